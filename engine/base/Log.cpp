@@ -1,0 +1,168 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <map>
+
+#include "engine/base/Object.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::map<int, Log::Sink> sinks;
+  int next_id = 1;
+  bool echo = true;
+  bool to_stdout = false;
+  LogLevel echo_level = LogLevel::kError;
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // outlives static destructors of other objects
+  return *state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::kInfo:
+      return "info";
+    case LogLevel::kWarning:
+      return "warning";
+    case LogLevel::kError:
+      return "error";
+  }
+  return "?";
+}
+
+void Log::Info(std::string_view message, const Object* context) {
+  Write(LogLevel::kInfo, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+  Write(LogLevel::kWarning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+  Write(LogLevel::kError, message, context);
+}
+
+void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+  LogEntry entry;
+  entry.level = level;
+  entry.message = std::string(message);
+  if (context != nullptr) entry.context = context->Name();
+  std::vector<Sink> sinks;
+  LogState& state = State();
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.echo && level >= state.echo_level) {
+      FILE* out = state.to_stdout ? stdout : stderr;
+      if (entry.context.empty()) {
+        std::fprintf(out, "[%s] %s\n", LogLevelName(level), entry.message.c_str());
+      } else {
+        std::fprintf(out, "[%s] %s (%s)\n", LogLevelName(level), entry.message.c_str(),
+                     entry.context.c_str());
+      }
+      std::fflush(out);
+    }
+    sinks.reserve(state.sinks.size());
+    for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
+  }
+  for (auto& sink : sinks) sink(entry);
+}
+
+int Log::AddSink(Sink sink) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  int id = state.next_id++;
+  state.sinks.emplace(id, std::move(sink));
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.sinks.erase(id);
+}
+
+void Log::SetEchoLevel(LogLevel level) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.echo_level = level;
+}
+
+void Log::SetEchoEnabled(bool enabled) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.echo = enabled;
+}
+
+void Log::SetEchoToStdout(bool to_stdout) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.to_stdout = to_stdout;
+}
+
+LogCapture::LogCapture() {
+  sink_id_ = Log::AddSink([this](const LogEntry& entry) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.push_back(entry);
+  });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sink_id_); }
+
+std::vector<LogEntry> LogCapture::Entries() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return entries_;
+}
+
+std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> out;
+  for (const auto& e : entries_)
+    if (e.level == level) out.push_back(e.message);
+  return out;
+}
+
+int LogCapture::Count(LogLevel level) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int n = 0;
+  for (const auto& e : entries_)
+    if (e.level == level) ++n;
+  return n;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& e : entries_)
+    if (e.level == level && e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& e : entries_)
+    if (e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.clear();
+}
+
+std::string LogCapture::Dump() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string out;
+  for (const auto& e : entries_) {
+    out += "[";
+    out += LogLevelName(e.level);
+    out += "] ";
+    out += e.message;
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/input/ScriptedInputBackend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/input/DeviceOrientation.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i > start) tokens.push_back(line.substr(start, i - start));
+  }
+  return tokens;
+}
+
+// from_chars takes neither '+' nor surrounding space, which suits a strict file format.
+std::optional<double> ParseDouble(std::string_view text) {
+  double value = 0.0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<float> ParseCoordinate(std::string_view text) {
+  std::optional<double> value = ParseDouble(text);
+  if (!value || std::abs(*value) > 1e9) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+std::optional<DeviceOrientation> ParseOrientation(std::string_view text) {
+  static const char* const kNames[] = {"unknown",        "portrait",        "portrait_upside_down",
+                                       "landscape_left", "landscape_right", "face_up",
+                                       "face_down"};
+  constexpr int kCount = static_cast<int>(std::size(kNames));
+  if (std::optional<int> value = ParseInt(text)) {
+    if (*value < 0 || *value >= kCount) return std::nullopt;
+    return static_cast<DeviceOrientation>(*value);
+  }
+  std::string lower = ToLower(text);
+  for (int i = 0; i < kCount; ++i) {
+    if (lower == kNames[i]) return static_cast<DeviceOrientation>(i);
+  }
+  return std::nullopt;
+}
+
+// Turns one line's action and arguments into an event; on failure says why.
+class LineParser {
+ public:
+  explicit LineParser(std::map<int, Vector2>& finger_positions)
+      : finger_positions_(finger_positions) {}
+
+  std::optional<InputEvent> Parse(std::string_view action_text,
+                                  const std::vector<std::string_view>& args) {
+    args_ = args;
+    std::string action = ToLower(action_text);
+    if (action == "down" || action == "move") {
+      if (!Count(action, 3)) return std::nullopt;
+      std::optional<int> finger = Finger(0);
+      std::optional<Vector2> position = Position(1);
+      if (!finger || !position) return std::nullopt;
+      finger_positions_[*finger] = *position;
+      return action == "down" ? InputEvent::TouchDown(*finger, *position)
+                              : InputEvent::TouchMove(*finger, *position);
+    }
+    if (action == "up" || action == "cancel") {
+      if (args_.size() != 1 && args_.size() != 3) {
+        error_ = Str("'", action, "' takes a finger id and optionally x y");
+        return std::nullopt;
+      }
+      std::optional<int> finger = Finger(0);
+      if (!finger) return std::nullopt;
+      std::optional<Vector2> position;
+      if (args_.size() == 3) {
+        position = Position(1);
+        if (!position) return std::nullopt;
+      } else {
+        auto known = finger_positions_.find(*finger);
+        if (known == finger_positions_.end()) {
+          error_ = Str("finger ", *finger, " is not down, so '", action, "' needs x y");
+          return std::nullopt;
+        }
+        position = known->second;
+      }
+      finger_positions_.erase(*finger);
+      return action == "up" ? InputEvent::TouchUp(*finger, *position)
+                            : InputEvent::TouchCancel(*finger, *position);
+    }
+    if (action == "mouse_move") {
+      if (!Count(action, 2)) return std::nullopt;
+      std::optional<Vector2> position = Position(0);
+      if (!position) return std::nullopt;
+      return InputEvent::MouseMove(*position);
+    }
+    if (action == "mouse_down" || action == "mouse_up") {
+      if (!Count(action, 1)) return std::nullopt;
+      std::optional<int> button = ParseInt(args_[0]);
+      if (!button || *button < 0 || *button > 2) {
+        error_ = Str("mouse button must be 0, 1 or 2, not '", args_[0], "'");
+        return std::nullopt;
+      }
+      return action == "mouse_down" ? InputEvent::MouseDown(*button) : InputEvent::MouseUp(*button);
+    }
+    if (action == "orientation") {
+      if (!Count(action, 1)) return std::nullopt;
+      std::optional<DeviceOrientation> orientation = ParseOrientation(args_[0]);
+      if (!orientation) {
+        error_ = Str("unknown orientation '", args_[0], "'");
+        return std::nullopt;
+      }
+      return InputEvent::Orientation(*orientation);
+    }
+    if (action == "acceleration") {
+      if (!Count(action, 3)) return std::nullopt;
+      std::optional<float> x = Coordinate(0);
+      std::optional<float> y = Coordinate(1);
+      std::optional<float> z = Coordinate(2);
+      if (!x || !y || !z) return std::nullopt;
+      return InputEvent::Acceleration(Vector3(*x, *y, *z));
+    }
+    error_ = Str("unknown action '", action_text, "'");
+    return std::nullopt;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool Count(const std::string& action, size_t count) {
+    if (args_.size() == count) return true;
+    error_ = Str("'", action, "' takes ", count, count == 1 ? " argument" : " arguments", ", not ",
+                 args_.size());
+    return false;
+  }
+
+  std::optional<int> Finger(size_t index) {
+    std::optional<int> finger = ParseInt(args_[index]);
+    if (!finger || *finger < 0) {
+      error_ = Str("bad finger id '", args_[index], "'");
+      return std::nullopt;
+    }
+    return finger;
+  }
+
+  std::optional<float> Coordinate(size_t index) {
+    std::optional<float> value = ParseCoordinate(args_[index]);
+    if (!value) error_ = Str("bad number '", args_[index], "'");
+    return value;
+  }
+
+  std::optional<Vector2> Position(size_t index) {
+    std::optional<float> x = Coordinate(index);
+    if (!x) return std::nullopt;
+    std::optional<float> y = Coordinate(index + 1);
+    if (!y) return std::nullopt;
+    return Vector2(*x, *y);
+  }
+
+  std::map<int, Vector2>& finger_positions_;
+  std::vector<std::string_view> args_;
+  std::string error_;
+};
+
+}  // namespace
+
+bool ScriptedInputBackend::LoadFile(const std::string& path) {
+  std::error_code error;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file.is_open() || file.bad()) {
+    Log::Error(Str("input script '", path, "' cannot be read"));
+    events_.clear();
+    next_ = 0;
+    last_time_ = 0.0;
+    last_frame_ = -1;
+    return false;
+  }
+  LoadString(text.str(), path);
+  return true;
+}
+
+void ScriptedInputBackend::LoadString(std::string_view text, std::string_view source_name) {
+  events_.clear();
+  next_ = 0;
+  last_time_ = 0.0;
+  last_frame_ = -1;
+
+  std::map<int, Vector2> finger_positions;
+  LineParser parser(finger_positions);
+  int line_number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++line_number;
+
+    std::string_view content = line.substr(0, line.find('#'));
+    std::vector<std::string_view> tokens = Tokens(content);
+    if (tokens.empty()) continue;
+
+    auto skip = [&](std::string_view reason) {
+      Log::Warning(
+          Str(source_name, ":", line_number, ": ", reason, "; line skipped: '", Trim(line), "'"));
+    };
+
+    ScriptEvent event;
+    std::string_view key = tokens[0];
+    if (key[0] == 'f' || key[0] == 'F') {
+      std::optional<int> frame = ParseInt(key.substr(1));
+      if (!frame || *frame < 0) {
+        skip(Str("bad frame key '", key, "'"));
+        continue;
+      }
+      event.by_frame = true;
+      event.frame = *frame;
+    } else {
+      std::optional<double> time = ParseDouble(key);
+      if (!time || *time < 0.0) {
+        skip(Str("bad time '", key, "'"));
+        continue;
+      }
+      event.time = *time;
+    }
+    if (tokens.size() < 2) {
+      skip("missing action");
+      continue;
+    }
+    std::vector<std::string_view> args(tokens.begin() + 2, tokens.end());
+    std::optional<InputEvent> parsed = parser.Parse(tokens[1], args);
+    if (!parsed) {
+      skip(parser.Error());
+      continue;
+    }
+    event.event = *parsed;
+
+    if (event.by_frame) {
+      if (event.frame < last_frame_) {
+        Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
+                         " comes after frame ", last_frame_, "; it plays after the line before"));
+      }
+      last_frame_ = std::max(last_frame_, event.frame);
+    } else {
+      if (event.time < last_time_) {
+        Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
+                         last_time_, "; it plays after the line before"));
+      }
+      last_time_ = std::max(last_time_, event.time);
+    }
+    events_.push_back(event);
+  }
+}
+
+void ScriptedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue& out) {
+  while (next_ < events_.size()) {
+    const ScriptEvent& next = events_[next_];
+    bool due = next.by_frame ? frame >= next.frame : unscaled_time + kTimeTolerance >= next.time;
+    if (!due) break;
+    out.Push(next.event);
+    ++next_;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/scene/Behaviour.h"
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+std::atomic<uint64_t> g_next_sequence{1};
+}
+
+Behaviour::Behaviour() : sequence_(g_next_sequence.fetch_add(1)) {}
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (World* world = World::Current()) world->OnBehaviourEnabledChanged(this);
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled_ && GetGameObject() != nullptr && GetGameObject()->ActiveInHierarchy() &&
+         !IsDestroyed();
+}
+
+CoroutineRef Behaviour::StartCoroutine(Coroutine coroutine) {
+  World* world = World::Current();
+  if (world == nullptr) return CoroutineRef();
+  if (GetGameObject() == nullptr || !GetGameObject()->ActiveInHierarchy() || IsDestroyed()) {
+    Log::Error(Str("Coroutine couldn't be started because the game object '",
+                   GetGameObject() != nullptr ? GetGameObject()->Name() : std::string(),
+                   "' is inactive!"),
+               this);
+    return CoroutineRef();
+  }
+  return world->Coroutines().Start(this, std::move(coroutine));
+}
+
+void Behaviour::StopCoroutine(const CoroutineRef& coroutine) {
+  if (World* world = World::Current()) world->Coroutines().Stop(coroutine);
+}
+
+void Behaviour::StopAllCoroutines() {
+  if (World* world = World::Current()) world->Coroutines().StopAll(this);
+}
+
+void Behaviour::RegisterType(TypeBuilder<Behaviour>& t) {
+  t.Base<Component>().Property("enabled", &Behaviour::Enabled, &Behaviour::SetEnabled);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/FieldInfo.h"
+#include "engine/base/Variant.h"
+
+namespace engine {
+
+// How references are read from and written to files: scene objects by hierarchy path
+// ("/Root/Child"), components by path and type ("/Root/Child#Face"), assets by resource path.
+struct ReferenceCodec {
+  // Text → object of a type the field accepts, or null (the caller logs).
+  std::function<Object*(const std::string& text, const FieldType& type)> resolve;
+  // Object → text; empty for none.
+  std::function<std::string(const Object* object)> write;
+};
+
+// Reads a field value of the given type from JSON. False (with `error` set) when it does not
+// fit; the caller keeps the field's default.
+bool JsonToVariant(const nlohmann::json& json, const FieldType& type, const ReferenceCodec& refs,
+                   Variant& out, std::string& error);
+
+nlohmann::json VariantToJson(const Variant& value, const FieldType& type,
+                             const ReferenceCodec& refs);
+
+// Sets every serialized field of the object named in `fields`; unknown names and values that
+// do not fit are logged as warnings naming `where`.
+void ApplyJsonFields(Object& object, const nlohmann::json& fields, const ReferenceCodec& refs,
+                     const std::string& where);
+// The serialized fields of the object as a JSON object, in registration order.
+nlohmann::json FieldsToJson(const Object& object, const ReferenceCodec& refs);
+
+}  // namespace engine

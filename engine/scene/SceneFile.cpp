@@ -1,0 +1,287 @@
+#include "engine/scene/SceneFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::function<Object*(const std::string&, const FieldType&)>& AssetResolver() {
+  static auto* f = new std::function<Object*(const std::string&, const FieldType&)>();
+  return *f;
+}
+std::function<std::string(const Object*)>& AssetNamer() {
+  static auto* f = new std::function<std::string(const Object*)>();
+  return *f;
+}
+
+bool IsSceneType(std::type_index type) {
+  if (type == std::type_index(typeid(GameObject))) return true;
+  const TypeInfo* info = TypeRegistry::Global().Find(type);
+  static const TypeInfo* component = TypeRegistry::Global().Find<Component>();
+  if (info != nullptr && component != nullptr) return info->IsA(component);
+  return false;
+}
+
+Object* ResolveInScene(Scene* scene, const std::string& text, const FieldType& type) {
+  std::string path = text;
+  std::string component_type;
+  size_t hash = text.find('#');
+  if (hash != std::string::npos) {
+    path = text.substr(0, hash);
+    component_type = text.substr(hash + 1);
+  }
+  GameObject* object = scene != nullptr ? scene->FindByPath(path) : nullptr;
+  if (object == nullptr) {
+    // Persistent objects and other loaded scenes come second.
+    if (World* world = World::Current()) {
+      for (Scene* s : world->Scenes().AllScenes()) {
+        if (s == scene) continue;
+        object = s->FindByPath(path);
+        if (object != nullptr) break;
+      }
+    }
+  }
+  if (object == nullptr) return nullptr;
+  if (!component_type.empty()) {
+    for (const auto& c : object->Components()) {
+      if (c->IsDestroyed()) continue;
+      const TypeInfo* t = c->Type();
+      if (t != nullptr && t->IsA(component_type) && (type.accepts == nullptr || type.accepts(c.get())))
+        return c.get();
+    }
+    return nullptr;
+  }
+  if (type.accepts == nullptr || type.accepts(object)) return object;
+  // A component field named by its object's path: the first component that fits.
+  for (const auto& c : object->Components())
+    if (!c->IsDestroyed() && type.accepts(c.get())) return c.get();
+  return nullptr;
+}
+
+std::string WriteReference(const Object* o) {
+  if (const auto* go = dynamic_cast<const GameObject*>(o)) return go->Path();
+  if (const auto* c = dynamic_cast<const Component*>(o)) {
+    if (c->GetGameObject() == nullptr) return std::string();
+    return c->GetGameObject()->Path() + "#" + c->TypeName();
+  }
+  if (AssetNamer()) return AssetNamer()(o);
+  return o->Name();
+}
+
+struct PendingFields {
+  Object* target;
+  const json* fields;
+  std::string where;
+};
+
+void ReadTransform(Transform* t, const json& j, const std::string& where) {
+  if (!j.is_object()) return;
+  float f[4];
+  auto floats = [&](const char* key, size_t n) {
+    if (!j.contains(key)) return false;
+    const json& v = j[key];
+    if (!v.is_array() || v.size() != n) {
+      Log::Warning(Str(where, ": transform \"", key, "\" must be a list of ", n, " numbers"));
+      return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (!v[i].is_number()) {
+        Log::Warning(Str(where, ": transform \"", key, "\" must be a list of ", n, " numbers"));
+        return false;
+      }
+      f[i] = v[i].get<float>();
+    }
+    return true;
+  };
+  if (floats("position", 3)) t->SetLocalPosition(Vector3(f[0], f[1], f[2]));
+  if (floats("rotation", 4)) t->SetLocalRotation(Quaternion(f[0], f[1], f[2], f[3]));
+  if (floats("euler", 3)) t->SetLocalRotation(Quaternion::Euler(f[0], f[1], f[2]));
+  if (floats("scale", 3)) t->SetLocalScale(Vector3(f[0], f[1], f[2]));
+}
+
+void BuildObject(Scene& scene, Transform* parent, const json& j, const std::string& where,
+                 std::vector<PendingFields>& pending) {
+  if (!j.is_object()) {
+    Log::Warning(Str(where, ": an object entry must be a JSON object"));
+    return;
+  }
+  std::string name = j.value("name", std::string("GameObject"));
+  std::string here = where + "/" + name;
+  GameObject* object =
+      parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
+  if (object == nullptr) return;
+  if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
+  if (j.contains("layer") && j["layer"].is_number_integer()) object->SetLayer(j["layer"].get<int>());
+  if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
+  if (j.contains("transform")) ReadTransform(object->GetTransform(), j["transform"], here);
+  if (j.contains("components")) {
+    const json& components = j["components"];
+    if (!components.is_array()) {
+      Log::Warning(Str(here, ": \"components\" must be a list"));
+    } else {
+      for (const auto& cj : components) {
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+          Log::Warning(Str(here, ": a component needs a \"type\""));
+          continue;
+        }
+        std::string type_name = cj["type"].get<std::string>();
+        Component* c = nullptr;
+        if (type_name == "Transform") {
+          c = object->GetTransform();
+        } else {
+          const TypeInfo* type = TypeRegistry::Global().Find(type_name);
+          if (type == nullptr) {
+            Log::Error(Str(here, ": unknown component type '", type_name, "'"));
+            continue;
+          }
+          c = object->AddComponent(type_name);
+        }
+        if (c == nullptr) continue;
+        if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
+          if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(cj["enabled"].get<bool>());
+        }
+        if (cj.contains("fields")) pending.push_back({c, &cj["fields"], here + "#" + type_name});
+      }
+    }
+  }
+  if (j.contains("children")) {
+    const json& children = j["children"];
+    if (!children.is_array()) {
+      Log::Warning(Str(here, ": \"children\" must be a list"));
+    } else {
+      for (const auto& child : children) BuildObject(scene, object->GetTransform(), child, here, pending);
+    }
+  }
+}
+
+json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
+  json j;
+  j["name"] = o.Name();
+  j["active"] = o.ActiveSelf();
+  j["layer"] = o.Layer();
+  j["tag"] = o.Tag();
+  const Transform* t = o.GetTransform();
+  Vector3 p = t->LocalPosition();
+  Quaternion r = t->LocalRotation();
+  Vector3 s = t->LocalScale();
+  j["transform"] = {{"position", {p.x, p.y, p.z}},
+                    {"rotation", {r.x, r.y, r.z, r.w}},
+                    {"scale", {s.x, s.y, s.z}}};
+  json components = json::array();
+  for (const auto& c : o.Components()) {
+    if (c->IsDestroyed() || c.get() == t) continue;
+    json cj;
+    cj["type"] = c->TypeName();
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->Enabled();
+    json fields = FieldsToJson(*c, refs);
+    fields.erase("enabled");
+    cj["fields"] = fields;
+    components.push_back(cj);
+  }
+  j["components"] = components;
+  json children = json::array();
+  for (const auto& child : o.Children())
+    if (!child->IsDestroyed()) children.push_back(WriteObject(*child, refs));
+  j["children"] = children;
+  return j;
+}
+
+}  // namespace
+
+ReferenceCodec SceneFile::CodecFor(Scene* scene) {
+  ReferenceCodec codec;
+  codec.resolve = [scene](const std::string& text, const FieldType& type) -> Object* {
+    if (IsSceneType(type.ref_type) || type.ref_type == std::type_index(typeid(Object))) {
+      if (!text.empty() && text.front() == '/') return ResolveInScene(scene, text, type);
+    }
+    if (IsSceneType(type.ref_type)) return ResolveInScene(scene, text, type);
+    return AssetResolver() ? AssetResolver()(text, type) : nullptr;
+  };
+  codec.write = WriteReference;
+  return codec;
+}
+
+bool SceneFile::Build(Scene& scene, const json& j, const std::string& source) {
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+    Log::Error(Str(source, ": not a scene file (it needs an \"objects\" list)"));
+    return false;
+  }
+  std::vector<PendingFields> pending;
+  for (const auto& o : j["objects"]) BuildObject(scene, nullptr, o, source, pending);
+  // References may point anywhere in the scene, so fields are set once every object exists.
+  ReferenceCodec codec = CodecFor(&scene);
+  for (const auto& p : pending) ApplyJsonFields(*p.target, *p.fields, codec, p.where);
+  return true;
+}
+
+bool SceneFile::BuildFromText(Scene& scene, const std::string& text, const std::string& source) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    Log::Error(Str(source, ": the scene file is not valid JSON"));
+    return false;
+  }
+  return Build(scene, j, source);
+}
+
+bool SceneFile::BuildFromFile(Scene& scene, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error(Str("Cannot read the scene file '", path, "'"));
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return BuildFromText(scene, buffer.str(), path);
+}
+
+json SceneFile::Write(const Scene& scene) {
+  ReferenceCodec codec = CodecFor(const_cast<Scene*>(&scene));
+  json objects = json::array();
+  for (const auto& root : scene.Roots())
+    if (!root->IsDestroyed()) objects.push_back(WriteObject(*root, codec));
+  return json{{"name", scene.Name()}, {"objects", objects}};
+}
+
+SceneBuilder SceneFile::FileBuilder(const std::string& path) {
+  return [path](Scene& scene) { return BuildFromFile(scene, path); };
+}
+
+SceneSource SceneFile::FolderSource(const std::string& folder) {
+  return [folder](const std::string& name, SceneBuilder& builder) {
+    namespace fs = std::filesystem;
+    // Names come from content; keep them inside the folder.
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (const char* ext : {".scene.json", ".json"}) {
+      fs::path p = fs::path(folder) / (name + ext);
+      std::error_code ec;
+      if (fs::is_regular_file(p, ec)) {
+        builder = FileBuilder(p.string());
+        return true;
+      }
+    }
+    return false;
+  };
+}
+
+void SceneFile::SetAssetResolver(std::function<Object*(const std::string&, const FieldType&)> f) {
+  AssetResolver() = std::move(f);
+}
+
+void SceneFile::SetAssetNamer(std::function<std::string(const Object*)> f) {
+  AssetNamer() = std::move(f);
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/scene/SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+enum class Shape { kRound = 0, kSquare = 1 };
+
+struct Pair {
+  int a = 0;
+  std::string b;
+  static void RegisterStruct(StructBuilder<Pair>& s) { s.Field("a", &Pair::a).Field("b", &Pair::b); }
+};
+
+class Gadget : public Behaviour {
+ public:
+  bool flag = false;
+  int count = 0;
+  float speed = 0.0f;
+  std::string label;
+  Shape shape = Shape::kRound;
+  Vector3 offset;
+  Quaternion turn = Quaternion::Identity();
+  Color tint;
+  AnimationCurve curve;
+  std::vector<float> weights;
+  std::vector<Pair> pairs;
+  Ref<GameObject> other;
+  Ref<Gadget> peer;
+  Ref<Transform> missing;
+
+  static void RegisterType(TypeBuilder<Gadget>& t) {
+    t.Base<Behaviour>()
+        .Field("flag", &Gadget::flag)
+        .Field("count", &Gadget::count)
+        .Field("speed", &Gadget::speed)
+        .Field("label", &Gadget::label)
+        .Field("shape", &Gadget::shape)
+        .Field("offset", &Gadget::offset)
+        .Field("turn", &Gadget::turn)
+        .Field("tint", &Gadget::tint)
+        .Field("curve", &Gadget::curve)
+        .Field("weights", &Gadget::weights)
+        .Field("pairs", &Gadget::pairs)
+        .Field("other", &Gadget::other)
+        .Field("peer", &Gadget::peer)
+        .Field("missing", &Gadget::missing);
+  }
+};
+
+const char kScene[] = R"({
+  "objects": [
+    {"name": "Root", "layer": 3, "tag": "Respawn",
+     "transform": {"position": [1, 2, 3], "euler": [0, 90, 0], "scale": [2, 2, 2]},
+     "components": [
+       {"type": "Gadget", "enabled": false, "fields": {
+         "flag": true, "count": 4, "speed": 1.5, "label": "hello", "shape": "Square",
+         "offset": [1, 0, -1], "turn": {"euler": [0, 0, 90]}, "tint": "#FF000080",
+         "curve": {"keys": [[0, 0, 0, 2], [1, 1, 2, 0]]}, "weights": [0.5, 0.25],
+         "pairs": [{"a": 1, "b": "x"}, {"a": 2}],
+         "other": "/Root/Child", "peer": "/Root/Child#Gadget", "missing": null}}],
+     "children": [
+       {"name": "Child", "active": false,
+        "components": [{"type": "Gadget", "fields": {"count": 9, "peer": "/Root"}}]}]}
+  ]
+})";
+
+class SceneFileTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    TypeRegistry::Global().Register<Gadget>("Gadget");
+    TypeRegistry::Global().RegisterEnum<Shape>("Shape", {{"Round", Shape::kRound},
+                                                         {"Square", Shape::kSquare}});
+  }
+  Scene* Load(const std::string& name, const std::string& text) {
+    GetWorld().Scenes().RegisterBuilder(name, [text, name](Scene& scene) {
+      return SceneFile::BuildFromText(scene, text, name);
+    });
+    return GetWorld().Scenes().LoadSceneNow(name);
+  }
+};
+
+TEST_F(SceneFileTest, FieldsOfEveryKindAndReferencesByPath) {
+  Scene* scene = Load("Gadgets", kScene);
+  ASSERT_NE(scene, nullptr);
+  GameObject* root = scene->FindByPath("/Root");
+  GameObject* child = scene->FindByPath("/Root/Child");
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(root->Layer(), 3);
+  EXPECT_EQ(root->Tag(), "Respawn");
+  EXPECT_FALSE(child->ActiveSelf());
+  EXPECT_EQ(root->GetTransform()->Position(), Vector3(1, 2, 3));
+  EXPECT_EQ(root->GetTransform()->LossyScale(), Vector3(2, 2, 2));
+  auto* g = root->GetComponent<Gadget>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_FALSE(g->Enabled());
+  EXPECT_TRUE(g->flag);
+  EXPECT_EQ(g->count, 4);
+  EXPECT_FLOAT_EQ(g->speed, 1.5f);
+  EXPECT_EQ(g->label, "hello");
+  EXPECT_EQ(g->shape, Shape::kSquare);
+  EXPECT_EQ(g->offset, Vector3(1, 0, -1));
+  EXPECT_TRUE(g->turn == Quaternion::Euler(0, 0, 90));
+  EXPECT_NEAR(g->tint.a, 128.0f / 255.0f, 1e-6);
+  EXPECT_NEAR(g->curve.Evaluate(0.5f), 0.5f, 1e-5);
+  EXPECT_EQ(g->weights, (std::vector<float>{0.5f, 0.25f}));
+  ASSERT_EQ(g->pairs.size(), 2u);
+  EXPECT_EQ(g->pairs[1].a, 2);
+  EXPECT_EQ(g->other.Get(), child);
+  EXPECT_EQ(g->peer.Get(), child->GetComponent<Gadget>());
+  EXPECT_FALSE(g->missing);
+  EXPECT_EQ(child->GetComponent<Gadget>()->peer.Get(), g);  // a component named by its object
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
+}
+
+TEST_F(SceneFileTest, WriteThenReadGivesTheSameScene) {
+  Scene* scene = Load("Gadgets", kScene);
+  nlohmann::json first = SceneFile::Write(*scene);
+  Scene* again = Load("Again", first.dump());
+  nlohmann::json second = SceneFile::Write(*again);
+  first.erase("name");
+  second.erase("name");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(again->FindByPath("/Root")->GetComponent<Gadget>()->peer.Get(),
+            again->FindByPath("/Root/Child")->GetComponent<Gadget>());
+}
+
+TEST_F(SceneFileTest, BadInputIsLoggedAndDefaultsKept) {
+  const char text[] = R"({"objects": [
+    {"name": "A", "components": [
+      {"type": "NoSuchType"},
+      {"type": "Gadget", "fields": {"count": "many", "nope": 1, "other": "/Nowhere",
+                                     "offset": [1, 2], "shape": "Triangle"}},
+      {"fields": {}}]},
+    42]})";
+  Scene* scene = Load("Bad", text);
+  ASSERT_NE(scene, nullptr);
+  auto* g = scene->FindByPath("/A")->GetComponent<Gadget>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->count, 0);
+  EXPECT_EQ(g->offset, Vector3::Zero());
+  EXPECT_FALSE(g->other);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "NoSuchType"));
+  for (const char* word : {"count", "nope", "/Nowhere", "offset", "Triangle"})
+    EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, word)) << word;
+  Scene* not_json = Load("NotJson", "{oops");
+  EXPECT_NE(not_json, nullptr);  // the scene exists, empty
+  EXPECT_EQ(not_json->RootCount(), 0);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "not valid JSON"));
+}
+
+TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
+  std::filesystem::path folder = DataFolder() / "scenes";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Level.scene.json") << kScene;
+  GetWorld().Scenes().AddSource(SceneFile::FolderSource(folder.string()));
+  EXPECT_TRUE(GetWorld().Scenes().CanLoad("Level"));
+  EXPECT_FALSE(GetWorld().Scenes().CanLoad("../Level"));
+  SceneManager::LoadScene("Level");
+  Step();
+  EXPECT_NE(GameObject::Find("/Root"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class SceneManagerTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    for (const char* name : {"Hub", "AreaA", "AreaB"}) {
+      GetWorld().Scenes().RegisterBuilder(name, [name](Scene& scene) {
+        GameObject::CreateIn(&scene, std::string(name) + "Root");
+        return true;
+      });
+    }
+  }
+};
+
+TEST_F(SceneManagerTest, SingleLoadReplacesAndAdditiveAdds) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  ASSERT_EQ(SceneManager::SceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Hub");
+  SceneManager::LoadScene("AreaA", LoadSceneMode::kAdditive);
+  Step();
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Hub");  // additive does not switch
+  EXPECT_NE(SceneManager::GetSceneByName("AreaA"), nullptr);
+  EXPECT_EQ(SceneManager::GetSceneAt(1)->Name(), "AreaA");
+  EXPECT_EQ(SceneManager::GetSceneByName("AreaA")->GetRootGameObjects()[0]->Name(), "AreaARoot");
+  EXPECT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("AreaA")));
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1)->Name(), "AreaA");
+  SceneManager::LoadScene("AreaB");
+  Step();
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+  EXPECT_EQ(GameObject::Find("HubRoot"), nullptr);
+}
+
+TEST_F(SceneManagerTest, HeldAdditiveLoadStopsAtNinetyPercentUntilAllowed) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  int loaded_events = 0;
+  std::string loaded_name;
+  GetWorld().Scenes().SceneLoaded.Add([&](Object*, const SceneEventArgs& e) {
+    ++loaded_events;
+    loaded_name = e.scene->Name();
+  });
+  auto op = SceneManager::LoadSceneAsync("AreaA", LoadSceneMode::kAdditive);
+  op->SetAllowSceneActivation(false);
+  // A load behind the held one waits too.
+  auto behind = SceneManager::LoadSceneAsync("AreaB", LoadSceneMode::kAdditive);
+  Step(10);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_FALSE(behind->IsDone());
+  EXPECT_EQ(SceneManager::GetSceneByName("AreaA"), nullptr);
+  EXPECT_EQ(loaded_events, 0);
+  op->SetAllowSceneActivation(true);
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+  EXPECT_NE(SceneManager::GetSceneByName("AreaA"), nullptr);
+  EXPECT_EQ(loaded_name, "AreaB");  // the one behind followed in the same frame
+  EXPECT_EQ(loaded_events, 2);
+}
+
+TEST_F(SceneManagerTest, UnloadsAreNotHeldUpByAHeldLoad) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  SceneManager::LoadScene("AreaA", LoadSceneMode::kAdditive);
+  Step();
+  auto held = SceneManager::LoadSceneAsync("AreaB", LoadSceneMode::kAdditive);
+  held->SetAllowSceneActivation(false);
+  Ref<GameObject> root(GameObject::Find("AreaARoot"));
+  auto unload = SceneManager::UnloadSceneAsync("AreaA");
+  Step();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_FALSE(root);
+  EXPECT_EQ(SceneManager::GetSceneByName("AreaA"), nullptr);
+  EXPECT_FALSE(held->IsDone());
+}
+
+TEST_F(SceneManagerTest, UnknownScenesAndBadUnloadsFailCleanly) {
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(op->Failed());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Nowhere"));
+  auto unload = SceneManager::UnloadSceneAsync("Nowhere");
+  EXPECT_TRUE(unload->Failed());
+  SceneManager::LoadScene("Hub");
+  Step();
+  EXPECT_TRUE(SceneManager::UnloadSceneAsync("Hub")->Failed());  // the last scene stays
+}
+
+TEST_F(SceneManagerTest, ActiveSceneReceivesNewObjectsAndSingleLoadResetsLevelTime) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  SceneManager::LoadScene("AreaA", LoadSceneMode::kAdditive);
+  Step();
+  SceneManager::SetActiveScene(SceneManager::GetSceneByName("AreaA"));
+  GameObject* o = GameObject::Create("new");
+  EXPECT_EQ(o->GetScene()->Name(), "AreaA");
+  Step(10);
+  EXPECT_GT(Time::TimeSinceLevelLoad(), 0.1f);
+  SceneManager::LoadScene("Hub");
+  Step();
+  EXPECT_LT(Time::TimeSinceLevelLoad(), 0.05f);
+}
+
+}  // namespace
+}  // namespace engine

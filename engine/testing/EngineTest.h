@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/input/QueuedInputBackend.h"
+#include "engine/scene/World.h"
+
+namespace engine::testing {
+
+// Registers every engine type once (idempotent).
+void RegisterAllEngineTypes();
+
+// A fresh World with a fixed-step clock, a temporary data folder, queued input and a log
+// capture. Each test gets its own.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Hook for fixtures that change the settings before the World is made.
+  virtual void ConfigureWorld(WorldSettings& settings) {}
+
+  World& GetWorld() { return *world_; }
+  QueuedInputBackend& Touches() { return *input_; }
+  LogCapture& Logged() { return *log_; }
+  const std::filesystem::path& DataFolder() const { return data_folder_; }
+
+  // Steps n frames of dt seconds each.
+  void Step(int frames = 1, float dt = kFrameTime);
+  // Steps until the predicate holds or max_frames pass; true when it held.
+  template <class P>
+  bool StepUntil(P predicate, int max_frames = 1000, float dt = kFrameTime) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (predicate()) return true;
+      Step(1, dt);
+    }
+    return predicate();
+  }
+
+  // A scene made active at once, to put test objects in.
+  Scene* MakeScene(const std::string& name = "Test");
+
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  std::unique_ptr<LogCapture> log_;
+  std::unique_ptr<World> world_;
+  QueuedInputBackend* input_ = nullptr;
+  std::filesystem::path data_folder_;
+};
+
+}  // namespace engine::testing
