@@ -151,7 +151,13 @@ void BuildObject(Scene& scene, Transform* parent, const json& j, const std::stri
         }
         if (c == nullptr) continue;
         if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
-          if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(cj["enabled"].get<bool>());
+          // Behaviours and other components with an enabled flag (colliders) alike.
+          bool enabled = cj["enabled"].get<bool>();
+          if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            b->SetEnabled(enabled);
+          } else if (const TypeInfo* type = c->Type()) {
+            if (const FieldInfo* field = type->FindField("enabled")) field->set(*c, enabled);
+          }
         }
         if (cj.contains("fields")) pending.push_back({c, &cj["fields"], here + "#" + type_name});
       }
@@ -185,9 +191,11 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
     if (c->IsDestroyed() || c.get() == t) continue;
     json cj;
     cj["type"] = c->TypeName();
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->Enabled();
     json fields = FieldsToJson(*c, refs);
-    fields.erase("enabled");
+    if (fields.contains("enabled")) {
+      cj["enabled"] = fields["enabled"];
+      fields.erase("enabled");
+    }
     cj["fields"] = fields;
     components.push_back(cj);
   }

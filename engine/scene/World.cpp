@@ -18,17 +18,20 @@
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
+// Live Worlds, newest last: the newest is current. Normally there is exactly one.
+std::vector<World*>& LiveWorlds() {
+  static auto* worlds = new std::vector<World*>();
+  return *worlds;
+}
 
 }  // namespace
 
 World::World(WorldSettings settings)
     : settings_(std::move(settings)), input_(std::make_unique<InputState>()), scenes_(*this) {
-  if (g_current != nullptr) {
+  if (!LiveWorlds().empty()) {
     Log::Warning("A second World was created; the newest one is current until it goes");
   }
-  previous_ = g_current;
-  g_current = this;
+  LiveWorlds().push_back(this);
   clock_.fixed_delta_time = settings_.fixed_delta_time;
   clock_.maximum_delta_time = settings_.maximum_delta_time;
   Input::SetCurrent(input_.get());
@@ -41,12 +44,12 @@ World::~World() {
   coroutines_.Clear();
   modules_.clear();
   module_order_.clear();
-  if (Input::Current() == input_.get()) Input::SetCurrent(nullptr);
-  g_current = previous_;
-  if (previous_ != nullptr) Input::SetCurrent(&previous_->GetInput());
+  std::erase(LiveWorlds(), this);
+  World* current = Current();
+  Input::SetCurrent(current != nullptr ? &current->GetInput() : nullptr);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 void World::SetInputBackend(std::unique_ptr<InputBackend> backend) {
   input_backend_ = std::move(backend);

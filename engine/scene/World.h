@@ -157,8 +157,6 @@ class World {
   };
   std::vector<DelayedDestroy> delayed_destroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
-  double fixed_accumulator_ = 0.0;
-  World* previous_ = nullptr;
 };
 
 // The engine's object functions.

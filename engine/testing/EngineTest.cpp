@@ -3,12 +3,20 @@
 #include <atomic>
 #include <random>
 
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/io/RegisterIoTypes.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 
-void RegisterAllEngineTypes() { RegisterSceneTypes(TypeRegistry::Global()); }
+void RegisterAllEngineTypes() {
+  RegisterSceneTypes(TypeRegistry::Global());
+  RegisterRenderTypes(TypeRegistry::Global());
+  RegisterPhysicsTypes(TypeRegistry::Global());
+  RegisterIoTypes(TypeRegistry::Global());
+}
 
 void EngineTest::SetUp() {
   RegisterAllEngineTypes();

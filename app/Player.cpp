@@ -1,0 +1,109 @@
+#include "app/Player.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/io/Application.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/World.h"
+#include "game/core/RegisterCoreTypes.h"
+
+namespace cindral::app {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Str;
+
+namespace {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return (fs::path(xdg) / "cindral").string();
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return (fs::path(home) / ".local" / "share" / "cindral").string();
+  return (fs::temp_directory_path() / "cindral").string();
+}
+
+}  // namespace
+
+int Player::Run(const PlayerOptions& options) {
+  engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+  RegisterGameTypes(engine::TypeRegistry::Global());
+
+  std::error_code ec;
+  fs::path scene_path = fs::absolute(options.scene_file, ec);
+  if (ec || !fs::is_regular_file(scene_path, ec)) {
+    Log::Error(Str("No scene file at '", options.scene_file, "'"));
+    return 2;
+  }
+  if (!(options.dt > 0.0f) || !std::isfinite(options.dt)) {
+    Log::Error(Str("The frame time must be positive, not ", options.dt));
+    return 2;
+  }
+
+  engine::WorldSettings settings;
+  settings.persistent_data_path = options.data_dir.empty() ? DefaultDataDir() : options.data_dir;
+  fs::create_directories(settings.persistent_data_path, ec);
+  if (ec) {
+    Log::Error(Str("Cannot create the data folder '", settings.persistent_data_path, "'"));
+    return 2;
+  }
+  fs::path content = scene_path.parent_path();
+  settings.resources_path =
+      options.resources_dir.empty() ? (content / "resources").string() : options.resources_dir;
+  settings.streaming_assets_path = (content / "streaming").string();
+  settings.scene_folders.push_back(content.string());
+  settings.screen_width = options.screen_width;
+  settings.screen_height = options.screen_height;
+  settings.platform = options.platform;
+
+  engine::World world(settings);
+  world.Scenes().AddSource(engine::SceneFile::FolderSource(content.string()));
+
+  auto input = std::make_unique<engine::ScriptedInputBackend>();
+  engine::ScriptedInputBackend* script = input.get();
+  if (!options.input_file.empty() && !script->LoadFile(options.input_file)) return 2;
+  world.SetInputBackend(std::move(input));
+
+  std::string scene_name = scene_path.filename().string();
+  for (const char* ext : {".scene.json", ".json"}) {
+    if (engine::EndsWith(scene_name, ext)) {
+      scene_name.resize(scene_name.size() - std::string(ext).size());
+      break;
+    }
+  }
+  world.Scenes().RegisterBuilder(scene_name,
+                                 engine::SceneFile::FileBuilder(scene_path.string()));
+  Log::Info(Str("Loading scene ", scene_name));
+  if (world.Scenes().LoadSceneNow(scene_name, engine::LoadSceneMode::kSingle) == nullptr) return 2;
+
+  int frames = options.frames;
+  int played = 0;
+  int settle = static_cast<int>(std::ceil(kSettleSeconds / options.dt));
+  int limit = frames >= 0 ? frames : kDefaultFrames;
+  bool scripted = !options.input_file.empty();
+  while (true) {
+    if (frames >= 0 && played >= frames) break;
+    if (frames < 0) {
+      if (scripted && script->Finished()) {
+        if (settle-- <= 0) break;
+      } else if (!scripted && played >= limit) {
+        break;
+      }
+      if (played >= 100000) break;  // a script whose keys never arrive
+    }
+    if (engine::Application::QuitRequested()) break;
+    world.Step(options.dt);
+    ++played;
+  }
+  Log::Info(Str("Played ", played, " frames"));
+  return 0;
+}
+
+}  // namespace cindral::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// File helpers shared by every writer of the game. Paths are native file-system paths.
+class FileUtil {
+ public:
+  FileUtil() = delete;
+
+  // Where WriteFileAtomic can be made to fail in tests.
+  enum class FailPoint {
+    kNone,
+    kWriteTemporary,  // writing the temporary fails (a full disk)
+    kBeforeRename,    // the temporary is written and synced, then the process "dies"
+  };
+  static constexpr int kAlways = -1;
+
+  // The whole file into `out`. False when it is missing or cannot be read; logs nothing (a
+  // missing file is often expected), so the caller says what it means.
+  static bool ReadFile(const std::string& path, std::string& out);
+
+  // Replaces the file whole: the bytes go to a temporary in the same folder, which is synced
+  // to disk and renamed over the old file, and then the folder is synced. On failure the old
+  // file is untouched, the temporary is removed, an error is logged and the result is false.
+  // The folder must exist.
+  static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+  // Makes the next `times` atomic writes (kAlways: every one until reset with kNone) fail at
+  // the point, as a crash or a full disk would. Process-wide.
+  static void SetFailPointForTests(FailPoint point, int times = 1);
+
+  static bool Exists(const std::string& path);
+  // The folder and its parents; true when it exists afterwards. Failures are logged.
+  static bool CreateDirectories(const std::string& path);
+  // Names (not paths) of the regular files directly in the folder whose names end with the
+  // extension ("json" or ".json", any case; empty for all), sorted. Empty when the folder is
+  // missing.
+  static std::vector<std::string> ListFiles(const std::string& folder,
+                                            std::string_view extension = {});
+  // Removes a file or an empty folder. True when it is gone afterwards (a missing path
+  // included); failures are logged.
+  static bool Remove(const std::string& path);
+  // Renames within a file system, replacing `to`. Failures are logged.
+  static bool Rename(const std::string& from, const std::string& to);
+
+  // For names that come from content: relative, '/'- or '\'-separated, no empty, "." or ".."
+  // segments, no drive letter, no NUL.
+  static bool IsSafeRelativePath(std::string_view text);
+};
+
+}  // namespace engine

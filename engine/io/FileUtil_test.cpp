@@ -1,0 +1,136 @@
+#include "engine/io/FileUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileUtilTest : public testing::EngineTest {
+ protected:
+  void TearDown() override {
+    FileUtil::SetFailPointForTests(FileUtil::FailPoint::kNone);
+    EngineTest::TearDown();
+  }
+  std::string PathOf(const std::string& name) const { return (DataFolder() / name).string(); }
+  std::string Read(const std::string& name) const {
+    std::string text;
+    EXPECT_TRUE(FileUtil::ReadFile(PathOf(name), text)) << name;
+    return text;
+  }
+  // Everything in the data folder, temporaries included.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(DataFolder())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(FileUtilTest, AtomicWriteReplacesTheWholeFile) {
+  fs::remove_all(DataFolder() / "persistent");
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), "a long first version of the file"));
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), "short"));
+  EXPECT_EQ(Read("save.xml"), "short");
+  std::string binary("a\0b\xff", 4);
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), binary));
+  EXPECT_EQ(Read("save.xml"), binary);
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), ""));
+  EXPECT_EQ(Read("save.xml"), "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"save.xml"});
+}
+
+TEST_F(FileUtilTest, InjectedFailuresKeepTheOldFileAndLeaveNoTemporary) {
+  fs::remove_all(DataFolder() / "persistent");
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), "old"));
+  for (auto point : {FileUtil::FailPoint::kWriteTemporary, FileUtil::FailPoint::kBeforeRename}) {
+    SCOPED_TRACE(static_cast<int>(point));
+    Logged().Clear();
+    FileUtil::SetFailPointForTests(point);
+    EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("save.xml"), "new"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, "the old file is kept"));
+    EXPECT_EQ(Read("save.xml"), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"save.xml"});
+  }
+  // An injected failure is used up; the next write goes through.
+  EXPECT_TRUE(FileUtil::WriteFileAtomic(PathOf("save.xml"), "new"));
+  EXPECT_EQ(Read("save.xml"), "new");
+}
+
+TEST_F(FileUtilTest, FailPointCanHoldUntilReset) {
+  FileUtil::SetFailPointForTests(FileUtil::FailPoint::kBeforeRename, FileUtil::kAlways);
+  EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("a"), "1"));
+  EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("a"), "2"));
+  EXPECT_FALSE(FileUtil::Exists(PathOf("a")));
+  FileUtil::SetFailPointForTests(FileUtil::FailPoint::kNone);
+  EXPECT_TRUE(FileUtil::WriteFileAtomic(PathOf("a"), "3"));
+}
+
+TEST_F(FileUtilTest, WriteIntoAMissingFolderOrOverAFolderFails) {
+  EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("missing/save.xml"), "x"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "missing/save.xml"));
+  // "persistent" is a folder; it stays one, with nothing left beside it.
+  EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("persistent"), "x"));
+  EXPECT_TRUE(fs::is_directory(DataFolder() / "persistent"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"persistent"});
+}
+
+TEST_F(FileUtilTest, ReadFileFailsQuietlyOnMissingFilesAndFolders) {
+  std::string out = "kept";
+  EXPECT_FALSE(FileUtil::ReadFile(PathOf("nothing"), out));
+  EXPECT_FALSE(FileUtil::ReadFile(PathOf("persistent"), out));
+  EXPECT_EQ(out, "kept");
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+}
+
+TEST_F(FileUtilTest, FoldersListingAndRemoval) {
+  std::string folder = PathOf("a/b");
+  ASSERT_TRUE(FileUtil::CreateDirectories(folder));
+  EXPECT_TRUE(FileUtil::CreateDirectories(folder));  // already there
+  for (const char* name : {"z.json", "a.JSON", "notes.txt"})
+    ASSERT_TRUE(FileUtil::WriteFileAtomic(folder + "/" + name, "{}"));
+  ASSERT_TRUE(FileUtil::CreateDirectories(folder + "/sub.json"));  // a folder is not a file
+  EXPECT_EQ(FileUtil::ListFiles(folder, "json"), (std::vector<std::string>{"a.JSON", "z.json"}));
+  EXPECT_EQ(FileUtil::ListFiles(folder, ".json"), FileUtil::ListFiles(folder, "json"));
+  EXPECT_EQ(FileUtil::ListFiles(folder).size(), 3u);
+  EXPECT_TRUE(FileUtil::ListFiles(PathOf("nowhere")).empty());
+
+  EXPECT_TRUE(FileUtil::Remove(folder + "/z.json"));
+  EXPECT_FALSE(FileUtil::Exists(folder + "/z.json"));
+  EXPECT_TRUE(FileUtil::Remove(folder + "/z.json"));  // already gone
+  EXPECT_FALSE(FileUtil::Remove(folder));             // not empty
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Cannot remove"));
+}
+
+TEST_F(FileUtilTest, CreateDirectoriesOverAFileFails) {
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("file"), "x"));
+  EXPECT_FALSE(FileUtil::CreateDirectories(PathOf("file/sub")));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Cannot create the folder"));
+}
+
+TEST(FileUtilPaths, SafeRelativePaths) {
+  struct Case {
+    const char* text;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"save.xml", true},     {"Levels/Attic/puzzle", true},
+      {"a\\b", true},         {"name.with.dots", true},
+      {"..name", true},       {"", false},
+      {"/etc/passwd", false}, {"\\server\\share", false},
+      {"C:/Windows", false},  {"..", false},
+      {"a/../b", false},      {"a\\..\\b", false},
+      {"a//b", false},        {"a/", false},
+      {"./a", false},         {"a/./b", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileUtil::IsSafeRelativePath(c.text), c.safe) << c.text;
+  EXPECT_FALSE(FileUtil::IsSafeRelativePath(std::string("a\0b", 3)));
+}
+
+}  // namespace
+}  // namespace engine

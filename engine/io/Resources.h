@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/scene/AsyncOperation.h"
+
+namespace engine {
+
+// Static access to the current World's assets (see AssetStore): paths are relative to the
+// Resources folder and have no extension. A missing asset gives null without a log line (the
+// caller says what it needed); an unsafe path ("..", absolute) gives null and an error.
+// Keep a Ref to a loaded asset, not the pointer: unloading destroys it.
+class Resources {
+ public:
+  Resources() = delete;
+
+  // Any asset at the path: a data asset, else the file as a TextAsset.
+  static Object* Load(const std::string& path);
+  // The asset at the path that is a T (a TextAsset for any file, JSON included).
+  template <class T>
+  static T* Load(const std::string& path) {
+    return static_cast<T*>(LoadAs(path, typeid(T), &IsA<T>));
+  }
+
+  // Every asset (of type T) in the folder and below, sorted by name.
+  static std::vector<Object*> LoadAll(const std::string& folder);
+  template <class T>
+  static std::vector<T*> LoadAll(const std::string& folder) {
+    std::vector<T*> out;
+    for (Object* o : LoadAllAs(folder, typeid(T), &IsA<T>)) out.push_back(static_cast<T*>(o));
+    return out;
+  }
+
+  // Destroys the asset now; loading its path again makes a new one.
+  static void UnloadAsset(Object* asset);
+  // Done at the end of the next frame, once every asset nothing refers to is unloaded.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
+  static Object* LoadAs(const std::string& path, std::type_index type,
+                        bool (*accepts)(const Object*));
+  static std::vector<Object*> LoadAllAs(const std::string& folder, std::type_index type,
+                                        bool (*accepts)(const Object*));
+
+ private:
+  template <class T>
+  static bool IsA(const Object* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+  }
+};
+
+}  // namespace engine

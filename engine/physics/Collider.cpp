@@ -1,0 +1,196 @@
+#include "engine/physics/Collider.h"
+
+#include <utility>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Quaternion Conjugate(const Quaternion& q) { return Quaternion(-q.x, -q.y, -q.z, q.w); }
+
+// Slab test of the ray against a box grown by a hair, so that rounding never rejects a hit the
+// exact shape test would find.
+bool RayMayHit(const float (&origin)[3], const float (&inverse_direction)[3], float max_distance,
+               const Bounds& bounds) {
+  const Vector3& c = bounds.Center();
+  const Vector3& e = bounds.Extents();
+  const float center[3] = {c.x, c.y, c.z};
+  const float extents[3] = {e.x, e.y, e.z};
+  float t_near = 0.0f;
+  float t_far = max_distance;
+  for (int axis = 0; axis < 3; ++axis) {
+    float slack = 1e-4f + 1e-5f * extents[axis] + 1e-6f * Mathf::Abs(center[axis]);
+    float lo = center[axis] - extents[axis] - slack - origin[axis];
+    float hi = center[axis] + extents[axis] + slack - origin[axis];
+    float inv = inverse_direction[axis];
+    if (inv == Mathf::Infinity || inv == Mathf::NegativeInfinity) {
+      if (lo > 0.0f || hi < 0.0f) return false;
+      continue;
+    }
+    float t0 = lo * inv;
+    float t1 = hi * inv;
+    if (t0 > t1) std::swap(t0, t1);
+    t_near = Mathf::Max(t_near, t0);
+    t_far = Mathf::Min(t_far, t1);
+    if (t_near > t_far) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Vector3 Collider::Frame::PointToFrame(const Vector3& world) const {
+  return Conjugate(rotation) * (world - origin);
+}
+
+Vector3 Collider::Frame::DirectionToFrame(const Vector3& world) const {
+  return Conjugate(rotation) * world;
+}
+
+Collider::RayQuery::RayQuery(const Ray& ray, float max_distance)
+    : ray(ray), max_distance(max_distance) {
+  const Vector3& o = ray.Origin();
+  const Vector3& d = ray.Direction();
+  origin[0] = o.x;
+  origin[1] = o.y;
+  origin[2] = o.z;
+  // 1 / 0 is the signed infinity that marks a parallel axis.
+  inverse_direction[0] = 1.0f / d.x;
+  inverse_direction[1] = 1.0f / d.y;
+  inverse_direction[2] = 1.0f / d.z;
+}
+
+Collider::Collider() = default;
+
+Collider::~Collider() { Unregister(); }
+
+bool Collider::IsQueryable() const {
+  const GameObject* object = GetGameObject();
+  return enabled_ && !IsDestroyed() && object != nullptr && object->ActiveInHierarchy();
+}
+
+engine::Bounds Collider::Bounds() const { return ShapeBounds(ShapeFrame()); }
+
+Rigidbody* Collider::AttachedRigidbody() const {
+  const GameObject* object = GetGameObject();
+  return object != nullptr ? object->GetComponentInParent<Rigidbody>(true) : nullptr;
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float max_distance) const {
+  if (!IsQueryable()) {
+    hit = RaycastHit();
+    return false;
+  }
+  if (!CastRay(RayQuery(ray, max_distance), hit)) return false;
+  hit.collider = const_cast<Collider*>(this);
+  return true;
+}
+
+Vector3 Collider::ClosestPoint(const Vector3& point) const {
+  Frame frame = ShapeFrame();
+  Vector3 local = frame.PointToFrame(point);
+  Vector3 nearest = LocalClosestPoint(frame, local);
+  // Inside: the point itself, without the round trip's rounding.
+  if (nearest.x == local.x && nearest.y == local.y && nearest.z == local.z) return point;
+  return frame.PointToWorld(nearest);
+}
+
+Vector3 Collider::ClosestPointOnBounds(const Vector3& point) const {
+  return Bounds().ClosestPoint(point);
+}
+
+Collider::Frame Collider::FrameAt(const Vector3& local_point) const {
+  Frame frame;
+  frame.origin = local_point;
+  // One walk up the hierarchy, composing as Transform::TransformPoint does.
+  for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
+    frame.origin =
+        t->LocalRotation() * Vector3::Scale(t->LocalScale(), frame.origin) + t->LocalPosition();
+    frame.rotation = t->LocalRotation() * frame.rotation;
+    frame.scale = Vector3::Scale(t->LocalScale(), frame.scale);
+  }
+  return frame;
+}
+
+engine::Bounds Collider::FrameBoxToWorld(const Frame& frame, const Vector3& center,
+                                         const Vector3& extents) {
+  // Each world axis reaches as far as the box's rotated axes do along it: |R| * extents.
+  const Quaternion& q = frame.rotation;
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  const float r[3][3] = {{1.0f - 2.0f * (yy + zz), 2.0f * (xy - wz), 2.0f * (xz + wy)},
+                         {2.0f * (xy + wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz - wx)},
+                         {2.0f * (xz - wy), 2.0f * (yz + wx), 1.0f - 2.0f * (xx + yy)}};
+  Vector3 reach;
+  for (int i = 0; i < 3; ++i) {
+    float sum = Mathf::Abs(r[i][0]) * extents.x + Mathf::Abs(r[i][1]) * extents.y +
+                Mathf::Abs(r[i][2]) * extents.z;
+    if (i == 0) reach.x = sum;
+    if (i == 1) reach.y = sum;
+    if (i == 2) reach.z = sum;
+  }
+  return engine::Bounds(frame.PointToWorld(center), reach * 2.0f);
+}
+
+bool Collider::RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center,
+                         float radius, float& distance) {
+  if (!(radius > 0.0f)) return false;
+  Vector3 m = origin - center;
+  float b = Vector3::Dot(m, direction);
+  float c = Vector3::Dot(m, m) - radius * radius;
+  if (c > 0.0f && b > 0.0f) return false;  // outside and moving away
+  float discriminant = b * b - c;
+  if (discriminant < 0.0f) return false;
+  float t = -b - Mathf::Sqrt(discriminant);
+  if (t < 0.0f) return false;  // starts inside
+  distance = t;
+  return true;
+}
+
+bool Collider::CastRay(const RayQuery& query, RaycastHit& hit) const {
+  hit = RaycastHit();
+  const float max_distance = query.max_distance;
+  if (!(max_distance >= 0.0f)) return false;  // negative or NaN
+  const Ray& ray = query.ray;
+  const Vector3& direction = ray.Direction();
+  if (direction.SqrMagnitude() == 0.0f) return false;
+  Frame frame = ShapeFrame();
+  if (!RayMayHit(query.origin, query.inverse_direction, max_distance, ShapeBounds(frame)))
+    return false;
+  Vector3 origin = frame.PointToFrame(ray.Origin());
+  Vector3 local_direction = frame.DirectionToFrame(direction);
+  if (!LocalRaycast(frame, origin, local_direction, max_distance, hit) ||
+      !(hit.distance >= 0.0f && hit.distance <= max_distance)) {
+    hit = RaycastHit();
+    return false;
+  }
+  hit.point = ray.GetPoint(hit.distance);
+  hit.normal = frame.DirectionToWorld(hit.normal).Normalized();
+  return true;
+}
+
+void Collider::OnAttached() {
+  World* world = World::Current();
+  if (world == nullptr) return;
+  world->Module<PhysicsWorld>().Add(this);
+}
+
+void Collider::OnDetached() { Unregister(); }
+
+void Collider::Unregister() {
+  if (physics_world_ != nullptr) physics_world_->Remove(this);
+}
+
+void Collider::RegisterType(TypeBuilder<Collider>& t) {
+  t.Base<Component>()
+      .Property("enabled", &Collider::Enabled, &Collider::SetEnabled)
+      .Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
+}
+
+}  // namespace engine
