@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/DemoTools.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -35,6 +36,7 @@ std::string DefaultDataDir() {
 int Player::Run(const PlayerOptions& options) {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
+  RegisterDemoTools(engine::TypeRegistry::Global());
 
   std::error_code ec;
   fs::path scene_path = fs::absolute(options.scene_file, ec);
@@ -78,8 +80,7 @@ int Player::Run(const PlayerOptions& options) {
       break;
     }
   }
-  world.Scenes().RegisterBuilder(scene_name,
-                                 engine::SceneFile::FileBuilder(scene_path.string()));
+  world.Scenes().RegisterBuilder(scene_name, engine::SceneFile::FileBuilder(scene_path.string()));
   Log::Info(Str("Loading scene ", scene_name));
   if (world.Scenes().LoadSceneNow(scene_name, engine::LoadSceneMode::kSingle) == nullptr) return 2;
 

@@ -9,7 +9,7 @@ struct PlayerOptions {
   std::string input_file;  // empty: no scripted input
   int frames = -1;         // -1: until the input script is done (or kDefaultFrames)
   float dt = 1.0f / 60.0f;
-  std::string data_dir;    // the persistent data folder; empty: a default per user
+  std::string data_dir;       // the persistent data folder; empty: a default per user
   std::string resources_dir;  // empty: "resources" beside the scene file, when present
   int screen_width = 1024;
   int screen_height = 768;

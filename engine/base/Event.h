@@ -26,7 +26,8 @@ struct EventHandlerKey {
 
   bool operator==(const EventHandlerKey& other) const {
     return has_method && other.has_method && owner == other.owner &&
-           method_type == other.method_type && std::memcmp(method, other.method, sizeof method) == 0;
+           method_type == other.method_type &&
+           std::memcmp(method, other.method, sizeof method) == 0;
   }
 };
 
@@ -117,9 +118,10 @@ class Event {
 
   template <class T>
   Subscription Add(T* owner, void (T::*method)(Object*, const Args&)) {
-    return AddEntry(owner, [owner, method](Object* sender, const Args& args) {
-      (owner->*method)(sender, args);
-    }, detail::MakeKey(static_cast<const void*>(owner), method));
+    return AddEntry(
+        owner,
+        [owner, method](Object* sender, const Args& args) { (owner->*method)(sender, args); },
+        detail::MakeKey(static_cast<const void*>(owner), method));
   }
 
   // Removes the last handler equal to (owner, method); false when there is none.

@@ -17,7 +17,9 @@ class Listener : public Object {
  public:
   explicit Listener(std::vector<std::string>* calls, std::string name = "L")
       : Object(std::move(name)), calls_(calls) {}
-  void OnEvent(Object*, const Args& a) { calls_->push_back(Name() + ":" + std::to_string(a.value)); }
+  void OnEvent(Object*, const Args& a) {
+    calls_->push_back(Name() + ":" + std::to_string(a.value));
+  }
   void OnOther(Object*, const Args&) { calls_->push_back(Name() + ":other"); }
 
  private:

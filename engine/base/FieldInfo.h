@@ -100,9 +100,9 @@ struct ValueTraits {
 };
 }  // namespace detail
 
-#define ENGINE_VALUE_FIELD(Type, Kind)                                              \
-  template <>                                                                       \
-  struct FieldTraits<Type> : detail::ValueTraits<Type> {                            \
+#define ENGINE_VALUE_FIELD(Type, Kind)                                                \
+  template <>                                                                         \
+  struct FieldTraits<Type> : detail::ValueTraits<Type> {                              \
     static FieldType Describe() { return detail::ValueTraits<Type>::Describe(Kind); } \
   };
 
@@ -193,7 +193,7 @@ struct FieldTraits<std::vector<E>> {
 
 // Plain structs take part when they declare static void RegisterStruct(StructBuilder<S>&).
 template <class S>
-  requires requires(StructBuilder<S>& b) { S::RegisterStruct(b); }
+requires requires(StructBuilder<S>& b) { S::RegisterStruct(b); }
 struct FieldTraits<S> {
   static const StructInfo* Info();
   static FieldType Describe() {
@@ -245,7 +245,7 @@ class StructBuilder {
 };
 
 template <class S>
-  requires requires(StructBuilder<S>& b) { S::RegisterStruct(b); }
+requires requires(StructBuilder<S>& b) { S::RegisterStruct(b); }
 const StructInfo* FieldTraits<S>::Info() {
   static const StructInfo* info = [] {
     auto* built = new StructInfo();  // lives for the program, like the registry
@@ -258,6 +258,8 @@ const StructInfo* FieldTraits<S>::Info() {
 }
 
 template <class T>
-concept FieldValue = requires { FieldTraits<T>::Describe(); };
+concept FieldValue = requires {
+  FieldTraits<T>::Describe();
+};
 
 }  // namespace engine

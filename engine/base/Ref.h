@@ -28,8 +28,7 @@ class Ref {
   Ref(T* object)          // NOLINT: implicit like a pointer
       : object_(object), life_(object != nullptr ? object->Life() : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT
       : Ref(other.Get()) {}
 
   T* Get() const { return (life_ && life_->alive) ? object_ : nullptr; }

@@ -4,22 +4,38 @@ namespace engine {
 
 const char* FieldKindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::kBool: return "bool";
-    case FieldKind::kInt: return "int";
-    case FieldKind::kFloat: return "float";
-    case FieldKind::kString: return "string";
-    case FieldKind::kEnum: return "enum";
-    case FieldKind::kVector2: return "Vector2";
-    case FieldKind::kVector3: return "Vector3";
-    case FieldKind::kVector4: return "Vector4";
-    case FieldKind::kQuaternion: return "Quaternion";
-    case FieldKind::kColor: return "Color";
-    case FieldKind::kRect: return "Rect";
-    case FieldKind::kBounds: return "Bounds";
-    case FieldKind::kCurve: return "AnimationCurve";
-    case FieldKind::kObjectRef: return "reference";
-    case FieldKind::kList: return "list";
-    case FieldKind::kStruct: return "struct";
+    case FieldKind::kBool:
+      return "bool";
+    case FieldKind::kInt:
+      return "int";
+    case FieldKind::kFloat:
+      return "float";
+    case FieldKind::kString:
+      return "string";
+    case FieldKind::kEnum:
+      return "enum";
+    case FieldKind::kVector2:
+      return "Vector2";
+    case FieldKind::kVector3:
+      return "Vector3";
+    case FieldKind::kVector4:
+      return "Vector4";
+    case FieldKind::kQuaternion:
+      return "Quaternion";
+    case FieldKind::kColor:
+      return "Color";
+    case FieldKind::kRect:
+      return "Rect";
+    case FieldKind::kBounds:
+      return "Bounds";
+    case FieldKind::kCurve:
+      return "AnimationCurve";
+    case FieldKind::kObjectRef:
+      return "reference";
+    case FieldKind::kList:
+      return "list";
+    case FieldKind::kStruct:
+      return "struct";
   }
   return "?";
 }

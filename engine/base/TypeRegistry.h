@@ -50,7 +50,8 @@ class TypeRegistry;
 // A registered class: its name, base, factory, fields and messages.
 class TypeInfo {
  public:
-  TypeInfo(std::string name, std::type_index cpp_type) : name_(std::move(name)), cpp_type_(cpp_type) {}
+  TypeInfo(std::string name, std::type_index cpp_type)
+      : name_(std::move(name)), cpp_type_(cpp_type) {}
 
   const std::string& Name() const { return name_; }
   std::type_index CppType() const { return cpp_type_; }
@@ -163,8 +164,8 @@ class TypeBuilder {
 
   // A data member, set from scene files (and saved too with kSaved).
   template <class C, class M>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Field(std::string name, M C::*member, unsigned flags = kSerialized) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*member,
+                                                      unsigned flags = kSerialized) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = FieldTraits<M>::Describe();
@@ -181,16 +182,15 @@ class TypeBuilder {
 
   // A data member captured by the save system only.
   template <class C, class M>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& SaveField(std::string name, M C::*member) {
+  requires std::is_base_of_v<C, T> TypeBuilder& SaveField(std::string name, M C::*member) {
     return Field(std::move(name), member, kSaved);
   }
 
   // A value reached through a getter and a setter.
   template <class C, class R, class P>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Property(std::string name, R (C::*getter)() const, void (C::*setter)(P),
-                        unsigned flags = kSerialized) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Property(std::string name, R (C::*getter)() const,
+                                                         void (C::*setter)(P),
+                                                         unsigned flags = kSerialized) {
     using M = std::decay_t<R>;
     static_assert(std::is_same_v<M, std::decay_t<P>>, "getter and setter types differ");
     FieldInfo f;
@@ -212,8 +212,7 @@ class TypeBuilder {
 
   // A method callable by name with no argument.
   template <class C, class R>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Message(std::string name, R (C::*method)()) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Message(std::string name, R (C::*method)()) {
     MessageInfo m;
     m.name = std::move(name);
     m.arity = 0;
@@ -228,8 +227,7 @@ class TypeBuilder {
   // A method callable by name with one argument. A reference parameter of a plain type takes
   // a pointer passed with Variant::Any (touch records are shared, never copied).
   template <class C, class R, class P>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Message(std::string name, R (C::*method)(P)) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Message(std::string name, R (C::*method)(P)) {
     MessageInfo m;
     m.name = name;
     m.arity = 1;
@@ -298,7 +296,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     info.factory_ = [] { return std::unique_ptr<Object>(new T()); };
   }
   TypeBuilder<T> builder(info);
-  if constexpr (requires(TypeBuilder<T>& b) { T::RegisterType(b); }) {
+  if constexpr (requires(TypeBuilder<T> & b) { T::RegisterType(b); }) {
     T::RegisterType(builder);
   }
   return info;

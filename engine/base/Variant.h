@@ -56,26 +56,26 @@ class Variant {
   };
 
   Variant() = default;
-  Variant(bool value) : value_(value) {}                       // NOLINT
-  Variant(int value) : value_(value) {}                        // NOLINT
-  Variant(float value) : value_(value) {}                      // NOLINT
+  Variant(bool value) : value_(value) {}                        // NOLINT
+  Variant(int value) : value_(value) {}                         // NOLINT
+  Variant(float value) : value_(value) {}                       // NOLINT
   Variant(double value) : value_(static_cast<float>(value)) {}  // NOLINT
-  Variant(const char* value) : value_(std::string(value)) {}   // NOLINT
-  Variant(std::string value) : value_(std::move(value)) {}     // NOLINT
-  Variant(const Vector2& value) : value_(value) {}             // NOLINT
-  Variant(const Vector3& value) : value_(value) {}             // NOLINT
-  Variant(const Vector4& value) : value_(value) {}             // NOLINT
-  Variant(const Quaternion& value) : value_(value) {}          // NOLINT
-  Variant(const Color& value) : value_(value) {}               // NOLINT
-  Variant(const Rect& value) : value_(value) {}                // NOLINT
-  Variant(const Bounds& value) : value_(value) {}              // NOLINT
-  Variant(const AnimationCurve& value) : value_(value) {}      // NOLINT
-  Variant(Object* value) : value_(Ref<Object>(value)) {}       // NOLINT
+  Variant(const char* value) : value_(std::string(value)) {}    // NOLINT
+  Variant(std::string value) : value_(std::move(value)) {}      // NOLINT
+  Variant(const Vector2& value) : value_(value) {}              // NOLINT
+  Variant(const Vector3& value) : value_(value) {}              // NOLINT
+  Variant(const Vector4& value) : value_(value) {}              // NOLINT
+  Variant(const Quaternion& value) : value_(value) {}           // NOLINT
+  Variant(const Color& value) : value_(value) {}                // NOLINT
+  Variant(const Rect& value) : value_(value) {}                 // NOLINT
+  Variant(const Bounds& value) : value_(value) {}               // NOLINT
+  Variant(const AnimationCurve& value) : value_(value) {}       // NOLINT
+  Variant(Object* value) : value_(Ref<Object>(value)) {}        // NOLINT
   template <class T>
-    requires std::is_base_of_v<Object, T>
-  Variant(const Ref<T>& value) : value_(Ref<Object>(value.Get())) {}  // NOLINT
-  Variant(VariantList value) : value_(std::move(value)) {}            // NOLINT
-  Variant(VariantMap value) : value_(std::move(value)) {}             // NOLINT
+  requires std::is_base_of_v<Object, T> Variant(const Ref<T>& value)
+      : value_(Ref<Object>(value.Get())) {}                 // NOLINT
+  Variant(VariantList value) : value_(std::move(value)) {}  // NOLINT
+  Variant(VariantMap value) : value_(std::move(value)) {}   // NOLINT
 
   // Any other value (a touch record pointer, a struct of a caller's own).
   template <class T>

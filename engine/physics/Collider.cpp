@@ -107,13 +107,12 @@ Vector3 Collider::ClosestPointOnBounds(const Vector3& point) const {
 Collider::Frame Collider::FrameAt(const Vector3& local_point) const {
   Frame frame;
   frame.origin = local_point;
-  // One walk up the hierarchy, composing as Transform::TransformPoint does.
-  for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
-    frame.origin =
-        t->LocalRotation() * Vector3::Scale(t->LocalScale(), frame.origin) + t->LocalPosition();
-    frame.rotation = t->LocalRotation() * frame.rotation;
-    frame.scale = Vector3::Scale(t->LocalScale(), frame.scale);
-  }
+  const Transform* t = GetTransform();
+  if (t == nullptr) return frame;
+  // The transform caches its world pose, so this is cheap on every ray.
+  frame.origin = t->TransformPoint(local_point);
+  frame.rotation = t->Rotation();
+  frame.scale = t->LossyScale();
   return frame;
 }
 

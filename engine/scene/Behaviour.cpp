@@ -30,10 +30,10 @@ CoroutineRef Behaviour::StartCoroutine(Coroutine coroutine) {
   World* world = World::Current();
   if (world == nullptr) return CoroutineRef();
   if (GetGameObject() == nullptr || !GetGameObject()->ActiveInHierarchy() || IsDestroyed()) {
-    Log::Error(Str("Coroutine couldn't be started because the game object '",
-                   GetGameObject() != nullptr ? GetGameObject()->Name() : std::string(),
-                   "' is inactive!"),
-               this);
+    Log::Error(
+        Str("Coroutine couldn't be started because the game object '",
+            GetGameObject() != nullptr ? GetGameObject()->Name() : std::string(), "' is inactive!"),
+        this);
     return CoroutineRef();
   }
   return world->Coroutines().Start(this, std::move(coroutine));

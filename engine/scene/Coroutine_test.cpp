@@ -108,8 +108,8 @@ TEST_F(CoroutineTest, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
 
 TEST_F(CoroutineTest, SecondsFollowTheScaledClockAndRealtimeTheRealOne) {
   // Frame 1 ended at 1/60 s on both clocks.
-  runner_->StartCoroutine(runner_->Seconds(0.055f));   // scaled 0.0717
-  runner_->StartCoroutine(runner_->Realtime(0.09f));   // real 0.1067
+  runner_->StartCoroutine(runner_->Seconds(0.055f));  // scaled 0.0717
+  runner_->StartCoroutine(runner_->Realtime(0.09f));  // real 0.1067
   Time::SetTimeScale(0.5f);
   Step(5, 0.02f);  // frame 6: real 0.1167, scaled 0.0667
   EXPECT_EQ(Log(), (Lines{"realtime@6"}));
@@ -140,8 +140,8 @@ TEST_F(CoroutineTest, WaitUntilAndAsyncOperation) {
 TEST_F(CoroutineTest, AwaitingAnotherCoroutineWaitsForItsEnd) {
   runner_->StartCoroutine(runner_->Parent());
   Step(3);
-  EXPECT_EQ(Log(), (Lines{"parent-start@1", "frames-start@1", "frame@2", "frame@3",
-                          "frames-end@3", "parent-end@3"}));
+  EXPECT_EQ(Log(), (Lines{"parent-start@1", "frames-start@1", "frame@2", "frame@3", "frames-end@3",
+                          "parent-end@3"}));
 }
 
 TEST_F(CoroutineTest, StoppedByDeactivationButNotByDisabling) {

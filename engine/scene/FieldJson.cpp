@@ -167,8 +167,8 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
       return false;
     case FieldKind::kBounds: {
       float c[3], s[3];
-      if (j.is_object() && j.contains("center") && j.contains("size") && Floats(j["center"], 3, c) &&
-          Floats(j["size"], 3, s)) {
+      if (j.is_object() && j.contains("center") && j.contains("size") &&
+          Floats(j["center"], 3, c) && Floats(j["size"], 3, s)) {
         out = Bounds(Vector3(c[0], c[1], c[2]), Vector3(s[0], s[1], s[2]));
         return true;
       }

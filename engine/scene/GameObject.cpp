@@ -66,8 +66,8 @@ GameObject* GameObject::CreateIn(Scene* scene, std::string name) {
 void GameObject::SetActive(bool active) {
   if (IsDestroyed() || active_self_ == active) return;
   active_self_ = active;
-  bool parent_active =
-      parent_ != nullptr ? parent_->active_in_hierarchy_ : (scene_ != nullptr && scene_->IsLoaded());
+  bool parent_active = parent_ != nullptr ? parent_->active_in_hierarchy_
+                                          : (scene_ != nullptr && scene_->IsLoaded());
   World* world = World::Current();
   if (world == nullptr) return;
   if (active && parent_active && !active_in_hierarchy_) {

@@ -80,8 +80,7 @@ class GameObject : public Object {
   // nothing happens on an inactive object. A missing receiver is an error only when required.
   void SendMessage(std::string_view method, const Variant& argument = Variant(),
                    SendMessageOptions options = SendMessageOptions::kRequireReceiver) const;
-  void SendMessageWithoutArgument(std::string_view method,
-                                  SendMessageOptions options) const;
+  void SendMessageWithoutArgument(std::string_view method, SendMessageOptions options) const;
   // The same on this object and every active descendant.
   void BroadcastMessage(std::string_view method, const Variant& argument = Variant(),
                         SendMessageOptions options = SendMessageOptions::kRequireReceiver) const;

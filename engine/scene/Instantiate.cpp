@@ -41,8 +41,9 @@ Variant Remap(const Variant& v, const CloneMap& map) {
 
 class ObjectFactory {
  public:
-  static std::unique_ptr<GameObject> Clone(const GameObject& source, CloneMap& map,
-                                           std::vector<std::pair<const Component*, Component*>>& pairs) {
+  static std::unique_ptr<GameObject> Clone(
+      const GameObject& source, CloneMap& map,
+      std::vector<std::pair<const Component*, Component*>>& pairs) {
     auto copy = std::unique_ptr<GameObject>(new GameObject(source.Name()));
     map[&source] = copy.get();
     copy->active_self_ = source.active_self_;
@@ -86,13 +87,13 @@ class ObjectFactory {
     } else {
       scene->AddRoot(std::move(copy));
     }
+    raw->GetTransform()->MarkChanged();  // its world pose now follows the new parent
     return raw;
   }
 
   static bool ParentActive(const GameObject* object) {
-    return object->parent_ != nullptr
-               ? object->parent_->ActiveInHierarchy()
-               : (object->scene_ != nullptr && object->scene_->IsLoaded());
+    return object->parent_ != nullptr ? object->parent_->ActiveInHierarchy()
+                                      : (object->scene_ != nullptr && object->scene_->IsLoaded());
   }
 
   static void Attach(GameObject* object) {

@@ -132,11 +132,11 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
   TakeCalls();
   Step();
   Step();
-  EXPECT_EQ(TakeCalls(), (Calls{"early.Start", "first.Start", "second.Start", "early.Update",
-                                "first.Update", "second.Update", "early.LateUpdate",
-                                "first.LateUpdate", "second.LateUpdate", "early.Update",
-                                "first.Update", "second.Update", "early.LateUpdate",
-                                "first.LateUpdate", "second.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (Calls{"early.Start", "first.Start", "second.Start", "early.Update", "first.Update",
+                   "second.Update", "early.LateUpdate", "first.LateUpdate", "second.LateUpdate",
+                   "early.Update", "first.Update", "second.Update", "early.LateUpdate",
+                   "first.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FixedUpdateRunsOnTheScaledClockWithTheFixedStep) {
@@ -147,7 +147,7 @@ TEST_F(LifecycleTest, FixedUpdateRunsOnTheScaledClockWithTheFixedStep) {
     void FixedUpdate() override { deltas.push_back(Time::DeltaTime()); }
   };
   auto* f = o->AddComponent<Fixed>();
-  Step(1, 0.05f);  // starts; 0.05 s → two steps of 0.02
+  Step(1, 0.05f);                   // starts; 0.05 s → two steps of 0.02
   EXPECT_EQ(f->deltas.size(), 0u);  // not started before this frame's fixed steps
   Step(1, 0.05f);
   EXPECT_EQ(f->deltas.size(), 3u);  // 0.10 s elapsed in all → 5 steps, 2 before Start

@@ -46,8 +46,9 @@ GameObject* Scene::FindByPath(const std::string& path) const {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(),
-                         [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(),
+                   [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   roots_.erase(it);

@@ -59,7 +59,8 @@ Object* ResolveInScene(Scene* scene, const std::string& text, const FieldType& t
     for (const auto& c : object->Components()) {
       if (c->IsDestroyed()) continue;
       const TypeInfo* t = c->Type();
-      if (t != nullptr && t->IsA(component_type) && (type.accepts == nullptr || type.accepts(c.get())))
+      if (t != nullptr && t->IsA(component_type) &&
+          (type.accepts == nullptr || type.accepts(c.get())))
         return c.get();
     }
     return nullptr;
@@ -124,7 +125,8 @@ void BuildObject(Scene& scene, Transform* parent, const json& j, const std::stri
       parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
   if (object == nullptr) return;
   if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
-  if (j.contains("layer") && j["layer"].is_number_integer()) object->SetLayer(j["layer"].get<int>());
+  if (j.contains("layer") && j["layer"].is_number_integer())
+    object->SetLayer(j["layer"].get<int>());
   if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
   if (j.contains("transform")) ReadTransform(object->GetTransform(), j["transform"], here);
   if (j.contains("components")) {
@@ -168,7 +170,8 @@ void BuildObject(Scene& scene, Transform* parent, const json& j, const std::stri
     if (!children.is_array()) {
       Log::Warning(Str(here, ": \"children\" must be a list"));
     } else {
-      for (const auto& child : children) BuildObject(scene, object->GetTransform(), child, here, pending);
+      for (const auto& child : children)
+        BuildObject(scene, object->GetTransform(), child, here, pending);
     }
   }
 }

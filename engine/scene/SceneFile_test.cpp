@@ -18,7 +18,9 @@ enum class Shape { kRound = 0, kSquare = 1 };
 struct Pair {
   int a = 0;
   std::string b;
-  static void RegisterStruct(StructBuilder<Pair>& s) { s.Field("a", &Pair::a).Field("b", &Pair::b); }
+  static void RegisterStruct(StructBuilder<Pair>& s) {
+    s.Field("a", &Pair::a).Field("b", &Pair::b);
+  }
 };
 
 class Gadget : public Behaviour {
@@ -79,13 +81,12 @@ class SceneFileTest : public testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     TypeRegistry::Global().Register<Gadget>("Gadget");
-    TypeRegistry::Global().RegisterEnum<Shape>("Shape", {{"Round", Shape::kRound},
-                                                         {"Square", Shape::kSquare}});
+    TypeRegistry::Global().RegisterEnum<Shape>(
+        "Shape", {{"Round", Shape::kRound}, {"Square", Shape::kSquare}});
   }
   Scene* Load(const std::string& name, const std::string& text) {
-    GetWorld().Scenes().RegisterBuilder(name, [text, name](Scene& scene) {
-      return SceneFile::BuildFromText(scene, text, name);
-    });
+    GetWorld().Scenes().RegisterBuilder(
+        name, [text, name](Scene& scene) { return SceneFile::BuildFromText(scene, text, name); });
     return GetWorld().Scenes().LoadSceneNow(name);
   }
 };

@@ -1,8 +1,9 @@
+#include "engine/scene/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -61,8 +62,9 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   std::vector<std::unique_ptr<GameObject>>* from = SiblingsOf(self);
   std::unique_ptr<GameObject> owned;
   if (from != nullptr) {
-    auto it = std::find_if(from->begin(), from->end(),
-                           [self](const std::unique_ptr<GameObject>& p) { return p.get() == self; });
+    auto it =
+        std::find_if(from->begin(), from->end(),
+                     [self](const std::unique_ptr<GameObject>& p) { return p.get() == self; });
     if (it != from->end()) {
       owned = std::move(*it);
       from->erase(it);
@@ -188,6 +190,8 @@ void Transform::DetachChildren() {
 
 void Transform::MarkChanged() {
   has_changed_ = true;
+  world_dirty_ = true;
+  inverse_dirty_ = true;
   GameObject* o = GetGameObject();
   if (o == nullptr) return;
   for (const auto& child : o->children_) child->GetTransform()->MarkChanged();
@@ -213,9 +217,38 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
   SetLocalRotation(Quaternion::Euler(euler));
 }
 
+void Transform::UpdateWorld() const {
+  if (!world_dirty_) return;
+  Matrix4x4 local = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
+  Transform* parent = Parent();
+  if (parent != nullptr) {
+    parent->UpdateWorld();
+    local_to_world_ = parent->local_to_world_ * local;
+    world_rotation_ = parent->world_rotation_ * local_rotation_;
+    lossy_scale_ = Vector3::Scale(parent->lossy_scale_, local_scale_);
+  } else {
+    local_to_world_ = local;
+    world_rotation_ = local_rotation_;
+    lossy_scale_ = local_scale_;
+  }
+  world_dirty_ = false;
+  inverse_dirty_ = true;
+}
+
+void Transform::UpdateInverse() const {
+  UpdateWorld();
+  if (!inverse_dirty_) return;
+  float det = local_to_world_.Determinant();
+  inverse_ok_ = std::isfinite(det) && std::fabs(det) > 1e-12f;
+  if (inverse_ok_) world_to_local_ = local_to_world_.Inverse();
+  inverse_dirty_ = false;
+}
+
 Vector3 Transform::Position() const {
   Transform* parent = Parent();
-  return parent != nullptr ? parent->TransformPoint(local_position_) : local_position_;
+  if (parent == nullptr) return local_position_;
+  UpdateWorld();
+  return local_to_world_.GetPosition();
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -224,8 +257,8 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::Rotation() const {
-  Transform* parent = Parent();
-  return parent != nullptr ? parent->Rotation() * local_rotation_ : local_rotation_;
+  UpdateWorld();
+  return world_rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -238,8 +271,8 @@ Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
 void Transform::SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
 
 Vector3 Transform::LossyScale() const {
-  Transform* parent = Parent();
-  return parent != nullptr ? Vector3::Scale(parent->LossyScale(), local_scale_) : local_scale_;
+  UpdateWorld();
+  return lossy_scale_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -262,20 +295,27 @@ void Transform::SetRight(const Vector3& right) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
-  Transform* parent = Parent();
-  return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+  UpdateWorld();
+  return local_to_world_;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  UpdateInverse();
+  return inverse_ok_ ? world_to_local_ : local_to_world_.Inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-  Vector3 p = local_rotation_ * Vector3::Scale(local_scale_, point) + local_position_;
-  Transform* parent = Parent();
-  return parent != nullptr ? parent->TransformPoint(p) : p;
+  UpdateWorld();
+  return local_to_world_.MultiplyPoint3x4(point);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+  UpdateInverse();
+  return inverse_ok_ ? world_to_local_.MultiplyPoint3x4(point) : InverseTransformPointSlow(point);
+}
+
+// Step by step, so that a zero scale on one axis only loses that axis.
+Vector3 Transform::InverseTransformPointSlow(const Vector3& point) const {
   Transform* parent = Parent();
   Vector3 p = parent != nullptr ? parent->InverseTransformPoint(point) : point;
   return SafeDivide(Quaternion::Inverse(local_rotation_) * (p - local_position_), local_scale_);
@@ -290,12 +330,16 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-  Vector3 v = local_rotation_ * Vector3::Scale(local_scale_, vector);
-  Transform* parent = Parent();
-  return parent != nullptr ? parent->TransformVector(v) : v;
+  UpdateWorld();
+  return local_to_world_.MultiplyVector(vector);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+  UpdateInverse();
+  return inverse_ok_ ? world_to_local_.MultiplyVector(vector) : InverseTransformVectorSlow(vector);
+}
+
+Vector3 Transform::InverseTransformVectorSlow(const Vector3& vector) const {
   Transform* parent = Parent();
   Vector3 v = parent != nullptr ? parent->InverseTransformVector(vector) : vector;
   return SafeDivide(Quaternion::Inverse(local_rotation_) * v, local_scale_);

@@ -87,12 +87,27 @@ class Transform : public Component {
   static void RegisterType(TypeBuilder<Transform>& t);
 
  private:
+  friend class ObjectFactory;
+
   void MarkChanged();
+  // World values are cached and rebuilt when this or an ancestor changed.
+  void UpdateWorld() const;
+  void UpdateInverse() const;
+  Vector3 InverseTransformPointSlow(const Vector3& point) const;
+  Vector3 InverseTransformVectorSlow(const Vector3& vector) const;
 
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_;
   bool has_changed_ = true;
+
+  mutable bool world_dirty_ = true;
+  mutable bool inverse_dirty_ = true;
+  mutable bool inverse_ok_ = false;  // false when a zero scale makes the matrix singular
+  mutable Matrix4x4 local_to_world_;
+  mutable Matrix4x4 world_to_local_;
+  mutable Quaternion world_rotation_;
+  mutable Vector3 lossy_scale_;
 };
 
 }  // namespace engine

@@ -71,9 +71,9 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
 TEST_F(TransformTest, RotateInSelfAndWorldSpaceAndRotateAround) {
   Transform* t = GameObject::Create("t")->GetTransform();
   t->SetRotation(Quaternion::Euler(90, 0, 0));  // forward now points down
-  t->Rotate(Vector3(0, 90, 0), Space::kSelf);    // about its own up (world +z)
-  ExpectNear(t->Forward(), Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 90, 0) *
-                               Vector3::Forward());
+  t->Rotate(Vector3(0, 90, 0), Space::kSelf);   // about its own up (world +z)
+  ExpectNear(t->Forward(),
+             Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 90, 0) * Vector3::Forward());
   Transform* w = GameObject::Create("w")->GetTransform();
   w->Rotate(Vector3(0, 90, 0), Space::kWorld);
   ExpectNear(w->Forward(), Vector3(1, 0, 0));

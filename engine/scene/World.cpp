@@ -57,17 +57,15 @@ void World::SetInputBackend(std::unique_ptr<InputBackend> backend) {
 
 Scene* World::DefaultScene() { return scenes_.DefaultScene(); }
 
-void World::Invoke(Object* context, const char* what, const std::function<void()>& call) {
+void World::LogEscapedException(Object* context, const char* what) {
+  std::string name = context != nullptr ? context->Name() : std::string();
+  std::string type = context != nullptr ? context->TypeName() : std::string();
   try {
-    call();
+    throw;
   } catch (const std::exception& e) {
-    Log::Error(Str(e.what(), " in ", what, " of '", context != nullptr ? context->Name() : "",
-                   "' (", context != nullptr ? context->TypeName() : "", ")"),
-               context);
+    Log::Error(Str(e.what(), " in ", what, " of '", name, "' (", type, ")"), context);
   } catch (...) {
-    Log::Error(Str("Unknown exception in ", what, " of '",
-                   context != nullptr ? context->Name() : "", "'"),
-               context);
+    Log::Error(Str("Unknown exception in ", what, " of '", name, "' (", type, ")"), context);
   }
 }
 
@@ -91,9 +89,10 @@ void World::Step(float unscaled_delta) {
   clock_.delta_time = scaled;
   clock_.time += scaled;
   clock_.time_since_level_load += scaled;
-  clock_.smooth_delta_time = clock_.frame_count == 1
-                                 ? scaled
-                                 : clock_.smooth_delta_time + (scaled - clock_.smooth_delta_time) * 0.2f;
+  clock_.smooth_delta_time =
+      clock_.frame_count == 1
+          ? scaled
+          : clock_.smooth_delta_time + (scaled - clock_.smooth_delta_time) * 0.2f;
 
   // 2. input
   if (input_backend_) input_backend_->Poll(clock_.unscaled_time, clock_.frame_count, input_events_);
@@ -139,15 +138,15 @@ void World::RunFixedSteps() {
     clock_.fixed_time += clock_.fixed_delta_time;
     clock_.in_fixed_time_step = true;
     clock_.delta_time = clock_.fixed_delta_time;
-    ForEachLive(behaviours_, [this](Behaviour* b) {
-      Invoke(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-    });
+    ForEachLive(behaviours_,
+                [this](Behaviour* b) { Invoke(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     clock_.in_fixed_time_step = false;
     clock_.delta_time = saved_delta;
     for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->AfterFixedSteps();
     ++steps;
   }
-  if (steps == max_steps) clock_.fixed_time = std::max(clock_.fixed_time, target - clock_.fixed_delta_time);
+  if (steps == max_steps)
+    clock_.fixed_time = std::max(clock_.fixed_time, target - clock_.fixed_delta_time);
 }
 
 bool World::ByExecutionOrder(const Behaviour* a, const Behaviour* b) {
@@ -285,7 +284,8 @@ void World::DeactivateHierarchy(GameObject* object) {
     coroutines_.StopAll(b);
     DisableBehaviour(b, true);
   }
-  for (size_t i = 0; i < object->children_.size(); ++i) DeactivateHierarchy(object->children_[i].get());
+  for (size_t i = 0; i < object->children_.size(); ++i)
+    DeactivateHierarchy(object->children_[i].get());
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
@@ -377,8 +377,9 @@ void World::DestroyGameObjectNow(GameObject* object) {
   std::unique_ptr<GameObject> owned;
   if (object->parent_ != nullptr) {
     auto& siblings = object->parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
     if (it != siblings.end()) {
       owned = std::move(*it);
       siblings.erase(it);
@@ -410,9 +411,9 @@ void World::DestroyComponentNow(Component* component) {
   GameObject* object = component->GetGameObject();
   if (object == nullptr) return;
   auto& list = object->components_;
-  auto it = std::find_if(list.begin(), list.end(), [component](const std::unique_ptr<Component>& p) {
-    return p.get() == component;
-  });
+  auto it = std::find_if(
+      list.begin(), list.end(),
+      [component](const std::unique_ptr<Component>& p) { return p.get() == component; });
   if (it != list.end()) {
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
@@ -434,9 +435,10 @@ void DontDestroyOnLoad(GameObject* object) {
   World* world = World::Current();
   if (world == nullptr || object == nullptr || object->IsDestroyed()) return;
   if (object->Parent() != nullptr) {
-    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root "
-                 "GameObjects.",
-                 object);
+    Log::Warning(
+        "DontDestroyOnLoad only works for root GameObjects or components on root "
+        "GameObjects.",
+        object);
     return;
   }
   world->Scenes().MoveGameObjectToScene(object, world->Scenes().PersistentScene());
@@ -447,7 +449,8 @@ void ForEachGameObject(const std::function<void(GameObject*)>& f) {
   if (world == nullptr) return;
   std::vector<GameObject*> stack;
   for (Scene* scene : world->Scenes().AllScenes()) {
-    for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it) stack.push_back(it->get());
+    for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it)
+      stack.push_back(it->get());
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();

@@ -30,8 +30,8 @@ class Transform;
 struct WorldSettings {
   std::string persistent_data_path;  // save files, preferences (a temporary folder in tests)
   std::string streaming_assets_path;
-  std::string resources_path;        // the Resources folder tree
-  std::string preferences_file;      // empty: "prefs.json" in the persistent folder
+  std::string resources_path;              // the Resources folder tree
+  std::string preferences_file;            // empty: "prefs.json" in the persistent folder
   std::vector<std::string> scene_folders;  // scene files are found here by name
   int screen_width = 1024;
   int screen_height = 768;
@@ -107,7 +107,16 @@ class World {
   void DeactivateHierarchy(GameObject* object);  // OnDisable of a newly inactive subtree
   void OnBehaviourEnabledChanged(Behaviour* behaviour);
   // Runs a callback of an object, catching and logging what escapes.
-  void Invoke(Object* context, const char* what, const std::function<void()>& call);
+  template <class F>
+  void Invoke(Object* context, const char* what, F&& call) {
+    try {
+      call();
+    } catch (...) {
+      LogEscapedException(context, what);
+    }
+  }
+  // Logs the exception being handled, naming the object.
+  static void LogEscapedException(Object* context, const char* what);
   // Keeps a removed object alive until the end of the frame.
   void Bury(std::unique_ptr<Object> object);
 

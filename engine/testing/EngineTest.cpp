@@ -3,9 +3,9 @@
 #include <atomic>
 #include <random>
 
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/io/RegisterIoTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/scene/SceneManager.h"
 

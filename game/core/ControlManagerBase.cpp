@@ -180,7 +180,8 @@ void ControlManagerBase::TouchBegan(int finger_id, float x, float y) {
 
   for (auto it = touches_.begin(); it != touches_.end(); ++it) {
     if ((*it)->FingerId() != finger_id) continue;
-    Log::Warning(Str("Touch ", finger_id, " began again while it was still live; the old touch "
+    Log::Warning(Str("Touch ", finger_id,
+                     " began again while it was still live; the old touch "
                      "is ended"),
                  this);
     std::shared_ptr<TouchRecord> old = *it;
@@ -197,8 +198,9 @@ void ControlManagerBase::TouchBegan(int finger_id, float x, float y) {
 }
 
 void ControlManagerBase::RemoveTouch(const TouchRecord* touch) {
-  auto it = std::find_if(touches_.begin(), touches_.end(),
-                         [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(),
+                   [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
   if (it != touches_.end()) touches_.erase(it);
 }
 

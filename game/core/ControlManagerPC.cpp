@@ -5,7 +5,8 @@
 namespace cindral {
 
 void ControlManagerPC::Start() {
-  if (!sampler_ && TouchSampler::CheckOperatingSystem()) sampler_ = std::make_unique<TouchSampler>();
+  if (!sampler_ && TouchSampler::CheckOperatingSystem())
+    sampler_ = std::make_unique<TouchSampler>();
 }
 
 void ControlManagerPC::PollInput() {

@@ -40,9 +40,11 @@ TEST_F(GeometryUtilTest, PointsInScaledAndRotatedColliders) {
     Vector3 p;
     bool inside;
   };
-  const Case box_cases[] = {{{10, 0, 0}, true},       {{10.9f, 0, 0}, true},
-                            {{11.0f, 0, 0}, false},    // exactly on a face: outside
-                            {{10, 0.49f, 0}, true},    {{10, 0, 0.6f}, false}};
+  const Case box_cases[] = {{{10, 0, 0}, true},
+                            {{10.9f, 0, 0}, true},
+                            {{11.0f, 0, 0}, false},  // exactly on a face: outside
+                            {{10, 0.49f, 0}, true},
+                            {{10, 0, 0.6f}, false}};
   for (const Case& c : box_cases) EXPECT_EQ(GeometryUtil::PointInBox(box, c.p), c.inside) << c.p;
 
   GameObject* s = GameObject::Create("sphere");
@@ -50,8 +52,10 @@ TEST_F(GeometryUtilTest, PointsInScaledAndRotatedColliders) {
   auto* sphere = s->AddComponent<engine::SphereCollider>();  // radius 0.5, so 1.5 in the world
   EXPECT_TRUE(GeometryUtil::PointInCollider(sphere, Vector3(0, 1.4f, 0)));
   EXPECT_FALSE(GeometryUtil::PointInCollider(sphere, Vector3(0, 1.5f, 0)));
-  EXPECT_TRUE(GeometryUtil::BoundsInsideCollider(box, Bounds(Vector3(10, 0, 0), Vector3(1, 0.5f, 0.5f))));
-  EXPECT_FALSE(GeometryUtil::BoundsInsideCollider(box, Bounds(Vector3(10, 0, 0), Vector3(3, 0.5f, 0.5f))));
+  EXPECT_TRUE(
+      GeometryUtil::BoundsInsideCollider(box, Bounds(Vector3(10, 0, 0), Vector3(1, 0.5f, 0.5f))));
+  EXPECT_FALSE(
+      GeometryUtil::BoundsInsideCollider(box, Bounds(Vector3(10, 0, 0), Vector3(3, 0.5f, 0.5f))));
 }
 
 TEST_F(GeometryUtilTest, VolumesAndBodies) {
@@ -72,7 +76,8 @@ TEST_F(GeometryUtilTest, VolumesAndBodies) {
 TEST_F(GeometryUtilTest, OtherColliderKindsAreRefusedWithAnError) {
   auto* capsule = GameObject::Create("c")->AddComponent<engine::CapsuleCollider>();
   EXPECT_FALSE(GeometryUtil::PointInCollider(capsule, Vector3::Zero()));
-  EXPECT_FALSE(GeometryUtil::BoundsInsideCollider(capsule, Bounds(Vector3::Zero(), Vector3::One())));
+  EXPECT_FALSE(
+      GeometryUtil::BoundsInsideCollider(capsule, Bounds(Vector3::Zero(), Vector3::One())));
   EXPECT_FLOAT_EQ(GeometryUtil::ColliderVolume(capsule), 0.0f);
   EXPECT_EQ(Logged().Count(LogLevel::kError), 3);
   EXPECT_FALSE(GeometryUtil::PointInCollider(nullptr, Vector3::Zero()));
@@ -120,8 +125,8 @@ TEST(GeometryUtilMathTest, SphereSweepReportsTheNearerContact) {
   EXPECT_TRUE(GeometryUtil::ClosestSegmentSphereHit({-5, 0, 0}, 0.5f, {1, 0, 0}, 10.0f, {0, 0, 0},
                                                     1.0f, hit));
   ExpectNear(hit, Vector3(-1.5f, 0, 0));
-  EXPECT_FALSE(GeometryUtil::ClosestSegmentSphereHit({-5, 3, 0}, 0.5f, {1, 0, 0}, 10.0f,
-                                                     {0, 0, 0}, 1.0f, hit));
+  EXPECT_FALSE(GeometryUtil::ClosestSegmentSphereHit({-5, 3, 0}, 0.5f, {1, 0, 0}, 10.0f, {0, 0, 0},
+                                                     1.0f, hit));
   ExpectNear(hit, Vector3(5, 3, 0));  // the end of the sweep
 }
 

@@ -118,12 +118,18 @@ float MathUtil::TwistAngleAbout(const Quaternion& rotation, const Vector3& axis)
 
 Vector3 MathUtil::AxisVector(SignedAxis axis) {
   switch (axis) {
-    case SignedAxis::X: return Vector3(1, 0, 0);
-    case SignedAxis::Y: return Vector3(0, 1, 0);
-    case SignedAxis::Z: return Vector3(0, 0, 1);
-    case SignedAxis::NegativeX: return Vector3(-1, 0, 0);
-    case SignedAxis::NegativeY: return Vector3(0, -1, 0);
-    case SignedAxis::NegativeZ: return Vector3(0, 0, -1);
+    case SignedAxis::X:
+      return Vector3(1, 0, 0);
+    case SignedAxis::Y:
+      return Vector3(0, 1, 0);
+    case SignedAxis::Z:
+      return Vector3(0, 0, 1);
+    case SignedAxis::NegativeX:
+      return Vector3(-1, 0, 0);
+    case SignedAxis::NegativeY:
+      return Vector3(0, -1, 0);
+    case SignedAxis::NegativeZ:
+      return Vector3(0, 0, -1);
   }
   engine::Log::Error(engine::Str("Unknown signed axis ", static_cast<int>(axis)));
   return Vector3::Zero();
@@ -132,23 +138,32 @@ Vector3 MathUtil::AxisVector(SignedAxis axis) {
 Vector3 MathUtil::FlattenOnAxis(SignedAxis axis, const Vector3& v) {
   switch (axis) {
     case SignedAxis::X:
-    case SignedAxis::NegativeX: return Vector3(0.0f, v.y, v.z);
+    case SignedAxis::NegativeX:
+      return Vector3(0.0f, v.y, v.z);
     case SignedAxis::Y:
-    case SignedAxis::NegativeY: return Vector3(v.x, 0.0f, v.z);
+    case SignedAxis::NegativeY:
+      return Vector3(v.x, 0.0f, v.z);
     case SignedAxis::Z:
-    case SignedAxis::NegativeZ: return Vector3(v.x, v.y, 0.0f);
+    case SignedAxis::NegativeZ:
+      return Vector3(v.x, v.y, 0.0f);
   }
   return v;
 }
 
 float MathUtil::GetAxisComponent(SignedAxis axis, const Vector3& v) {
   switch (axis) {
-    case SignedAxis::X: return v.x;
-    case SignedAxis::Y: return v.y;
-    case SignedAxis::Z: return v.z;
-    case SignedAxis::NegativeX: return -v.x;
-    case SignedAxis::NegativeY: return -v.y;
-    case SignedAxis::NegativeZ: return -v.z;
+    case SignedAxis::X:
+      return v.x;
+    case SignedAxis::Y:
+      return v.y;
+    case SignedAxis::Z:
+      return v.z;
+    case SignedAxis::NegativeX:
+      return -v.x;
+    case SignedAxis::NegativeY:
+      return -v.y;
+    case SignedAxis::NegativeZ:
+      return -v.z;
   }
   return 0.0f;
 }
@@ -156,12 +171,24 @@ float MathUtil::GetAxisComponent(SignedAxis axis, const Vector3& v) {
 Vector3 MathUtil::SetAxisComponent(SignedAxis axis, const Vector3& v, float value) {
   Vector3 out = v;
   switch (axis) {
-    case SignedAxis::X: out.x = value; break;
-    case SignedAxis::Y: out.y = value; break;
-    case SignedAxis::Z: out.z = value; break;
-    case SignedAxis::NegativeX: out.x = -value; break;
-    case SignedAxis::NegativeY: out.y = -value; break;
-    case SignedAxis::NegativeZ: out.z = -value; break;
+    case SignedAxis::X:
+      out.x = value;
+      break;
+    case SignedAxis::Y:
+      out.y = value;
+      break;
+    case SignedAxis::Z:
+      out.z = value;
+      break;
+    case SignedAxis::NegativeX:
+      out.x = -value;
+      break;
+    case SignedAxis::NegativeY:
+      out.y = -value;
+      break;
+    case SignedAxis::NegativeZ:
+      out.z = -value;
+      break;
   }
   return out;
 }

@@ -82,7 +82,9 @@ class MathUtil {
   // Single-axis operations.
   static Vector3 AxisVector(SignedAxis axis);
   static Vector3 FlattenOnAxis(SignedAxis axis, const Vector3& v);
-  static Vector3 FlattenOnAxisVec(SignedAxis axis, const Vector3& v) { return FlattenOnAxis(axis, v); }
+  static Vector3 FlattenOnAxisVec(SignedAxis axis, const Vector3& v) {
+    return FlattenOnAxis(axis, v);
+  }
   static float GetAxisComponent(SignedAxis axis, const Vector3& v);
   static Vector3 SetAxisComponent(SignedAxis axis, const Vector3& v, float value);
   static Vector3 ClampOnAxis(SignedAxis axis, const Vector3& v, float min, float max);

@@ -21,9 +21,8 @@ TEST(MathUtilTest, ApproxEqualIsInclusiveAndNeverTrueForNaN) {
     bool expected;
   };
   const Case cases[] = {
-      {1.0f, 1.00005f, 0.0001f, true}, {1.0f, 1.0002f, 0.0001f, false},
-      {kNaN, kNaN, 1.0f, false},       {0.5f, 0.75f, 0.25f, true},
-      {-2.0f, 2.0f, 3.9f, false},
+      {1.0f, 1.00005f, 0.0001f, true}, {1.0f, 1.0002f, 0.0001f, false}, {kNaN, kNaN, 1.0f, false},
+      {0.5f, 0.75f, 0.25f, true},      {-2.0f, 2.0f, 3.9f, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MathUtil::ApproxEqual(c.a, c.b, c.tolerance), c.expected) << c.a << " " << c.b;
@@ -93,8 +92,8 @@ TEST(MathUtilTest, PositiveModulo) {
   struct Case {
     int a, b, expected;
   };
-  const Case cases[] = {{-1, 4, 3}, {5, -1, 0}, {7, 0, 7}, {9, 4, 1}, {-8, 4, 0},
-                        {5, -3, 2}, {-5, -3, -5}, {INT32_MIN, -1, 0}};
+  const Case cases[] = {{-1, 4, 3}, {5, -1, 0}, {7, 0, 7},    {9, 4, 1},
+                        {-8, 4, 0}, {5, -3, 2}, {-5, -3, -5}, {INT32_MIN, -1, 0}};
   for (const Case& c : cases) EXPECT_EQ(MathUtil::PositiveModulo(c.a, c.b), c.expected);
 }
 
@@ -116,9 +115,9 @@ TEST(MathUtilTest, TwistAngle) {
     EXPECT_NEAR(MathUtil::TwistAngle(Quaternion::Identity(), axis), 0.0f, 1e-4);
   EXPECT_NEAR(MathUtil::TwistAngle(Quaternion::AngleAxis(40, Vector3::Up()), Vector3::Up()), 40.0f,
               1e-3);
-  EXPECT_NEAR(MathUtil::TwistAngle(Quaternion::AngleAxis(-70, Vector3::Forward()),
-                                   Vector3::Forward()),
-              -70.0f, 1e-3);
+  EXPECT_NEAR(
+      MathUtil::TwistAngle(Quaternion::AngleAxis(-70, Vector3::Forward()), Vector3::Forward()),
+      -70.0f, 1e-3);
   // A swing about another axis adds no twist.
   Quaternion swing_then_twist =
       Quaternion::AngleAxis(30, Vector3::Right()) * Quaternion::AngleAxis(25, Vector3::Up());

@@ -19,8 +19,9 @@ void TouchInterface::Send(const char* message, TouchRecord* touch) {
 }
 
 void TouchInterface::Remove(const TouchRecord* touch) {
-  auto it = std::find_if(touches_.begin(), touches_.end(),
-                         [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(),
+                   [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
   if (it != touches_.end()) touches_.erase(it);
 }
 

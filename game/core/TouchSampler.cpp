@@ -63,8 +63,9 @@ void TouchSampler::Sample() {
       entry = &touches_.back();
     }
     seen.push_back(entry->id);
-    entry->position = engine::Vector2(static_cast<float>(std::clamp(x, 0, width)),
-                                      static_cast<float>(height - std::clamp(y_from_top, 0, height)));
+    entry->position =
+        engine::Vector2(static_cast<float>(std::clamp(x, 0, width)),
+                        static_cast<float>(height - std::clamp(y_from_top, 0, height)));
   }
   for (auto& t : touches_)
     if (std::find(seen.begin(), seen.end(), t.id) == seen.end()) t.phase = TouchState::kEnded;

@@ -171,7 +171,7 @@ TEST_F(TouchTest, AgeFollowsTheScaledClockAndVelocityIsSampled) {
   Touches().TouchDown(0, kCentreX, kCentreY);
   Step(1, 0.02f);
   auto touch = manager->GetTouch(0);
-  EXPECT_NEAR(touch->Age(), 0.0f, 1e-6);  // began this frame, after ageing
+  EXPECT_NEAR(touch->Age(), 0.0f, 1e-6);                // began this frame, after ageing
   Touches().TouchMove(0, kCentreX + 102.4f, kCentreY);  // 0.1 of the width in 0.02 s
   Step(1, 0.02f);
   EXPECT_NEAR(touch->Age(), 0.02f, 1e-6);
