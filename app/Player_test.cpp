@@ -5,12 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/DemoTools.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "game/core/RegisterCoreTypes.h"
 
 namespace cindral::app {
+namespace fs = std::filesystem;
 namespace {
 
-namespace fs = std::filesystem;
 
 class PlayerTest : public ::testing::Test {
  protected:
@@ -55,6 +61,48 @@ TEST_F(PlayerTest, RunsUntilTheScriptEndsAndRefusesBadInput) {
   options.scene_file = Write("Tiny.scene.json", R"({"objects": []})");
   options.input_file = (folder_ / "no-such-touches.txt").string();
   EXPECT_EQ(Player::Run(options), 2);
+}
+
+}  // namespace
+}  // namespace cindral::app
+
+namespace cindral::app {
+namespace {
+
+// Every component type that a scene file of the sample content names must be registered.
+void CollectTypes(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_object()) {
+    if (j.contains("components") && j["components"].is_array()) {
+      for (const auto& c : j["components"])
+        if (c.is_object() && c.contains("type") && c["type"].is_string())
+          out.push_back(c["type"].get<std::string>());
+    }
+    for (const auto& [key, value] : j.items()) CollectTypes(value, out);
+  } else if (j.is_array()) {
+    for (const auto& value : j) CollectTypes(value, out);
+  }
+}
+
+TEST(ContentTest, EverySceneFileNamesOnlyRegisteredComponentTypes) {
+  engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+  RegisterGameTypes(engine::TypeRegistry::Global());
+  RegisterDemoTools(engine::TypeRegistry::Global());
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / "content")) {
+    std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !engine::EndsWith(name, ".scene.json")) continue;
+    std::ifstream in(entry.path());
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << entry.path();
+    std::vector<std::string> types;
+    CollectTypes(j, types);
+    for (const auto& type : types)
+      EXPECT_NE(engine::TypeRegistry::Global().Find(type), nullptr) << type << " in " << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
