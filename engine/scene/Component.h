@@ -72,3 +72,7 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The component look-ups above are defined with GameObject; including it here means every user
+// of Component gets them.
+#include "engine/scene/GameObject.h"

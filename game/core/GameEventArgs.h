@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace cindral {
+
+class Face;
+
+// Arguments of the controller's area events: the area (scene) name.
+struct SubLevelEventArgs {
+  std::string Name;
+};
+
+// Arguments of the cutscene events: the cutscene's name.
+struct CutsceneEventArgs {
+  std::string Name;
+};
+
+// The face the controller has just made current.
+struct FaceEventArgs {
+  Face* face = nullptr;
+};
+
+}  // namespace cindral
