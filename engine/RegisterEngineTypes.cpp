@@ -1,9 +1,14 @@
 #include "engine/RegisterEngineTypes.h"
 
+#include "engine/audio/RegisterAudioTypes.h"
+#include "engine/cutscene/RegisterCutsceneTypes.h"
 #include "engine/io/RegisterIoTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "engine/spline/RegisterSplineTypes.h"
+#include "engine/vscript/RegisterVscriptTypes.h"
 
 namespace engine {
 
@@ -11,7 +16,12 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterUiTypes(registry);
   RegisterIoTypes(registry);
+  RegisterVscriptTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterSplineTypes(registry);
+  RegisterCutsceneTypes(registry);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/io/RegisterIoTypes.h"
 
 #include "engine/io/Application.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/AssetBundleManifest.h"
 #include "engine/io/AssetStore.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/TextAsset.h"
@@ -20,6 +22,8 @@ std::vector<std::pair<std::string, E>> Names(const std::vector<std::pair<const c
 
 void RegisterIoTypes(TypeRegistry& registry) {
   registry.Register<TextAsset>("TextAsset");
+  registry.Register<AssetBundleManifest>("AssetBundleManifest");
+  registry.Register<AssetBundle>("AssetBundle");
   registry.RegisterEnum<RuntimePlatform>("RuntimePlatform", Names(RuntimePlatformNames()));
   registry.RegisterEnum<SystemLanguage>("SystemLanguage", Names(SystemLanguageNames()));
   registry.RegisterEnum<NetworkReachability>(

@@ -1,8 +1,11 @@
 #include "engine/render/RegisterRenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -20,6 +23,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                             {"AutoRotation", ScreenOrientation::kAutoRotation}});
   registry.Register<Camera>("Camera");
   registry.Register<RenderTexture>("RenderTexture");
+  registry.Register<Renderer>("Renderer");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 
 }  // namespace engine

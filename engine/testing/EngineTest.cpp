@@ -3,20 +3,13 @@
 #include <atomic>
 #include <random>
 
-#include "engine/io/RegisterIoTypes.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/scene/RegisterSceneTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 
-void RegisterAllEngineTypes() {
-  RegisterSceneTypes(TypeRegistry::Global());
-  RegisterRenderTypes(TypeRegistry::Global());
-  RegisterPhysicsTypes(TypeRegistry::Global());
-  RegisterIoTypes(TypeRegistry::Global());
-}
+// Every engine library registers through engine::RegisterEngineTypes; add new ones there.
+void RegisterAllEngineTypes() { RegisterEngineTypes(TypeRegistry::Global()); }
 
 void EngineTest::SetUp() {
   RegisterAllEngineTypes();

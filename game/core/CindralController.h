@@ -37,6 +37,19 @@ class CindralController : public engine::Behaviour {
 
   Face* CurrentFace() const;
 
+  // Localisation keys of the cloud alert and the method that receives its answer.
+  static constexpr const char* kCloudTitleKey = "ICLOUD_CONFLICT_TITLE";
+  static constexpr const char* kCloudMessageKey = "ICLOUD_CONFLICT_MESSAGE";
+  static constexpr const char* kCloudYesKey = "ICLOUD_CONFLICT_YES";
+  static constexpr const char* kCloudNoKey = "ICLOUD_CONFLICT_NO";
+  static constexpr const char* kCloudAnswerMethod = "OnCloudConflictAnswer";
+
+  // Asks the player once when the cloud holds a more advanced copy of the current slot.
+  void ShowCloudConflictPrompt();
+  // The alert's answer, outside text: "true" in any case is yes, anything else no.
+  void OnCloudConflictAnswer(std::string answer);
+  bool IsCloudPromptShown() const { return cloud_prompt_shown_; }
+
   static void RegisterType(engine::TypeBuilder<CindralController>& t);
 
  protected:
@@ -45,6 +58,7 @@ class CindralController : public engine::Behaviour {
 
  private:
   int input_block_count_ = 0;
+  bool cloud_prompt_shown_ = false;
   bool cutscene_playing_ = false;
   engine::Ref<Face> current_face_;
 };

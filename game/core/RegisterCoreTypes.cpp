@@ -1,5 +1,6 @@
 #include "game/core/RegisterCoreTypes.h"
 
+#include "game/audio/RegisterAudioGameTypes.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControlManagerBase.h"
@@ -8,6 +9,11 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
+#include "game/nodes/RegisterBlackboardTypes.h"
+#include "game/nodes/RegisterNodeTypes.h"
+#include "game/puzzles/RegisterPuzzleTypes.h"
+#include "game/puzzles/families/RegisterFamilyTypes.h"
+#include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
 
 namespace cindral {
@@ -23,6 +29,12 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
+  RegisterSaveTypes(registry);
+  RegisterAudioGameTypes(registry);
+  RegisterNodeTypes(registry);
+  RegisterPuzzleTypes(registry);
+  RegisterFamilyTypes(registry);
+  RegisterBlackboardTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<Face>("Face");

@@ -8,6 +8,10 @@ struct GameOptions {
   bool hints_enabled = true;
 
   bool HintsEnabled() const { return hints_enabled; }
+  // The listener volume the options ask for.
+  float Volume() const { return static_cast<float>(volume_step) * 0.1f; }
+
+  friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
 }  // namespace cindral

@@ -1,0 +1,7 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+void SkinnedMeshRenderer::RegisterType(TypeBuilder<SkinnedMeshRenderer>& t) { t.Base<Renderer>(); }
+
+}  // namespace engine

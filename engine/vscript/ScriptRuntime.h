@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// The visual-scripting runtime's identity and its log facility.
+class ScriptRuntime {
+ public:
+  // Graph components carry the version they were generated for and refuse to run on another.
+  static constexpr std::string_view kVersion = "1.0.0";
+  // Put in front of every line the runtime logs.
+  static constexpr std::string_view kLogTag = "[Graph] ";
+
+  // Log levels of Log.
+  static constexpr int kInfo = 0;
+  static constexpr int kWarning = 1;
+  static constexpr int kError = 2;
+  static constexpr int kNothing = 3;
+
+  static std::string_view Version() { return kVersion; }
+
+  // Writes the tagged message to the engine log at information, warning or error level for 0, 1
+  // or 2; any other level writes nothing.
+  static void Log(std::string_view message, int level);
+};
+
+}  // namespace engine

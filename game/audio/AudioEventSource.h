@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "game/audio/AudioBank.h"
+#include "game/audio/AudioEventPlayer.h"
+#include "game/audio/AudioEventReference.h"
+
+namespace cindral {
+
+class AudioObjectPool;
+
+// Plays one referenced audio event: one player per event the reference resolves to, with
+// play, stop, pause and the volume, pitch and spatial multipliers forwarded to all of them.
+// Scene objects carry it with a reference set in the scene file; the audio manager pools
+// prepared copies for one-shots and spawned sources. It sets itself up on its first play.
+class AudioEventSource : public engine::Behaviour {
+ public:
+  AudioEventSource();
+  ~AudioEventSource() override;
+
+  bool PlayOnStart() const { return play_on_start_; }
+  void SetPlayOnStart(bool play) { play_on_start_ = play; }
+  const AudioEventReference& Reference() const { return reference_; }
+  // Takes effect at the next set-up (a set-up source keeps its players).
+  void SetReference(const AudioEventReference& reference) { reference_ = reference; }
+  bool IsSetUp() const { return is_set_up_; }
+  const std::vector<std::unique_ptr<AudioEventPlayer>>& Players() const { return players_; }
+
+  // Sets up when needed (silent while the reference does not resolve), asks every player to
+  // play through its event's play gate, and records the play when one started.
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  // Any player plays.
+  bool IsPlaying() const;
+  // Any player's event runs on scaled time.
+  bool UsesScaledTime() const;
+
+  // Multipliers on the events' own settings, passed to the players (which apply them while
+  // playing).
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);
+  float Pitch() const { return pitch_; }
+  void SetPitch(float pitch);
+  // 0 makes the sound two-dimensional.
+  float Spatial() const { return spatial_; }
+  void SetSpatial(float spatial);
+
+  // Makes one player per event (an empty list gives a set-up source without players).
+  void Setup(const AudioBank::EventList& events, AudioObjectPool& player_pool,
+             const AudioEventReference& reference);
+  // Stops and gives every player back to the pool; nothing when not set up.
+  void ReleasePlayers(AudioObjectPool& player_pool);
+  // Plays the reference as an independent one-shot attached to this object.
+  void PlayOneShot(float volume_scale);
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  static void RegisterType(engine::TypeBuilder<AudioEventSource>& t);
+
+ private:
+  bool play_on_start_ = false;
+  AudioEventReference reference_;
+  std::vector<std::unique_ptr<AudioEventPlayer>> players_;
+  float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+  float spatial_ = 1.0f;
+  bool is_set_up_ = false;
+};
+
+}  // namespace cindral

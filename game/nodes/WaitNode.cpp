@@ -1,0 +1,77 @@
+#include "game/nodes/WaitNode.h"
+
+#include "engine/base/StringUtil.h"
+#include "engine/scene/Time.h"
+#include "engine/vscript/ScriptRuntime.h"
+
+namespace cindral {
+
+WaitNode::WaitNode() = default;
+
+WaitNode::~WaitNode() = default;
+
+void WaitNode::In(float duration, bool single_frame, bool block_input) {
+  immediate_ = true;
+  after_delay_ = false;
+  stopped_ = false;
+  stop_requested_ = false;
+  stop_reported_ = false;
+  single_frame_ = single_frame;
+  remaining_ = single_frame ? 1.0f : duration;
+  if (duration < 0.0f) {
+    engine::ScriptRuntime::Log(
+        engine::Str("QMDelay: negative duration ", duration, "; a timed delay never fires"),
+        engine::ScriptRuntime::kInfo);
+  }
+  // A block still held from an unfinished delay stays the one block.
+  if (block_input && (remaining_ > 0.0f || single_frame_)) block_.Want();
+}
+
+void WaitNode::Stop(float duration, bool single_frame, bool block_input) {
+  stop_requested_ = true;
+  stop_reported_ = false;
+}
+
+bool WaitNode::Update() {
+  after_delay_ = false;
+  immediate_ = false;
+  stopped_ = false;
+  if (stop_requested_ && !stop_reported_) {
+    stop_reported_ = true;
+    stopped_ = true;
+    EndBlock();
+    return true;
+  }
+  if (single_frame_ && !stop_requested_) {
+    if (remaining_ > 0.0f) {
+      remaining_ = -1.0f;
+      return true;
+    }
+    after_delay_ = true;
+    single_frame_ = false;
+    EndBlock();
+    return true;
+  }
+  if (remaining_ < 0.0f || stop_requested_) {
+    // Nothing left to fire: a block kept from an earlier In must not outlive the delay.
+    EndBlock();
+    return false;
+  }
+  remaining_ -= engine::Time::DeltaTime();
+  if (remaining_ >= 0.0f) return true;
+  after_delay_ = true;
+  EndBlock();
+  return true;
+}
+
+void WaitNode::OnEnable() { block_.SetOwnerActive(true); }
+
+void WaitNode::OnDisable() { block_.SetOwnerActive(false); }
+
+void WaitNode::OnDestroy() { block_.Release(); }
+
+void WaitNode::RegisterType(engine::TypeBuilder<WaitNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

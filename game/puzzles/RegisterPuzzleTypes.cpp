@@ -1,0 +1,43 @@
+#include "game/puzzles/RegisterPuzzleTypes.h"
+
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
+#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/PuzzleItemCombo.h"
+#include "game/puzzles/PuzzleItemDoNothing.h"
+#include "game/puzzles/PuzzleItemEmpty.h"
+#include "game/puzzles/PuzzleItemSolveRelay.h"
+#include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/PuzzleStateDefinition.h"
+#include "game/puzzles/PuzzleStateRegistry.h"
+#include "game/puzzles/PuzzleStateRegistryState.h"
+#include "game/save/SavedStateRegistry.h"
+
+namespace cindral {
+
+void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
+  registry.Register<HintLink>("HintLink");
+  registry.Register<HintManager>("HintManager");
+  registry.Register<GogglesController>("GogglesController");
+
+  registry.Register<PuzzleStateDefinition>("PuzzleStateDefinition");
+  registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
+  registry.Register<PuzzleItem>("PuzzleItem");
+  registry.Register<PuzzleItemButton>("PuzzleItemButton");
+  registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
+  registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
+  registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
+  registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+
+  // Bases before the records derived from them.
+  SavedStateRegistry& records = SavedStateRegistry::Global();
+  records.Register<PuzzleItemState>("PuzzleItemState");
+  records.Register<ButtonState>("ButtonState");
+  records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
+}
+
+}  // namespace cindral

@@ -1,0 +1,72 @@
+#pragma once
+
+// Shared by the family tests: a game scene with a camera at the origin looking along +z and the
+// touch input manager, items made on it, and fingers that drag along lines and arcs in front of
+// the camera.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "game/puzzles/PuzzleTestSupport.h"
+
+namespace cindral::testing {
+
+class FamilyTest : public PuzzleTest {
+ protected:
+  static constexpr float kPi = 3.14159265f;
+
+  // Active definitions for "Item" and "Other", then the game scene.
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    Define("Item", 2);
+    Define("Other", 2);
+    Define("Locked", 1);
+    MakeGameScene();
+  }
+
+  // A point of the circle of radius r about centre in the plane facing the camera.
+  static engine::Vector3 OnCircle(const engine::Vector3& centre, float radius, float degrees) {
+    float a = degrees * kPi / 180.0f;
+    return centre + engine::Vector3(std::cos(a), std::sin(a), 0.0f) * radius;
+  }
+
+  void Down(const engine::Vector3& world, int finger = 0) {
+    Touches().TouchDown(finger, ScreenOf(world));
+    Step();
+  }
+  void MoveTo(const engine::Vector3& world, int finger = 0) {
+    Touches().TouchMove(finger, ScreenOf(world));
+    Step();
+  }
+  void Up(int finger = 0) {
+    Touches().TouchUp(finger);
+    Step();
+  }
+
+  // Finger down at `from`, then `steps` frames of even moves to `to` (still down).
+  void DragLine(const engine::Vector3& from, const engine::Vector3& to, int steps,
+                int finger = 0) {
+    Down(from, finger);
+    for (int i = 1; i <= steps; ++i) {
+      MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), finger);
+    }
+  }
+
+  // Finger down on the circle at from_degrees and along it to to_degrees (still down).
+  void DragArc(const engine::Vector3& centre, float radius, float from_degrees, float to_degrees,
+               int steps, int finger = 0) {
+    Down(OnCircle(centre, radius, from_degrees), finger);
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(steps);
+      MoveTo(OnCircle(centre, radius, from_degrees + (to_degrees - from_degrees) * t), finger);
+    }
+  }
+
+  // Frames until the prediction of the last move has worn off (touch velocities reset after a
+  // tenth of a second) and the items have caught up.
+  void Hold(int frames = 30) { Step(frames); }
+};
+
+}  // namespace cindral::testing

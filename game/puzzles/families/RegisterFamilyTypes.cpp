@@ -1,0 +1,75 @@
+#include "game/puzzles/families/RegisterFamilyTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
+#include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
+#include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/families/PuzzleItemFreeRotate.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateWithSound.h"
+#include "game/puzzles/families/PuzzleItemMultiNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemNotchedSliderCombo.h"
+#include "game/puzzles/families/PuzzleItemNotchedSliderVariable.h"
+#include "game/puzzles/families/PuzzleItemOneWayRotate.h"
+#include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemRotateAtAngle.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
+#include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
+#include "game/puzzles/families/PuzzleItemSafeDial.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
+#include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/save/SavedStateRegistry.h"
+
+namespace cindral {
+
+void RegisterFamilyTypes(engine::TypeRegistry& registry) {
+  SavedStateRegistry& records = SavedStateRegistry::Global();
+  records.Register<PuzzleItemRotatableState>("PuzzleItemRotatableState");
+  records.Register<PuzzleItemRotateSegmentsWithLimitsState>(
+      "PuzzleItemRotateSegmentsWithLimitsState");
+  records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
+  records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
+  records.Register<NotchedSliderState>("NotchedSliderState");
+  records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
+  records.Register<CollidingSliderState>("CollidingSliderState");
+  records.Register<CollidingSliderWithGravityState>("CollidingSliderWithGravityState");
+  records.Register<Drag2DState>("Drag2DState");
+
+  registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
+  registry.Register<PuzzleItemFreeRotate>("PuzzleItemFreeRotate");
+  registry.Register<PuzzleItemFreeRotateBetweenPoints>("PuzzleItemFreeRotateBetweenPoints");
+  registry.Register<PuzzleItemFreeRotateBetweenPointsWithSpring>(
+      "PuzzleItemFreeRotateBetweenPointsWithSpring");
+  registry.Register<PuzzleItemFreeRotateWithSolution>("PuzzleItemFreeRotateWithSolution");
+  registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
+  registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
+  registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
+  registry.Register<PuzzleItemRotateBetweenPointsWithSegments>(
+      "PuzzleItemRotateBetweenPointsWithSegments");
+  registry.Register<PuzzleItemRotateSegments>("PuzzleItemRotateSegments");
+  registry.Register<PuzzleItemRotateSegmentsWithLimits>("PuzzleItemRotateSegmentsWithLimits");
+  registry.Register<PuzzleItemRotateSegmentCombo>("PuzzleItemRotateSegmentCombo");
+  registry.Register<PuzzleItemRotateBetweenPointsWithSolution>(
+      "PuzzleItemRotateBetweenPointsWithSolution");
+  registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
+  registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
+  registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
+  registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
+  registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
+  registry.Register<PuzzleItemNotchedSliderVariable>("PuzzleItemNotchedSliderVariable");
+  registry.Register<PuzzleItemNotchedSliderCombo>("PuzzleItemNotchedSliderCombo");
+  registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
+  registry.Register<PuzzleItemCollidingSliderWithGravity>(
+      "PuzzleItemCollidingSliderWithGravity");
+  registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");
+}
+
+}  // namespace cindral

@@ -1,0 +1,41 @@
+#include "game/puzzles/families/SlideMath.h"
+
+#include <cmath>
+
+namespace cindral {
+
+bool SlideMath::DragPlane(const Vector3& world_axis, const Vector3& camera_forward,
+                          const Vector3& position, engine::Plane& plane) {
+  Vector3 side = Vector3::Cross(camera_forward, world_axis).Normalized();
+  Vector3 normal = Vector3::Cross(world_axis, side);
+  if (normal.Magnitude() <= Vector3::kEpsilon) return false;
+  plane = engine::Plane(normal, position);
+  return true;
+}
+
+float SlideMath::SpeedFor(float distance, float delta_time) {
+  if (!(delta_time > 0.0f)) return 0.0f;
+  return distance / delta_time;
+}
+
+SlideMath::Window SlideMath::WindowOf(float clamped_displacement, float length) {
+  float band = 0.01f * length;
+  return {clamped_displacement <= band, clamped_displacement >= length - band};
+}
+
+SlideMath::Change SlideMath::Classify(const Window& before, const Window& now, bool jump_is_hit) {
+  if (!now.AtLimit()) return before.AtLimit() ? Change::kRelease : Change::kNone;
+  if (!before.AtLimit()) return Change::kHit;
+  bool jumped = (before.lower && now.upper) || (before.upper && now.lower);
+  return jumped && jump_is_hit ? Change::kHit : Change::kNone;
+}
+
+int SlideMath::NearestNotch(float offset, float spacing, int count) {
+  if (!(spacing > 0.0f) || count <= 1) return 0;
+  float steps = offset / spacing + 0.5f;
+  if (!(steps > 0.0f)) return 0;  // negative offsets and NaN
+  if (steps >= static_cast<float>(count - 1)) return count - 1;
+  return static_cast<int>(steps);
+}
+
+}  // namespace cindral

@@ -1,0 +1,426 @@
+#include "game/save/SaveManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "game/save/CloudPluginBridge.h"
+#include "game/save/SaveSlotManager.h"
+#include "game/save/SaveableBehaviour.h"
+#include "game/save/SceneSaveRegistration.h"
+
+namespace cindral {
+
+namespace {
+
+engine::Ref<SaveManager> g_instance;
+
+// Saveables that woke before their scene's registration was known; kept per World.
+struct PendingSaveables : engine::WorldModule {
+  std::vector<engine::Ref<SaveableBehaviour>> list;
+};
+
+PendingSaveables* Pending() {
+  engine::World* world = engine::World::Current();
+  return world != nullptr ? &world->Module<PendingSaveables>() : nullptr;
+}
+
+std::string SceneOf(const engine::Component* component) {
+  const engine::Scene* scene = component->GetGameObject()->GetScene();
+  return scene != nullptr ? scene->Name() : std::string();
+}
+
+}  // namespace
+
+SaveManager* SaveManager::Instance() { return g_instance.Get(); }
+
+void SaveManager::Awake() {
+  if (g_instance && g_instance.Get() != this) {
+    engine::Log::Warning("A second save manager woke; it replaces the first", this);
+  }
+  engine::DontDestroyOnLoad(GetGameObject());
+  store_ = std::make_unique<SaveDataStore>();
+  g_instance = this;
+}
+
+void SaveManager::OnDestroy() {
+  // A save handed to the writer is finished before the manager goes.
+  if (store_ != nullptr) store_->Stop();
+  if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void SaveManager::Update() {
+  if (store_ == nullptr) return;
+  std::string error = store_->LastError();
+  if (!error.empty() && error != last_reported_error_) {
+    engine::Log::Error(engine::Str("Saving failed: ", error), this);
+    last_reported_error_ = error;
+  }
+  if (!store_->IsBusy()) ApplyWriterResults();
+}
+
+void SaveManager::ApplyWriterResults() {
+  if (store_ == nullptr) return;
+  for (const SaveWriteResult& result : store_->TakeResults()) ApplyWriteResult(result);
+}
+
+void SaveManager::ProcessRequests() {
+  FlushPending();
+  if (!save_requested_) return;
+  std::string slot = requested_slot_;
+  save_requested_ = false;
+  requested_slot_.clear();
+  SaveAsync(slot);
+}
+
+void SaveManager::RequestSave(const std::string& slot_name) {
+  save_requested_ = true;
+  requested_slot_ = slot_name;
+}
+
+bool SaveManager::IsBusy() const { return store_ != nullptr && store_->IsBusy(); }
+
+void SaveManager::WaitForWriter() {
+  if (store_ == nullptr) return;
+  store_->WaitIdle();
+  ApplyWriterResults();
+}
+
+void SaveManager::SaveAsync(const std::string& slot_name) {
+  if (store_ == nullptr) return;
+  if (store_->IsBusy() || !saving_enabled_) {
+    engine::Log::Info(
+        engine::Str("Save of ", slot_name, " skipped: the writer is busy or saving is off"), this);
+    return;
+  }
+  std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
+  std::string path = SaveFilePath(slot_name);
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
+  if (record == nullptr) {
+    engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
+    return;
+  }
+  // The writer hands the file to the cloud; the answer must be known before it runs.
+  CloudPluginBridge::IsAvailable();
+  ApplyWriterResults();
+  store_->StartJob(*record, std::move(scenes), std::move(path));
+}
+
+void SaveManager::SaveNow(const std::string& slot_name) {
+  if (store_ == nullptr) return;
+  if (store_->IsBusy()) {
+    engine::Log::Error(engine::Str("Cannot save ", slot_name, " now: the writer is busy"), this);
+    return;
+  }
+  std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
+  std::string path = SaveFilePath(slot_name);
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
+  if (record == nullptr) {
+    engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
+    return;
+  }
+  cindral::SaveSlotInfo copy(*record);
+  WaitForWriter();
+  std::vector<SceneSaveEntry> entries = store_->Entries();
+  SaveDataStore::MergeScenes(entries, scenes);
+  store_->SetEntries(entries);
+  WaitForWriter();
+  std::string error;
+  CloudPluginBridge::IsAvailable();
+  SaveWriteResult result = WriteSaveAndSync(path, copy, entries, &error);
+  if (!result.written) {
+    engine::Log::Error(engine::Str("Saving failed: ", error), this);
+    return;
+  }
+  ApplyWriteResult(result);
+}
+
+void SaveManager::SaveSlotInfo(const cindral::SaveSlotInfo& record) {
+  if (store_ == nullptr) return;
+  WaitForWriter();
+  bool loaded_here = false;
+  std::string path = SaveFilePath(record.name);
+  if (store_->Entries().empty() && engine::FileUtil::Exists(path)) {
+    LoadFileIntoStore(path, record.name);
+    loaded_here = true;
+  }
+  if (store_->SlotName() != record.name && !store_->Entries().empty()) {
+    // Never mix another slot's scenes into this file.
+    if (loaded_here) ClearStore();
+    return;
+  }
+  if (store_->IsBusy()) {
+    engine::Log::Error(engine::Str("Cannot rewrite ", record.name, ": the writer is busy"), this);
+    return;
+  }
+  std::string error;
+  CloudPluginBridge::IsAvailable();
+  cindral::SaveSlotInfo copy(record);
+  SaveWriteResult result = WriteSaveAndSync(path, copy, store_->Entries(), &error);
+  if (result.written) {
+    ApplyWriteResult(result);
+  } else {
+    engine::Log::Error(engine::Str("Rewriting the slot record failed: ", error), this);
+  }
+  if (loaded_here) ClearStore();
+}
+
+void SaveManager::RestoreScene(const std::string& scene_name) {
+  FlushPending();
+  bool nothing = true;
+  SceneSaveRegistration* registration = FindRegistration(scene_name);
+  const SceneSaveEntry* entry = store_ != nullptr ? store_->FindEntry(scene_name) : nullptr;
+  if (registration != nullptr && entry != nullptr) {
+    std::string error;
+    std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(*entry, &error);
+    if (state != nullptr) {
+      registration->ApplySceneState(*state);
+      nothing = false;
+    } else {
+      engine::Log::Error(engine::Str("The saved state of scene ", scene_name, " cannot be read (",
+                                     error, "); it is not applied"),
+                         this);
+    }
+  } else if (registration == nullptr) {
+    engine::Log::Warning(
+        engine::Str("RestoreScene: scene ", scene_name, " has no save registration"), this);
+  }
+  SceneRestored.Invoke(this, SceneRestoredEventArgs{scene_name, nothing});
+}
+
+bool SaveManager::LoadGame(const std::string& slot_name) {
+  FlushPending();
+  std::optional<std::string> bytes = SaveFile::ReadAllBytes(SaveFilePath(slot_name));
+  if (!bytes || !ApplyLoadedData(slot_name, *bytes)) return false;
+  GameLoaded.Invoke(this);
+  engine::Log::Info(engine::Str("Game loaded from ", SaveFileName(slot_name)), this);
+  return true;
+}
+
+bool SaveManager::ApplyLoadedData(const std::string& slot_name, const std::string& bytes) {
+  if (store_ == nullptr) return false;
+  ClearStore();
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes);
+  if (entries) store_->SetEntries(std::move(*entries));
+  if (store_->Entries().empty()) return false;
+  store_->SetSlotName(slot_name);
+  for (const auto& r : registrations_) {
+    SceneSaveRegistration* registration = r.Get();
+    if (registration == nullptr || !registration->ApplyOnLoad()) continue;
+    const SceneSaveEntry* entry = store_->FindEntry(registration->SceneName());
+    if (entry == nullptr) continue;
+    std::string error;
+    std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(*entry, &error);
+    if (state == nullptr) {
+      // The other scenes are still applied.
+      engine::Log::Error(engine::Str("The saved state of scene ", entry->scene_name,
+                                     " cannot be read (", error, "); it is skipped"),
+                         this);
+      continue;
+    }
+    registration->ApplySceneState(*state);
+  }
+  return true;
+}
+
+bool SaveManager::LoadDevSave(const std::string& name, bool from_streaming_assets) {
+  FlushPending();
+  std::string path = DevSavePath(name, from_streaming_assets);
+  std::optional<std::string> bytes = SaveFile::ReadAllBytes(path);
+  if (!bytes || !ApplyLoadedData(name, *bytes)) return false;
+  DevSaveLoaded.Invoke(this);
+  engine::Log::Info(engine::Str("Developer save loaded from ", path), this);
+  return true;
+}
+
+bool SaveManager::LoadFileIntoStore(const std::string& path, const std::string& slot_name) {
+  if (store_ == nullptr) return false;
+  std::optional<std::string> bytes = SaveFile::ReadAllBytes(path);
+  ClearStore();
+  if (!bytes) return false;
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*bytes);
+  if (!entries) return false;
+  store_->SetEntries(std::move(*entries));
+  store_->SetSlotName(slot_name);
+  return true;
+}
+
+void SaveManager::DeleteSlot(const std::string& slot_name) {
+  // The writer may be writing this very file.
+  WaitForWriter();
+  std::string path = SaveFilePath(slot_name);
+  if (engine::FileUtil::Exists(path)) engine::FileUtil::Remove(path);
+  CloudPluginBridge::DeleteFile(SaveFileName(slot_name));
+  if (store_ != nullptr && store_->SlotName() == slot_name) ClearStore();
+}
+
+void SaveManager::ClearStore() {
+  if (store_ != nullptr) store_->Clear();
+}
+
+void SaveManager::RegisterPending(SaveableBehaviour* saveable) {
+  PendingSaveables* pending = Pending();
+  if (pending == nullptr || !engine::IsAlive(saveable)) return;
+  for (const auto& entry : pending->list)
+    if (entry.Get() == saveable) return;
+  pending->list.emplace_back(saveable);
+}
+
+bool SaveManager::IsPending(const SaveableBehaviour* saveable) {
+  PendingSaveables* pending = Pending();
+  if (pending == nullptr || saveable == nullptr) return false;
+  return std::any_of(pending->list.begin(), pending->list.end(),
+                     [saveable](const auto& entry) { return entry.Get() == saveable; });
+}
+
+void SaveManager::Unregister(SaveableBehaviour* saveable) {
+  if (saveable == nullptr) return;
+  if (PendingSaveables* pending = Pending()) {
+    auto it = std::find_if(pending->list.begin(), pending->list.end(),
+                           [saveable](const auto& entry) { return entry.Get() == saveable; });
+    if (it != pending->list.end()) {
+      pending->list.erase(it);
+      return;
+    }
+  }
+  SaveManager* manager = Instance();
+  if (manager == nullptr) return;
+  if (SceneSaveRegistration* registration = manager->FindRegistration(SceneOf(saveable)))
+    registration->Remove(saveable);
+}
+
+void SaveManager::FlushPending() {
+  PendingSaveables* pending = Pending();
+  if (pending == nullptr || pending->list.empty()) return;
+  std::vector<engine::Ref<SaveableBehaviour>> list = std::move(pending->list);
+  pending->list.clear();
+  for (const auto& entry : list) {
+    SaveableBehaviour* saveable = entry.Get();
+    if (saveable == nullptr) continue;
+    if (SceneSaveRegistration* registration = FindRegistration(SceneOf(saveable)))
+      registration->Add(saveable);
+  }
+}
+
+void SaveManager::AddRegistration(SceneSaveRegistration* registration) {
+  if (!engine::IsAlive(registration)) return;
+  for (const auto& r : registrations_)
+    if (r.Get() == registration) return;
+  registrations_.emplace_back(registration);
+  if (registration->IsMainCandidate()) main_registration_ = registration;
+}
+
+void SaveManager::RemoveRegistration(SceneSaveRegistration* registration) {
+  std::erase_if(registrations_,
+                [registration](const auto& r) { return r.Get() == registration || !r; });
+}
+
+SceneSaveRegistration* SaveManager::FindRegistration(const std::string& scene_name) const {
+  for (const auto& r : registrations_) {
+    SceneSaveRegistration* registration = r.Get();
+    if (registration != nullptr && registration->SceneName() == scene_name) return registration;
+  }
+  return nullptr;
+}
+
+std::vector<std::unique_ptr<SceneSaveState>> SaveManager::CaptureAllScenes() {
+  // Saveables that woke this frame are part of what the player sees; a synchronous save must
+  // not leave them out.
+  FlushPending();
+  std::vector<std::unique_ptr<SceneSaveState>> scenes;
+  if (!main_registration_) {
+    // A registration enabled before its scene's marker woke is recognised now.
+    for (const auto& r : registrations_)
+      if (r && r->IsMainCandidate()) main_registration_ = r;
+  }
+  SceneSaveRegistration* main = main_registration_.Get();
+  for (const auto& r : registrations_) {
+    SceneSaveRegistration* registration = r.Get();
+    if (registration == nullptr || registration == main) continue;
+    scenes.push_back(registration->CaptureScene());
+  }
+  if (main != nullptr) scenes.push_back(main->CaptureScene());
+  return scenes;
+}
+
+std::string SaveManager::SaveFileName(const std::string& slot_name) {
+  return slot_name + kSaveFileExtension;
+}
+
+std::string SaveManager::SaveFilePath(const std::string& slot_name) {
+  if (slot_name.empty()) return std::string();
+  return (std::filesystem::path(engine::Application::PersistentDataPath()) /
+          SaveFileName(slot_name))
+      .string();
+}
+
+std::string SaveManager::SlotNameOfPath(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
+}
+
+std::string SaveManager::DevSavePath(const std::string& name, bool from_streaming_assets) {
+  if (std::filesystem::path(name).is_absolute()) return name;
+  std::string file = engine::EndsWith(name, kSaveFileExtension) ? name : name + kSaveFileExtension;
+  std::string base = from_streaming_assets ? engine::Application::StreamingAssetsPath()
+                                           : engine::Application::PersistentDataPath();
+  return (std::filesystem::path(base) / kDevSaveFolder / file).string();
+}
+
+std::vector<std::string> SaveManager::ListSlotNames() {
+  std::vector<std::string> names;
+  for (const std::string& file :
+       engine::FileUtil::ListFiles(engine::Application::PersistentDataPath(), kSaveFileExtension))
+    names.push_back(file.substr(0, file.size() - std::strlen(kSaveFileExtension)));
+  return names;
+}
+
+std::vector<std::string> SaveManager::ListSaveFilePaths() {
+  std::vector<std::string> paths;
+  for (const std::string& name : ListSlotNames()) paths.push_back(SaveFilePath(name));
+  return paths;
+}
+
+SlotFileStatus SaveManager::ReadSlotInfoOfFile(const std::string& slot_name,
+                                               cindral::SaveSlotInfo* out) {
+  return SaveFile::LoadSlotInfoFromFile(SaveFilePath(slot_name), out);
+}
+
+SaveWriteResult SaveManager::WriteSaveAndSync(const std::string& path,
+                                              const cindral::SaveSlotInfo& record,
+                                              const std::vector<SceneSaveEntry>& entries,
+                                              std::string* error) {
+  SaveWriteResult result;
+  result.slot_name = SlotNameOfPath(path);
+  if (engine::FileUtil::Exists(path)) {
+    SlotFileStatus status = SaveFile::LoadSlotInfoFromFile(path, nullptr);
+    if (status == SlotFileStatus::kDamaged || status == SlotFileStatus::kReadFailure) {
+      // The damaged file may still be the player's only copy; only deleting the slot removes it.
+      if (error != nullptr)
+        *error = engine::Str("the slot file ", path, " is damaged; it is kept and not overwritten");
+      return result;
+    }
+  }
+  if (!SaveFile::WriteSaveFile(path, record, &entries, error)) return result;
+  result.written = true;
+  result.reached_cloud = CloudPluginBridge::MoveFileToCloud(path);
+  return result;
+}
+
+void SaveManager::ApplyWriteResult(const SaveWriteResult& result) {
+  if (!result.written) return;
+  if (SaveSlotManager* slots = SaveSlotManager::Instance())
+    slots->SetCloudOutOfStep(result.slot_name, !result.reached_cloud);
+}
+
+void SaveManager::RegisterType(engine::TypeBuilder<SaveManager>& t) { t.Base<engine::Behaviour>(); }
+
+}  // namespace cindral

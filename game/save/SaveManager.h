@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "game/save/SaveDataStore.h"
+#include "game/save/SaveFile.h"
+#include "game/save/SaveSlotInfo.h"
+#include "game/save/SceneSaveEntry.h"
+#include "game/save/SceneSaveState.h"
+
+namespace cindral {
+
+class SaveableBehaviour;
+class SceneSaveRegistration;
+
+// Arguments of SaveManager::SceneRestored.
+struct SceneRestoredEventArgs {
+  std::string scene_name;
+  bool nothing_restored = true;
+};
+
+// The persistent save-and-load singleton: scene registrations and the pending saveables, the
+// capture of every loaded scene handed to the background writer, synchronous saves, slot files,
+// loading and restoring, developer saves and slot deletion.
+class SaveManager : public engine::Behaviour {
+ public:
+  static constexpr const char* kSaveFileExtension = ".save";
+  static constexpr const char* kDevSaveFolder = "DevSaves";
+
+  // The manager, or null before the persistent objects exist.
+  static SaveManager* Instance();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // Raised after a slot's file was loaded and applied.
+  engine::Event<engine::EventArgs> GameLoaded;
+  // Raised after a developer save was loaded and applied.
+  engine::Event<engine::EventArgs> DevSaveLoaded;
+  // Raised after every scene restore.
+  engine::Event<SceneRestoredEventArgs> SceneRestored;
+
+  // ---- saving ----
+  // Called by the controller every frame while the game runs: flushes the pending saveables and
+  // performs a requested save.
+  void ProcessRequests();
+  // A later request before the next step replaces the slot name.
+  void RequestSave(const std::string& slot_name);
+  bool IsSaveRequested() const { return save_requested_; }
+  const std::string& RequestedSlot() const { return requested_slot_; }
+  void SetSavingEnabled(bool enabled) { saving_enabled_ = enabled; }
+  bool SavingEnabled() const { return saving_enabled_; }
+  bool IsBusy() const;
+  // Blocks until the writer is idle, then applies what it reported.
+  void WaitForWriter();
+  // Captures every scene and hands them to the writer; skipped while it is busy or saving is off.
+  void SaveAsync(const std::string& slot_name);
+  // Captures and writes on this thread (leaving an area); ignores the saving switch.
+  void SaveNow(const std::string& slot_name);
+  // Rewrites the slot's file with this record and the stored scene entries of that slot.
+  void SaveSlotInfo(const cindral::SaveSlotInfo& record);
+
+  // ---- loading ----
+  void RestoreScene(const std::string& scene_name);
+  // Loads the slot's file into the store and applies it to the scenes present; false when the
+  // file has no usable scene data.
+  bool LoadGame(const std::string& slot_name);
+  bool LoadDevSave(const std::string& name, bool from_streaming_assets);
+  bool LoadFileIntoStore(const std::string& path, const std::string& slot_name);
+  // Deletes the slot's file here and in the cloud.
+  void DeleteSlot(const std::string& slot_name);
+  void ClearStore();
+  SaveDataStore& Store() { return *store_; }
+
+  // ---- registration ----
+  // A waking saveable waits in the pending list until the next flush moves it into the
+  // registration of its scene, or drops it when its scene has none.
+  static void RegisterPending(SaveableBehaviour* saveable);
+  static void Unregister(SaveableBehaviour* saveable);
+  static bool IsPending(const SaveableBehaviour* saveable);
+  void FlushPending();
+  void AddRegistration(SceneSaveRegistration* registration);
+  void RemoveRegistration(SceneSaveRegistration* registration);
+  // The first registration of that scene, or null.
+  SceneSaveRegistration* FindRegistration(const std::string& scene_name) const;
+  SceneSaveRegistration* MainRegistration() const { return main_registration_.Get(); }
+  int RegistrationCount() const { return static_cast<int>(registrations_.size()); }
+  // Every registered scene, the main (game) scene last.
+  std::vector<std::unique_ptr<SceneSaveState>> CaptureAllScenes();
+
+  // ---- files ----
+  static std::string SaveFileName(const std::string& slot_name);
+  // Empty for no name.
+  static std::string SaveFilePath(const std::string& slot_name);
+  static std::string SlotNameOfPath(const std::string& path);
+  static std::string DevSavePath(const std::string& name, bool from_streaming_assets);
+  // The save files of the persistent data folder, as slot names or as paths.
+  static std::vector<std::string> ListSlotNames();
+  static std::vector<std::string> ListSaveFilePaths();
+  static SlotFileStatus ReadSlotInfoOfFile(const std::string& slot_name,
+                                           cindral::SaveSlotInfo* out);
+  // Writes the file and hands it to the cloud. Any thread: the slot list is not touched, the
+  // result says what to apply to it. A damaged file already at the path is never overwritten.
+  static SaveWriteResult WriteSaveAndSync(const std::string& path,
+                                          const cindral::SaveSlotInfo& record,
+                                          const std::vector<SceneSaveEntry>& entries,
+                                          std::string* error);
+  // Main thread: marks the slot out of step with the cloud when its file did not reach it.
+  static void ApplyWriteResult(const SaveWriteResult& result);
+
+  static void RegisterType(engine::TypeBuilder<SaveManager>& t);
+
+ private:
+  bool ApplyLoadedData(const std::string& slot_name, const std::string& bytes);
+  void ApplyWriterResults();
+
+  bool save_requested_ = false;
+  std::string requested_slot_;
+  bool saving_enabled_ = true;
+  std::unique_ptr<SaveDataStore> store_;
+  std::vector<engine::Ref<SceneSaveRegistration>> registrations_;
+  engine::Ref<SceneSaveRegistration> main_registration_;
+  std::string last_reported_error_;
+};
+
+}  // namespace cindral

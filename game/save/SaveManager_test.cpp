@@ -1,0 +1,385 @@
+// Saving, loading and restoring through the slot files, the writer and the scene store.
+#include "game/save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/io/FileUtil.h"
+#include "engine/scene/Transform.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/save/SaveableBehaviour.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+using engine::LogLevel;
+using engine::Ref;
+
+class Prop : public SaveableBehaviour {
+ public:
+  int value_ = 0;
+  std::string note_;
+  Ref<GameObject> target_;
+  Ref<Prop> partner_;
+  static void RegisterType(engine::TypeBuilder<Prop>& t) {
+    t.Base<SaveableBehaviour>()
+        .SaveField("value", &Prop::value_)
+        .SaveField("note", &Prop::note_)
+        .SaveField("target", &Prop::target_)
+        .SaveField("partner", &Prop::partner_);
+  }
+};
+
+class SaveManagerTest : public testing::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    engine::TypeRegistry::Global().Register<Prop>("Prop");
+    StartSlots();
+  }
+
+  // The game scene: two props, one pointing at the other and at a plain object.
+  void BuildGame() {
+    game_ = MakeSaveScene("Game", true);
+    GameObject* shelf = GameObject::CreateIn(game_, "Shelf");
+    GameObject::Create("Book", shelf->GetTransform());
+    a_ = GameObject::CreateIn(game_, "A")->AddComponent<Prop>();
+    b_ = GameObject::Create("B", shelf->GetTransform())->AddComponent<Prop>();
+    manager_->FlushPending();
+  }
+
+  Prop* MakeProp(engine::Scene* scene, const std::string& name, int value) {
+    Prop* p = GameObject::CreateIn(scene, name)->AddComponent<Prop>();
+    p->value_ = value;
+    return p;
+  }
+
+  std::string SlotPath(const std::string& name) { return SaveManager::SaveFilePath(name); }
+
+  std::vector<std::string> StoredScenes() {
+    std::vector<std::string> names;
+    for (const SceneSaveEntry& e : manager_->Store().Entries()) names.push_back(e.scene_name);
+    return names;
+  }
+
+  std::vector<std::string> FileScenes(const std::string& slot) {
+    return ScenesOfFile(SlotPath(slot));
+  }
+
+  static std::vector<std::string> ScenesOfFile(const std::string& path) {
+    std::vector<std::string> names;
+    auto bytes = SaveFile::ReadAllBytes(path);
+    if (!bytes) return names;
+    auto entries = SaveFile::ReadSceneEntries(*bytes);
+    if (entries)
+      for (const auto& e : *entries) names.push_back(e.scene_name);
+    return names;
+  }
+
+  engine::Scene* game_ = nullptr;
+  Prop* a_ = nullptr;
+  Prop* b_ = nullptr;
+};
+
+TEST_F(SaveManagerTest, ASlotFileRoundTripsIntoAFreshWorld) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  a_->value_ = 5;
+  a_->note_ = "left the door open";
+  a_->target_ = GameObject::Find("/Shelf/Book");
+  a_->partner_ = b_;
+  b_->value_ = -1;
+  b_->partner_ = nullptr;
+  slots_->RequestSave();
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
+  ASSERT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+
+  RestartWorld();
+  StartSlots();
+  ASSERT_TRUE(slots_->IsSlotUsable("One"));
+  BuildGame();
+  int loaded = 0;
+  manager_->GameLoaded.Add([&](engine::Object*, const engine::EventArgs&) { ++loaded; });
+  slots_->SelectSlot("One");
+  ASSERT_TRUE(slots_->LoadCurrentSlot());
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(a_->value_, 5);
+  EXPECT_EQ(a_->note_, "left the door open");
+  EXPECT_EQ(a_->target_.Get(), GameObject::Find("/Shelf/Book"));
+  EXPECT_EQ(a_->partner_.Get(), b_);
+  EXPECT_EQ(b_->value_, -1);
+  EXPECT_EQ(b_->partner_.Get(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(SaveManagerTest, EveryFieldKindSurvivesTheFileAndARestart) {
+  BuildGame();
+  GameObject* target = GameObject::CreateIn(game_, "Target");
+  GameObject* child = GameObject::Create("Child", target->GetTransform());
+  auto* gadget = GameObject::CreateIn(game_, "Gadget")->AddComponent<testing::Gadget>();
+  auto* other =
+      GameObject::Create("Other", target->GetTransform())->AddComponent<testing::Gadget>();
+  GameObject* doomed = GameObject::CreateIn(game_, "Doomed");
+  testing::FillGadget(*gadget, target, child, other, doomed);
+  engine::DestroyImmediate(doomed);
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+
+  RestartWorld();
+  StartSlots();
+  BuildGame();
+  target = GameObject::CreateIn(game_, "Target");
+  child = GameObject::Create("Child", target->GetTransform());
+  gadget = GameObject::CreateIn(game_, "Gadget")->AddComponent<testing::Gadget>();
+  other = GameObject::Create("Other", target->GetTransform())->AddComponent<testing::Gadget>();
+  slots_->SelectSlot("One");
+  ASSERT_TRUE(slots_->LoadCurrentSlot());
+  testing::ExpectFilled(*gadget, target, child, other);
+}
+
+TEST_F(SaveManagerTest, TheGameSceneIsCapturedLastAndUnloadedAreasKeepTheirEntries) {
+  engine::Scene* area = MakeSaveScene("Garden");
+  MakeProp(area, "Fountain", 3);
+  BuildGame();
+  manager_->FlushPending();
+  std::vector<std::unique_ptr<SceneSaveState>> scenes = manager_->CaptureAllScenes();
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0]->scene_name, "Garden");
+  EXPECT_EQ(scenes[1]->scene_name, "Game");
+
+  MakeCurrentSlot("One");
+  slots_->RequestSave();
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
+  engine::SceneManager::UnloadSceneAsync(area);
+  Step(2);
+  EXPECT_EQ(manager_->RegistrationCount(), 1);
+  slots_->RequestSave();
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
+  EXPECT_EQ(FileScenes("One"), (std::vector<std::string>{"Garden", "Game"}));
+}
+
+TEST_F(SaveManagerTest, MergeReplacesRecapturedScenesAtTheEnd) {
+  std::vector<SceneSaveEntry> entries;
+  auto scene = [](const std::string& name) {
+    std::vector<std::unique_ptr<SceneSaveState>> list;
+    list.push_back(std::make_unique<SceneSaveState>());
+    list.back()->scene_name = name;
+    return list;
+  };
+  SaveDataStore::MergeScenes(entries, scene("A"));
+  SaveDataStore::MergeScenes(entries, scene("B"));
+  SaveDataStore::MergeScenes(entries, scene("A"));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].scene_name, "B");
+  EXPECT_EQ(entries[1].scene_name, "A");
+}
+
+TEST_F(SaveManagerTest, TwoRequestsInAFrameSaveOnceTheSlotNamedLast) {
+  BuildGame();
+  ASSERT_TRUE(slots_->CreateSlot("First"));
+  ASSERT_TRUE(slots_->CreateSlot("Second"));
+  manager_->RequestSave("First");
+  manager_->RequestSave("Second");
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
+  EXPECT_FALSE(engine::FileUtil::Exists(SlotPath("First")));
+  EXPECT_TRUE(engine::FileUtil::Exists(SlotPath("Second")));
+  EXPECT_FALSE(manager_->IsSaveRequested());
+}
+
+TEST_F(SaveManagerTest, ARequestWhileTheWriterIsBusyIsLostAndReadersWait) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  testing::WriterGate gate;
+  gate.Install(manager_->Store());
+  a_->value_ = 1;
+  manager_->SaveAsync("One");
+  gate.WaitEntered();
+  EXPECT_TRUE(manager_->IsBusy());
+  a_->value_ = 2;
+  manager_->SaveAsync("One");
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "skipped"));
+
+  // Reading the stored scenes blocks until the file is written.
+  auto reader = std::async(std::launch::async, [this] { return StoredScenes(); });
+  EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  gate.Open();
+  EXPECT_EQ(reader.get(), std::vector<std::string>{"Game"});
+  EXPECT_TRUE(engine::FileUtil::Exists(SlotPath("One")));
+
+  RestartWorld();
+  StartSlots();
+  BuildGame();
+  slots_->SelectSlot("One");
+  ASSERT_TRUE(slots_->LoadCurrentSlot());
+  EXPECT_EQ(a_->value_, 1);
+}
+
+TEST_F(SaveManagerTest, LeavingAnAreaWritesEvenWithSavingOff) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  manager_->SetSavingEnabled(false);
+  manager_->RequestSave("One");
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
+  EXPECT_TRUE(FileScenes("One").empty());
+  slots_->SaveNow();
+  EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+}
+
+TEST_F(SaveManagerTest, AFreshSlotLoadsAsNothing) {
+  BuildGame();
+  MakeCurrentSlot("Fresh");
+  int loaded = 0;
+  manager_->GameLoaded.Add([&](engine::Object*, const engine::EventArgs&) { ++loaded; });
+  EXPECT_FALSE(slots_->LoadCurrentSlot());
+  EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(SaveManagerTest, ScenesThatRestoreThemselvesAreLeftToTheirRestore) {
+  engine::Scene* inventory = MakeSaveScene("Inventory");
+  RegistrationOf(inventory)->SetApplyOnLoad(false);
+  Prop* item = MakeProp(inventory, "Key", 4);
+  BuildGame();
+  a_->value_ = 8;
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+  item->value_ = 0;
+  a_->value_ = 0;
+
+  std::vector<std::pair<std::string, bool>> restored;
+  manager_->SceneRestored.Add([&](engine::Object*, const SceneRestoredEventArgs& e) {
+    restored.emplace_back(e.scene_name, e.nothing_restored);
+  });
+  ASSERT_TRUE(manager_->LoadGame("One"));
+  EXPECT_EQ(a_->value_, 8);
+  EXPECT_EQ(item->value_, 0);
+  manager_->RestoreScene("Inventory");
+  EXPECT_EQ(item->value_, 4);
+  engine::Scene* empty = MakeSaveScene("Attic");
+  manager_->RestoreScene(empty->Name());
+  EXPECT_EQ(restored,
+            (std::vector<std::pair<std::string, bool>>{{"Inventory", false}, {"Attic", true}}));
+}
+
+TEST_F(SaveManagerTest, DeletingASlotWaitsForTheWriter) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  testing::WriterGate gate;
+  gate.Install(manager_->Store());
+  manager_->SaveAsync("One");
+  gate.WaitEntered();
+  std::thread opener([&gate] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gate.Open();
+  });
+  // Deleting first and letting the writer finish would bring the file back.
+  slots_->DeleteSlot();
+  opener.join();
+  manager_->WaitForWriter();
+  EXPECT_FALSE(engine::FileUtil::Exists(SlotPath("One")));
+  EXPECT_FALSE(slots_->SlotExists("One"));
+}
+
+TEST_F(SaveManagerTest, ASaveHandedOverBeforeShutdownIsWritten) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  testing::WriterGate gate;
+  gate.Install(manager_->Store());
+  a_->value_ = 6;
+  manager_->SaveAsync("One");
+  gate.WaitEntered();
+  std::thread opener([&gate] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gate.Open();
+  });
+  std::string path = SlotPath("One");
+  world_.reset();
+  opener.join();
+  EXPECT_EQ(ScenesOfFile(path), std::vector<std::string>{"Game"});
+  RestartWorld();
+}
+
+TEST_F(SaveManagerTest, ADamagedSlotFileIsNeverOverwritten) {
+  BuildGame();
+  ASSERT_TRUE(slots_->CreateSlot("One"));
+  slots_->SelectSlot("One");
+  const std::string garbage = "not a save file at all";
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(SlotPath("One"), garbage));
+  slots_->SaveCurrentSlotInfo();
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  slots_->SaveNow();
+  std::string bytes;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath("One"), bytes));
+  EXPECT_EQ(bytes, garbage);
+  Step();  // the writer's failure is reported by the per-frame check
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "not overwritten"));
+
+  slots_->RebuildSlots();
+  EXPECT_TRUE(slots_->HasStatusFlags("One", kSlotDamaged));
+  EXPECT_FALSE(slots_->IsSlotUsable("One"));
+}
+
+TEST_F(SaveManagerTest, AWriterFailureIsReportedOnceAndTheNextSaveProceeds) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary);
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  Step(3);
+  EXPECT_EQ(Logged().Messages(LogLevel::kError).size(), 2u) << Logged().Dump();  // file + report
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Saving failed"));
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+}
+
+TEST_F(SaveManagerTest, TheRecordRewriteNeverMixesAnotherSlotsScenes) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+  ASSERT_TRUE(manager_->LoadGame("One"));  // the store holds One's scenes
+  ASSERT_TRUE(slots_->CreateSlot("Two"));
+  manager_->SaveSlotInfo(*slots_->GetSlot("Two"));
+  EXPECT_FALSE(engine::FileUtil::Exists(SlotPath("Two")));
+  // With One's scenes in the store, One's record rewrite keeps them.
+  SaveSlotInfo one(*slots_->GetSlot("One"));
+  one.level_index = 3;
+  manager_->SaveSlotInfo(one);
+  EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+  SaveSlotInfo read;
+  ASSERT_EQ(SaveManager::ReadSlotInfoOfFile("One", &read), SlotFileStatus::kOk);
+  EXPECT_EQ(read.level_index, 3);
+}
+
+TEST_F(SaveManagerTest, DeveloperSavesAreFoundInTheirFolder) {
+  BuildGame();
+  a_->value_ = 12;
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+  std::string dev = SaveManager::DevSavePath("Checkpoint3", false);
+  EXPECT_EQ(dev, SaveManager::DevSavePath("Checkpoint3.save", false));
+  ASSERT_TRUE(
+      engine::FileUtil::CreateDirectories(std::filesystem::path(dev).parent_path().string()));
+  std::string bytes;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath("One"), bytes));
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(dev, bytes));
+  a_->value_ = 0;
+  int loaded = 0;
+  manager_->DevSaveLoaded.Add([&](engine::Object*, const engine::EventArgs&) { ++loaded; });
+  EXPECT_TRUE(manager_->LoadDevSave("Checkpoint3", false));
+  EXPECT_EQ(a_->value_, 12);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_FALSE(manager_->LoadDevSave("Missing", true));
+}
+
+}  // namespace
+}  // namespace cindral
