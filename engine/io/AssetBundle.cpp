@@ -225,8 +225,8 @@ Object* AssetBundle::MakeAsset(File& file) {
         found = LoadAsset(path, field.ref_type, field.accepts);
         --depth_;
       } else {
-        Log::Error(Str("AssetBundle '", Name(), "': assets name each other more than ",
-                       kMaxDepth, " deep at '", path, "'"));
+        Log::Error(Str("AssetBundle '", Name(), "': assets name each other more than ", kMaxDepth,
+                       " deep at '", path, "'"));
       }
       return found != nullptr ? found : store->Load(path, field.ref_type, field.accepts);
     };

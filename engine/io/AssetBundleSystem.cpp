@@ -66,14 +66,15 @@ std::shared_ptr<AssetBundleRequest> AssetBundleSystem::StartAssetLoad(
     AssetBundle* bundle, const std::string& name, std::type_index want,
     AssetBundle::Accepts accepts) {
   auto request = std::make_shared<AssetBundleRequest>();
-  loads_.push_back(PendingLoad{request, Ref<AssetBundle>(bundle), name, want, accepts,
-                               CurrentFrame()});
+  loads_.push_back(
+      PendingLoad{request, Ref<AssetBundle>(bundle), name, want, accepts, CurrentFrame()});
   return request;
 }
 
 void AssetBundleSystem::Release(AssetBundle* bundle) {
-  auto it = std::find_if(bundles_.begin(), bundles_.end(),
-                         [bundle](const std::unique_ptr<AssetBundle>& b) { return b.get() == bundle; });
+  auto it =
+      std::find_if(bundles_.begin(), bundles_.end(),
+                   [bundle](const std::unique_ptr<AssetBundle>& b) { return b.get() == bundle; });
   if (it == bundles_.end()) return;
   std::unique_ptr<AssetBundle> owned = std::move(*it);
   bundles_.erase(it);

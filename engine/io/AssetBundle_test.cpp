@@ -76,7 +76,8 @@ TEST_F(AssetBundleTest, AFolderIsReadAtTheEndOfTheNextFrame) {
   AssetBundle* bundle = request->Bundle();
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(bundle->Name(), "sample");
-  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Note", "Readme", "textures/Stone"}));
+  EXPECT_EQ(bundle->GetAllAssetNames(),
+            (std::vector<std::string>{"Note", "Readme", "textures/Stone"}));
   EXPECT_EQ(bundle->GetAllSceneNames(), (std::vector<std::string>{"Hall"}));
   EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle());
   EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles(), (std::vector<AssetBundle*>{bundle}));
@@ -187,7 +188,8 @@ TEST_F(AssetBundleTest, ScenesLoadOnlyWhileTheirBundleIsLoaded) {
 }
 
 TEST_F(AssetBundleTest, TheManifestListsBundlesVariantsAndDependencies) {
-  Write("iOS", "AssetBundleManifest.json", R"({"type": "AssetBundleManifest", "fields": {"bundles": [
+  Write("iOS", "AssetBundleManifest.json",
+        R"({"type": "AssetBundleManifest", "fields": {"bundles": [
       {"name": "game", "dependencies": ["shared", "textures.sd"]},
       {"name": "shared", "dependencies": ["base"]},
       {"name": "base", "dependencies": ["shared"]},

@@ -1,29 +1,25 @@
 #include "game/audio/AudioByTriggerBox.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameUtils.h"
 
 namespace cindral {
+
+namespace {
+// A switched-off collider holds nothing: its ray cast would miss and claim every point.
+bool Holds(const engine::Collider* collider, const engine::Vector3& point) {
+  return engine::IsAlive(collider) && collider->IsQueryable() &&
+         GameUtils::PointInsideCollider(collider, point);
+}
+}  // namespace
 
 void AudioByTriggerBox::SetOutsideVolume(bool use, float volume, float fade_rate) {
   use_outside_volume_ = use;
   outside_volume_ = volume;
   outside_fade_rate_ = fade_rate;
-}
-
-bool AudioByTriggerBox::IsPointInsideCollider(const engine::Collider* collider,
-                                              const engine::Vector3& point) {
-  // A switched-off collider holds nothing (its ray cast would miss and claim every point).
-  if (!engine::IsAlive(collider) || !collider->IsQueryable()) return false;
-  engine::Vector3 to_centre = collider->Bounds().Center() - point;
-  float distance = to_centre.Magnitude();
-  if (distance <= 0.0f) return true;
-  engine::RaycastHit hit;
-  return !collider->Raycast(engine::Ray(point, to_centre / distance), hit, distance);
 }
 
 void AudioByTriggerBox::Awake() {
@@ -42,7 +38,7 @@ void AudioByTriggerBox::Update() {
   // The first set in list order decides, whatever its size.
   for (const AudioTriggerSet& set : trigger_sets_) {
     for (const auto& collider : set.colliders) {
-      if (!IsPointInsideCollider(collider.Get(), eye)) continue;
+      if (!Holds(collider.Get(), eye)) continue;
       if (source != nullptr && !source->IsPlaying() && playback_enabled_) {
         source->SetVolume(0.0f);
         source->Play();

@@ -36,10 +36,6 @@ class AudioByTriggerBox : public SaveableBehaviour {
   void SetFadeRate(float rate) { fade_rate_ = rate; }
   void SetOutsideVolume(bool use, float volume, float fade_rate);
 
-  // The point is inside the collider when a ray from it toward the collider's centre meets no
-  // surface of that collider on the way. Never inside a collider that is switched off.
-  static bool IsPointInsideCollider(const engine::Collider* collider, const engine::Vector3& point);
-
   void Awake() override;
   void Update() override;
 

@@ -110,9 +110,9 @@ TEST_F(AudioByTriggerBoxTest, SwitchedOffColliderHoldsNothing) {
   MoveCamera(Vector3(3, 0, 0));
   Frames(1);
   EXPECT_FALSE(source_->IsPlaying());
-  EXPECT_FALSE(AudioByTriggerBox::IsPointInsideCollider(large_, Vector3(0, 0, 0)));
-  EXPECT_TRUE(AudioByTriggerBox::IsPointInsideCollider(small_, Vector3(0.5f, 0.5f, 0)));
-  EXPECT_FALSE(AudioByTriggerBox::IsPointInsideCollider(small_, Vector3(2, 0, 0)));
+  MoveCamera(Vector3(0.5f, 0.5f, 0));
+  Frames(1);
+  EXPECT_TRUE(source_->IsPlaying());
 }
 
 TEST_F(AudioByTriggerBoxTest, NothingHappensWithoutAMainCamera) {

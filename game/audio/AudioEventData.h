@@ -20,7 +20,7 @@ namespace cindral {
 
 class AudioBank;
 class AudioEventPlayer;
-class AudioObjectPool;
+class GameObjectPool;
 
 // An audio event asset: the clip or clips to play (in the concrete kinds), a full set of
 // audio-source settings and a play gate (a minimum time between plays, or play once). Grouped
@@ -52,7 +52,7 @@ class AudioEventData : public engine::Object {
   // The entry of the clip, or null; the players read the clip's multipliers through it.
   virtual const AudioClipEntry* FindEntry(const engine::AudioClip* clip) const = 0;
   // A player of the matching kind on an audio source from the pool, placed under the parent.
-  virtual std::unique_ptr<AudioEventPlayer> CreatePlayer(AudioObjectPool& player_pool,
+  virtual std::unique_ptr<AudioEventPlayer> CreatePlayer(GameObjectPool& player_pool,
                                                          engine::Transform* parent) = 0;
 
   const std::string& NameOverride() const { return name_override_; }

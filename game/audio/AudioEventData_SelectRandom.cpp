@@ -14,7 +14,7 @@ const AudioClipEntry* AudioEventData_SelectRandom::FindEntry(const engine::Audio
 }
 
 std::unique_ptr<AudioEventPlayer> AudioEventData_SelectRandom::CreatePlayer(
-    AudioObjectPool& player_pool, engine::Transform* parent) {
+    GameObjectPool& player_pool, engine::Transform* parent) {
   return std::make_unique<AudioEventPlayer_SelectRandom>(this, player_pool, parent);
 }
 

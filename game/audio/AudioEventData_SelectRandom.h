@@ -31,7 +31,7 @@ class AudioEventData_SelectRandom : public AudioEventData {
 
   // The first entry with that clip.
   const AudioClipEntry* FindEntry(const engine::AudioClip* clip) const override;
-  std::unique_ptr<AudioEventPlayer> CreatePlayer(AudioObjectPool& player_pool,
+  std::unique_ptr<AudioEventPlayer> CreatePlayer(GameObjectPool& player_pool,
                                                  engine::Transform* parent) override;
 
   static void RegisterType(engine::TypeBuilder<AudioEventData_SelectRandom>& t);

@@ -11,7 +11,7 @@ const AudioClipEntry* AudioEventData_StartAndLoop::FindEntry(const engine::Audio
 }
 
 std::unique_ptr<AudioEventPlayer> AudioEventData_StartAndLoop::CreatePlayer(
-    AudioObjectPool& player_pool, engine::Transform* parent) {
+    GameObjectPool& player_pool, engine::Transform* parent) {
   return std::make_unique<AudioEventPlayer_StartAndLoop>(this, player_pool, parent);
 }
 

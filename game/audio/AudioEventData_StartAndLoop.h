@@ -14,7 +14,7 @@ class AudioEventData_StartAndLoop : public AudioEventData {
 
   // The start entry when its clip matches, else the loop entry when its clip matches.
   const AudioClipEntry* FindEntry(const engine::AudioClip* clip) const override;
-  std::unique_ptr<AudioEventPlayer> CreatePlayer(AudioObjectPool& player_pool,
+  std::unique_ptr<AudioEventPlayer> CreatePlayer(GameObjectPool& player_pool,
                                                  engine::Transform* parent) override;
 
   static void RegisterType(engine::TypeBuilder<AudioEventData_StartAndLoop>& t);

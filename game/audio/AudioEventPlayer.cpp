@@ -6,11 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventData.h"
-#include "game/audio/AudioObjectPool.h"
+#include "game/core/GameObjectPool.h"
 
 namespace cindral {
 
-AudioEventPlayer::AudioEventPlayer(AudioEventData* data, AudioObjectPool& player_pool,
+AudioEventPlayer::AudioEventPlayer(AudioEventData* data, GameObjectPool& player_pool,
                                    engine::Transform* parent)
     : data_(data) {
   engine::GameObject* object = player_pool.Get();
@@ -18,7 +18,7 @@ AudioEventPlayer::AudioEventPlayer(AudioEventData* data, AudioObjectPool& player
       object != nullptr ? object->GetComponent<engine::AudioSource>() : nullptr;
   if (source == nullptr) {
     engine::Log::Error(engine::Str(
-        "The audio player pool '", player_pool.ObjectName(), "' gave no audio source; the event '",
+        "The audio player pool '", player_pool.Name(), "' gave no audio source; the event '",
         data != nullptr ? data->Name() : std::string("null"), "' stays silent"));
     if (object != nullptr) player_pool.Return(object);
     return;
@@ -40,7 +40,7 @@ bool AudioEventPlayer::TryPlay(float volume, float pitch, float spatial) {
   return true;
 }
 
-void AudioEventPlayer::Release(AudioObjectPool& player_pool) {
+void AudioEventPlayer::Release(GameObjectPool& player_pool) {
   engine::AudioSource* source = source_.Get();
   if (source != nullptr) {
     source->Stop();

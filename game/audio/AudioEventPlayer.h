@@ -10,7 +10,7 @@ class Transform;
 namespace cindral {
 
 class AudioEventData;
-class AudioObjectPool;
+class GameObjectPool;
 struct AudioClipEntry;
 
 // Makes one audio event sound on one engine audio source taken from the audio manager's player
@@ -32,7 +32,7 @@ class AudioEventPlayer {
   bool TryPlay(float volume, float pitch, float spatial);
 
   // Stops the source, clears its clip and gives its object back to the pool.
-  virtual void Release(AudioObjectPool& player_pool);
+  virtual void Release(GameObjectPool& player_pool);
   // The source's current volume, pitch and spatial blend.
   virtual float Volume() const;
   virtual float Pitch() const;
@@ -52,7 +52,7 @@ class AudioEventPlayer {
   virtual void Update(float volume, float pitch, float spatial) {}
 
  protected:
-  AudioEventPlayer(AudioEventData* data, AudioObjectPool& player_pool, engine::Transform* parent);
+  AudioEventPlayer(AudioEventData* data, GameObjectPool& player_pool, engine::Transform* parent);
 
   // Sets the entry's clip, copies the event's settings and multiplies in the entry's volume
   // and pitch; nothing for a null entry.

@@ -5,7 +5,7 @@
 namespace cindral {
 
 AudioEventPlayer_SelectRandom::AudioEventPlayer_SelectRandom(AudioEventData* data,
-                                                             AudioObjectPool& player_pool,
+                                                             GameObjectPool& player_pool,
                                                              engine::Transform* parent)
     : AudioEventPlayer(data, player_pool, parent) {}
 

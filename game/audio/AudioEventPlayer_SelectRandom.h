@@ -9,7 +9,7 @@ namespace cindral {
 // event's optional random pitch, volume and start time.
 class AudioEventPlayer_SelectRandom : public AudioEventPlayer {
  public:
-  AudioEventPlayer_SelectRandom(AudioEventData* data, AudioObjectPool& player_pool,
+  AudioEventPlayer_SelectRandom(AudioEventData* data, GameObjectPool& player_pool,
                                 engine::Transform* parent);
 
   // The event, or null when it is of the other kind (or gone).

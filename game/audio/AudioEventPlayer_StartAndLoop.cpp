@@ -3,7 +3,7 @@
 namespace cindral {
 
 AudioEventPlayer_StartAndLoop::AudioEventPlayer_StartAndLoop(AudioEventData* data,
-                                                             AudioObjectPool& player_pool,
+                                                             GameObjectPool& player_pool,
                                                              engine::Transform* parent)
     : AudioEventPlayer(data, player_pool, parent) {}
 

@@ -9,7 +9,7 @@ namespace cindral {
 // the loop clip looping. While paused the start clip does not hand over to the loop.
 class AudioEventPlayer_StartAndLoop : public AudioEventPlayer {
  public:
-  AudioEventPlayer_StartAndLoop(AudioEventData* data, AudioObjectPool& player_pool,
+  AudioEventPlayer_StartAndLoop(AudioEventData* data, GameObjectPool& player_pool,
                                 engine::Transform* parent);
 
   // The event, or null when it is of the other kind (or gone).

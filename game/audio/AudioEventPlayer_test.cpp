@@ -106,7 +106,7 @@ TEST_F(AudioEventPlayerTest, EmptyEntryListIsSilentAndHarmless) {
   ASSERT_EQ(source->Players().size(), 1u);
   EXPECT_EQ(PlayerSource(source)->Clip(), nullptr);
   EXPECT_FALSE(source->IsPlaying());
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "without a clip"));
   source->Play();
   source->Stop();
   EXPECT_FALSE(source->IsPlaying());

@@ -1,7 +1,7 @@
 #include "game/audio/AudioEventSource.h"
 
 #include "game/audio/AudioManager.h"
-#include "game/audio/AudioObjectPool.h"
+#include "game/core/GameObjectPool.h"
 
 namespace cindral {
 
@@ -77,7 +77,7 @@ void AudioEventSource::SetSpatial(float spatial) {
   for (auto& player : players_) player->SetSpatial(spatial);
 }
 
-void AudioEventSource::Setup(const AudioBank::EventList& events, AudioObjectPool& player_pool,
+void AudioEventSource::Setup(const AudioBank::EventList& events, GameObjectPool& player_pool,
                              const AudioEventReference& reference) {
   if (AudioManager* manager = AudioManager::Instance()) manager->RegisterSource(this);
   reference_ = reference;
@@ -95,7 +95,7 @@ void AudioEventSource::Setup(const AudioBank::EventList& events, AudioObjectPool
   is_set_up_ = true;
 }
 
-void AudioEventSource::ReleasePlayers(AudioObjectPool& player_pool) {
+void AudioEventSource::ReleasePlayers(GameObjectPool& player_pool) {
   if (!is_set_up_) return;
   is_set_up_ = false;
   Stop();

@@ -11,7 +11,7 @@
 
 namespace cindral {
 
-class AudioObjectPool;
+class GameObjectPool;
 
 // Plays one referenced audio event: one player per event the reference resolves to, with
 // play, stop, pause and the volume, pitch and spatial multipliers forwarded to all of them.
@@ -52,10 +52,10 @@ class AudioEventSource : public engine::Behaviour {
   void SetSpatial(float spatial);
 
   // Makes one player per event (an empty list gives a set-up source without players).
-  void Setup(const AudioBank::EventList& events, AudioObjectPool& player_pool,
+  void Setup(const AudioBank::EventList& events, GameObjectPool& player_pool,
              const AudioEventReference& reference);
   // Stops and gives every player back to the pool; nothing when not set up.
-  void ReleasePlayers(AudioObjectPool& player_pool);
+  void ReleasePlayers(GameObjectPool& player_pool);
   // Plays the reference as an independent one-shot attached to this object.
   void PlayOneShot(float volume_scale);
 

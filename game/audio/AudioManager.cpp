@@ -63,10 +63,10 @@ void AudioManager::Awake() {
   source_root_ = MakeChild(kSourceRootName, true);
   one_shot_root_ = MakeChild(kOneShotRootName, true);
   if (!event_source_template_ || !player_source_template_) MakeDefaultTemplates();
-  player_pool_ = AudioObjectPool(player_source_template_->GetGameObject(), player_root_.Get(),
-                                 kPlayerObjectName);
-  source_pool_ = AudioObjectPool(event_source_template_->GetGameObject(), source_root_.Get(),
-                                 kSourceObjectName);
+  player_pool_ = GameObjectPool(player_source_template_->GetGameObject(), player_root_.Get(),
+                                kPlayerObjectName);
+  source_pool_ = GameObjectPool(event_source_template_->GetGameObject(), source_root_.Get(),
+                                kSourceObjectName);
 }
 
 void AudioManager::Start() {

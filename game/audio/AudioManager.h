@@ -16,7 +16,7 @@
 #include "game/audio/AudioEventHistory.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/audio/AudioEventSource.h"
-#include "game/audio/AudioObjectPool.h"
+#include "game/core/GameObjectPool.h"
 
 namespace engine {
 class GameObject;
@@ -101,8 +101,8 @@ class AudioManager : public engine::Behaviour {
   const std::vector<engine::Ref<AudioEventSource>>& PausedSources() const {
     return paused_sources_;
   }
-  AudioObjectPool& PlayerPool() { return player_pool_; }
-  AudioObjectPool& SourcePool() { return source_pool_; }
+  GameObjectPool& PlayerPool() { return player_pool_; }
+  GameObjectPool& SourcePool() { return source_pool_; }
   engine::Transform* OneShotRoot() const { return one_shot_root_.Get(); }
   engine::Transform* PlayerRoot() const { return player_root_.Get(); }
   engine::Transform* SourceRoot() const { return source_root_.Get(); }
@@ -126,8 +126,8 @@ class AudioManager : public engine::Behaviour {
 
   engine::Ref<AudioEventSource> event_source_template_;
   engine::Ref<engine::AudioSource> player_source_template_;
-  AudioObjectPool player_pool_;
-  AudioObjectPool source_pool_;
+  GameObjectPool player_pool_;
+  GameObjectPool source_pool_;
   std::vector<OneShotRecord> one_shots_;
   std::vector<char> finished_;  // scratch of the per-frame bookkeeping
   std::vector<engine::Ref<AudioEventSource>> sources_;

@@ -36,10 +36,10 @@ TEST_F(AudioManagerTest, UnresolvedReferencePlaysNothingAndLogsNothing) {
   audio_->SetHistoryEnabled(true);
   audio_->PlayAttached({"Unknown", "Bell"}, nullptr);
   EXPECT_TRUE(audio_->OneShots().empty());
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 0);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 0);
   ASSERT_EQ(audio_->History()->Entries().size(), 1u);
   EXPECT_FALSE(audio_->History()->Entries()[0].events.has_value());
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(AudioManagerTest, MissingEventTakesASourceAndGivesItBackNextFrame) {
@@ -49,8 +49,8 @@ TEST_F(AudioManagerTest, MissingEventTakesASourceAndGivesItBackNextFrame) {
   EXPECT_TRUE(OneShot(0)->Players().empty());
   Frames(1);
   EXPECT_TRUE(audio_->OneShots().empty());
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 1);
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 1);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(AudioManagerTest, PooledSourcesAreReleasedWhenDoneAndReused) {
@@ -71,8 +71,8 @@ TEST_F(AudioManagerTest, PooledSourcesAreReleasedWhenDoneAndReused) {
   audio_->PlayAttached(bell_, nullptr);
   EXPECT_EQ(OneShot(0), first);
   EXPECT_EQ(SourcesOf(first)[0], first_player);
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 0);
-  EXPECT_EQ(audio_->PlayerPool().FreeCount(), 0);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 0);
+  EXPECT_EQ(audio_->PlayerPool().Root()->ChildCount(), 0);
 }
 
 TEST_F(AudioManagerTest, OneShotWithoutParentIsTwoDimensional) {
@@ -111,13 +111,15 @@ TEST_F(AudioManagerTest, OneShotAtAPositionIsPositionalThere) {
 
 TEST_F(AudioManagerTest, OneShotsFinishingTogetherRunBothCallbacksBeforeAnyRelease) {
   std::vector<int> free_at_callback;
-  audio_->PlayAttached(knock_, nullptr,
-                       [&] { free_at_callback.push_back(audio_->SourcePool().FreeCount()); });
-  audio_->PlayAttached(knock_, nullptr,
-                       [&] { free_at_callback.push_back(audio_->SourcePool().FreeCount()); });
+  audio_->PlayAttached(knock_, nullptr, [&] {
+    free_at_callback.push_back(audio_->SourcePool().Root()->ChildCount());
+  });
+  audio_->PlayAttached(knock_, nullptr, [&] {
+    free_at_callback.push_back(audio_->SourcePool().Root()->ChildCount());
+  });
   Frames(6);
   EXPECT_EQ(free_at_callback, (std::vector<int>{0, 0}));
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 2);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 2);
 }
 
 TEST_F(AudioManagerTest, CallbackMayStartAnotherOneShot) {
@@ -153,8 +155,8 @@ TEST_F(AudioManagerTest, OneShotDestroyedWithItsParentIsDropped) {
   EXPECT_EQ(audio_->Sources().size(), 1u);
   Frames(10);
   EXPECT_TRUE(audio_->OneShots().empty());
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 1);
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 1);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(AudioManagerTest, LoopingOneShotLogsAnErrorAndStaysTracked) {
@@ -220,7 +222,7 @@ TEST_F(AudioManagerTest, SpawnedSourceBelongsToItsCallerUntilReleased) {
   EXPECT_NE(OneShot(0), spawned);
   audio_->Release(spawned);
   EXPECT_EQ(spawned->GetTransform()->Parent(), audio_->SourceRoot());
-  EXPECT_EQ(audio_->SourcePool().FreeCount(), 1);
+  EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 1);
 }
 
 TEST_F(AudioManagerTest, UnresolvedSpawnIsSilentUntilItsBankArrives) {
@@ -241,10 +243,10 @@ TEST_F(AudioManagerTest, SettingUpAgainGivesTheOldPlayersBack) {
   auto* source = object->AddComponent<AudioEventSource>();
   source->SetReference(bell_);
   source->Play();
-  engine::AudioSource* old_player = SourcesOf(source)[0];
   ASSERT_TRUE(audio_->SetupSource(source, knock_));
-  EXPECT_FALSE(old_player->IsPlaying());
-  EXPECT_EQ(old_player->GetTransform()->Parent(), audio_->PlayerRoot());
+  // The old player's audio source went back to the pool and was taken again at once.
+  EXPECT_EQ(object->GetComponentsInChildren<engine::AudioSource>().size(), 1u);
+  EXPECT_FALSE(SourcesOf(source)[0]->IsPlaying());
   EXPECT_EQ(source->Reference(), knock_);
   EXPECT_FALSE(audio_->SetupSource(source, {"Unknown", "Bell"}));
   EXPECT_EQ(source->Reference(), knock_);
@@ -318,7 +320,7 @@ TEST_F(AudioManagerTest, ReferencesDoNothingWithoutAManager) {
   source->SetReference(bell_);
   source->Play();
   EXPECT_FALSE(source->IsSetUp());
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

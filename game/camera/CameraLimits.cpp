@@ -249,14 +249,12 @@ void CameraLimits::ApplyVelocityWithLimits(CameraLimitsState& state, const Trans
   if (dt <= 0.0f) return;
   Quaternion q = camera->Rotation();
   Quaternion q1 = Quaternion::AngleAxis(state.angular_velocity.x * dt, Vector3::Up()) * q;
-  Quaternion q2 =
-      Quaternion::AngleAxis(state.angular_velocity.y * dt, q1 * Vector3::Right()) * q1;
+  Quaternion q2 = Quaternion::AngleAxis(state.angular_velocity.y * dt, q1 * Vector3::Right()) * q1;
   Quaternion constrained = q2;
   if (!ConstrainRotation(constrained)) return;
   Quaternion correction = Quaternion::Inverse(q2) * constrained;
   state.angular_velocity.x += MathUtil::TwistAngle(correction, correction * Vector3::Up()) / dt;
-  state.angular_velocity.y +=
-      MathUtil::TwistAngle(correction, correction * Vector3::Right()) / dt;
+  state.angular_velocity.y += MathUtil::TwistAngle(correction, correction * Vector3::Right()) / dt;
 }
 
 void CameraLimits::RotateByVelocity(CameraLimitsState& state, Transform* camera) const {
@@ -281,8 +279,8 @@ void CameraLimits::LookOrbit(CameraLimitsState& state, Transform* camera, float 
   camera->SetPosition(
       Vector3::Lerp(camera->Position(), pivot - (look * Vector3::Forward()) * radius_, t));
   // The rotation heads for the unconstrained look from where the camera was.
-  camera->SetRotation(Quaternion::Lerp(camera->Rotation(),
-                                       Quaternion::LookRotation(-d / length, View()->Up()), t));
+  camera->SetRotation(
+      Quaternion::Lerp(camera->Rotation(), Quaternion::LookRotation(-d / length, View()->Up()), t));
 }
 
 void CameraLimits::LookOutward(CameraLimitsState& state, Transform* camera, float speed) {
@@ -316,8 +314,8 @@ void CameraLimits::LookRadial(CameraLimitsState& state, Transform* camera, float
   }
   camera->SetPosition(
       Vector3::Lerp(camera->Position(), pivot - (look * Vector3::Forward()) * radius_, t));
-  camera->SetRotation(Quaternion::Lerp(camera->Rotation(),
-                                       Quaternion::LookRotation(-d / length, View()->Up()), t));
+  camera->SetRotation(
+      Quaternion::Lerp(camera->Rotation(), Quaternion::LookRotation(-d / length, View()->Up()), t));
 }
 
 void CameraLimits::EntryFromPosition(Vector3& position, Quaternion& rotation, const Vector3& up,

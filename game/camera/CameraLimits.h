@@ -44,8 +44,8 @@ class CameraLimits : public engine::Behaviour {
   virtual void Drag(CameraLimitsState& state, const TouchRecord& touch) = 0;
   virtual void GetEntryPose(engine::Vector3& position, engine::Quaternion& rotation,
                             bool use_default_look) = 0;
-  virtual void GetEntryPoseKeepingHeading(engine::Vector3& position,
-                                          engine::Quaternion& rotation, bool use_default_look);
+  virtual void GetEntryPoseKeepingHeading(engine::Vector3& position, engine::Quaternion& rotation,
+                                          bool use_default_look);
   virtual void OnCapturePose(engine::Transform* camera) {}
   // The exit waypoint toward a target pose, when this face has one that applies.
   virtual bool GetExitPoint(const engine::Transform* camera, engine::Vector3& point,

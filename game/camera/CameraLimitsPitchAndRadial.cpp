@@ -22,8 +22,7 @@ bool CameraLimitsPitchAndRadial::ConstrainRotation(Quaternion& rotation) {
   return changed;
 }
 
-void CameraLimitsPitchAndRadial::RegisterType(
-    engine::TypeBuilder<CameraLimitsPitchAndRadial>& t) {
+void CameraLimitsPitchAndRadial::RegisterType(engine::TypeBuilder<CameraLimitsPitchAndRadial>& t) {
   t.Base<CameraLimits>()
       .Field("PitchMin", &CameraLimitsPitchAndRadial::pitch_min_)
       .Field("PitchMax", &CameraLimitsPitchAndRadial::pitch_max_)

@@ -21,4 +21,10 @@ struct FaceEventArgs {
   Face* face = nullptr;
 };
 
+// A face change that begins: the face being left and the face it heads for.
+struct FaceChangingEventArgs {
+  Face* old_face = nullptr;
+  Face* new_face = nullptr;
+};
+
 }  // namespace cindral

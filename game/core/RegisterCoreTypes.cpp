@@ -1,20 +1,28 @@
 #include "game/core/RegisterCoreTypes.h"
 
 #include "game/audio/RegisterAudioGameTypes.h"
-#include "game/camera/Face.h"
+#include "game/camera/RegisterCameraTypes.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControlManagerBase.h"
 #include "game/core/ControlManagerIOS.h"
 #include "game/core/ControlManagerPC.h"
+#include "game/core/FadeManager.h"
+#include "game/core/FrameRateSampler.h"
+#include "game/core/PickLink.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/SceneObjectRegistry.h"
+#include "game/core/SubLevelManager.h"
+#include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
+#include "game/platform/RegisterPlatformTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
 
@@ -25,6 +33,12 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<ControlManagerPC>("ControlManagerPC");
   registry.Register<CindralController>("CindralController");
   registry.Register<SceneLoader>("SceneLoader");
+  registry.Register<SubLevelManager>("SubLevelManager");
+  SavedStateRegistry::Global().Register<SubLevelManagerState>("SubLevelManagerState");
+  registry.Register<FadeManager>("FadeManager");
+  registry.Register<FrameRateSampler>("FrameRateSampler");
+  registry.Register<SceneObjectRegistry>("SceneObjectRegistry");
+  registry.Register<PickLink>("PickLink");
 }
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -35,11 +49,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPuzzleTypes(registry);
   RegisterFamilyTypes(registry);
   RegisterBlackboardTypes(registry);
+  RegisterPlatformTypes(registry);
+  RegisterCameraTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
-  registry.Register<Face>("Face");
   registry.Register<PauseManager>("PauseManager");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<LoadingScreen>("LoadingScreen");
 }
 
 }  // namespace cindral

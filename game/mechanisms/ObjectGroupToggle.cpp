@@ -22,8 +22,7 @@ void ObjectGroupToggle::SetActive(bool active, bool clear_on_stop) {
 }
 
 void ObjectGroupToggle::RegisterType(engine::TypeBuilder<ObjectGroupToggle>& t) {
-  t.Base<SaveableBehaviour>()
-      .Field("Objects", &ObjectGroupToggle::objects_);
+  t.Base<SaveableBehaviour>().Field("Objects", &ObjectGroupToggle::objects_);
 }
 
 }  // namespace cindral

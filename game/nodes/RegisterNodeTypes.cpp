@@ -1,9 +1,33 @@
 #include "game/nodes/RegisterNodeTypes.h"
 
+#include "game/nodes/FadeNode.h"
+#include "game/nodes/GameLoadedEvent.h"
+#include "game/nodes/LogicalAndNode.h"
+#include "game/nodes/LogicalOrNode.h"
+#include "game/nodes/SaveProgressAndCheckpointNode.h"
+#include "game/nodes/SaveProgressNode.h"
+#include "game/nodes/SubLevelLoadedEvent.h"
+#include "game/nodes/SubLevelLockEvent.h"
+#include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/UScriptStateSaverState.h"
 #include "game/nodes/WaitNode.h"
+#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
-void RegisterNodeTypes(engine::TypeRegistry& registry) { registry.Register<WaitNode>("WaitNode"); }
+void RegisterNodeTypes(engine::TypeRegistry& registry) {
+  registry.Register<WaitNode>("WaitNode");
+  // Fades, helpers and save nodes.
+  registry.Register<FadeNode>("FadeNode");
+  registry.Register<LogicalAndNode>("LogicalAndNode");
+  registry.Register<LogicalOrNode>("LogicalOrNode");
+  registry.Register<GameLoadedEvent>("GameLoadedEvent");
+  registry.Register<SaveProgressNode>("SaveProgressNode");
+  registry.Register<SaveProgressAndCheckpointNode>("SaveProgressAndCheckpointNode");
+  registry.Register<SubLevelLoadedEvent>("SubLevelLoadedEvent");
+  registry.Register<SubLevelLockEvent>("SubLevelLockEvent");
+  registry.Register<UScriptStateSaver>("UScriptStateSaver");
+  SavedStateRegistry::Global().Register<UScriptStateSaverState>("UScriptStateSaverState");
+}
 
 }  // namespace cindral

@@ -17,8 +17,7 @@ void HintTextManager::OnDestroy() {
   if (g_instance.Get() == this) g_instance.Reset();
 }
 
-void HintTextManager::ShowText(const std::string& text, const std::string& title,
-                               float duration) {
+void HintTextManager::ShowText(const std::string& text, const std::string& title, float duration) {
   if (text.empty()) {
     Hide();
     return;

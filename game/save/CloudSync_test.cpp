@@ -1,6 +1,9 @@
 // Two devices of one account reconciling their slots through the cloud container.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/io/FileUtil.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/native/NativeAlert.h"
@@ -84,9 +87,13 @@ TEST_F(CloudSyncTest, AStaleDeviceIsAskedAndTheAnswerArrivesByMessage) {
   // Meanwhile another device got further.
   ASSERT_TRUE(FileUtil::WriteFileAtomic(CloudPath("Shared"), SaveBytes("Shared", 9)));
   Step(3);
-  PlayAndSave(1);
+  slots_->AddCheckpoint("Later");
+  manager_->SaveAsync("Shared");
+  while (manager_->IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(ScoreOfFile(CloudPath("Shared")), 9u);  // not replaced by the lesser copy
-  Step();  // the writer's answer reaches the slot list on the main thread
+  // The writer only reports; the slot list changes on the main thread.
+  EXPECT_FALSE(slots_->HasStatusFlags("Shared", kCloudOutOfStep));
+  Step();
   EXPECT_TRUE(slots_->HasStatusFlags("Shared", kCloudOutOfStep));
   ASSERT_TRUE(slots_->IsCurrentSlotCloudAhead());
 
@@ -104,7 +111,7 @@ TEST_F(CloudSyncTest, AStaleDeviceIsAskedAndTheAnswerArrivesByMessage) {
   controller->ShowCloudConflictPrompt();
   ASSERT_TRUE(engine::NativeAlert::Press(0));  // yes
   Step();
-  EXPECT_EQ(loader_->EntryReason(), 2);
+  EXPECT_EQ(loader_->EntryReason(), SceneLoader::kCloudReload);
 }
 
 TEST_F(CloudSyncTest, OnlyTrueInAnyCaseIsYes) {
@@ -112,12 +119,13 @@ TEST_F(CloudSyncTest, OnlyTrueInAnyCaseIsYes) {
   ASSERT_TRUE(StartSlotsWithCloud());
   engine::Scene* game = MakeSaveScene("Game", true);
   CindralController* controller = RegistrationOf(game)->GetComponent<CindralController>();
+  const int before = loader_->EntryReason();
   for (const char* answer : {"yes", "1", "", "false", "truthy"}) {
     controller->SendMessage(CindralController::kCloudAnswerMethod, engine::Variant(answer));
-    EXPECT_EQ(loader_->EntryReason(), 0) << answer;
+    EXPECT_EQ(loader_->EntryReason(), before) << answer;
   }
   controller->SendMessage(CindralController::kCloudAnswerMethod, engine::Variant(" TRUE "));
-  EXPECT_EQ(loader_->EntryReason(), 2);
+  EXPECT_EQ(loader_->EntryReason(), SceneLoader::kCloudReload);
 }
 
 TEST_F(CloudSyncTest, NoCloudCopyIsNotAheadAndOursIsUploaded) {

@@ -11,8 +11,8 @@ void SaveableMaterialIndex::RegisterType(engine::TypeBuilder<SaveableMaterialInd
   t.Base<SaveableBehaviour>()
       .Field("Renderers", &SaveableMaterialIndex::renderers_)
       .Field("SetCount", &SaveableMaterialIndex::set_count_)
-      .Field("CurrentIndex", &SaveableMaterialIndex::current_index_, engine::kSerialized |
-                                                                        engine::kSaved);
+      .Field("CurrentIndex", &SaveableMaterialIndex::current_index_,
+             engine::kSerialized | engine::kSaved);
 }
 
 }  // namespace cindral

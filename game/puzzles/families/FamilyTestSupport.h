@@ -17,12 +17,12 @@ class FamilyTest : public PuzzleTest {
  protected:
   static constexpr float kPi = 3.14159265f;
 
-  // Active definitions for "Item" and "Other", then the game scene.
+  // Active definitions for "Item", "Other" and "Combo", then the game scene.
   void SetUp() override {
     PuzzleTest::SetUp();
     Define("Item", 2);
     Define("Other", 2);
-    Define("Locked", 1);
+    Define("Combo", 2);
     MakeGameScene();
   }
 
@@ -46,8 +46,7 @@ class FamilyTest : public PuzzleTest {
   }
 
   // Finger down at `from`, then `steps` frames of even moves to `to` (still down).
-  void DragLine(const engine::Vector3& from, const engine::Vector3& to, int steps,
-                int finger = 0) {
+  void DragLine(const engine::Vector3& from, const engine::Vector3& to, int steps, int finger = 0) {
     Down(from, finger);
     for (int i = 1; i <= steps; ++i) {
       MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), finger);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/audio/AudioManager.h"
 
@@ -23,6 +26,18 @@ void LoopSource::Release() {
   source_.Reset();
   if (source == nullptr) return;
   if (AudioManager* manager = AudioManager::Instance()) manager->Release(source);
+}
+
+void LoopSource::ReleaseFrom(const engine::Component* owner) {
+  AudioEventSource* source = source_.Get();
+  const engine::GameObject* object = owner != nullptr ? owner->GetGameObject() : nullptr;
+  bool dying_with_owner = source != nullptr && object != nullptr && !object->ActiveInHierarchy() &&
+                          source->GetTransform()->IsChildOf(owner->GetTransform());
+  if (dying_with_owner) {
+    source_.Reset();
+    return;
+  }
+  Release();
 }
 
 bool LoopSource::Exists() const { return source_.Get() != nullptr; }

@@ -4,8 +4,9 @@
 #include "game/audio/AudioEventReference.h"
 
 namespace engine {
+class Component;
 class Transform;
-}
+}  // namespace engine
 
 namespace cindral {
 
@@ -25,6 +26,10 @@ class LoopSource {
   void Spawn(const AudioEventReference& reference, engine::Transform* parent);
   // Gives the source back to the audio manager.
   void Release();
+  // For the owner's OnDestroy: gives the source back, unless it sits under the owner's object
+  // and that object is going too (it is deactivated first): the pool must not be handed a child
+  // of a dying object.
+  void ReleaseFrom(const engine::Component* owner);
 
   bool Exists() const;
   AudioEventSource* Get() const;

@@ -29,8 +29,7 @@ constexpr float kRayLength = 5.0f;
 Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
 
 bool IsNearZero(const Vector3& v, float tolerance) {
-  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance &&
-         std::fabs(v.z) <= tolerance;
+  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance && std::fabs(v.z) <= tolerance;
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void PuzzleItemCollidingSlider::Start() {
 }
 
 void PuzzleItemCollidingSlider::OnDestroy() {
-  moving_loop_.Release();
+  moving_loop_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();
 }
 
@@ -161,8 +160,7 @@ void PuzzleItemCollidingSlider::Update() {
   Vector3 p0 = transform->LocalPosition();
   float band = 0.01f * length_;
   bool was_at_end = d0 <= band || d0 >= length_ - band;
-  bool was_at_trigger =
-      MathUtil::ApproxEqual(d0, trigger_point_ * length_, trigger_tolerance_);
+  bool was_at_trigger = MathUtil::ApproxEqual(d0, trigger_point_ * length_, trigger_tolerance_);
 
   if (!IsNearZero(velocity_, 1e-6f)) transform->SetLocalPosition(p0 + velocity_ * dt);
   float d = Displacement();
@@ -218,8 +216,7 @@ void PuzzleItemCollidingSlider::Update() {
     }
   }
 
-  if (!WithGravity() &&
-      MathUtil::ApproxEqual(d1, trigger_point_ * length_, trigger_tolerance_) &&
+  if (!WithGravity() && MathUtil::ApproxEqual(d1, trigger_point_ * length_, trigger_tolerance_) &&
       !was_at_trigger && TriggerPointHit.HasHandlers()) {
     engine::Log::Info("Colliding slider reached its trigger point", this);
     TriggerPointHit.Invoke(this);
@@ -403,9 +400,7 @@ float PuzzleItemCollidingSlider::NormalisedPosition() const {
   return length_ != 0.0f ? Displacement() / length_ : 0.0f;
 }
 
-bool PuzzleItemCollidingSlider::IsMoving() const {
-  return velocity_.SqrMagnitude() >= 1e-10f;
-}
+bool PuzzleItemCollidingSlider::IsMoving() const { return velocity_.SqrMagnitude() >= 1e-10f; }
 
 bool PuzzleItemCollidingSlider::IsAtStart() const {
   bool at = MathUtil::ApproxEqualVector3(GetTransform()->LocalPosition(), start_position_, 0.1f);
@@ -435,8 +430,8 @@ void PuzzleItemCollidingSlider::Reparent(Transform* new_parent) {
   };
   start_position_ = to_local(to_world(start_position_));
   end_position_ = to_local(to_world(end_position_));
-  Vector3 world_axis = old_parent != nullptr ? old_parent->TransformDirection(slide_axis_)
-                                             : slide_axis_;
+  Vector3 world_axis =
+      old_parent != nullptr ? old_parent->TransformDirection(slide_axis_) : slide_axis_;
   slide_axis_ =
       new_parent != nullptr ? new_parent->InverseTransformDirection(world_axis) : world_axis;
   transform->SetParent(new_parent, /*world_position_stays=*/true);

@@ -23,7 +23,9 @@ namespace {
 
 SignedAxis AsAxis(int value) { return static_cast<SignedAxis>(value); }
 
-bool Uses(int a, int b, int axis) { return a == axis || a == axis + 3 || b == axis || b == axis + 3; }
+bool Uses(int a, int b, int axis) {
+  return a == axis || a == axis + 3 || b == axis || b == axis + 3;
+}
 
 // A fraction of a range; a range without extent gives 0 rather than a division by zero.
 float Fraction(float value, float min, float max) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/audio/AudioEventReference.h"
+#include "game/audio/AudioEventSource.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemState.h"
 
@@ -16,7 +17,6 @@ class Transform;
 
 namespace cindral {
 
-class AudioEventSource;
 class TouchRecord;
 
 // The saved record of a free 2D drag: its local position.

@@ -18,8 +18,8 @@ void PuzzleItemFreeRotateBetweenPointsWithSpring::OnUnsolved(engine::Object*,
 
 void PuzzleItemFreeRotateBetweenPointsWithSpring::Update() {
   if (!IsTouched()) {
-    Velocity() += (spring_target_angle_ - TotalAngle()) * spring_strength_ *
-                  engine::Time::DeltaTime();
+    Velocity() +=
+        (spring_target_angle_ - TotalAngle()) * spring_strength_ * engine::Time::DeltaTime();
   }
   PuzzleItemFreeRotateBetweenPoints::Update();
 }

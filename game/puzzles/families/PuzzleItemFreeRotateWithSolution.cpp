@@ -97,7 +97,8 @@ bool PuzzleItemFreeRotateWithSolution::CanStop() const {
 void PuzzleItemFreeRotateWithSolution::RegisterType(
     engine::TypeBuilder<PuzzleItemFreeRotateWithSolution>& t) {
   t.Base<PuzzleItemFreeRotate>()
-      .Description("Spin freely with damping, with a solution angle (not a limit). Optional gravity")
+      .Description(
+          "Spin freely with damping, with a solution angle (not a limit). Optional gravity")
       .Field("TargetAngles", &PuzzleItemFreeRotateWithSolution::target_angles_)
       .Field("SnapDistance", &PuzzleItemFreeRotateWithSolution::snap_distance_)
       .Field("SolveDistance", &PuzzleItemFreeRotateWithSolution::solve_distance_)

@@ -26,8 +26,7 @@ namespace {
 Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
 
 bool IsNearZero(const Vector3& v, float tolerance) {
-  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance &&
-         std::fabs(v.z) <= tolerance;
+  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance && std::fabs(v.z) <= tolerance;
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void PuzzleItemNotchedSlider::Start() {
 }
 
 void PuzzleItemNotchedSlider::OnDestroy() {
-  slide_audio_source_.Release();
+  slide_audio_source_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();
 }
 
@@ -320,8 +319,7 @@ void PuzzleItemNotchedSlider::LoadState(const SavedState& state, int version) {
   if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
     GetTransform()->SetLocalPosition(p);
   } else {
-    engine::Log::Error("A saved notched slider position is not finite; it stays where it is",
-                       this);
+    engine::Log::Error("A saved notched slider position is not finite; it stays where it is", this);
   }
   current_notch_ = record->current_notch;
   previous_notch_ = record->previous_notch;

@@ -27,8 +27,7 @@ void PuzzleItemNotchedSliderVariable::Start() {
 
 void PuzzleItemNotchedSliderVariable::SetNotchCount(int configuration_index) {
   if (configuration_index == -1) return;
-  if (configuration_index < 0 ||
-      configuration_index >= static_cast<int>(configurations_.size())) {
+  if (configuration_index < 0 || configuration_index >= static_cast<int>(configurations_.size())) {
     engine::Log::Error(engine::Str("Notch configuration ", configuration_index,
                                    " does not exist; the slider keeps its configuration"),
                        this);
@@ -77,8 +76,7 @@ void PuzzleItemNotchedSliderVariable::RegisterType(
   t.Base<PuzzleItemNotchedSlider>()
       .Description("Notched slider with changeable limits and notch count")
       .Field("Configurations", &PuzzleItemNotchedSliderVariable::configurations_)
-      .Field("configurationIndex", &PuzzleItemNotchedSliderVariable::configuration_index_,
-             engine::kSerialized | engine::kSaved);
+      .Field("configurationIndex", &PuzzleItemNotchedSliderVariable::configuration_index_);
 }
 
 }  // namespace cindral

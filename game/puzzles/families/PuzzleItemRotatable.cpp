@@ -64,8 +64,8 @@ void PuzzleItemRotatable::Start() {
 }
 
 void PuzzleItemRotatable::OnDestroy() {
-  moving_audio_source_.Release();
-  start_moving_audio_source_.Release();
+  moving_audio_source_.ReleaseFrom(this);
+  start_moving_audio_source_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();
 }
 
@@ -268,8 +268,8 @@ void PuzzleItemRotatable::OnTouchStart(TouchRecord& touch) {
       view_plane_normal_ = n;
       view_plane_point_ = pivot + n * radius;
     } else {
-      local_plane_point_ =
-          transform->InverseTransformPoint(RotationDrag::AxisPointLevelWith(hit.point, pivot, axis));
+      local_plane_point_ = transform->InverseTransformPoint(
+          RotationDrag::AxisPointLevelWith(hit.point, pivot, axis));
       local_plane_axis_ = transform->InverseTransformDirection(axis);
       local_grab_point_ = transform->InverseTransformPoint(hit.point);
     }
@@ -316,8 +316,8 @@ float PuzzleItemRotatable::AxisPlaneVelocity(TouchRecord& touch) {
   finger_point_ = r.GetPoint(distance);
   Vector3 grabbed = transform->TransformPoint(local_grab_point_);
   float time_step = std::max(Time::FixedDeltaTime(), Time::DeltaTime());
-  float v = RotationDrag::AxisPlaneVelocity(finger_point_, p, n, grabbed, GetWorldAxis(),
-                                            time_step);
+  float v =
+      RotationDrag::AxisPlaneVelocity(finger_point_, p, n, grabbed, GetWorldAxis(), time_step);
   return std::isfinite(v) ? v : 0.0f;
 }
 
@@ -360,9 +360,9 @@ void PuzzleItemRotatable::PlayLimitSound() {
     limit_sound_played_ = false;
     return;
   }
-  const AudioEventReference& sound =
-      different_lower_hit_limit_audio_ && hit_code_ == kLowerHit ? lower_limit_hit_audio_
-                                                                 : limit_hit_audio_;
+  const AudioEventReference& sound = different_lower_hit_limit_audio_ && hit_code_ == kLowerHit
+                                         ? lower_limit_hit_audio_
+                                         : limit_hit_audio_;
   float volume = Mathf::Clamp01(std::fabs(angular_velocity_) / full_volume_speed_);
   sound.PlayAtScaled({}, volume, 1.0f, GetTransform()->Position());
   limit_sound_played_ = true;

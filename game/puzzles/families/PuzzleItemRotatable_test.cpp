@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/audio/AudioEventSource.h"
 #include "game/core/MathUtil.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
@@ -285,6 +287,48 @@ TEST_F(RotatableTest, TurningAboutAPivotRebuildsThePositionInsteadOfAddingToIt) 
   EXPECT_NEAR(p.y, -1.0f, 1e-4f);
   arm->SetAngle(0);
   EXPECT_NEAR((arm->GetTransform()->Position() - Vector3(0, 0, 5)).Magnitude(), 0.0f, 1e-4f);
+}
+
+TEST_F(RotatableTest, TheMovingLoopPlaysWhileTurningAndStopsWhenQuiet) {
+  auto* dial = MakeItem<PuzzleItemFreeRotate>("Item");
+  dial->SetMovingAudio(MakeSound("Turn"));
+  dial->SetDamping(1.0f);
+  Step();
+  AudioEventSource* loop = dial->MovingAudioSource();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->GetTransform()->Parent(), dial->GetTransform());
+  EXPECT_FALSE(loop->IsPlaying());
+  DragArc(kFront, 0.4f, 0.0f, 60.0f, 20);
+  EXPECT_TRUE(loop->IsPlaying());
+  EXPECT_GT(loop->Volume(), 0.0f);
+  Up();
+  EXPECT_TRUE(StepUntil([&] { return !loop->IsPlaying(); }, 300));
+  EXPECT_LT(loop->Volume(), 0.01f);
+}
+
+TEST_F(RotatableTest, DestroyingAnItemOrJustItsComponentLeavesTheAudioPoolSound) {
+  AudioEventReference turn = MakeSound("Turn");
+  auto* dial = MakeItem<PuzzleItemRotatable>("Item");
+  dial->SetMovingAudio(turn);
+  Step();
+  engine::Ref<AudioEventSource> loop = dial->MovingAudioSource();
+  ASSERT_TRUE(loop);
+  engine::Destroy(dial);  // the component alone: its source goes back to the pool
+  Step(2);
+  ASSERT_TRUE(loop);
+  EXPECT_FALSE(loop->IsSetUp());
+  auto* other = MakeItem<PuzzleItemRotatable>("Other", {0, 3, 8});
+  other->SetMovingAudio(turn);
+  Step();
+  EXPECT_EQ(other->MovingAudioSource(), loop.Get());  // reused
+  engine::Destroy(other->GetGameObject());            // with its object: the source goes with it
+  Step(2);
+  EXPECT_FALSE(loop);
+  auto* third = MakeItem<PuzzleItemRotatable>("Item", {0, -3, 8});
+  third->SetMovingAudio(turn);
+  Step();
+  ASSERT_NE(third->MovingAudioSource(), nullptr);
+  EXPECT_FALSE(third->MovingAudioSource()->IsDestroyed());
 }
 
 }  // namespace

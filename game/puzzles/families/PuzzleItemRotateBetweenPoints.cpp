@@ -74,7 +74,8 @@ void PuzzleItemRotateBetweenPoints::CheckSolved() {
   float total = TotalAngle();
   bool upper = MathUtil::ApproxEqual(total, max_angle_, limit_tolerance_) &&
                std::fabs(max_angle_ - initial_max_angle_) <= limit_tolerance_;
-  bool lower = solve_at_lower_limit_ && MathUtil::ApproxEqual(total, min_angle_, limit_tolerance_) &&
+  bool lower = solve_at_lower_limit_ &&
+               MathUtil::ApproxEqual(total, min_angle_, limit_tolerance_) &&
                std::fabs(min_angle_ - initial_min_angle_) <= limit_tolerance_;
   bool at = upper || lower;
   if (at) {
@@ -125,8 +126,8 @@ void PuzzleItemRotateBetweenPoints::RegisterType(
       .Description(
           "Rotate between MinAngle and MaxAngle. Fires uScript events on hitting and leaving "
           "limits.")
-      .Field("MinAngle", &PuzzleItemRotateBetweenPoints::min_angle_, engine::kSerialized |
-                                                                     engine::kSaved)
+      .Field("MinAngle", &PuzzleItemRotateBetweenPoints::min_angle_,
+             engine::kSerialized | engine::kSaved)
       .Field("MaxAngle", &PuzzleItemRotateBetweenPoints::max_angle_,
              engine::kSerialized | engine::kSaved)
       .SaveField("AtUpperLimit", &PuzzleItemRotateBetweenPoints::at_upper_limit_)

@@ -15,9 +15,8 @@ using engine::Mathf;
 
 void PuzzleItemRotateBetweenPointsWithSegments::UpdateSegmentAngle() {
   if (segment_count_ < 1) {
-    engine::Log::Error(engine::Str("A segment count of ", segment_count_,
-                                   " is not supported; 1 is used"),
-                       this);
+    engine::Log::Error(
+        engine::Str("A segment count of ", segment_count_, " is not supported; 1 is used"), this);
     segment_count_ = 1;
   }
   segment_angle_ = (max_angle_ - min_angle_) / static_cast<float>(segment_count_);

@@ -18,9 +18,8 @@ using engine::Mathf;
 void PuzzleItemRotateSegments::Start() {
   PuzzleItemRotatable::Start();
   if (segment_count_ < 1) {
-    engine::Log::Error(engine::Str("A segment ring cannot have ", segment_count_,
-                                   " segments; 1 is used"),
-                       this);
+    engine::Log::Error(
+        engine::Str("A segment ring cannot have ", segment_count_, " segments; 1 is used"), this);
     segment_count_ = 1;
   }
   segment_angle_ = 360.0f / static_cast<float>(segment_count_);
@@ -43,8 +42,7 @@ void PuzzleItemRotateSegments::PlaceFromStartPose(float angle) {
 }
 
 int PuzzleItemRotateSegments::GetNearestSegment() const {
-  return SegmentMath::NearestRingSegment(RawAngle(), angle_offset_, segment_angle_,
-                                         segment_count_);
+  return SegmentMath::NearestRingSegment(RawAngle(), angle_offset_, segment_angle_, segment_count_);
 }
 
 bool PuzzleItemRotateSegments::IsAtSegment(int segment) const {
@@ -81,10 +79,9 @@ void PuzzleItemRotateSegments::AutoMoveToSegment() {
     Velocity() = 0.0f;
   } else {
     SegmentMath::Settle settle =
-        allow_momentum_
-            ? SegmentMath::Momentum(gap, Velocity(), momentum_acceleration_, momentum_max_speed_,
-                                    dt)
-            : SegmentMath::Snap(gap, snap_speed_, dt);
+        allow_momentum_ ? SegmentMath::Momentum(gap, Velocity(), momentum_acceleration_,
+                                                momentum_max_speed_, dt)
+                        : SegmentMath::Snap(gap, snap_speed_, dt);
     Velocity() = settle.velocity;
     if (!settle.arrived) {
       Unsolve();

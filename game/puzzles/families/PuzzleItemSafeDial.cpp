@@ -77,8 +77,7 @@ int PuzzleItemSafeDial::FindNumber() const {
 void PuzzleItemSafeDial::Update() {
   float old = RawAngle();
   PuzzleItemRotatable::Update();
-  if (!tick_clips_.empty() &&
-      std::trunc(old / kTickStep) != std::trunc(RawAngle() / kTickStep)) {
+  if (!tick_clips_.empty() && std::trunc(old / kTickStep) != std::trunc(RawAngle() / kTickStep)) {
     int pick = engine::Random::Range(0, static_cast<int>(tick_clips_.size()));
     PlayClip(tick_clips_[static_cast<size_t>(pick)].Get());
   }

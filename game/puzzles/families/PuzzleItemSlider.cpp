@@ -24,8 +24,7 @@ using engine::Vector3;
 namespace {
 
 bool IsNearZero(const Vector3& v, float tolerance) {
-  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance &&
-         std::fabs(v.z) <= tolerance;
+  return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance && std::fabs(v.z) <= tolerance;
 }
 
 Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
@@ -72,16 +71,16 @@ void PuzzleItemSlider::Start() {
   slide_audio_source_.Spawn(slide_audio_, GetTransform());
   if (IsInert()) {
     inert_logged_ = true;
-    engine::Log::Error(engine::Str("A slider needs a positive length and a slide axis (length ",
-                                   length_, ", axis ", slide_axis_.ToString(),
-                                   "); it does not move"),
-                       this);
+    engine::Log::Error(
+        engine::Str("A slider needs a positive length and a slide axis (length ", length_,
+                    ", axis ", slide_axis_.ToString(), "); it does not move"),
+        this);
   }
   if (sleep_until_touched_) SetEnabled(false);
 }
 
 void PuzzleItemSlider::OnDestroy() {
-  slide_audio_source_.Release();
+  slide_audio_source_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();
 }
 
@@ -189,9 +188,9 @@ void PuzzleItemSlider::Update() {
 
   switch (SlideMath::Classify(before, now, /*jump_is_hit=*/true)) {
     case SlideMath::Change::kHit: {
-      const AudioEventReference& sound =
-          different_lower_hit_limit_audio_ && e1 <= 0.01f * length ? lower_limit_hit_audio_
-                                                                   : limit_hit_audio_;
+      const AudioEventReference& sound = different_lower_hit_limit_audio_ && e1 <= 0.01f * length
+                                             ? lower_limit_hit_audio_
+                                             : limit_hit_audio_;
       sound.PlayAtScaled({}, Mathf::Clamp01(velocity_.Magnitude() / full_volume_speed_), 1.0f,
                          transform->Position());
       // The flags follow only a hit that someone heard.
@@ -272,7 +271,8 @@ void PuzzleItemSlider::Drive(float clamped, bool touched, float dt) {
   bool driven =
       always_move_to_limit_ || auto_move_mode_ != kNoAutoMove ||
       (lower_magnetic_limit_tolerance_ > 0.0f && clamped < lower_magnetic_limit_tolerance_) ||
-      (upper_magnetic_limit_tolerance_ > 0.0f && clamped > length - upper_magnetic_limit_tolerance_);
+      (upper_magnetic_limit_tolerance_ > 0.0f &&
+       clamped > length - upper_magnetic_limit_tolerance_);
   if (!driven || (touched && !always_move_to_limit_)) {
     velocity_ *= std::pow(Mathf::Clamp01(1.0f - damping_), dt);
     return;
@@ -315,8 +315,8 @@ void PuzzleItemSlider::UpdateSlideSound(bool touched) {
   float speed = velocity_.Magnitude();
   float volume = slide_audio_source_.Volume();
   auto smoothed = [&] {
-    return Mathf::Clamp01(Mathf::Lerp(volume, speed / full_volume_speed_,
-                                      MathUtil::Damp(volume_smoothing_)));
+    return Mathf::Clamp01(
+        Mathf::Lerp(volume, speed / full_volume_speed_, MathUtil::Damp(volume_smoothing_)));
   };
   if (slide_audio_source_.IsPlaying()) {
     if (speed < 0.01f && volume < 0.01f && !touched) {

@@ -66,7 +66,9 @@ class PuzzleItemSlider : public PuzzleItem {
   void Stop() { velocity_ = engine::Vector3::Zero(); }
   // Clamped to 0..1; unsolves and enables the component.
   void SetSolvedPosition(float fraction);
-  void AutoMoveCancellingTouches(float fraction) { StartAutoMove(kAutoMoveCancellingTouches, fraction); }
+  void AutoMoveCancellingTouches(float fraction) {
+    StartAutoMove(kAutoMoveCancellingTouches, fraction);
+  }
   void StartAutoMove(int mode, float fraction);
   void ClearAutoMove() { auto_move_mode_ = kNoAutoMove; }
   bool IsAutoMoving() const { return auto_move_mode_ != kNoAutoMove; }

@@ -15,8 +15,8 @@
 #include "game/puzzles/families/PuzzleItemNotchedSliderVariable.h"
 #include "game/puzzles/families/PuzzleItemOneWayRotate.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
-#include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateAtAngle.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
@@ -67,8 +67,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemNotchedSliderVariable>("PuzzleItemNotchedSliderVariable");
   registry.Register<PuzzleItemNotchedSliderCombo>("PuzzleItemNotchedSliderCombo");
   registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
-  registry.Register<PuzzleItemCollidingSliderWithGravity>(
-      "PuzzleItemCollidingSliderWithGravity");
+  registry.Register<PuzzleItemCollidingSliderWithGravity>("PuzzleItemCollidingSliderWithGravity");
   registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");
 }
 

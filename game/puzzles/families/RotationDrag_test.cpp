@@ -26,8 +26,7 @@ TEST(RotationDrag, ChoosesThePlaneByModeColliderAndViewingAngle) {
       {0, kAxis, false, -0.4f, kAxis},  // the threshold itself is the axis plane
       {0, kAxis, false, 0.39f, kView},  // looking across the axis
       {0, kAxis, true, 1.0f, kView},    // the plane collider was missed
-      {1, kView, true, 0.0f, kAxis},
-      {2, kAxis, false, 1.0f, kView},
+      {1, kView, true, 0.0f, kAxis},   {2, kAxis, false, 1.0f, kView},
       {7, kView, false, 1.0f, kView},  // unknown modes keep the previous plane
       {-1, kAxis, false, 0.0f, kAxis},
   };
@@ -55,9 +54,9 @@ TEST(RotationDrag, AxisPlaneCatchesUpWithTheFingerAtMostAQuarterTurnPerStep) {
                                                         axis, grabbed, axis, 1.0f)),
               90.0f, 1e-3f);
   // On the grabbed point: no turn.
-  EXPECT_NEAR(RotationDrag::AxisPlaneVelocity(Vector3(3, 0, 0), Vector3::Zero(), axis, grabbed,
-                                              axis, 1.0f),
-              0.0f, 1e-2f);
+  EXPECT_NEAR(
+      RotationDrag::AxisPlaneVelocity(Vector3(3, 0, 0), Vector3::Zero(), axis, grabbed, axis, 1.0f),
+      0.0f, 1e-2f);
 }
 
 TEST(RotationDrag, AxisPlaneReadsTheGrabbedPointAfterTheItemTurned) {
@@ -75,19 +74,19 @@ TEST(RotationDrag, AGrabOnTheAxisOrAFrameWithoutTimeGivesNoRotation) {
   // Grabbed on the axis (no v), finger on the axis (no u), no time: never the 90-degree jump.
   EXPECT_EQ(RotationDrag::AxisPlaneVelocity(Vector3(1, 1, 0), p, axis, p, axis, 0.02f), 0.0f);
   EXPECT_EQ(RotationDrag::AxisPlaneVelocity(p, p, axis, Vector3(1, 1, 0), axis, 0.02f), 0.0f);
-  EXPECT_EQ(RotationDrag::AxisPlaneVelocity(Vector3(0, 1, 1), p, axis, Vector3(1, 1, 0), axis,
-                                            0.0f),
-            0.0f);
+  EXPECT_EQ(
+      RotationDrag::AxisPlaneVelocity(Vector3(0, 1, 1), p, axis, Vector3(1, 1, 0), axis, 0.0f),
+      0.0f);
   // The view plane through the pivot (radius 0) and a zero frame time.
   const Vector3 n = Vector3::Back();
-  EXPECT_EQ(RotationDrag::ViewPlaneVelocity(Vector3(0.1f, 0, 0), Vector3::Zero(),
-                                            Vector3::Forward(), n, Vector3::Zero(),
-                                            Vector3::Zero(), axis, 1.0f, 0.02f),
-            0.0f);
-  EXPECT_EQ(RotationDrag::ViewPlaneVelocity(Vector3(0.1f, 0, -1), Vector3(0, 0, -1),
-                                            Vector3::Forward(), n, Vector3(0, 0, -1),
-                                            Vector3::Zero(), axis, 1.0f, 0.0f),
-            0.0f);
+  EXPECT_EQ(
+      RotationDrag::ViewPlaneVelocity(Vector3(0.1f, 0, 0), Vector3::Zero(), Vector3::Forward(), n,
+                                      Vector3::Zero(), Vector3::Zero(), axis, 1.0f, 0.02f),
+      0.0f);
+  EXPECT_EQ(
+      RotationDrag::ViewPlaneVelocity(Vector3(0.1f, 0, -1), Vector3(0, 0, -1), Vector3::Forward(),
+                                      n, Vector3(0, 0, -1), Vector3::Zero(), axis, 1.0f, 0.0f),
+      0.0f);
 }
 
 TEST(RotationDrag, ViewPlaneReadsTheDragAcrossTheAxisAsAnArc) {

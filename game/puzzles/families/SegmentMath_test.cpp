@@ -13,7 +13,7 @@ TEST(SegmentMath, RingSegmentsRoundHalfDownAndWrapAtAFullTurn) {
     int segment;
   };
   // Five segments of 72 degrees.
-  const Case cases[] = {{0, 0},     {35.9f, 0},  {36, 0},   {36.01f, 1}, {108, 1},
+  const Case cases[] = {{0, 0},      {35.9f, 0}, {36, 0},     {36.01f, 1}, {108, 1},
                         {108.1f, 2}, {324, 4},   {324.1f, 0}, {359.9f, 0}, {360, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(SegmentMath::NearestRingSegment(c.angle, 0.0f, 72.0f, 5), c.segment) << c.angle;
@@ -56,11 +56,9 @@ TEST(SegmentMath, SnapMovesAtConstantSpeedAndLandsExactly) {
     bool arrived;
   };
   const Case cases[] = {
-      {10.0f, 360.0f, false},     // six degrees a frame: not there yet
-      {-10.0f, -360.0f, false},
-      {5.0f, 5.0f / dt, true},    // lands on it
-      {-2.0f, -2.0f / dt, true},
-      {0.0f, 0.0f, true},         // already there
+      {10.0f, 360.0f, false},                              // six degrees a frame: not there yet
+      {-10.0f, -360.0f, false},  {5.0f, 5.0f / dt, true},  // lands on it
+      {-2.0f, -2.0f / dt, true}, {0.0f, 0.0f, true},       // already there
   };
   for (const Case& c : cases) {
     SegmentMath::Settle s = SegmentMath::Snap(c.gap, 360.0f, dt);

@@ -24,8 +24,8 @@ float TurnAngle::Modulo() const { return std::fmod(angle, 360.0f); }
 
 TurnAngle TurnAngle::FromTotal(float total) {
   if (!std::isfinite(total)) {
-    engine::Log::Error(engine::Str("A rotation was given a non-finite angle (", total,
-                                   "); it is set to 0"));
+    engine::Log::Error(
+        engine::Str("A rotation was given a non-finite angle (", total, "); it is set to 0"));
     return {};
   }
   if (total > 360.0f) {
@@ -44,8 +44,8 @@ TurnAngle TurnAngle::FromTotal(float total) {
 
 void TurnAngle::Wrap() {
   if (!std::isfinite(angle)) {
-    engine::Log::Error(engine::Str("A rotation reached a non-finite angle (", angle,
-                                   "); it is set to 0"));
+    engine::Log::Error(
+        engine::Str("A rotation reached a non-finite angle (", angle, "); it is set to 0"));
     angle = 0.0f;
     return;
   }

@@ -17,9 +17,9 @@ TEST(TurnAngle, SplitsTotalsAsRepeatedStepsOf360Would) {
     float angle;
     int turns;
   };
-  const Case cases[] = {{725, 5, 2},     {-30, 330, -1},       {360, 360, 0},   {720, 360, 1},
-                        {0, 0, 0},       {-360, 0, -1},        {-720, 0, -2},   {360.5f, 0.5f, 1},
-                        {90, 90, 0},     {-1e-10f, 360, -1}};
+  const Case cases[] = {{725, 5, 2}, {-30, 330, -1},    {360, 360, 0}, {720, 360, 1},
+                        {0, 0, 0},   {-360, 0, -1},     {-720, 0, -2}, {360.5f, 0.5f, 1},
+                        {90, 90, 0}, {-1e-10f, 360, -1}};
   for (const Case& c : cases) {
     TurnAngle t = TurnAngle::FromTotal(c.total);
     EXPECT_FLOAT_EQ(t.angle, c.angle) << c.total;

@@ -1,0 +1,287 @@
+#include "game/camera/FaceZoomView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/camera/CameraLimits.h"
+#include "game/camera/CameraTestSupport.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/scenefx/LightIntensityFader.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
+  return Vector3::Distance(a, b) < tolerance;
+}
+
+// A room whose face looks at a miniature house at the origin; the house's full-size copy
+// stands at x = 100. The face inside the house is authored at full size (its view 3 units in
+// front of it) and moved into the miniature when the zoom view wakes.
+class FaceZoomViewTest : public testing::CameraTest {
+ protected:
+  void SetUp() override {
+    CameraTest::SetUp();
+    goggles_ = GameObject::CreateIn(scene_, "Goggles")->AddComponent<GogglesController>();
+    // The room's pivot lies beyond the miniature, so the camera enters it from the front.
+    room_ = MakeFace("Room", {0, 0, 5}, {0, 0, -15});
+    miniature_ = GameObject::CreateIn(scene_, "Miniature")->GetTransform();
+    full_size_ = GameObject::CreateIn(scene_, "FullSize")->GetTransform();
+    full_size_->SetPosition({100, 0, 0});
+    full_size_visibility_ = full_size_->GetGameObject()->AddComponent<VisibilityController>();
+    inside_ = MakeFace("Inside", {100, 0, 10}, {0, 0, -3});
+    inside_->SetParentFace(room_);
+    room_->ChildFaces().push_back(inside_->GetTransform());
+
+    // Wakes once configured.
+    GameObject* view_object = GameObject::CreateIn(scene_, "ZoomView");
+    view_object->SetActive(false);
+    zoom_ = view_object->AddComponent<FaceZoomView>();
+    zoom_->SetOwnerFace(inside_);
+    zoom_->SetRoots(miniature_, full_size_);
+    zoom_->SetFullSizeVisibility(full_size_visibility_);
+    for (const char* name : {"ZoomedIn", "ZoomedOut", "ZoomInStarted", "ZoomOutStarted"}) {
+      std::string event = name;
+      EventFor(event).Add(
+          [this, event](engine::Object*, const engine::EventArgs&) { events_.push_back(event); });
+    }
+    ConfigureZoom(view_object);
+    view_object->SetActive(true);
+    Step();
+    ASSERT_TRUE(controller_->SetCurrentFace(room_->GetGameObject()));
+  }
+
+  virtual void ConfigureZoom(GameObject* view_object) {}
+
+  engine::Event<engine::EventArgs>& EventFor(const std::string& name) {
+    if (name == "ZoomedIn") return zoom_->ZoomedIn;
+    if (name == "ZoomedOut") return zoom_->ZoomedOut;
+    if (name == "ZoomInStarted") return zoom_->ZoomInStarted;
+    return zoom_->ZoomOutStarted;
+  }
+
+  Vector3 InsidePivot() const { return inside_->GetTransform()->Position(); }
+
+  GogglesController* goggles_ = nullptr;
+  Face* room_ = nullptr;
+  Face* inside_ = nullptr;
+  engine::Transform* miniature_ = nullptr;
+  engine::Transform* full_size_ = nullptr;
+  VisibilityController* full_size_visibility_ = nullptr;
+  FaceZoomView* zoom_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+TEST_F(FaceZoomViewTest, TheOwnerFaceStartsInTheMiniatureAtATenthOfItsSize) {
+  EXPECT_TRUE(Near(InsidePivot(), {0, 0, 1}));
+  EXPECT_NEAR(inside_->FocusSettings()->Radius(), 0.3f, 1e-4f);
+  EXPECT_EQ(inside_->GetTransform()->Parent(), zoom_->MiniaturePivot());
+  EXPECT_EQ(inside_->ZoomView(), zoom_);
+  EXPECT_FALSE(full_size_visibility_->IsVisible());
+  ASSERT_EQ(zoom_->CarriedFaces().size(), 1u);
+  EXPECT_EQ(zoom_->CarriedFaces()[0].Get(), room_);
+}
+
+TEST_F(FaceZoomViewTest, PointsMapTenfoldBetweenTheSpacesAndBack) {
+  Vector3 p(0.3f, -0.2f, 0.7f);
+  Vector3 full = zoom_->MiniatureToFullSizePoint(p);
+  EXPECT_TRUE(Near(full, {103, -2, 7}));
+  EXPECT_TRUE(Near(zoom_->FullSizeToMiniaturePoint(full), p, 1e-5f));
+  engine::Quaternion q = engine::Quaternion::Euler(10, 20, 30);
+  EXPECT_TRUE(testing::NearRotation(
+      zoom_->FullSizeToMiniatureRotation(zoom_->MiniatureToFullSizeRotation(q)), q, 0.01f));
+}
+
+TEST_F(FaceZoomViewTest, ZoomingInSwapsIntoTheFullSizeCopyAndBackOut) {
+  ASSERT_TRUE(controller_->FocusOnFaceSimple(inside_->GetGameObject()));
+  EXPECT_TRUE(zoom_->IsZoomingIn());
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  EXPECT_FALSE(goggles_->AllowToggle());
+  EXPECT_EQ(events_, std::vector<std::string>{"ZoomInStarted"});
+
+  ASSERT_TRUE(StepUntil([&] { return zoom_->IsZoomedIn(); }, 600));
+  EXPECT_EQ(events_, (std::vector<std::string>{"ZoomInStarted", "ZoomedIn"}));
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+  EXPECT_TRUE(full_size_visibility_->IsVisible());
+  // The faces and the camera now live in the full-size copy.
+  EXPECT_TRUE(Near(InsidePivot(), {100, 0, 10}));
+  EXPECT_NEAR(inside_->FocusSettings()->Radius(), 3.0f, 1e-3f);
+  EXPECT_EQ(inside_->GetTransform()->Parent(), zoom_->FullSizePivot());
+  EXPECT_TRUE(Near(room_->GetTransform()->Position(), {100, 0, 50}));
+  EXPECT_GT(driver_->GetTransform()->Position().x, 90.0f);
+  EXPECT_FLOAT_EQ(transition_->SpaceScale(), 10.0f);
+
+  ASSERT_TRUE(StepUntilIdle());
+  engine::Transform* view = inside_->ViewCamera()->GetTransform();
+  EXPECT_TRUE(Near(driver_->GetTransform()->Position(), view->Position()));
+  EXPECT_TRUE(Near(view->Position(), {100, 0, 7}));
+
+  controller_->Back();
+  EXPECT_TRUE(zoom_->IsZoomingOut());
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  ASSERT_TRUE(StepUntil([&] { return !zoom_->IsZoomedIn(); }, 600));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"ZoomInStarted", "ZoomedIn", "ZoomOutStarted", "ZoomedOut"}));
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+  EXPECT_FALSE(full_size_visibility_->IsVisible());
+  EXPECT_TRUE(Near(InsidePivot(), {0, 0, 1}));
+  EXPECT_EQ(inside_->GetTransform()->Parent(), zoom_->MiniaturePivot());
+  // The carried room is back under its old parent (the scene root) and in place.
+  EXPECT_EQ(room_->GetTransform()->Parent(), nullptr);
+  EXPECT_TRUE(Near(room_->GetTransform()->Position(), {0, 0, 5}));
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_TRUE(Near(driver_->GetTransform()->Position(), {0, 0, -10}));
+}
+
+TEST_F(FaceZoomViewTest, ABeginInTheWrongStateIsRefusedAndBlocksNothing) {
+  engine::Transform* end = nullptr;
+  EXPECT_EQ(zoom_->BeginZoomOut(end, true), nullptr);
+  EXPECT_FALSE(zoom_->IsZoomingOut());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+  EXPECT_TRUE(events_.empty());
+
+  zoom_->BeginZoomIn(end);
+  zoom_->BeginZoomIn(end);  // a second begin keeps the one block
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  zoom_->TeleportWithoutFlash();
+  ASSERT_TRUE(zoom_->IsZoomedIn());
+  events_.clear();
+  EXPECT_EQ(zoom_->BeginZoomIn(end), nullptr);
+  EXPECT_FALSE(zoom_->IsZoomingIn());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(FaceZoomViewTest, DisablingAZoomUnderWayReleasesItsBlocks) {
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  ASSERT_EQ(controller_->InputBlockCount(), 1);
+  zoom_->SetEnabled(false);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+  EXPECT_FALSE(zoom_->IsZoomingIn());
+}
+
+TEST_F(FaceZoomViewTest, DestroyingAZoomUnderWayReleasesItsBlocks) {
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  engine::DestroyImmediate(zoom_->GetGameObject());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+}
+
+TEST_F(FaceZoomViewTest, ResetZoomUndoesTheSwapWithoutMovingTheCamera) {
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  Vector3 camera = driver_->GetTransform()->Position();
+  zoom_->ResetZoom();
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+  EXPECT_TRUE(Near(InsidePivot(), {0, 0, 1}));
+  EXPECT_TRUE(Near(driver_->GetTransform()->Position(), camera));
+  EXPECT_FLOAT_EQ(transition_->SpaceScale(), 1.0f);
+}
+
+// With a zoom camera and its surface, the view renders into a texture of a half (or, on low
+// quality when allowed, a third) of the screen.
+class FaceZoomViewTextureTest : public FaceZoomViewTest {
+ protected:
+  void ConfigureZoom(GameObject* view_object) override {
+    GameObject* camera_object = GameObject::CreateIn(scene_, "ZoomCamera");
+    zoom_camera_ = camera_object->AddComponent<engine::Camera>();
+    GameObject* surface_object = GameObject::CreateIn(scene_, "Surface");
+    surface_ = surface_object->AddComponent<engine::MeshRenderer>();
+    zoom_->SetZoomCamera(zoom_camera_, surface_);
+    zoom_->SetReduceTextureOnLowQuality(reduce_);
+    engine::Screen::SetResolution(2048, 1536);
+  }
+  engine::Camera* zoom_camera_ = nullptr;
+  engine::MeshRenderer* surface_ = nullptr;
+  bool reduce_ = false;
+};
+
+TEST_F(FaceZoomViewTextureTest, RendersIntoHalfTheScreen) {
+  engine::RenderTexture* texture = zoom_->ZoomTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 1024);
+  EXPECT_EQ(texture->Height(), 768);
+  EXPECT_EQ(texture->Depth(), 16);
+  EXPECT_TRUE(texture->IsCreated());
+  EXPECT_EQ(zoom_camera_->TargetTexture(), texture);
+  EXPECT_FALSE(zoom_camera_->Enabled());
+
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_TRUE(zoom_camera_->Enabled());
+  EXPECT_FLOAT_EQ(zoom_camera_->NearClipPlane(), 1.4f);
+  EXPECT_FLOAT_EQ(camera_->FarClipPlane(), 15.0f);
+  EXPECT_EQ(camera_->ClearFlags(), engine::CameraClearFlags::kSolidColor);
+  EXPECT_TRUE(surface_->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(inside_->FocusSettings()->UseViewClipPlanes());
+  Step();
+  // The zoom camera shows the normal world from the matching pose in the miniature.
+  EXPECT_TRUE(Near(zoom_camera_->GetTransform()->Position(),
+                   zoom_->FullSizeToMiniaturePoint(driver_->GetTransform()->Position())));
+
+  zoom_->BeginZoomOut(end, false);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_FALSE(zoom_camera_->Enabled());
+  EXPECT_EQ(camera_->ClearFlags(), engine::CameraClearFlags::kSkybox);
+  EXPECT_FLOAT_EQ(camera_->FarClipPlane(), driver_->DefaultFarClip());
+  EXPECT_FALSE(surface_->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(inside_->FocusSettings()->UseViewClipPlanes());
+}
+
+class FaceZoomViewReducedTextureTest : public FaceZoomViewTextureTest {
+ protected:
+  void ConfigureZoom(GameObject* view_object) override {
+    reduce_ = true;
+    GraphicsQualitySettings::Current().high_frame_rate = false;
+    FaceZoomViewTextureTest::ConfigureZoom(view_object);
+  }
+};
+
+TEST_F(FaceZoomViewReducedTextureTest, RendersIntoAThirdOnLowQuality) {
+  engine::RenderTexture* texture = zoom_->ZoomTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 682);
+  EXPECT_EQ(texture->Height(), 512);
+}
+
+// Zooming out with light faders: nothing fades while the camera is still near the owner face;
+// the swap brings the captured intensities back.
+TEST_F(FaceZoomViewTest, LightFadersComeBackAtTheSwap) {
+  auto* fader = GameObject::CreateIn(scene_, "Lamp")->AddComponent<LightIntensityFader>();
+  fader->SetIntensityValue(2.0f);
+  zoom_->SetLightFaders(true, {fader});
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  driver_->Suspend();  // the test places the camera
+  driver_->GetTransform()->SetPosition(InsidePivot() + Vector3(0, 0, -1));
+  zoom_->BeginZoomOut(end, false);
+  Step();
+  EXPECT_FLOAT_EQ(fader->Intensity(), 2.0f);  // 1 away: d = 4 is not below e = 2
+  EXPECT_TRUE(zoom_->IsZoomingOut());
+  driver_->GetTransform()->SetPosition(InsidePivot() + Vector3(0, 0, -4));
+  zoom_->Update();
+  EXPECT_LT(fader->Intensity(), 2.0f);
+  EXPECT_GT(fader->Intensity(), 0.0f);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_FLOAT_EQ(fader->Intensity(), 2.0f);
+}
+
+}  // namespace
+}  // namespace cindral

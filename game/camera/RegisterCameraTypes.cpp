@@ -1,0 +1,98 @@
+#include "game/camera/RegisterCameraTypes.h"
+
+#include "game/camera/BlockPuzzleItemCollision.h"
+#include "game/camera/CameraAngleVisibility.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraFacer.h"
+#include "game/camera/CameraLimits.h"
+#include "game/camera/CameraLimitsFixed.h"
+#include "game/camera/CameraLimitsOutwardPitch.h"
+#include "game/camera/CameraLimitsOutwardPitchAndYaw.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/CameraLimitsPitchAndRadial.h"
+#include "game/camera/CameraLimitsPitchAndYaw.h"
+#include "game/camera/CameraLimitsRadial.h"
+#include "game/camera/CameraPath.h"
+#include "game/camera/CameraShakeData.h"
+#include "game/camera/CameraShakeHelper.h"
+#include "game/camera/CameraTransition.h"
+#include "game/camera/CameraTransitionSettings.h"
+#include "game/camera/Face.h"
+#include "game/camera/FaceAmbience.h"
+#include "game/camera/FaceCameraWobble.h"
+#include "game/camera/FaceLink.h"
+#include "game/camera/FaceSavedState.h"
+#include "game/camera/FaceVisibilityToggle.h"
+#include "game/camera/FaceZoomView.h"
+#include "game/camera/MotionValueDriver.h"
+#include "game/camera/PerlinMaterialScroller.h"
+#include "game/camera/PerlinRotationWobble.h"
+#include "game/camera/PerlinWobble.h"
+#include "game/camera/StateMarker.h"
+#include "game/camera/TimedHintPrompt.h"
+#include "game/mechanisms/FaceAnchorList.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/rendering/OverlayBlitEffect.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/PostFXEffect.h"
+#include "game/rendering/SimpleDofCircleEffect.h"
+#include "game/rendering/ZoomFX.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AmbientLightFader.h"
+#include "game/scenefx/LightIntensityFader.h"
+#include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/SaveableMaterialIndex.h"
+#include "game/scenefx/ThreeStateMotion.h"
+
+namespace cindral {
+
+void RegisterCameraTypes(engine::TypeRegistry& registry) {
+  registry.Register<CameraLimits>("CameraLimits");
+  registry.Register<CameraLimitsFixed>("CameraLimitsFixed");
+  registry.Register<CameraLimitsOutwardPitch>("CameraLimitsOutwardPitch");
+  registry.Register<CameraLimitsOutwardPitchAndYaw>("CameraLimitsOutwardPitchAndYaw");
+  registry.Register<CameraLimitsPitch>("CameraLimitsPitch");
+  registry.Register<CameraLimitsPitchAndRadial>("CameraLimitsPitchAndRadial");
+  registry.Register<CameraLimitsPitchAndYaw>("CameraLimitsPitchAndYaw");
+  registry.Register<CameraLimitsRadial>("CameraLimitsRadial");
+  registry.Register<CameraTransitionSettings>("CameraTransitionSettings");
+  registry.Register<CameraPath>("CameraPath");
+  registry.Register<CameraTransition>("CameraTransition");
+  registry.Register<CameraController>("CameraController");
+  registry.Register<CameraShakeData>("CameraShakeData");
+  registry.Register<CameraShakeHelper>("CameraShakeHelper");
+  registry.Register<CameraAngleVisibility>("CameraAngleVisibility");
+  registry.Register<Face>("Face");
+  registry.Register<FaceZoomView>("FaceZoomView");
+  registry.Register<BlockPuzzleItemCollision>("BlockPuzzleItemCollision");
+  registry.Register<FaceLink>("FaceLink");
+  registry.Register<FaceAmbience>("FaceAmbience");
+  registry.Register<FaceVisibilityToggle>("FaceVisibilityToggle");
+  registry.Register<CameraFacer>("CameraFacer");
+  registry.Register<MotionValueDriver>("MotionValueDriver");
+  registry.Register<FaceCameraWobble>("FaceCameraWobble");
+  registry.Register<PerlinWobble>("PerlinWobble");
+  registry.Register<PerlinRotationWobble>("PerlinRotationWobble");
+  registry.Register<StateMarker>("StateMarker");
+  registry.Register<TimedHintPrompt>("TimedHintPrompt");
+  SavedStateRegistry::Global().Register<FaceSavedState>("FaceSavedState");
+
+  // Services of other subsystems, in least form.
+  registry.Register<PostFXEffect>("PostFXEffect");
+  registry.Register<PostFXController>("PostFXController");
+  registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
+  registry.Register<ZoomFX>("ZoomFX");
+  registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
+  registry.Register<AmbientLightFader>("AmbientLightFader");
+  registry.Register<LightIntensityFader>("LightIntensityFader");
+  registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
+  registry.Register<ThreeStateMotion>("ThreeStateMotion");
+  registry.Register<MaterialTimeAnimator>("MaterialTimeAnimator");
+  registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
+  registry.Register<FaceAnchorList>("FaceAnchorList");
+  registry.Register<ObjectGroupToggle>("ObjectGroupToggle");
+  registry.Register<HintTextManager>("HintTextManager");
+}
+
+}  // namespace cindral

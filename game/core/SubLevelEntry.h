@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/FieldInfo.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game/audio/AudioEventReference.h"
+#include "game/camera/Face.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/scenefx/AreaSceneMarker.h"
+
+namespace cindral {
+
+// One area of the game scene's sub-level list.
+struct SubLevelEntry {
+  // Area states.
+  static constexpr int kUnreached = 0;
+  static constexpr int kLocked = 1;
+  static constexpr int kVisited = 2;
+  static constexpr int kUnlocked = 3;
+
+  // The area scene's name; also the key of its saved state.
+  std::string scene_name;
+  // Where the camera returns when the player leaves; a game resumed in this area starts there.
+  engine::Ref<Face> exit_face;
+  engine::Ref<engine::Transform> exit_camera_point;
+  float exit_camera_speed = 0.5f;
+  // What the main scene shows of a locked area, and the real content once it is unlocked.
+  engine::Ref<VisibilityController> placeholder;
+  engine::Ref<VisibilityController> content;
+  // The controller's area marker while this area is current; without a pose it is hidden.
+  engine::Ref<engine::Transform> marker_pose;
+  engine::Ref<engine::Transform> marker_angle_reference;
+  float marker_angle_threshold = 90.0f;
+  // The achievement reported for the area.
+  std::string achievement;
+  AudioEventReference sound;
+
+  // Run-time: the state (saved by the manager) and the area scene's marker once it is loaded.
+  int state = kUnreached;
+  engine::Ref<AreaSceneMarker> area_data;
+
+  bool IsLoadable() const { return state == kLocked || state == kVisited; }
+  bool IsUnlockedOrVisited() const { return state == kVisited || state == kUnlocked; }
+  bool IsUnlocked() const { return state == kUnlocked; }
+  bool IsUnreached() const { return state == kUnreached; }
+
+  static void RegisterStruct(engine::StructBuilder<SubLevelEntry>& b) {
+    b.Field("sceneName", &SubLevelEntry::scene_name)
+        .Field("exitFace", &SubLevelEntry::exit_face)
+        .Field("exitCameraPoint", &SubLevelEntry::exit_camera_point)
+        .Field("exitCameraSpeed", &SubLevelEntry::exit_camera_speed)
+        .Field("placeholder", &SubLevelEntry::placeholder)
+        .Field("content", &SubLevelEntry::content)
+        .Field("markerPose", &SubLevelEntry::marker_pose)
+        .Field("markerAngleReference", &SubLevelEntry::marker_angle_reference)
+        .Field("markerAngleThreshold", &SubLevelEntry::marker_angle_threshold)
+        .Field("achievement", &SubLevelEntry::achievement)
+        .Field("sound", &SubLevelEntry::sound);
+  }
+};
+
+}  // namespace cindral

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/math/Color.h"
+#include "engine/vscript/GraphLogic.h"
+#include "game/nodes/InputBlockHold.h"
+
+namespace cindral {
+
+// The "Fade Screen Action" node: fades the screen through the fade manager and holds one input
+// block from the start of a fade until its completion raises Fade In Finished or Fade Out
+// Finished. The block is also let go while the owner is disabled and when the node goes.
+class FadeNode : public engine::GraphLogic {
+ public:
+  static constexpr const char* kFriendlyName = "Fade Screen Action";
+  static constexpr const char* kDescription = "Fade the screen";
+  static constexpr const char* kCategory = "Actions/Cindral";
+
+  FadeNode();
+  ~FadeNode() override;
+
+  // Sockets "Time" ("How long the fade should take") and "Colour" ("Colour to fade to"); the
+  // fade in does not use the colour.
+  void FadeIn(float time, const engine::Color& colour = engine::Color::Black());
+  void FadeOut(float time, const engine::Color& colour = engine::Color::Black());
+
+  bool Out() const { return true; }
+
+  engine::Event<engine::EventArgs> FadeInFinished;
+  engine::Event<engine::EventArgs> FadeOutFinished;
+
+  bool HoldsBlock() const { return block_.IsHeld(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  static void RegisterType(engine::TypeBuilder<FadeNode>& t);
+
+ private:
+  void OnFadeInFinished();
+  void OnFadeOutFinished();
+
+  InputBlockHold block_;
+  int fades_started_ = 0;
+};
+
+}  // namespace cindral

@@ -1,0 +1,25 @@
+#include "game/nodes/SaveProgressAndCheckpointNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "game/save/SaveSlotManager.h"
+
+namespace cindral {
+
+void SaveProgressAndCheckpointNode::In(const std::string& checkpoint_name, bool with_checkpoint,
+                                       bool plus_dev_save) {
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  if (slots == nullptr) {
+    engine::Log::Error(
+        engine::Str("Save Progress and Checkpoint: there is no save slot manager; "
+                    "checkpoint '",
+                    checkpoint_name, "' is not recorded and nothing is saved"));
+    return;
+  }
+  std::string name = engine::Trim(checkpoint_name);
+  // The analytics checkpoint report joins here once the telemetry reporter exists.
+  if (!name.empty()) slots->AddCheckpoint(name);
+  slots->RequestSave();
+}
+
+}  // namespace cindral

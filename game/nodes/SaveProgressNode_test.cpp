@@ -1,0 +1,93 @@
+// Both save progress nodes, through the slot manager and the save manager.
+#include "game/nodes/SaveProgressNode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/io/FileUtil.h"
+#include "game/nodes/SaveProgressAndCheckpointNode.h"
+#include "game/save/SaveTestSupport.h"
+
+namespace cindral {
+namespace {
+
+using engine::LogLevel;
+
+class SaveProgressNodeTest : public testing::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    StartSlots();
+    MakeSaveScene("Game", true);
+  }
+
+  bool HasCheckpoint(const std::string& name) const {
+    const auto& list = slots_->CurrentSlot()->checkpoints;
+    return std::find(list.begin(), list.end(), SaveSlotInfo::CheckpointHash(name)) != list.end();
+  }
+
+  // The save manager's step, as the running controller makes it.
+  void RunSave() {
+    manager_->ProcessRequests();
+    manager_->WaitForWriter();
+  }
+
+  SaveProgressNode save_;
+  SaveProgressAndCheckpointNode checkpoint_;
+};
+
+TEST_F(SaveProgressNodeTest, SaveProgressSavesTheCurrentSlotAtTheNextStep) {
+  MakeCurrentSlot("One");
+  save_.In();
+  EXPECT_TRUE(save_.Out());
+  EXPECT_TRUE(manager_->IsSaveRequested());
+  EXPECT_EQ(manager_->RequestedSlot(), "One");
+  RunSave();
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_TRUE(engine::FileUtil::Exists(SaveManager::SaveFilePath("One")));
+}
+
+TEST_F(SaveProgressNodeTest, TheCheckpointIsTrimmedRecordedOnceAndSaved) {
+  MakeCurrentSlot("One");
+  checkpoint_.In("  Gazebo\t", true, true);
+  EXPECT_TRUE(checkpoint_.Out());
+  EXPECT_TRUE(HasCheckpoint("Gazebo"));
+  EXPECT_TRUE(manager_->IsSaveRequested());
+  RunSave();
+  checkpoint_.In("Gazebo");
+  EXPECT_EQ(slots_->CurrentSlot()->checkpoints.size(), 1u);
+  EXPECT_TRUE(manager_->IsSaveRequested());
+}
+
+TEST_F(SaveProgressNodeTest, ABlankCheckpointRecordsNothingButStillSaves) {
+  MakeCurrentSlot("One");
+  checkpoint_.In("   ");
+  checkpoint_.In("");
+  EXPECT_TRUE(slots_->CurrentSlot()->checkpoints.empty());
+  EXPECT_TRUE(manager_->IsSaveRequested());
+}
+
+TEST_F(SaveProgressNodeTest, WithoutASlotOrFromADirectStartNothingIsSaved) {
+  checkpoint_.In("Intro");
+  save_.In();
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Intro"));  // the checkpoint is logged
+
+  MakeCurrentSlot("One");
+  loader_->SetDirectStart(true);
+  save_.In();
+  checkpoint_.In("Intro");
+  EXPECT_FALSE(manager_->IsSaveRequested());
+}
+
+TEST_F(SaveProgressNodeTest, WithoutASlotManagerTheNodesLogAndDoNothing) {
+  engine::DestroyImmediate(slots_);
+  save_.In();
+  checkpoint_.In("Intro");
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "game/nodes/GraphVariableRef.h"
+#include "game/nodes/UScriptStateSaverState.h"
+#include "game/save/SaveableBehaviour.h"
+
+namespace cindral {
+
+// Keeps the plain variables of its object's script graph, nested graphs included, across a
+// reload (menu "Common/Savers/uScript State Saver"). A graph's variables are the public bool,
+// int and text fields its own class registers (floats and objects are not kept); its nested
+// graphs are those its class declares with NestedGraphRegistry, reached by member name.
+//
+// The variables are collected once, at start or at the first save or load before it; graphs
+// nested later are not saved. After a load, On UScript Load is raised.
+class UScriptStateSaver : public SaveableBehaviour {
+ public:
+  static constexpr const char* kMenuPath = "Common/Savers/uScript State Saver";
+  // The path of the graph itself; nested graphs use their member names.
+  static constexpr const char* kRootPath = "<root>";
+
+  // "On UScript Load".
+  engine::Event<engine::EventArgs> OnUScriptLoad;
+
+  void Start() override;
+
+  std::unique_ptr<SavedState> CreateSavedState() override;
+  void SaveState(SavedState& state) override;
+  void LoadState(const SavedState& state, int version) override;
+
+  // The logic of the object's graph component; null without one.
+  engine::GraphLogic* FindGraphLogic() const;
+  // Appends the owner's own bool, int and text variables, then those of its nested graphs
+  // (each under its member name alone).
+  static void CollectVariables(engine::GraphLogic* owner, const std::string& path,
+                               std::vector<GraphVariableRef>& variables);
+  // Writes the record's variables of this path into the owner, then recurses into its nested
+  // graphs. Variables that no longer exist, or whose type changed, are skipped.
+  static void ApplyAll(engine::GraphLogic* owner, const std::string& path,
+                       const UScriptStateSaverState& record);
+
+  const std::vector<GraphVariableRef>& Variables() const { return variables_; }
+
+  static void RegisterType(engine::TypeBuilder<UScriptStateSaver>& t);
+
+ private:
+  void Collect();
+
+  std::vector<GraphVariableRef> variables_;
+  engine::Ref<engine::GraphLogic> graph_logic_;
+  bool collected_ = false;
+};
+
+}  // namespace cindral

@@ -1,0 +1,13 @@
+#include "game/platform/RegisterPlatformTypes.h"
+
+#include "game/platform/BundleManager.h"
+#include "game/platform/StartupSceneLoader.h"
+
+namespace cindral {
+
+void RegisterPlatformTypes(engine::TypeRegistry& registry) {
+  registry.Register<BundleManager>("BundleManager");
+  registry.Register<StartupSceneLoader>("StartupSceneLoader");
+}
+
+}  // namespace cindral

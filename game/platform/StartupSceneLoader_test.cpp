@@ -1,0 +1,119 @@
+// The startup loader: the scene loader from its prefab, the held load of the next scene, the
+// minimum time on the real clock, the fade before activation, the clean-up, and failures.
+#include "game/platform/StartupSceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/FadeManager.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/core/SceneLoader.h"
+
+namespace cindral {
+namespace {
+
+using engine::LogLevel;
+
+class StartupSceneLoaderTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    GetWorld().Scenes().RegisterBuilder("Next", [](engine::Scene& scene) {
+      engine::GameObject::CreateIn(&scene, "NextRoot");
+      return true;
+    });
+    startup_ = MakeScene("Startup");
+    root_ = engine::GameObject::Create("StartupRoot");
+    // The prefab: a template kept inactive in the startup scene.
+    prefab_ = engine::GameObject::Create("SceneLoaderPrefab");
+    prefab_->SetActive(false);
+    prefab_->AddComponent<SceneLoader>();
+  }
+
+  StartupSceneLoader* MakeLoader(const std::string& next = "Next") {
+    engine::GameObject* object = engine::GameObject::Create("Startup");
+    auto* loader = object->AddComponent<StartupSceneLoader>();
+    loader->SetNextSceneName(next);
+    loader->SetStartupRoot(root_.Get());
+    loader->SetSceneLoaderPrefab(prefab_.Get());
+    loader_ = loader;
+    failures_ =
+        loader->LoadFailed.Add([this](engine::Object*, const engine::EventArgs&) { ++failed_; });
+    return loader;
+  }
+
+  engine::Scene* startup_ = nullptr;
+  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> prefab_;
+  engine::Ref<StartupSceneLoader> loader_;
+  engine::ScopedSubscription failures_;
+  int failed_ = 0;
+};
+
+TEST_F(StartupSceneLoaderTest, TheNextSceneActivatesBehindTheFadeAfterTwoRealSeconds) {
+  engine::Time::SetTimeScale(0.0f);  // a paused clock does not hold the start
+  MakeLoader();
+  const float dt = 0.125f;
+  Step(1, dt);  // starts: the fade manager and the scene loader exist, the load is held
+  ASSERT_NE(FadeManager::Instance(), nullptr);
+  ASSERT_NE(SceneLoader::Instance(), nullptr);
+  EXPECT_NE(SceneLoader::Instance()->GetGameObject(), prefab_.Get());
+  EXPECT_EQ(loader_->GetState(), StartupSceneLoader::kLoading);
+  Step(15, dt);  // 2.0 s: ready long since, but not more than the minimum
+  EXPECT_EQ(loader_->GetState(), StartupSceneLoader::kLoading);
+  EXPECT_TRUE(FadeManager::Instance()->IsClear());
+  Step(1, dt);
+  EXPECT_EQ(loader_->GetState(), StartupSceneLoader::kFadingAndActivating);
+  EXPECT_TRUE(FadeManager::Instance()->IsFadingOut());
+  Step(2, dt);  // the fade is not over: the scene waits
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Next"), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !loader_; }, 20, dt));
+  EXPECT_TRUE(FadeManager::Instance()->IsCovered());  // the next scene uncovers
+  ASSERT_NE(engine::SceneManager::GetSceneByName("Next"), nullptr);
+  EXPECT_NE(engine::SceneManager::GetSceneByName("Startup"), nullptr);  // added to, not replaced
+  Step();
+  EXPECT_FALSE(root_);
+  EXPECT_TRUE(prefab_);  // only the root goes
+  EXPECT_EQ(failed_, 0);
+}
+
+TEST_F(StartupSceneLoaderTest, AnExistingSceneLoaderStaysTheOnlyOne) {
+  engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
+  SceneLoader* existing = SceneLoader::Instance();
+  MakeLoader();
+  Step();
+  EXPECT_EQ(SceneLoader::Instance(), existing);
+  EXPECT_EQ(engine::FindObjectsOfType<SceneLoader>().size(), 1u);
+}
+
+TEST_F(StartupSceneLoaderTest, ANextSceneThatCannotLoadIsReported) {
+  MakeLoader("Nowhere");
+  Step(3, 0.1f);
+  EXPECT_EQ(loader_->GetState(), StartupSceneLoader::kFailed);
+  EXPECT_EQ(failed_, 1);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Nowhere' cannot be loaded"));
+  Step(30, 0.1f);
+  EXPECT_EQ(failed_, 1);
+  EXPECT_TRUE(FadeManager::Instance()->IsClear());  // the startup screen stays visible
+}
+
+TEST_F(StartupSceneLoaderTest, AnActivationThatNeverComesEndsInATimeOut) {
+  // A held load ahead of it in the queue keeps the next scene from activating.
+  auto blocker = engine::SceneManager::LoadSceneAsync("Next", engine::LoadSceneMode::kAdditive);
+  blocker->SetAllowSceneActivation(false);
+  StartupSceneLoader* loader = MakeLoader();
+  loader->SetTimeout(3.0f);
+  Step(30, 0.1f);
+  EXPECT_EQ(loader->GetState(), StartupSceneLoader::kFadingAndActivating);
+  EXPECT_EQ(failed_, 0);
+  Step(25, 0.1f);
+  EXPECT_EQ(loader->GetState(), StartupSceneLoader::kFailed);
+  EXPECT_EQ(failed_, 1);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "did not activate after 3 s"));
+}
+
+}  // namespace
+}  // namespace cindral

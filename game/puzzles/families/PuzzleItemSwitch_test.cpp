@@ -1,0 +1,152 @@
+// The two-position switch, flipped by real touches.
+#include "game/puzzles/families/PuzzleItemSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/save/SceneSaveState.h"
+
+namespace cindral {
+namespace {
+
+using engine::Vector3;
+
+const Vector3 kFront(0, 0, 4.5f);
+
+class SwitchTest : public testing::FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    switch_ = MakeItem<PuzzleItemSwitch>("Item");
+    click_ = MakeSound("Click");
+    switch_->SetAudio(click_);
+    switch_->SwitchChanged.Add([this](engine::Object*, const auto&) { ++changes_; });
+    Step();
+  }
+
+  // Let go at an angle and wait until the switch has come to rest and slept.
+  void ReleaseAt(float angle) {
+    switch_->SetAngle(angle);
+    switch_->Wake();
+    StepUntil([&] { return !switch_->Enabled(); }, 600);
+  }
+
+  void TurnTo(float degrees) {
+    float from = switch_->TotalAngle();
+    for (int i = 1; i <= 20; ++i) MoveTo(OnCircle(kFront, 0.4f, from + (degrees - from) * i / 20));
+    Hold(10);
+  }
+
+  PuzzleItemSwitch* switch_ = nullptr;
+  AudioEventReference click_;
+  int changes_ = 0;
+};
+
+TEST_F(SwitchTest, LetGoPastHalfwayItDrivesOnAndOtherwiseFallsBack) {
+  struct Case {
+    float released_at;
+    bool on;
+    float rests_at;
+  };
+  const Case cases[] = {
+      {45.0f, false, 0.0f}, {46.0f, true, 90.0f}, {80.0f, true, 90.0f}, {10.0f, false, 0.0f}};
+  for (const Case& c : cases) {
+    ReleaseAt(c.released_at);
+    EXPECT_EQ(switch_->IsOn(), c.on) << c.released_at;
+    EXPECT_NEAR(switch_->TotalAngle(), c.rests_at, 1e-3f) << c.released_at;
+    EXPECT_EQ(switch_->IsSolved(), c.on) << c.released_at;
+    switch_->ForceOff();
+    StepUntil([&] { return !switch_->Enabled(); }, 600);
+  }
+}
+
+TEST_F(SwitchTest, AFingerFlipsItWithOneClickAndItSolvesOnceLetGoAtTheTop) {
+  Down(OnCircle(kFront, 0.4f, 0.0f));
+  TurnTo(60.0f);
+  EXPECT_TRUE(switch_->IsOn());
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(Plays(click_), 1);
+  EXPECT_FALSE(switch_->IsSolved());
+  TurnTo(90.0f);
+  EXPECT_FALSE(switch_->IsSolved());  // held at the top
+  Up();
+  EXPECT_TRUE(StepUntil([&] { return switch_->IsSolved(); }, 300));
+  EXPECT_NEAR(switch_->TotalAngle(), 90.0f, 1e-3f);
+}
+
+TEST_F(SwitchTest, EveryCrossingOfHalfwayClicksEvenWhileHeld) {
+  Down(OnCircle(kFront, 0.4f, 0.0f));
+  TurnTo(60.0f);
+  TurnTo(30.0f);
+  TurnTo(60.0f);
+  EXPECT_EQ(changes_, 3);
+  EXPECT_EQ(Plays(click_), 3);
+  EXPECT_FALSE(switch_->IsSolved());
+}
+
+TEST_F(SwitchTest, SpringBackKeepsItOffAndTurnsAnAwakeOnSwitchOff) {
+  switch_->SetSpringBack(true);
+  ReleaseAt(70.0f);
+  EXPECT_FALSE(switch_->IsOn());
+  EXPECT_NEAR(switch_->TotalAngle(), 0.0f, 1e-3f);
+  EXPECT_EQ(changes_, 0);
+  EXPECT_FALSE(switch_->IsSolved());
+  switch_->SetSpringBack(false);
+  ReleaseAt(70.0f);
+  ASSERT_TRUE(switch_->IsOn());
+  switch_->Wake();
+  switch_->SetSpringBack(true);
+  Step();
+  EXPECT_FALSE(switch_->IsOn());
+  EXPECT_EQ(changes_, 2);
+}
+
+TEST_F(SwitchTest, BackAtZeroItUnsolvesOnlyWithUnsolveAtZeroButForceOffAlwaysDoes) {
+  ReleaseAt(80.0f);
+  ASSERT_TRUE(switch_->IsSolved());
+  ReleaseAt(20.0f);
+  EXPECT_TRUE(switch_->IsSolved());
+  ReleaseAt(80.0f);
+  switch_->SetUnsolveAtZero(true);
+  ReleaseAt(20.0f);
+  EXPECT_FALSE(switch_->IsSolved());
+  switch_->SetUnsolveAtZero(false);
+  ReleaseAt(80.0f);
+  switch_->ForceOff();
+  EXPECT_FALSE(switch_->IsSolved());
+  EXPECT_TRUE(switch_->Enabled());
+}
+
+TEST_F(SwitchTest, ARequestedMoveWaitsForTheSwitchToWake) {
+  switch_->SetOn(true);
+  Step(30);
+  EXPECT_FALSE(switch_->IsOn());
+  switch_->Wake();
+  EXPECT_TRUE(StepUntil([&] { return switch_->IsSolved(); }, 600));
+  EXPECT_FALSE(switch_->IsForcedMove());
+}
+
+TEST_F(SwitchTest, SavedInTheMiddleOfARequestedMoveItLoadsAtTheTarget) {
+  switch_->SetOn(true);
+  manager_->FlushPending();
+  auto saved = RegistrationOf(game_scene_)->CaptureScene();
+  std::string error;
+  auto read = SceneSaveState::FromXml(saved->ToXml(), &error);
+  ASSERT_NE(read, nullptr) << error;
+  RegistrationOf(game_scene_)->ApplySceneState(*read);
+  EXPECT_FLOAT_EQ(switch_->TotalAngle(), 90.0f);
+}
+
+TEST_F(SwitchTest, IsOnIsSavedBesideTheAngle) {
+  ReleaseAt(80.0f);
+  manager_->FlushPending();
+  auto saved = RegistrationOf(game_scene_)->CaptureScene();
+  ReleaseAt(10.0f);
+  ASSERT_FALSE(switch_->IsOn());
+  RegistrationOf(game_scene_)->ApplySceneState(*saved);
+  EXPECT_TRUE(switch_->IsOn());
+  EXPECT_FLOAT_EQ(switch_->TotalAngle(), 90.0f);
+}
+
+}  // namespace
+}  // namespace cindral

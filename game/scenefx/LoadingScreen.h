@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+
+namespace cindral {
+
+// The persistent full-screen overlay over every scene change. Show plays its appear clip
+// forwards and Hide backwards, stepped by hand on the unscaled clock so it moves while the game
+// is paused; each calls its callback when the clip has arrived. Headless, the clip is its
+// length and the overlay keeps the time a renderer would sample (Amount: 0 hidden, 1 shown).
+class LoadingScreen : public engine::Behaviour {
+ public:
+  using Callback = std::function<void()>;
+
+  enum State { kShowing = 0, kIdle = 1, kHiding = 2, kHidden = 3 };
+
+  // Appended to the prefab's resource name on high-end devices and on phones.
+  static constexpr const char* kDeviceSuffix = "_HD";
+  // Seconds of inactivity before the device may dim once the overlay is gone.
+  static constexpr int kSleepAfterHide = 120;
+
+  // Null until one wakes.
+  static LoadingScreen* Instance();
+  // Makes the overlay from its prefab resource unless one exists.
+  static LoadingScreen* EnsureInstance(const std::string& resource_name);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void Show(Callback callback);
+  void Hide(Callback callback);
+
+  State GetState() const { return state_; }
+  bool IsHidden() const { return state_ == kHidden; }
+  bool IsHiding() const { return state_ == kHiding; }
+  bool IsShowing() const { return state_ == kShowing; }
+  float ClipTime() const { return time_; }
+  float ClipLength() const { return clip_length_; }
+  void SetClipLength(float seconds);
+  // Where the overlay stands between hidden (0) and shown (1).
+  float Amount() const;
+
+  static void RegisterType(engine::TypeBuilder<LoadingScreen>& t);
+
+ private:
+  void Finish(bool hidden);
+
+  State state_ = kIdle;
+  float clip_length_ = 0.5f;
+  float time_ = 0.0f;
+  bool first_frame_ = false;
+  Callback callback_;
+};
+
+}  // namespace cindral
