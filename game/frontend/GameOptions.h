@@ -10,6 +10,8 @@ struct GameOptions {
   bool HintsEnabled() const { return hints_enabled; }
   // The listener volume the options ask for.
   float Volume() const { return static_cast<float>(volume_step) * 0.1f; }
+  // Sets the listener to that volume (the listener clamps it to 0..1).
+  void ApplyVolume() const;
 
   friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
