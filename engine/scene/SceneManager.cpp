@@ -224,10 +224,16 @@ Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,
   if (!built) Log::Error(Str("Scene '", name, "' was not built completely"));
   raw->loaded_ = true;
   if (mode == LoadSceneMode::kSingle || active_ == nullptr) SetActiveScene(raw);
-  // Every object wakes and is enabled before any of them starts (Start runs next frame).
-  for (size_t i = 0; i < raw->roots_.size(); ++i) {
-    GameObject* root = raw->roots_[i].get();
-    if (root->ActiveSelf() && !root->IsDestroyed()) world_.ActivateHierarchy(root);
+  // Every object wakes and is enabled before any of them starts (Start runs next frame). The
+  // roots are taken first: an Awake may move its root out of the scene (DontDestroyOnLoad) or
+  // destroy another, and the rest must still wake.
+  std::vector<Ref<GameObject>> roots;
+  roots.reserve(raw->roots_.size());
+  for (auto& root : raw->roots_) roots.emplace_back(root.get());
+  for (Ref<GameObject>& ref : roots) {
+    GameObject* root = ref.Get();
+    if (root != nullptr && root->ActiveSelf() && !root->IsDestroyed())
+      world_.ActivateHierarchy(root);
   }
   SceneEventArgs args;
   args.scene = raw;

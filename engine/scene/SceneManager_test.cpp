@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -112,6 +113,36 @@ TEST_F(SceneManagerTest, ActiveSceneReceivesNewObjectsAndSingleLoadResetsLevelTi
   SceneManager::LoadScene("Hub");
   Step();
   EXPECT_LT(Time::TimeSinceLevelLoad(), 0.05f);
+}
+
+// A persistent singleton that leaves its scene while waking, or removes a neighbour.
+class WakeAction : public Behaviour {
+ public:
+  static inline std::vector<std::string> woken;
+  static inline Ref<GameObject> destroy_target;
+  void Awake() override {
+    woken.push_back(GetGameObject()->Name());
+    if (GetGameObject()->Name() == "Keeper") DontDestroyOnLoad(GetGameObject());
+    if (GameObject* other = destroy_target.Get()) DestroyImmediate(other);
+  }
+};
+
+TEST_F(SceneManagerTest, RootsAfterOneLeavingOrDestroyedWhileWakingStillWake) {
+  GetWorld().Scenes().RegisterBuilder("Boot", [](Scene& scene) {
+    for (const char* name : {"Keeper", "Menu", "Gone", "Last"}) {
+      GameObject* root = GameObject::CreateIn(&scene, name);
+      root->AddComponent<WakeAction>();
+      if (std::string(name) == "Gone") WakeAction::destroy_target = root;
+    }
+    return true;
+  });
+  WakeAction::woken.clear();
+  SceneManager::LoadScene("Boot");
+  Step();
+  EXPECT_EQ(WakeAction::woken, (std::vector<std::string>{"Keeper", "Menu", "Last"}));
+  ASSERT_NE(GameObject::Find("Menu"), nullptr);
+  EXPECT_TRUE(GameObject::Find("Menu")->ActiveInHierarchy());
+  EXPECT_EQ(GameObject::Find("Gone"), nullptr);
 }
 
 }  // namespace
