@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/DemoDirector.h"
+#include "app/DemoSession.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +91,8 @@ void RegisterDemoTools(engine::TypeRegistry& registry) {
   registry.Register<TouchTracer>("TouchTracer");
   registry.Register<TouchRelay>("TouchRelay");
   registry.Register<TouchCanceller>("TouchCanceller");
+  registry.Register<DemoSession>("DemoSession");
+  registry.Register<DemoDirector>("DemoDirector");
 }
 
 }  // namespace cindral::app

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/DemoTools.h"
@@ -16,7 +15,6 @@
 namespace cindral::app {
 namespace fs = std::filesystem;
 namespace {
-
 
 class PlayerTest : public ::testing::Test {
  protected:
@@ -99,10 +97,65 @@ TEST(ContentTest, EverySceneFileNamesOnlyRegisteredComponentTypes) {
     std::vector<std::string> types;
     CollectTypes(j, types);
     for (const auto& type : types)
-      EXPECT_NE(engine::TypeRegistry::Global().Find(type), nullptr) << type << " in " << entry.path();
+      EXPECT_NE(engine::TypeRegistry::Global().Find(type), nullptr)
+          << type << " in " << entry.path();
     ++files;
   }
   EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace cindral::app
+
+namespace cindral::app {
+namespace {
+
+// The demo session from the sample content: the first run plays the script and saves, the
+// second, in a fresh World with the same data folder, resumes the saved game at the hub.
+TEST(DemoSessionTest, PlaysSavesAndResumesAtTheHub) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path content = fs::path(source) / "content" / "demo";
+  fs::path data = fs::temp_directory_path() / ("cindral-demo-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  PlayerOptions options;
+  options.scene_file = (content / "startup.scene.json").string();
+  options.input_file = (content / "session.touches").string();
+  options.data_dir = data.string();
+  {
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), 0);
+    std::vector<std::string> steps;
+    for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+      if (engine::StartsWith(line, "Demo: ")) steps.push_back(line);
+    std::vector<std::string> expected = {"Demo: a new game in the slot Demo",
+                                         "Demo: solved Button",
+                                         "Demo: solved Dial",
+                                         "Demo: solved Slider",
+                                         "Demo: SubLevelLoading Garden",
+                                         "Demo: SubLevelActivating Garden",
+                                         "Demo: SubLevelLoaded Garden",
+                                         "Demo: SubLevelReady The Garden",
+                                         "Demo: solved ExitButton",
+                                         "Demo: SubLevelUnloaded The Garden",
+                                         "Demo: saving to the slot Demo"};
+    ASSERT_GE(steps.size(), 2u) << log.Dump();
+    steps.erase(steps.begin() + 1);  // the start line carries the time
+    EXPECT_EQ(steps, expected) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+  }
+  options.input_file.clear();
+  options.frames = 240;
+  {
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: continuing the slot Demo"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Starting at the hub"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 puzzles solved so far")) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+  }
+  fs::remove_all(data);
 }
 
 }  // namespace

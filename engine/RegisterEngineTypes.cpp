@@ -6,8 +6,8 @@
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
-#include "engine/ui/RegisterUiTypes.h"
 #include "engine/spline/RegisterSplineTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/vscript/RegisterVscriptTypes.h"
 
 namespace engine {

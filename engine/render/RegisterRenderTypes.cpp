@@ -1,6 +1,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                             {"LandscapeRight", ScreenOrientation::kLandscapeRight},
                             {"AutoRotation", ScreenOrientation::kAutoRotation}});
   registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
   registry.Register<RenderTexture>("RenderTexture");
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");

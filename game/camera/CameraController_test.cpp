@@ -312,5 +312,25 @@ TEST_F(CameraControllerTest, ADragTurnsTheCameraButNotWhileASecondFingerIsDown) 
   EXPECT_LT(Quaternion::Angle(held, Rig()->Rotation()), 0.01f);
 }
 
+// A view that follows its moving object carries the camera along in the same frame.
+TEST_F(CameraControllerTest, AFollowedViewCarriesTheCameraAlong) {
+  near_->FocusSettings()->SetFollowView(true);
+  driver_->MoveToFaceInstant(near_->ViewCamera());
+  Step();
+  near_->GetTransform()->SetPosition({5, 0, 0});
+  Step();
+  engine::Transform* view = near_->ViewCamera()->GetTransform();
+  EXPECT_LT(Vector3::Distance(Rig()->Position(), view->Position()), 1e-3f);
+  EXPECT_TRUE(testing::NearRotation(Rig()->Rotation(), view->Rotation()));
+
+  // Without following, the limits only ease the camera toward the moved face.
+  near_->FocusSettings()->SetFollowView(false);
+  driver_->MoveToFaceInstant(near_->ViewCamera());
+  Step();
+  near_->GetTransform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_GT(Vector3::Distance(Rig()->Position(), view->Position()), 1.0f);
+}
+
 }  // namespace
 }  // namespace cindral

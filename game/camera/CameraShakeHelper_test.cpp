@@ -72,5 +72,24 @@ TEST_F(CameraShakeHelperTest, AnUnknownNameDoesNothingAndARepeatRestarts) {
   EXPECT_FLOAT_EQ(driver_->noise_speed, 3.0f);
 }
 
+TEST_F(CameraShakeHelperTest, WithoutSpeedTheOffsetIsConstantAndOutlastsTheShake) {
+  data_.speed_curve = Constant(0.0f);
+  Vector3 rest = driver_->GetTransform()->Position();
+  float expected = (engine::Mathf::PerlinNoise(0.0f, 0.0f) - 0.5f) * 0.03f;
+  shake_->Shake("Rumble", 0.5f, 1.0f);
+  for (int i = 0; i < 10; ++i) {
+    Step();
+    Vector3 offset = driver_->GetTransform()->Position() - rest;
+    EXPECT_NEAR(offset.x, expected, 1e-6f);
+    EXPECT_NEAR(offset.y, expected, 1e-6f);
+  }
+  ASSERT_TRUE(StepUntil([&] { return !driver_->IsShaking(); }, 60));
+  Step(5);
+  // Nothing puts the camera back: the last offset stays until a move sets the position.
+  Vector3 offset = driver_->GetTransform()->Position() - rest;
+  EXPECT_NEAR(offset.x, expected, 1e-6f);
+  EXPECT_NEAR(offset.y, expected, 1e-6f);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -120,6 +120,7 @@ void Face::NotifyPuzzleItems(bool arrived) {
 void Face::Focus() {
   SetChildCollidersEnabled(true);
   OnFocused.Invoke(this, {});
+  if (GogglesController* goggles = GogglesController::Instance()) goggles->ResetOverlayProperty();
   if (!preload_sub_level_.empty()) {
     if (CindralController* controller = CindralController::Instance())
       controller->RequestSubLevelPreload(preload_sub_level_, true);
@@ -133,6 +134,7 @@ void Face::Unfocus() {
   SetChildCollidersEnabled(false);
   NotifyPuzzleItems(false);
   OnUnfocused.Invoke(this, {});
+  if (GogglesController* goggles = GogglesController::Instance()) goggles->ResetOverlayProperty();
   has_camera_arrived_ = false;
   focused_ = false;
   SetEnabled(false);

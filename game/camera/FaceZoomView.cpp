@@ -353,7 +353,10 @@ void FaceZoomView::OnDisable() {
   if (zooming_in_ || zooming_out_) {
     zooming_in_ = false;
     zooming_out_ = false;
-    if (CameraController* driver = Driver()) driver->SetClipPlaneEasing(true);
+    if (CameraController* driver = Driver()) {
+      driver->SetClipPlaneEasing(true);
+      if (use_zoom_effect_) driver->StopZoomEffect();
+    }
   }
   ReleaseBlocks();
 }

@@ -11,6 +11,8 @@
 #include "game/camera/CameraTestSupport.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/ZoomFX.h"
 #include "game/scenefx/LightIntensityFader.h"
 
 namespace cindral {
@@ -171,6 +173,20 @@ TEST_F(FaceZoomViewTest, DisablingAZoomUnderWayReleasesItsBlocks) {
   EXPECT_EQ(controller_->InputBlockCount(), 0);
   EXPECT_TRUE(goggles_->AllowToggle());
   EXPECT_FALSE(zoom_->IsZoomingIn());
+}
+
+TEST_F(FaceZoomViewTest, TheZoomEffectRunsOnlyWhileAZoomInIsUnderWay) {
+  engine::GameObject* rig = driver_->GetGameObject();
+  ZoomFX* effect = rig->AddComponent<ZoomFX>();
+  rig->AddComponent<PostFXController>();
+  driver_->SetActive(true);  // looks the effect up
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  EXPECT_TRUE(effect->IsRequested());
+  EXPECT_EQ(effect->Target(), zoom_->GetTransform());
+  EXPECT_FLOAT_EQ(effect->TargetAmount(), 3.0f);
+  zoom_->SetEnabled(false);
+  EXPECT_FALSE(effect->IsRequested());
 }
 
 TEST_F(FaceZoomViewTest, DestroyingAZoomUnderWayReleasesItsBlocks) {

@@ -52,6 +52,8 @@ void FadeManager::Awake() {
 
 void FadeManager::OnDestroy() {
   if (g_instance.Get() == this) g_instance.Reset();
+  // A waiting callback will never run: let its owner know now, not when the object is freed.
+  callback_ = nullptr;
 }
 
 engine::Canvas* FadeManager::CoverCanvas() const { return canvas_.Get(); }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -109,6 +111,31 @@ class GameUtils {
   template <class T>
   static bool ContainsSorted(const std::vector<T>& list, const T& item) {
     return std::binary_search(list.begin(), list.end(), item);
+  }
+
+  // ---- handler chains ----
+  // The chain with the handler appended, unless the handler is in it already (the chain then
+  // comes back as it was) or is empty. H compares with ==: function pointers, or a handler
+  // record naming its object and member.
+  template <class H>
+  static std::vector<H> CombineDelegate(std::vector<H> chain, const H& handler) {
+    if (handler == H{}) return chain;
+    if (std::find(chain.begin(), chain.end(), handler) == chain.end()) chain.push_back(handler);
+    return chain;
+  }
+
+  // ---- interface graphics ----
+  // Replaces the alpha of a graphic's colour, keeping red, green and blue. G is any interface
+  // graphic with Color() and SetColor().
+  template <class G>
+  static void SetGraphicAlpha(G* graphic, float alpha) {
+    if (graphic == nullptr) {
+      engine::Log::Error("GameUtils.SetGraphicAlpha was given no graphic");
+      return;
+    }
+    engine::Color colour = graphic->Color();
+    colour.a = alpha;
+    graphic->SetColor(colour);
   }
 
   // ---- item picking ----

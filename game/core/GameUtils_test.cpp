@@ -228,6 +228,34 @@ TEST_F(GameUtilsTest, SortedInsertion) {
   EXPECT_FALSE(GameUtils::ContainsSorted(unique, 5));
 }
 
+void HandlerA() {}
+void HandlerB() {}
+
+TEST_F(GameUtilsTest, CombineDelegateKeepsEachHandlerOnce) {
+  using Handler = void (*)();
+  std::vector<Handler> chain = GameUtils::CombineDelegate(std::vector<Handler>{}, &HandlerA);
+  EXPECT_EQ(chain, std::vector<Handler>{&HandlerA});
+  chain = GameUtils::CombineDelegate(chain, &HandlerB);
+  EXPECT_EQ(chain, (std::vector<Handler>{&HandlerA, &HandlerB}));
+  EXPECT_EQ(GameUtils::CombineDelegate(chain, &HandlerA), chain);
+  EXPECT_EQ(GameUtils::CombineDelegate(chain, Handler{}), chain);
+}
+
+// Stands for an interface graphic.
+struct FakeGraphic {
+  engine::Color colour{0.2f, 0.4f, 0.6f, 1.0f};
+  engine::Color Color() const { return colour; }
+  void SetColor(const engine::Color& c) { colour = c; }
+};
+
+TEST_F(GameUtilsTest, SetGraphicAlphaKeepsTheColour) {
+  FakeGraphic graphic;
+  GameUtils::SetGraphicAlpha(&graphic, 0.35f);
+  EXPECT_EQ(graphic.colour, engine::Color(0.2f, 0.4f, 0.6f, 0.35f));
+  GameUtils::SetGraphicAlpha<FakeGraphic>(nullptr, 0.5f);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no graphic"));
+}
+
 TEST_F(GameUtilsTest, ComponentFinders) {
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
   GameObject* root_a = GameObject::Create("A");
@@ -289,6 +317,16 @@ TEST_F(PickUnderRayTest, ADisabledItemInFrontLetsTheRayGoOn) {
   PuzzleItemEmpty* sleeping = Item("Sleeping", 5);
   Step();
   sleeping->GetComponent<engine::BoxCollider>()->SetEnabled(true);  // hit, but disabled
+  EXPECT_EQ(Pick(face_), back);
+}
+
+TEST_F(PickUnderRayTest, AnItemOffTheCurrentFaceLetsTheRayGoOn) {
+  PuzzleItemEmpty* back = Item("Back", 10);
+  Item("Front", 5);
+  Step();
+  face_->SetContainsAll(false);
+  face_->PuzzleObjects().push_back(back->GetTransform());
+  face_->OnCameraArrived();
   EXPECT_EQ(Pick(face_), back);
 }
 

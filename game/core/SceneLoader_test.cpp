@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/scene/SceneManager.h"
+#include "game/core/FadeManager.h"
 #include "game/core/LanguageList.h"
 #include "game/core/SubLevelManager.h"
 #include "game/platform/BundleManager.h"
@@ -157,6 +158,20 @@ TEST_F(SceneLoaderTest, LeavingTheGameWaitsForItsAreasAndReleasesTheGameSceneBun
   EXPECT_TRUE(manager_->SavingEnabled());
   ASSERT_GE(frames.size(), 2u);
   EXPECT_FALSE(frames[frames.size() - 2].saving);
+}
+
+TEST_F(SceneLoaderTest, WithoutALoadingScreenTheChangeGoesOnAtOnceAndTheCoverIsCleared) {
+  engine::DestroyImmediate(screen_->GetGameObject());
+  FadeManager::EnsureInstance()->SetCovered(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+  loader_->LoadGameScene();
+  EXPECT_EQ(loader_->LoadState(), SceneLoader::kLoadingSceneLoading);
+  EXPECT_TRUE(FadeManager::Instance()->IsFadingIn());  // at once: it ends at the next update
+  EXPECT_FALSE(manager_->SavingEnabled());
+  Follow();
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(FadeManager::Instance()->IsClear());
+  EXPECT_EQ(Active(), "Game");
+  EXPECT_TRUE(manager_->SavingEnabled());
 }
 
 TEST_F(SceneLoaderTest, EachWayToTheFrontEndSetsItsEntryReason) {

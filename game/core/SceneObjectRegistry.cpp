@@ -21,21 +21,15 @@ engine::GameObject* IfNamed(engine::Component* component, const std::string& nam
 
 void SceneObjectRegistry::Awake() { Register(); }
 
-void SceneObjectRegistry::Start() {
-  if (registered_) return;
-  if (CindralController::Instance() == nullptr) {
-    engine::Log::Warning("The scene object registry found no game controller; it stays unused",
-                         this);
-    return;
-  }
-  Register();
-}
-
 void SceneObjectRegistry::OnDestroy() { Unregister(); }
 
 void SceneObjectRegistry::Register() {
   CindralController* controller = CindralController::Instance();
-  if (controller == nullptr) return;
+  if (controller == nullptr) {
+    engine::Log::Warning("The scene object registry found no game controller; it stays unused",
+                         this);
+    return;
+  }
   table_.clear();
   for (size_t i = 0; i < objects_.size(); ++i) {
     engine::GameObject* object = objects_[i].Get();
@@ -47,13 +41,16 @@ void SceneObjectRegistry::Register() {
     table_[object->Name()] = object;
   }
   controller->RegisterObjectRegistry(this);
-  registered_ = true;
 }
 
 void SceneObjectRegistry::Unregister() {
   if (CindralController* controller = CindralController::Instance())
     controller->UnregisterObjectRegistry(this);
-  registered_ = false;
+}
+
+bool SceneObjectRegistry::IsRegistered() const {
+  CindralController* controller = CindralController::Instance();
+  return controller != nullptr && controller->ObjectRegistry() == this;
 }
 
 engine::GameObject* SceneObjectRegistry::FindInTable(const std::string& s) const {

@@ -20,14 +20,13 @@ namespace cindral {
 class SceneObjectRegistry : public engine::Behaviour {
  public:
   void Awake() override;
-  // Registers here when no controller was there at wake (objects wake in hierarchy order).
-  void Start() override;
   void OnDestroy() override;
 
-  // Builds the table and registers with the controller; nothing without a controller.
+  // Builds the table and registers with the controller; nothing (a warning) without one.
   void Register();
   void Unregister();
-  bool IsRegistered() const { return registered_; }
+  // The controller's registry is this one.
+  bool IsRegistered() const;
 
   // A name or a path ("/A/B/Obj", "A/B/Obj", "Obj"): the table's object, checked against the
   // path's parent names (all but the first); then the controller's, the eyepiece's own object
@@ -46,7 +45,6 @@ class SceneObjectRegistry : public engine::Behaviour {
 
   std::vector<engine::Ref<engine::GameObject>> objects_;
   std::unordered_map<std::string, engine::Ref<engine::GameObject>> table_;
-  bool registered_ = false;
 };
 
 }  // namespace cindral

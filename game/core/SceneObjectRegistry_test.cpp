@@ -122,26 +122,20 @@ TEST_F(SceneObjectRegistryTest, EmptySlotsAreSkippedWithAWarning) {
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "slot 0"));
 }
 
-TEST_F(SceneObjectRegistryTest, WithoutAControllerAtWakeItRegistersAtStart) {
+TEST_F(SceneObjectRegistryTest, WithoutAControllerAtWakeItStaysUnused) {
   engine::DestroyImmediate(controller_->GetGameObject());
   SceneObjectRegistry* registry = MakeRegistry({root_});
-  EXPECT_FALSE(registry->IsRegistered());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "no game controller"));
   CindralController* late = GameObject::Create("Late")->AddComponent<CindralController>();
   Step();
-  EXPECT_TRUE(registry->IsRegistered());
-  EXPECT_EQ(late->ObjectRegistry(), registry);
-
-  late->UnregisterObjectRegistry(nullptr);  // another registry's leave does not clear it
-  EXPECT_EQ(late->ObjectRegistry(), registry);
-}
-
-TEST_F(SceneObjectRegistryTest, WithNoControllerAtAllItStaysUnused) {
-  engine::DestroyImmediate(controller_->GetGameObject());
-  SceneObjectRegistry* registry = MakeRegistry({root_});
-  Step();
   EXPECT_FALSE(registry->IsRegistered());
-  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "no game controller"));
-  EXPECT_EQ(CindralController::FindNamedObject("Root"), root_);
+  EXPECT_EQ(late->ObjectRegistry(), nullptr);
+  EXPECT_EQ(CindralController::FindNamedObject("Root"), root_);  // the engine's search
+
+  // Another registry's leave does not clear the one registered.
+  SceneObjectRegistry* second = MakeRegistry({root_});
+  late->UnregisterObjectRegistry(registry);
+  EXPECT_EQ(late->ObjectRegistry(), second);
 }
 
 }  // namespace

@@ -289,7 +289,6 @@ TEST_F(SubLevelAssetCacheTest, ASecondListOfOneKeyIsIgnoredWithAWarning) {
   EXPECT_EQ(GroupsOf(*cache.BuildTextureList("GAR")), (Groups{{"other_textures", {"Ink"}}}));
 }
 
-
 TEST_F(SubLevelAssetCacheTest, OnHighEndDevicesACurrentAreaLoadsOnlyItsOwnList) {
   MakeController();
   auto* areas = engine::GameObject::Create("Areas")->AddComponent<SubLevelManager>();
@@ -304,7 +303,7 @@ TEST_F(SubLevelAssetCacheTest, OnHighEndDevicesACurrentAreaLoadsOnlyItsOwnList) 
   Groups hub = GroupsOf(*cache.BuildTextureList("STU"));
   ASSERT_EQ(hub.size(), 3u);
   EXPECT_EQ(hub[1].second, (Names{"Moss", "Wood", "Stone"}));  // the garden's shared textures
-  MakeScene("GAR_Garden");  // an area is current now
+  MakeScene("GAR_Garden");                                     // an area is current now
   Groups in_area = GroupsOf(*cache.BuildTextureList("STU"));
   ASSERT_EQ(in_area.size(), 3u);
   EXPECT_EQ(in_area[1].second, (Names{"Moss", "Wood"}));

@@ -1,10 +1,26 @@
 #include "game/nodes/FadeNode.h"
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "game/core/FadeManager.h"
 
 namespace cindral {
+
+// Rides in the completion callback handed to the fade manager. When the manager drops the
+// callback without running it (a later fade brought its own), this lets the node go of its
+// block.
+struct FadeNode::PendingFade {
+  engine::Ref<FadeNode> node;
+  int fade = 0;
+  bool ran = false;
+
+  ~PendingFade() {
+    if (ran) return;
+    if (FadeNode* n = node.Get()) n->OnFadeDropped(fade);
+  }
+};
 
 FadeNode::FadeNode() = default;
 
@@ -19,10 +35,13 @@ void FadeNode::FadeIn(float time, const engine::Color& colour) {
   ++fades_started_;
   block_.Want();
   // The manager outlives graphs: the callback must not reach a node that has gone.
-  engine::Ref<FadeNode> self(this);
+  auto pending = std::make_shared<PendingFade>();
+  pending->node = this;
+  pending->fade = fades_started_;
   fade->FadeIn(
-      [self] {
-        if (FadeNode* node = self.Get()) node->OnFadeInFinished();
+      [pending] {
+        pending->ran = true;
+        if (FadeNode* node = pending->node.Get()) node->OnFadeInFinished();
       },
       false, nullptr, time);
 }
@@ -35,10 +54,13 @@ void FadeNode::FadeOut(float time, const engine::Color& colour) {
   }
   ++fades_started_;
   block_.Want();
-  engine::Ref<FadeNode> self(this);
+  auto pending = std::make_shared<PendingFade>();
+  pending->node = this;
+  pending->fade = fades_started_;
   fade->FadeOut(
-      [self] {
-        if (FadeNode* node = self.Get()) node->OnFadeOutFinished();
+      [pending] {
+        pending->ran = true;
+        if (FadeNode* node = pending->node.Get()) node->OnFadeOutFinished();
       },
       false, nullptr, colour, time);
 }
@@ -54,6 +76,17 @@ void FadeNode::OnFadeOutFinished() {
   int started = fades_started_;
   FadeOutFinished.Invoke(this, engine::EventArgs{});
   if (fades_started_ == started) block_.Release();
+}
+
+void FadeNode::OnFadeDropped(int fade) {
+  // A later fade of this node replaced it: that one carries the block on.
+  if (fade != fades_started_) return;
+  if (block_.IsWanted()) {
+    engine::Log::Warning(
+        "Fade Screen Action: another fade replaced this node's before it ended; its finished "
+        "event will not come and input is released");
+  }
+  block_.Release();
 }
 
 void FadeNode::OnEnable() { block_.SetOwnerActive(true); }

@@ -10,7 +10,9 @@ namespace cindral {
 
 // The "Fade Screen Action" node: fades the screen through the fade manager and holds one input
 // block from the start of a fade until its completion raises Fade In Finished or Fade Out
-// Finished. The block is also let go while the owner is disabled and when the node goes.
+// Finished. The block is also let go while the owner is disabled, when the node goes, and when
+// another caller's fade replaces the node's completion callback on the manager (the node's
+// event will then never come, and input must not stay blocked for good).
 class FadeNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Fade Screen Action";
@@ -39,8 +41,11 @@ class FadeNode : public engine::GraphLogic {
   static void RegisterType(engine::TypeBuilder<FadeNode>& t);
 
  private:
+  struct PendingFade;
+
   void OnFadeInFinished();
   void OnFadeOutFinished();
+  void OnFadeDropped(int fade);
 
   InputBlockHold block_;
   int fades_started_ = 0;

@@ -21,6 +21,7 @@ constexpr float kDt = 0.25f;
 
 class FadeNodeTest : public engine::testing::EngineTest {
  public:  // the path table below drives the fixture
+  using EngineTest::Logged;
   using EngineTest::Step;
 
   void SetUp() override {
@@ -95,40 +96,56 @@ TEST_P(FadeNodeBlockTest, TheBlockIsBalanced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FadeNodeBlockTest,
-    ::testing::Values(BlockPath{"FadeInReplacesARunningFadeOut",
-                                [](FadeNodeTest& t) {
-                                  t.node_->FadeOut(1.0f);
-                                  t.node_->FadeIn(0.5f);
-                                  EXPECT_EQ(t.Blocks(), 1);
-                                  t.Step(4, kDt);
-                                }},
-                      BlockPath{"NodeGoesWhileItsFadeRuns",
-                                [](FadeNodeTest& t) {
-                                  t.node_->FadeOut(1.0f);
-                                  t.node_.reset();
-                                  t.Step(5, kDt);  // the fade's callback finds no node
-                                }},
-                      BlockPath{"OwnerDisabledWhileTheFadeRuns",
-                                [](FadeNodeTest& t) {
-                                  t.node_->FadeOut(1.0f);
-                                  t.node_->OnDisable();
-                                  EXPECT_EQ(t.Blocks(), 0);
-                                  t.node_->OnEnable();
-                                  EXPECT_EQ(t.Blocks(), 1);
-                                  t.Step(4, kDt);
-                                }},
-                      BlockPath{"HandlerChainsTheNextFade",
-                                [](FadeNodeTest& t) {
-                                  t.node_->FadeOutFinished.Add(
-                                      [&t](engine::Object*, const engine::EventArgs&) {
-                                        if (t.fade_ins_ == 0) t.node_->FadeIn(0.5f);
-                                      });
-                                  t.node_->FadeOut(0.25f);
-                                  t.Step(1, kDt);
-                                  EXPECT_EQ(t.Blocks(), 1);  // held on for the chained fade in
-                                  t.Step(2, kDt);
-                                  EXPECT_EQ(t.fade_ins_, 1);
-                                }}),
+    ::testing::Values(
+        BlockPath{"FadeInReplacesARunningFadeOut",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOut(1.0f);
+                    t.node_->FadeIn(0.5f);
+                    EXPECT_EQ(t.Blocks(), 1);
+                    t.Step(4, kDt);
+                  }},
+        BlockPath{"AnotherCallersFadeReplacesTheNodes",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOut(1.0f);
+                    bool other_ran = false;
+                    t.fade_->FadeIn([&other_ran] { other_ran = true; }, false, nullptr, 0.5f);
+                    EXPECT_EQ(t.Blocks(), 0);  // its event will never come
+                    EXPECT_TRUE(t.Logged().Contains(LogLevel::kWarning, "another fade replaced"));
+                    t.Step(4, kDt);
+                    EXPECT_TRUE(other_ran);
+                    EXPECT_EQ(t.fade_outs_, 0);
+                  }},
+        BlockPath{"FadeManagerGoesWhileTheFadeRuns",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOut(1.0f);
+                    engine::DestroyImmediate(t.fade_->GetGameObject());
+                  }},
+        BlockPath{"NodeGoesWhileItsFadeRuns",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOut(1.0f);
+                    t.node_.reset();
+                    t.Step(5, kDt);  // the fade's callback finds no node
+                  }},
+        BlockPath{"OwnerDisabledWhileTheFadeRuns",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOut(1.0f);
+                    t.node_->OnDisable();
+                    EXPECT_EQ(t.Blocks(), 0);
+                    t.node_->OnEnable();
+                    EXPECT_EQ(t.Blocks(), 1);
+                    t.Step(4, kDt);
+                  }},
+        BlockPath{"HandlerChainsTheNextFade",
+                  [](FadeNodeTest& t) {
+                    t.node_->FadeOutFinished.Add([&t](engine::Object*, const engine::EventArgs&) {
+                      if (t.fade_ins_ == 0) t.node_->FadeIn(0.5f);
+                    });
+                    t.node_->FadeOut(0.25f);
+                    t.Step(1, kDt);
+                    EXPECT_EQ(t.Blocks(), 1);  // held on for the chained fade in
+                    t.Step(2, kDt);
+                    EXPECT_EQ(t.fade_ins_, 1);
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FadeNodeTest, WithoutAFadeManagerNothingIsBlocked) {

@@ -241,6 +241,8 @@ void BundleManager::UnloadAssetBundleInternal(State& s, const std::string& name)
   if (engine::AssetBundle* bundle = loaded->second.bundle.Get()) bundle->Unload(false);
   s.loaded.erase(loaded);
   Log(kLogInfo, engine::Str("unloaded '", name, "'"));
+  // Nothing brings it back for an operation still waiting on it.
+  FailWaitingOperations(s, name, engine::Str("the bundle '", name, "' was let go before use"));
 }
 
 void BundleManager::UnloadDependencies(State& s, const std::string& name) {
@@ -367,6 +369,8 @@ void BundleManager::Advance(State& s) {
       Log(kLogInfo, engine::Str("'", name, "' was unloaded while it was read"));
       bundle->Unload(false);
       s.loaded.erase(name);
+      FailWaitingOperations(s, name,
+                            engine::Str("the bundle '", name, "' was let go while it was read"));
     }
   }
   for (const std::string& name : finished) s.pending.erase(name);

@@ -212,6 +212,29 @@ TEST_F(BundleManagerTest, ABundleThatCannotBeReadFinishesEveryOperationWaitingOn
   EXPECT_EQ(BundleManager::OperationCount(), 0);
 }
 
+TEST_F(BundleManagerTest, AnOperationWhoseBundleIsLetGoBeforeUseFinishesWithAFailure) {
+  Bundles().Bundle("shared").Bundle("garden", {"shared"}).Scene("garden", "Garden");
+  Bundles().Bundle("study", {"shared"}).Scene("study", "Study");
+  Start();
+  // Let go while its file is still being read.
+  auto reading = BundleManager::LoadLevelAsync("garden", "Garden", true);
+  BundleManager::UnloadAssetBundle("garden");
+  // Let go once loaded, before the operation could start its scene load.
+  BundleManager::LoadAssetBundleByName("study");
+  Settle();
+  auto loaded = BundleManager::LoadLevelAsync("study", "Study", true);
+  BundleManager::UnloadAssetBundle("study");
+  BundleManager::UnloadAssetBundle("study");
+  Settle();
+  for (const auto& op : {reading, loaded}) {
+    EXPECT_TRUE(op->IsDone()) << op->BundleName();
+    EXPECT_TRUE(op->Failed()) << op->BundleName();
+  }
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Garden"), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Study"), nullptr);
+  EXPECT_EQ(BundleManager::OperationCount(), 0);
+}
+
 TEST_F(BundleManagerTest, InformationMessagesStayOutOfTheLog) {
   Bundles().Bundle("game");
   Start();

@@ -33,6 +33,10 @@ void GogglesController::Activate(bool play_sound) {
   if (play_sound) on_sound_.PlayAttached(nullptr);
 }
 
+void GogglesController::ResetOverlayProperty() {
+  // The overlay and lens materials come with the eyepiece's rendering; none to reset yet.
+}
+
 void GogglesController::Deactivate(bool play_sound) {
   if (!is_active_) return;
   is_active_ = false;

@@ -39,6 +39,9 @@ class GogglesController : public SaveableBehaviour {
   // Each does nothing when the eyepiece is already in that state.
   void Activate(bool play_sound);
   void Deactivate(bool play_sound);
+  // Resets the overlay's reveal property on the overlay and lens materials. Faces call it when
+  // the camera leaves or takes them; until the overlay exists there is nothing to reset.
+  void ResetOverlayProperty();
   // The HUD button: only while toggling is allowed.
   void Toggle();
   bool AllowToggle() const { return allow_toggle_; }

@@ -8,6 +8,7 @@
 #include "game/puzzles/PuzzleItemCombo.h"
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
+#include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
@@ -27,6 +28,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
+  registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");

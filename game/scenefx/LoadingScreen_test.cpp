@@ -124,10 +124,26 @@ TEST_F(LoadingScreenTest, EnsureInstanceKeepsTheOneThereIsAndReportsAMissingPref
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no loading screen prefab 'UI/Loading"));
 }
 
+TEST_F(LoadingScreenTest, AnOverlayInASceneFileBecomesTheHiddenPersistentInstance) {
+  engine::DestroyImmediate(screen_->GetGameObject());
+  GetWorld().Scenes().RegisterBuilder("FrontEnd", [](engine::Scene& scene) {
+    engine::GameObject::CreateIn(&scene, "Menu");
+    engine::GameObject::CreateIn(&scene, "Overlay")->AddComponent<LoadingScreen>();
+    return true;
+  });
+  engine::SceneManager::LoadScene("FrontEnd", engine::LoadSceneMode::kSingle);
+  Step(2);
+  LoadingScreen* screen = LoadingScreen::Instance();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(screen->GetGameObject()->GetScene(), GetWorld().Scenes().PersistentScene());
+  engine::Scene* front_end = engine::SceneManager::GetSceneByName("FrontEnd");
+  ASSERT_NE(front_end, nullptr);
+  ASSERT_NE(front_end->FindByPath("/Menu"), nullptr);
+  EXPECT_TRUE(front_end->FindByPath("/Menu")->ActiveInHierarchy());
+}
 
-// Disabled until the scene system wakes every root of a scene whose first root makes itself
-// persistent in its Awake (the activation loop skips the root after it).
-TEST_F(LoadingScreenTest, DISABLED_AnOverlayInASceneFileLeavesTheOtherRootsAwake) {
+TEST_F(LoadingScreenTest, AnOverlayInASceneFileLeavesTheOtherRootsAwake) {
   engine::DestroyImmediate(screen_->GetGameObject());
   GetWorld().Scenes().RegisterBuilder("FrontEnd", [](engine::Scene& scene) {
     engine::GameObject::CreateIn(&scene, "Overlay")->AddComponent<LoadingScreen>();

@@ -1,0 +1,496 @@
+// The game controller: the three ways a game starts, touch routing to items and the camera,
+// face navigation rules, and entering and leaving an area streamed from its bundle.
+#include "game/core/CindralController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/CameraTransition.h"
+#include "game/camera/Face.h"
+#include "game/core/FadeManager.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SubLevelManager.h"
+#include "game/core/TouchInterface.h"
+#include "game/platform/BundleManager.h"
+#include "game/platform/BundleTestSupport.h"
+#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/scenefx/AreaSceneMarker.h"
+
+namespace cindral {
+namespace {
+
+using engine::LogLevel;
+using engine::Vector3;
+
+// Counts the touch messages its object's receiver forwards.
+class RecordingItem : public PuzzleItem {
+ public:
+  void OnTouchStart(TouchRecord&) { ++starts; }
+  void OnTouchEnd(TouchRecord&) { ++ends; }
+  int starts = 0;
+  int ends = 0;
+
+  static void RegisterType(engine::TypeBuilder<RecordingItem>& t) {
+    t.Base<PuzzleItem>()
+        .Message("OnTouchStart", &RecordingItem::OnTouchStart)
+        .Message("OnTouchEnd", &RecordingItem::OnTouchEnd);
+  }
+};
+
+// An area scene: its marker names the first face (with its view) and the camera start.
+std::string AreaObjects(const std::string& name) {
+  return R"({"name": ")" + name + R"(Data", "components": [{"type": "AreaSceneMarker",
+              "fields": {"name": "The )" +
+         name + R"(", "firstFace": "/)" + name + R"(Face#Face",
+                         "cameraStart": "/)" +
+         name + R"(Start"}}]},
+            {"name": ")" +
+         name + R"(Start", "transform": {"position": [0, 5, -20]}},
+            {"name": ")" +
+         name + R"(Face", "transform": {"position": [0, 0, 40]},
+             "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
+             "children": [{"name": ")" +
+         name + R"(View", "transform": {"position": [0, 0, 30]},
+                           "components": [{"type": "Camera", "enabled": false},
+                                          {"type": "CameraLimitsPitch"}]}]})";
+}
+
+class ControllerTest : public testing::PuzzleTest {
+ protected:
+  static constexpr int kGarden = 0;
+  static constexpr int kAttic = 1;
+  static constexpr int kKitchen = 2;
+
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    engine::TypeRegistry::Global().Register<RecordingItem>("ControllerTestItem");
+    testing::BundleFolder bundles(DataFolder() / "streaming");
+    bundles.Bundle("garden_scene")
+        .Scene("garden_scene", "Garden", AreaObjects("Garden"))
+        .Bundle("attic_scene")
+        .Scene("attic_scene", "Attic", AreaObjects("Attic"))
+        .Missing("kitchen_scene");
+    ASSERT_NE(BundleManager::Initialize(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  }
+
+  // The game scene as it stands before its first frame: controller with its hub area data, a
+  // camera rig, the puzzle registry, the areas, the hub face and two lights (one off).
+  void MakeGame() {
+    game_scene_ = MakeSaveScene(kGameScene, /*game_scene=*/true);
+    engine::GameObject* holder = RegistrationOf(game_scene_)->GetGameObject();
+    controller_ = holder->GetComponent<CindralController>();
+    hub_data_ = holder->GetComponent<AreaSceneMarker>();
+    engine::GameObject* rig = engine::GameObject::CreateIn(game_scene_, "CameraRig");
+    rig->SetTag("MainCamera");
+    camera_ = rig->AddComponent<engine::Camera>();
+    camera_receiver_ = rig->AddComponent<TouchInterface>();
+    rig->AddComponent<CameraTransition>();
+    driver_ = rig->AddComponent<CameraController>();
+    controller_->SetCameraRig(rig->GetTransform());
+    registry_ = engine::GameObject::CreateIn(game_scene_, "PuzzleStates")
+                    ->AddComponent<PuzzleStateRegistry>();
+    areas_ =
+        engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
+    hub_ = MakeFace("Hub", {0, 0, 10}, {0, 0, -10});
+    garden_exit_ = MakeFace("GardenExit", {30, 0, 10}, {0, 0, -10});
+    garden_exit_->SetParentFace(hub_);
+    for (const char* name : {"Garden", "Attic", "Kitchen"}) {
+      SubLevelEntry entry;
+      entry.scene_name = name;
+      areas_->SubLevels().push_back(entry);
+    }
+    areas_->SubLevels()[kGarden].exit_face = garden_exit_;
+    hub_data_->SetFirstFace(hub_);
+    lamp_ = engine::GameObject::CreateIn(game_scene_, "Lamp")->AddComponent<engine::Light>();
+    spare_ = engine::GameObject::CreateIn(game_scene_, "Spare")->AddComponent<engine::Light>();
+    spare_->GetGameObject()->SetActive(false);
+    controller_->GameStarted.Add(
+        [this](engine::Object*, const engine::EventArgs&) { events_.push_back("GameStarted"); });
+    auto record = [this](const char* what) {
+      return [this, what](engine::Object*, const SubLevelEventArgs& args) {
+        events_.push_back(std::string(what) + " " + args.Name);
+      };
+    };
+    controller_->SubLevelLoading.Add(record("Loading"));
+    controller_->SubLevelActivating.Add(record("Activating"));
+    controller_->SubLevelLoaded.Add(record("Loaded"));
+    controller_->SubLevelReady.Add(record("Ready"));
+    controller_->SubLevelUnloaded.Add(record("Unloaded"));
+  }
+
+  // A game whose slot has the area index (-1: none); started directly, so the slot's file is
+  // not read again.
+  // With a lever state, an item in front of the hub face, listed among its puzzle objects.
+  void StartWithLevel(int level, int lever_state = -1) {
+    StartSlots();
+    MakeCurrentSlot("Slot");
+    slots_->SetLevelIndex(level);
+    loader_->SetDirectStart(true);
+    if (lever_state >= 0) Define("Lever", lever_state);
+    MakeGame();
+    if (lever_state >= 0) {
+      lever_ = MakeItem<RecordingItem>("Lever", {0, 0, 5});
+      hub_->PuzzleObjects().push_back(lever_->GetTransform());
+    }
+    for (int i : {kGarden, kAttic}) areas_->SubLevels()[i].state = SubLevelEntry::kLocked;
+  }
+
+  // The running game at the hub.
+  void StartNewGame() {
+    StartWithLevel(-1);
+    Step();
+    ASSERT_EQ(controller_->State(), CindralController::kRunning);
+  }
+
+  Face* MakeFace(const std::string& name, const Vector3& position, const Vector3& view_offset) {
+    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
+    object->GetTransform()->SetPosition(position);
+    object->AddComponent<engine::BoxCollider>();
+    engine::GameObject* view = engine::GameObject::Create(name + "View", object->GetTransform());
+    view->GetTransform()->SetPositionAndRotation(
+        position + view_offset, engine::Quaternion::LookRotation(-view_offset.Normalized()));
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    Face* face = object->AddComponent<Face>();
+    face->Unlock();
+    return face;
+  }
+
+  void Hold(int finger, const Vector3& world, int frames) {
+    Touches().TouchDown(finger, ScreenOf(world));
+    Step(frames);
+  }
+
+  bool StepUntilRunning() {
+    return StepUntil([this] { return controller_->State() == CindralController::kRunning; }, 300);
+  }
+
+  CindralController* controller_ = nullptr;
+  AreaSceneMarker* hub_data_ = nullptr;
+  TouchInterface* camera_receiver_ = nullptr;
+  CameraController* driver_ = nullptr;
+  SubLevelManager* areas_ = nullptr;
+  Face* hub_ = nullptr;
+  Face* garden_exit_ = nullptr;
+  RecordingItem* lever_ = nullptr;
+  engine::Light* lamp_ = nullptr;
+  engine::Light* spare_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+// ---- start-up ----
+
+TEST_F(ControllerTest, ANewGameStartsAtTheHubInTheFirstFrame) {
+  StartWithLevel(-1);
+  Step();
+  EXPECT_EQ(controller_->State(), CindralController::kRunning);
+  EXPECT_EQ(controller_->CurrentFace(), hub_);
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_EQ(events_, (std::vector<std::string>{"GameStarted"}));
+  EXPECT_TRUE(registry_->IsReady());
+}
+
+TEST_F(ControllerTest, AResumeByAnAreaStartsAtTheHubAtThatAreasExitFace) {
+  StartWithLevel(kGarden);
+  Step();
+  EXPECT_EQ(controller_->State(), CindralController::kResumeAtHub);
+  ASSERT_TRUE(StepUntilRunning());
+  EXPECT_EQ(controller_->CurrentFace(), garden_exit_);
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_FALSE(controller_->IsSubLevelPending());
+  EXPECT_EQ(events_, (std::vector<std::string>{"GameStarted"}));
+}
+
+TEST_F(ControllerTest, AResumeInTheFinaleEntersItBeforeTheGameStarts) {
+  StartWithLevel(kAttic);
+  Step();
+  EXPECT_EQ(controller_->State(), CindralController::kResumeInFinale);
+  EXPECT_TRUE(controller_->IsInputBlocked());
+  ASSERT_TRUE(StepUntilRunning());
+  EXPECT_EQ(controller_->CurrentAreaIndex(), kAttic);
+  ASSERT_NE(controller_->CurrentFace(), nullptr);
+  EXPECT_EQ(controller_->CurrentFace()->GetGameObject()->Name(), "AtticFace");
+  // Shown at once: no camera move to the first face.
+  EXPECT_TRUE(driver_->IsIdle());
+  ASSERT_GE(events_.size(), 4u);
+  EXPECT_EQ(events_.back(), "GameStarted");
+  EXPECT_EQ(events_[0], "Loading Attic");
+}
+
+TEST_F(ControllerTest, ASavedIndexThatNamesNoAreaStartsAtTheHub) {
+  StartWithLevel(7);
+  Step();
+  EXPECT_EQ(controller_->State(), CindralController::kRunning);
+  EXPECT_EQ(controller_->CurrentFace(), hub_);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "names no area"));
+}
+
+TEST_F(ControllerTest, LevelCompleteBlocksInputOnceAndWaitsForTheExitRequest) {
+  StartNewGame();
+  controller_->LevelComplete();
+  Step(3);
+  EXPECT_TRUE(controller_->IsLevelComplete());
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+}
+
+// ---- touch routing ----
+
+TEST_F(ControllerTest, ATouchHeldForAHundredthOfASecondGoesToTheItemUnderIt) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  RecordingItem* item = lever_;
+  Step();
+  Hold(0, {0, 0, 5}, 1);
+  EXPECT_EQ(item->starts, 0);  // still the controller's
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 1);
+  Step();
+  EXPECT_EQ(item->starts, 1);
+  EXPECT_EQ(item->GetComponent<TouchInterface>()->TouchCount(), 1);
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 0);
+  Touches().TouchUp(0);
+  Step();
+  EXPECT_EQ(item->ends, 1);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+}
+
+TEST_F(ControllerTest, AQuickTapReachesTheItemAsStartAndEndTogether) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  RecordingItem* item = lever_;
+  Step();
+  Touches().TouchDown(0, ScreenOf({0, 0, 5}));
+  Touches().TouchUp(0);
+  Step();
+  EXPECT_EQ(item->starts, 1);
+  EXPECT_EQ(item->ends, 1);
+}
+
+TEST_F(ControllerTest, ALockedItemRaisesItsEventAndTheCameraGetsNothing) {
+  StartWithLevel(-1, PuzzleItem::kLocked);
+  RecordingItem* item = lever_;
+  Step();
+  int locked = 0;
+  item->LockedTouch.Add([&locked](engine::Object*, const engine::EventArgs&) { ++locked; });
+  Tap({0, 0, 5});
+  EXPECT_EQ(locked, 1);
+  EXPECT_EQ(item->starts, 0);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+}
+
+TEST_F(ControllerTest, EmptySpaceGoesToTheCameraUnlessCameraDragIsOff) {
+  StartNewGame();
+  Hold(0, {20, 20, 50}, 2);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 1);
+  Touches().TouchUp(0);
+  Step();
+  controller_->SetAllowCameraDrag(false);
+  Hold(0, {20, 20, 50}, 2);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 1);
+}
+
+TEST_F(ControllerTest, ASecondFingerHandsEveryTouchToTheCamera) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  RecordingItem* item = lever_;
+  Step();
+  struct Case {
+    bool allow_multi_touch;
+    int camera_touches;
+    int item_ends;
+  };
+  for (const Case& c : {Case{true, 0, 0}, Case{false, 2, 1}}) {
+    SCOPED_TRACE(c.allow_multi_touch);
+    item->SetAllowMultiTouch(c.allow_multi_touch);
+    item->starts = item->ends = 0;
+    Hold(0, {0, 0, 5}, 2);
+    ASSERT_EQ(item->starts, 1);
+    Hold(1, {0, 0, 5}, 1);
+    EXPECT_EQ(camera_receiver_->TouchCount(), c.camera_touches);
+    EXPECT_EQ(item->ends, c.item_ends);
+    Touches().TouchUp(0);
+    Touches().TouchUp(1);
+    Step(2);
+  }
+}
+
+TEST_F(ControllerTest, WhileInputIsBlockedNewTouchesAreCancelled) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  RecordingItem* item = lever_;
+  Step();
+  controller_->BlockInput();
+  Tap({0, 0, 5});
+  EXPECT_EQ(item->starts, 0);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+  controller_->UnblockInput();
+  Tap({0, 0, 5});
+  EXPECT_EQ(item->starts, 1);
+}
+
+TEST_F(ControllerTest, TheInterfaceFilterDropsTouchesAndItsAbsenceIsReportedOnce) {
+  StartNewGame();
+  Tap({20, 20, 50});
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "No HUD raycaster"));
+  int warnings = Logged().Count(LogLevel::kWarning);
+  Tap({20, 20, 50});
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), warnings);
+  controller_->SetHudRaycaster([](const engine::Vector2&) { return true; });
+  Hold(0, {20, 20, 50}, 2);
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 0);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+}
+
+// ---- face navigation ----
+
+TEST_F(ControllerTest, FocusRequestsThatChangeNothingAreRefused) {
+  StartNewGame();
+  engine::GameObject* plain = engine::GameObject::CreateIn(game_scene_, "Plain");
+  Face* blind = plain->AddComponent<Face>();  // no view
+  EXPECT_FALSE(controller_->FocusOnFace(nullptr, nullptr, false, nullptr, false));
+  EXPECT_FALSE(controller_->FocusOnFace(engine::GameObject::CreateIn(game_scene_, "NoFace"),
+                                        nullptr, false, nullptr, false));
+  EXPECT_FALSE(controller_->FocusOnFaceSimple(blind->GetGameObject()));
+  bool called = false;
+  EXPECT_FALSE(controller_->FocusOnFace(
+      hub_->GetGameObject(), [&called] { called = true; }, false, nullptr, false));
+  EXPECT_TRUE(called);  // already there
+  EXPECT_EQ(controller_->CurrentFace(), hub_);
+}
+
+TEST_F(ControllerTest, BackGoesToAnUnlockedParentOnlyWhenTheFaceAllowsIt) {
+  StartNewGame();
+  struct Case {
+    bool parent_locked;
+    bool can_go_back;
+    bool goes_back;
+  };
+  for (const Case& c :
+       {Case{true, true, false}, Case{false, false, false}, Case{false, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.parent_locked << c.can_go_back);
+    if (controller_->CurrentFace() != garden_exit_)
+      ASSERT_TRUE(controller_->SetCurrentFace(garden_exit_->GetGameObject()));
+    if (c.parent_locked) {
+      hub_->Lock();
+    } else {
+      hub_->Unlock();
+    }
+    garden_exit_->SetCanGoBack(c.can_go_back);
+    controller_->GoBack(true);
+    EXPECT_EQ(controller_->CurrentFace(), c.goes_back ? hub_ : garden_exit_);
+  }
+}
+
+TEST_F(ControllerTest, BlocksNeverGoBelowZero) {
+  StartNewGame();
+  controller_->BlockInput();
+  controller_->BlockInput();
+  for (int i = 0; i < 3; ++i) controller_->UnblockInput();
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_FALSE(controller_->IsInputBlocked());
+}
+
+// ---- areas ----
+
+TEST_F(ControllerTest, EnteringAnAreaRaisesItsEventsInOrderAndLeavingRestoresTheHubsLights) {
+  StartNewGame();
+  events_.clear();
+  controller_->EnterSubLevelBlack("Garden", 0.2f);
+  EXPECT_TRUE(controller_->IsSubLevelPending());
+  EXPECT_TRUE(controller_->IsInputBlocked());
+  ASSERT_TRUE(
+      StepUntil([this] { return !events_.empty() && events_.back() == "Ready The Garden"; }, 300));
+  EXPECT_EQ(events_, (std::vector<std::string>{"Loading Garden", "Activating Garden",
+                                               "Loaded Garden", "Ready The Garden"}));
+  EXPECT_EQ(controller_->CurrentAreaIndex(), kGarden);
+  EXPECT_EQ(controller_->CurrentAreaSceneName(), "Garden");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Garden");
+  EXPECT_EQ(controller_->CurrentFace()->GetGameObject()->Name(), "GardenFace");
+  EXPECT_EQ(slots_->LevelIndex(), kGarden);
+  EXPECT_EQ(areas_->GetState(kGarden), SubLevelEntry::kVisited);
+  EXPECT_FALSE(lamp_->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(camera_->CullingMask(), -1);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsInputBlocked(); }, 300));
+
+  events_.clear();
+  controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.2f);
+  controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.2f);  // ignored while leaving
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsExitingArea(); }, 300));
+  EXPECT_EQ(events_, (std::vector<std::string>{"Unloaded The Garden"}));
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_TRUE(lamp_->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(spare_->GetGameObject()->ActiveSelf());  // was off before
+  EXPECT_EQ(slots_->LevelIndex(), -1);
+  EXPECT_EQ(controller_->CurrentFace(), hub_);  // the exit face's parent
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), kGameScene);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  ASSERT_TRUE(
+      StepUntil([] { return engine::SceneManager::GetSceneByName("Garden") == nullptr; }, 60));
+}
+
+TEST_F(ControllerTest, AnEntryThatCannotHappenLeavesInputFree) {
+  StartNewGame();
+  controller_->EnterSubLevelBlack("Nowhere", 0.2f);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Nowhere' is not an area"));
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  // The kitchen's bundle is missing: its load fails and the entry is abandoned.
+  areas_->SubLevels()[kKitchen].state = SubLevelEntry::kLocked;
+  controller_->EnterSubLevelBlack("Kitchen", 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsSubLevelPending(); }, 300));
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "is abandoned"));
+  EXPECT_EQ(camera_->CullingMask(), -1);
+}
+
+TEST_F(ControllerTest, AreaLocksAreRelayedWithTheirEvents) {
+  StartNewGame();
+  std::vector<std::string> seen;
+  controller_->SubLevelLocked.Add(
+      [&seen](engine::Object*, const SubLevelEventArgs& a) { seen.push_back("lock " + a.Name); });
+  controller_->SubLevelUnlocked.Add(
+      [&seen](engine::Object*, const SubLevelEventArgs& a) { seen.push_back("open " + a.Name); });
+  controller_->LockSubLevel("Kitchen");
+  EXPECT_TRUE(controller_->IsSubLevelLoadable("Kitchen"));
+  controller_->UnlockSubLevel("Kitchen");
+  EXPECT_TRUE(controller_->IsSubLevelUnlocked("Kitchen"));
+  EXPECT_TRUE(controller_->IsSubLevelVisited("Kitchen"));
+  EXPECT_FALSE(controller_->IsSubLevelUnreached("Kitchen"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"lock Kitchen", "open Kitchen"}));
+}
+
+// ---- without the persistent services ----
+
+class LoneControllerTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+  }
+};
+
+TEST_F(LoneControllerTest, TheStartWaitsForTheAreasAndThenNeedsNoOtherService) {
+  engine::GameObject* object = engine::GameObject::Create("Controller");
+  auto* controller = object->AddComponent<CindralController>();
+  Step(2);
+  EXPECT_EQ(controller->State(), CindralController::kChooseStart);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "waits for its sub-level manager"));
+  object->AddComponent<SubLevelManager>();
+  Step(2);
+  EXPECT_EQ(controller->State(), CindralController::kRunning);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "without a scene loader"));
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+  controller->EnterSubLevelBlack("Garden", 0.0f);
+  EXPECT_EQ(controller->InputBlockCount(), 0);
+  EXPECT_EQ(CindralController::Instance(), controller);
+}
+
+}  // namespace
+}  // namespace cindral

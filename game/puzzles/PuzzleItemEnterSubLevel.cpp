@@ -1,0 +1,186 @@
+#include "game/puzzles/PuzzleItemEnterSubLevel.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Time.h"
+#include "game/audio/AudioEventReference.h"
+#include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
+#include "game/core/TouchRecord.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
+
+namespace cindral {
+
+namespace {
+
+float LastKeyTime(const engine::AnimationCurve& curve) {
+  return curve.Length() > 0 ? curve.Keys().back().time : 0.0f;
+}
+
+bool IsTap(const TouchRecord& touch, float max_distance) {
+  return (touch.Position() - touch.StartPosition()).SqrMagnitude() < max_distance * max_distance;
+}
+
+}  // namespace
+
+void PuzzleItemEnterSubLevel::SetPeekCurves(engine::AnimationCurve a, engine::AnimationCurve b,
+                                            engine::AnimationCurve c, engine::AnimationCurve d) {
+  curve_a_ = std::move(a);
+  curve_b_ = std::move(b);
+  curve_c_ = std::move(c);
+  curve_d_ = std::move(d);
+}
+
+float PuzzleItemEnterSubLevel::EndTimeA() const { return LastKeyTime(curve_a_); }
+float PuzzleItemEnterSubLevel::EndTimeB() const { return LastKeyTime(curve_b_); }
+
+void PuzzleItemEnterSubLevel::Update() {
+  if (curve_a_.Length() == 0 || activated_) return;
+  float e = engine::Time::CurrentTime() - peek_start_time_;
+  float ta = EndTimeA();
+  float tb = EndTimeB();
+  if (e < ta) {
+    primary_time_ = curve_a_.Evaluate(e);
+    secondary_time_ = curve_c_.Evaluate(e);
+  } else if (e < ta + tb) {
+    if (e > closing_sound_time_ && !closing_sound_played_) {
+      closing_sound_played_ = true;
+      if (CindralController* controller = CindralController::Instance()) {
+        AudioEventReference sound = controller->GetSubLevelSoundD();
+        if (sound.IsValid()) sound.PlayAttached(GetTransform());
+      }
+    }
+    primary_time_ = curve_b_.Evaluate(e - ta);
+    secondary_time_ = curve_d_.Evaluate(e - ta);
+  } else {
+    primary_time_ = 0.0001f;
+    secondary_time_ = 0.0001f;
+  }
+  bool late = (ta + tb - e) < enable_window_;
+  for (auto& ref : late_behaviours_)
+    if (engine::Behaviour* b = ref.Get()) b->SetEnabled(late);
+}
+
+void PuzzleItemEnterSubLevel::OnTouchStart(TouchRecord& touch) {
+  CindralController* controller = CindralController::Instance();
+  TouchInterface* receiver = GetComponent<TouchInterface>();
+  auto held = [&]() -> std::shared_ptr<TouchRecord> {
+    for (int i = 0; receiver != nullptr && i < receiver->TouchCount(); ++i)
+      if (receiver->GetTouch(i).get() == &touch) return receiver->GetTouch(i);
+    return nullptr;
+  };
+  if (controller != nullptr && controller->IsSubLevelPending()) {
+    if (auto shared = held()) receiver->CancelTouch(shared);
+    return;
+  }
+  if (activated_) return;
+  if (engine::Time::RealtimeSinceStartup() - last_tap_time_ < kDoubleTapSeconds &&
+      last_tap_time_ >= 0.0f) {
+    Enter();
+    if (auto shared = held()) receiver->CancelTouch(shared);
+    return;
+  }
+  if (controller != nullptr) {
+    AudioEventReference sound = controller->GetSubLevelSoundC();
+    if (sound.IsValid()) sound.PlayAttached(GetTransform());
+  }
+  closing_sound_played_ = false;
+  float now = engine::Time::CurrentTime();
+  float s = peek_start_time_;
+  float ta = EndTimeA();
+  float tb = EndTimeB();
+  float e = now - s;
+  if (s <= 0.0f || e >= ta + tb) {
+    s = now;
+  } else if (e >= ta) {
+    // Closing: the opening resumes from the matching point.
+    float top = curve_a_.Length() > 0 ? curve_a_.Keys().back().value : 0.0f;
+    float f = engine::Mathf::InverseLerp(0.0f, top, curve_b_.Evaluate(e - ta));
+    s = now - ta * f;
+  }
+  peek_start_time_ = s;
+}
+
+void PuzzleItemEnterSubLevel::OnTouchMove(TouchRecord& touch) {
+  if (IsTap(touch, kTapDistance)) return;
+  CindralController* controller = CindralController::Instance();
+  TouchInterface* receiver = GetComponent<TouchInterface>();
+  TouchInterface* camera = controller != nullptr ? controller->CameraTouchReceiver() : nullptr;
+  if (receiver == nullptr || camera == nullptr) return;
+  for (int i = 0; i < receiver->TouchCount(); ++i) {
+    std::shared_ptr<TouchRecord> shared = receiver->GetTouch(i);
+    if (shared.get() == &touch) {
+      receiver->HandOverTouch(shared, camera);
+      return;
+    }
+  }
+}
+
+void PuzzleItemEnterSubLevel::OnTouchEnd(TouchRecord& touch) {
+  if (IsTap(touch, kTapDistance) && touch.Age() < kTapSeconds)
+    last_tap_time_ = engine::Time::RealtimeSinceStartup();
+}
+
+void PuzzleItemEnterSubLevel::Enter() {
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) {
+    engine::Log::Error("An area entrance was used without a game controller", this);
+    return;
+  }
+  engine::Log::Info(engine::Str("Entrance to ", sub_level_name_, " opened"), this);
+  if (!sub_level_name_.empty()) controller->LoadSubLevel(sub_level_name_);
+  activated_ = true;
+  if (HintLink* link = GetComponent<HintLink>()) {
+    if (HintManager* hints = HintManager::Instance()) hints->SetHintAvailable(link, false);
+  }
+  AudioEventReference sound = controller->GetSubLevelSoundA();
+  if (sound.IsValid()) sound.PlayAttached(nullptr);
+  engine::Cutscene* cutscene = transition_cutscene_.Get();
+  if (cutscene == nullptr) {
+    // Nothing else would ever complete the entry: it completes at once.
+    OnEntryDone();
+    return;
+  }
+  engine::Ref<PuzzleItemEnterSubLevel> self(this);
+  controller->PlayTransitionCutscene(cutscene, controller->CurrentFace(), nullptr,
+                                     [self](engine::Cutscene*) {
+                                       if (PuzzleItemEnterSubLevel* item = self.Get())
+                                         item->OnEntryDone();
+                                     });
+  if (!controller->IsCutscenePlaying()) {
+    engine::Log::Warning("The entrance's cutscene did not start; the entry completes at once",
+                         this);
+    OnEntryDone();
+  }
+}
+
+void PuzzleItemEnterSubLevel::OnEntryDone() {
+  if (!activated_) return;
+  if (CindralController* controller = CindralController::Instance()) {
+    if (!sub_level_name_.empty())
+      controller->EnterSubLevel(sub_level_name_, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.0f);
+  }
+  activated_ = false;
+  last_tap_time_ = -1.0f;
+  Entered.Invoke(this, engine::EventArgs{});
+}
+
+void PuzzleItemEnterSubLevel::RegisterType(engine::TypeBuilder<PuzzleItemEnterSubLevel>& t) {
+  t.Base<PuzzleItem>()
+      .Field("SubLevelName", &PuzzleItemEnterSubLevel::sub_level_name_)
+      .Field("TransitionCutscene", &PuzzleItemEnterSubLevel::transition_cutscene_)
+      .Field("PeekCurveA", &PuzzleItemEnterSubLevel::curve_a_)
+      .Field("PeekCurveB", &PuzzleItemEnterSubLevel::curve_b_)
+      .Field("PeekCurveC", &PuzzleItemEnterSubLevel::curve_c_)
+      .Field("PeekCurveD", &PuzzleItemEnterSubLevel::curve_d_)
+      .Field("EnableWindow", &PuzzleItemEnterSubLevel::enable_window_)
+      .Field("ClosingSoundTime", &PuzzleItemEnterSubLevel::closing_sound_time_)
+      .Field("LateBehaviours", &PuzzleItemEnterSubLevel::late_behaviours_)
+      .Message("OnTouchStart", &PuzzleItemEnterSubLevel::OnTouchStart)
+      .Message("OnTouchMove", &PuzzleItemEnterSubLevel::OnTouchMove)
+      .Message("OnTouchEnd", &PuzzleItemEnterSubLevel::OnTouchEnd);
+}
+
+}  // namespace cindral
