@@ -14,10 +14,6 @@ namespace {
 
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-// Builds the copy's objects and components, detached from any scene so nothing wakes yet.
-std::unique_ptr<GameObject> CloneTree(const GameObject& source, CloneMap& map,
-                                      std::vector<std::pair<const Component*, Component*>>& pairs);
-
 Variant Remap(const Variant& v, const CloneMap& map) {
   if (v.GetKind() == Variant::Kind::kObject) {
     auto it = map.find(v.AsObject());

@@ -179,11 +179,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 GameObject* Instantiate(const GameObject* original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);
 template <class T>
-T* Instantiate(const T* original_component, Transform* parent = nullptr) {
-  if (original_component == nullptr) return nullptr;
-  GameObject* copy = Instantiate(original_component->GetGameObject(), parent);
-  return copy != nullptr ? copy->template GetComponent<T>() : nullptr;
-}
+T* Instantiate(const T* original_component, Transform* parent = nullptr);
 
 // Every live object of loaded scenes (and the persistent scene) with a component of type T,
 // active ones only unless asked.
@@ -200,6 +196,12 @@ void ForEachGameObject(const std::function<void(GameObject*)>& f);
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+template <class T>
+T* Instantiate(const T* original_component, Transform* parent) {
+  if (original_component == nullptr) return nullptr;
+  GameObject* copy = Instantiate(original_component->GetGameObject(), parent);
+  return copy != nullptr ? copy->template GetComponent<T>() : nullptr;
+}
 template <class T>
 std::vector<T*> FindObjectsOfType(bool include_inactive) {
   std::vector<T*> out;

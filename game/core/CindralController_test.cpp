@@ -375,8 +375,9 @@ TEST_F(ControllerTest, BackGoesToAnUnlockedParentOnlyWhenTheFaceAllowsIt) {
   for (const Case& c :
        {Case{true, true, false}, Case{false, false, false}, Case{false, true, true}}) {
     SCOPED_TRACE(::testing::Message() << c.parent_locked << c.can_go_back);
-    if (controller_->CurrentFace() != garden_exit_)
+    if (controller_->CurrentFace() != garden_exit_) {
       ASSERT_TRUE(controller_->SetCurrentFace(garden_exit_->GetGameObject()));
+    }
     if (c.parent_locked) {
       hub_->Lock();
     } else {

@@ -28,7 +28,7 @@ class Drag2DTest : public testing::FamilyTest {
     int vertical = 1;
     float horizontal_range = 2.0f;
     float vertical_range = 1.0f;
-    Vector2 initial;
+    Vector2 initial{};
     int ignored = 2;
   };
 
