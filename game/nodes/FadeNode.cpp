@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/StringUtil.h"
 #include "game/core/FadeManager.h"
 
 namespace cindral {
@@ -15,6 +16,12 @@ struct FadeNode::PendingFade {
   engine::Ref<FadeNode> node;
   int fade = 0;
   bool ran = false;
+  void (FadeNode::*finished)() = nullptr;
+
+  void Finish() {
+    ran = true;
+    if (FadeNode* n = node.Get()) (n->*finished)();
+  }
 
   ~PendingFade() {
     if (ran) return;
@@ -26,11 +33,12 @@ FadeNode::FadeNode() = default;
 
 FadeNode::~FadeNode() = default;
 
-void FadeNode::FadeIn(float time, const engine::Color& colour) {
-  FadeManager* fade = FadeManager::Instance();
-  if (fade == nullptr) {
-    engine::Log::Error("Fade Screen Action: there is no fade manager; the fade in is skipped");
-    return;
+std::shared_ptr<FadeNode::PendingFade> FadeNode::BeginFade(const char* which,
+                                                           void (FadeNode::*finished)()) {
+  if (FadeManager::Instance() == nullptr) {
+    engine::Log::Error(engine::Str("Fade Screen Action: there is no fade manager; the fade ", which,
+                                   " is skipped"));
+    return nullptr;
   }
   ++fades_started_;
   block_.Want();
@@ -38,31 +46,20 @@ void FadeNode::FadeIn(float time, const engine::Color& colour) {
   auto pending = std::make_shared<PendingFade>();
   pending->node = this;
   pending->fade = fades_started_;
-  fade->FadeIn(
-      [pending] {
-        pending->ran = true;
-        if (FadeNode* node = pending->node.Get()) node->OnFadeInFinished();
-      },
-      false, nullptr, time);
+  pending->finished = finished;
+  return pending;
+}
+
+void FadeNode::FadeIn(float time, const engine::Color& colour) {
+  auto pending = BeginFade("in", &FadeNode::OnFadeInFinished);
+  if (pending == nullptr) return;
+  FadeManager::Instance()->FadeIn([pending] { pending->Finish(); }, false, nullptr, time);
 }
 
 void FadeNode::FadeOut(float time, const engine::Color& colour) {
-  FadeManager* fade = FadeManager::Instance();
-  if (fade == nullptr) {
-    engine::Log::Error("Fade Screen Action: there is no fade manager; the fade out is skipped");
-    return;
-  }
-  ++fades_started_;
-  block_.Want();
-  auto pending = std::make_shared<PendingFade>();
-  pending->node = this;
-  pending->fade = fades_started_;
-  fade->FadeOut(
-      [pending] {
-        pending->ran = true;
-        if (FadeNode* node = pending->node.Get()) node->OnFadeOutFinished();
-      },
-      false, nullptr, colour, time);
+  auto pending = BeginFade("out", &FadeNode::OnFadeOutFinished);
+  if (pending == nullptr) return;
+  FadeManager::Instance()->FadeOut([pending] { pending->Finish(); }, false, nullptr, colour, time);
 }
 
 void FadeNode::OnFadeInFinished() {

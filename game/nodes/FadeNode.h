@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
@@ -42,6 +44,9 @@ class FadeNode : public engine::GraphLogic {
 
  private:
   struct PendingFade;
+
+  // Counts the fade and takes the block; null (logged) when there is no fade manager.
+  std::shared_ptr<PendingFade> BeginFade(const char* which, void (FadeNode::*finished)());
 
   void OnFadeInFinished();
   void OnFadeOutFinished();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -15,6 +16,18 @@ namespace {
 
 void SetFloat(pugi::xml_node node, const char* name, float value) {
   node.append_attribute(name).set_value(VariantXml::FloatText(value).c_str());
+}
+
+struct NamedFloat {
+  const char* name;
+  float value;
+};
+
+// One element of float attributes, in the order given.
+void AppendFloats(pugi::xml_node parent, const char* element,
+                  std::initializer_list<NamedFloat> fields) {
+  pugi::xml_node n = parent.append_child(element);
+  for (const NamedFloat& f : fields) SetFloat(n, f.name, f.value);
 }
 
 // All named float attributes of the element; false when one is missing or not a number.
@@ -81,64 +94,44 @@ void VariantXml::Write(pugi::xml_node parent, const Variant& value) {
       return;
     case Variant::Kind::kVector2: {
       auto v = value.Get<engine::Vector2>();
-      pugi::xml_node n = parent.append_child("Vector2");
-      SetFloat(n, "x", v.x);
-      SetFloat(n, "y", v.y);
+      AppendFloats(parent, "Vector2", {{"x", v.x}, {"y", v.y}});
       return;
     }
     case Variant::Kind::kVector3: {
       auto v = value.Get<engine::Vector3>();
-      pugi::xml_node n = parent.append_child("Vector3");
-      SetFloat(n, "x", v.x);
-      SetFloat(n, "y", v.y);
-      SetFloat(n, "z", v.z);
+      AppendFloats(parent, "Vector3", {{"x", v.x}, {"y", v.y}, {"z", v.z}});
       return;
     }
     case Variant::Kind::kVector4: {
       auto v = value.Get<engine::Vector4>();
-      pugi::xml_node n = parent.append_child("Vector4");
-      SetFloat(n, "x", v.x);
-      SetFloat(n, "y", v.y);
-      SetFloat(n, "z", v.z);
-      SetFloat(n, "w", v.w);
+      AppendFloats(parent, "Vector4", {{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}});
       return;
     }
     case Variant::Kind::kQuaternion: {
       auto q = value.Get<engine::Quaternion>();
-      pugi::xml_node n = parent.append_child("Quaternion");
-      SetFloat(n, "x", q.x);
-      SetFloat(n, "y", q.y);
-      SetFloat(n, "z", q.z);
-      SetFloat(n, "w", q.w);
+      AppendFloats(parent, "Quaternion", {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}});
       return;
     }
     case Variant::Kind::kColor: {
       auto c = value.Get<engine::Color>();
-      pugi::xml_node n = parent.append_child("Color");
-      SetFloat(n, "r", c.r);
-      SetFloat(n, "g", c.g);
-      SetFloat(n, "b", c.b);
-      SetFloat(n, "a", c.a);
+      AppendFloats(parent, "Color", {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
       return;
     }
     case Variant::Kind::kRect: {
       auto r = value.Get<engine::Rect>();
-      pugi::xml_node n = parent.append_child("Rect");
-      SetFloat(n, "x", r.x);
-      SetFloat(n, "y", r.y);
-      SetFloat(n, "width", r.width);
-      SetFloat(n, "height", r.height);
+      AppendFloats(parent, "Rect",
+                   {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
       return;
     }
     case Variant::Kind::kBounds: {
       auto b = value.Get<engine::Bounds>();
-      pugi::xml_node n = parent.append_child("Bounds");
-      SetFloat(n, "cx", b.Center().x);
-      SetFloat(n, "cy", b.Center().y);
-      SetFloat(n, "cz", b.Center().z);
-      SetFloat(n, "ex", b.Extents().x);
-      SetFloat(n, "ey", b.Extents().y);
-      SetFloat(n, "ez", b.Extents().z);
+      AppendFloats(parent, "Bounds",
+                   {{"cx", b.Center().x},
+                    {"cy", b.Center().y},
+                    {"cz", b.Center().z},
+                    {"ex", b.Extents().x},
+                    {"ey", b.Extents().y},
+                    {"ez", b.Extents().z}});
       return;
     }
     case Variant::Kind::kCurve: {
