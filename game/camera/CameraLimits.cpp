@@ -210,6 +210,20 @@ bool CameraLimits::ClampHeadingAroundCircle(Quaternion& rotation, float yaw_min,
   return true;
 }
 
+bool CameraLimits::ClampOrbitPitch(Quaternion& rotation, bool absolute, float pitch_min,
+                                   float pitch_max) const {
+  float p = PitchDown(rotation);
+  if (!absolute) {
+    p -= PitchDown(View()->Rotation());
+  } else if (IsUpsideDown(rotation)) {
+    p = 180.0f - p;
+  }
+  float limit = p > pitch_max ? pitch_max : (p < pitch_min ? pitch_min : p);
+  if (limit == p) return false;
+  rotation = Quaternion::AngleAxis(limit - p, rotation * Vector3::Right()) * rotation;
+  return true;
+}
+
 bool CameraLimits::ClampToCone(Quaternion& rotation, float cone_angle) const {
   if (cone_angle <= 0.0f) return false;
   Quaternion view = View()->Rotation();

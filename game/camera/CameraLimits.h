@@ -142,6 +142,10 @@ class CameraLimits : public engine::Behaviour {
   bool ClampHeadingAroundCircle(engine::Quaternion& rotation, float yaw_min, float yaw_max) const;
   // The rotation relative to the view kept within the cone.
   bool ClampToCone(engine::Quaternion& rotation, float cone_angle) const;
+  // The orbit kinds' pitch (relative to the view's unless absolute; an upside-down rotation read
+  // from behind) turned about the rotation's right onto [min, max].
+  bool ClampOrbitPitch(engine::Quaternion& rotation, bool absolute, float pitch_min,
+                       float pitch_max) const;
 
   // The dragging kinds' shared operations.
   void DragOrbit(CameraLimitsState& state, const TouchRecord& touch) const;

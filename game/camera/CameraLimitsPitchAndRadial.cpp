@@ -3,21 +3,9 @@
 namespace cindral {
 
 using engine::Quaternion;
-using engine::Vector3;
 
 bool CameraLimitsPitchAndRadial::ConstrainRotation(Quaternion& rotation) {
-  bool changed = false;
-  float p = PitchDown(rotation);
-  if (!absolute_pitch_) {
-    p -= PitchDown(View()->Rotation());
-  } else if (IsUpsideDown(rotation)) {
-    p = 180.0f - p;
-  }
-  float limit = p > pitch_max_ ? pitch_max_ : (p < pitch_min_ ? pitch_min_ : p);
-  if (limit != p) {
-    rotation = Quaternion::AngleAxis(limit - p, rotation * Vector3::Right()) * rotation;
-    changed = true;
-  }
+  bool changed = ClampOrbitPitch(rotation, absolute_pitch_, pitch_min_, pitch_max_);
   if (ClampToCone(rotation, cone_angle_)) changed = true;
   return changed;
 }

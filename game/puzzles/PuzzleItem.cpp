@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/core/TouchInterface.h"
+#include "game/core/TouchRecord.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
@@ -180,6 +182,34 @@ void PuzzleItem::RegisterType(engine::TypeBuilder<PuzzleItem>& t) {
       .Message("ItemSolved", &PuzzleItem::ItemSolved)
       .Message("Unsolve", &PuzzleItem::Unsolve)
       .Message("SetState", &PuzzleItem::SetState);
+}
+
+TouchInterface* PuzzleItem::GetTouchInterface() {
+  if (TouchInterface* receiver = touch_receiver_.Get()) return receiver;
+  touch_receiver_ = GetComponent<TouchInterface>();
+  return touch_receiver_.Get();
+}
+
+bool PuzzleItem::IsTouched() {
+  TouchInterface* receiver = GetTouchInterface();
+  return receiver != nullptr && receiver->TouchCount() > 0;
+}
+
+void PuzzleItem::CancelTouches() {
+  if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
+}
+
+void PuzzleItem::CancelTouch(TouchRecord& touch) {
+  TouchInterface* receiver = GetTouchInterface();
+  if (receiver == nullptr) return;
+  for (int i = 0; i < receiver->TouchCount(); ++i) {
+    std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
+    if (held.get() == &touch) {
+      receiver->CancelTouch(held);
+      return;
+    }
+  }
+  touch.SetCancelled(true);
 }
 
 }  // namespace cindral

@@ -15,6 +15,8 @@
 namespace cindral {
 
 class HintLink;
+class TouchInterface;
+class TouchRecord;
 
 // Base of every puzzle object. Its puzzle state (kDisabled, kLocked, kActive) lives in the
 // scene-wide PuzzleStateRegistry under its definition's key; the item couples it to its
@@ -109,9 +111,16 @@ class PuzzleItem : public SaveableBehaviour {
   void SetViewThreshold(float threshold);
   HintLink* GetHintLink() const { return hint_link_.Get(); }
 
+  // The touch receiver on the item's object, looked up again while there is none.
+  TouchInterface* GetTouchInterface();
+  bool IsTouched();
+  void CancelTouches();
+
   static void RegisterType(engine::TypeBuilder<PuzzleItem>& t);
 
  protected:
+  // Cancels the touch through the receiver that holds it, or marks it cancelled when none does.
+  void CancelTouch(TouchRecord& touch);
   // Collider on unless disabled, and the hint's puzzle flag from the current state.
   void UpdateCollider();
   // Logs a non-finite value given to a public setter, once per item.
@@ -123,6 +132,7 @@ class PuzzleItem : public SaveableBehaviour {
   void CoupleState(int state);
 
   engine::Ref<PuzzleStateDefinition> state_definition_;
+  engine::Ref<TouchInterface> touch_receiver_;
   bool disable_on_solve_ = false;
   AudioEventReference solved_sound_;
   bool allow_multi_touch_ = false;

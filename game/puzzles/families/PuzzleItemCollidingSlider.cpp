@@ -71,7 +71,6 @@ void PuzzleItemCollidingSlider::Start() {
     if (start_fraction_ == 1.0f) FlipDirection();
     initial_start_position_ = start_position_;
   }
-  touch_receiver_ = GetComponent<TouchInterface>();
   moving_loop_.Spawn(moving_loop_sound_, GetTransform());
   CacheHitPointPositions();
 }
@@ -88,26 +87,6 @@ Vector3 PuzzleItemCollidingSlider::WorldAxis() const {
 
 float PuzzleItemCollidingSlider::Displacement() const {
   return Vector3::Dot(GetTransform()->LocalPosition() - start_position_, slide_axis_);
-}
-
-bool PuzzleItemCollidingSlider::IsTouched() {
-  TouchInterface* receiver = touch_receiver_.Get();
-  if (receiver == nullptr) receiver = GetComponent<TouchInterface>();
-  return receiver != nullptr && receiver->TouchCount() > 0;
-}
-
-void PuzzleItemCollidingSlider::CancelTouch(TouchRecord& touch) {
-  TouchInterface* receiver = touch_receiver_.Get();
-  if (receiver == nullptr) receiver = GetComponent<TouchInterface>();
-  if (receiver == nullptr) return;
-  for (int i = 0; i < receiver->TouchCount(); ++i) {
-    std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
-    if (held.get() == &touch) {
-      receiver->CancelTouch(held);
-      return;
-    }
-  }
-  touch.SetCancelled(true);
 }
 
 void PuzzleItemCollidingSlider::OnTouchStart(TouchRecord& touch) {
@@ -388,11 +367,7 @@ void PuzzleItemCollidingSlider::SetAutoMoving(bool on, float fraction) {
     return;
   }
   forced_auto_move_ = on;
-  if (on) {
-    TouchInterface* receiver = touch_receiver_.Get();
-    if (receiver == nullptr) receiver = GetComponent<TouchInterface>();
-    if (receiver != nullptr) receiver->CancelAllTouches();
-  }
+  if (on) CancelTouches();
   auto_move_fraction_ = Mathf::Clamp01(fraction);
 }
 

@@ -82,7 +82,6 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   void SetRestorePositionOnLoad(bool restore) { restore_position_on_load_ = restore; }
   // Displacement / Length (0 for a zero length).
   float NormalisedPosition() const;
-  bool IsTouched();
   bool IsMoving() const;
   bool IsAtStart() const;
   bool IsAtEnd() const;
@@ -149,7 +148,6 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
 
  private:
   void EnsureGeometry();
-  void CancelTouch(TouchRecord& touch);
   float Displacement() const;
   void DriveOrDamp(float clamped, bool touched, float dt);
   // The collision sweep; true when a hit point met a blocking collider.
@@ -195,7 +193,6 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   engine::Vector3 slide_axis_;
   engine::Vector3 initial_start_position_;
   bool geometry_ready_ = false;
-  engine::Ref<TouchInterface> touch_receiver_;
   float auto_move_fraction_ = 0.0f;
   bool forced_auto_move_ = false;
   LoopSource moving_loop_;

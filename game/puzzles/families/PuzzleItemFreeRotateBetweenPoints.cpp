@@ -58,7 +58,7 @@ void PuzzleItemFreeRotateBetweenPoints::RaiseHit(engine::Event<engine::EventArgs
   bool heard = event.HasHandlers();
   event.Invoke(this);
   if (!heard || !cancel_touches_at_limit_) return;
-  if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
+  CancelTouches();
 }
 
 void PuzzleItemFreeRotateBetweenPoints::CheckSolved() {

@@ -77,7 +77,6 @@ void PuzzleItemNotchedSlider::Start() {
     GetTransform()->SetLocalPosition(NotchPosition(initial_notch_));
     current_notch_ = initial_notch_;
   }
-  touch_receiver_ = GetComponent<TouchInterface>();
   slide_audio_source_.Spawn(slide_audio_, GetTransform());
   RefreshLimitFlags(/*play_sounds=*/false);
 }
@@ -113,26 +112,6 @@ float PuzzleItemNotchedSlider::GetNotchPosition() const {
 
 void PuzzleItemNotchedSlider::UpdateTravel() {
   travel_ = Vector3::Distance(lower_end_, upper_end_);
-}
-
-bool PuzzleItemNotchedSlider::IsTouched() {
-  TouchInterface* receiver = touch_receiver_.Get();
-  if (receiver == nullptr) receiver = GetComponent<TouchInterface>();
-  return receiver != nullptr && receiver->TouchCount() > 0;
-}
-
-void PuzzleItemNotchedSlider::CancelTouch(TouchRecord& touch) {
-  TouchInterface* receiver = touch_receiver_.Get();
-  if (receiver == nullptr) receiver = GetComponent<TouchInterface>();
-  if (receiver == nullptr) return;
-  for (int i = 0; i < receiver->TouchCount(); ++i) {
-    std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
-    if (held.get() == &touch) {
-      receiver->CancelTouch(held);
-      return;
-    }
-  }
-  touch.SetCancelled(true);
 }
 
 void PuzzleItemNotchedSlider::SetSolvedNotch(int notch) {

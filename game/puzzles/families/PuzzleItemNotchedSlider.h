@@ -60,7 +60,6 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
   float GetSlideOffset() const;
   // Signed distance from notch 0 along the axis.
   float GetNotchPosition() const;
-  bool IsTouched();
   bool AtUpperLimit() const { return at_upper_limit_; }
   bool AtLowerLimit() const { return at_lower_limit_; }
   // Sets the solution notch, unsolves and enables the component.
@@ -123,7 +122,6 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
 
  private:
   void EnsureGeometry();
-  void CancelTouch(TouchRecord& touch);
   float Offset(const engine::Vector3& p) const;
 
   // Settings.
@@ -157,7 +155,6 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
   float notch_spacing_ = 0.0f;
   engine::Vector3 axis_;
   bool geometry_ready_ = false;
-  engine::Ref<TouchInterface> touch_receiver_;
   LoopSource slide_audio_source_;
   engine::Vector3 editor_position_;
   float notch_timer_ = 0.0f;

@@ -25,7 +25,7 @@ void PuzzleItemOneWayRotate::Update() {
     if (at && HitUpperLimit.HasHandlers()) {
       HitUpperLimit.Invoke(this);
       if (cancel_touches_at_limit_) {
-        if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
+        CancelTouches();
       }
     }
     at_limit_ = at;

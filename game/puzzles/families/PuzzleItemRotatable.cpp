@@ -56,7 +56,8 @@ void PuzzleItemRotatableState::RegisterFields(SavedStateBuilder<PuzzleItemRotata
 
 void PuzzleItemRotatable::Start() {
   PuzzleItem::Start();
-  touch_receiver_ = GetComponent<TouchInterface>();
+  if (GetTouchInterface() == nullptr)
+    engine::Log::Error("A rotating puzzle item needs a TouchInterface on its object", this);
   moving_audio_source_.Spawn(moving_audio_, GetTransform());
   CaptureInitialPose();
   SetEnabled(false);
@@ -82,21 +83,6 @@ void PuzzleItemRotatable::ResetToInitialPose() {
   // every rebuilt pose would add its turn to the position again.
   if (axis_space_.Get() != nullptr) transform->SetLocalPosition(initial_local_position_);
   transform->SetLocalRotation(initial_local_rotation_);
-}
-
-TouchInterface* PuzzleItemRotatable::GetTouchInterface() {
-  if (TouchInterface* receiver = touch_receiver_.Get()) return receiver;
-  touch_receiver_ = GetComponent<TouchInterface>();
-  if (touch_receiver_.Get() == nullptr && !missing_receiver_logged_) {
-    missing_receiver_logged_ = true;
-    engine::Log::Error("A rotating puzzle item needs a TouchInterface on its object", this);
-  }
-  return touch_receiver_.Get();
-}
-
-bool PuzzleItemRotatable::IsTouched() {
-  TouchInterface* receiver = GetTouchInterface();
-  return receiver != nullptr && receiver->TouchCount() > 0;
 }
 
 float PuzzleItemRotatable::AngularVelocity() const {

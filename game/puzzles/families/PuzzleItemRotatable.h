@@ -66,8 +66,6 @@ class PuzzleItemRotatable : public PuzzleItem {
   bool IsMoving() const;
   // Slower than 1 degree per second and untouched.
   bool IsAtRest() const;
-  // A finger holds the item.
-  bool IsTouched();
   // Enables the component (OnWake first when it was asleep) and restarts the linger time.
   void Wake();
 
@@ -97,8 +95,6 @@ class PuzzleItemRotatable : public PuzzleItem {
   void RestartMovingAudio();
   // OnTouchEnd for every held touch, then all of them cancelled.
   void EndTouches();
-  // Fetched from the object on first use; null (logged) when the object has none.
-  TouchInterface* GetTouchInterface();
   // The stop timer: puts the item to sleep after LingerTime at rest.
   void UpdateStopTimer();
 
@@ -226,8 +222,6 @@ class PuzzleItemRotatable : public PuzzleItem {
   engine::Vector3 finger_point_;
   engine::Vector3 view_plane_normal_;
   engine::Vector3 view_plane_point_;
-  engine::Ref<TouchInterface> touch_receiver_;
-  bool missing_receiver_logged_ = false;
   LoopSource moving_audio_source_;
   LoopSource start_moving_audio_source_;
 };

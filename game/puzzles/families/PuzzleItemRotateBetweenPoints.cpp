@@ -40,10 +40,6 @@ float PuzzleItemRotateBetweenPoints::GetLimitCorrection() {
 
 void PuzzleItemRotateBetweenPoints::ApplyFreeMotion() { ApplyDamping(damping_); }
 
-void PuzzleItemRotateBetweenPoints::CancelTouches() {
-  if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
-}
-
 void PuzzleItemRotateBetweenPoints::Update() {
   PuzzleItemRotatable::Update();
   if (solve_at_limit_) CheckSolved();

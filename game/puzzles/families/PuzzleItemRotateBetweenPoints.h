@@ -53,7 +53,6 @@ class PuzzleItemRotateBetweenPoints : public PuzzleItemRotatable {
 
  private:
   void ReapplyLimits();
-  void CancelTouches();
 
   float min_angle_ = 0.0f;
   float max_angle_ = 90.0f;

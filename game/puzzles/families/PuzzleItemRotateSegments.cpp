@@ -151,10 +151,6 @@ void PuzzleItemRotateSegments::OnTouchEnd(TouchRecord& touch) {
   if (return_to_start_on_release_) returning_to_start_ = true;
 }
 
-void PuzzleItemRotateSegments::CancelTouches() {
-  if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
-}
-
 void PuzzleItemRotateSegments::SetSegmentAngle(float angle) {
   if (!std::isfinite(angle)) {
     ReportNonFinite("SetSegmentAngle");

@@ -49,7 +49,6 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   bool IsOnSegment() const;
   void SetReturningToStart(bool returning) { returning_to_start_ = returning; }
   bool ReturningToStart() const { return returning_to_start_; }
-  void CancelTouches();
   float SegmentAngle() const { return segment_angle_; }
   void SetSegmentAngle(float angle);
 

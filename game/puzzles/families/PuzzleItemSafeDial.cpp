@@ -92,7 +92,7 @@ void PuzzleItemSafeDial::Update() {
     engine::Log::Info(engine::Str("Safe dial accepted number ", found), this);
     if (progress_ == count) {
       ItemSolved();
-      if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
+      CancelTouches();
     }
   } else if (found > progress_ && progress_ >= 1) {
     engine::Log::Info("Safe dial entry reset", this);

@@ -67,7 +67,6 @@ void PuzzleItemSlider::Start() {
     GetTransform()->SetLocalPosition(start_position_ +
                                      slide_direction_ * (initial_position_ * length_));
   }
-  touch_receiver_ = GetComponent<TouchInterface>();
   slide_audio_source_.Spawn(slide_audio_, GetTransform());
   if (IsInert()) {
     inert_logged_ = true;
@@ -87,33 +86,6 @@ void PuzzleItemSlider::OnDestroy() {
 bool PuzzleItemSlider::IsInert() const {
   return !(length_ > 0.0f) || !std::isfinite(length_) ||
          slide_direction_.SqrMagnitude() < Vector3::kEpsilon * Vector3::kEpsilon;
-}
-
-TouchInterface* PuzzleItemSlider::GetTouchInterface() {
-  if (TouchInterface* receiver = touch_receiver_.Get()) return receiver;
-  return GetComponent<TouchInterface>();
-}
-
-bool PuzzleItemSlider::IsTouched() {
-  TouchInterface* receiver = GetTouchInterface();
-  return receiver != nullptr && receiver->TouchCount() > 0;
-}
-
-void PuzzleItemSlider::CancelTouches() {
-  if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
-}
-
-void PuzzleItemSlider::CancelTouch(TouchRecord& touch) {
-  TouchInterface* receiver = GetTouchInterface();
-  if (receiver == nullptr) return;
-  for (int i = 0; i < receiver->TouchCount(); ++i) {
-    std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
-    if (held.get() == &touch) {
-      receiver->CancelTouch(held);
-      return;
-    }
-  }
-  touch.SetCancelled(true);
 }
 
 Vector3 PuzzleItemSlider::WorldDirection() const {

@@ -72,8 +72,6 @@ class PuzzleItemSlider : public PuzzleItem {
   void StartAutoMove(int mode, float fraction);
   void ClearAutoMove() { auto_move_mode_ = kNoAutoMove; }
   bool IsAutoMoving() const { return auto_move_mode_ != kNoAutoMove; }
-  void CancelTouches();
-  bool IsTouched();
   // Signed distance from the start position along the slide direction, not clamped.
   float GetDisplacement() const;
   // Displacement / Length (0 while inert).
@@ -90,8 +88,6 @@ class PuzzleItemSlider : public PuzzleItem {
   bool AtUpperLimit() const { return at_upper_limit_; }
   bool AtLowerLimit() const { return at_lower_limit_; }
   bool DifferentLowerHitLimitAudio() const { return different_lower_hit_limit_audio_; }
-  // The receiver fetched at start, else the one on the object now.
-  TouchInterface* GetTouchInterface();
   // Replaces the event name of the limit-hit sound.
   void SetLimitHitAudioEvent(const std::string& event_name) {
     limit_hit_audio_.event_name = event_name;
@@ -155,7 +151,6 @@ class PuzzleItemSlider : public PuzzleItem {
   // Axis, direction and both ends from the pose at start; once, at start or at a restore that
   // comes first.
   void EnsureGeometry();
-  void CancelTouch(TouchRecord& touch);
   void Drive(float clamped, bool touched, float dt);
   void UpdateSlideSound(bool touched);
 
@@ -195,7 +190,6 @@ class PuzzleItemSlider : public PuzzleItem {
   engine::Vector3 end_position_;
   engine::Vector3 slide_direction_;
   bool geometry_ready_ = false;
-  engine::Ref<TouchInterface> touch_receiver_;
   int auto_move_mode_ = kNoAutoMove;
   float auto_move_target_ = 0.0f;
   LoopSource slide_audio_source_;
