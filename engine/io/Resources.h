@@ -69,8 +69,7 @@ class Resources {
                         bool (*accepts)(const Object*));
   static std::vector<Object*> LoadAllAs(const std::string& folder, std::type_index type,
                                         bool (*accepts)(const Object*));
-  static std::shared_ptr<ResourceRequest> LoadAsyncAs(const std::string& path,
-                                                      std::type_index type,
+  static std::shared_ptr<ResourceRequest> LoadAsyncAs(const std::string& path, std::type_index type,
                                                       bool (*accepts)(const Object*));
   static std::vector<Object*> FindObjectsOfTypeAllAs(bool (*accepts)(const Object*));
 

@@ -12,10 +12,10 @@
 #include "engine/io/TextAsset.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {

@@ -95,7 +95,7 @@ bool BoxesOverlap(const Vector3& center_a, const Quaternion& rotation_a, const V
   const Vector3 axes_b[3] = {rotation_b * Vector3::Right(), rotation_b * Vector3::Up(),
                              rotation_b * Vector3::Forward()};
   Vector3 offset = center_b - center_a;
-  auto reach = [](const Vector3 (&axes)[3], const Vector3& half, const Vector3& axis) {
+  auto reach = [](const Vector3(&axes)[3], const Vector3& half, const Vector3& axis) {
     return half.x * Mathf::Abs(Vector3::Dot(axes[0], axis)) +
            half.y * Mathf::Abs(Vector3::Dot(axes[1], axis)) +
            half.z * Mathf::Abs(Vector3::Dot(axes[2], axis));

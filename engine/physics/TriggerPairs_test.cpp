@@ -80,10 +80,10 @@ TEST_F(TriggerPairsTest, PairsNeedATriggerAndARigidBody) {
     bool a_trigger, a_body, b_trigger, b_body, pairs;
   };
   const Case cases[] = {
-      {true, false, false, true, true},   // a static trigger, a moving body
-      {true, true, false, false, true},   // a moving trigger, a static collider
-      {true, true, true, false, true},    // two triggers, one body
-      {true, false, false, false, false}, // no body at all
+      {true, false, false, true, true},    // a static trigger, a moving body
+      {true, true, false, false, true},    // a moving trigger, a static collider
+      {true, true, true, false, true},     // two triggers, one body
+      {true, false, false, false, false},  // no body at all
       {true, false, true, false, false},
       {false, true, false, true, false},  // no trigger: a collision, not a trigger contact
   };
@@ -230,16 +230,20 @@ TEST_F(TriggerPairsTest, ShapesOverlapExactly) {
   const Case cases[] = {
       {"boxes side by side", box, {0, 0, 0}, {}, box, {0.99f, 0, 0}, {}, true},
       {"boxes apart", box, {0, 0, 0}, {}, box, {1.01f, 0, 0}, {}, false},
-      {"a turned box's corner short of a box", box, {0, 0, 0}, {0, 0, 45}, box, {1.2f, 1.2f, 0},
-       {}, false},
-      {"a turned box's corner into a box", box, {0, 0, 0}, {0, 0, 45}, box, {1.2f, 0, 0}, {},
-       true},
+      {"a turned box's corner short of a box",
+       box,
+       {0, 0, 0},
+       {0, 0, 45},
+       box,
+       {1.2f, 1.2f, 0},
+       {},
+       false},
+      {"a turned box's corner into a box", box, {0, 0, 0}, {0, 0, 45}, box, {1.2f, 0, 0}, {}, true},
       {"a ball by a box's corner", ball, {0.9f, 0.9f, 0}, {}, box, {0, 0, 0}, {}, false},
       {"a ball on a box's face", ball, {0.95f, 0, 0}, {}, box, {0, 0, 0}, {}, true},
       {"crossed sticks", stick, {0, 0, 0}, {}, stick, {0, 0, 0.4f}, {90, 0, 0}, true},
       {"parallel sticks apart", stick, {0, 0, 0}, {}, stick, {0.6f, 0, 0}, {}, false},
-      {"a stick's end near a box's corner", stick, {0.7f, 1.7f, 0}, {}, box, {0, 0, 0}, {},
-       false},
+      {"a stick's end near a box's corner", stick, {0.7f, 1.7f, 0}, {}, box, {0, 0, 0}, {}, false},
       {"a stick through a box", stick, {0, 0, 0}, {0, 0, 90}, box, {0, 0, 0}, {}, true},
   };
   for (const Case& c : cases) {
