@@ -510,14 +510,13 @@ void Animation::FireEvents() {
 // ---- lifecycle ----
 
 void Animation::Awake() {
-  EnsureStates();
   if (AnimationSystem* system = AnimationSystem::Current()) system->Add(this);
 }
 
 void Animation::OnEnable() {
-  if (play_automatically_ && !played_automatically_) {
+  if (play_automatically_ && !played_automatically_ && clip_.Get() != nullptr) {
     played_automatically_ = true;
-    if (clip_.Get() != nullptr) Play();
+    Play();
   }
 }
 

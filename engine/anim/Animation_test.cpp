@@ -104,6 +104,18 @@ TEST_F(AnimationTest, WrapModesAndSpeedsAcrossTheEnd) {
   }
 }
 
+TEST_F(AnimationTest, PlaysTheDefaultClipAutomaticallyWhenFirstEnabled) {
+  GameObject* door = GameObject::Create("Door");
+  door->SetActive(false);
+  auto* animation = door->AddComponent<Animation>();
+  animation->SetClip(slide_);
+  EXPECT_FALSE(animation->IsPlaying());
+  door->SetActive(true);
+  EXPECT_TRUE(animation->IsPlaying("Slide"));
+  Frames(3);
+  EXPECT_NEAR(door->GetTransform()->LocalPosition().x, 0.3f, 1e-4f);
+}
+
 TEST_F(AnimationTest, DefaultWrapModeTakesTheClipsThenTheComponents) {
   AnimationState* state = animation_->GetState("Slide");
   EXPECT_EQ(state->EffectiveWrapMode(), WrapMode::Once);
