@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +41,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                                           {"Clamp", TextureWrapMode::kClamp},
                                           {"Mirror", TextureWrapMode::kMirror},
                                           {"MirrorOnce", TextureWrapMode::kMirrorOnce}});
+  registry.RegisterEnum<LightType>("LightType", {{"Spot", LightType::kSpot},
+                                                 {"Directional", LightType::kDirectional},
+                                                 {"Point", LightType::kPoint}});
+  registry.RegisterEnum<LightRenderMode>("LightRenderMode",
+                                         {{"Auto", LightRenderMode::kAuto},
+                                          {"ForcePixel", LightRenderMode::kForcePixel},
+                                          {"ForceVertex", LightRenderMode::kForceVertex}});
   registry.Register<Shader>("Shader");
   registry.Register<Material>("Material");
   registry.Register<Texture>("Texture");
@@ -48,6 +56,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<RenderTexture>("RenderTexture");
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<MeshFilter>("MeshFilter");
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 
