@@ -11,6 +11,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Texture3D.h"
 
 namespace engine {
 
@@ -50,7 +52,16 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                                           {"ForceVertex", LightRenderMode::kForceVertex}});
   registry.Register<Shader>("Shader");
   registry.Register<Material>("Material");
+  registry.RegisterEnum<TextureFormat>("TextureFormat", {{"Alpha8", TextureFormat::kAlpha8},
+                                                         {"RGB24", TextureFormat::kRGB24},
+                                                         {"RGBA32", TextureFormat::kRGBA32}});
+  registry.RegisterEnum<RenderTextureReadWrite>("RenderTextureReadWrite",
+                                                {{"Default", RenderTextureReadWrite::kDefault},
+                                                 {"Linear", RenderTextureReadWrite::kLinear},
+                                                 {"sRGB", RenderTextureReadWrite::kSRGB}});
   registry.Register<Texture>("Texture");
+  registry.Register<Texture2D>("Texture2D");
+  registry.Register<Texture3D>("Texture3D");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<RenderTexture>("RenderTexture");
