@@ -63,6 +63,7 @@ class GraphicsLog : public WorldModule {
 
   // The camera whose render is running, named in what is recorded meanwhile.
   void SetRenderingCamera(std::string name) { rendering_camera_ = std::move(name); }
+  const std::string& RenderingCamera() const { return rendering_camera_; }
 
  private:
   std::vector<GraphicsCommand> commands_;

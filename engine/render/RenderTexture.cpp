@@ -30,10 +30,7 @@ struct TemporaryRenderTextures : WorldModule {
   std::vector<Color> screen_pixels;
   int screen_width = 0;
   int screen_height = 0;
-  // Tracking of a camera's callbacks.
-  bool tracking = false;
-  std::string tracking_camera;
-  std::string taker;
+  RenderTexture::Taker taker;
 
   void EndOfFrame() override {
     for (Allocation& a : pool) ++a.idle_frames;
@@ -284,7 +281,7 @@ RenderTexture* RenderTexture::GetTemporary(const Descriptor& descriptor) {
   } else {
     ++pool->allocations;
   }
-  if (pool->tracking) {
+  if (!pool->taker.taker.empty()) {
     texture->tracked_ = true;
     texture->taker_ = pool->taker;
   }
@@ -326,7 +323,7 @@ std::vector<RenderTexture::Outstanding> RenderTexture::OutstandingTemporaries() 
   const TemporaryRenderTextures* pool = FoundPool();
   if (pool == nullptr) return out;
   for (const std::unique_ptr<RenderTexture>& t : pool->textures) {
-    if (!t->IsDestroyed()) out.push_back({t.get(), t->taker_});
+    if (!t->IsDestroyed()) out.push_back({t.get(), t->taker_.taker});
   }
   return out;
 }
@@ -341,32 +338,24 @@ int RenderTexture::PooledCount() {
   return pool != nullptr ? static_cast<int>(pool->pool.size()) : 0;
 }
 
-void RenderTexture::BeginTracking(const std::string& camera) {
+RenderTexture::Taker RenderTexture::SetTaker(Taker taker) {
   TemporaryRenderTextures* pool = Pool();
-  if (pool == nullptr) return;
-  pool->tracking = true;
-  pool->tracking_camera = camera;
-  pool->taker.clear();
+  if (pool == nullptr) return Taker();
+  std::swap(pool->taker, taker);
+  return taker;
 }
 
-void RenderTexture::SetTaker(const std::string& taker) {
-  if (TemporaryRenderTextures* pool = FoundPool()) pool->taker = taker;
-}
-
-void RenderTexture::EndTracking() {
+void RenderTexture::ReportLeaks(int camera_id) {
   TemporaryRenderTextures* pool = FoundPool();
-  if (pool == nullptr || !pool->tracking) return;
-  pool->tracking = false;
+  if (pool == nullptr) return;
   for (const std::unique_ptr<RenderTexture>& t : pool->textures) {
-    if (t->IsDestroyed() || !t->tracked_) continue;
+    if (t->IsDestroyed() || !t->tracked_ || t->taker_.camera_id != camera_id) continue;
     t->tracked_ = false;
     Log::Error(Str("RenderTexture: a ", t->Width(), "x", t->Height(), " temporary taken by '",
-                   t->taker_.empty() ? std::string("an unknown caller") : t->taker_,
-                   "' while camera '", pool->tracking_camera,
+                   t->taker_.taker, "' while camera '", t->taker_.camera,
                    "' rendered was not released by the end of its render"),
                t.get());
   }
-  pool->taker.clear();
 }
 
 void RenderTexture::RegisterType(TypeBuilder<RenderTexture>& t) {

@@ -119,11 +119,17 @@ class RenderTexture : public Texture {
   static int TemporaryAllocationCount();
   static int PooledCount();
 
-  // The render step's bracket around a camera's own callbacks: temporaries taken inside and
-  // still held at EndTracking are errors naming their taker and the camera.
-  static void BeginTracking(const std::string& camera);
-  static void SetTaker(const std::string& taker);
-  static void EndTracking();
+  // Who is running while a camera renders: temporaries taken while a taker is set belong to
+  // that camera's render, and ReportLeaks at its end logs an error for each one still held,
+  // naming its taker. An empty taker takes untracked temporaries.
+  struct Taker {
+    int camera_id = 0;
+    std::string camera;
+    std::string taker;
+  };
+  // Returns the previous one, for nested renders to restore.
+  static Taker SetTaker(Taker taker);
+  static void ReportLeaks(int camera_id);
 
   bool IsTemporary() const { return temporary_; }
 
@@ -143,7 +149,7 @@ class RenderTexture : public Texture {
   std::vector<Color> pixels_;
   int discard_count_ = 0;
   int restore_expected_count_ = 0;
-  std::string taker_;
+  Taker taker_;
   bool tracked_ = false;
 };
 

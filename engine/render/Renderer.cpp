@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/StringUtil.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -10,7 +11,24 @@
 namespace engine {
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { Unlist(); }
+
+void Renderer::OnAttached() {
+  RenderPipeline* pipeline = RenderPipeline::Current();
+  if (pipeline == nullptr || listed_) return;
+  pipeline->AddRenderer(this);
+  listed_ = true;
+}
+
+void Renderer::OnDetached() { Unlist(); }
+
+void Renderer::Unlist() {
+  if (!listed_) return;
+  listed_ = false;
+  World* world = World::Current();
+  RenderPipeline* pipeline = world != nullptr ? world->FindModule<RenderPipeline>() : nullptr;
+  if (pipeline != nullptr) pipeline->RemoveRenderer(this);
+}
 
 bool Renderer::IsDrawn() const {
   const GameObject* object = GetGameObject();

@@ -63,6 +63,8 @@ class Renderer : public Component {
   static void RegisterType(TypeBuilder<Renderer>& t);
 
  protected:
+  void OnAttached() override;
+  void OnDetached() override;
   // The box in the object's space; false when there is none.
   virtual bool LocalBounds(engine::Bounds& out) const { return false; }
 
@@ -74,8 +76,11 @@ class Renderer : public Component {
   bool enabled_ = true;
   std::vector<Ref<engine::Material>> materials_;
   std::vector<std::unique_ptr<engine::Material>> instances_;
+  void Unlist();
+
   int visible_frame_ = -1;
   int sorting_order_ = 0;
+  bool listed_ = false;
 };
 
 }  // namespace engine
