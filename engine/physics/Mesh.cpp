@@ -44,8 +44,8 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 
 void Mesh::SetTriangles(std::vector<int> triangles, int sub_mesh) {
   if (sub_mesh < 0 || sub_mesh >= SubMeshCount()) {
-    Log::Error(Str("Mesh '", Name(), "': sub-mesh ", sub_mesh, " is out of range (",
-                   SubMeshCount(), " sub-meshes)"),
+    Log::Error(Str("Mesh '", Name(), "': sub-mesh ", sub_mesh, " is out of range (", SubMeshCount(),
+                   " sub-meshes)"),
                this);
     return;
   }
@@ -56,8 +56,8 @@ void Mesh::SetTriangles(std::vector<int> triangles, int sub_mesh) {
 
 std::vector<int> Mesh::GetTriangles(int sub_mesh) const {
   if (sub_mesh < 0 || sub_mesh >= SubMeshCount()) {
-    Log::Error(Str("Mesh '", Name(), "': sub-mesh ", sub_mesh, " is out of range (",
-                   SubMeshCount(), " sub-meshes)"),
+    Log::Error(Str("Mesh '", Name(), "': sub-mesh ", sub_mesh, " is out of range (", SubMeshCount(),
+                   " sub-meshes)"),
                this);
     return {};
   }
@@ -132,10 +132,10 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool merge_
     const Mesh* mesh = instance.mesh;
     if (mesh == nullptr || instance.sub_mesh_index < 0 ||
         instance.sub_mesh_index >= mesh->SubMeshCount()) {
-      Log::Warning(Str("Mesh '", Name(), "': combine instance ", n,
-                       mesh == nullptr ? " has no mesh" : " names a missing sub-mesh",
-                       "; it is skipped"),
-                   this);
+      Log::Warning(
+          Str("Mesh '", Name(), "': combine instance ", n,
+              mesh == nullptr ? " has no mesh" : " names a missing sub-mesh", "; it is skipped"),
+          this);
       continue;
     }
     int base = static_cast<int>(vertices.size());
@@ -150,7 +150,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool merge_
                                        : normal);
       }
       if (any_uv) uv.push_back(v < mesh->uv_.size() ? mesh->uv_[v] : Vector2());
-      if (any_colors) colors.push_back(v < mesh->colors_.size() ? mesh->colors_[v] : Color::White());
+      if (any_colors)
+        colors.push_back(v < mesh->colors_.size() ? mesh->colors_[v] : Color::White());
     }
     std::vector<int> indices;
     const std::vector<int>& source = mesh->sub_meshes_[instance.sub_mesh_index];
@@ -187,8 +188,8 @@ bool Mesh::AddBlendShapeFrame(std::string name, float frame_weight, std::vector<
     Log::Error(Str("Mesh '", Name(), "': a blend shape named '", name, "' exists already"), this);
     return false;
   }
-  blend_shapes_.push_back({std::move(name), frame_weight, std::move(deltas),
-                           std::move(delta_normals)});
+  blend_shapes_.push_back(
+      {std::move(name), frame_weight, std::move(deltas), std::move(delta_normals)});
   return true;
 }
 

@@ -8,11 +8,11 @@
 #include "engine/math/GeometryUtility.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
 
 namespace engine {

@@ -52,9 +52,8 @@ void Graphics::Blit(Texture* source, RenderTexture* destination) {
       !Texture2D::ReadAll(source, pixels))
     return;
   if (destination != nullptr) {
-    destination->WritePixels(
-        Scale(pixels, source->Width(), source->Height(), destination->Width(),
-              destination->Height()));
+    destination->WritePixels(Scale(pixels, source->Width(), source->Height(), destination->Width(),
+                                   destination->Height()));
     return;
   }
   int sw = 0, sh = 0;
@@ -108,10 +107,9 @@ void Graphics::DrawTexture(const Rect& screen_rect, Texture* texture, const Rect
   command.screen_rect = screen_rect;
   command.source_rect = source_rect;
   command.color = color;
-  command.vertices = {Vector3(static_cast<float>(left_border), static_cast<float>(right_border),
-                              0.0f),
-                      Vector3(static_cast<float>(top_border), static_cast<float>(bottom_border),
-                              0.0f)};
+  command.vertices = {
+      Vector3(static_cast<float>(left_border), static_cast<float>(right_border), 0.0f),
+      Vector3(static_cast<float>(top_border), static_cast<float>(bottom_border), 0.0f)};
   command.pass = pass;
   if (material != nullptr) {
     command.has_material = true;
@@ -145,8 +143,8 @@ std::unique_ptr<Texture2D> Graphics::CaptureScreen() {
   std::vector<Color> pixels;
   int w = 0, h = 0;
   RenderTexture::ReadScreen(pixels, w, h);
-  auto texture = std::make_unique<Texture2D>(std::max(1, w), std::max(1, h),
-                                             TextureFormat::kRGB24, false);
+  auto texture =
+      std::make_unique<Texture2D>(std::max(1, w), std::max(1, h), TextureFormat::kRGB24, false);
   texture->SetName("Screen");
   if (w > 0 && h > 0) texture->SetPixels(pixels);
   texture->Apply(false);

@@ -28,8 +28,7 @@ class Graphics {
   // A full-screen pass of the material with source as its "_MainTex"; pass -1 runs every pass
   // of the shader, one logged command each. A null material or a missing pass logs an error
   // and draws nothing.
-  static void Blit(Texture* source, RenderTexture* destination, Material* material,
-                   int pass = -1);
+  static void Blit(Texture* source, RenderTexture* destination, Material* material, int pass = -1);
 
   // A textured quad in screen pixels; the source rect is in uv (0..1), borders in pixels.
   static void DrawTexture(const Rect& screen_rect, Texture* texture, Material* material = nullptr,

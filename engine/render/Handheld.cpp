@@ -19,7 +19,8 @@ void Handheld::ClearShaderCache() {
 
 int Handheld::ShaderCacheClearCount() {
   World* world = World::Current();
-  const ShaderCacheState* state = world != nullptr ? world->FindModule<ShaderCacheState>() : nullptr;
+  const ShaderCacheState* state =
+      world != nullptr ? world->FindModule<ShaderCacheState>() : nullptr;
   return state != nullptr ? state->clears : 0;
 }
 

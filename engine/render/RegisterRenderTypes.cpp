@@ -74,13 +74,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   // Particles and lines
   registry.RegisterEnum<ParticleSystemSimulationSpace>(
-      "ParticleSystemSimulationSpace",
-      {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}});
-  registry.RegisterEnum<ParticleSystemShapeType>("ParticleSystemShapeType",
-                                                 {{"Sphere", ParticleSystemShapeType::Sphere},
-                                                  {"Hemisphere", ParticleSystemShapeType::Hemisphere},
-                                                  {"Cone", ParticleSystemShapeType::Cone},
-                                                  {"Box", ParticleSystemShapeType::Box}});
+      "ParticleSystemSimulationSpace", {{"Local", ParticleSystemSimulationSpace::Local},
+                                        {"World", ParticleSystemSimulationSpace::World}});
+  registry.RegisterEnum<ParticleSystemShapeType>(
+      "ParticleSystemShapeType", {{"Sphere", ParticleSystemShapeType::Sphere},
+                                  {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                                  {"Cone", ParticleSystemShapeType::Cone},
+                                  {"Box", ParticleSystemShapeType::Box}});
   registry.RegisterEnum<ParticleSystemStopBehavior>(
       "ParticleSystemStopBehavior",
       {{"StopEmittingAndClear", ParticleSystemStopBehavior::StopEmittingAndClear},

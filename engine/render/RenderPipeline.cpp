@@ -113,7 +113,8 @@ void RenderPipeline::RenderCamera(Camera& camera) {
   std::string outer_name = log.RenderingCamera();
   log.SetRenderingCamera(object->Name());
 
-  RunCameraCallbacks<CameraCallbacks>(camera, "OnPreCull", [](CameraCallbacks& c) { c.OnPreCull(); });
+  RunCameraCallbacks<CameraCallbacks>(camera, "OnPreCull",
+                                      [](CameraCallbacks& c) { c.OnPreCull(); });
 
   std::vector<Ref<Renderer>> seen;
   if (self.Get() != nullptr) Cull(camera, seen);
@@ -189,16 +190,18 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         if (b == nullptr || !b->IsActiveAndEnabled()) continue;
         bool last = i + 1 == effects.size();
         outer_taker = RenderTexture::SetTaker({});
-        Ref<RenderTexture> destination(last ? target.Get() : RenderTexture::GetTemporary(descriptor));
+        Ref<RenderTexture> destination(last ? target.Get()
+                                            : RenderTexture::GetTemporary(descriptor));
         RenderTexture::SetTaker(outer_taker);
-        RenderTexture::Taker previous = RenderTexture::SetTaker(
-            {camera.InstanceId(), object->Name(), TakerName(*b)});
+        RenderTexture::Taker previous =
+            RenderTexture::SetTaker({camera.InstanceId(), object->Name(), TakerName(*b)});
         ImageEffect* effect = effects[i].second;
         RenderTexture* src = source.Get();
         RenderTexture* dst = destination.Get();
         World::Current()->Invoke(b, "OnRenderImage", [&] { effect->OnRenderImage(src, dst); });
         RenderTexture::SetTaker(previous);
-        if (source.Get() != nullptr && source->IsTemporary()) RenderTexture::ReleaseTemporary(source.Get());
+        if (source.Get() != nullptr && source->IsTemporary())
+          RenderTexture::ReleaseTemporary(source.Get());
         source = destination;
       }
       if (source.Get() != nullptr && source->IsTemporary() && source.Get() != target.Get())

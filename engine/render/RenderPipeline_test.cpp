@@ -48,7 +48,8 @@ class Effect : public Behaviour, public ImageEffect {
     g_calls->push_back(Str(tag, ":", source != nullptr ? source->Name() : "null", "->",
                            destination != nullptr ? destination->Name() : "screen"));
     if (source != nullptr) source->SetName(Str(tag, "-in"));
-    if (destination != nullptr && destination->IsTemporary()) destination->SetName(Str(tag, "-out"));
+    if (destination != nullptr && destination->IsTemporary())
+      destination->SetName(Str(tag, "-out"));
     if (keep_temporary) RenderTexture::GetTemporary(8, 8);
     Graphics::Blit(source, destination);
   }
@@ -126,10 +127,10 @@ TEST_F(RenderPipelineTest, CamerasRenderByDepthWithTheirCallbacksInOrder) {
   back->SetEnabled(false);
   MakeCube("Box", Vector3());
   Step();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"Main:cull@Main", "Box:will@Main", "Main:pre@Main",
-                                              "Main:post@Main", "Overlay:cull@Overlay",
-                                              "Box:will@Overlay", "Overlay:pre@Overlay",
-                                              "Overlay:post@Overlay"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"Main:cull@Main", "Box:will@Main", "Main:pre@Main",
+                                      "Main:post@Main", "Overlay:cull@Overlay", "Box:will@Overlay",
+                                      "Overlay:pre@Overlay", "Overlay:post@Overlay"}));
   calls_.clear();
   back->Render();  // a disabled camera renders by hand
   EXPECT_EQ(calls_, (std::vector<std::string>{"Box:will@Back"}));
@@ -147,8 +148,8 @@ TEST_F(RenderPipelineTest, ARenderInsideACallbackNestsAndRestoresTheCurrentCamer
     g_calls->push_back(Str("back@", Camera::Current()->GetGameObject()->Name()));
   };
   Step();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"Glass:will@Main", "Reflected:will@Mirror",
-                                              "back@Main"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"Glass:will@Main", "Reflected:will@Mirror", "back@Main"}));
   ASSERT_EQ(Renders().size(), 2u);
   EXPECT_EQ(Renders()[0]->camera, "Mirror");
 }

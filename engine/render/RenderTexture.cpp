@@ -34,19 +34,12 @@ struct TemporaryRenderTextures : WorldModule {
 
   void EndOfFrame() override {
     for (Allocation& a : pool) ++a.idle_frames;
-    std::erase_if(pool, [](const Allocation& a) {
-      return a.idle_frames > RenderTexture::kPoolIdleFrames;
-    });
+    std::erase_if(
+        pool, [](const Allocation& a) { return a.idle_frames > RenderTexture::kPoolIdleFrames; });
   }
 };
 
 namespace {
-
-int ValidSize(int size, const char* what) {
-  if (size > 0) return size;
-  Log::Error(Str("RenderTexture: ", what, " ", size, " must be positive; using 1"));
-  return 1;
-}
 
 int ValidDepth(int depth) {
   if (depth >= 0) return depth;
@@ -79,8 +72,8 @@ RenderTexture::RenderTexture() : Texture("RenderTexture") {
 
 RenderTexture::RenderTexture(int width, int height, int depth, int format)
     : Texture("RenderTexture"), depth_(ValidDepth(depth)), format_(format) {
-  width_ = ValidSize(width, "width");
-  height_ = ValidSize(height, "height");
+  width_ = ValidSize(width, "RenderTexture", "width");
+  height_ = ValidSize(height, "RenderTexture", "height");
 }
 
 RenderTexture::~RenderTexture() = default;
@@ -175,9 +168,9 @@ bool RenderTexture::ReadPixelsOut(std::vector<Color>& out) const {
 void RenderTexture::WritePixels(std::vector<Color> pixels) {
   size_t expected = static_cast<size_t>(width_) * height_;
   if (pixels.size() != expected) {
-    Log::Error(Str("RenderTexture '", Name(), "': ", pixels.size(), " pixels for ", width_, "x",
-                   height_),
-               this);
+    Log::Error(
+        Str("RenderTexture '", Name(), "': ", pixels.size(), " pixels for ", width_, "x", height_),
+        this);
     return;
   }
   pixels_ = std::move(pixels);
@@ -253,9 +246,9 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth, int
     Log::Error("RenderTexture::GetTemporary: no World exists");
     return nullptr;
   }
-  return GetTemporary(Descriptor{ValidSize(width, "width"), ValidSize(height, "height"),
-                                 ValidDepth(depth), format, read_write,
-                                 ValidSamples(anti_aliasing)});
+  return GetTemporary(Descriptor{ValidSize(width, "RenderTexture", "width"),
+                                 ValidSize(height, "RenderTexture", "height"), ValidDepth(depth),
+                                 format, read_write, ValidSamples(anti_aliasing)});
 }
 
 RenderTexture* RenderTexture::GetTemporary(const Descriptor& descriptor) {

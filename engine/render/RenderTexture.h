@@ -103,10 +103,9 @@ class RenderTexture : public Texture {
 
   // A created texture owned by the current World until ReleaseTemporary; null (with an error)
   // when no World exists.
-  static RenderTexture* GetTemporary(int width, int height, int depth = 0, int format = 0,
-                                     RenderTextureReadWrite read_write =
-                                         RenderTextureReadWrite::kDefault,
-                                     int anti_aliasing = 1);
+  static RenderTexture* GetTemporary(
+      int width, int height, int depth = 0, int format = 0,
+      RenderTextureReadWrite read_write = RenderTextureReadWrite::kDefault, int anti_aliasing = 1);
   static RenderTexture* GetTemporary(const Descriptor& descriptor);
   // Destroys a texture from GetTemporary (Refs to it read null; memory goes at the end of the
   // frame) and returns its allocation to the pool. Null is ignored; anything else is refused

@@ -126,9 +126,10 @@ TEST_F(RenderTextureTest, AntiAliasingAndContentsControls) {
   EXPECT_EQ(texture.RestoreExpectedCount(), 1);
   texture.WritePixels(std::vector<Color>(3));
   EXPECT_FALSE(texture.HasPixels());
-  EXPECT_EQ(RenderTexture::GetTemporary(8, 8, 0, kRenderTextureRHalf, RenderTextureReadWrite::kLinear,
-                                        5)->AntiAliasing(),
-            1);
+  EXPECT_EQ(
+      RenderTexture::GetTemporary(8, 8, 0, kRenderTextureRHalf, RenderTextureReadWrite::kLinear, 5)
+          ->AntiAliasing(),
+      1);
 }
 
 }  // namespace

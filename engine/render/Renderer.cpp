@@ -59,11 +59,10 @@ void Renderer::SetSharedMaterials(const std::vector<engine::Material*>& material
 }
 
 bool Renderer::OwnsMaterial(const engine::Material* material) const {
-  return material != nullptr &&
-         std::any_of(instances_.begin(), instances_.end(),
-                     [material](const std::unique_ptr<engine::Material>& m) {
-                       return m.get() == material;
-                     });
+  return material != nullptr && std::any_of(instances_.begin(), instances_.end(),
+                                            [material](const std::unique_ptr<engine::Material>& m) {
+                                              return m.get() == material;
+                                            });
 }
 
 engine::Material* Renderer::Instance(size_t slot) {

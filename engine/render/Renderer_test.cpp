@@ -84,7 +84,7 @@ TEST_F(RendererMaterialTest, MaterialCopiesOnFirstAccessOnly) {
   Material* own = a->Material();
   ASSERT_NE(own, glass_.get());
   EXPECT_EQ(own->Name(), "Glass (Instance)");
-  EXPECT_EQ(a->Material(), own);       // the second access keeps the copy
+  EXPECT_EQ(a->Material(), own);        // the second access keeps the copy
   EXPECT_EQ(a->SharedMaterial(), own);  // and the slot holds it
   own->SetFloat("_Glow", 0.5f);
   EXPECT_FLOAT_EQ(glass_->GetFloat("_Glow"), 0.0f);
@@ -140,8 +140,8 @@ TEST_F(RendererMaterialTest, SceneFilesRoundTripSlotsByResourcePath) {
   ASSERT_TRUE(FileUtil::CreateDirectories(root + "/Props"));
   ASSERT_TRUE(FileUtil::WriteFileAtomic(root + "/Props/glass.json",
                                         R"({"type": "Material", "fields": {}})"));
-  ASSERT_TRUE(FileUtil::WriteFileAtomic(root + "/Props/cube.json",
-                                        R"({"type": "Mesh", "fields": {"vertices": [[0, 0, 0]]}})"));
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(
+      root + "/Props/cube.json", R"({"type": "Mesh", "fields": {"vertices": [[0, 0, 0]]}})"));
   Scene* scene = SceneManager::CreateScene("Props");
   ASSERT_TRUE(SceneFile::BuildFromText(*scene, R"({"objects": [{"name": "Lamp", "components": [
       {"type": "MeshFilter", "fields": {"sharedMesh": "Props/cube"}},

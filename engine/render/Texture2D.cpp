@@ -15,12 +15,6 @@ namespace engine {
 
 namespace {
 
-int ValidSize(int size, const char* what) {
-  if (size > 0) return size;
-  Log::Error(Str("Texture2D: ", what, " ", size, " must be positive; using 1"));
-  return 1;
-}
-
 int LevelCount(int width, int height) {
   int levels = 1;
   for (int size = std::max(width, height); size > 1; size >>= 1) ++levels;
@@ -38,7 +32,8 @@ Texture2D::Texture2D() : Texture2D(2, 2) {}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mip_chain, bool linear)
     : linear_(linear) {
-  Allocate(ValidSize(width, "width"), ValidSize(height, "height"), format, mip_chain);
+  Allocate(ValidSize(width, "Texture2D", "width"), ValidSize(height, "Texture2D", "height"), format,
+           mip_chain);
 }
 
 Texture2D::~Texture2D() = default;
@@ -67,8 +62,7 @@ bool Texture2D::CheckReadable(const char* what) const {
 
 bool Texture2D::CheckMip(int mip, const char* what) const {
   if (mip >= 0 && mip < static_cast<int>(levels_.size())) return true;
-  Log::Error(Str("Texture2D '", Name(), "': ", what, " of mip level ", mip, " of ",
-                 levels_.size()),
+  Log::Error(Str("Texture2D '", Name(), "': ", what, " of mip level ", mip, " of ", levels_.size()),
              this);
   return false;
 }
@@ -80,8 +74,8 @@ bool Texture2D::CheckBlock(int x, int y, int w, int h, int mip, const char* what
   long long top = static_cast<long long>(y) + h;
   if (x >= 0 && y >= 0 && w > 0 && h > 0 && right <= MipWidth(mip) && top <= MipHeight(mip))
     return true;
-  Log::Error(Str("Texture2D '", Name(), "': ", what, " of the block (", x, ", ", y, ") ", w, "x",
-                 h, " outside the ", MipWidth(mip), "x", MipHeight(mip), " texture"),
+  Log::Error(Str("Texture2D '", Name(), "': ", what, " of the block (", x, ", ", y, ") ", w, "x", h,
+                 " outside the ", MipWidth(mip), "x", MipHeight(mip), " texture"),
              this);
   return false;
 }
@@ -224,11 +218,9 @@ void Texture2D::RebuildMips() {
             ++n;
           }
         }
-        levels_[mip][static_cast<size_t>(y) * w + x] =
-            Color32(static_cast<uint8_t>((sum[0] + n / 2) / n),
-                    static_cast<uint8_t>((sum[1] + n / 2) / n),
-                    static_cast<uint8_t>((sum[2] + n / 2) / n),
-                    static_cast<uint8_t>((sum[3] + n / 2) / n));
+        levels_[mip][static_cast<size_t>(y) * w + x] = Color32(
+            static_cast<uint8_t>((sum[0] + n / 2) / n), static_cast<uint8_t>((sum[1] + n / 2) / n),
+            static_cast<uint8_t>((sum[2] + n / 2) / n), static_cast<uint8_t>((sum[3] + n / 2) / n));
       }
     }
   }
@@ -281,10 +273,10 @@ void Texture2D::ReadPixels(const Rect& source, int dest_x, int dest_y, bool reca
     }
   }
   if (clipped || sw <= 0 || sh <= 0) {
-    Log::Error(Str("Texture2D '", Name(), "': ReadPixels of ", source.ToString(),
-                   " reaches outside the ", tw, "x", th, " target or the ", width_, "x", height_,
-                   " texture; that part is skipped"),
-               this);
+    Log::Error(
+        Str("Texture2D '", Name(), "': ReadPixels of ", source.ToString(), " reaches outside the ",
+            tw, "x", th, " target or the ", width_, "x", height_, " texture; that part is skipped"),
+        this);
   }
   if (recalculate_mipmaps) RebuildMips();
 }
@@ -336,10 +328,10 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool mark_non_reada
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    Log::Error(Str("Texture2D '", Name(), "': LoadImage could not decode ", bytes.size(),
-                   " bytes as PNG", bytes.empty() ? "" : Str(": ", image.message),
-                   "; the texture is kept"),
-               this);
+    Log::Error(
+        Str("Texture2D '", Name(), "': LoadImage could not decode ", bytes.size(), " bytes as PNG",
+            bytes.empty() ? "" : Str(": ", image.message), "; the texture is kept"),
+        this);
     png_image_free(&image);
     return false;
   }
@@ -347,8 +339,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool mark_non_reada
   // Bounded, so a hostile header cannot ask for gigabytes.
   constexpr png_uint_32 kMaxSide = 16384;
   if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    Log::Error(Str("Texture2D '", Name(), "': LoadImage refuses a ", image.width, "x",
-                   image.height, " image; the texture is kept"),
+    Log::Error(Str("Texture2D '", Name(), "': LoadImage refuses a ", image.width, "x", image.height,
+                   " image; the texture is kept"),
                this);
     png_image_free(&image);
     return false;
@@ -357,16 +349,15 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool mark_non_reada
   int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
   std::vector<uint8_t> raw(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, raw.data(), 0, nullptr)) {
-    Log::Error(Str("Texture2D '", Name(), "': LoadImage could not decode the PNG: ",
-                   image.message, "; the texture is kept"),
+    Log::Error(Str("Texture2D '", Name(), "': LoadImage could not decode the PNG: ", image.message,
+                   "; the texture is kept"),
                this);
     png_image_free(&image);
     return false;
   }
   png_image_free(&image);
-  TextureFormat format =
-      (format_ == TextureFormat::kRGB24 && !has_alpha) ? TextureFormat::kRGB24
-                                                       : TextureFormat::kRGBA32;
+  TextureFormat format = (format_ == TextureFormat::kRGB24 && !has_alpha) ? TextureFormat::kRGB24
+                                                                          : TextureFormat::kRGBA32;
   Allocate(w, h, format, mip_chain_);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {

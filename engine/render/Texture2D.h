@@ -37,8 +37,7 @@ class Texture2D : public Texture {
   Color GetPixelBilinear(float u, float v) const;
   // A block, row by row from the bottom; a block not wholly inside logs an error and gives an
   // empty list.
-  std::vector<Color> GetPixels(int x, int y, int block_width, int block_height,
-                               int mip = 0) const;
+  std::vector<Color> GetPixels(int x, int y, int block_width, int block_height, int mip = 0) const;
   std::vector<Color> GetPixels(int mip = 0) const;
   std::vector<Color32> GetPixels32(int mip = 0) const;
 
@@ -46,8 +45,8 @@ class Texture2D : public Texture {
   void SetPixel(int x, int y, const Color& color, int mip = 0);
   // A block not wholly inside, or a colour list of another length, logs an error and changes
   // nothing.
-  void SetPixels(int x, int y, int block_width, int block_height,
-                 const std::vector<Color>& colors, int mip = 0);
+  void SetPixels(int x, int y, int block_width, int block_height, const std::vector<Color>& colors,
+                 int mip = 0);
   void SetPixels(const std::vector<Color>& colors, int mip = 0);
   void SetPixels32(const std::vector<Color32>& colors, int mip = 0);
 

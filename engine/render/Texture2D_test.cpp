@@ -40,8 +40,8 @@ TEST_F(Texture2DTest, BadBlocksAreRefusedWithoutChanges) {
   struct Case {
     int x, y, w, h;
     size_t colours;
-  } cases[] = {{3, 0, 2, 1, 2},   {0, -1, 1, 1, 1},         {0, 0, 0, 3, 0},
-               {0, 0, 2, 2, 3},   {2147483647, 0, 2, 1, 2}, {0, 0, 4, 5, 20}};
+  } cases[] = {{3, 0, 2, 1, 2}, {0, -1, 1, 1, 1},         {0, 0, 0, 3, 0},
+               {0, 0, 2, 2, 3}, {2147483647, 0, 2, 1, 2}, {0, 0, 4, 5, 20}};
   for (const Case& c : cases) {
     texture.SetPixels(c.x, c.y, c.w, c.h, std::vector<Color>(c.colours, Color::Red()));
   }
@@ -57,12 +57,10 @@ TEST_F(Texture2DTest, WrapModesFoldOutsideTexels) {
     TextureWrapMode mode;
     int x;
     Color expected;
-  } cases[] = {{TextureWrapMode::kRepeat, 5, Color::Green()},
-               {TextureWrapMode::kRepeat, -1, Color::White()},
-               {TextureWrapMode::kClamp, 9, Color::White()},
-               {TextureWrapMode::kClamp, -3, Color::Red()},
-               {TextureWrapMode::kMirror, 4, Color::White()},
-               {TextureWrapMode::kMirror, -1, Color::Red()}};
+  } cases[] = {
+      {TextureWrapMode::kRepeat, 5, Color::Green()}, {TextureWrapMode::kRepeat, -1, Color::White()},
+      {TextureWrapMode::kClamp, 9, Color::White()},  {TextureWrapMode::kClamp, -3, Color::Red()},
+      {TextureWrapMode::kMirror, 4, Color::White()}, {TextureWrapMode::kMirror, -1, Color::Red()}};
   for (const Case& c : cases) {
     texture.SetWrapMode(c.mode);
     EXPECT_EQ(texture.GetPixel(c.x, 0), c.expected) << static_cast<int>(c.mode) << " " << c.x;
@@ -153,8 +151,8 @@ TEST_F(Texture2DTest, PngFilesLoadAsTextureAssets) {
   std::vector<uint8_t> png = source.EncodeToPNG();
   const std::string root = GetWorld().Settings().resources_path;
   ASSERT_TRUE(FileUtil::CreateDirectories(root + "/Images"));
-  ASSERT_TRUE(FileUtil::WriteFileAtomic(root + "/Images/leaf.png",
-                                        std::string(png.begin(), png.end())));
+  ASSERT_TRUE(
+      FileUtil::WriteFileAtomic(root + "/Images/leaf.png", std::string(png.begin(), png.end())));
   ASSERT_TRUE(FileUtil::WriteFileAtomic(root + "/Images/broken.png", "not a png"));
   Texture2D* leaf = Resources::Load<Texture2D>("Images/leaf");
   ASSERT_NE(leaf, nullptr);
