@@ -3,9 +3,11 @@
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/cutscene/RegisterCutsceneTypes.h"
+#include "engine/io/AssetStore.h"
 #include "engine/io/RegisterIoTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/spline/RegisterSplineTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -24,6 +26,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimTypes(registry);
   RegisterSplineTypes(registry);
   RegisterCutsceneTypes(registry);
+  // Image files are textures; the store and the textures know nothing of each other.
+  AssetStore::RegisterFileDecoder(".png", &Texture2D::DecodeAsset);
 }
 
 }  // namespace engine

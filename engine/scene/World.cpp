@@ -112,7 +112,9 @@ void World::Step(float unscaled_delta) {
   for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Animate();
   // 8. LateUpdate
   RunLateUpdates();
-  // 9. end of frame
+  // 9. render
+  for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Render();
+  // 10. end of frame
   EndFrame();
 }
 
