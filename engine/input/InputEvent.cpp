@@ -58,4 +58,23 @@ InputEvent InputEvent::Acceleration(Vector3 acceleration) {
   return e;
 }
 
+InputEvent InputEvent::KeyDown(int key_code) {
+  InputEvent e;
+  e.type = InputEventType::kKeyDown;
+  e.key_code = key_code;
+  return e;
+}
+InputEvent InputEvent::KeyUp(int key_code) {
+  InputEvent e;
+  e.type = InputEventType::kKeyUp;
+  e.key_code = key_code;
+  return e;
+}
+InputEvent InputEvent::Character(char32_t character) {
+  InputEvent e;
+  e.type = InputEventType::kCharacter;
+  e.character = character;
+  return e;
+}
+
 }  // namespace engine
