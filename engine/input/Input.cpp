@@ -41,9 +41,7 @@ bool Input::GetKeyDown(int code) { return current && current->Keys().GetKeyDown(
 bool Input::GetKeyUp(int code) { return current && current->Keys().GetKeyUp(code); }
 bool Input::AnyKey() { return current && current->Keys().AnyKey(); }
 bool Input::AnyKeyDown() { return current && current->Keys().AnyKeyDown(); }
-std::string Input::InputString() {
-  return current ? current->Keys().InputString() : std::string();
-}
+std::string Input::InputString() { return current ? current->Keys().InputString() : std::string(); }
 
 Vector3 Input::Acceleration() { return current ? current->Acceleration() : Vector3::Zero(); }
 

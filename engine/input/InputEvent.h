@@ -29,8 +29,8 @@ struct InputEvent {
   Vector2 position;   // touch and mouse-move events, pixels from the bottom left
   DeviceOrientation orientation = DeviceOrientation::kUnknown;
   Vector3 acceleration;
-  int key_code = 0;          // key events
-  char32_t character = 0;    // typed text, one code point an event
+  int key_code = 0;        // key events
+  char32_t character = 0;  // typed text, one code point an event
 
   static InputEvent TouchDown(int finger_id, Vector2 position);
   static InputEvent TouchMove(int finger_id, Vector2 position);

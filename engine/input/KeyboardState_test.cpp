@@ -81,10 +81,10 @@ TEST(KeyboardStateTest, DecodeUtf8ReplacesMalformedBytes) {
   };
   const Case cases[] = {
       {"abc", U"abc"},
-      {"\xE2\x82\xAC", U"\u20AC"},           // euro sign
-      {"\xF0\x9F\x98\x80", U"\U0001F600"},   // four bytes
-      {"\xC3", U"\uFFFD"},                   // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},         // overlong
+      {"\xE2\x82\xAC", U"\u20AC"},              // euro sign
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},      // four bytes
+      {"\xC3", U"\uFFFD"},                      // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
       {"a\xFFz", U"a\uFFFDz"},
   };
@@ -116,8 +116,7 @@ TEST(KeyboardStateTest, KeysAndTextComeFromAScriptFile) {
     state.BeginFrame(events, 1.0f / 60.0f);
     seen.push_back(std::to_string(state.Keys().GetKeyDown(27)) +
                    std::to_string(state.Keys().GetKeyUp(27)) +
-                   std::to_string(state.Keys().GetKeyDown(108)) + "|" +
-                   state.Keys().InputString());
+                   std::to_string(state.Keys().GetKeyDown(108)) + "|" + state.Keys().InputString());
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100|", "010|", "001|a b \n", "000|"}));
 }
