@@ -172,9 +172,9 @@ TEST_F(EventSystemTest, NestedGroupsDecideWhatBlocksRaycasts) {
   };
   const Case cases[] = {
       {true, true, false, true, "Icon"},
-      {false, true, false, true, "Back"},   // a parent group lets raycasts through
+      {false, true, false, true, "Back"},  // a parent group lets raycasts through
       {true, false, false, true, "Back"},
-      {false, true, true, true, "Icon"},    // ignoring parents
+      {false, true, true, true, "Icon"},  // ignoring parents
       {false, false, true, true, "Back"},
       {false, true, false, false, "Icon"},  // a disabled group has no effect
   };
@@ -266,8 +266,8 @@ TEST_F(EventSystemTest, DownUpAndClickOnOneObjectAndNoClickWhenMovedOff) {
   Step();
   Touches().TouchUp(1);
   Step();
-  EXPECT_EQ(events_, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "A:up",
-                                               "B:exit"}));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "A:up", "B:exit"}));
 }
 
 TEST_F(EventSystemTest, DragBeginsAtTheDragThreshold) {
@@ -320,9 +320,8 @@ TEST_F(EventSystemTest, DropLandsOnWhatIsUnderTheReleaseAndClicksNeedNoDownHandl
   Step();
   // Moves are handled before drags: the icon is left before its drag begins.
   EXPECT_EQ(events_, (std::vector<std::string>{"Icon:enter", "Icon:down", "Icon:exit",
-                                               "Target:enter", "Icon:begin", "Icon:drag",
-                                               "Icon:up", "Target:drop", "Icon:end",
-                                               "Target:exit"}));
+                                               "Target:enter", "Icon:begin", "Icon:drag", "Icon:up",
+                                               "Target:drop", "Icon:end", "Target:exit"}));
   events_.clear();
   Tap(512, 584);
   EXPECT_EQ(events_, (std::vector<std::string>{"Clicker:click"}));
@@ -357,8 +356,8 @@ TEST_F(EventSystemTest, TheMouseEntersExitsAndIsOverTheInterface) {
   Step();
   Touches().MouseUp(0);
   Step();
-  EXPECT_EQ(events_, (std::vector<std::string>{"Left:down", "Left:enter", "Panel:enter",
-                                               "Left:up", "Left:click"}));
+  EXPECT_EQ(events_, (std::vector<std::string>{"Left:down", "Left:enter", "Panel:enter", "Left:up",
+                                               "Left:click"}));
 }
 
 TEST_F(EventSystemTest, AHandlerMayDestroyItsCanvas) {

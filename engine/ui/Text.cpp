@@ -31,7 +31,8 @@ void Text::RegisterType(TypeBuilder<Text>& t) {
       .Field("text", &Text::text_)
       .Field("fontSize", &Text::font_size_)
       .Field("alignment", &Text::alignment_)
-      .Field("lineSpacing", &Text::line_spacing_);
+      .Field("lineSpacing", &Text::line_spacing_)
+      .Message("SetText", &Text::SetText);
 }
 
 }  // namespace engine

@@ -52,10 +52,13 @@ void InvokePersistent(const PersistentCall& call, BaseEventData* data) {
     }
   }
   const TypeInfo* type = receiver->Type();
+  auto* component = dynamic_cast<Component*>(receiver);
+  const std::string& name =
+      component != nullptr ? component->GetGameObject()->Name() : receiver->Name();
   const MessageInfo* message = type != nullptr ? type->FindMessage(call.method) : nullptr;
   if (message == nullptr) {
-    Log::Error(Str("Interface event: ", receiver->TypeName(), " of '", receiver->Name(),
-                   "' has no method ", call.method, "; skipped"),
+    Log::Error(Str("Interface event: ", receiver->TypeName(), " of '", name, "' has no method ",
+                   call.method, "; skipped"),
                receiver);
     return;
   }
