@@ -7,6 +7,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/spline/RegisterSplineTypes.h"
+#include "engine/text/RegisterTextTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/vscript/RegisterVscriptTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
   RegisterUiTypes(registry);
+  RegisterTextTypes(registry);
   RegisterIoTypes(registry);
   RegisterVscriptTypes(registry);
   RegisterAudioTypes(registry);
