@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -13,6 +14,18 @@ void Graphic::OnEnable() { SetVerticesDirty(); }
 void Graphic::SetColor(const engine::Color& color) {
   if (color_ == color) return;
   color_ = color;
+  SetVerticesDirty();
+}
+
+engine::Material* Graphic::Material() const {
+  if (engine::Material* own = material_.Get()) return own;
+  UiSystem* ui = UiSystem::Current();
+  return ui != nullptr ? ui->DefaultMaterial() : nullptr;
+}
+
+void Graphic::SetMaterial(engine::Material* material) {
+  if (material_.Get() == material) return;
+  material_ = material;
   SetVerticesDirty();
 }
 
@@ -43,7 +56,8 @@ bool Graphic::ContainsScreenPoint(const Vector2& screen_point, const Camera* cam
 void Graphic::RegisterType(TypeBuilder<Graphic>& t) {
   t.Base<Behaviour>()
       .Field("color", &Graphic::color_)
-      .Field("raycastTarget", &Graphic::raycast_target_);
+      .Field("raycastTarget", &Graphic::raycast_target_)
+      .Field("material", &Graphic::material_);
 }
 
 }  // namespace engine

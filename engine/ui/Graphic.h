@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -21,6 +23,11 @@ class Graphic : public Behaviour {
   // Hit by raycasts when on (and active, enabled, inside its rect, groups blocking).
   bool RaycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool value) { raycast_target_ = value; }
+  // The material set on it, else the interface's shared default.
+  engine::Material* Material() const;
+  void SetMaterial(engine::Material* material);
+  // What the canvas draws it with.
+  virtual engine::Material* MaterialForRendering() const { return Material(); }
 
   // The nearest enabled canvas above (or on) the object, or null.
   engine::Canvas* Canvas() const;
@@ -45,6 +52,7 @@ class Graphic : public Behaviour {
  private:
   engine::Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   bool raycast_target_ = true;
+  Ref<engine::Material> material_;
   bool vertices_dirty_ = true;
   int dirty_count_ = 0;
 };

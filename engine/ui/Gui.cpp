@@ -67,7 +67,7 @@ bool Gui::Button(const Rect& rect, const std::string& text) {
   RecordText(*gui, GuiCommand::Kind::kButton, rect, text, gui->Skin().Button());
   return gui->HandleButton(rect);
 }
-void Gui::DrawTexture(const Rect& rect, Object* texture) {
+void Gui::DrawTexture(const Rect& rect, Texture* texture) {
   GuiSystem* gui = Pass("GUI.DrawTexture");
   if (gui == nullptr || texture == nullptr) return;
   GuiCommand c;

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/GuiSkin.h"
 #include "engine/ui/GuiStyle.h"
 
@@ -31,7 +32,7 @@ class Gui {
   static void Label(const Rect& rect, const std::string& text);
   // True in the event where a press that began on the button is released over it.
   static bool Button(const Rect& rect, const std::string& text);
-  static void DrawTexture(const Rect& rect, Object* texture);
+  static void DrawTexture(const Rect& rect, Texture* texture);
 };
 
 // Changes of the GUI matrix.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ class GuiStyle {
   void SetFixedWidth(float width) { fixed_width_ = width; }
   float FixedHeight() const { return fixed_height_; }
   void SetFixedHeight(float height) { fixed_height_ = height; }
-  Object* Background() const { return background_.Get(); }
-  void SetBackground(Object* texture) { background_ = texture; }
+  Texture* Background() const { return background_.Get(); }
+  void SetBackground(Texture* texture) { background_ = texture; }
 
   // The size a one-line text takes in this style (headless metrics: half the font size a
   // character, one and a half lines high, a padding of 4 around).
@@ -44,7 +45,7 @@ class GuiStyle {
   TextClipping clipping_ = TextClipping::kClip;
   float fixed_width_ = 0.0f;
   float fixed_height_ = 0.0f;
-  Ref<Object> background_;
+  Ref<Texture> background_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/GuiEvent.h"
 #include "engine/ui/GuiSkin.h"
@@ -24,7 +25,7 @@ struct GuiCommand {
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   int depth = 0;
   std::string text;
-  Ref<Object> texture;  // the image, or a box's background
+  Ref<Texture> texture;  // the image, or a box's background
   int font_size = 0;
   bool word_wrap = false;
   TextClipping clipping = TextClipping::kClip;

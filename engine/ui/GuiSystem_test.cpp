@@ -50,7 +50,7 @@ class Spinner : public Behaviour, public GuiClient {
     Gui::SetMatrix(saved);
     Gui::Box(Rect(0, 0, 5, 5), "");
   }
-  Object* texture = nullptr;
+  Texture* texture = nullptr;
 };
 
 class GuiSystemTest : public testing::EngineTest {
@@ -126,7 +126,7 @@ TEST_F(GuiSystemTest, DepthMatrixAndColourAreRecorded) {
   auto* front = GameObject::Create("Front")->AddComponent<Menu>();
   front->title = "Front";
   menu_->depth = 5;  // farther back, though made first
-  Object texture("image");
+  Texture texture("image");
   auto* spinner = GameObject::Create("Spinner")->AddComponent<Spinner>();
   spinner->texture = &texture;
   Step(2);

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void RawImage::SetTexture(Object* texture) {
+void RawImage::SetTexture(engine::Texture* texture) {
   if (texture_.Get() == texture) return;
   texture_ = texture;
   SetVerticesDirty();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -154,6 +155,19 @@ TEST_F(UiSceneFileTest, PersistentCallsRunOnClick) {
   button->OnClick().AddPersistentCall(bad);
   button->OnClick().Invoke();
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Text of 'Label' has no method NoSuchMethod"));
+}
+
+TEST_F(UiSceneFileTest, GraphicsDrawWithTheirMaterialElseTheSharedDefault) {
+  MakeScene();
+  auto* a = GameObject::Create("A")->AddComponent<Image>();
+  auto* b = GameObject::Create("B")->AddComponent<RawImage>();
+  ASSERT_NE(a->Material(), nullptr);
+  EXPECT_EQ(a->Material(), b->MaterialForRendering());
+  EXPECT_EQ(a->Material()->Name(), "Default UI Material");
+  Material own;
+  b->SetMaterial(&own);
+  EXPECT_EQ(b->MaterialForRendering(), &own);
+  EXPECT_NE(a->Material(), &own);
 }
 
 TEST_F(UiSceneFileTest, TextMarksItselfDirtyOnlyOnChange) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::unique_ptr<Sprite> Sprite::Create(Object* texture, const engine::Rect& rect,
+std::unique_ptr<Sprite> Sprite::Create(engine::Texture* texture, const engine::Rect& rect,
                                        const Vector2& pivot, float pixels_per_unit) {
   auto sprite = std::make_unique<Sprite>();
   sprite->texture_ = texture;

@@ -5,6 +5,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -15,10 +16,10 @@ class Sprite : public Object {
  public:
   Sprite() = default;
   // A non-positive or non-finite pixels-per-unit falls back to 100, with an error.
-  static std::unique_ptr<Sprite> Create(Object* texture, const engine::Rect& rect,
+  static std::unique_ptr<Sprite> Create(engine::Texture* texture, const engine::Rect& rect,
                                         const Vector2& pivot, float pixels_per_unit = 100.0f);
 
-  Object* Texture() const { return texture_.Get(); }
+  engine::Texture* Texture() const { return texture_.Get(); }
   const engine::Rect& Rect() const { return rect_; }
   // The pivot in pixels from the rectangle's corner.
   Vector2 Pivot() const { return Vector2::Scale(pivot_, rect_.Size()); }
@@ -29,7 +30,7 @@ class Sprite : public Object {
   static void RegisterType(TypeBuilder<Sprite>& t);
 
  private:
-  Ref<Object> texture_;
+  Ref<engine::Texture> texture_;
   engine::Rect rect_;
   Vector2 pivot_{0.5f, 0.5f};
   float pixels_per_unit_ = 100.0f;

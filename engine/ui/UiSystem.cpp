@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+
 namespace engine {
 
 UiSystem* UiSystem::Current() {
@@ -18,6 +20,14 @@ void UiSystem::RemoveEventSystem(EventSystem* system) { std::erase(event_systems
 
 EventSystem* UiSystem::CurrentEventSystem() const {
   return event_systems_.empty() ? nullptr : event_systems_.front();
+}
+
+Material* UiSystem::DefaultMaterial() {
+  if (!default_material_) {
+    default_material_ = std::make_unique<Material>();
+    default_material_->SetName("Default UI Material");
+  }
+  return default_material_.get();
 }
 
 void UiSystem::AddRaycaster(BaseRaycaster* raycaster) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class BaseRaycaster;
+class Material;
 class EventSystem;
 
 // The interface's per-World lists: enabled event systems (the first is current) and enabled
@@ -24,9 +26,13 @@ class UiSystem : public WorldModule {
   void RemoveRaycaster(BaseRaycaster* raycaster);
   const std::vector<BaseRaycaster*>& Raycasters() const { return raycasters_; }
 
+  // What graphics without a material of their own draw with; made on first use.
+  Material* DefaultMaterial();
+
  private:
   std::vector<EventSystem*> event_systems_;
   std::vector<BaseRaycaster*> raycasters_;
+  std::unique_ptr<Material> default_material_;
 };
 
 }  // namespace engine
