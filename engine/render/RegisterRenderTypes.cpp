@@ -2,8 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -49,6 +52,22 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  // Particles and lines
+  registry.RegisterEnum<ParticleSystemSimulationSpace>(
+      "ParticleSystemSimulationSpace",
+      {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}});
+  registry.RegisterEnum<ParticleSystemShapeType>("ParticleSystemShapeType",
+                                                 {{"Sphere", ParticleSystemShapeType::Sphere},
+                                                  {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                                                  {"Cone", ParticleSystemShapeType::Cone},
+                                                  {"Box", ParticleSystemShapeType::Box}});
+  registry.RegisterEnum<ParticleSystemStopBehavior>(
+      "ParticleSystemStopBehavior",
+      {{"StopEmittingAndClear", ParticleSystemStopBehavior::StopEmittingAndClear},
+       {"StopEmitting", ParticleSystemStopBehavior::StopEmitting}});
+  registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+  registry.Register<LineRenderer>("LineRenderer");
 }
 
 }  // namespace engine
