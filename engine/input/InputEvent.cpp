@@ -18,6 +18,13 @@ InputEvent ButtonEvent(InputEventType type, int button) {
   return e;
 }
 
+InputEvent KeyEvent(InputEventType type, int key_code) {
+  InputEvent e;
+  e.type = type;
+  e.key_code = key_code;
+  return e;
+}
+
 }  // namespace
 
 InputEvent InputEvent::TouchDown(int finger_id, Vector2 position) {
@@ -59,17 +66,9 @@ InputEvent InputEvent::Acceleration(Vector3 acceleration) {
 }
 
 InputEvent InputEvent::KeyDown(int key_code) {
-  InputEvent e;
-  e.type = InputEventType::kKeyDown;
-  e.key_code = key_code;
-  return e;
+  return KeyEvent(InputEventType::kKeyDown, key_code);
 }
-InputEvent InputEvent::KeyUp(int key_code) {
-  InputEvent e;
-  e.type = InputEventType::kKeyUp;
-  e.key_code = key_code;
-  return e;
-}
+InputEvent InputEvent::KeyUp(int key_code) { return KeyEvent(InputEventType::kKeyUp, key_code); }
 InputEvent InputEvent::Character(char32_t character) {
   InputEvent e;
   e.type = InputEventType::kCharacter;
