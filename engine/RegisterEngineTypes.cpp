@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/spline/RegisterSplineTypes.h"
+#include "engine/text/RegisterTextTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/vscript/RegisterVscriptTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
   RegisterUiTypes(registry);
+  RegisterTextTypes(registry);
   RegisterIoTypes(registry);
   RegisterVscriptTypes(registry);
   RegisterAudioTypes(registry);

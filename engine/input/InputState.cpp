@@ -27,6 +27,7 @@ void InputState::BeginFrame(std::span<const InputEvent> events, float unscaled_d
   time_ += unscaled_delta;
   std::fill(std::begin(mouse_down_), std::end(mouse_down_), false);
   std::fill(std::begin(mouse_up_), std::end(mouse_up_), false);
+  keys_.BeginFrame();
 
   carried_.assign(active_.size(), std::nullopt);
   for (size_t i = 0; i < active_.size(); ++i) active_[i].carried_index = static_cast<int>(i);
@@ -88,6 +89,15 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::kAcceleration:
       acceleration_ = event.acceleration;
+      break;
+    case InputEventType::kKeyDown:
+      keys_.Press(event.key_code);
+      break;
+    case InputEventType::kKeyUp:
+      keys_.Release(event.key_code);
+      break;
+    case InputEventType::kCharacter:
+      keys_.Type(event.character);
       break;
   }
 }

@@ -4,9 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/DeviceOrientation.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputEventQueue.h"
+#include "engine/input/KeyboardState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -68,6 +70,12 @@ class InputState {
   bool SimulateMouseWithTouches() const { return simulate_mouse_; }
   void SetSimulateMouseWithTouches(bool simulate) { simulate_mouse_ = simulate; }
 
+  // Keys and typed text of this frame.
+  const KeyboardState& Keys() const { return keys_; }
+  // The desktop pointer; set by the game, kept across frames.
+  CursorState& GetCursor() { return cursor_; }
+  const CursorState& GetCursor() const { return cursor_; }
+
  private:
   struct ActiveTouch {
     int finger_id = 0;
@@ -114,6 +122,8 @@ class InputState {
   bool touch_supported_ = true;
   bool mouse_present_ = false;
   bool simulate_mouse_ = false;
+  KeyboardState keys_;
+  CursorState cursor_;
 };
 
 }  // namespace engine

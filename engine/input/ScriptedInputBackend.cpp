@@ -13,6 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/input/DeviceOrientation.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/KeyboardState.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,57 @@ std::optional<DeviceOrientation> ParseOrientation(std::string_view text) {
     if (lower == kNames[i]) return static_cast<DeviceOrientation>(i);
   }
   return std::nullopt;
+}
+
+std::optional<int> ParseKeyCode(std::string_view text) {
+  if (std::optional<int> value = ParseInt(text)) {
+    if (!KeyboardState::Valid(*value)) return std::nullopt;
+    return value;
+  }
+  std::string lower = ToLower(text);
+  if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) return lower[0];
+  static const std::pair<const char*, KeyCode> kNames[] = {
+      {"backspace", KeyCode::kBackspace}, {"tab", KeyCode::kTab},
+      {"return", KeyCode::kReturn},       {"escape", KeyCode::kEscape},
+      {"space", KeyCode::kSpace},         {"delete", KeyCode::kDelete},
+      {"up", KeyCode::kUpArrow},          {"down", KeyCode::kDownArrow},
+      {"right", KeyCode::kRightArrow},    {"left", KeyCode::kLeftArrow}};
+  for (const auto& [name, key] : kNames) {
+    if (lower == name) return static_cast<int>(key);
+  }
+  return std::nullopt;
+}
+
+// The typed text of a 'text' line, escapes resolved; nullopt for an unknown escape.
+std::optional<std::string> UnescapeText(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'b':
+        out.push_back('\b');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 's':
+        out.push_back(' ');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
 }
 
 // Turns one line's action and arguments into an event; on failure says why.
@@ -141,6 +194,15 @@ class LineParser {
       std::optional<float> z = Coordinate(2);
       if (!x || !y || !z) return std::nullopt;
       return InputEvent::Acceleration(Vector3(*x, *y, *z));
+    }
+    if (action == "key_down" || action == "key_up") {
+      if (!Count(action, 1)) return std::nullopt;
+      std::optional<int> code = ParseKeyCode(args_[0]);
+      if (!code) {
+        error_ = Str("unknown key '", args_[0], "'");
+        return std::nullopt;
+      }
+      return action == "key_down" ? InputEvent::KeyDown(*code) : InputEvent::KeyUp(*code);
     }
     error_ = Str("unknown action '", action_text, "'");
     return std::nullopt;
@@ -252,6 +314,20 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
       skip("missing action");
       continue;
     }
+    if (ToLower(tokens[1]) == "text") {
+      // Raw rest of the line: spaces inside the text are kept.
+      size_t after = static_cast<size_t>(tokens[1].data() + tokens[1].size() - content.data());
+      std::optional<std::string> typed = UnescapeText(Trim(content.substr(after)));
+      if (!typed || typed->empty()) {
+        skip(typed ? "'text' needs some text" : "bad escape in 'text' (use \\n \\b \\t \\s \\\\)");
+        continue;
+      }
+      for (char32_t c : DecodeUtf8(*typed)) {
+        event.event = InputEvent::Character(c);
+        AddEvent(event, source_name, line_number);
+      }
+      continue;
+    }
     std::vector<std::string_view> args(tokens.begin() + 2, tokens.end());
     std::optional<InputEvent> parsed = parser.Parse(tokens[1], args);
     if (!parsed) {
@@ -259,22 +335,26 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
       continue;
     }
     event.event = *parsed;
-
-    if (event.by_frame) {
-      if (event.frame < last_frame_) {
-        Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
-                         " comes after frame ", last_frame_, "; it plays after the line before"));
-      }
-      last_frame_ = std::max(last_frame_, event.frame);
-    } else {
-      if (event.time < last_time_) {
-        Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
-                         last_time_, "; it plays after the line before"));
-      }
-      last_time_ = std::max(last_time_, event.time);
-    }
-    events_.push_back(event);
+    AddEvent(event, source_name, line_number);
   }
+}
+
+void ScriptedInputBackend::AddEvent(const ScriptEvent& event, std::string_view source_name,
+                                    int line_number) {
+  if (event.by_frame) {
+    if (event.frame < last_frame_) {
+      Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
+                       " comes after frame ", last_frame_, "; it plays after the line before"));
+    }
+    last_frame_ = std::max(last_frame_, event.frame);
+  } else {
+    if (event.time < last_time_) {
+      Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
+                       last_time_, "; it plays after the line before"));
+    }
+    last_time_ = std::max(last_time_, event.time);
+  }
+  events_.push_back(event);
 }
 
 void ScriptedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue& out) {

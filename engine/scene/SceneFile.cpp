@@ -141,7 +141,7 @@ void BuildObject(Scene& scene, Transform* parent, const json& j, const std::stri
         }
         std::string type_name = cj["type"].get<std::string>();
         Component* c = nullptr;
-        if (type_name == "Transform") {
+        if (type_name == "Transform" || type_name == object->GetTransform()->TypeName()) {
           c = object->GetTransform();
         } else {
           const TypeInfo* type = TypeRegistry::Global().Find(type_name);
@@ -191,7 +191,8 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
                     {"scale", {s.x, s.y, s.z}}};
   json components = json::array();
   for (const auto& c : o.Components()) {
-    if (c->IsDestroyed() || c.get() == t) continue;
+    // A plain transform is the "transform" entry; a kind of transform is a component too.
+    if (c->IsDestroyed() || (c.get() == t && typeid(*t) == typeid(Transform))) continue;
     json cj;
     cj["type"] = c->TypeName();
     json fields = FieldsToJson(*c, refs);

@@ -207,6 +207,8 @@ void World::RunLateUpdates() {
 }
 
 void World::EndFrame() {
+  // The immediate-mode GUI draws after the render step, before end-of-frame waits resume.
+  for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Gui();
   coroutines_.ResumeEndOfFrame(clock_);
   scenes_.Advance();
   ProcessDelayedDestroys();

@@ -62,6 +62,8 @@ class WorldModule {
   virtual void Render() {}
   // At the very end of the frame, after destroyed objects have gone.
   virtual void EndOfFrame() {}
+  // After the render step, before the end of the frame: the immediate-mode GUI.
+  virtual void Gui() {}
 };
 
 // The one World: the clock, input, scenes, modules and the frame loop.
