@@ -96,11 +96,18 @@ void Animation::AddClip(AnimationClip* clip, const std::string& name) {
     Log::Warning(Str("Animation clip '", clip->Name(), "' has length 0"), this);
   }
   states_.push_back(std::make_unique<AnimationState>(this, clip, state_name));
+  // The clip list is the component's setting: copies of the object get the clip too.
+  if (std::find(animations_.begin(), animations_.end(), Ref<AnimationClip>(clip)) ==
+      animations_.end())
+    animations_.push_back(clip);
 }
 
 void Animation::RemoveState(size_t index) {
   std::unique_ptr<AnimationState> state = std::move(states_[index]);
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(index));
+  const AnimationClip* clip = state->Clip();
+  if (std::none_of(states_.begin(), states_.end(), [clip](const auto& s) { return s->Clip() == clip; }))
+    std::erase_if(animations_, [clip](const Ref<AnimationClip>& r) { return r == clip; });
   state->Retire();
   channels_valid_ = false;
   // A handler may hold it for the rest of its call.
