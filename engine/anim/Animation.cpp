@@ -96,11 +96,18 @@ void Animation::AddClip(AnimationClip* clip, const std::string& name) {
     Log::Warning(Str("Animation clip '", clip->Name(), "' has length 0"), this);
   }
   states_.push_back(std::make_unique<AnimationState>(this, clip, state_name));
+  // The clip list is the component's setting: copies of the object get the clip too.
+  if (std::find(animations_.begin(), animations_.end(), Ref<AnimationClip>(clip)) ==
+      animations_.end())
+    animations_.push_back(clip);
 }
 
 void Animation::RemoveState(size_t index) {
   std::unique_ptr<AnimationState> state = std::move(states_[index]);
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(index));
+  const AnimationClip* clip = state->Clip();
+  if (std::none_of(states_.begin(), states_.end(), [clip](const auto& s) { return s->Clip() == clip; }))
+    std::erase_if(animations_, [clip](const Ref<AnimationClip>& r) { return r == clip; });
   state->Retire();
   channels_valid_ = false;
   // A handler may hold it for the rest of its call.
@@ -385,6 +392,18 @@ void Animation::BindStates() {
   }
 }
 
+template <class F>
+void Animation::ForEachSample(const AnimationState& state, F&& f) {
+  const AnimationClip* clip = state.Clip();
+  if (clip == nullptr) return;
+  const auto& curves = clip->Curves();
+  for (size_t i = 0; i < state.channels_.size() && i < curves.size(); ++i) {
+    int index = state.channels_[i];
+    if (index < 0 || !state.Mixes(state.bindings_[i])) continue;
+    f(channels_[static_cast<size_t>(index)], curves[i].curve.Evaluate(state.sample_time_), i);
+  }
+}
+
 void Animation::Pose() {
   BindStates();
   if (channels_.empty()) return;
@@ -412,16 +431,10 @@ void Animation::Pose() {
       if (!state->enabled_ || state->weight_ <= 0.0f || state->layer_ != layer ||
           state->blend_mode_ != AnimationBlendMode::Blend)
         continue;
-      const AnimationClip* clip = state->Clip();
-      if (clip == nullptr) continue;
-      const auto& curves = clip->Curves();
-      for (size_t i = 0; i < state->channels_.size() && i < curves.size(); ++i) {
-        int index = state->channels_[i];
-        if (index < 0 || !state->Mixes(state->bindings_[i])) continue;
-        Channel& c = channels_[static_cast<size_t>(index)];
-        c.layer_sum += state->weight_ * curves[i].curve.Evaluate(state->sample_time_);
+      ForEachSample(*state, [&state](Channel& c, float value, size_t) {
+        c.layer_sum += state->weight_ * value;
         c.layer_weight += state->weight_;
-      }
+      });
     }
     for (auto& c : channels_) {
       if (c.layer_weight <= 0.0f || c.remaining <= 0.0f) continue;
@@ -437,17 +450,10 @@ void Animation::Pose() {
     if (!state->enabled_ || state->weight_ <= 0.0f ||
         state->blend_mode_ != AnimationBlendMode::Additive)
       continue;
-    const AnimationClip* clip = state->Clip();
-    if (clip == nullptr) continue;
-    const auto& curves = clip->Curves();
-    for (size_t i = 0; i < state->channels_.size() && i < curves.size(); ++i) {
-      int index = state->channels_[i];
-      if (index < 0 || !state->Mixes(state->bindings_[i])) continue;
-      Channel& c = channels_[static_cast<size_t>(index)];
-      c.additive +=
-          state->weight_ * (curves[i].curve.Evaluate(state->sample_time_) - state->additive_base_[i]);
+    ForEachSample(*state, [&state](Channel& c, float value, size_t curve) {
+      c.additive += state->weight_ * (value - state->additive_base_[curve]);
       c.added = true;
-    }
+    });
   }
   for (auto& c : channels_) {
     if (!c.touched && !c.added) continue;
