@@ -44,6 +44,14 @@ bool ParseHexColor(const std::string& text, Color& out) {
 
 }  // namespace
 
+std::string JsonText(const json& j) {
+  if (j.is_array()) return Str("a list of ", j.size());
+  if (j.is_object()) return Str("an object of ", j.size(), " fields");
+  if (j.is_string() && j.get_ref<const std::string&>().size() > 40)
+    return json(j.get_ref<const std::string&>().substr(0, 40)).dump() + "...";
+  return j.dump();
+}
+
 bool IntFromJson(const json& j, int& out) {
   if (j.is_number_unsigned()) {
     uint64_t v = j.get<uint64_t>();
@@ -79,7 +87,7 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
         out = v != 0;
         return true;
       }
-      error = Str("expected true or false, not ", j.dump());
+      error = Str("expected true or false, not ", JsonText(j));
       return false;
     case FieldKind::kInt:
       if (int v = 0; IntFromJson(j, v)) {
@@ -87,7 +95,7 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
         return true;
       }
       if (j.is_number_integer()) {
-        error = Str(j.dump(), " is out of the integer range (", std::numeric_limits<int>::min(),
+        error = Str(JsonText(j), " is out of the integer range (", std::numeric_limits<int>::min(),
                     " to ", std::numeric_limits<int>::max(), ")");
         return false;
       }
@@ -102,7 +110,7 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
         out = v;
         return true;
       }
-      error = j.is_number() ? Str(j.dump(), " is out of the float range") : "expected a number";
+      error = j.is_number() ? Str(JsonText(j), " is out of the float range") : "expected a number";
       return false;
     case FieldKind::kString:
       if (j.is_string()) {
@@ -121,7 +129,7 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
         return true;
       }
       if (j.is_number_integer()) {
-        error = Str(j.dump(), " is out of the integer range");
+        error = Str(JsonText(j), " is out of the integer range");
         return false;
       }
       if (j.is_string()) {

@@ -103,7 +103,7 @@ void ReadTransform(Transform* t, const json& j, const std::string& where) {
     for (size_t i = 0; i < n; ++i) {
       if (!FloatFromJson(v[i], f[i])) {
         Log::Warning(Str(where, ": transform \"", key, "\" must be a list of ", n,
-                         " numbers within the float range, not ", v.dump()));
+                         " numbers within the float range, not item ", i, " ", JsonText(v[i])));
         return false;
       }
     }
@@ -152,12 +152,20 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
   }
 }
 
+// The entry's name; a name that is not text is reported and the default used.
+std::string NameOf(const json& j, const std::string& where) {
+  auto name = j.find("name");
+  if (name == j.end()) return "GameObject";
+  if (name->is_string()) return name->get<std::string>();
+  Log::Warning(Str(where, ": the name ", JsonText(*name), " is not text; \"GameObject\" is used"));
+  return "GameObject";
+}
+
 // One object entry without its children; null when the entry is not an object.
-GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const std::string& here,
-                        std::vector<PendingFields>& pending) {
+GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const std::string& name,
+                        const std::string& here, std::vector<PendingFields>& pending) {
   GameObject* object =
-      parent != nullptr ? GameObject::Create(j.value("name", std::string("GameObject")), parent)
-                        : GameObject::CreateIn(&scene, j.value("name", std::string("GameObject")));
+      parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
   if (object == nullptr) return nullptr;
   if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
   if (j.contains("layer")) {
@@ -166,7 +174,8 @@ GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const st
     if (IntFromJson(v, layer) && layer >= 0 && layer <= 31) {
       object->SetLayer(layer);
     } else {
-      Log::Warning(Str(here, ": layer ", v.dump(), " is not a layer (0 to 31); layer 0 is kept"));
+      Log::Warning(
+          Str(here, ": layer ", JsonText(v), " is not a layer (0 to 31); layer 0 is kept"));
     }
   }
   if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
@@ -218,9 +227,10 @@ void BuildObjects(Scene& scene, const json& objects, const std::string& source,
       Log::Warning(Str(path, ": an object entry must be a JSON object"));
       continue;
     }
+    std::string name = NameOf(j, path);
     path += "/";
-    path += j.value("name", std::string("GameObject"));
-    GameObject* object = BuildObject(scene, level.parent, j, path, pending);
+    path += name;
+    GameObject* object = BuildObject(scene, level.parent, j, name, path, pending);
     if (object == nullptr) continue;
     auto children = j.find("children");
     if (children == j.end()) continue;
@@ -256,14 +266,15 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
       cj["enabled"] = fields["enabled"];
       fields.erase("enabled");
     }
-    cj["fields"] = fields;
-    components.push_back(cj);
+    cj["fields"] = std::move(fields);
+    components.push_back(std::move(cj));
   }
-  j["components"] = components;
+  j["components"] = std::move(components);
   json children = json::array();
   for (const auto& child : o.Children())
     if (!child->IsDestroyed()) children.push_back(WriteObject(*child, refs));
-  j["children"] = children;
+  // Moved, not copied: a copy at every level would cost the square of the depth.
+  j["children"] = std::move(children);
   return j;
 }
 
@@ -328,7 +339,10 @@ json SceneFile::Write(const Scene& scene) {
   json objects = json::array();
   for (const auto& root : scene.Roots())
     if (!root->IsDestroyed()) objects.push_back(WriteObject(*root, codec));
-  return json{{"name", scene.Name()}, {"objects", objects}};
+  json out;
+  out["name"] = scene.Name();
+  out["objects"] = std::move(objects);
+  return out;
 }
 
 SceneBuilder SceneFile::FileBuilder(const std::string& path) {

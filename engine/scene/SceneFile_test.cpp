@@ -239,7 +239,7 @@ TEST_F(SceneFileTest, NumbersPastTheirTypesRangeAreReportedAndDefaultsKept) {
       {R"({"name": "A", "layer": 18446744073709551616})", "layer 1.8446744073709552e+19"},
       {R"({"name": "A", "layer": 32})", "layer 32"},
       {R"({"name": "A", "layer": -1})", "layer -1"},
-      {R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})", "[1e+39,0,0]"},
+      {R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})", "not item 0 1e+39"},
       {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"count": 2147483648}}]})",
        "2147483648 is out of the integer range"},
       {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"count": -2147483649}}]})",
