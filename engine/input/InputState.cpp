@@ -54,6 +54,8 @@ void InputState::BeginFrame(std::span<const InputEvent> events, float unscaled_d
   touches_.insert(touches_.end(), began_.begin(), began_.end());
 
   std::erase_if(active_, [](const ActiveTouch& t) { return t.ended; });
+  live_.clear();
+  for (size_t i = 0; i < active_.size(); ++i) live_[active_[i].finger_id] = i;
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -103,10 +105,8 @@ void InputState::Apply(const InputEvent& event) {
 }
 
 InputState::ActiveTouch* InputState::FindLive(int finger_id) {
-  for (ActiveTouch& touch : active_) {
-    if (!touch.ended && touch.finger_id == finger_id) return &touch;
-  }
-  return nullptr;
+  auto it = live_.find(finger_id);
+  return it != live_.end() ? &active_[it->second] : nullptr;
 }
 
 void InputState::TouchDown(int finger_id, Vector2 position) {
@@ -125,6 +125,7 @@ void InputState::TouchDown(int finger_id, Vector2 position) {
   bool multi_tap = has_last_tap_ && time_ - last_tap_time_ <= kMultiTapInterval &&
                    (position - last_tap_position_).Magnitude() <= kTapRadius;
   touch.tap_count = multi_tap ? last_tap_count_ + 1 : 1;
+  live_[finger_id] = active_.size();
   active_.push_back(touch);
   began_.emplace_back(finger_id, position, Vector2::Zero(), 0.0f, touch.tap_count,
                       TouchPhase::kBegan);
@@ -167,6 +168,7 @@ void InputState::EndTouch(ActiveTouch& touch, TouchPhase phase) {
     began_.push_back(entry);
   }
   touch.ended = true;
+  live_.erase(touch.finger_id);
 
   if (phase == TouchPhase::kEnded &&
       (touch.position - touch.start_position).Magnitude() <= kTapRadius) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/Cursor.h"
@@ -101,6 +103,9 @@ class InputState {
 
   std::vector<Touch> touches_;
   std::vector<ActiveTouch> active_;  // in the order the touches went down
+  // Finger id to its index in active_, for the touches not yet ended: many events of one frame
+  // each find their touch in constant time.
+  std::unordered_map<int, size_t> live_;
   std::vector<std::optional<Touch>> carried_;
   std::vector<Touch> began_;  // entries of touches that began this frame, in event order
   double time_ = 0.0;

@@ -1,13 +1,13 @@
 #include "engine/input/ScriptedInputBackend.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -19,16 +19,18 @@
 namespace engine {
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view line) {
-  std::vector<std::string_view> tokens;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Fills `tokens` (reused from line to line, so a long file costs no allocation a line).
+void Tokens(std::string_view line, std::vector<std::string_view>& tokens) {
+  tokens.clear();
   size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && IsSpace(line[i])) ++i;
     size_t start = i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && !IsSpace(line[i])) ++i;
     if (i > start) tokens.push_back(line.substr(start, i - start));
   }
-  return tokens;
 }
 
 // from_chars takes neither '+' nor surrounding space, which suits a strict file format.
@@ -128,7 +130,7 @@ class LineParser {
       : finger_positions_(finger_positions) {}
 
   std::optional<InputEvent> Parse(std::string_view action_text,
-                                  const std::vector<std::string_view>& args) {
+                                  std::span<const std::string_view> args) {
     args_ = args;
     std::string action = ToLower(action_text);
     if (action == "down" || action == "move") {
@@ -242,7 +244,7 @@ class LineParser {
   }
 
   std::map<int, Vector2>& finger_positions_;
-  std::vector<std::string_view> args_;
+  std::span<const std::string_view> args_;
   std::string error_;
 };
 
@@ -274,6 +276,8 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
 
   std::map<int, Vector2> finger_positions;
   LineParser parser(finger_positions);
+  events_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::vector<std::string_view> tokens;
   int line_number = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -284,7 +288,7 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
     ++line_number;
 
     std::string_view content = line.substr(0, line.find('#'));
-    std::vector<std::string_view> tokens = Tokens(content);
+    Tokens(content, tokens);
     if (tokens.empty()) continue;
 
     auto skip = [&](std::string_view reason) {
@@ -328,8 +332,8 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
       }
       continue;
     }
-    std::vector<std::string_view> args(tokens.begin() + 2, tokens.end());
-    std::optional<InputEvent> parsed = parser.Parse(tokens[1], args);
+    std::optional<InputEvent> parsed =
+        parser.Parse(tokens[1], std::span<const std::string_view>(tokens).subspan(2));
     if (!parsed) {
       skip(parser.Error());
       continue;

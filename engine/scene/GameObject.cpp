@@ -89,8 +89,19 @@ void GameObject::SetLayer(int layer) {
 }
 
 std::string GameObject::Path() const {
+  // Gathered leaf first and joined once: a deep object's path costs its length, not its square.
+  std::vector<const GameObject*> chain;
+  size_t length = 0;
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    chain.push_back(o);
+    length += 1 + o->Name().size();
+  }
   std::string path;
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) path = "/" + o->Name() + path;
+  path.reserve(length);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    path += '/';
+    path += (*it)->Name();
+  }
   return path;
 }
 
