@@ -330,8 +330,6 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
     }
     return (t < from || (include_start && t == from)) && t >= to;
   };
-  Ref<AnimationState> ref(&state);
-  Ref<AnimationClip> clip_ref(clip);
   int count = static_cast<int>(events.size());
   float times[2];
   if (forward) {
@@ -341,7 +339,7 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
           // The way back of a ping-pong cycle meets the events in reverse.
           int i = leg == 0 ? j : count - 1 - j;
           int n = Occurrences(mode, length, k, events[static_cast<size_t>(i)].time, times);
-          if (leg < n && crossed(times[leg])) firings_.push_back({ref, clip_ref, i});
+          if (leg < n && crossed(times[leg])) firings_.push_back({&state, clip, i});
         }
       }
     }
@@ -351,7 +349,7 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
         for (int j = 0; j < count; ++j) {
           int i = leg == 0 ? count - 1 - j : j;
           int n = Occurrences(mode, length, k, events[static_cast<size_t>(i)].time, times);
-          if (leg < n && crossed(times[leg])) firings_.push_back({ref, clip_ref, i});
+          if (leg < n && crossed(times[leg])) firings_.push_back({&state, clip, i});
         }
       }
     }
