@@ -12,7 +12,27 @@
 namespace engine {
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() { Unlist(); }
+Renderer::~Renderer() {
+  HandOverInstances();
+  Unlist();
+}
+
+void Renderer::HandOverInstances() {
+  World* world = World::Current();
+  const RenderPipeline* pipeline = world != nullptr ? world->FindModule<RenderPipeline>() : nullptr;
+  if (pipeline == nullptr || instances_.empty()) return;
+  for (std::unique_ptr<engine::Material>& instance : instances_) {
+    for (Renderer* other : pipeline->Renderers()) {
+      if (other == this || other->IsDestroyed()) continue;
+      bool uses = std::any_of(other->materials_.begin(), other->materials_.end(),
+                              [&](const Ref<engine::Material>& m) { return m == instance.get(); });
+      if (uses) {
+        other->instances_.push_back(std::move(instance));
+        break;
+      }
+    }
+  }
+}
 
 void Renderer::OnAttached() {
   RenderPipeline* pipeline = RenderPipeline::Current();
