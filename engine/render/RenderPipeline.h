@@ -34,6 +34,7 @@ class RenderPipeline : public WorldModule {
   // Renders so far, to tell frames' renders apart.
   int RenderCount() const { return render_count_; }
 
+  const std::vector<Renderer*>& Renderers() const { return renderers_; }
   void AddRenderer(Renderer* renderer);
   void RemoveRenderer(Renderer* renderer);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/StringUtil.h"
 #include "engine/render/RenderPipeline.h"
@@ -11,7 +12,27 @@
 namespace engine {
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() { Unlist(); }
+Renderer::~Renderer() {
+  HandOverInstances();
+  Unlist();
+}
+
+void Renderer::HandOverInstances() {
+  World* world = World::Current();
+  const RenderPipeline* pipeline = world != nullptr ? world->FindModule<RenderPipeline>() : nullptr;
+  if (pipeline == nullptr || instances_.empty()) return;
+  for (std::unique_ptr<engine::Material>& instance : instances_) {
+    for (Renderer* other : pipeline->Renderers()) {
+      if (other == this || other->IsDestroyed()) continue;
+      bool uses = std::any_of(other->materials_.begin(), other->materials_.end(),
+                              [&](const Ref<engine::Material>& m) { return m == instance.get(); });
+      if (uses) {
+        other->instances_.push_back(std::move(instance));
+        break;
+      }
+    }
+  }
+}
 
 void Renderer::OnAttached() {
   RenderPipeline* pipeline = RenderPipeline::Current();
@@ -90,14 +111,15 @@ engine::Bounds Renderer::Bounds() const {
   engine::Bounds local;
   if (transform == nullptr) return local;
   if (!LocalBounds(local)) return engine::Bounds(transform->Position(), Vector3());
+  // The box of the transformed box: centre through the matrix, extents through its absolute
+  // linear part.
   Matrix4x4 m = transform->LocalToWorldMatrix();
-  Vector3 lo = local.Min(), hi = local.Max();
-  engine::Bounds out(m.MultiplyPoint3x4(lo), Vector3());
-  for (int corner = 1; corner < 8; ++corner) {
-    Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
-    out.Encapsulate(m.MultiplyPoint3x4(p));
-  }
-  return out;
+  const Vector3& e = local.Extents();
+  auto extent = [&](int row) {
+    return std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
+  };
+  Vector3 extents(extent(0), extent(1), extent(2));
+  return engine::Bounds(m.MultiplyPoint3x4(local.Center()), extents * 2.0f);
 }
 
 bool Renderer::IsVisible() const {

@@ -17,8 +17,8 @@ namespace engine {
 //
 // Shared materials are assets many renderers may use. Material() and Materials() give this
 // renderer its own copies on first access, named "<name> (Instance)", and put them in the
-// slots; they live as long as the renderer. Copies made by Instantiate share the original's
-// slots until they ask for their own.
+// slots; they live as long as the renderer, or as the last renderer using them. Copies made by
+// Instantiate share the original's slots until they ask for their own.
 class Renderer : public Component {
  public:
   Renderer();
@@ -77,6 +77,9 @@ class Renderer : public Component {
   std::vector<Ref<engine::Material>> materials_;
   std::vector<std::unique_ptr<engine::Material>> instances_;
   void Unlist();
+  // Gives this renderer's copies that other renderers still use (Instantiate shares them) to
+  // one of those, so they outlive this one.
+  void HandOverInstances();
 
   int visible_frame_ = -1;
   int sorting_order_ = 0;

@@ -119,6 +119,18 @@ TEST_F(RendererMaterialTest, AnInstantiatedCopySharesTheOriginalsMaterialsUntilI
   EXPECT_EQ(renderer->SharedMaterial(), own);
 }
 
+TEST_F(RendererMaterialTest, ASharedCopyOutlivesTheRendererThatMadeIt) {
+  GameObject* original = GameObject::Create("Lamp");
+  auto* renderer = original->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(glass_.get());
+  renderer->Material()->SetFloat("_Glow", 0.5f);
+  auto* copied = Instantiate(original)->GetComponent<MeshRenderer>();
+  DestroyImmediate(original);
+  Step();
+  ASSERT_NE(copied->SharedMaterial(), nullptr);
+  EXPECT_FLOAT_EQ(copied->SharedMaterial()->GetFloat("_Glow"), 0.5f);
+}
+
 TEST_F(RendererMaterialTest, WorldBoundsFollowTheMeshAndTransform) {
   GameObject* object = GameObject::Create("Box");
   auto* renderer = object->AddComponent<MeshRenderer>();
