@@ -22,9 +22,27 @@ using engine::Vector3;
 
 void Face::Awake() {
   SaveableBehaviour::Awake();
+  CheckParentChain();
   ChooseView();
   CollectColliders();
   if (collect_faces_on_layer_) CollectFacesOnLayer();
+}
+
+void Face::CheckParentChain() {
+  // Going back from a face that is its own ancestor would never leave the loop.
+  size_t steps = 0;
+  for (const Face* f = parent_face_.Get(); f != nullptr; f = f->parent_face_.Get()) {
+    if (f != this && ++steps <= kMaxParentChain) continue;
+    engine::Log::Error(
+        engine::Str("Configuration error in ", GetGameObject()->Path(), "#Face, field ParentFace: ",
+                    f == this ? "the face is its own parent or ancestor"
+                              : "the parents do not end",
+                    "; it is used without a parent"),
+        this);
+    parent_face_.Reset();
+    should_have_parent_face_ = false;
+    return;
+  }
 }
 
 void Face::ChooseView() {

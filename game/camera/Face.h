@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,11 @@ class Face : public SaveableBehaviour {
   static void RegisterType(engine::TypeBuilder<Face>& t);
 
  private:
+  // Longer chains of parents are taken for a loop.
+  static constexpr size_t kMaxParentChain = 1000;
+
+  // A face that is its own ancestor loses its parent, with a configuration error.
+  void CheckParentChain();
   void ChooseView();
   void CollectColliders();
   void CollectFacesOnLayer();

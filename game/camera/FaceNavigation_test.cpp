@@ -10,6 +10,8 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/cutscene/DirectorCamera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "game/camera/BlockPuzzleItemCollision.h"
 #include "game/camera/CameraLimits.h"
 #include "game/camera/CameraTestSupport.h"
@@ -254,6 +256,36 @@ TEST_F(FaceNavigationTest, ATransitionCutsceneCarriesTheCameraToTheFace) {
   EXPECT_TRUE(right_->HasCameraArrived());
   EXPECT_EQ(driver_->CurrentView(), right_->ViewCamera());
   EXPECT_TRUE(driver_->IsIdle());
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST_F(FaceNavigationTest, AFaceThatIsItsOwnAncestorIsReportedAndHasNoParent) {
+  const std::string text = R"({"objects": [
+    {"name": "Self", "components": [{"type": "Face", "fields": {"ParentFace": "/Self#Face"}}]},
+    {"name": "A", "components": [{"type": "Face", "fields": {"ParentFace": "/B#Face"}}]},
+    {"name": "B", "components": [{"type": "Face", "fields": {"ParentFace": "/A#Face"}}]},
+    {"name": "Child", "components": [{"type": "Face", "fields": {"ParentFace": "/Top#Face"}}]},
+    {"name": "Top", "components": [{"type": "Face"}]}]})";
+  GetWorld().Scenes().RegisterBuilder("Loops", [text](engine::Scene& scene) {
+    return engine::SceneFile::BuildFromText(scene, text, "Loops");
+  });
+  engine::Scene* scene = GetWorld().Scenes().LoadSceneNow("Loops");
+  ASSERT_NE(scene, nullptr);
+  auto face = [scene](const char* path) { return scene->FindByPath(path)->GetComponent<Face>(); };
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "Configuration error in /Self#Face, field ParentFace: the face is "
+                                "its own parent"))
+      << Logged().Dump();
+  EXPECT_EQ(face("/Self")->FindParentFace(), nullptr);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "/A#Face, field ParentFace"));
+  EXPECT_EQ(face("/A")->FindParentFace(), nullptr);
+  EXPECT_EQ(face("/Child")->FindParentFace(), face("/Top"));
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, "/Child#Face"));
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ PuzzleItem* GameUtils::PickUnderRay(const Face* current_face, const engine::Ray&
     auto* link = object->GetComponent<PickLink>();
     if (link != nullptr && link->Target() != nullptr) candidate = of_target(link->Target());
     if (candidate == nullptr) candidate = of_object(object);
-    // A disabled item lets the ray go on to what lies behind it.
-    if (candidate == nullptr || candidate->IsDisabled()) continue;
+    // A disabled or misconfigured item lets the ray go on to what lies behind it.
+    if (candidate == nullptr || candidate->IsDisabled() || candidate->IsMisconfigured()) continue;
     if (current_face != nullptr && current_face->Contains(candidate->GetGameObject()) &&
         candidate->CanBeTouched(ray, pick_mode))
       return candidate;

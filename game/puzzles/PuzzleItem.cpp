@@ -35,6 +35,15 @@ void PuzzleItem::Start() {
   UpdateCollider();
 }
 
+void PuzzleItem::ReportConfigurationError(const char* field, const std::string& why) {
+  engine::Log::Error(engine::Str("Configuration error in ", GetGameObject()->Path(), "#",
+                                 TypeName(), ", field ", field, ": ", why,
+                                 "; the item stays inert"),
+                     this);
+  misconfigured_ = true;
+  SetEnabled(false);
+}
+
 int PuzzleItem::GetState() const {
   PuzzleStateRegistry* registry = PuzzleStateRegistry::Instance();
   if (registry == nullptr) {

@@ -58,6 +58,8 @@ class PuzzleItem : public SaveableBehaviour {
   void SetStateSilently(int state);
 
   bool IsSolved() const { return is_solved_; }
+  // True once its wake found a setting that cannot work: the item stays inert.
+  bool IsMisconfigured() const { return misconfigured_; }
   // Once per change: the flag, "On Solved", the disable-on-solve option, the solved sound.
   void ItemSolved();
   // Once per change: clears the flag and raises "On UnSolved"; state and sound stay.
@@ -125,6 +127,9 @@ class PuzzleItem : public SaveableBehaviour {
   void UpdateCollider();
   // Logs a non-finite value given to a public setter, once per item.
   void ReportNonFinite(const char* what);
+  // For checks at wake: logs a configuration error naming the object and the field, and keeps
+  // the item inert (disabled, never picked) rather than half working and never solvable.
+  void ReportConfigurationError(const char* field, const std::string& why);
 
  private:
   // Collider and hint from the state, then OnStateChanged.
@@ -146,6 +151,7 @@ class PuzzleItem : public SaveableBehaviour {
   engine::Ref<HintLink> hint_link_;
   bool restored_ = false;
   bool non_finite_logged_ = false;
+  bool misconfigured_ = false;
 };
 
 }  // namespace cindral

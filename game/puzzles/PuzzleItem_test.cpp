@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StringUtil.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "game/core/TouchRecord.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintLink.h"
@@ -462,6 +465,72 @@ TEST_F(PuzzleItemSaveTest, AnItemRestoredOnceTheRegistryIsReadyRefreshesAtOnce) 
   item->changes.clear();
   Restore(*saved);
   EXPECT_EQ(item->changes, (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+// Settings that can never work are found when the item wakes from its scene file: an error
+// names the object and the field, and the item stays inert instead of waiting to be solved.
+class ConfigurationCheckTest : public testing::PuzzleTest {
+ protected:
+  engine::Scene* Load(const std::string& name, const std::string& objects) {
+    std::string text = engine::Str(R"({"objects": [)", objects, "]}");
+    GetWorld().Scenes().RegisterBuilder(name, [text, name](engine::Scene& scene) {
+      return engine::SceneFile::BuildFromText(scene, text, name);
+    });
+    return GetWorld().Scenes().LoadSceneNow(name);
+  }
+};
+
+TEST_F(ConfigurationCheckTest, ImpossibleSettingsAreReportedAndTheItemStaysInert) {
+  struct Case {
+    const char* object;
+    const char* logged;
+    bool inert;
+  };
+  const Case cases[] = {
+      {R"({"name": "Dial", "components": [{"type": "PuzzleItemRotateSegments",
+           "fields": {"SegmentCount": 4, "SolutionSegment": 99}}]})",
+       "Configuration error in /Dial#PuzzleItemRotateSegments, field SolutionSegment: segment 99 "
+       "of 4",
+       true},
+      {R"({"name": "Ring", "components": [{"type": "PuzzleItemRotateSegmentsWithLimits",
+           "fields": {"SegmentCount": 6, "SolutionSegment": 6}}]})",
+       "/Ring#PuzzleItemRotateSegmentsWithLimits, field SolutionSegment", true},
+      {R"({"name": "Slider", "components": [{"type": "PuzzleItemNotchedSlider",
+           "fields": {"NotchCount": 2147483647}}]})",
+       "Configuration error in /Slider#PuzzleItemNotchedSlider, field NotchCount: 2147483647 "
+       "notches",
+       true},
+      // Sound settings next to them stay quiet.
+      {R"({"name": "Fine", "components": [{"type": "PuzzleItemRotateSegments",
+           "fields": {"SegmentCount": 4, "SolutionSegment": 3}}]})",
+       nullptr, false},
+      {R"({"name": "Notched", "components": [{"type": "PuzzleItemNotchedSlider",
+           "fields": {"NotchCount": 10000, "SolvedNotch": 9999}}]})",
+       nullptr, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    Logged().Clear();
+    engine::Scene* scene = Load(engine::Str("Config", n++), c.object);
+    ASSERT_NE(scene, nullptr);
+    Step();
+    auto* item = scene->GetRootGameObjects().front()->GetComponent<PuzzleItem>();
+    ASSERT_NE(item, nullptr);
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.logged)) << Logged().Dump();
+    } else {
+      EXPECT_FALSE(Logged().Contains(LogLevel::kError, "Configuration error")) << Logged().Dump();
+    }
+    EXPECT_EQ(item->IsMisconfigured(), c.inert);
+    if (c.inert) EXPECT_FALSE(item->Enabled());
+  }
 }
 
 }  // namespace

@@ -69,6 +69,14 @@ void PuzzleItemNotchedSlider::EnsureGeometry() {
   UpdateTravel();
 }
 
+void PuzzleItemNotchedSlider::Awake() {
+  PuzzleItem::Awake();
+  if (notch_count_ > kMaxNotchCount) {
+    ReportConfigurationError("NotchCount", engine::Str(notch_count_, " notches, more than the ",
+                                                       kMaxNotchCount, " a slider can have"));
+  }
+}
+
 void PuzzleItemNotchedSlider::Start() {
   PuzzleItem::Start();
   bool restored_first = geometry_ready_;

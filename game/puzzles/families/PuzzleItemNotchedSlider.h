@@ -42,6 +42,10 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
 
   PuzzleItemNotchedSlider();
 
+  // More notches than this cannot be told apart on any slider (nor counted in a float).
+  static constexpr int kMaxNotchCount = 10000;
+
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

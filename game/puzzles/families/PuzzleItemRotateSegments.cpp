@@ -15,6 +15,16 @@ namespace cindral {
 
 using engine::Mathf;
 
+void PuzzleItemRotateSegments::Awake() {
+  PuzzleItemRotatable::Awake();
+  // A negative one is left alone: it may mean a ring that never solves by itself.
+  if (segment_count_ >= 1 && solution_segment_ >= segment_count_) {
+    ReportConfigurationError("SolutionSegment",
+                             engine::Str("segment ", solution_segment_, " of ", segment_count_,
+                                         " (0 to ", segment_count_ - 1, ") can never be reached"));
+  }
+}
+
 void PuzzleItemRotateSegments::Start() {
   PuzzleItemRotatable::Start();
   if (segment_count_ < 1) {

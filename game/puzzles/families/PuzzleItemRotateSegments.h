@@ -24,6 +24,7 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   // "On Finished Moving": the settling move arrived on a segment.
   engine::Event<engine::EventArgs> FinishedMoving;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   // The settling step while released.
