@@ -103,6 +103,8 @@ class GameObject : public Object {
   explicit GameObject(std::string name);
 
   void AttachComponent(Component* component);
+  // Sets the flag and refreshes what its behaviours cache of it.
+  void SetActiveInHierarchy(bool active);
   bool DeliverMessage(std::string_view method, const Variant& argument, bool has_argument) const;
   void SetSceneRecursive(Scene* scene);
 
@@ -201,7 +203,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool include_inactive) const {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T())));
+  return static_cast<T*>(AddComponent(std::unique_ptr<Component>(MakeObject<T>())));
 }
 
 template <class T>
