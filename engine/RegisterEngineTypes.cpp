@@ -1,5 +1,6 @@
 #include "engine/RegisterEngineTypes.h"
 
+#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/cutscene/RegisterCutsceneTypes.h"
 #include "engine/io/RegisterIoTypes.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterIoTypes(registry);
   RegisterVscriptTypes(registry);
   RegisterAudioTypes(registry);
+  RegisterAnimTypes(registry);
   RegisterSplineTypes(registry);
   RegisterCutsceneTypes(registry);
 }

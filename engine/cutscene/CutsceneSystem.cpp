@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/scene/AnimationStep.h"
+
 namespace engine {
 
 CutsceneSystem* CutsceneSystem::Current() {
   World* world = World::Current();
-  return world != nullptr ? &world->Module<CutsceneSystem>() : nullptr;
+  if (world == nullptr) return nullptr;
+  CutsceneSystem& system = world->Module<CutsceneSystem>();
+  if (!system.staged_) {
+    system.staged_ = true;
+    CutsceneSystem* self = &system;
+    world->Module<AnimationStep>().Set(AnimationStep::kCutscenes, [self] { self->TickCutscenes(); });
+  }
+  return &system;
 }
 
-void CutsceneSystem::Animate() {
+void CutsceneSystem::TickCutscenes() {
   ticking_ = playing_;
   for (const Ref<Cutscene>& ref : ticking_) {
     if (Cutscene* cutscene = ref.Get()) cutscene->Tick();

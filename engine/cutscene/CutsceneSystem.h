@@ -18,7 +18,8 @@ class CutsceneSystem : public WorldModule {
   // The current World's, made when missing; null without a World.
   static CutsceneSystem* Current();
 
-  void Animate() override;
+  // Work of the animation step: ticks the playing cutscenes.
+  void TickCutscenes();
 
   void Add(Cutscene* cutscene);
   void Remove(Cutscene* cutscene);
@@ -33,6 +34,7 @@ class CutsceneSystem : public WorldModule {
  private:
   std::vector<Ref<Cutscene>> playing_;
   std::vector<Ref<Cutscene>> ticking_;  // this frame's copy: ticks may start and stop cutscenes
+  bool staged_ = false;
 };
 
 }  // namespace engine

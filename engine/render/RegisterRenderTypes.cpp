@@ -2,11 +2,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -22,12 +28,46 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                             {"LandscapeLeft", ScreenOrientation::kLandscapeLeft},
                             {"LandscapeRight", ScreenOrientation::kLandscapeRight},
                             {"AutoRotation", ScreenOrientation::kAutoRotation}});
+  registry.RegisterEnum<ShaderPropertyType>("ShaderPropertyType",
+                                            {{"Color", ShaderPropertyType::kColor},
+                                             {"Vector", ShaderPropertyType::kVector},
+                                             {"Float", ShaderPropertyType::kFloat},
+                                             {"Range", ShaderPropertyType::kRange},
+                                             {"Texture", ShaderPropertyType::kTexture},
+                                             {"Int", ShaderPropertyType::kInt}});
+  registry.RegisterEnum<FilterMode>("FilterMode", {{"Point", FilterMode::kPoint},
+                                                   {"Bilinear", FilterMode::kBilinear},
+                                                   {"Trilinear", FilterMode::kTrilinear}});
+  registry.RegisterEnum<TextureWrapMode>("TextureWrapMode",
+                                         {{"Repeat", TextureWrapMode::kRepeat},
+                                          {"Clamp", TextureWrapMode::kClamp},
+                                          {"Mirror", TextureWrapMode::kMirror},
+                                          {"MirrorOnce", TextureWrapMode::kMirrorOnce}});
+  registry.Register<Shader>("Shader");
+  registry.Register<Material>("Material");
+  registry.Register<Texture>("Texture");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<RenderTexture>("RenderTexture");
   registry.Register<Renderer>("Renderer");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  // Particles and lines
+  registry.RegisterEnum<ParticleSystemSimulationSpace>(
+      "ParticleSystemSimulationSpace",
+      {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}});
+  registry.RegisterEnum<ParticleSystemShapeType>("ParticleSystemShapeType",
+                                                 {{"Sphere", ParticleSystemShapeType::Sphere},
+                                                  {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                                                  {"Cone", ParticleSystemShapeType::Cone},
+                                                  {"Box", ParticleSystemShapeType::Box}});
+  registry.RegisterEnum<ParticleSystemStopBehavior>(
+      "ParticleSystemStopBehavior",
+      {{"StopEmittingAndClear", ParticleSystemStopBehavior::StopEmittingAndClear},
+       {"StopEmitting", ParticleSystemStopBehavior::StopEmitting}});
+  registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+  registry.Register<LineRenderer>("LineRenderer");
 }
 
 }  // namespace engine

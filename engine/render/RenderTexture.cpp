@@ -31,14 +31,16 @@ int ValidDepth(int depth) {
 
 }  // namespace
 
-RenderTexture::RenderTexture() : Object("RenderTexture") {}
+RenderTexture::RenderTexture() : Texture("RenderTexture") {
+  width_ = 256;
+  height_ = 256;
+}
 
 RenderTexture::RenderTexture(int width, int height, int depth, int format)
-    : Object("RenderTexture"),
-      width_(ValidSize(width, "width")),
-      height_(ValidSize(height, "height")),
-      depth_(ValidDepth(depth)),
-      format_(format) {}
+    : Texture("RenderTexture"), depth_(ValidDepth(depth)), format_(format) {
+  width_ = ValidSize(width, "width");
+  height_ = ValidSize(height, "height");
+}
 
 RenderTexture::~RenderTexture() = default;
 
@@ -151,7 +153,8 @@ int RenderTexture::TemporaryCount() {
 }
 
 void RenderTexture::RegisterType(TypeBuilder<RenderTexture>& t) {
-  t.Field("width", &RenderTexture::width_)
+  t.Base<Texture>()
+      .Field("width", &RenderTexture::width_)
       .Field("height", &RenderTexture::height_)
       .Field("depth", &RenderTexture::depth_)
       .Field("format", &RenderTexture::format_);

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/base/Object.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 // A texture a camera can render into. Headless: it keeps the size and format a renderer would
 // allocate and whether the allocation exists.
-class RenderTexture : public Object {
+class RenderTexture : public Texture {
  public:
   RenderTexture();
   // Non-positive sizes become 1 and a negative depth 0, each with an error.
   RenderTexture(int width, int height, int depth = 0, int format = 0);
   ~RenderTexture() override;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   // Bits of the depth buffer (0, 16, 24, 32).
   int Depth() const { return depth_; }
   int Format() const { return format_; }
@@ -46,8 +44,6 @@ class RenderTexture : public Object {
  private:
   bool CheckResizable(const char* what) const;
 
-  int width_ = 256;
-  int height_ = 256;
   int depth_ = 0;
   int format_ = 0;
   bool created_ = false;

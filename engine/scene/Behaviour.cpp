@@ -52,4 +52,28 @@ void Behaviour::RegisterType(TypeBuilder<Behaviour>& t) {
   t.Base<Component>().Property("enabled", &Behaviour::Enabled, &Behaviour::SetEnabled);
 }
 
+void Behaviour::Invoke(const std::string& method, float seconds) {
+  World* world = World::Current();
+  if (world == nullptr) return;
+  world->Invokes().Add(this, method, seconds, world->Clock());
+}
+
+void Behaviour::CancelInvoke() {
+  if (World* world = World::Current()) world->Invokes().Cancel(this);
+}
+
+void Behaviour::CancelInvoke(const std::string& method) {
+  if (World* world = World::Current()) world->Invokes().Cancel(this, method);
+}
+
+bool Behaviour::IsInvoking() const {
+  World* world = World::Current();
+  return world != nullptr && world->Invokes().IsInvoking(this);
+}
+
+bool Behaviour::IsInvoking(const std::string& method) const {
+  World* world = World::Current();
+  return world != nullptr && world->Invokes().IsInvoking(this, method);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "engine/scene/Component.h"
@@ -35,6 +36,15 @@ class Behaviour : public Component {
   CoroutineRef StartCoroutine(Coroutine coroutine);
   void StopCoroutine(const CoroutineRef& coroutine);
   void StopAllCoroutines();
+
+  // Calls the registered message (without argument) after the seconds of scaled time; 0 or
+  // less runs it next frame. An unknown message is an error at the call. Pending calls survive
+  // disabling and deactivation and end with the behaviour's destruction.
+  void Invoke(const std::string& method, float seconds);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking() const;
+  bool IsInvoking(const std::string& method) const;
 
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -19,6 +19,8 @@ struct CoroutineState;
 // Waits a coroutine can co_await.
 struct NextFrame {};
 struct WaitForEndOfFrame {};
+// Resumes after the next fixed step (its FixedUpdate calls and physics callbacks).
+struct WaitForFixedUpdate {};
 struct WaitForSeconds {
   float seconds;
 };
@@ -58,6 +60,7 @@ enum class WaitKind {
   kSeconds,
   kSecondsRealtime,
   kEndOfFrame,
+  kFixedUpdate,
   kUntil,
   kWhile,
   kAsync,
@@ -93,6 +96,7 @@ class Coroutine {
 
     Awaiter await_transform(NextFrame);
     Awaiter await_transform(WaitForEndOfFrame);
+    Awaiter await_transform(WaitForFixedUpdate);
     Awaiter await_transform(WaitForSeconds wait);
     Awaiter await_transform(WaitForSecondsRealtime wait);
     Awaiter await_transform(WaitUntil wait);

@@ -148,10 +148,26 @@ void CoroutineRunner::ResumeFrameWaits(const TimeState& clock) {
         ready = !promise.child || promise.child->done || promise.child->stopped;
         break;
       case WaitKind::kEndOfFrame:
+      case WaitKind::kFixedUpdate:
         ready = false;
         break;
     }
     if (ready) Resume(*state, clock, false);
+  }
+  --depth_;
+  Sweep();
+}
+
+void CoroutineRunner::ResumeFixedUpdate(const TimeState& clock) {
+  bool any = std::any_of(running_.begin(), running_.end(), [](const auto& s) {
+    return !s->done && !s->stopped && s->handle.promise().wait == WaitKind::kFixedUpdate;
+  });
+  if (!any) return;
+  ++depth_;
+  std::vector<std::shared_ptr<CoroutineState>> snapshot = running_;
+  for (auto& state : snapshot) {
+    if (state->done || state->stopped) continue;
+    if (state->handle.promise().wait == WaitKind::kFixedUpdate) Resume(*state, clock, false);
   }
   --depth_;
   Sweep();
@@ -213,6 +229,11 @@ Awaiter Coroutine::promise_type::await_transform(NextFrame) {
 
 Awaiter Coroutine::promise_type::await_transform(WaitForEndOfFrame) {
   wait = WaitKind::kEndOfFrame;
+  return Awaiter{false};
+}
+
+Awaiter Coroutine::promise_type::await_transform(WaitForFixedUpdate) {
+  wait = WaitKind::kFixedUpdate;
   return Awaiter{false};
 }
 

@@ -25,6 +25,8 @@ class CoroutineRunner {
 
   // Resumes coroutines whose frame, time, predicate, operation or child wait is over.
   void ResumeFrameWaits(const TimeState& clock);
+  // Resumes coroutines waiting for a fixed step, after one.
+  void ResumeFixedUpdate(const TimeState& clock);
   // Resumes coroutines waiting for the end of the frame.
   void ResumeEndOfFrame(const TimeState& clock);
 

@@ -38,6 +38,7 @@ World::World(WorldSettings settings)
 }
 
 World::~World() {
+  invokes_.Clear();
   coroutines_.Clear();
   scenes_.Shutdown();
   graveyard_.clear();
@@ -104,7 +105,8 @@ void World::Step(float unscaled_delta) {
   RunStarts();
   // 5. Update
   RunUpdates();
-  // 6. coroutines
+  // 6. delayed invokes, then coroutines
+  invokes_.RunDue(clock_);
   coroutines_.ResumeFrameWaits(clock_);
   // 7. animation
   for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Animate();
@@ -145,6 +147,7 @@ void World::RunFixedSteps() {
     clock_.in_fixed_time_step = false;
     clock_.delta_time = saved_delta;
     for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->AfterFixedSteps();
+    coroutines_.ResumeFixedUpdate(clock_);
     ++steps;
   }
   if (steps == max_steps)

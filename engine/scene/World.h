@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/CoroutineRunner.h"
+#include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 
@@ -76,6 +77,7 @@ class World {
   const TimeState& Clock() const { return clock_; }
   SceneSystem& Scenes() { return scenes_; }
   CoroutineRunner& Coroutines() { return coroutines_; }
+  InvokeScheduler& Invokes() { return invokes_; }
 
   InputState& GetInput() { return *input_; }
   void SetInputBackend(std::unique_ptr<InputBackend> backend);
@@ -154,6 +156,7 @@ class World {
   InputEventQueue input_events_;
   SceneSystem scenes_;
   CoroutineRunner coroutines_;
+  InvokeScheduler invokes_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
   std::vector<WorldModule*> module_order_;
 
