@@ -20,6 +20,15 @@ constexpr bool DeclaredBelowBehaviour(void (C::*)()) {
 }
 }  // namespace detail
 
+// The per-frame callbacks as bits; the frame visits a behaviour only for those its class
+// overrides. Outside Behaviour, so the short names never hide a subclass's own.
+struct FrameCallback {
+  static constexpr unsigned kFixedUpdate = 1u << 0;
+  static constexpr unsigned kUpdate = 1u << 1;
+  static constexpr unsigned kLateUpdate = 1u << 2;
+  static constexpr unsigned kAll = kFixedUpdate | kUpdate | kLateUpdate;
+};
+
 // A component with an enabled flag and the per-frame lifecycle. Game scripts derive from it.
 class Behaviour : public Component {
  public:
@@ -59,13 +68,6 @@ class Behaviour : public Component {
   uint64_t CreationSequence() const { return sequence_; }
   bool HasStarted() const { return started_; }
 
-  // The per-frame callbacks; the frame visits a behaviour only for those its class overrides.
-  enum FrameCallback : unsigned {
-    kFixedUpdate = 1u << 0,
-    kUpdate = 1u << 1,
-    kLateUpdate = 1u << 2,
-    kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate,
-  };
   // What T overrides. A name T cannot be asked about plainly (overloaded, hidden, private)
   // counts as overridden, so nothing is ever skipped by mistake.
   template <class T>
@@ -73,19 +75,19 @@ class Behaviour : public Component {
     static_assert(std::is_base_of_v<Behaviour, T>);
     unsigned mask = 0;
     if constexpr (requires { detail::DeclaredBelowBehaviour(&T::FixedUpdate); }) {
-      if (detail::DeclaredBelowBehaviour(&T::FixedUpdate)) mask |= kFixedUpdate;
+      if (detail::DeclaredBelowBehaviour(&T::FixedUpdate)) mask |= FrameCallback::kFixedUpdate;
     } else {
-      mask |= kFixedUpdate;
+      mask |= FrameCallback::kFixedUpdate;
     }
     if constexpr (requires { detail::DeclaredBelowBehaviour(&T::Update); }) {
-      if (detail::DeclaredBelowBehaviour(&T::Update)) mask |= kUpdate;
+      if (detail::DeclaredBelowBehaviour(&T::Update)) mask |= FrameCallback::kUpdate;
     } else {
-      mask |= kUpdate;
+      mask |= FrameCallback::kUpdate;
     }
     if constexpr (requires { detail::DeclaredBelowBehaviour(&T::LateUpdate); }) {
-      if (detail::DeclaredBelowBehaviour(&T::LateUpdate)) mask |= kLateUpdate;
+      if (detail::DeclaredBelowBehaviour(&T::LateUpdate)) mask |= FrameCallback::kLateUpdate;
     } else {
-      mask |= kLateUpdate;
+      mask |= FrameCallback::kLateUpdate;
     }
     return mask;
   }
@@ -114,7 +116,7 @@ class Behaviour : public Component {
   uint64_t sequence_ = 0;
   int execution_order_ = 0;
   bool registered_ = false;
-  unsigned frame_callbacks_ = kAllFrameCallbacks;
+  unsigned frame_callbacks_ = FrameCallback::kAll;
 };
 
 }  // namespace engine

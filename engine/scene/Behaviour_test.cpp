@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kFixed = Behaviour::kFixedUpdate;
-constexpr unsigned kUpdate = Behaviour::kUpdate;
-constexpr unsigned kLate = Behaviour::kLateUpdate;
-constexpr unsigned kAll = Behaviour::kAllFrameCallbacks;
+constexpr unsigned kFixed = FrameCallback::kFixedUpdate;
+constexpr unsigned kUpdate = FrameCallback::kUpdate;
+constexpr unsigned kLate = FrameCallback::kLateUpdate;
+constexpr unsigned kAll = FrameCallback::kAll;
 
 class Idle : public Behaviour {
  public:

@@ -178,9 +178,9 @@ void World::MergePendingBehaviours() {
                std::back_inserter(merged), ByExecutionOrder);
     list.swap(merged);
   };
-  merge_into(fixed_updates_, Behaviour::kFixedUpdate);
-  merge_into(updates_, Behaviour::kUpdate);
-  merge_into(late_updates_, Behaviour::kLateUpdate);
+  merge_into(fixed_updates_, FrameCallback::kFixedUpdate);
+  merge_into(updates_, FrameCallback::kUpdate);
+  merge_into(late_updates_, FrameCallback::kLateUpdate);
 }
 
 void World::RunStarts() {
