@@ -349,7 +349,15 @@ bool AssetStore::Unload(Object* asset) {
   return true;
 }
 
+std::shared_ptr<ResourceRequest> AssetStore::LoadAsync(const std::string& path,
+                                                       std::type_index want, Accepts accepts) {
+  auto request = std::make_shared<ResourceRequest>();
+  pending_loads_.push_back({request, path, want, accepts});
+  return request;
+}
+
 std::shared_ptr<AsyncOperation> AssetStore::UnloadUnused() {
+  ++counters_.unload_unused;
   auto op = std::make_shared<AsyncOperation>();
   World* world = World::Current();
   pending_unloads_.emplace_back(op, world != nullptr ? world->Clock().frame_count : 0);
@@ -362,6 +370,16 @@ std::string AssetStore::PathOf(const Object* asset) const {
 }
 
 void AssetStore::EndOfFrame() {
+  if (!pending_loads_.empty()) {
+    std::vector<PendingLoad> due;
+    due.swap(pending_loads_);
+    for (PendingLoad& load : due) {
+      Object* asset = Load(load.path, load.want, load.accepts);
+      load.request->SetAsset(asset);
+      load.request->SetProgress(1.0f);
+      load.request->Finish(asset == nullptr);
+    }
+  }
   if (pending_unloads_.empty()) return;
   World* world = World::Current();
   int frame = world != nullptr ? world->Clock().frame_count : 0;
@@ -378,12 +396,14 @@ void AssetStore::EndOfFrame() {
 
 void AssetStore::Adopt(std::unique_ptr<Object>& slot, const std::string& path, bool added) {
   owned_[slot.get()] = Owned{path, &slot, added};
+  if (!added) ++counters_.loaded;
 }
 
 void AssetStore::Release(Object* asset) {
   auto it = owned_.find(asset);
   if (it == owned_.end()) return;
   std::unique_ptr<Object> owned = std::move(*it->second.slot);
+  ++counters_.unloaded;
   if (it->second.added) added_.erase(it->second.path);
   owned_.erase(it);
   World* world = World::Current();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/io/ResourceRequest.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/World.h"
 
@@ -63,6 +64,26 @@ class AssetStore : public WorldModule {
   bool Owns(const Object* asset) const { return owned_.count(asset) != 0; }
   size_t Count() const { return owned_.size(); }
 
+  // What the store has done since the World began (tests and memory tools read them).
+  struct Counters {
+    int loaded = 0;         // assets made from files
+    int unloaded = 0;       // assets unloaded, one by one or as unused
+    int unload_unused = 0;  // UnloadUnused requests
+  };
+  const Counters& GetCounters() const { return counters_; }
+  // Every asset it owns that is alive.
+  template <class F>
+  void ForEachAsset(F&& f) const {
+    for (const auto& [asset, owned] : owned_) {
+      if (!asset->IsDestroyed()) f(const_cast<Object*>(asset));
+    }
+  }
+
+  // Loads the asset at the end of the frame; the request is done then (with a null asset and
+  // Failed when there is none).
+  std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, std::type_index want,
+                                             Accepts accepts);
+
   void EndOfFrame() override;
 
  private:
@@ -98,6 +119,14 @@ class AssetStore : public WorldModule {
   std::unordered_map<const Object*, Owned> owned_;
   std::map<std::pair<std::string, std::type_index>, Memo> memo_;
   std::vector<std::pair<std::shared_ptr<AsyncOperation>, int>> pending_unloads_;
+  struct PendingLoad {
+    std::shared_ptr<ResourceRequest> request;
+    std::string path;
+    std::type_index want;
+    Accepts accepts;
+  };
+  std::vector<PendingLoad> pending_loads_;
+  Counters counters_;
   int depth_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/io/ResourceRequest.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -35,6 +37,29 @@ class Resources {
     return out;
   }
 
+  // Loads over a frame: the request is done at the end of this frame, with the asset Load
+  // would give (null, and Failed, when there is none). Without a World it is done at once.
+  static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+  template <class T>
+  static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
+    return LoadAsyncAs(path, typeid(T), &IsA<T>);
+  }
+
+  // Every live object that is a T: components of loaded scenes' objects, inactive ones too,
+  // and loaded assets; in no particular order.
+  template <class T>
+  static std::vector<T*> FindObjectsOfTypeAll() {
+    std::vector<T*> out;
+    for (Object* o : FindObjectsOfTypeAllAs(&IsA<T>)) out.push_back(static_cast<T*>(o));
+    return out;
+  }
+
+  // How many assets were loaded from files and unloaded, and how often unused assets were
+  // asked to go, in the current World.
+  static int LoadedCount();
+  static int UnloadedCount();
+  static int UnloadUnusedCount();
+
   // Destroys the asset now; loading its path again makes a new one.
   static void UnloadAsset(Object* asset);
   // Done at the end of the next frame, once every asset nothing refers to is unloaded.
@@ -44,6 +69,9 @@ class Resources {
                         bool (*accepts)(const Object*));
   static std::vector<Object*> LoadAllAs(const std::string& folder, std::type_index type,
                                         bool (*accepts)(const Object*));
+  static std::shared_ptr<ResourceRequest> LoadAsyncAs(const std::string& path, std::type_index type,
+                                                      bool (*accepts)(const Object*));
+  static std::vector<Object*> FindObjectsOfTypeAllAs(bool (*accepts)(const Object*));
 
  private:
   template <class T>

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "engine/io/AssetStore.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/Profiler.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -61,6 +66,20 @@ class ItemHolder : public Behaviour {
   }
 };
 
+// Loads an asset in a coroutine and keeps what came.
+class AsyncLoader : public Behaviour {
+ public:
+  std::string loaded = "(waiting)";
+  int frame_done = -1;
+  Coroutine Load(std::string path) {
+    std::shared_ptr<ResourceRequest> request = Resources::LoadAsync<TestItem>(path);
+    co_await std::shared_ptr<AsyncOperation>(request);
+    auto* item = request->AssetAs<TestItem>();
+    loaded = item != nullptr ? item->label : "(none)";
+    frame_done = Time::FrameCount();
+  }
+};
+
 class ResourcesTest : public testing::EngineTest {
  protected:
   void SetUp() override {
@@ -69,6 +88,7 @@ class ResourcesTest : public testing::EngineTest {
     registry.RegisterEnum<Rarity>("Rarity", {{"Common", Rarity::kCommon}, {"Rare", Rarity::kRare}});
     registry.Register<TestItem>("TestItem");
     registry.Register<ItemHolder>("ItemHolder");
+    registry.Register<AsyncLoader>("AsyncLoader");
     Write("Texts/hello.txt", "Hello, world");
     Write("Items/key.json", R"({"type": "TestItem", "fields": {
         "count": 3, "weight": 1.5, "label": "Brass key", "rarity": "Rare",
@@ -400,6 +420,91 @@ TEST_F(ResourcesTest, SceneFieldsWithMissingOrUnsafeAssetsStayEmpty) {
 TEST(ResourcesWithoutWorld, LoadsNothing) {
   EXPECT_EQ(Resources::Load("Texts/hello"), nullptr);
   EXPECT_TRUE(Resources::UnloadUnusedAssets()->IsDone());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, LoadAsyncIsDoneAtTheEndOfTheFrame) {
+  auto key = Resources::LoadAsync<TestItem>("Items/key");
+  auto text_as_item = Resources::LoadAsync<TestItem>("Texts/hello");
+  auto missing = Resources::LoadAsync("Items/none");
+  EXPECT_FALSE(key->IsDone());
+  EXPECT_EQ(key->Asset(), nullptr);
+  Step();
+  ASSERT_TRUE(key->IsDone());
+  EXPECT_FALSE(key->Failed());
+  EXPECT_EQ(key->Progress(), 1.0f);
+  EXPECT_EQ(key->Asset(), Resources::Load<TestItem>("Items/key")) << "the very asset Load gives";
+  for (const auto& nothing : {text_as_item, missing}) {
+    EXPECT_TRUE(nothing->IsDone());
+    EXPECT_TRUE(nothing->Failed());
+    EXPECT_EQ(nothing->Asset(), nullptr);
+  }
+}
+
+TEST_F(ResourcesTest, ACoroutineAwaitsALoad) {
+  MakeScene();
+  auto* loader = GameObject::Create("Loader")->AddComponent<AsyncLoader>();
+  loader->StartCoroutine(loader->Load("Items/lock"));
+  auto* lost = GameObject::Create("Lost")->AddComponent<AsyncLoader>();
+  lost->StartCoroutine(lost->Load("Items/gone"));
+  int start = Time::FrameCount();
+  Step(2);
+  EXPECT_EQ(loader->loaded, "Lock");
+  EXPECT_EQ(loader->frame_done, start + 2) << "resumed the frame after the load";
+  EXPECT_EQ(lost->loaded, "(none)");
+}
+
+TEST_F(ResourcesTest, CountersFollowLoadsAndUnloads) {
+  int loaded = Resources::LoadedCount();
+  int unloaded = Resources::UnloadedCount();
+  int unused = Resources::UnloadUnusedCount();
+  TestItem* bow = Resources::Load<TestItem>("Items/Spare/bow");
+  Resources::Load<TestItem>("Items/Spare/bow");  // cached: no second load
+  Resources::Load<TextAsset>("Texts/hello");
+  EXPECT_EQ(Resources::LoadedCount(), loaded + 2);
+  Resources::UnloadAsset(bow);
+  EXPECT_EQ(Resources::UnloadedCount(), unloaded + 1);
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::UnloadUnusedCount(), unused + 1);
+  Step(2);
+  EXPECT_EQ(Resources::UnloadedCount(), unloaded + 2) << "the unreferenced text went too";
+}
+
+TEST_F(ResourcesTest, FindObjectsOfTypeAllSeesInactiveObjectsAndAssets) {
+  MakeScene();
+  GameObject* shown = GameObject::Create("Shown");
+  shown->AddComponent<ItemHolder>();
+  GameObject* hidden = GameObject::Create("Hidden", shown->GetTransform());
+  hidden->SetActive(false);
+  hidden->AddComponent<ItemHolder>();
+  GameObject* off_root = GameObject::Create("OffRoot");
+  off_root->SetActive(false);
+  off_root->AddComponent<ItemHolder>();
+  EXPECT_EQ(Resources::FindObjectsOfTypeAll<ItemHolder>().size(), 3u);
+  EXPECT_EQ(FindObjectsOfType<ItemHolder>().size(), 1u);
+
+  EXPECT_TRUE(Resources::FindObjectsOfTypeAll<TestItem>().empty());
+  TestItem* key = Resources::Load<TestItem>("Items/key");  // with the lock and the bow
+  auto items = Resources::FindObjectsOfTypeAll<TestItem>();
+  EXPECT_EQ(items.size(), 3u);
+  EXPECT_NE(std::find(items.begin(), items.end(), key), items.end());
+  Resources::UnloadAsset(key);
+  EXPECT_EQ(Resources::FindObjectsOfTypeAll<TestItem>().size(), 2u);
+}
+
+TEST_F(ResourcesTest, AllocatedMemoryFollowsTheHeap) {
+  int64_t before = Profiler::TotalAllocatedMemory();
+  EXPECT_GT(before, 0);
+  auto block = std::make_unique<char[]>(16 << 20);
+  block[0] = 1;
+  EXPECT_GE(Profiler::TotalAllocatedMemory() - before, int64_t{16 << 20});
+  block.reset();
+  EXPECT_LT(Profiler::TotalAllocatedMemory() - before, int64_t{16 << 20});
 }
 
 }  // namespace

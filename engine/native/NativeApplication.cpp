@@ -1,5 +1,6 @@
 #include "engine/native/NativeApplication.h"
 
+#include "engine/io/Application.h"
 #include "engine/native/NativeServices.h"
 
 namespace engine {
@@ -29,6 +30,16 @@ void NativeApplication::PostWillEnterForeground() {
 void NativeApplication::PostWillResignActive() {
   if (NativeServices* services = NativeServices::Get())
     services->will_resign_active_.Invoke(nullptr);
+}
+
+bool NativeApplication::OpenURL(const std::string& url) {
+  Application::OpenURL(url);
+  NativeServices* services = NativeServices::Get();
+  return services != nullptr && services->url_opens_;
+}
+
+void NativeApplication::ScriptOpenURLResult(bool opens) {
+  if (NativeServices* services = NativeServices::Get()) services->url_opens_ = opens;
 }
 
 }  // namespace engine

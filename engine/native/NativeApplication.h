@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Event.h"
 
 namespace engine {
@@ -17,6 +19,11 @@ class NativeApplication {
 
   static void PostWillEnterForeground();
   static void PostWillResignActive();
+
+  // The shared application's URL opening: recorded (Application::OpenedUrls) and answered with
+  // the scripted result (true until scripted otherwise).
+  static bool OpenURL(const std::string& url);
+  static void ScriptOpenURLResult(bool opens);
 };
 
 }  // namespace engine

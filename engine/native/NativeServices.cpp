@@ -38,10 +38,29 @@ void NativeServices::AddQuery(CloudMetadataQuery* query) {
     queries_.push_back(query);
 }
 
+void NativeServices::Schedule(int frames, std::function<void()> answer) {
+  if (answer) scheduled_.push_back({frames < 0 ? 0 : frames, std::move(answer)});
+}
+
 void NativeServices::RemoveQuery(CloudMetadataQuery* query) { std::erase(queries_, query); }
 
 void NativeServices::EndOfFrame() {
   NativeMessageBridge::DeliverPending();
+  // Answers scheduled by these answers wait for a later frame.
+  std::vector<std::function<void()>> due;
+  std::erase_if(scheduled_, [&](Scheduled& s) {
+    if (s.frames_left-- > 0) return false;
+    due.push_back(std::move(s.answer));
+    return true;
+  });
+  World* world = World::Current();
+  for (auto& answer : due) {
+    if (world != nullptr) {
+      world->Invoke(nullptr, "a native answer", answer);
+    } else {
+      answer();
+    }
+  }
   documents_->AdvanceFrame();
   // A handler may stop or start queries.
   std::vector<CloudMetadataQuery*> queries = queries_;

@@ -32,6 +32,12 @@ class NativeServices : public WorldModule {
   // Runs when the World goes (plug-ins drop what they hold of it).
   void AddShutdownHandler(std::function<void()> handler);
 
+  // Runs answer at the end of the frame after `frames` more frames (0: this frame's end), as
+  // the platform answers a request later on the main thread. Answers due together run in the
+  // order they were scheduled.
+  void Schedule(int frames, std::function<void()> answer);
+  int ScheduledCount() const { return static_cast<int>(scheduled_.size()); }
+
   void AddQuery(CloudMetadataQuery* query);
   void RemoveQuery(CloudMetadataQuery* query);
 
@@ -45,9 +51,15 @@ class NativeServices : public WorldModule {
   std::shared_ptr<CloudDocuments> documents_;
   std::vector<CloudMetadataQuery*> queries_;
   std::vector<std::function<void()>> shutdown_handlers_;
+  struct Scheduled {
+    int frames_left;
+    std::function<void()> answer;
+  };
+  std::vector<Scheduled> scheduled_;
   std::optional<NativeAlert::Alert> alert_;
   Event<EventArgs> will_enter_foreground_;
   Event<EventArgs> will_resign_active_;
+  bool url_opens_ = true;
 };
 
 }  // namespace engine

@@ -58,3 +58,15 @@ void BoxCollider::RegisterType(TypeBuilder<BoxCollider>& t) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool BoxCollider::WorldBox(Vector3& center, Quaternion& rotation, Vector3& half_extents) const {
+  Frame frame = ShapeFrame();
+  center = frame.origin;
+  rotation = frame.rotation;
+  half_extents = HalfExtents(frame);
+  return true;
+}
+
+}  // namespace engine

@@ -15,6 +15,8 @@ class BoxCollider : public Collider {
 
   static void RegisterType(TypeBuilder<BoxCollider>& t);
 
+  bool WorldBox(Vector3& center, Quaternion& rotation, Vector3& half_extents) const override;
+
  protected:
   Frame ShapeFrame() const override;
   engine::Bounds ShapeBounds(const Frame& frame) const override;

@@ -107,3 +107,18 @@ void CapsuleCollider::RegisterType(TypeBuilder<CapsuleCollider>& t) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool CapsuleCollider::WorldCore(Vector3& start, Vector3& end, float& radius) const {
+  Frame frame = ShapeFrame();
+  Extent extent = WorldExtent(frame);
+  Vector3 axis = Vector3::Zero();
+  axis[direction_] = extent.half_segment;
+  start = frame.PointToWorld(-axis);
+  end = frame.PointToWorld(axis);
+  radius = extent.radius;
+  return true;
+}
+
+}  // namespace engine

@@ -22,6 +22,8 @@ class CapsuleCollider : public Collider {
 
   static void RegisterType(TypeBuilder<CapsuleCollider>& t);
 
+  bool WorldCore(Vector3& start, Vector3& end, float& radius) const override;
+
  protected:
   Frame ShapeFrame() const override;
   engine::Bounds ShapeBounds(const Frame& frame) const override;

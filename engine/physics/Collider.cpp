@@ -65,6 +65,60 @@ Collider::RayQuery::RayQuery(const Ray& ray, float max_distance)
   inverse_direction[2] = 1.0f / d.z;
 }
 
+namespace {
+
+Vector3 NearestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
+  Vector3 ab = b - a;
+  float length = ab.SqrMagnitude();
+  if (length <= 0.0f) return a;
+  return a + ab * Mathf::Clamp01(Vector3::Dot(p - a, ab) / length);
+}
+
+// The least distance from a segment to a convex shape, by alternating projections (which
+// converge for two convex sets); 0 when they meet.
+float SegmentToShape(const Vector3& a, const Vector3& b, const Collider& shape) {
+  Vector3 p = (a + b) * 0.5f;
+  for (int i = 0; i < 32; ++i) {
+    Vector3 next = NearestOnSegment(a, b, shape.ClosestPoint(p));
+    bool settled = (next - p).SqrMagnitude() < 1e-12f;
+    p = next;
+    if (settled) break;
+  }
+  return (shape.ClosestPoint(p) - p).Magnitude();
+}
+
+// Separating axes of two oriented boxes; touching counts as overlapping.
+bool BoxesOverlap(const Vector3& center_a, const Quaternion& rotation_a, const Vector3& half_a,
+                  const Vector3& center_b, const Quaternion& rotation_b, const Vector3& half_b) {
+  const Vector3 axes_a[3] = {rotation_a * Vector3::Right(), rotation_a * Vector3::Up(),
+                             rotation_a * Vector3::Forward()};
+  const Vector3 axes_b[3] = {rotation_b * Vector3::Right(), rotation_b * Vector3::Up(),
+                             rotation_b * Vector3::Forward()};
+  Vector3 offset = center_b - center_a;
+  auto reach = [](const Vector3(&axes)[3], const Vector3& half, const Vector3& axis) {
+    return half.x * Mathf::Abs(Vector3::Dot(axes[0], axis)) +
+           half.y * Mathf::Abs(Vector3::Dot(axes[1], axis)) +
+           half.z * Mathf::Abs(Vector3::Dot(axes[2], axis));
+  };
+  auto separates = [&](const Vector3& axis) {
+    // Parallel edges give a null cross product, which separates nothing.
+    if (axis.SqrMagnitude() < 1e-10f) return false;
+    return Mathf::Abs(Vector3::Dot(offset, axis)) >
+           reach(axes_a, half_a, axis) + reach(axes_b, half_b, axis);
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(axes_a[i]) || separates(axes_b[i])) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (separates(Vector3::Cross(axes_a[i], axes_b[j]))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 Collider::Collider() = default;
 
 Collider::~Collider() { Unregister(); }
@@ -102,6 +156,37 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
 
 Vector3 Collider::ClosestPointOnBounds(const Vector3& point) const {
   return Bounds().ClosestPoint(point);
+}
+
+bool Collider::Intersects(const Collider& other) const {
+  if (!Bounds().Intersects(other.Bounds())) return false;
+  Vector3 start, end;
+  float radius = 0.0f;
+  if (WorldCore(start, end, radius)) {
+    // A mesh is no convex shape: its bounds stand in for it.
+    Vector3 other_center, other_half;
+    Quaternion other_rotation;
+    float other_radius = 0.0f;
+    Vector3 other_start, other_end;
+    if (!other.WorldCore(other_start, other_end, other_radius) &&
+        !other.WorldBox(other_center, other_rotation, other_half)) {
+      return true;
+    }
+    return SegmentToShape(start, end, other) <= radius;
+  }
+  Vector3 center, half;
+  Quaternion rotation;
+  if (WorldBox(center, rotation, half)) {
+    Vector3 other_center, other_half;
+    Quaternion other_rotation;
+    if (other.WorldBox(other_center, other_rotation, other_half))
+      return BoxesOverlap(center, rotation, half, other_center, other_rotation, other_half);
+    float other_radius = 0.0f;
+    Vector3 other_start, other_end;
+    if (other.WorldCore(other_start, other_end, other_radius))
+      return SegmentToShape(other_start, other_end, *this) <= other_radius;
+  }
+  return true;  // a mesh on either side: the bounds met
 }
 
 Collider::Frame Collider::FrameAt(const Vector3& local_point) const {

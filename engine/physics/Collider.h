@@ -43,6 +43,18 @@ class Collider : public Component {
   // The nearest point of Bounds().
   Vector3 ClosestPointOnBounds(const Vector3& point) const;
 
+  // Whether the two shapes touch or overlap, in world space: exact for balls, capsules and
+  // boxes among themselves; a mesh is taken as its bounds.
+  bool Intersects(const Collider& other) const;
+
+  // The shape as a core (a point or a segment) swept by a ball: spheres and capsules; false
+  // for the others.
+  virtual bool WorldCore(Vector3& start, Vector3& end, float& radius) const { return false; }
+  // The shape as an oriented box: boxes; false for the others.
+  virtual bool WorldBox(Vector3& center, Quaternion& rotation, Vector3& half_extents) const {
+    return false;
+  }
+
   static void RegisterType(TypeBuilder<Collider>& t);
 
  protected:

@@ -149,6 +149,8 @@ void PhysicsWorld::Add(Collider* collider) {
   colliders_.push_back(collider);
 }
 
+void PhysicsWorld::AfterFixedSteps() { triggers_.Update(colliders_); }
+
 void PhysicsWorld::Remove(Collider* collider) {
   if (collider->physics_world_ != this) return;
   int index = collider->physics_index_;
@@ -161,6 +163,7 @@ void PhysicsWorld::Remove(Collider* collider) {
   }
   collider->physics_world_ = nullptr;
   collider->physics_index_ = -1;
+  triggers_.Remove(collider);
 }
 
 }  // namespace engine

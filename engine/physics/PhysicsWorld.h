@@ -7,6 +7,7 @@
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/TriggerPairs.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -59,6 +60,11 @@ class PhysicsWorld : public WorldModule {
                      std::vector<Collider*>& colliders) const;
   bool CheckSphere(const Vector3& position, float radius, int layer_mask) const;
 
+  const TriggerPairs& Triggers() const { return triggers_; }
+
+  // Trigger contacts after each fixed step.
+  void AfterFixedSteps() override;
+
  private:
   friend class Collider;
 
@@ -69,6 +75,7 @@ class PhysicsWorld : public WorldModule {
   std::vector<Collider*> colliders_;
   std::array<std::string, kLayerCount> layer_names_;
   bool queries_hit_triggers_ = true;
+  TriggerPairs triggers_;
 };
 
 }  // namespace engine

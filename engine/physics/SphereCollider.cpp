@@ -40,3 +40,14 @@ void SphereCollider::RegisterType(TypeBuilder<SphereCollider>& t) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool SphereCollider::WorldCore(Vector3& start, Vector3& end, float& radius) const {
+  Frame frame = ShapeFrame();
+  start = end = frame.origin;
+  radius = WorldRadius(frame);
+  return true;
+}
+
+}  // namespace engine

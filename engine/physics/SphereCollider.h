@@ -15,6 +15,8 @@ class SphereCollider : public Collider {
 
   static void RegisterType(TypeBuilder<SphereCollider>& t);
 
+  bool WorldCore(Vector3& start, Vector3& end, float& radius) const override;
+
  protected:
   Frame ShapeFrame() const override;
   engine::Bounds ShapeBounds(const Frame& frame) const override;

@@ -373,7 +373,9 @@ void World::DestroyGameObjectNow(GameObject* object) {
   }
   // A callback may have destroyed part of the tree already; mark what is left.
   for (GameObject* o : subtree) {
-    for (auto& c : o->components_) {
+    // By index: a detaching collider tells its trigger partners, whose handlers run now.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
       if (c->IsDestroyed()) continue;
       if (c->attached_) {
         c->attached_ = false;

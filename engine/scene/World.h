@@ -43,6 +43,11 @@ struct WorldSettings {
   std::string device_model = "iPad";
   float fixed_delta_time = 0.02f;
   float maximum_delta_time = 0.3333333f;
+  // Web requests: seconds to connect and for the whole request (0: no limit), and the most
+  // body bytes taken (0: no limit).
+  float web_connect_timeout = 15.0f;
+  float web_request_timeout = 60.0f;
+  size_t web_max_body_bytes = 16u << 20;
 };
 
 // Something a library keeps per World (the physics scene, the asset store, ...).

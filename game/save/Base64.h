@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "engine/io/Base64.h"
 
 namespace cindral {
 
-// Standard Base64 (with padding) for the scene data carried inside the save file's XML.
-class Base64 {
- public:
-  Base64() = delete;
-
-  static std::string Encode(std::string_view bytes);
-  // False for text that is not whole, well-formed Base64.
-  static bool Decode(std::string_view text, std::string& bytes);
-};
+// The save file's scene data is Base64 in its XML; the engine's codec serves.
+using engine::Base64;
 
 }  // namespace cindral

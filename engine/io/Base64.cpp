@@ -1,10 +1,10 @@
-#include "game/save/Base64.h"
+#include "engine/io/Base64.h"
 
 #include <openssl/evp.h>
 
 #include <limits>
 
-namespace cindral {
+namespace engine {
 
 std::string Base64::Encode(std::string_view bytes) {
   if (bytes.empty()) return std::string();
@@ -42,4 +42,4 @@ bool Base64::Decode(std::string_view text, std::string& bytes) {
   return true;
 }
 
-}  // namespace cindral
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/io/RsaPublicKey.h"
+
+#include <gtest/gtest.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/io/Base64.h"
+#include "engine/io/Md5.h"
+
+namespace engine {
+namespace {
+
+// A key pair made once for the whole program, and its public half in the XML key form.
+struct Signer {
+  EVP_PKEY* key = nullptr;
+  std::string xml;
+
+  static std::string Field(EVP_PKEY* key, const char* name) {
+    BIGNUM* number = nullptr;
+    EVP_PKEY_get_bn_param(key, name, &number);
+    std::string bytes(static_cast<size_t>(BN_num_bytes(number)), '\0');
+    BN_bn2bin(number, reinterpret_cast<unsigned char*>(bytes.data()));
+    BN_free(number);
+    return Base64::Encode(bytes);
+  }
+
+  explicit Signer(unsigned bits) : key(EVP_RSA_gen(bits)) {
+    std::string modulus = Field(key, OSSL_PKEY_PARAM_RSA_N);
+    // Key documents often break long fields over lines.
+    modulus.insert(modulus.size() / 2, "\n    ");
+    xml = "<RSAKeyValue><Modulus>" + modulus + "</Modulus><Exponent>" +
+          Field(key, OSSL_PKEY_PARAM_RSA_E) + "</Exponent></RSAKeyValue>";
+  }
+  ~Signer() { EVP_PKEY_free(key); }
+
+  std::string Sign(const std::string& message, const EVP_MD* digest = EVP_sha1()) const {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    size_t size = 0;
+    EVP_DigestSignInit(context, nullptr, digest, nullptr, key);
+    EVP_DigestSign(context, nullptr, &size, reinterpret_cast<const unsigned char*>(message.data()),
+                   message.size());
+    std::string signature(size, '\0');
+    EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    EVP_MD_CTX_free(context);
+    signature.resize(size);
+    return signature;
+  }
+};
+
+const Signer& Publisher() {
+  static const Signer* signer = new Signer(2048);
+  return *signer;
+}
+const Signer& Stranger() {
+  static const Signer* signer = new Signer(1024);
+  return *signer;
+}
+
+TEST(Md5, KnownDigests) {
+  EXPECT_EQ(Md5::HexHash(""), "D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(Md5::HexHash("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(Md5::HexHash("abc", false), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Md5::HexHash(std::string("\0\xff", 2)), Md5::HexHash(std::string("\0\xff", 2)));
+  EXPECT_EQ(Md5::Hash("abc")[0], 0x90);
+}
+
+TEST(RsaPublicKey, ReadsTheXmlKeyForm) {
+  RsaPublicKey key;
+  std::string error;
+  ASSERT_TRUE(key.FromXmlString(Publisher().xml, &error)) << error;
+  EXPECT_EQ(key.Bits(), 2048);
+
+  const std::pair<std::string, std::string> bad[] = {
+      {"", "the key is not XML"},
+      {"<RSAKeyValue><Modulus>AQAB</Modulus>", "the key is not XML"},
+      {"<KeyValue/>", "the key document has no RSAKeyValue element"},
+      {"<RSAKeyValue><Exponent>AQAB</Exponent></RSAKeyValue>", "the key's Modulus is not Base64"},
+      {"<RSAKeyValue><Modulus>**</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>",
+       "the key's Modulus is not Base64"},
+      {"<RSAKeyValue><Modulus>AQAB</Modulus></RSAKeyValue>", "the key's Exponent is not Base64"},
+  };
+  for (const auto& [xml, why] : bad) {
+    EXPECT_FALSE(key.FromXmlString(xml, &error)) << xml;
+    EXPECT_EQ(error, why) << xml;
+    EXPECT_FALSE(key.IsValid()) << "a failed read leaves no key";
+    EXPECT_FALSE(key.VerifySha1("data", Publisher().Sign("data")));
+  }
+}
+
+// The published scheme: the signature covers the uppercase hexadecimal MD5 of the data.
+TEST(RsaPublicKey, ChecksSha1Signatures) {
+  const std::string data = "<Table><Row>1</Row></Table>";
+  const std::string message = Md5::HexHash(data);
+  auto raw = Md5::Hash(data);
+  const std::string raw_digest(raw.begin(), raw.end());
+  const std::string signature = Publisher().Sign(message);
+
+  struct Case {
+    const char* what;
+    std::string key_xml;
+    std::string message;
+    std::string signature;
+    bool valid;
+  };
+  std::string flipped = signature;
+  flipped[10] = static_cast<char>(flipped[10] ^ 0x01);
+  std::string changed_data = data;
+  changed_data[1] = 'S';
+  const Case cases[] = {
+      {"as signed", Publisher().xml, message, signature, true},
+      {"data changed by one byte", Publisher().xml, Md5::HexHash(changed_data), signature, false},
+      {"signed over the lowercase digest", Publisher().xml, message,
+       Publisher().Sign(Md5::HexHash(data, false)), false},
+      {"signed over the raw digest", Publisher().xml, message, Publisher().Sign(raw_digest), false},
+      {"signed with SHA-256", Publisher().xml, message, Publisher().Sign(message, EVP_sha256()),
+       false},
+      {"one bit of the signature flipped", Publisher().xml, message, flipped, false},
+      {"the signature cut short", Publisher().xml, message, signature.substr(0, 255), false},
+      {"no signature", Publisher().xml, message, "", false},
+      {"another key", Stranger().xml, message, signature, false},
+      {"signed by the other key", Publisher().xml, message, Stranger().Sign(message), false},
+  };
+  for (const Case& c : cases) {
+    RsaPublicKey key;
+    ASSERT_TRUE(key.FromXmlString(c.key_xml)) << c.what;
+    EXPECT_EQ(key.VerifySha1(c.message, c.signature), c.valid) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace engine
