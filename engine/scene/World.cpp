@@ -382,7 +382,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
         c->OnDetached();
       }
       c->MarkDestroyed();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshActiveAndEnabled();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) b->RefreshActiveAndEnabled();
     }
     o->MarkDestroyed();
   }
