@@ -36,6 +36,7 @@ bool Mesh::IsValidTriangle(int triangle) const {
 }
 
 void Mesh::RecalculateBounds() {
+  ++bounds_version_;
   if (vertices_.empty()) {
     bounds_ = engine::Bounds();
     return;
@@ -55,6 +56,7 @@ void Mesh::Clear() {
   normals_.clear();
   uv_.clear();
   bounds_ = engine::Bounds();
+  ++bounds_version_;
   warned_invalid_ = false;
 }
 
