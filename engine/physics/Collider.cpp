@@ -167,8 +167,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float max_distance) cons
   bool found = false;
   if (IsQueryable() && max_distance >= 0.0f && query.has_direction) {
     Frame frame = ShapeFrame();
-    found = RayMayHit(query, MakeSlabBox(ShapeBounds(frame))) &&
-            CastRayInFrame(query, frame, hit);
+    found = RayMayHit(query, MakeSlabBox(ShapeBounds(frame))) && CastRayInFrame(query, frame, hit);
   }
   if (!found) {
     hit = RaycastHit();

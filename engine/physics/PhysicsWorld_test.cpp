@@ -41,8 +41,9 @@ class PickingCacheTest : public testing::EngineTest {
       groups_.push_back(group);
     }
     for (int i = 0; i < 48; ++i) {
-      GameObject* o = GameObject::Create("piece" + std::to_string(i),
-                                         groups_[static_cast<size_t>(i) % groups_.size()]->GetTransform());
+      GameObject* o =
+          GameObject::Create("piece" + std::to_string(i),
+                             groups_[static_cast<size_t>(i) % groups_.size()]->GetTransform());
       Transform* t = o->GetTransform();
       t->SetPosition(RandomPoint());
       t->SetRotation(Random::Rotation());
@@ -51,9 +52,15 @@ class PickingCacheTest : public testing::EngineTest {
       o->SetLayer(i % 5 == 0 ? 9 : 0);
       Collider* c = nullptr;
       switch (i % 4) {
-        case 0: c = o->AddComponent<BoxCollider>(); break;
-        case 1: c = o->AddComponent<SphereCollider>(); break;
-        case 2: c = o->AddComponent<CapsuleCollider>(); break;
+        case 0:
+          c = o->AddComponent<BoxCollider>();
+          break;
+        case 1:
+          c = o->AddComponent<SphereCollider>();
+          break;
+        case 2:
+          c = o->AddComponent<CapsuleCollider>();
+          break;
         default: {
           auto* m = o->AddComponent<MeshCollider>();
           m->SetSharedMesh(Ref<Mesh>(mesh_.get()));
@@ -146,7 +153,10 @@ TEST_F(PickingCacheTest, QueriesMatchTheFreshPathThroughEveryKindOfChange) {
   auto mesh = [this](int i) { return static_cast<MeshCollider*>(colliders_[i * 4 + 3]); };
   const Change changes[] = {
       {"as made", [] {}},
-      {"a group moves", [&] { groups_[0]->GetTransform()->Translate({1.5f, -0.5f, 2.0f}); }},
+      {"a group moves",
+       [&] {
+         groups_[0]->GetTransform()->Translate({1.5f, -0.5f, 2.0f});
+       }},
       {"a group turns and grows",
        [&] {
          groups_[1]->GetTransform()->Rotate({0, 40, 10});

@@ -88,8 +88,7 @@ TEST_F(FrameCallbacksWorldTest, KnownWhereverTheTypeIsKnownElseEverything) {
   GameObject* o = GameObject::Create("o");
   auto* typed = o->AddComponent<Registered>();
   auto* by_name = dynamic_cast<Behaviour*>(o->AddComponent("FrameCallbacksRegistered"));
-  auto* made_elsewhere =
-      dynamic_cast<Behaviour*>(o->AddComponent(std::make_unique<Registered>()));
+  auto* made_elsewhere = dynamic_cast<Behaviour*>(o->AddComponent(std::make_unique<Registered>()));
   ASSERT_NE(by_name, nullptr);
   ASSERT_NE(made_elsewhere, nullptr);
   EXPECT_EQ(typed->FrameCallbacks(), kUpdate);

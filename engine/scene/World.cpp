@@ -174,8 +174,8 @@ void World::MergePendingBehaviours() {
     if (joining.empty()) return;
     merged.clear();
     merged.reserve(list.size() + joining.size());
-    std::merge(list.begin(), list.end(), joining.begin(), joining.end(),
-               std::back_inserter(merged), ByExecutionOrder);
+    std::merge(list.begin(), list.end(), joining.begin(), joining.end(), std::back_inserter(merged),
+               ByExecutionOrder);
     list.swap(merged);
   };
   merge_into(fixed_updates_, FrameCallback::kFixedUpdate);

@@ -81,23 +81,34 @@ TEST_F(FrameDispatchTest, ChangesMadeDuringAPassApplyToTheRestOfIt) {
     Names next_frame;
   };
   const Case cases[] = {
-      {"disable", [](Actor& t) { t.SetEnabled(false); }, {"first.Update", "last.Update"},
+      {"disable",
+       [](Actor& t) { t.SetEnabled(false); },
+       {"first.Update", "last.Update"},
        {"first.Update", "last.Update"}},
-      {"deactivate", [](Actor& t) { t.GetGameObject()->SetActive(false); },
-       {"first.Update", "last.Update"}, {"first.Update", "last.Update"}},
+      {"deactivate",
+       [](Actor& t) { t.GetGameObject()->SetActive(false); },
+       {"first.Update", "last.Update"},
+       {"first.Update", "last.Update"}},
       {"move under an inactive parent",
        [](Actor& t) {
          GameObject* hidden = GameObject::Create("hidden");
          hidden->SetActive(false);
          t.GetTransform()->SetParent(hidden->GetTransform());
        },
-       {"first.Update", "last.Update"}, {"first.Update", "last.Update"}},
-      {"destroy immediately", [](Actor& t) { DestroyImmediate(&t); },
-       {"first.Update", "last.Update"}, {"first.Update", "last.Update"}},
-      {"destroy its object immediately", [](Actor& t) { DestroyImmediate(t.GetGameObject()); },
-       {"first.Update", "last.Update"}, {"first.Update", "last.Update"}},
-      {"destroy at the end of the frame", [](Actor& t) { Destroy(&t); },
-       {"first.Update", "target.Update", "last.Update"}, {"first.Update", "last.Update"}},
+       {"first.Update", "last.Update"},
+       {"first.Update", "last.Update"}},
+      {"destroy immediately",
+       [](Actor& t) { DestroyImmediate(&t); },
+       {"first.Update", "last.Update"},
+       {"first.Update", "last.Update"}},
+      {"destroy its object immediately",
+       [](Actor& t) { DestroyImmediate(t.GetGameObject()); },
+       {"first.Update", "last.Update"},
+       {"first.Update", "last.Update"}},
+      {"destroy at the end of the frame",
+       [](Actor& t) { Destroy(&t); },
+       {"first.Update", "target.Update", "last.Update"},
+       {"first.Update", "last.Update"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,9 +160,8 @@ TEST_F(FrameDispatchTest, BehavioursMadeOrFirstEnabledDuringAPassStartNextFrame)
   log_.clear();
   Step();
   std::erase_if(log_, [](const std::string& e) { return e.ends_with(".FixedUpdate"); });
-  EXPECT_EQ(log_, (Names{"late.Start", "made.Start", "first.Update", "late.Update",
-                         "made.Update", "first.LateUpdate", "late.LateUpdate",
-                         "made.LateUpdate"}));
+  EXPECT_EQ(log_, (Names{"late.Start", "made.Start", "first.Update", "late.Update", "made.Update",
+                         "first.LateUpdate", "late.LateUpdate", "made.LateUpdate"}));
 }
 
 TEST_F(FrameDispatchTest, OnlyOverriddenCallbacksAreCalledAndIdleOnesStillStart) {
@@ -164,8 +174,8 @@ TEST_F(FrameDispatchTest, OnlyOverriddenCallbacksAreCalledAndIdleOnesStillStart)
                          "actor.LateUpdate"}));
   log_.clear();
   Step(1, 0.02f);
-  EXPECT_EQ(log_, (Names{"actor.FixedUpdate", "updater.Update", "actor.Update",
-                         "actor.LateUpdate"}));
+  EXPECT_EQ(log_,
+            (Names{"actor.FixedUpdate", "updater.Update", "actor.Update", "actor.LateUpdate"}));
 }
 
 }  // namespace
