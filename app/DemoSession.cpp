@@ -22,6 +22,16 @@ void DemoSession::Update() {
     loader->ContinueGame();
     return;
   }
+  if (slots->SlotExists(slot_name_)) {
+    const bool damaged = slots->HasStatusFlags(slot_name_, kSlotDamaged);
+    const bool unreadable = slots->HasStatusFlags(slot_name_, kSlotUnreadable);
+    if (damaged || unreadable) {
+      engine::Log::Warning(engine::Str("Demo: the slot list shows ", slot_name_, " as ",
+                                       damaged ? "damaged" : "unreadable",
+                                       ", so it cannot be continued; a new game starts in it"),
+                           this);
+    }
+  }
   engine::Log::Info(engine::Str("Demo: a new game in the slot ", slot_name_), this);
   if (!slots->SlotExists(slot_name_) && !slots->CreateSlot(slot_name_)) {
     engine::Log::Error(engine::Str("Demo: the slot ", slot_name_, " cannot be made"), this);

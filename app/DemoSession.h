@@ -8,7 +8,8 @@
 namespace cindral::app {
 
 // Stands in for the front end in the demo: once the slot list is ready it continues the demo's
-// slot when one exists, and otherwise starts a new game in it.
+// slot when one exists and is usable, and otherwise starts a new game in it (a damaged slot
+// file is kept aside), saying which.
 class DemoSession : public engine::Behaviour {
  public:
   void Update() override;

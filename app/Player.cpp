@@ -14,6 +14,8 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/platform/StartupSceneLoader.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral::app {
 
@@ -42,11 +44,15 @@ int Player::Run(const PlayerOptions& options) {
   fs::path scene_path = fs::absolute(options.scene_file, ec);
   if (ec || !fs::is_regular_file(scene_path, ec)) {
     Log::Error(Str("No scene file at '", options.scene_file, "'"));
-    return 2;
+    return kLoadFailed;
   }
   if (!(options.dt > 0.0f) || !std::isfinite(options.dt)) {
     Log::Error(Str("The frame time must be positive, not ", options.dt));
-    return 2;
+    return kLoadFailed;
+  }
+  if (options.frames < -1) {
+    Log::Error(Str("The frame count cannot be negative, not ", options.frames));
+    return kLoadFailed;
   }
 
   engine::WorldSettings settings;
@@ -54,7 +60,7 @@ int Player::Run(const PlayerOptions& options) {
   fs::create_directories(settings.persistent_data_path, ec);
   if (ec) {
     Log::Error(Str("Cannot create the data folder '", settings.persistent_data_path, "'"));
-    return 2;
+    return kLoadFailed;
   }
   fs::path content = scene_path.parent_path();
   settings.resources_path =
@@ -65,12 +71,13 @@ int Player::Run(const PlayerOptions& options) {
   settings.screen_height = options.screen_height;
   settings.platform = options.platform;
 
+  bool startup_failed = false;  // outlives the world, whose objects report to it
   engine::World world(settings);
   world.Scenes().AddSource(engine::SceneFile::FolderSource(content.string()));
 
   auto input = std::make_unique<engine::ScriptedInputBackend>();
   engine::ScriptedInputBackend* script = input.get();
-  if (!options.input_file.empty() && !script->LoadFile(options.input_file)) return 2;
+  if (!options.input_file.empty() && !script->LoadFile(options.input_file)) return kLoadFailed;
   world.SetInputBackend(std::move(input));
 
   std::string scene_name = scene_path.filename().string();
@@ -82,7 +89,17 @@ int Player::Run(const PlayerOptions& options) {
   }
   world.Scenes().RegisterBuilder(scene_name, engine::SceneFile::FileBuilder(scene_path.string()));
   Log::Info(Str("Loading scene ", scene_name));
-  if (world.Scenes().LoadSceneNow(scene_name, engine::LoadSceneMode::kSingle) == nullptr) return 2;
+  if (world.Scenes().LoadSceneNow(scene_name, engine::LoadSceneMode::kSingle) == nullptr ||
+      !world.Scenes().FailedBuilds().empty()) {
+    Log::Error(Str("The scene file '", options.scene_file, "' cannot be loaded"));
+    return kLoadFailed;
+  }
+  // A start-up that gives up leaves the game unstarted: the run has failed.
+  for (StartupSceneLoader* startup : engine::FindObjectsOfType<StartupSceneLoader>(true)) {
+    startup->LoadFailed.Add(startup, [&startup_failed](engine::Object*, const engine::EventArgs&) {
+      startup_failed = true;
+    });
+  }
 
   int frames = options.frames;
   int played = 0;
@@ -102,9 +119,23 @@ int Player::Run(const PlayerOptions& options) {
     if (engine::Application::QuitRequested()) break;
     world.Step(options.dt);
     ++played;
+    if (!world.Scenes().FailedBuilds().empty()) {
+      Log::Error(Str("The scene ", world.Scenes().FailedBuilds().front(),
+                     " cannot be loaded; the run stops after ", played, " frames"));
+      return kLoadFailed;
+    }
+    if (startup_failed) {
+      Log::Error(Str("The game did not start; the run stops after ", played, " frames"));
+      return kLoadFailed;
+    }
   }
   Log::Info(Str("Played ", played, " frames"));
-  return 0;
+  // A save asked for in the last frames is written now; the run fails when it is not.
+  if (SaveManager* saves = SaveManager::Instance(); saves != nullptr && !saves->FinishSaves()) {
+    Log::Error("The run's last save failed");
+    return kSaveFailed;
+  }
+  return kRan;
 }
 
 }  // namespace cindral::app

@@ -7,7 +7,7 @@ namespace cindral::app {
 struct PlayerOptions {
   std::string scene_file;
   std::string input_file;  // empty: no scripted input
-  int frames = -1;         // -1: until the input script is done (or kDefaultFrames)
+  int frames = -1;         // -1: until the input script is done (or kDefaultFrames); no less
   float dt = 1.0f / 60.0f;
   std::string data_dir;       // the persistent data folder; empty: a default per user
   std::string resources_dir;  // empty: "resources" beside the scene file, when present
@@ -23,7 +23,12 @@ class Player {
   // Frames played after the last scripted event, so its consequences show in the log.
   static constexpr float kSettleSeconds = 1.0f;
 
-  // The process exit code: 0 when the scene ran, 2 when it could not be loaded.
+  // Exit codes of Run.
+  static constexpr int kRan = 0;
+  static constexpr int kSaveFailed = 1;  // the run's last save was not written
+  static constexpr int kLoadFailed = 2;  // a scene (or the input) could not be loaded, or the
+                                         // game's start-up gave up
+
   static int Run(const PlayerOptions& options);
 };
 

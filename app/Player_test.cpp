@@ -10,7 +10,9 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/save/SaveFile.h"
 
 namespace cindral::app {
 namespace fs = std::filesystem;
@@ -59,6 +61,37 @@ TEST_F(PlayerTest, RunsUntilTheScriptEndsAndRefusesBadInput) {
   options.scene_file = Write("Tiny.scene.json", R"({"objects": []})");
   options.input_file = (folder_ / "no-such-touches.txt").string();
   EXPECT_EQ(Player::Run(options), 2);
+}
+
+TEST_F(PlayerTest, ASceneFileThatCannotBeLoadedEndsTheRunWithExitCodeTwo) {
+  std::string deep = R"({"objects": [)";
+  for (int i = 0; i < 1001; ++i) deep += R"({"name": "C", "children": [)";
+  for (int i = 0; i < 1001; ++i) deep += "]}";
+  deep += "]}";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"notjson", "{oops"},
+      {"truncated", R"({"objects": [{"name": "A", "children": [)"},
+      {"empty", ""},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"noobjects", R"({"name": "Scene"})"},
+      {"objectsnotalist", R"({"objects": {"name": "A"}})"},
+      {"toodeep", deep},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    PlayerOptions options;
+    options.scene_file = Write(std::string(c.name) + ".scene.json", c.text);
+    options.frames = 5;
+    options.data_dir = (folder_ / "data").string();
+    EXPECT_EQ(Player::Run(options), Player::kLoadFailed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be loaded")) << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played"));
+  }
 }
 
 }  // namespace
@@ -156,6 +189,89 @@ TEST(DemoSessionTest, PlaysSavesAndResumesAtTheHub) {
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
   }
   fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace cindral::app
+
+namespace cindral::app {
+namespace {
+
+// The demo's content copied to a folder of the test's own, to be damaged there.
+class DemoContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    folder_ = fs::temp_directory_path() /
+              ("cindral-demo-content-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy(fs::path(source) / "content" / "demo", folder_ / "content",
+             fs::copy_options::recursive);
+    options_.scene_file = (folder_ / "content" / "startup.scene.json").string();
+    options_.data_dir = (folder_ / "data").string();
+    options_.frames = 400;  // the game scene is up by then
+  }
+  void TearDown() override {
+    engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kNone);
+    fs::remove_all(folder_);
+  }
+  std::string Read(const fs::path& path) {
+    std::string text;
+    engine::FileUtil::ReadFile(path.string(), text);
+    return text;
+  }
+
+  fs::path folder_;
+  PlayerOptions options_;
+};
+
+TEST_F(DemoContentTest, AGameSceneInItsBundleThatIsNotJsonEndsTheRunWithExitCodeTwo) {
+  std::ofstream(folder_ / "content" / "streaming" / "AssetBundles" / "iOS" / "game_scene" /
+                "Game.scene.json")
+      << "this is not a scene";
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kLoadFailed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The scene Game cannot be loaded"))
+      << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played 400 frames"));
+}
+
+TEST_F(DemoContentTest, AStartUpThatTimesOutEndsTheRunWithExitCodeTwo) {
+  options_.dt = 1000.0f;  // the first frame is past the start-up's patience
+  options_.frames = 5;
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kLoadFailed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "was not ready after")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start"));
+}
+
+TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
+  engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary,
+                                         engine::FileUtil::kAlways);
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kSaveFailed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "failed: writing the save file"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The run's last save failed"));
+}
+
+TEST_F(DemoContentTest, ADamagedDemoSlotIsShownDamagedKeptAsideAndANewGameSaved) {
+  fs::create_directories(folder_ / "data");
+  std::ofstream(folder_ / "data" / "Demo.save") << "not a save file";
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning,
+                           "Demo: the slot list shows Demo as damaged, so it cannot be continued"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: a new game in the slot Demo"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
+  EXPECT_EQ(Read(folder_ / "data" / "Demo.save.damaged"), "not a save file");
+  SaveSlotInfo record;
+  EXPECT_EQ(SaveFile::LoadSlotInfoFromFile((folder_ / "data" / "Demo.save").string(), &record),
+            SlotFileStatus::kOk);
 }
 
 }  // namespace

@@ -96,11 +96,18 @@ void Animation::AddClip(AnimationClip* clip, const std::string& name) {
     Log::Warning(Str("Animation clip '", clip->Name(), "' has length 0"), this);
   }
   states_.push_back(std::make_unique<AnimationState>(this, clip, state_name));
+  // The clip list is the component's setting: copies of the object get the clip too.
+  if (std::find(animations_.begin(), animations_.end(), Ref<AnimationClip>(clip)) ==
+      animations_.end())
+    animations_.push_back(clip);
 }
 
 void Animation::RemoveState(size_t index) {
   std::unique_ptr<AnimationState> state = std::move(states_[index]);
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(index));
+  const AnimationClip* clip = state->Clip();
+  if (std::none_of(states_.begin(), states_.end(), [clip](const auto& s) { return s->Clip() == clip; }))
+    std::erase_if(animations_, [clip](const Ref<AnimationClip>& r) { return r == clip; });
   state->Retire();
   channels_valid_ = false;
   // A handler may hold it for the rest of its call.
@@ -323,8 +330,6 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
     }
     return (t < from || (include_start && t == from)) && t >= to;
   };
-  Ref<AnimationState> ref(&state);
-  Ref<AnimationClip> clip_ref(clip);
   int count = static_cast<int>(events.size());
   float times[2];
   if (forward) {
@@ -334,7 +339,7 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
           // The way back of a ping-pong cycle meets the events in reverse.
           int i = leg == 0 ? j : count - 1 - j;
           int n = Occurrences(mode, length, k, events[static_cast<size_t>(i)].time, times);
-          if (leg < n && crossed(times[leg])) firings_.push_back({ref, clip_ref, i});
+          if (leg < n && crossed(times[leg])) firings_.push_back({&state, clip, i});
         }
       }
     }
@@ -344,7 +349,7 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
         for (int j = 0; j < count; ++j) {
           int i = leg == 0 ? count - 1 - j : j;
           int n = Occurrences(mode, length, k, events[static_cast<size_t>(i)].time, times);
-          if (leg < n && crossed(times[leg])) firings_.push_back({ref, clip_ref, i});
+          if (leg < n && crossed(times[leg])) firings_.push_back({&state, clip, i});
         }
       }
     }
@@ -385,6 +390,18 @@ void Animation::BindStates() {
   }
 }
 
+template <class F>
+void Animation::ForEachSample(const AnimationState& state, F&& f) {
+  const AnimationClip* clip = state.Clip();
+  if (clip == nullptr) return;
+  const auto& curves = clip->Curves();
+  for (size_t i = 0; i < state.channels_.size() && i < curves.size(); ++i) {
+    int index = state.channels_[i];
+    if (index < 0 || !state.Mixes(state.bindings_[i])) continue;
+    f(channels_[static_cast<size_t>(index)], curves[i].curve.Evaluate(state.sample_time_), i);
+  }
+}
+
 void Animation::Pose() {
   BindStates();
   if (channels_.empty()) return;
@@ -412,16 +429,10 @@ void Animation::Pose() {
       if (!state->enabled_ || state->weight_ <= 0.0f || state->layer_ != layer ||
           state->blend_mode_ != AnimationBlendMode::Blend)
         continue;
-      const AnimationClip* clip = state->Clip();
-      if (clip == nullptr) continue;
-      const auto& curves = clip->Curves();
-      for (size_t i = 0; i < state->channels_.size() && i < curves.size(); ++i) {
-        int index = state->channels_[i];
-        if (index < 0 || !state->Mixes(state->bindings_[i])) continue;
-        Channel& c = channels_[static_cast<size_t>(index)];
-        c.layer_sum += state->weight_ * curves[i].curve.Evaluate(state->sample_time_);
+      ForEachSample(*state, [&state](Channel& c, float value, size_t) {
+        c.layer_sum += state->weight_ * value;
         c.layer_weight += state->weight_;
-      }
+      });
     }
     for (auto& c : channels_) {
       if (c.layer_weight <= 0.0f || c.remaining <= 0.0f) continue;
@@ -437,17 +448,10 @@ void Animation::Pose() {
     if (!state->enabled_ || state->weight_ <= 0.0f ||
         state->blend_mode_ != AnimationBlendMode::Additive)
       continue;
-    const AnimationClip* clip = state->Clip();
-    if (clip == nullptr) continue;
-    const auto& curves = clip->Curves();
-    for (size_t i = 0; i < state->channels_.size() && i < curves.size(); ++i) {
-      int index = state->channels_[i];
-      if (index < 0 || !state->Mixes(state->bindings_[i])) continue;
-      Channel& c = channels_[static_cast<size_t>(index)];
-      c.additive +=
-          state->weight_ * (curves[i].curve.Evaluate(state->sample_time_) - state->additive_base_[i]);
+    ForEachSample(*state, [&state](Channel& c, float value, size_t curve) {
+      c.additive += state->weight_ * (value - state->additive_base_[curve]);
       c.added = true;
-    }
+    });
   }
   for (auto& c : channels_) {
     if (!c.touched && !c.added) continue;

@@ -107,6 +107,9 @@ class Animation : public Behaviour {
   void Advance(AnimationState& state, float dt);
   void CollectEvents(AnimationState& state, float from, float to);
   void Pose();
+  // Calls f(channel, value, curve index) for each curve of the state that poses a channel.
+  template <class F>
+  void ForEachSample(const AnimationState& state, F&& f);
   void FireEvents();
 
   Ref<AnimationClip> clip_;

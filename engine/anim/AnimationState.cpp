@@ -10,6 +10,16 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+namespace {
+
+// Values from scripts and files that are not finite are refused with an error.
+bool Finite(const AnimationState& state, const char* what, float value) {
+  if (std::isfinite(value)) return true;
+  Log::Error(Str("Animation state '", state.Name(), "' refused the ", what, " ", value), &state);
+  return false;
+}
+
+}  // namespace
 
 AnimationState::AnimationState(Animation* owner, AnimationClip* clip, std::string name)
     : Object(std::move(name)), owner_(owner), clip_(clip) {}
@@ -22,10 +32,7 @@ float AnimationState::Length() const {
 }
 
 void AnimationState::SetTime(float time) {
-  if (!std::isfinite(time)) {
-    Log::Error(Str("Animation state '", Name(), "' refused the time ", time), this);
-    return;
-  }
+  if (!Finite(*this, "time", time)) return;
   time_ = time;
   fresh_ = true;
   ending_ = false;
@@ -39,10 +46,7 @@ float AnimationState::NormalizedTime() const {
 void AnimationState::SetNormalizedTime(float normalized) { SetTime(normalized * Length()); }
 
 void AnimationState::SetSpeed(float speed) {
-  if (!std::isfinite(speed)) {
-    Log::Error(Str("Animation state '", Name(), "' refused the speed ", speed), this);
-    return;
-  }
+  if (!Finite(*this, "speed", speed)) return;
   speed_ = speed;
 }
 
@@ -54,10 +58,7 @@ float AnimationState::NormalizedSpeed() const {
 void AnimationState::SetNormalizedSpeed(float speed) { SetSpeed(speed * Length()); }
 
 void AnimationState::SetWeight(float weight) {
-  if (!std::isfinite(weight)) {
-    Log::Error(Str("Animation state '", Name(), "' refused the weight ", weight), this);
-    return;
-  }
+  if (!Finite(*this, "weight", weight)) return;
   weight_ = weight;
   fading_ = false;
 }

@@ -116,6 +116,21 @@ TEST_F(AnimationTest, PlaysTheDefaultClipAutomaticallyWhenFirstEnabled) {
   EXPECT_NEAR(door->GetTransform()->LocalPosition().x, 0.3f, 1e-4f);
 }
 
+TEST_F(AnimationTest, CopiesTakeTheClipsButNotThePlayback) {
+  animation_->Play("Slide");
+  Frames(4);
+  GameObject* copy = Instantiate(object_);
+  auto* copied = copy->GetComponent<Animation>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied->GetState("Slide"), nullptr);
+  EXPECT_FALSE(copied->IsPlaying());
+  EXPECT_FLOAT_EQ(copied->GetState("Slide")->Time(), 0.0f);
+  EXPECT_FALSE(copied->PlayAutomatically());
+  animation_->RemoveClip("Slide");
+  EXPECT_EQ(animation_->GetClip("Slide"), nullptr);
+  EXPECT_NE(copied->GetClip("Slide"), nullptr);
+}
+
 TEST_F(AnimationTest, DefaultWrapModeTakesTheClipsThenTheComponents) {
   AnimationState* state = animation_->GetState("Slide");
   EXPECT_EQ(state->EffectiveWrapMode(), WrapMode::Once);

@@ -79,6 +79,8 @@ class TypeInfo {
 
   // Editor description text of the component, or empty.
   const std::string& Description() const { return description_; }
+  // The tool category the type is listed under (the cutscene editor's, for clips), or empty.
+  const std::string& Category() const { return category_; }
 
  private:
   template <class T>
@@ -94,6 +96,7 @@ class TypeInfo {
   std::vector<MessageInfo> messages_;
   std::optional<int> execution_order_;
   std::string description_;
+  std::string category_;
 };
 
 template <class T>
@@ -277,6 +280,11 @@ class TypeBuilder {
 
   TypeBuilder& Description(std::string text) {
     info_.description_ = std::move(text);
+    return *this;
+  }
+
+  TypeBuilder& Category(std::string text) {
+    info_.category_ = std::move(text);
     return *this;
   }
 

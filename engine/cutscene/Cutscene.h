@@ -78,6 +78,10 @@ class Cutscene : public Behaviour {
   bool IsPaused() const { return playing_ && paused_; }
   // True during SkipToEnd (clips may want to stay quiet).
   bool IsSkipping() const { return skipping_; }
+  // A preview runs the timeline in a tool without the game: clips with effects on the game
+  // hold back (CutsceneClip::ApplicationIsPlaying).
+  bool IsPreview() const { return preview_; }
+  void SetPreview(bool preview) { preview_ = preview; }
   float CurrentTime() const { return time_; }
   float RemainingTime() const { return length_ - time_; }
   // Moves the playhead there (clamped to the length) and samples the way, forwards or backwards;
@@ -131,6 +135,7 @@ class Cutscene : public Behaviour {
   bool playing_ = false;
   bool paused_ = false;
   bool skipping_ = false;
+  bool preview_ = false;
   bool sampling_ = false;
   bool skip_requested_ = false;
   bool has_camera_ = false;

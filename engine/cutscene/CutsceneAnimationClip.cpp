@@ -1,5 +1,8 @@
 #include "engine/cutscene/CutsceneAnimationClip.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPose.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/cutscene/CutsceneSystem.h"
@@ -27,6 +30,18 @@ void CutsceneAnimationClip::OnEnter() {
   }
   ++play_count_;
   sampled_time_ = reverse_ ? Length() : 0.0f;
+  posed_ = nullptr;
+  bindings_.clear();
+  auto* animation = actor->GetComponent<Animation>();
+  AnimationClip* clip = animation != nullptr ? animation->GetClip(clip_) : nullptr;
+  if (clip == nullptr) {
+    Log::Warning(Str("Animation clip '", GetGameObject()->Name(), "': the actor '", actor->Name(),
+                     "' has no animation clip '", clip_, "' to pose"),
+                 this);
+  } else {
+    posed_ = clip;
+    clip->BindCurves(actor, bindings_);
+  }
   AnimationClipPlayedArgs args;
   args.target = actor->GetTransform();
   args.clip = clip_;
@@ -38,6 +53,15 @@ void CutsceneAnimationClip::OnEnter() {
 
 void CutsceneAnimationClip::OnUpdate(float time, float) {
   sampled_time_ = reverse_ ? Length() - time : time;
+  Pose(sampled_time_);
+}
+
+void CutsceneAnimationClip::Pose(float time) {
+  const AnimationClip* clip = posed_.Get();
+  if (clip == nullptr) return;
+  AnimationPose pose;
+  clip->SampleBound(bindings_, time, pose);
+  pose.Finish();
 }
 
 std::string CutsceneAnimationClip::Info() const {
@@ -46,6 +70,8 @@ std::string CutsceneAnimationClip::Info() const {
 
 void CutsceneAnimationClip::RegisterType(TypeBuilder<CutsceneAnimationClip>& t) {
   t.Base<CutsceneClip>()
+      .Category("Animation")
+      .Description("Plays an animation clip of the actor")
       .Field("clip", &CutsceneAnimationClip::clip_)
       .Field("reverse", &CutsceneAnimationClip::reverse_)
       .Field("record", &CutsceneAnimationClip::record_)

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/anim/AnimationBinding.h"
 #include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/CutsceneClip.h"
 
 namespace engine {
 
+class AnimationClip;
 class Component;
 
 // Passed with the clip-played notification; the pointer is valid during the call only.
@@ -19,11 +23,10 @@ struct AnimationClipPlayedArgs {
   bool sound = false;  // the game should play the clip's sound
 };
 
-// Plays an animation clip, by name, on the group's actor. When playback enters it, it raises the
-// World-wide Played notification, which the game uses to record the clip and play its sound.
-//
-// The animation itself is a stand-in until the animation library exists: the clip keeps the clip
-// time it would sample (running backwards when reversed) and counts its plays.
+// Plays an animation clip, by name, on the group's actor: each sample poses the actor with the
+// clip of that name on its Animation at the clip time (from the end backwards when reversed),
+// without leaving a state playing. When playback enters it, it raises the World-wide Played
+// notification, which the game uses to record the clip and play its sound.
 class CutsceneAnimationClip : public CutsceneClip {
  public:
   CutsceneAnimationClip();
@@ -38,7 +41,7 @@ class CutsceneAnimationClip : public CutsceneClip {
   bool Sound() const { return sound_; }
   void SetSound(bool sound) { sound_ = sound; }
 
-  // Stand-in state: the clip time of the last sample and how often the clip was started.
+  // The clip time of the last sample and how often the clip was started.
   float SampledTime() const { return sampled_time_; }
   int PlayCount() const { return play_count_; }
 
@@ -54,12 +57,17 @@ class CutsceneAnimationClip : public CutsceneClip {
   void OnUpdate(float time, float previous_time) override;
 
  private:
+  void Pose(float time);
+
   std::string clip_;
   bool reverse_ = false;
   bool record_ = false;
   bool sound_ = false;
   float sampled_time_ = 0.0f;
   int play_count_ = 0;
+  // The actor's clip and its curves, found on entering.
+  Ref<AnimationClip> posed_;
+  std::vector<AnimationBinding> bindings_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/cutscene/CutsceneTrack.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -37,7 +38,14 @@ void CutsceneClip::SetStartTime(float seconds) {
 }
 
 void CutsceneClip::SetLength(float seconds) {
-  if (AcceptTime(*this, "length", seconds)) length_ = seconds;
+  if (AcceptLength(seconds)) length_ = seconds;
+}
+
+bool CutsceneClip::AcceptLength(float seconds) const { return AcceptTime(*this, "length", seconds); }
+
+bool CutsceneClip::ApplicationIsPlaying() const {
+  const Cutscene* cutscene = GetCutscene();
+  return World::Current() != nullptr && (cutscene == nullptr || !cutscene->IsPreview());
 }
 
 void CutsceneClip::SetBlendIn(float seconds) {
@@ -49,10 +57,11 @@ void CutsceneClip::SetBlendOut(float seconds) {
 }
 
 float CutsceneClip::BlendWeight(float time) const {
+  float length = Length();
   if (time <= 0.0f) return blend_in_ <= 0.0f ? 1.0f : 0.0f;
-  if (time >= length_) return blend_out_ <= 0.0f ? 1.0f : 0.0f;
+  if (time >= length) return blend_out_ <= 0.0f ? 1.0f : 0.0f;
   if (time < blend_in_) return time / blend_in_;
-  if (time > length_ - blend_out_) return (length_ - time) / blend_out_;
+  if (time > length - blend_out_) return (length - time) / blend_out_;
   return 1.0f;
 }
 
@@ -88,7 +97,7 @@ void CutsceneClip::Enter() {
 
 void CutsceneClip::Update(float time) {
   float previous = local_time_;
-  local_time_ = Mathf::Clamp(time, 0.0f, length_);
+  local_time_ = Mathf::Clamp(time, 0.0f, Length());
   OnUpdate(local_time_, previous);
 }
 

@@ -24,9 +24,10 @@ class CutsceneClip : public Component {
   // On the cutscene's clock, in seconds; negative values are refused.
   float StartTime() const { return start_time_; }
   void SetStartTime(float seconds);
-  float Length() const { return length_; }
-  void SetLength(float seconds);
-  float EndTime() const { return start_time_ + length_; }
+  // A clip kind may keep a length of its own (with its own default) by overriding both.
+  virtual float Length() const { return length_; }
+  virtual void SetLength(float seconds);
+  float EndTime() const { return start_time_ + Length(); }
   // Ramps at the two ends of the span, in seconds (clamped to 0 and up).
   float BlendIn() const { return blend_in_; }
   void SetBlendIn(float seconds);
@@ -50,6 +51,10 @@ class CutsceneClip : public Component {
   // The object the clip's group acts on, or null.
   GameObject* Actor() const;
 
+  // True while the application plays, false while a cutscene is previewed in a tool (clips
+  // with effects on the game act only while it plays).
+  bool ApplicationIsPlaying() const;
+
   // A line describing the clip for tools and logs.
   virtual std::string Info() const;
 
@@ -57,6 +62,8 @@ class CutsceneClip : public Component {
 
  protected:
   CutsceneClip();
+  // For clip kinds that override the length: the base's check of a time value.
+  bool AcceptLength(float seconds) const;
 
   // Playback reached the start of the span (also when a jump passes over it whole).
   virtual void OnEnter() {}

@@ -36,6 +36,13 @@ bool Input::GetMouseButtonUp(int button) { return current && current->GetMouseBu
 DeviceOrientation Input::GetDeviceOrientation() {
   return current ? current->GetDeviceOrientation() : DeviceOrientation::kUnknown;
 }
+bool Input::GetKey(int code) { return current && current->Keys().GetKey(code); }
+bool Input::GetKeyDown(int code) { return current && current->Keys().GetKeyDown(code); }
+bool Input::GetKeyUp(int code) { return current && current->Keys().GetKeyUp(code); }
+bool Input::AnyKey() { return current && current->Keys().AnyKey(); }
+bool Input::AnyKeyDown() { return current && current->Keys().AnyKeyDown(); }
+std::string Input::InputString() { return current ? current->Keys().InputString() : std::string(); }
+
 Vector3 Input::Acceleration() { return current ? current->Acceleration() : Vector3::Zero(); }
 
 bool Input::TouchSupported() { return current && current->TouchSupported(); }

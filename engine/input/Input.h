@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/input/DeviceOrientation.h"
 #include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector3.h"
 
@@ -31,6 +33,17 @@ class Input {
 
   static DeviceOrientation GetDeviceOrientation();
   static Vector3 Acceleration();
+
+  // Keys by code (see KeyCode), and the text typed this frame.
+  static bool GetKey(int code);
+  static bool GetKeyDown(int code);
+  static bool GetKeyUp(int code);
+  static bool GetKey(KeyCode key) { return GetKey(static_cast<int>(key)); }
+  static bool GetKeyDown(KeyCode key) { return GetKeyDown(static_cast<int>(key)); }
+  static bool GetKeyUp(KeyCode key) { return GetKeyUp(static_cast<int>(key)); }
+  static bool AnyKey();
+  static bool AnyKeyDown();
+  static std::string InputString();
 
   static bool TouchSupported();
   static bool MousePresent();

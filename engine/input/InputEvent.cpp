@@ -18,6 +18,13 @@ InputEvent ButtonEvent(InputEventType type, int button) {
   return e;
 }
 
+InputEvent KeyEvent(InputEventType type, int key_code) {
+  InputEvent e;
+  e.type = type;
+  e.key_code = key_code;
+  return e;
+}
+
 }  // namespace
 
 InputEvent InputEvent::TouchDown(int finger_id, Vector2 position) {
@@ -55,6 +62,17 @@ InputEvent InputEvent::Acceleration(Vector3 acceleration) {
   InputEvent e;
   e.type = InputEventType::kAcceleration;
   e.acceleration = acceleration;
+  return e;
+}
+
+InputEvent InputEvent::KeyDown(int key_code) {
+  return KeyEvent(InputEventType::kKeyDown, key_code);
+}
+InputEvent InputEvent::KeyUp(int key_code) { return KeyEvent(InputEventType::kKeyUp, key_code); }
+InputEvent InputEvent::Character(char32_t character) {
+  InputEvent e;
+  e.type = InputEventType::kCharacter;
+  e.character = character;
   return e;
 }
 

@@ -16,6 +16,9 @@ enum class InputEventType {
   kMouseUp,
   kOrientation,
   kAcceleration,
+  kKeyDown,
+  kKeyUp,
+  kCharacter,
 };
 
 // One raw event from a back-end. Only the fields of its type mean anything.
@@ -26,6 +29,8 @@ struct InputEvent {
   Vector2 position;   // touch and mouse-move events, pixels from the bottom left
   DeviceOrientation orientation = DeviceOrientation::kUnknown;
   Vector3 acceleration;
+  int key_code = 0;        // key events
+  char32_t character = 0;  // typed text, one code point an event
 
   static InputEvent TouchDown(int finger_id, Vector2 position);
   static InputEvent TouchMove(int finger_id, Vector2 position);
@@ -36,6 +41,9 @@ struct InputEvent {
   static InputEvent MouseUp(int button);
   static InputEvent Orientation(DeviceOrientation orientation);
   static InputEvent Acceleration(Vector3 acceleration);
+  static InputEvent KeyDown(int key_code);
+  static InputEvent KeyUp(int key_code);
+  static InputEvent Character(char32_t character);
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ void InputState::BeginFrame(std::span<const InputEvent> events, float unscaled_d
   time_ += unscaled_delta;
   std::fill(std::begin(mouse_down_), std::end(mouse_down_), false);
   std::fill(std::begin(mouse_up_), std::end(mouse_up_), false);
+  keys_.BeginFrame();
 
   carried_.assign(active_.size(), std::nullopt);
   for (size_t i = 0; i < active_.size(); ++i) active_[i].carried_index = static_cast<int>(i);
@@ -53,6 +54,8 @@ void InputState::BeginFrame(std::span<const InputEvent> events, float unscaled_d
   touches_.insert(touches_.end(), began_.begin(), began_.end());
 
   std::erase_if(active_, [](const ActiveTouch& t) { return t.ended; });
+  live_.clear();
+  for (size_t i = 0; i < active_.size(); ++i) live_[active_[i].finger_id] = i;
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -89,14 +92,21 @@ void InputState::Apply(const InputEvent& event) {
     case InputEventType::kAcceleration:
       acceleration_ = event.acceleration;
       break;
+    case InputEventType::kKeyDown:
+      keys_.Press(event.key_code);
+      break;
+    case InputEventType::kKeyUp:
+      keys_.Release(event.key_code);
+      break;
+    case InputEventType::kCharacter:
+      keys_.Type(event.character);
+      break;
   }
 }
 
 InputState::ActiveTouch* InputState::FindLive(int finger_id) {
-  for (ActiveTouch& touch : active_) {
-    if (!touch.ended && touch.finger_id == finger_id) return &touch;
-  }
-  return nullptr;
+  auto it = live_.find(finger_id);
+  return it != live_.end() ? &active_[it->second] : nullptr;
 }
 
 void InputState::TouchDown(int finger_id, Vector2 position) {
@@ -115,6 +125,7 @@ void InputState::TouchDown(int finger_id, Vector2 position) {
   bool multi_tap = has_last_tap_ && time_ - last_tap_time_ <= kMultiTapInterval &&
                    (position - last_tap_position_).Magnitude() <= kTapRadius;
   touch.tap_count = multi_tap ? last_tap_count_ + 1 : 1;
+  live_[finger_id] = active_.size();
   active_.push_back(touch);
   began_.emplace_back(finger_id, position, Vector2::Zero(), 0.0f, touch.tap_count,
                       TouchPhase::kBegan);
@@ -157,6 +168,7 @@ void InputState::EndTouch(ActiveTouch& touch, TouchPhase phase) {
     began_.push_back(entry);
   }
   touch.ended = true;
+  live_.erase(touch.finger_id);
 
   if (phase == TouchPhase::kEnded &&
       (touch.position - touch.start_position).Magnitude() <= kTapRadius) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/DeviceOrientation.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputEventQueue.h"
+#include "engine/input/KeyboardState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -68,6 +72,12 @@ class InputState {
   bool SimulateMouseWithTouches() const { return simulate_mouse_; }
   void SetSimulateMouseWithTouches(bool simulate) { simulate_mouse_ = simulate; }
 
+  // Keys and typed text of this frame.
+  const KeyboardState& Keys() const { return keys_; }
+  // The desktop pointer; set by the game, kept across frames.
+  CursorState& GetCursor() { return cursor_; }
+  const CursorState& GetCursor() const { return cursor_; }
+
  private:
   struct ActiveTouch {
     int finger_id = 0;
@@ -93,6 +103,9 @@ class InputState {
 
   std::vector<Touch> touches_;
   std::vector<ActiveTouch> active_;  // in the order the touches went down
+  // Finger id to its index in active_, for the touches not yet ended: many events of one frame
+  // each find their touch in constant time.
+  std::unordered_map<int, size_t> live_;
   std::vector<std::optional<Touch>> carried_;
   std::vector<Touch> began_;  // entries of touches that began this frame, in event order
   double time_ = 0.0;
@@ -114,6 +127,8 @@ class InputState {
   bool touch_supported_ = true;
   bool mouse_present_ = false;
   bool simulate_mouse_ = false;
+  KeyboardState keys_;
+  CursorState cursor_;
 };
 
 }  // namespace engine

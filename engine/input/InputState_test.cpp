@@ -93,6 +93,29 @@ TEST_F(InputStateTest, HeldFingersKeepTheirIndexAndNewOnesFollowInEventOrder) {
   ExpectTouches(Frame(), {{7, P::kStationary, 5, 5}, {1, P::kStationary, 6, 6}});
 }
 
+TEST_F(InputStateTest, FingersAreFoundAfterOthersEndAndAcrossManyTapsOfOneFrame) {
+  Frame({E::TouchDown(1, {1, 1}), E::TouchDown(2, {2, 2}), E::TouchDown(3, {3, 3})});
+  Frame({E::TouchUp(1, {1, 1})});
+  // Finger 3 moved up the list when finger 1 left it.
+  ExpectTouches(Frame({E::TouchMove(3, {30, 30}), E::TouchUp(2, {2, 2})}),
+                {{2, P::kEnded, 2, 2}, {3, P::kMoved, 30, 30}});
+
+  // Thousands of taps in one frame, fingers reused, beside the held finger 3.
+  std::vector<InputEvent> taps;
+  std::vector<Entry> expected = {{3, P::kStationary, 30, 30}};
+  for (int i = 0; i < 3000; ++i) {
+    int finger = 10 + i % 4;
+    float x = static_cast<float>(i);
+    taps.push_back(E::TouchDown(finger, {x, 0}));
+    taps.push_back(E::TouchUp(finger, {x, 0}));
+    expected.push_back({finger, P::kBegan, x, 0});
+    expected.push_back({finger, P::kEnded, x, 0});
+  }
+  ExpectTouches(Frame(taps), expected);
+  ExpectTouches(Frame({E::TouchUp(3, {31, 31})}), {{3, P::kEnded, 31, 31}});
+  EXPECT_EQ(log_.Count(LogLevel::kWarning), 0) << log_.Dump();
+}
+
 TEST_F(InputStateTest, DownOfAFingerAlreadyDownEndsTheOldTouch) {
   Frame({E::TouchDown(0, {10, 10})});
   ExpectTouches(Frame({E::TouchDown(0, {90, 90})}),

@@ -1,5 +1,7 @@
 #include "engine/input/QueuedInputBackend.h"
 
+#include "engine/input/KeyboardState.h"
+
 namespace engine {
 
 void QueuedInputBackend::TouchDown(int finger_id, Vector2 position) {
@@ -33,6 +35,15 @@ void QueuedInputBackend::SetOrientation(DeviceOrientation orientation) {
 }
 void QueuedInputBackend::SetAcceleration(Vector3 acceleration) {
   pending_.Push(InputEvent::Acceleration(acceleration));
+}
+
+void QueuedInputBackend::PressKey(int key_code) {
+  KeyDown(key_code);
+  KeyUp(key_code);
+}
+
+void QueuedInputBackend::TypeText(const std::string& text) {
+  for (char32_t c : DecodeUtf8(text)) pending_.Push(InputEvent::Character(c));
 }
 
 void QueuedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue& out) {

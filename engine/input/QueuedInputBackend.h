@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/input/DeviceOrientation.h"
 #include "engine/input/InputBackend.h"
@@ -30,6 +31,13 @@ class QueuedInputBackend : public InputBackend {
 
   void SetOrientation(DeviceOrientation orientation);
   void SetAcceleration(Vector3 acceleration);
+
+  void KeyDown(int key_code) { pending_.Push(InputEvent::KeyDown(key_code)); }
+  void KeyUp(int key_code) { pending_.Push(InputEvent::KeyUp(key_code)); }
+  // A press and release within one frame.
+  void PressKey(int key_code);
+  // One character event for each code point of the UTF-8 text.
+  void TypeText(const std::string& text);
 
   void Push(const InputEvent& event) { pending_.Push(event); }
   size_t PendingCount() const { return pending_.Size(); }

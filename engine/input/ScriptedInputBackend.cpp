@@ -1,32 +1,36 @@
 #include "engine/input/ScriptedInputBackend.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/input/DeviceOrientation.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/KeyboardState.h"
 
 namespace engine {
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view line) {
-  std::vector<std::string_view> tokens;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Fills `tokens` (reused from line to line, so a long file costs no allocation a line).
+void Tokens(std::string_view line, std::vector<std::string_view>& tokens) {
+  tokens.clear();
   size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && IsSpace(line[i])) ++i;
     size_t start = i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && !IsSpace(line[i])) ++i;
     if (i > start) tokens.push_back(line.substr(start, i - start));
   }
-  return tokens;
 }
 
 // from_chars takes neither '+' nor surrounding space, which suits a strict file format.
@@ -68,6 +72,57 @@ std::optional<DeviceOrientation> ParseOrientation(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<int> ParseKeyCode(std::string_view text) {
+  if (std::optional<int> value = ParseInt(text)) {
+    if (!KeyboardState::Valid(*value)) return std::nullopt;
+    return value;
+  }
+  std::string lower = ToLower(text);
+  if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) return lower[0];
+  static const std::pair<const char*, KeyCode> kNames[] = {
+      {"backspace", KeyCode::kBackspace}, {"tab", KeyCode::kTab},
+      {"return", KeyCode::kReturn},       {"escape", KeyCode::kEscape},
+      {"space", KeyCode::kSpace},         {"delete", KeyCode::kDelete},
+      {"up", KeyCode::kUpArrow},          {"down", KeyCode::kDownArrow},
+      {"right", KeyCode::kRightArrow},    {"left", KeyCode::kLeftArrow}};
+  for (const auto& [name, key] : kNames) {
+    if (lower == name) return static_cast<int>(key);
+  }
+  return std::nullopt;
+}
+
+// The typed text of a 'text' line, escapes resolved; nullopt for an unknown escape.
+std::optional<std::string> UnescapeText(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'b':
+        out.push_back('\b');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 's':
+        out.push_back(' ');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
 // Turns one line's action and arguments into an event; on failure says why.
 class LineParser {
  public:
@@ -75,7 +130,7 @@ class LineParser {
       : finger_positions_(finger_positions) {}
 
   std::optional<InputEvent> Parse(std::string_view action_text,
-                                  const std::vector<std::string_view>& args) {
+                                  std::span<const std::string_view> args) {
     args_ = args;
     std::string action = ToLower(action_text);
     if (action == "down" || action == "move") {
@@ -142,6 +197,15 @@ class LineParser {
       if (!x || !y || !z) return std::nullopt;
       return InputEvent::Acceleration(Vector3(*x, *y, *z));
     }
+    if (action == "key_down" || action == "key_up") {
+      if (!Count(action, 1)) return std::nullopt;
+      std::optional<int> code = ParseKeyCode(args_[0]);
+      if (!code) {
+        error_ = Str("unknown key '", args_[0], "'");
+        return std::nullopt;
+      }
+      return action == "key_down" ? InputEvent::KeyDown(*code) : InputEvent::KeyUp(*code);
+    }
     error_ = Str("unknown action '", action_text, "'");
     return std::nullopt;
   }
@@ -180,7 +244,7 @@ class LineParser {
   }
 
   std::map<int, Vector2>& finger_positions_;
-  std::vector<std::string_view> args_;
+  std::span<const std::string_view> args_;
   std::string error_;
 };
 
@@ -212,6 +276,8 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
 
   std::map<int, Vector2> finger_positions;
   LineParser parser(finger_positions);
+  events_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::vector<std::string_view> tokens;
   int line_number = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -222,7 +288,7 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
     ++line_number;
 
     std::string_view content = line.substr(0, line.find('#'));
-    std::vector<std::string_view> tokens = Tokens(content);
+    Tokens(content, tokens);
     if (tokens.empty()) continue;
 
     auto skip = [&](std::string_view reason) {
@@ -252,29 +318,47 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
       skip("missing action");
       continue;
     }
-    std::vector<std::string_view> args(tokens.begin() + 2, tokens.end());
-    std::optional<InputEvent> parsed = parser.Parse(tokens[1], args);
+    if (ToLower(tokens[1]) == "text") {
+      // Raw rest of the line: spaces inside the text are kept.
+      size_t after = static_cast<size_t>(tokens[1].data() + tokens[1].size() - content.data());
+      std::optional<std::string> typed = UnescapeText(Trim(content.substr(after)));
+      if (!typed || typed->empty()) {
+        skip(typed ? "'text' needs some text" : "bad escape in 'text' (use \\n \\b \\t \\s \\\\)");
+        continue;
+      }
+      for (char32_t c : DecodeUtf8(*typed)) {
+        event.event = InputEvent::Character(c);
+        AddEvent(event, source_name, line_number);
+      }
+      continue;
+    }
+    std::optional<InputEvent> parsed =
+        parser.Parse(tokens[1], std::span<const std::string_view>(tokens).subspan(2));
     if (!parsed) {
       skip(parser.Error());
       continue;
     }
     event.event = *parsed;
-
-    if (event.by_frame) {
-      if (event.frame < last_frame_) {
-        Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
-                         " comes after frame ", last_frame_, "; it plays after the line before"));
-      }
-      last_frame_ = std::max(last_frame_, event.frame);
-    } else {
-      if (event.time < last_time_) {
-        Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
-                         last_time_, "; it plays after the line before"));
-      }
-      last_time_ = std::max(last_time_, event.time);
-    }
-    events_.push_back(event);
+    AddEvent(event, source_name, line_number);
   }
+}
+
+void ScriptedInputBackend::AddEvent(const ScriptEvent& event, std::string_view source_name,
+                                    int line_number) {
+  if (event.by_frame) {
+    if (event.frame < last_frame_) {
+      Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
+                       " comes after frame ", last_frame_, "; it plays after the line before"));
+    }
+    last_frame_ = std::max(last_frame_, event.frame);
+  } else {
+    if (event.time < last_time_) {
+      Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
+                       last_time_, "; it plays after the line before"));
+    }
+    last_time_ = std::max(last_time_, event.time);
+  }
+  events_.push_back(event);
 }
 
 void ScriptedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue& out) {

@@ -25,11 +25,19 @@ namespace engine {
 //   0.70      orientation   3             # 0..6, or a name: landscape_left
 //   0.80      acceleration  0 -1 0
 //   f12       down          1 10 10       # frame 12 instead of a time
+//   0.90      key_down      27            # a key code, or a name: escape
+//   1.00      key_up        escape
+//   1.10      text          hello\sworld\n  # typed text, one character event each
 //
 // The key is unscaled seconds, or 'f' and a frame number. Lines play in file order: a line is
 // delivered at the first Poll whose time (or frame) reaches its key, and the lines after it wait
 // behind it, so a script is a sequence even when it mixes times and frames. Each event is
 // delivered once. A bad line is skipped with a warning naming its line.
+//
+// Key names: backspace, tab, return, escape, space, delete, up, down, right, left, a single
+// letter or digit. Typed text is the rest of the line with the escapes \n (return), \b
+// (backspace), \t, \s (space) and \\; spaces around it are dropped, and '#' still starts a
+// comment.
 //
 // Orientation names: unknown, portrait, portrait_upside_down, landscape_left, landscape_right,
 // face_up, face_down. Pixel positions have their origin at the bottom left.
@@ -62,6 +70,8 @@ class ScriptedInputBackend : public InputBackend {
     int frame = 0;
     InputEvent event;
   };
+
+  void AddEvent(const ScriptEvent& event, std::string_view source_name, int line_number);
 
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;

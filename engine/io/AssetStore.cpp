@@ -102,6 +102,17 @@ void CollectObjects(const Variant& value, std::vector<Object*>& out) {
   }
 }
 
+std::map<std::string, AssetStore::FileDecoder>& Decoders() {
+  static auto* decoders = new std::map<std::string, AssetStore::FileDecoder>();  // never freed
+  return *decoders;
+}
+
+AssetStore::FileDecoder DecoderFor(const fs::path& file) {
+  std::string extension = ToLower(file.extension().string());
+  auto it = Decoders().find(extension);
+  return it == Decoders().end() ? nullptr : it->second;
+}
+
 bool IsSceneType(const TypeInfo& type) {
   return type.Name() == "GameObject" || type.IsA("Component");
 }
@@ -113,6 +124,10 @@ AssetStore::~AssetStore() {
   owned_.clear();
   added_.clear();
   files_.clear();
+}
+
+void AssetStore::RegisterFileDecoder(const std::string& extension, FileDecoder decoder) {
+  Decoders()[ToLower(extension)] = decoder;
 }
 
 AssetStore* AssetStore::Current() {
@@ -230,7 +245,15 @@ Object* AssetStore::DataFor(FileEntry& entry, const fs::path& file, std::type_in
   if (entry.kind == FileKind::kPlain) return nullptr;
   if (!EqualsIgnoreCase(file.extension().string(), ".json")) {
     entry.kind = FileKind::kPlain;
-    return nullptr;
+    FileDecoder decoder = DecoderFor(file);
+    std::string bytes;
+    if (decoder == nullptr || !FileUtil::ReadFile(file.string(), bytes)) return nullptr;
+    entry.data = decoder(bytes, file.stem().string());
+    if (!entry.data) return nullptr;
+    entry.kind = FileKind::kData;
+    Object* asset = entry.data.get();
+    Adopt(entry.data, entry.resource_path, false);
+    return (any || accepts(asset)) ? asset : nullptr;
   }
   std::string text;
   if (!FileUtil::ReadFile(file.string(), text)) {

@@ -39,6 +39,12 @@ class AssetStore : public WorldModule {
   // The current World's store (made on first use), or null without a World.
   static AssetStore* Current();
 
+  // Makes files with the extension (".png") assets of their own through the decoder (file
+  // bytes and asset name to an asset, or null when they do not decode). For the whole program.
+  using FileDecoder = std::unique_ptr<Object> (*)(const std::string& bytes,
+                                                  const std::string& name);
+  static void RegisterFileDecoder(const std::string& extension, FileDecoder decoder);
+
   // The asset at the resource path that is a `want` (typeid(Object): any asset, a data asset
   // before a text asset). The same file gives the same object until it is unloaded. Null
   // when there is none (nothing logged) or the path is unsafe (an error).

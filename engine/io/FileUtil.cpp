@@ -1,6 +1,7 @@
 #include "engine/io/FileUtil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,42 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// ".<name>.tmp-<pid>-<n>": the process id of a temporary of TemporaryPathFor's naming, or 0.
+pid_t TemporaryOwner(std::string_view name) {
+  if (name.size() < 2 || name.front() != '.') return 0;
+  size_t tmp = name.rfind(".tmp-");
+  if (tmp == std::string_view::npos || tmp == 0) return 0;
+  std::string_view rest = name.substr(tmp + 5);
+  size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::string_view pid_text = rest.substr(0, dash);
+  if (!digits(pid_text) || !digits(rest.substr(dash + 1)) || pid_text.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid_text)));
+}
+
+// A write killed between creating its temporary and the rename leaves the temporary behind.
+// Only temporaries of processes that no longer run are stale: a live one may be mid-write.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+  if (ec) return;
+  for (const fs::directory_entry& entry : it) {
+    std::string name = entry.path().filename().string();
+    pid_t owner = TemporaryOwner(name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno == EPERM) continue;
+    std::error_code type_ec;
+    if (!entry.is_regular_file(type_ec)) continue;
+    if (::unlink(entry.path().c_str()) == 0) {
+      Log::Info(Str("Removed '", entry.path().string(),
+                    "', the temporary of a write that was interrupted"));
+    }
+  }
+}
+
 std::string TemporaryPathFor(const fs::path& target) {
   // Unique per process and call: the save writer may write from its own thread.
   static std::atomic<unsigned> counter{0};
@@ -90,6 +127,7 @@ bool FileUtil::WriteFileAtomic(const std::string& path, std::string_view bytes) 
     return false;
   }
   fs::path target(path);
+  RemoveStaleTemporaries(target.parent_path());
   std::string temp = TemporaryPathFor(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -129,6 +167,17 @@ bool FileUtil::WriteFileAtomic(const std::string& path, std::string_view bytes) 
   }
   if (dir >= 0) ::close(dir);
   return true;
+}
+
+std::string FileUtil::KeepDamagedAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; Exists(aside) && n < 1000; ++n) aside = Str(path, ".damaged.", n);
+  if (Exists(aside)) {
+    Log::Error(Str("No free name to keep the damaged '", path, "' aside"));
+    return std::string();
+  }
+  if (!Rename(path, aside)) return std::string();
+  return aside;
 }
 
 void FileUtil::SetFailPointForTests(FailPoint point, int times) {

@@ -26,8 +26,13 @@ class FileUtil {
   // Replaces the file whole: the bytes go to a temporary in the same folder, which is synced
   // to disk and renamed over the old file, and then the folder is synced. On failure the old
   // file is untouched, the temporary is removed, an error is logged and the result is false.
-  // The folder must exist.
+  // The folder must exist. Temporaries of this naming that an interrupted write of a process no
+  // longer running left in the folder are removed first.
   static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+  // Renames a damaged file to "<path>.damaged" (or ".damaged.2" and on, so an older damaged
+  // copy stays too). The new path, or empty (logged) when it could not be moved.
+  static std::string KeepDamagedAside(const std::string& path);
 
   // Makes the next `times` atomic writes (kAlways: every one until reset with kNone) fail at
   // the point, as a crash or a full disk would. Process-wide.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "engine/base/StringUtil.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -111,6 +115,52 @@ TEST_F(FileUtilTest, CreateDirectoriesOverAFileFails) {
   ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("file"), "x"));
   EXPECT_FALSE(FileUtil::CreateDirectories(PathOf("file/sub")));
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Cannot create the folder"));
+}
+
+// The id of a process that has ended (and been reaped), as a killed game's would be.
+pid_t EndedProcessId() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FileUtilTest, StaleTemporariesOfEndedProcessesGoWhenTheFolderIsNextWritten) {
+  fs::remove_all(DataFolder() / "persistent");
+  pid_t ended = EndedProcessId();
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {Str(".Demo.save.tmp-", ended, "-3"), true},
+      {Str(".prefs.json.tmp-", ended, "-0"), true},
+      {Str(".Demo.save.tmp-", ::getpid(), "-7"), false},   // ours: perhaps another thread's
+      {Str(".Demo.save.tmp-", ::getppid(), "-1"), false},  // a running process's
+      {Str("Demo.save.tmp-", ended, "-3"), false},          // not our naming
+      {Str(".Demo.save.tmp-", ended), false},
+      {Str(".Demo.save.tmp-", ended, "-x"), false},
+      {".Demo.save.tmp--3", false},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf(c.name), "partial"));
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("Other.save"), "whole"));
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileUtil::Exists(PathOf(c.name)), !c.removed) << c.name;
+    if (c.removed) EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, c.name)) << c.name;
+  }
+  EXPECT_EQ(Read("Other.save"), "whole");
+}
+
+TEST_F(FileUtilTest, DamagedFilesAreKeptAsideUnderFreeNames) {
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("Slot.save"), "first"));
+  EXPECT_EQ(FileUtil::KeepDamagedAside(PathOf("Slot.save")), PathOf("Slot.save.damaged"));
+  ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("Slot.save"), "second"));
+  EXPECT_EQ(FileUtil::KeepDamagedAside(PathOf("Slot.save")), PathOf("Slot.save.damaged.2"));
+  EXPECT_EQ(Read("Slot.save.damaged"), "first");
+  EXPECT_EQ(Read("Slot.save.damaged.2"), "second");
+  EXPECT_FALSE(FileUtil::Exists(PathOf("Slot.save")));
+  EXPECT_EQ(FileUtil::KeepDamagedAside(PathOf("Missing.save")), "");
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Missing.save"));
 }
 
 TEST(FileUtilPaths, SafeRelativePaths) {

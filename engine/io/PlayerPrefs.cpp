@@ -175,14 +175,8 @@ class PreferenceStore : public WorldModule {
   // Moves the damaged file out of the way; false when it could not be.
   bool KeepDamagedAside() {
     if (!FileUtil::Exists(path_)) return true;
-    std::string aside = path_ + ".damaged";
-    // An older damaged copy stays too.
-    for (int n = 2; FileUtil::Exists(aside) && n < 1000; ++n) aside = Str(path_, ".damaged.", n);
-    if (FileUtil::Exists(aside)) {
-      Log::Error(Str("PlayerPrefs: no free name to keep the damaged '", path_, "' aside"));
-      return false;
-    }
-    if (!FileUtil::Rename(path_, aside)) return false;
+    std::string aside = FileUtil::KeepDamagedAside(path_);
+    if (aside.empty()) return false;
     Log::Warning(Str("PlayerPrefs: the damaged preferences file was kept as '", aside, "'"));
     return true;
   }

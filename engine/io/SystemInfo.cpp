@@ -1,5 +1,7 @@
 #include "engine/io/SystemInfo.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/World.h"
@@ -16,6 +18,7 @@ struct SystemInfoState : WorldModule {
   std::string graphics_device_name = "Apple A7 GPU";
   int graphics_memory_size = 512;
   int graphics_shader_level = 45;
+  GraphicsProfile graphics;
 };
 
 const SystemInfoState& Read() {
@@ -107,6 +110,22 @@ void SystemInfo::SetGraphicsShaderLevel(int level) {
   if (!Positive("SetGraphicsShaderLevel", level)) return;
   if (SystemInfoState* state = StateFor("SetGraphicsShaderLevel"))
     state->graphics_shader_level = level;
+}
+
+GraphicsProfile SystemInfo::Graphics() { return Read().graphics; }
+
+void SystemInfo::SetGraphics(GraphicsProfile profile) {
+  if (profile.supported_render_target_count <= 0) {
+    Log::Error(Str("SystemInfo::SetGraphics: ", profile.supported_render_target_count,
+                   " render targets is not a positive number; using 1"));
+    profile.supported_render_target_count = 1;
+  }
+  if (SystemInfoState* state = StateFor("SetGraphics")) state->graphics = std::move(profile);
+}
+
+bool SystemInfo::SupportsRenderTextureFormat(int format) {
+  const std::vector<int>& refused = Read().graphics.unsupported_render_texture_formats;
+  return std::find(refused.begin(), refused.end(), format) == refused.end();
 }
 
 }  // namespace engine

@@ -49,14 +49,26 @@ void TriggerPairs::Tell(const char* message, Collider* to, Collider* other) {
 
 void TriggerPairs::Update(const std::vector<Collider*>& colliders) {
   found_.clear();
-  for (Collider* trigger : colliders) {
-    if (!trigger->IsTrigger() || !trigger->IsQueryable()) continue;
-    for (Collider* other : colliders) {
-      if (other == trigger || !other->IsQueryable()) continue;
-      // Two triggers meet once, from the one with the lower id.
-      if (other->IsTrigger() && other->InstanceId() < trigger->InstanceId()) continue;
-      if (!Pairs(*trigger, *other)) continue;
-      found_.push_back({KeyOf(trigger, other), Ref<Collider>(trigger), Ref<Collider>(other)});
+  // Each collider's bounds once, so that most pairs cost one box test.
+  candidates_.clear();
+  bool any_trigger = false;
+  for (Collider* c : colliders) {
+    if (!c->IsQueryable()) continue;
+    candidates_.push_back({c, c->Bounds()});
+    any_trigger = any_trigger || c->IsTrigger();
+  }
+  if (any_trigger) {
+    for (const Candidate& t : candidates_) {
+      Collider* trigger = t.collider;
+      if (!trigger->IsTrigger()) continue;
+      for (const Candidate& o : candidates_) {
+        Collider* other = o.collider;
+        if (other == trigger || !t.bounds.Intersects(o.bounds)) continue;
+        // Two triggers meet once, from the one with the lower id.
+        if (other->IsTrigger() && other->InstanceId() < trigger->InstanceId()) continue;
+        if (!Pairs(*trigger, *other)) continue;
+        found_.push_back({KeyOf(trigger, other), Ref<Collider>(trigger), Ref<Collider>(other)});
+      }
     }
   }
   std::sort(found_.begin(), found_.end(),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
@@ -42,6 +43,11 @@ class TriggerPairs {
 
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> found_;  // reused by Update
+  struct Candidate {
+    Collider* collider;
+    Bounds bounds;
+  };
+  std::vector<Candidate> candidates_;  // reused by Update
 };
 
 }  // namespace engine

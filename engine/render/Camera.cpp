@@ -8,6 +8,7 @@
 #include "engine/math/GeometryUtility.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +47,7 @@ void Camera::OnAttached() {
   World* world = World::Current();
   if (world == nullptr || listed_) return;
   world->Module<CameraList>().cameras.push_back(this);
+  world->Module<RenderPipeline>();  // so that the frame's render step runs
   listed_ = true;
 }
 
@@ -289,6 +291,36 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
 
 // ---- the World's cameras ----
 
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clip_plane) const {
+  Matrix4x4 projection = ProjectionMatrix();
+  auto sign = [](float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); };
+  // The corner of the view volume opposite the plane, in camera space.
+  Vector4 q = projection.Inverse() * Vector4(sign(clip_plane.x), sign(clip_plane.y), 1.0f, 1.0f);
+  float dot = Vector4::Dot(clip_plane, q);
+  if (!std::isfinite(dot) || std::fabs(dot) < 1e-12f) {
+    Log::Error(Str("Camera of '", ObjectName(*this),
+                   "': the oblique clip plane cannot be a near plane; the projection is kept"),
+               this);
+    return projection;
+  }
+  Vector4 c = clip_plane * (2.0f / dot);
+  projection(2, 0) = c.x - projection(3, 0);
+  projection(2, 1) = c.y - projection(3, 1);
+  projection(2, 2) = c.z - projection(3, 2);
+  projection(2, 3) = c.w - projection(3, 3);
+  return projection;
+}
+
+void Camera::Render() {
+  if (RenderPipeline* pipeline = RenderPipeline::Current()) pipeline->RenderCamera(*this);
+}
+
+Camera* Camera::Current() {
+  World* world = World::Current();
+  const RenderPipeline* pipeline = world != nullptr ? world->FindModule<RenderPipeline>() : nullptr;
+  return pipeline != nullptr ? pipeline->CurrentCamera() : nullptr;
+}
+
 Camera* Camera::Main() {
   World* world = World::Current();
   const CameraList* list = world != nullptr ? world->FindModule<CameraList>() : nullptr;
@@ -334,7 +366,8 @@ void Camera::RegisterType(TypeBuilder<Camera>& t) {
       .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
       .Property("allowHDR", &Camera::AllowHDR, &Camera::SetAllowHDR)
       .Property("allowMSAA", &Camera::AllowMSAA, &Camera::SetAllowMSAA)
-      .Field("targetTexture", &Camera::target_texture_);
+      .Field("targetTexture", &Camera::target_texture_)
+      .Field("depthTextureMode", &Camera::depth_texture_mode_);
 }
 
 }  // namespace engine

@@ -25,6 +25,14 @@ enum class CameraClearFlags {
   kNothing = 4,
 };
 
+// Which extra textures a camera's render makes for its shaders (bits).
+enum DepthTextureMode : int {
+  kDepthTextureNone = 0,
+  kDepthTextureDepth = 1,
+  kDepthTextureDepthNormals = 2,
+  kDepthTextureMotionVectors = 4,
+};
+
 // A view of the scene: the lens, the viewport and the matrices a renderer would use, and the
 // conversions between world, viewport and screen points. Nothing is drawn.
 //
@@ -94,6 +102,19 @@ class Camera : public Behaviour {
   // Left, right, bottom, top, near, far, normals pointing inwards.
   std::array<Plane, 6> FrustumPlanes() const;
 
+  // The projection with its near plane replaced by the clip plane (camera space: xyz the
+  // normal, w the offset), so nothing on the plane's negative side is drawn. The projection
+  // unchanged, with an error, for a plane that cannot be a near plane.
+  Matrix4x4 CalculateObliqueMatrix(const Vector4& clip_plane) const;
+
+  int DepthTextureMode() const { return depth_texture_mode_; }
+  void SetDepthTextureMode(int mode) { depth_texture_mode_ = mode; }
+
+  // Renders this camera now, enabled or not (see RenderPipeline).
+  void Render();
+  // The camera whose render is running, or null.
+  static Camera* Current();
+
   // From the near plane through the point; for an orthographic camera along its forward axis.
   // The point's z is ignored.
   Ray ScreenPointToRay(const Vector3& position) const;
@@ -143,6 +164,7 @@ class Camera : public Behaviour {
   bool allow_msaa_ = true;
   Ref<RenderTexture> target_texture_;
   std::optional<Matrix4x4> custom_projection_;
+  int depth_texture_mode_ = kDepthTextureNone;
   bool listed_ = false;
   mutable std::string reported_problem_;
 };

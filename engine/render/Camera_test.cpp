@@ -343,5 +343,45 @@ TEST_F(CameraTest, FieldsFromASceneFile) {
   EXPECT_EQ(Camera::AllCamerasCount(), 2);
 }
 
+// The near plane moves onto the clip plane: points on it land on clip depth -1, points in
+// front of it are clipped away, points behind it stay inside.
+TEST_F(CameraTest, AnObliqueClipPlaneBecomesTheNearPlane) {
+  Camera* camera = MakeCamera();
+  // z = -5 in camera space, keeping what lies further away.
+  Vector4 plane(0.0f, 0.0f, -1.0f, -5.0f);
+  Matrix4x4 oblique = camera->CalculateObliqueMatrix(plane);
+  auto depth = [&](const Vector3& p) {
+    Vector4 clip = oblique * Vector4(p.x, p.y, p.z, 1.0f);
+    return clip.z / clip.w;
+  };
+  struct Case {
+    Vector3 point;
+    float low, high;
+  } cases[] = {{{0, 0, -5}, -1.0001f, -0.9999f},
+               {{1, 2, -5}, -1.0001f, -0.9999f},
+               {{0, 0, -4}, -100.0f, -1.001f},
+               {{0, 0, -50}, -0.999f, 1.0f}};
+  for (const Case& c : cases) {
+    float d = depth(c.point);
+    EXPECT_GE(d, c.low) << c.point;
+    EXPECT_LE(d, c.high) << c.point;
+  }
+  // x and y are the projection's own.
+  EXPECT_EQ(oblique.GetRow(0), camera->ProjectionMatrix().GetRow(0));
+  // A plane through the eye cannot be a near plane.
+  EXPECT_EQ(camera->CalculateObliqueMatrix(Vector4(0, 0, 0, 0)), camera->ProjectionMatrix());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "oblique clip plane"));
+}
+
+TEST_F(CameraTest, DepthTextureModeIsASceneField) {
+  ASSERT_TRUE(SceneFile::BuildFromText(*scene_, R"({"objects": [{"name": "Eye", "components": [
+      {"type": "Camera", "fields": {"depthTextureMode": 3}}]}]})",
+                                       "test"));
+  Camera* camera = scene_->FindByPath("/Eye")->GetComponent<Camera>();
+  EXPECT_EQ(camera->DepthTextureMode(), kDepthTextureDepth | kDepthTextureDepthNormals);
+  EXPECT_EQ(SceneFile::Write(*scene_)["objects"][0]["components"][0]["fields"]["depthTextureMode"],
+            3);
+}
+
 }  // namespace
 }  // namespace engine

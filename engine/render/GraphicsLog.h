@@ -30,8 +30,8 @@ enum class GraphicsCommandKind {
 struct GraphicsCommand {
   GraphicsCommandKind kind = GraphicsCommandKind::kSetPass;
   int frame = 0;
-  std::string camera;       // the camera rendering when the call came, if any
-  std::string source;       // textures by name; "" is none, for a destination the screen
+  std::string camera;  // the camera rendering when the call came, if any
+  std::string source;  // textures by name; "" is none, for a destination the screen
   std::string destination;
   bool has_material = false;
   MaterialSnapshot material;  // taken at the call
@@ -43,7 +43,7 @@ struct GraphicsCommand {
   int mode = 0;                   // GL primitive, gizmo shape
   std::vector<Vector3> vertices;  // GL vertices, line ends, sphere centre
   float radius = 0.0f;
-  std::string detail;             // renderers drawn, clear flags, gizmo kind
+  std::string detail;              // renderers drawn, clear flags, gizmo kind
   std::vector<std::string> drawn;  // kCameraRender: names of the renderers' objects, in order
 };
 
@@ -63,6 +63,7 @@ class GraphicsLog : public WorldModule {
 
   // The camera whose render is running, named in what is recorded meanwhile.
   void SetRenderingCamera(std::string name) { rendering_camera_ = std::move(name); }
+  const std::string& RenderingCamera() const { return rendering_camera_; }
 
  private:
   std::vector<GraphicsCommand> commands_;

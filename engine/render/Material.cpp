@@ -282,13 +282,14 @@ MaterialSnapshot Material::Snapshot() const {
   out.vectors = vectors_;
   for (const TextureSlot& t : textures_) {
     const Texture* texture = t.texture.Get();
-    out.textures.push_back({t.id, texture != nullptr ? texture->Name() : std::string(), t.offset,
-                            t.scale});
+    out.textures.push_back(
+        {t.id, texture != nullptr ? texture->Name() : std::string(), t.offset, t.scale});
   }
   if (shader != nullptr) {
     for (const ShaderProperty& p : shader->Properties()) {
       int id = Shader::PropertyToID(p.name);
-      if (p.IsFloatLike() && FindValue(floats_, id) == nullptr) out.floats.emplace_back(id, p.value);
+      if (p.IsFloatLike() && FindValue(floats_, id) == nullptr)
+        out.floats.emplace_back(id, p.value);
       if (p.IsVectorLike() && FindValue(vectors_, id) == nullptr)
         out.vectors.emplace_back(id, p.vector);
     }

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-// Draws the object's mesh.
+// Draws the mesh of its object's MeshFilter.
 class MeshRenderer : public Renderer {
  public:
   static void RegisterType(TypeBuilder<MeshRenderer>& t);
+
+ protected:
+  bool LocalBounds(engine::Bounds& out) const override;
 };
 
 }  // namespace engine

@@ -189,6 +189,18 @@ TEST_F(ParticleSystemTest, SetParticlesReplacesTheLiveOnesAndBadSettingsAreRefus
   EXPECT_EQ(Logged().Count(LogLevel::kError), 2);
 }
 
+TEST_F(ParticleSystemTest, CopiesTakeTheSettingsButNoLiveParticles) {
+  system_->SetEmissionRate(40);
+  system_->Play();
+  Step(3, 0.1f);
+  ASSERT_GT(system_->ParticleCount(), 0);
+  auto* copy = Instantiate(object_)->GetComponent<ParticleSystem>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->ParticleCount(), 0);
+  EXPECT_FALSE(copy->IsPlaying());
+  EXPECT_FLOAT_EQ(copy->EmissionRate(), 40.0f);
+}
+
 TEST_F(ParticleSystemTest, LinesKeepPointsInTheirSpace) {
   GameObject* trail = GameObject::Create("Trail");
   trail->GetTransform()->SetPosition({0, 1, 0});

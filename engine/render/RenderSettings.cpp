@@ -4,6 +4,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -14,6 +16,7 @@ namespace {
 
 struct SceneLighting {
   Color ambient_light = RenderSettings::kDefaultAmbientLight;
+  Ref<Material> skybox;
 };
 
 // Lighting per scene handle. Handles are never reused, so an unloaded scene's entry could only
@@ -74,6 +77,27 @@ void RenderSettings::SetAmbientLightOf(const Scene* scene, const Color& color) {
     lighting->ambient_light = color;
   } else {
     Log::Warning("The ambient light was set for no scene; it is ignored");
+  }
+}
+
+Material* RenderSettings::Skybox() { return SkyboxOf(SceneManager::GetActiveScene()); }
+
+void RenderSettings::SetSkybox(Material* material) {
+  Scene* active = SceneManager::GetActiveScene();
+  if (active == nullptr) {
+    Log::Warning("The skybox was set with no active scene; it is ignored");
+    return;
+  }
+  SetSkyboxOf(active, material);
+}
+
+Material* RenderSettings::SkyboxOf(const Scene* scene) { return Lighting(scene).skybox.Get(); }
+
+void RenderSettings::SetSkyboxOf(const Scene* scene, Material* material) {
+  if (SceneLighting* lighting = MutableLighting(scene)) {
+    lighting->skybox = material;
+  } else {
+    Log::Warning("The skybox was set for no scene; it is ignored");
   }
 }
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Material;
 class Scene;
 
 // The lighting settings of each loaded scene. Every scene keeps its own; the active scene's are
@@ -23,6 +24,13 @@ class RenderSettings {
   // The given scene's, whether or not it is active.
   static Color AmbientLightOf(const Scene* scene);
   static void SetAmbientLightOf(const Scene* scene, const Color& color);
+
+  // The active scene's sky material, or null.
+  static Material* Skybox();
+  // Sets the active scene's; ignored (with a warning) when no scene is active.
+  static void SetSkybox(Material* material);
+  static Material* SkyboxOf(const Scene* scene);
+  static void SetSkyboxOf(const Scene* scene, Material* material);
 };
 
 }  // namespace engine

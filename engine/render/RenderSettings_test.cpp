@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -45,6 +46,19 @@ TEST_F(RenderSettingsTest, NoSceneReadsTheDefaultAndIgnoresWrites) {
   RenderSettings::SetAmbientLightOf(nullptr, Color::Red());
   EXPECT_EQ(RenderSettings::AmbientLightOf(nullptr), RenderSettings::kDefaultAmbientLight);
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 1);
+}
+
+TEST_F(RenderSettingsTest, EachSceneKeepsItsSkybox) {
+  Scene* main = MakeScene("Main");
+  Material day, night;
+  EXPECT_EQ(RenderSettings::Skybox(), nullptr);
+  RenderSettings::SetSkybox(&day);
+  Scene* area = SceneManager::CreateScene("Area");
+  RenderSettings::SetSkyboxOf(area, &night);
+  EXPECT_EQ(RenderSettings::Skybox(), &day);
+  ASSERT_TRUE(SceneManager::SetActiveScene(area));
+  EXPECT_EQ(RenderSettings::Skybox(), &night);
+  EXPECT_EQ(RenderSettings::SkyboxOf(main), &day);
 }
 
 }  // namespace

@@ -92,5 +92,45 @@ TEST(RenderTextureWithoutWorldTest, GetTemporaryIsNull) {
   EXPECT_TRUE(log.Contains(LogLevel::kError, "no World"));
 }
 
+TEST_F(RenderTextureTest, ReleasedAllocationsAreReusedByDescriptor) {
+  RenderTexture* a = RenderTexture::GetTemporary(64, 64, 16);
+  a->Fill(Color::Red());
+  RenderTexture::ReleaseTemporary(a);
+  EXPECT_EQ(RenderTexture::PooledCount(), 1);
+  RenderTexture* other = RenderTexture::GetTemporary(64, 64, 24);  // another depth
+  RenderTexture* again = RenderTexture::GetTemporary(64, 64, 16);
+  EXPECT_EQ(RenderTexture::TemporaryAllocationCount(), 2);
+  EXPECT_EQ(RenderTexture::PooledCount(), 0);
+  std::vector<Color> pixels;
+  ASSERT_TRUE(again->ReadPixelsOut(pixels));  // the allocation kept its contents
+  EXPECT_EQ(pixels[0], Color::Red());
+  RenderTexture::ReleaseTemporary(other);
+  RenderTexture::ReleaseTemporary(again);
+  Step(RenderTexture::kPoolIdleFrames);
+  EXPECT_EQ(RenderTexture::PooledCount(), 2);
+  Step();
+  EXPECT_EQ(RenderTexture::PooledCount(), 0);
+}
+
+TEST_F(RenderTextureTest, AntiAliasingAndContentsControls) {
+  RenderTexture texture(8, 8);
+  texture.SetAntiAliasing(3);
+  texture.SetAntiAliasing(4);
+  EXPECT_EQ(texture.AntiAliasing(), 4);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1);
+  texture.Fill(Color::White());
+  texture.MarkRestoreExpected();
+  texture.DiscardContents();
+  EXPECT_FALSE(texture.HasPixels());
+  EXPECT_EQ(texture.DiscardCount(), 1);
+  EXPECT_EQ(texture.RestoreExpectedCount(), 1);
+  texture.WritePixels(std::vector<Color>(3));
+  EXPECT_FALSE(texture.HasPixels());
+  EXPECT_EQ(
+      RenderTexture::GetTemporary(8, 8, 0, kRenderTextureRHalf, RenderTextureReadWrite::kLinear, 5)
+          ->AntiAliasing(),
+      1);
+}
+
 }  // namespace
 }  // namespace engine

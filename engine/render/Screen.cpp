@@ -14,6 +14,8 @@ namespace {
 struct ScreenState : WorldModule {
   std::optional<ScreenOrientation> orientation;
   int sleep_timeout = Screen::kSystemSetting;
+  int refresh_rate = 60;
+  bool full_screen = true;
 };
 
 }  // namespace
@@ -46,6 +48,32 @@ void Screen::SetResolution(int width, int height) {
   }
   world->MutableSettings().screen_width = width;
   world->MutableSettings().screen_height = height;
+}
+
+void Screen::SetResolution(int width, int height, bool full_screen, int refresh_rate) {
+  if (refresh_rate < 0) {
+    Log::Error(Str("Screen::SetResolution: refresh rate ", refresh_rate,
+                   " is negative; the resolution stays as it was"));
+    return;
+  }
+  World* world = World::Current();
+  SetResolution(width, height);
+  if (world == nullptr || width <= 0 || height <= 0) return;
+  ScreenState& state = world->Module<ScreenState>();
+  state.full_screen = full_screen;
+  if (refresh_rate > 0) state.refresh_rate = refresh_rate;
+}
+
+int Screen::RefreshRate() {
+  World* world = World::Current();
+  const ScreenState* state = world != nullptr ? world->FindModule<ScreenState>() : nullptr;
+  return state != nullptr ? state->refresh_rate : 60;
+}
+
+bool Screen::FullScreen() {
+  World* world = World::Current();
+  const ScreenState* state = world != nullptr ? world->FindModule<ScreenState>() : nullptr;
+  return state != nullptr ? state->full_screen : true;
 }
 
 ScreenOrientation Screen::Orientation() {

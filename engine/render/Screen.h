@@ -25,8 +25,13 @@ class Screen {
   static int Width();
   static int Height();
   static float Dpi();
-  // Changes the World's settings; non-positive sizes are refused with an error.
+  // Changes the World's settings; non-positive sizes are refused with an error. A refresh
+  // rate of 0 keeps the current one; negative rates are refused.
   static void SetResolution(int width, int height);
+  static void SetResolution(int width, int height, bool full_screen, int refresh_rate = 0);
+  // Hertz; 60 until set.
+  static int RefreshRate();
+  static bool FullScreen();
 
   // Until set, follows the screen's shape: landscape left when at least as wide as high.
   static ScreenOrientation Orientation();

@@ -39,6 +39,21 @@ TEST_F(ScreenTest, NonPositiveResolutionsAreRefused) {
   }
 }
 
+TEST_F(ScreenTest, SetResolutionTakesARefreshRate) {
+  EXPECT_EQ(Screen::RefreshRate(), 60);
+  Screen::SetResolution(1280, 720, true, 30);
+  EXPECT_EQ(Screen::Width(), 1280);
+  EXPECT_EQ(Screen::RefreshRate(), 30);
+  Screen::SetResolution(800, 600, false);  // 0 keeps the rate
+  EXPECT_EQ(Screen::RefreshRate(), 30);
+  EXPECT_FALSE(Screen::FullScreen());
+  Screen::SetResolution(640, 480, true, -1);
+  Screen::SetResolution(0, 480, true, 60);
+  EXPECT_EQ(Screen::Width(), 800);
+  EXPECT_EQ(Screen::RefreshRate(), 30);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2);
+}
+
 TEST_F(ScreenTest, OrientationFollowsTheShapeUntilSet) {
   EXPECT_EQ(Screen::Orientation(), ScreenOrientation::kLandscapeLeft);
   Screen::SetResolution(768, 1024);

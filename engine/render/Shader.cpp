@@ -213,9 +213,7 @@ int Shader::GetGlobalInt(int id) { return static_cast<int>(GetGlobalFloat(id)); 
 Vector4 Shader::GetGlobalVector(std::string_view name) {
   return GetGlobalVector(PropertyToID(name));
 }
-Vector4 Shader::GetGlobalVector(int id) {
-  return GetGlobal(&ShaderState::vectors, id, Vector4());
-}
+Vector4 Shader::GetGlobalVector(int id) { return GetGlobal(&ShaderState::vectors, id, Vector4()); }
 Color Shader::GetGlobalColor(std::string_view name) { return GetGlobalColor(PropertyToID(name)); }
 Color Shader::GetGlobalColor(int id) { return Color(GetGlobalVector(id)); }
 Matrix4x4 Shader::GetGlobalMatrix(std::string_view name) {

@@ -45,8 +45,7 @@ TEST_F(ShaderTest, LoadsAsADataAssetWithItsDeclarations) {
   EXPECT_EQ(shader->RenderQueue(), 3000);
   ASSERT_NE(shader->FindProperty("_Amount"), nullptr);
   EXPECT_EQ(shader->FindProperty("_Amount")->type, ShaderPropertyType::kRange);
-  EXPECT_EQ(shader->FindPropertyById(Shader::PropertyToID("_Tint"))->vector,
-            Vector4(1, 0, 0, 1));
+  EXPECT_EQ(shader->FindPropertyById(Shader::PropertyToID("_Tint"))->vector, Vector4(1, 0, 0, 1));
   EXPECT_EQ(shader->Keywords(), std::vector<std::string>{"BLOOM_ON"});
   EXPECT_EQ(shader->MaximumLOD(), 300);
 }

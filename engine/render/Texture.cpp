@@ -1,6 +1,15 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+
 namespace engine {
+
+int Texture::ValidSize(int size, const char* kind, const char* what) {
+  if (size > 0) return size;
+  Log::Error(Str(kind, ": ", what, " ", size, " must be positive; using 1"));
+  return 1;
+}
 
 Texture::Texture() = default;
 

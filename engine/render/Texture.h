@@ -43,6 +43,9 @@ class Texture : public Object {
   static void RegisterType(TypeBuilder<Texture>& t);
 
  protected:
+  // A positive size as given; anything else logs an error naming the texture kind and gives 1.
+  static int ValidSize(int size, const char* kind, const char* what);
+
   int width_ = 0;
   int height_ = 0;
 

@@ -1,6 +1,8 @@
 #include "engine/scene/FieldJson.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -14,8 +16,7 @@ using nlohmann::json;
 bool Floats(const json& j, size_t n, float* out) {
   if (!j.is_array() || j.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    if (!FloatFromJson(j[i], out[i])) return false;
   }
   return true;
 }
@@ -43,6 +44,36 @@ bool ParseHexColor(const std::string& text, Color& out) {
 
 }  // namespace
 
+std::string JsonText(const json& j) {
+  if (j.is_array()) return Str("a list of ", j.size());
+  if (j.is_object()) return Str("an object of ", j.size(), " fields");
+  if (j.is_string() && j.get_ref<const std::string&>().size() > 40)
+    return json(j.get_ref<const std::string&>().substr(0, 40)).dump() + "...";
+  return j.dump();
+}
+
+bool IntFromJson(const json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    uint64_t v = j.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  int64_t v = j.get<int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool FloatFromJson(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& refs, Variant& out,
                    std::string& error) {
   float f[4];
@@ -52,21 +83,21 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
         out = j.get<bool>();
         return true;
       }
-      if (j.is_number_integer()) {
-        out = j.get<int>() != 0;
+      if (int v = 0; IntFromJson(j, v)) {
+        out = v != 0;
         return true;
       }
-      error = "expected true or false";
+      error = Str("expected true or false, not ", JsonText(j));
       return false;
     case FieldKind::kInt:
-      if (j.is_number_integer()) {
-        long long v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) {
-          error = "integer out of range";
-          return false;
-        }
-        out = static_cast<int>(v);
+      if (int v = 0; IntFromJson(j, v)) {
+        out = v;
         return true;
+      }
+      if (j.is_number_integer()) {
+        error = Str(JsonText(j), " is out of the integer range (", std::numeric_limits<int>::min(),
+                    " to ", std::numeric_limits<int>::max(), ")");
+        return false;
       }
       if (j.is_boolean()) {
         out = j.get<bool>() ? 1 : 0;
@@ -75,11 +106,11 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
       error = "expected an integer";
       return false;
     case FieldKind::kFloat:
-      if (j.is_number()) {
-        out = j.get<float>();
+      if (float v = 0.0f; FloatFromJson(j, v)) {
+        out = v;
         return true;
       }
-      error = "expected a number";
+      error = j.is_number() ? Str(JsonText(j), " is out of the float range") : "expected a number";
       return false;
     case FieldKind::kString:
       if (j.is_string()) {
@@ -93,9 +124,13 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
       error = "expected a string";
       return false;
     case FieldKind::kEnum:
-      if (j.is_number_integer()) {
-        out = j.get<int>();
+      if (int v = 0; IntFromJson(j, v)) {
+        out = v;
         return true;
+      }
+      if (j.is_number_integer()) {
+        error = Str(JsonText(j), " is out of the integer range");
+        return false;
       }
       if (j.is_string()) {
         const EnumInfo* info = FindEnumInfo(type.enum_type);

@@ -18,6 +18,15 @@ struct ReferenceCodec {
   std::function<std::string(const Object* object)> write;
 };
 
+// A JSON integer that fits an int, or a JSON number that fits a float (finite, within the
+// float range); false otherwise, `out` untouched.
+bool IntFromJson(const nlohmann::json& json, int& out);
+bool FloatFromJson(const nlohmann::json& json, float& out);
+
+// A value as messages quote it: numbers, booleans and short strings as written, lists and
+// objects by their size (their text may be huge or nest too deep to print).
+std::string JsonText(const nlohmann::json& json);
+
 // Reads a field value of the given type from JSON. False (with `error` set) when it does not
 // fit; the caller keeps the field's default.
 bool JsonToVariant(const nlohmann::json& json, const FieldType& type, const ReferenceCodec& refs,

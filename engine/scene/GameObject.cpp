@@ -89,8 +89,19 @@ void GameObject::SetLayer(int layer) {
 }
 
 std::string GameObject::Path() const {
+  // Gathered leaf first and joined once: a deep object's path costs its length, not its square.
+  std::vector<const GameObject*> chain;
+  size_t length = 0;
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    chain.push_back(o);
+    length += 1 + o->Name().size();
+  }
   std::string path;
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) path = "/" + o->Name() + path;
+  path.reserve(length);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    path += '/';
+    path += (*it)->Name();
+  }
   return path;
 }
 
@@ -126,9 +137,17 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Log::Error("AddComponent on a destroyed object", this);
     return nullptr;
   }
-  if (dynamic_cast<Transform*>(component.get()) != nullptr) {
-    Log::Error("A game object has exactly one Transform; AddComponent<Transform> is refused", this);
-    return nullptr;
+  if (auto* transform = dynamic_cast<Transform*>(component.get())) {
+    if (typeid(*transform) == typeid(Transform) || typeid(*transform_) != typeid(Transform)) {
+      Log::Error("A game object has exactly one Transform; AddComponent<Transform> is refused",
+                 this);
+      return nullptr;
+    }
+    component.release();
+    Transform* raw = ReplaceTransform(std::unique_ptr<Transform>(transform));
+    AttachComponent(raw);
+    if (World* world = World::Current()) world->OnComponentAdded(raw);
+    return raw;
   }
   Component* raw = component.get();
   raw->game_object_ = this;
@@ -136,6 +155,24 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   AttachComponent(raw);
   if (World* world = World::Current()) world->OnComponentAdded(raw);
+  return raw;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  Transform* old = transform_;
+  Transform* raw = replacement.get();
+  raw->game_object_ = this;
+  raw->SetLocalRotation(old->LocalRotation());
+  raw->SetLocalScale(old->LocalScale());
+  raw->SetLocalPosition(old->LocalPosition());
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [old](const std::unique_ptr<Component>& c) { return c.get() == old; });
+  std::unique_ptr<Component> owned_old = std::move(*it);
+  *it = std::move(replacement);
+  transform_ = raw;
+  owned_old->attached_ = false;
+  owned_old->MarkDestroyed();
+  if (World* world = World::Current()) world->Bury(std::move(owned_old));
   return raw;
 }
 
@@ -287,6 +324,9 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
-void GameObject::RegisterType(TypeBuilder<GameObject>&) {}
+void GameObject::RegisterType(TypeBuilder<GameObject>& t) {
+  // Interface events in scene files switch objects on and off by name.
+  t.Message("SetActive", &GameObject::SetActive);
+}
 
 }  // namespace engine

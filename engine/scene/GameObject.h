@@ -105,6 +105,9 @@ class GameObject : public Object {
   void AttachComponent(Component* component);
   // Sets the flag and refreshes what its behaviours cache of it.
   void SetActiveInHierarchy(bool active);
+  // A kind of Transform (the interface's rect transform) takes the plain one's place with its
+  // local pose; the plain one is destroyed. Returns the new transform.
+  Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
   bool DeliverMessage(std::string_view method, const Variant& argument, bool has_argument) const;
   void SetSceneRecursive(Scene* scene);
 

@@ -45,6 +45,13 @@ class ObjectFactory {
     copy->active_self_ = source.active_self_;
     copy->layer_ = source.layer_;
     copy->tag_ = source.tag_;
+    if (typeid(*source.transform_) != typeid(Transform)) {
+      const TypeInfo* type = source.transform_->Type();
+      std::unique_ptr<Object> made = type != nullptr ? type->Create() : nullptr;
+      if (dynamic_cast<Transform*>(made.get()) != nullptr) {
+        copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(made.release())));
+      }
+    }
     map[source.transform_] = copy->transform_;
     pairs.emplace_back(source.transform_, copy->transform_);
     for (const auto& c : source.components_) {

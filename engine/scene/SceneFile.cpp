@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,7 +86,8 @@ std::string WriteReference(const Object* o) {
 struct PendingFields {
   Object* target;
   const json* fields;
-  std::string where;
+  GameObject* owner;
+  std::string type_name;
 };
 
 void ReadTransform(Transform* t, const json& j, const std::string& where) {
@@ -99,11 +101,11 @@ void ReadTransform(Transform* t, const json& j, const std::string& where) {
       return false;
     }
     for (size_t i = 0; i < n; ++i) {
-      if (!v[i].is_number()) {
-        Log::Warning(Str(where, ": transform \"", key, "\" must be a list of ", n, " numbers"));
+      if (!FloatFromJson(v[i], f[i])) {
+        Log::Warning(Str(where, ": transform \"", key, "\" must be a list of ", n,
+                         " numbers within the float range, not item ", i, " ", JsonText(v[i])));
         return false;
       }
-      f[i] = v[i].get<float>();
     }
     return true;
   };
@@ -113,66 +115,131 @@ void ReadTransform(Transform* t, const json& j, const std::string& where) {
   if (floats("scale", 3)) t->SetLocalScale(Vector3(f[0], f[1], f[2]));
 }
 
-void BuildObject(Scene& scene, Transform* parent, const json& j, const std::string& where,
-                 std::vector<PendingFields>& pending) {
-  if (!j.is_object()) {
-    Log::Warning(Str(where, ": an object entry must be a JSON object"));
+void ReadComponents(GameObject* object, const json& components, const std::string& here,
+                    std::vector<PendingFields>& pending) {
+  if (!components.is_array()) {
+    Log::Warning(Str(here, ": \"components\" must be a list"));
     return;
   }
-  std::string name = j.value("name", std::string("GameObject"));
-  std::string here = where + "/" + name;
-  GameObject* object =
-      parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
-  if (object == nullptr) return;
-  if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
-  if (j.contains("layer") && j["layer"].is_number_integer())
-    object->SetLayer(j["layer"].get<int>());
-  if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
-  if (j.contains("transform")) ReadTransform(object->GetTransform(), j["transform"], here);
-  if (j.contains("components")) {
-    const json& components = j["components"];
-    if (!components.is_array()) {
-      Log::Warning(Str(here, ": \"components\" must be a list"));
+  for (const auto& cj : components) {
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      Log::Warning(Str(here, ": a component needs a \"type\""));
+      continue;
+    }
+    std::string type_name = cj["type"].get<std::string>();
+    Component* c = nullptr;
+    if (type_name == "Transform" || type_name == object->GetTransform()->TypeName()) {
+      c = object->GetTransform();
     } else {
-      for (const auto& cj : components) {
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-          Log::Warning(Str(here, ": a component needs a \"type\""));
-          continue;
-        }
-        std::string type_name = cj["type"].get<std::string>();
-        Component* c = nullptr;
-        if (type_name == "Transform") {
-          c = object->GetTransform();
-        } else {
-          const TypeInfo* type = TypeRegistry::Global().Find(type_name);
-          if (type == nullptr) {
-            Log::Error(Str(here, ": unknown component type '", type_name, "'"));
-            continue;
-          }
-          c = object->AddComponent(type_name);
-        }
-        if (c == nullptr) continue;
-        if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
-          // Behaviours and other components with an enabled flag (colliders) alike.
-          bool enabled = cj["enabled"].get<bool>();
-          if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            b->SetEnabled(enabled);
-          } else if (const TypeInfo* type = c->Type()) {
-            if (const FieldInfo* field = type->FindField("enabled")) field->set(*c, enabled);
-          }
-        }
-        if (cj.contains("fields")) pending.push_back({c, &cj["fields"], here + "#" + type_name});
+      const TypeInfo* type = TypeRegistry::Global().Find(type_name);
+      if (type == nullptr) {
+        Log::Error(Str(here, ": unknown component type '", type_name, "'"));
+        continue;
+      }
+      c = object->AddComponent(type_name);
+    }
+    if (c == nullptr) continue;
+    if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
+      // Behaviours and other components with an enabled flag (colliders) alike.
+      bool enabled = cj["enabled"].get<bool>();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->SetEnabled(enabled);
+      } else if (const TypeInfo* type = c->Type()) {
+        if (const FieldInfo* field = type->FindField("enabled")) field->set(*c, enabled);
       }
     }
+    if (cj.contains("fields")) pending.push_back({c, &cj["fields"], object, type_name});
   }
-  if (j.contains("children")) {
-    const json& children = j["children"];
-    if (!children.is_array()) {
-      Log::Warning(Str(here, ": \"children\" must be a list"));
+}
+
+// The entry's name; a name that is not text is reported and the default used.
+std::string NameOf(const json& j, const std::string& where) {
+  auto name = j.find("name");
+  if (name == j.end()) return "GameObject";
+  if (name->is_string()) return name->get<std::string>();
+  Log::Warning(Str(where, ": the name ", JsonText(*name), " is not text; \"GameObject\" is used"));
+  return "GameObject";
+}
+
+// One object entry without its children; null when the entry is not an object.
+GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const std::string& name,
+                        const std::string& here, std::vector<PendingFields>& pending) {
+  GameObject* object =
+      parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
+  if (object == nullptr) return nullptr;
+  if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
+  if (j.contains("layer")) {
+    int layer = 0;
+    const json& v = j["layer"];
+    if (IntFromJson(v, layer) && layer >= 0 && layer <= 31) {
+      object->SetLayer(layer);
     } else {
-      for (const auto& child : children)
-        BuildObject(scene, object->GetTransform(), child, here, pending);
+      Log::Warning(
+          Str(here, ": layer ", JsonText(v), " is not a layer (0 to 31); layer 0 is kept"));
     }
+  }
+  if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
+  if (j.contains("transform")) ReadTransform(object->GetTransform(), j["transform"], here);
+  if (j.contains("components")) ReadComponents(object, j["components"], here, pending);
+  return object;
+}
+
+// How deep the entries nest, counted without recursion; stops counting past the limit.
+size_t NestingDepth(const json& objects) {
+  size_t deepest = 0;
+  std::vector<std::pair<const json*, size_t>> open{{&objects, 1}};
+  while (!open.empty()) {
+    auto [list, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    if (depth > SceneFile::kMaxDepth) break;
+    for (const auto& entry : *list) {
+      if (!entry.is_object()) continue;
+      auto children = entry.find("children");
+      if (children != entry.end() && children->is_array() && !children->empty())
+        open.emplace_back(&*children, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+// Builds the entries depth first with a stack of our own, so the depth costs no native stack;
+// the path for messages is one string that grows and shrinks with the walk.
+void BuildObjects(Scene& scene, const json& objects, const std::string& source,
+                  std::vector<PendingFields>& pending) {
+  struct Level {
+    const json* entries;
+    size_t next;
+    Transform* parent;
+    size_t path_size;  // the path of the entries' parent
+  };
+  std::string path = source;
+  std::vector<Level> stack{{&objects, 0, nullptr, path.size()}};
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    if (level.next >= level.entries->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const json& j = (*level.entries)[level.next++];
+    path.resize(level.path_size);
+    if (!j.is_object()) {
+      Log::Warning(Str(path, ": an object entry must be a JSON object"));
+      continue;
+    }
+    std::string name = NameOf(j, path);
+    path += "/";
+    path += name;
+    GameObject* object = BuildObject(scene, level.parent, j, name, path, pending);
+    if (object == nullptr) continue;
+    auto children = j.find("children");
+    if (children == j.end()) continue;
+    if (!children->is_array()) {
+      Log::Warning(Str(path, ": \"children\" must be a list"));
+      continue;
+    }
+    // `level` is not used past this point: the push may move it.
+    stack.push_back({&*children, 0, object->GetTransform(), path.size()});
   }
 }
 
@@ -191,7 +258,8 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
                     {"scale", {s.x, s.y, s.z}}};
   json components = json::array();
   for (const auto& c : o.Components()) {
-    if (c->IsDestroyed() || c.get() == t) continue;
+    // A plain transform is the "transform" entry; a kind of transform is a component too.
+    if (c->IsDestroyed() || (c.get() == t && typeid(*t) == typeid(Transform))) continue;
     json cj;
     cj["type"] = c->TypeName();
     json fields = FieldsToJson(*c, refs);
@@ -199,14 +267,15 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
       cj["enabled"] = fields["enabled"];
       fields.erase("enabled");
     }
-    cj["fields"] = fields;
-    components.push_back(cj);
+    cj["fields"] = std::move(fields);
+    components.push_back(std::move(cj));
   }
-  j["components"] = components;
+  j["components"] = std::move(components);
   json children = json::array();
   for (const auto& child : o.Children())
     if (!child->IsDestroyed()) children.push_back(WriteObject(*child, refs));
-  j["children"] = children;
+  // Moved, not copied: a copy at every level would cost the square of the depth.
+  j["children"] = std::move(children);
   return j;
 }
 
@@ -230,11 +299,19 @@ bool SceneFile::Build(Scene& scene, const json& j, const std::string& source) {
     Log::Error(Str(source, ": not a scene file (it needs an \"objects\" list)"));
     return false;
   }
+  if (NestingDepth(j["objects"]) > kMaxDepth) {
+    Log::Error(Str(source, ": objects nest deeper than ", kMaxDepth,
+                   " levels, more than a scene may have; the scene file is not loaded"));
+    return false;
+  }
   std::vector<PendingFields> pending;
-  for (const auto& o : j["objects"]) BuildObject(scene, nullptr, o, source, pending);
+  BuildObjects(scene, j["objects"], source, pending);
   // References may point anywhere in the scene, so fields are set once every object exists.
   ReferenceCodec codec = CodecFor(&scene);
-  for (const auto& p : pending) ApplyJsonFields(*p.target, *p.fields, codec, p.where);
+  for (const auto& p : pending) {
+    ApplyJsonFields(*p.target, *p.fields, codec,
+                    Str(source, p.owner->Path(), "#", p.type_name));
+  }
   return true;
 }
 
@@ -263,7 +340,10 @@ json SceneFile::Write(const Scene& scene) {
   json objects = json::array();
   for (const auto& root : scene.Roots())
     if (!root->IsDestroyed()) objects.push_back(WriteObject(*root, codec));
-  return json{{"name", scene.Name()}, {"objects", objects}};
+  json out;
+  out["name"] = scene.Name();
+  out["objects"] = std::move(objects);
+  return out;
 }
 
 SceneBuilder SceneFile::FileBuilder(const std::string& path) {

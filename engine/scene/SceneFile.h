@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,10 @@ class Scene;
 // path and type ("/Root/Child#Face"), assets by resource path.
 class SceneFile {
  public:
+  // Objects nest at most this deep: deeper files are refused whole, since the hierarchy's own
+  // walks (activation, destruction, world poses) follow the nesting.
+  static constexpr size_t kMaxDepth = 1000;
+
   // Builds the scene's objects from the JSON text. Problems are logged naming `source`; what
   // can be built is built. False only when the text is not a scene at all.
   static bool BuildFromText(Scene& scene, const std::string& text, const std::string& source);

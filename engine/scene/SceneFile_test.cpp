@@ -175,3 +175,105 @@ TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A chain of objects nested `depth` levels deep, each with a Gadget whose count is its level.
+std::string NestedScene(size_t depth) {
+  std::string text = R"({"objects": [)";
+  for (size_t i = 0; i < depth; ++i)
+    text += Str(R"({"name": "L", "components": [{"type": "Gadget", "fields": {"count": )", i,
+                R"(}}], "children": [)");
+  for (size_t i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+TEST_F(SceneFileTest, ObjectsNestedToTheLimitBuildWakeAndGo) {
+  Scene* scene = Load("Deep", NestedScene(SceneFile::kMaxDepth));
+  ASSERT_NE(scene, nullptr);
+  GameObject* deepest = scene->GetRootGameObjects().front();
+  size_t levels = 1;
+  while (deepest->GetTransform()->ChildCount() > 0) {
+    deepest = deepest->GetTransform()->GetChild(0)->GetGameObject();
+    ++levels;
+  }
+  EXPECT_EQ(levels, SceneFile::kMaxDepth);
+  EXPECT_EQ(deepest->GetComponent<Gadget>()->count, static_cast<int>(SceneFile::kMaxDepth - 1));
+  EXPECT_TRUE(deepest->ActiveInHierarchy());
+  Step();
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning) + Logged().Count(LogLevel::kError), 0)
+      << Logged().Dump();
+  Load("Other", R"({"objects": []})");
+  GetWorld().Scenes().UnloadSceneAsync(scene);  // the whole chain is destroyed
+  Step();
+  EXPECT_EQ(GetWorld().Scenes().GetSceneByName("Deep"), nullptr);
+}
+
+TEST_F(SceneFileTest, ObjectsNestedPastTheLimitAreRefusedWhole) {
+  for (size_t depth : {SceneFile::kMaxDepth + 1, size_t{20000}}) {
+    SCOPED_TRACE(depth);
+    std::string text = NestedScene(depth);
+    bool built = true;
+    GetWorld().Scenes().RegisterBuilder("Deep", [&](Scene& scene) {
+      return built = SceneFile::BuildFromText(scene, text, "deep.scene.json");
+    });
+    Scene* scene = GetWorld().Scenes().LoadSceneNow("Deep", LoadSceneMode::kSingle);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(built);
+    EXPECT_EQ(scene->RootCount(), 0);
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, "deep.scene.json: objects nest deeper than "
+                                                    "1000 levels"))
+        << Logged().Dump();
+  }
+}
+
+TEST_F(SceneFileTest, NumbersPastTheirTypesRangeAreReportedAndDefaultsKept) {
+  struct Case {
+    const char* json;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "layer": 2147483648})", "layer 2147483648"},
+      {R"({"name": "A", "layer": -9223372036854775808})", "layer -9223372036854775808"},
+      {R"({"name": "A", "layer": 18446744073709551616})", "layer 1.8446744073709552e+19"},
+      {R"({"name": "A", "layer": 32})", "layer 32"},
+      {R"({"name": "A", "layer": -1})", "layer -1"},
+      {R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})", "not item 0 1e+39"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"count": 2147483648}}]})",
+       "2147483648 is out of the integer range"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"count": -2147483649}}]})",
+       "-2147483649 is out of the integer range"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"speed": -1e300}}]})",
+       "-1e+300 is out of the float range"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"flag": 4294967296}}]})",
+       "not 4294967296"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"shape": 4294967297}}]})",
+       "4294967297 is out of the integer range"},
+      {R"({"name": "A", "components": [{"type": "Gadget", "fields": {"offset": [0, 1e39, 0]}}]})",
+       "offset"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    LogCapture log;
+    std::string name = Str("Range", n++);
+    Scene* scene = Load(name, Str(R"({"objects": [)", c.json, "]}"));
+    ASSERT_NE(scene, nullptr);
+    GameObject* a = scene->FindByPath("/A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::kWarning, c.logged)) << log.Dump();
+    EXPECT_EQ(a->Layer(), 0);
+    EXPECT_EQ(a->GetTransform()->LocalPosition(), Vector3::Zero());
+    if (auto* g = a->GetComponent<Gadget>()) {
+      EXPECT_FALSE(g->flag);
+      EXPECT_EQ(g->count, 0);
+      EXPECT_EQ(g->speed, 0.0f);
+      EXPECT_EQ(g->shape, Shape::kRound);
+      EXPECT_EQ(g->offset, Vector3::Zero());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -221,7 +221,10 @@ Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,
   bool built = false;
   world_.Invoke(nullptr, "scene builder", [&] { built = builder(*raw); });
   building_ = previous_building;
-  if (!built) Log::Error(Str("Scene '", name, "' was not built completely"));
+  if (!built) {
+    Log::Error(Str("Scene '", name, "' was not built completely"));
+    failed_builds_.push_back(name);
+  }
   raw->loaded_ = true;
   if (mode == LoadSceneMode::kSingle || active_ == nullptr) SetActiveScene(raw);
   // Every object wakes and is enabled before any of them starts (Start runs next frame). The

@@ -63,6 +63,9 @@ class SceneSystem {
   Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::kAdditive);
   void MoveGameObjectToScene(GameObject* object, Scene* scene);
 
+  // Names of the scenes whose builder failed (a scene file that is not a scene), in order.
+  const std::vector<std::string>& FailedBuilds() const { return failed_builds_; }
+
   Event<SceneEventArgs> SceneLoaded;
   Event<SceneEventArgs> SceneUnloaded;
   Event<SceneEventArgs> ActiveSceneChanged;
@@ -102,6 +105,7 @@ class SceneSystem {
   std::vector<Request> unloads_;
   // Unloaded scenes live until the end of the frame: handlers may still hold them.
   std::vector<std::unique_ptr<Scene>> retired_scenes_;
+  std::vector<std::string> failed_builds_;
   int next_handle_ = 1;
 };
 

@@ -112,7 +112,9 @@ void World::Step(float unscaled_delta) {
   for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Animate();
   // 8. LateUpdate
   RunLateUpdates();
-  // 9. end of frame
+  // 9. render
+  for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Render();
+  // 10. end of frame
   EndFrame();
 }
 
@@ -210,6 +212,8 @@ void World::RunUpdates() { RunPass<&Behaviour::Update>(updates_, "Update"); }
 void World::RunLateUpdates() { RunPass<&Behaviour::LateUpdate>(late_updates_, "LateUpdate"); }
 
 void World::EndFrame() {
+  // The immediate-mode GUI draws after the render step, before end-of-frame waits resume.
+  for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->Gui();
   coroutines_.ResumeEndOfFrame(clock_);
   scenes_.Advance();
   ProcessDelayedDestroys();

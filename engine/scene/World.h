@@ -58,8 +58,12 @@ class WorldModule {
   virtual void AfterFixedSteps() {}
   // Step 7 of the frame: animation states advance and sample.
   virtual void Animate() {}
+  // Step 9 of the frame, after LateUpdate: cameras render into the recording back end.
+  virtual void Render() {}
   // At the very end of the frame, after destroyed objects have gone.
   virtual void EndOfFrame() {}
+  // After the render step, before the end of the frame: the immediate-mode GUI.
+  virtual void Gui() {}
 };
 
 // The one World: the clock, input, scenes, modules and the frame loop.

@@ -155,6 +155,16 @@ void SceneLoader::NewGame() {
 
 void SceneLoader::ContinueGame() {
   if (RefuseWhileChanging()) return;
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  if (slots != nullptr && slots->CurrentSlot() != nullptr &&
+      (slots->CurrentSlot()->status_flags & (kSlotDamaged | kSlotUnreadable)) != 0) {
+    // Its progress cannot be read, and every save of the session would be refused.
+    engine::Log::Error(engine::Str("The slot ", slots->CurrentSlotName(),
+                                   " is damaged and cannot be continued; a new game in it keeps "
+                                   "the damaged file aside"),
+                       this);
+    return;
+  }
   new_game_start_ = false;
   destination_ = kGameScene;
   LoadScene();

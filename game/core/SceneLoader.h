@@ -51,6 +51,7 @@ class SceneLoader : public engine::Behaviour {
 
   // ---- changes ----
   void NewGame();
+  // Refused, with an error, when the current slot is damaged or unreadable.
   void ContinueGame();
   void LoadGameScene();
   // The same, for message calls.

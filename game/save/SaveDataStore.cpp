@@ -135,7 +135,8 @@ void SaveDataStore::WriterLoop() {
       }
       lock.lock();
       if (!error.empty()) last_error_ = error;
-      if (result.written) results_.push_back(std::move(result));
+      if (!result.written) result.error = error;
+      results_.push_back(std::move(result));
     }
     busy_.store(false, std::memory_order_release);
     idle_.notify_all();

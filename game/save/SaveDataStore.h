@@ -21,6 +21,7 @@ struct SaveWriteResult {
   std::string slot_name;
   bool written = false;
   bool reached_cloud = false;
+  std::string error;  // why it was not written
 };
 
 // The stored scene data of one slot (one entry per scene ever captured for it) and the one
@@ -52,7 +53,7 @@ class SaveDataStore {
   void Clear();
   const SceneSaveEntry* FindEntry(const std::string& scene_name);
 
-  // Results of finished jobs, oldest first (waits until idle).
+  // Results of finished jobs, written or not, oldest first (waits until idle).
   std::vector<SaveWriteResult> TakeResults();
 
   // Replaces each captured scene's entry (moving it to the end); other scenes keep theirs.

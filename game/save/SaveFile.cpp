@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -149,16 +150,41 @@ std::optional<std::vector<SceneSaveEntry>> SaveFile::ReadSceneEntries(std::strin
   size_t offset = 0;
   std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, &offset, error);
   if (!contents) return std::nullopt;
-  if (contents->header.scene_data_length == 0) {
+  const int32_t length = contents->header.scene_data_length;
+  if (length == 0) {
     SetError(error, "the file has no scene block");
     return std::nullopt;
   }
+  if (length < 0) {
+    SetError(error, engine::Str("the scene data length ", length, " is not a length"));
+    return std::nullopt;
+  }
   std::string xml;
-  if (!Lzf::Decompress(bytes.substr(offset), xml)) {
-    SetError(error, "the scene block does not decompress");
+  // A block that decompresses to more than its stated length has junk after it.
+  if (!Lzf::Decompress(bytes.substr(offset), xml,
+                       std::min<size_t>(static_cast<size_t>(length), Lzf::kMaxDecompressedSize))) {
+    SetError(error, "the scene block does not decompress to its stated length");
+    return std::nullopt;
+  }
+  if (xml.size() != static_cast<size_t>(length)) {
+    SetError(error, engine::Str("the scene block holds ", xml.size(), " bytes, its header says ",
+                                length));
     return std::nullopt;
   }
   return EntriesFromXml(xml, error);
+}
+
+bool SaveFile::CheckSceneBlock(std::string_view bytes, std::string* error) {
+  size_t offset = 0;
+  std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, &offset, error);
+  if (!contents) return false;
+  if (contents->header.scene_data_length == 0) {
+    if (bytes.size() == offset) return true;
+    SetError(error, engine::Str(bytes.size() - offset,
+                                " bytes follow the slot block of a file without scene data"));
+    return false;
+  }
+  return ReadSceneEntries(bytes, error).has_value();
 }
 
 std::optional<std::string> SaveFile::ReadAllBytes(const std::string& path) {
@@ -198,6 +224,7 @@ SlotFileStatus SaveFile::LoadSlotInfoFromFile(const std::string& path, SaveSlotI
   }
   std::string why;
   std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, nullptr, &why);
+  if (contents && !CheckSceneBlock(bytes, &why)) contents.reset();
   if (!contents) {
     engine::Log::Error(engine::Str("Save file rejected: ", why));
     engine::Log::Error(engine::Str("Damaged save file: ", path));

@@ -50,13 +50,20 @@ class SaveFile {
   static std::optional<SaveFileContents> ReadSlotInfoFromBytes(std::string_view bytes,
                                                                size_t* offset = nullptr,
                                                                std::string* error = nullptr);
-  // The scene entries, or none (no scene block, or one that cannot be used).
+  // The scene entries, or none (no scene block, or one that cannot be used: it must decompress
+  // to the length its header gives and parse).
   static std::optional<std::vector<SceneSaveEntry>> ReadSceneEntries(std::string_view bytes,
                                                                      std::string* error = nullptr);
+  // True when what follows the slot block is sound: nothing when the header gives no scene
+  // data, else a scene block that ReadSceneEntries takes. A file that fails this would lose its
+  // scenes to the next save, so it counts as damaged. (A scene whose own state does not parse
+  // is carried as it is, and reported when it is applied.)
+  static bool CheckSceneBlock(std::string_view bytes, std::string* error = nullptr);
 
   // The file's bytes; none (with error lines) when it is missing, too large or unreadable.
   static std::optional<std::string> ReadAllBytes(const std::string& path);
-  // Reads the slot record of a file, logging what went wrong; `out` is set on kOk.
+  // Reads the slot record of a file, logging what went wrong; `out` is set on kOk. A file whose
+  // scene block fails CheckSceneBlock is kDamaged like one whose header fails.
   static SlotFileStatus LoadSlotInfoFromFile(const std::string& path, SaveSlotInfo* out);
 
   // The scene state of an entry; null (with error) when its data does not parse.

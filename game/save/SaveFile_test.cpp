@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
+#include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/testing/EngineTest.h"
 #include "game/save/Base64.h"
@@ -205,6 +208,61 @@ TEST_F(SaveFileOnDisk, AKillBeforeTheRenameLeavesThePreviousSaveReadable) {
   EXPECT_EQ(info.reset_count, 1);
   // No temporary is left behind to be listed as a slot.
   EXPECT_EQ(engine::FileUtil::ListFiles((DataFolder() / "persistent").string()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+using engine::Str;
+
+// Damage after a sound header and slot record: the slot's scenes would be lost to the next
+// save, so the file is damaged like one with a bad header.
+TEST_F(SaveFileOnDisk, ADamagedSceneBlockMakesTheFileDamaged) {
+  std::vector<SceneSaveEntry> entries = Entries();
+  const std::string good = SaveFile::Build(Record("Good"), &entries);
+  const std::string fresh = SaveFile::Build(Record("Fresh"), nullptr);
+  const size_t block = 24 + static_cast<size_t>(SaveFile::ReadHeader(good).slot_block_length);
+  ASSERT_LT(block + 8, good.size());
+  auto with = [&](auto change) {
+    std::string bytes = good;
+    change(bytes);
+    return bytes;
+  };
+  std::mt19937 random(11);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      // A literal run's length becomes a back-reference before the start.
+      {"flippedbit", with([&](std::string& b) { b[block] ^= 0x20; })},
+      {"truncated", with([&](std::string& b) { b.resize(b.size() - 5); })},
+      {"cutattheblock", good.substr(0, block + 1)},
+      {"junkappended", with([](std::string& b) { b += "junk after the block"; })},
+      {"zeroed", with([&](std::string& b) { std::fill(b.begin() + block, b.end(), '\0'); })},
+      {"random", with([&](std::string& b) {
+         for (size_t i = block; i < b.size(); ++i) b[i] = static_cast<char>(random());
+       })},
+      {"nosceneblock", good.substr(0, block)},
+      {"junkafterfresh", fresh + "junk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    Write(c.name, c.bytes);
+    EXPECT_TRUE(SaveFile::ReadSlotInfoFromBytes(c.bytes).has_value());  // the record reads
+    EXPECT_FALSE(SaveFile::CheckSceneBlock(c.bytes));
+    EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf(c.name), nullptr), SlotFileStatus::kDamaged);
+    EXPECT_TRUE(log.Contains(LogLevel::kError, Str("Damaged save file: ", PathOf(c.name))))
+        << log.Dump();
+  }
+  for (const std::string& sound : {good, fresh}) {
+    EXPECT_TRUE(SaveFile::CheckSceneBlock(sound));
+    Write("Sound", sound);
+    EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf("Sound"), nullptr), SlotFileStatus::kOk);
+  }
 }
 
 }  // namespace

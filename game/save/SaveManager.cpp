@@ -51,24 +51,38 @@ void SaveManager::Awake() {
 }
 
 void SaveManager::OnDestroy() {
-  // A save handed to the writer is finished before the manager goes.
-  if (store_ != nullptr) store_->Stop();
+  // A save handed to the writer is finished before the manager goes, and its outcome told.
+  if (store_ != nullptr) {
+    store_->Stop();
+    ApplyWriterResults();
+  }
   if (g_instance.Get() == this) g_instance.Reset();
 }
 
 void SaveManager::Update() {
-  if (store_ == nullptr) return;
-  std::string error = store_->LastError();
-  if (!error.empty() && error != last_reported_error_) {
-    engine::Log::Error(engine::Str("Saving failed: ", error), this);
-    last_reported_error_ = error;
-  }
-  if (!store_->IsBusy()) ApplyWriterResults();
+  if (store_ != nullptr && !store_->IsBusy()) ApplyWriterResults();
 }
 
 void SaveManager::ApplyWriterResults() {
   if (store_ == nullptr) return;
-  for (const SaveWriteResult& result : store_->TakeResults()) ApplyWriteResult(result);
+  for (const SaveWriteResult& result : store_->TakeResults()) ReportWrite(result, "Saving");
+}
+
+void SaveManager::ReportWrite(const SaveWriteResult& result, const char* what) {
+  last_save_failed_ = !result.written;
+  if (!result.written) {
+    engine::Log::Error(engine::Str(what, " failed: ", result.error), this);
+    return;
+  }
+  engine::Log::Info(engine::Str("Saved the slot ", result.slot_name), this);
+  ApplyWriteResult(result);
+}
+
+bool SaveManager::FinishSaves() {
+  if (store_ == nullptr) return true;
+  if (save_requested_) ProcessRequests();
+  WaitForWriter();
+  return !last_save_failed_;
 }
 
 void SaveManager::ProcessRequests() {
@@ -106,6 +120,7 @@ void SaveManager::SaveAsync(const std::string& slot_name) {
   const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
   if (record == nullptr) {
     engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
+    last_save_failed_ = true;
     return;
   }
   // The writer hands the file to the cloud; the answer must be known before it runs.
@@ -118,6 +133,7 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   if (store_ == nullptr) return;
   if (store_->IsBusy()) {
     engine::Log::Error(engine::Str("Cannot save ", slot_name, " now: the writer is busy"), this);
+    last_save_failed_ = true;
     return;
   }
   std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
@@ -126,6 +142,7 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
   if (record == nullptr) {
     engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
+    last_save_failed_ = true;
     return;
   }
   cindral::SaveSlotInfo copy(*record);
@@ -136,12 +153,7 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   WaitForWriter();
   std::string error;
   CloudPluginBridge::IsAvailable();
-  SaveWriteResult result = WriteSaveAndSync(path, copy, entries, &error);
-  if (!result.written) {
-    engine::Log::Error(engine::Str("Saving failed: ", error), this);
-    return;
-  }
-  ApplyWriteResult(result);
+  ReportWrite(WriteSaveAndSync(path, copy, entries, &error), "Saving");
 }
 
 void SaveManager::SaveSlotInfo(const cindral::SaveSlotInfo& record) {
@@ -165,12 +177,8 @@ void SaveManager::SaveSlotInfo(const cindral::SaveSlotInfo& record) {
   std::string error;
   CloudPluginBridge::IsAvailable();
   cindral::SaveSlotInfo copy(record);
-  SaveWriteResult result = WriteSaveAndSync(path, copy, store_->Entries(), &error);
-  if (result.written) {
-    ApplyWriteResult(result);
-  } else {
-    engine::Log::Error(engine::Str("Rewriting the slot record failed: ", error), this);
-  }
+  ReportWrite(WriteSaveAndSync(path, copy, store_->Entries(), &error),
+              "Rewriting the slot record");
   if (loaded_here) ClearStore();
 }
 
@@ -209,8 +217,15 @@ bool SaveManager::LoadGame(const std::string& slot_name) {
 bool SaveManager::ApplyLoadedData(const std::string& slot_name, const std::string& bytes) {
   if (store_ == nullptr) return false;
   ClearStore();
-  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes);
-  if (entries) store_->SetEntries(std::move(*entries));
+  std::string why;
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes, &why);
+  if (entries) {
+    store_->SetEntries(std::move(*entries));
+  } else if (SaveFile::ReadHeader(bytes).scene_data_length != 0) {
+    engine::Log::Error(
+        engine::Str("The saved scenes of ", slot_name, " cannot be used (", why, "); none is restored"),
+        this);
+  }
   if (store_->Entries().empty()) return false;
   store_->SetSlotName(slot_name);
   for (const auto& r : registrations_) {
@@ -403,13 +418,18 @@ SaveWriteResult SaveManager::WriteSaveAndSync(const std::string& path,
   if (engine::FileUtil::Exists(path)) {
     SlotFileStatus status = SaveFile::LoadSlotInfoFromFile(path, nullptr);
     if (status == SlotFileStatus::kDamaged || status == SlotFileStatus::kReadFailure) {
-      // The damaged file may still be the player's only copy; only deleting the slot removes it.
-      if (error != nullptr)
-        *error = engine::Str("the slot file ", path, " is damaged; it is kept and not overwritten");
+      // The damaged file may still be the player's only copy: only deleting the slot or a new
+      // game in it (which keeps the file aside) lets it be replaced.
+      result.error =
+          engine::Str("the slot file ", path, " is damaged; it is kept and not overwritten");
+      if (error != nullptr) *error = result.error;
       return result;
     }
   }
-  if (!SaveFile::WriteSaveFile(path, record, &entries, error)) return result;
+  if (!SaveFile::WriteSaveFile(path, record, &entries, &result.error)) {
+    if (error != nullptr) *error = result.error;
+    return result;
+  }
   result.written = true;
   result.reached_cloud = CloudPluginBridge::MoveFileToCloud(path);
   return result;

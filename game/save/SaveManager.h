@@ -59,6 +59,11 @@ class SaveManager : public engine::Behaviour {
   bool IsBusy() const;
   // Blocks until the writer is idle, then applies what it reported.
   void WaitForWriter();
+  // For a host about to stop: performs a save that was requested but not yet handled, waits for
+  // the writer and reports its outcome. False when the last save failed.
+  bool FinishSaves();
+  // True when the last save (slot file or record rewrite) was not written.
+  bool LastSaveFailed() const { return last_save_failed_; }
   // Captures every scene and hands them to the writer; skipped while it is busy or saving is off.
   void SaveAsync(const std::string& slot_name);
   // Captures and writes on this thread (leaving an area); ignores the saving switch.
@@ -119,6 +124,8 @@ class SaveManager : public engine::Behaviour {
  private:
   bool ApplyLoadedData(const std::string& slot_name, const std::string& bytes);
   void ApplyWriterResults();
+  // Logs a write's outcome (what: "Saving", "Rewriting the slot record") and applies it.
+  void ReportWrite(const SaveWriteResult& result, const char* what);
 
   bool save_requested_ = false;
   std::string requested_slot_;
@@ -126,7 +133,7 @@ class SaveManager : public engine::Behaviour {
   std::unique_ptr<SaveDataStore> store_;
   std::vector<engine::Ref<SceneSaveRegistration>> registrations_;
   engine::Ref<SceneSaveRegistration> main_registration_;
-  std::string last_reported_error_;
+  bool last_save_failed_ = false;
 };
 
 }  // namespace cindral

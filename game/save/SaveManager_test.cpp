@@ -328,6 +328,79 @@ TEST_F(SaveManagerTest, ADamagedSlotFileIsNeverOverwritten) {
   EXPECT_FALSE(slots_->IsSlotUsable("One"));
 }
 
+// A file whose record reads but whose scenes do not is listed as damaged: continuing it is
+// refused, ordinary saves leave it alone, and a new game keeps it aside and saves afresh.
+TEST_F(SaveManagerTest, ASlotWithADamagedSceneBlockIsKeptAndANewGameSavesBesideIt) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  a_->value_ = 5;
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  std::string bytes;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath("One"), bytes));
+  bytes.resize(bytes.size() - 5);
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(SlotPath("One"), bytes));
+
+  RestartWorld();
+  StartSlots();
+  BuildGame();
+  EXPECT_TRUE(slots_->HasStatusFlags("One", kSlotDamaged));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "The save slot One is damaged"));
+  slots_->SelectSlot("One");
+  loader_->ContinueGame();
+  EXPECT_FALSE(loader_->IsChangeInProgress());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "One is damaged and cannot be continued"));
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  EXPECT_TRUE(manager_->LastSaveFailed());
+  std::string kept;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath("One"), kept));
+  EXPECT_EQ(kept, bytes);
+
+  slots_->StartNewGame();
+  slots_->SaveCurrentSlotInfo();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "was kept as '" + SlotPath("One") +
+                                                        ".damaged'"));
+  ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath("One") + ".damaged", kept));
+  EXPECT_EQ(kept, bytes);
+  EXPECT_FALSE(manager_->LastSaveFailed());
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  EXPECT_FALSE(manager_->LastSaveFailed());
+  EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+  slots_->RebuildSlots();
+  EXPECT_TRUE(slots_->IsSlotUsable("One"));
+  EXPECT_EQ(slots_->SlotCount(), 1);  // the kept file is no slot
+}
+
+TEST_F(SaveManagerTest, EveryWriteIsReportedAndTheLastOneFailingIsKnownAtTheEnd) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Saved the slot One"));
+  Logged().Clear();
+  manager_->SaveAsync("One");
+  manager_->WaitForWriter();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Saved the slot One"));
+
+  // A save asked for in the last frame, never handled by a frame, is written by the finish.
+  engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary);
+  slots_->RequestSave();
+  EXPECT_FALSE(manager_->FinishSaves());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Saving failed: writing the save file"));
+  EXPECT_TRUE(manager_->FinishSaves() == false);  // still the last outcome
+  slots_->RequestSave();
+  EXPECT_TRUE(manager_->FinishSaves());
+
+  // One in flight when the world goes is written then, and its failure still reported.
+  Logged().Clear();
+  engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary);
+  manager_->SaveAsync("One");
+  world_.reset();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Saving failed: writing the save file"))
+      << Logged().Dump();
+  RestartWorld();
+}
+
 TEST_F(SaveManagerTest, AWriterFailureIsReportedOnceAndTheNextSaveProceeds) {
   BuildGame();
   MakeCurrentSlot("One");

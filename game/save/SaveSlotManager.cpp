@@ -191,6 +191,24 @@ bool SaveSlotManager::IsInProgress() const {
 
 void SaveSlotManager::StartNewGame() {
   if (current_ == nullptr) return;
+  constexpr uint32_t kBadFile = kSlotDamaged | kSlotUnreadable;
+  std::string path = SaveManager::SaveFilePath(current_->name);
+  if ((current_->status_flags & kBadFile) != 0 && engine::FileUtil::Exists(path)) {
+    // The damaged file is kept, under another name, so that the new game can be saved.
+    std::string aside = engine::FileUtil::KeepDamagedAside(path);
+    if (aside.empty()) {
+      engine::Log::Error(engine::Str("The damaged file of the slot ", current_->name,
+                                     " cannot be moved aside; the new game will not be saved"),
+                         this);
+    } else {
+      engine::Log::Warning(engine::Str("The damaged file of the slot ", current_->name,
+                                       " was kept as '", aside, "'; the new game saves afresh"),
+                           this);
+      current_->status_flags &= ~kBadFile;
+    }
+  } else if ((current_->status_flags & kBadFile) != 0) {
+    current_->status_flags &= ~kBadFile;  // the file went meanwhile: nothing to keep
+  }
   current_->new_game_count = std::min(current_->new_game_count + 1, SaveSlotInfo::kMaxNewGameCount);
   current_->level_index = -1;
   current_->play_time = 0.0f;

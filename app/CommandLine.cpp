@@ -1,0 +1,61 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <string>
+
+#include "app/Player.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+
+namespace cindral::app {
+
+namespace {
+
+// A number within [low, high] (above low when low_open), with a message that names the limits
+// as written rather than in the full digits of the type's largest value.
+CLI::Validator Within(double low, double high, bool low_open, const std::string& description) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value))
+          return engine::Str("'", text, "' is not a number");
+        bool above = low_open ? value > low : value >= low;
+        if (above && value <= high) return std::string();
+        return engine::Str(text, " is out of range: it must be ", description);
+      },
+      description);
+}
+
+}  // namespace
+
+int CommandLine::Main(int argc, const char* const* argv) {
+  CLI::App app{"cindral: the headless player of the game and its tools"};
+  app.require_subcommand(1);
+
+  PlayerOptions options;
+  CLI::App* run = app.add_subcommand("run", "load a scene file and play it headless");
+  run->add_option("scene", options.scene_file, "the scene file (JSON)")->required();
+  run->add_option("--input", options.input_file, "a file of timed touches");
+  run->add_option("--frames", options.frames, "frames to play (default: until the input ends)")
+      ->check(Within(0, 100000000, false, "from 0 to 100000000"));
+  run->add_option("--dt", options.dt, "seconds per frame")
+      ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
+  run->add_option("--data", options.data_dir, "the persistent data folder");
+  run->add_option("--resources", options.resources_dir, "the resources folder");
+  run->add_option("--width", options.screen_width, "screen width in pixels")
+      ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
+  run->add_option("--height", options.screen_height, "screen height in pixels")
+      ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
+  run->add_option("--platform", options.platform, "the platform the game believes it runs on");
+
+  CLI11_PARSE(app, argc, argv);
+
+  engine::Log::SetEchoToStdout(true);
+  engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
+  if (run->parsed()) return Player::Run(options);
+  return 1;
+}
+
+}  // namespace cindral::app

@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("cindral-cli-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "Tiny.scene.json") << R"({"objects": [{"name": "Root"}]})";
+  }
+  void TearDown() override {
+    engine::Log::SetEchoToStdout(false);
+    fs::remove_all(folder_);
+  }
+
+  // Runs `cindral run <scene> <extra...>`; the exit code, and what it wrote to stderr.
+  int Run(std::vector<std::string> extra, std::string* errors) {
+    std::vector<std::string> args = {"cindral", "run", (folder_ / "Tiny.scene.json").string(),
+                                     "--data", (folder_ / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStderr();
+    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
+    *errors = ::testing::internal::GetCapturedStderr();
+    return code;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(CommandLineTest, ValuesOutOfRangeAreRefusedNamingReadableLimits) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--frames", "-5"}, "-5 is out of range: it must be from 0 to 100000000"},
+      {{"--frames", "100000001"}, "from 0 to 100000000"},
+      {{"--dt", "0"}, "0 is out of range: it must be more than 0 and at most 3600 seconds"},
+      {{"--dt", "-1"}, "more than 0"},
+      {{"--dt", "1e400"}, "'1e400' is not a number"},
+      {{"--dt", "nan"}, "is not a number"},
+      {{"--width", "0"}, "from 1 to 16384 pixels"},
+      {{"--height", "100000"}, "from 1 to 16384 pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    engine::LogCapture log;
+    std::string errors;
+    EXPECT_NE(Run(c.args, &errors), 0);
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("000000000000000"), std::string::npos) << errors;  // no 309 digits
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played")) << "nothing was played";
+  }
+  engine::LogCapture log;
+  std::string errors;
+  EXPECT_EQ(Run({"--frames", "0", "--dt", "0.5", "--width", "16384"}, &errors), 0) << errors;
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 0 frames"));
+}
+
+}  // namespace
+}  // namespace cindral::app

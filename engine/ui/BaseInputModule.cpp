@@ -1,0 +1,7 @@
+#include "engine/ui/BaseInputModule.h"
+
+namespace engine {
+
+void BaseInputModule::RegisterType(TypeBuilder<BaseInputModule>& t) { t.Base<Behaviour>(); }
+
+}  // namespace engine
