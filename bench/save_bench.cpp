@@ -2,18 +2,24 @@
 // the background writer pays (merge, XML, LZF, the file), measured apart.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "BenchSupport.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/core/SceneLoader.h"
 #include "game/save/Lzf.h"
+#include "game/save/SaveFile.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
@@ -86,7 +92,15 @@ struct SaveBench {
     slots->CreateSlot("Bench");
     slots->SelectSlot("Bench");
     manager->FlushPending();
-    if (manager->CaptureAllScenes()[0]->states.size() != kItems) std::abort();
+    // The controller's start-up registers savers of its own, and the scene order of a capture
+    // is not fixed: count the bench items in the game scene's capture.
+    int captured_items = 0;
+    for (const auto& captured : manager->CaptureAllScenes()) {
+      if (captured->scene_name != "Game") continue;
+      for (const auto& saved : captured->states) captured_items += saved->type_name == "BenchItem";
+    }
+    if (captured_items != kItems)
+      cindral_bench::Fail("the game scene's capture does not hold the 2,000 items");
   }
 
   ~SaveBench() {
@@ -106,38 +120,81 @@ void BM_MainThreadCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_MainThreadCapture)->Unit(benchmark::kMillisecond);
 
-// The writer's pass: merge (scene XML), then the file (slot XML, LZF, write, fsync, rename).
+// The writer's pass (merge into scene XML, then the file: the entries and slot XML, LZF, the
+// header, write, fsync, rename) beside its steps measured alone: all the XML, all the LZF, and
+// writing the finished bytes. x_floor at most 1.5.
 void BM_WriterPass(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   SaveBench bench;
   auto scenes = bench.manager->CaptureAllScenes();
   cindral::SaveSlotInfo record(*cindral::SaveSlotManager::Instance()->GetSlot("Bench"));
   std::string path = cindral::SaveManager::SaveFilePath("Bench");
   std::vector<cindral::SceneSaveEntry> entries;
-  for (auto _ : state) {
-    cindral::SaveDataStore::MergeScenes(entries, scenes);
-    cindral::SaveManager::WriteSaveAndSync(path, record, entries, nullptr);
-  }
+  std::vector<cindral::SceneSaveEntry> step_entries;
+  cindral::SaveDataStore::MergeScenes(step_entries, scenes);
+  const std::string bytes = cindral::SaveFile::Build(record, &step_entries);
+  double xml_seconds = 0.0;
+  double lzf_seconds = 0.0;
+  double write_seconds = 0.0;
+  cindral_bench::RunBesideFloor(
+      state,
+      [&] {
+        cindral::SaveDataStore::MergeScenes(entries, scenes);
+        if (!cindral::SaveManager::WriteSaveAndSync(path, record, entries, nullptr).written)
+          cindral_bench::Fail("the writer's pass did not write the file");
+      },
+      [&] {
+        auto t0 = Clock::now();
+        cindral::SaveDataStore::MergeScenes(step_entries, scenes);
+        std::string entries_xml = cindral::SaveFile::EntriesToXml(step_entries);
+        std::string slot_xml = record.ToXml();
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(cindral::Lzf::Compress(slot_xml));
+        benchmark::DoNotOptimize(cindral::Lzf::Compress(entries_xml));
+        auto t2 = Clock::now();
+        engine::FileUtil::WriteFileAtomic(path, bytes);
+        auto t3 = Clock::now();
+        xml_seconds += std::chrono::duration<double>(t1 - t0).count();
+        lzf_seconds += std::chrono::duration<double>(t2 - t1).count();
+        write_seconds += std::chrono::duration<double>(t3 - t2).count();
+      });
+  double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["xml_us"] = xml_seconds / n * 1e6;
+  state.counters["lzf_us"] = lzf_seconds / n * 1e6;
+  state.counters["write_us"] = write_seconds / n * 1e6;
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
   state.SetItemsProcessed(state.iterations() * kItems);
-  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
-BENCHMARK(BM_WriterPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriterPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The parts of the writer's pass: the scene document alone, and its compression.
+// One scene's document alone.
 void BM_WriterSceneXml(benchmark::State& state) {
   SaveBench bench;
   auto scenes = bench.manager->CaptureAllScenes();
-  for (auto _ : state) benchmark::DoNotOptimize(scenes[0]->ToXml());
-  state.counters["xml_bytes"] = static_cast<double>(scenes[0]->ToXml().size());
+  const cindral::SceneSaveState* game = nullptr;
+  for (const auto& scene : scenes)
+    if (scene->scene_name == "Game") game = scene.get();
+  for (auto _ : state) benchmark::DoNotOptimize(game->ToXml());
+  state.counters["xml_bytes"] = static_cast<double>(game->ToXml().size());
 }
 BENCHMARK(BM_WriterSceneXml)->Unit(benchmark::kMillisecond);
 
+// The compression of the scene entries the writer compresses, beside a memcpy of the same bytes.
 void BM_WriterLzf(benchmark::State& state) {
   SaveBench bench;
-  std::string xml = bench.manager->CaptureAllScenes()[0]->ToXml();
-  for (auto _ : state) benchmark::DoNotOptimize(cindral::Lzf::Compress(xml));
+  std::vector<cindral::SceneSaveEntry> entries;
+  cindral::SaveDataStore::MergeScenes(entries, bench.manager->CaptureAllScenes());
+  const std::string xml = cindral::SaveFile::EntriesToXml(entries);
+  std::string copy(xml.size(), '\0');
+  cindral_bench::RunBesideFloor(
+      state, [&] { benchmark::DoNotOptimize(cindral::Lzf::Compress(xml)); },
+      [&] {
+        std::memcpy(copy.data(), xml.data(), xml.size());
+        benchmark::ClobberMemory();
+      });
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(xml.size()));
 }
-BENCHMARK(BM_WriterLzf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriterLzf)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // What a checkpoint costs the frame: capture and hand-over, with the writer running behind.
 void BM_SaveAsyncMainThread(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
@@ -57,5 +58,16 @@ class Object {
   mutable const TypeInfo* type_ = nullptr;
   mutable bool type_looked_up_ = false;
 };
+
+// Makes a T where its concrete type is known. A class may declare
+//   template <class U> static void AfterMake(U& made);
+// to learn it (Behaviour reads which per-frame callbacks U overrides); the type registry's
+// factories and AddComponent<T> make objects through here.
+template <class T, class... Args>
+std::unique_ptr<T> MakeObject(Args&&... args) {
+  auto made = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+  if constexpr (requires(T& t) { T::template AfterMake<T>(t); }) T::template AfterMake<T>(*made);
+  return made;
+}
 
 }  // namespace engine

@@ -301,7 +301,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   TypeInfo& info = Insert(std::move(name), std::type_index(typeid(T)), inserted);
   if (!inserted) return info;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-    info.factory_ = [] { return std::unique_ptr<Object>(new T()); };
+    info.factory_ = [] { return std::unique_ptr<Object>(MakeObject<T>()); };
   }
   TypeBuilder<T> builder(info);
   if constexpr (requires(TypeBuilder<T> & b) { T::RegisterType(b); }) {

@@ -54,7 +54,9 @@ Vector3 BoxCollider::LocalClosestPoint(const Frame& frame, const Vector3& point)
 }
 
 void BoxCollider::RegisterType(TypeBuilder<BoxCollider>& t) {
-  t.Base<Collider>().Field("center", &BoxCollider::center_).Field("size", &BoxCollider::size_);
+  t.Base<Collider>()
+      .Property("center", &BoxCollider::Center, &BoxCollider::SetCenter)
+      .Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
 }
 
 }  // namespace engine

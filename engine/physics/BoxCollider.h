@@ -9,9 +9,15 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   const Vector3& Center() const { return center_; }
-  void SetCenter(const Vector3& center) { center_ = center; }
+  void SetCenter(const Vector3& center) {
+    center_ = center;
+    MarkShapeChanged();
+  }
   const Vector3& Size() const { return size_; }
-  void SetSize(const Vector3& size) { size_ = size; }
+  void SetSize(const Vector3& size) {
+    size_ = size;
+    MarkShapeChanged();
+  }
 
   static void RegisterType(TypeBuilder<BoxCollider>& t);
 

@@ -13,6 +13,7 @@ void CapsuleCollider::SetDirection(int direction) {
     direction = 1;
   }
   direction_ = direction;
+  MarkShapeChanged();
 }
 
 CapsuleCollider::Extent CapsuleCollider::WorldExtent(const Frame& frame) const {
@@ -100,9 +101,9 @@ Vector3 CapsuleCollider::LocalClosestPoint(const Frame& frame, const Vector3& po
 
 void CapsuleCollider::RegisterType(TypeBuilder<CapsuleCollider>& t) {
   t.Base<Collider>()
-      .Field("center", &CapsuleCollider::center_)
-      .Field("radius", &CapsuleCollider::radius_)
-      .Field("height", &CapsuleCollider::height_)
+      .Property("center", &CapsuleCollider::Center, &CapsuleCollider::SetCenter)
+      .Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius)
+      .Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight)
       .Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
 }
 

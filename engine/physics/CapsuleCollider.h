@@ -11,11 +11,20 @@ namespace engine {
 class CapsuleCollider : public Collider {
  public:
   const Vector3& Center() const { return center_; }
-  void SetCenter(const Vector3& center) { center_ = center; }
+  void SetCenter(const Vector3& center) {
+    center_ = center;
+    MarkShapeChanged();
+  }
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    MarkShapeChanged();
+  }
   float Height() const { return height_; }
-  void SetHeight(float height) { height_ = height; }
+  void SetHeight(float height) {
+    height_ = height;
+    MarkShapeChanged();
+  }
   int Direction() const { return direction_; }
   // A value outside 0..2 is refused with a warning (Y is kept).
   void SetDirection(int direction);

@@ -13,35 +13,6 @@ namespace {
 
 Quaternion Conjugate(const Quaternion& q) { return Quaternion(-q.x, -q.y, -q.z, q.w); }
 
-// Slab test of the ray against a box grown by a hair, so that rounding never rejects a hit the
-// exact shape test would find.
-bool RayMayHit(const float (&origin)[3], const float (&inverse_direction)[3], float max_distance,
-               const Bounds& bounds) {
-  const Vector3& c = bounds.Center();
-  const Vector3& e = bounds.Extents();
-  const float center[3] = {c.x, c.y, c.z};
-  const float extents[3] = {e.x, e.y, e.z};
-  float t_near = 0.0f;
-  float t_far = max_distance;
-  for (int axis = 0; axis < 3; ++axis) {
-    float slack = 1e-4f + 1e-5f * extents[axis] + 1e-6f * Mathf::Abs(center[axis]);
-    float lo = center[axis] - extents[axis] - slack - origin[axis];
-    float hi = center[axis] + extents[axis] + slack - origin[axis];
-    float inv = inverse_direction[axis];
-    if (inv == Mathf::Infinity || inv == Mathf::NegativeInfinity) {
-      if (lo > 0.0f || hi < 0.0f) return false;
-      continue;
-    }
-    float t0 = lo * inv;
-    float t1 = hi * inv;
-    if (t0 > t1) std::swap(t0, t1);
-    t_near = Mathf::Max(t_near, t0);
-    t_far = Mathf::Min(t_far, t1);
-    if (t_near > t_far) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Vector3 Collider::Frame::PointToFrame(const Vector3& world) const {
@@ -56,6 +27,7 @@ Collider::RayQuery::RayQuery(const Ray& ray, float max_distance)
     : ray(ray), max_distance(max_distance) {
   const Vector3& o = ray.Origin();
   const Vector3& d = ray.Direction();
+  has_direction = d.SqrMagnitude() != 0.0f;
   origin[0] = o.x;
   origin[1] = o.y;
   origin[2] = o.z;
@@ -119,6 +91,41 @@ bool BoxesOverlap(const Vector3& center_a, const Quaternion& rotation_a, const V
 
 }  // namespace
 
+Collider::SlabBox Collider::MakeSlabBox(const engine::Bounds& bounds) {
+  const Vector3& c = bounds.Center();
+  const Vector3& e = bounds.Extents();
+  const float center[3] = {c.x, c.y, c.z};
+  const float extents[3] = {e.x, e.y, e.z};
+  SlabBox box;
+  for (int axis = 0; axis < 3; ++axis) {
+    float slack = 1e-4f + 1e-5f * extents[axis] + 1e-6f * Mathf::Abs(center[axis]);
+    box.lo[axis] = center[axis] - extents[axis] - slack;
+    box.hi[axis] = center[axis] + extents[axis] + slack;
+  }
+  return box;
+}
+
+bool Collider::RayMayHit(const RayQuery& query, const SlabBox& box) {
+  float t_near = 0.0f;
+  float t_far = query.max_distance;
+  for (int axis = 0; axis < 3; ++axis) {
+    float lo = box.lo[axis] - query.origin[axis];
+    float hi = box.hi[axis] - query.origin[axis];
+    float inv = query.inverse_direction[axis];
+    if (inv == Mathf::Infinity || inv == Mathf::NegativeInfinity) {
+      if (lo > 0.0f || hi < 0.0f) return false;
+      continue;
+    }
+    float t0 = lo * inv;
+    float t1 = hi * inv;
+    if (t0 > t1) std::swap(t0, t1);
+    t_near = Mathf::Max(t_near, t0);
+    t_far = Mathf::Min(t_far, t1);
+    if (t_near > t_far) return false;
+  }
+  return true;
+}
+
 Collider::Collider() = default;
 
 Collider::~Collider() { Unregister(); }
@@ -128,7 +135,25 @@ bool Collider::IsQueryable() const {
   return enabled_ && !IsDestroyed() && object != nullptr && object->ActiveInHierarchy();
 }
 
-engine::Bounds Collider::Bounds() const { return ShapeBounds(ShapeFrame()); }
+const engine::Bounds& Collider::Bounds() const {
+  RefreshCache();
+  return cached_bounds_;
+}
+
+void Collider::RefreshCache() const {
+  const Transform* t = GetTransform();
+  uint64_t pose = t != nullptr ? t->PoseVersion() : 0;
+  uint64_t stamp = ShapeStamp();
+  if (cache_valid_ && pose == cached_pose_version_ && shape_version_ == cached_shape_version_ &&
+      stamp == cached_stamp_)
+    return;
+  cached_bounds_ = ShapeBounds(ShapeFrame());
+  cached_slab_ = MakeSlabBox(cached_bounds_);
+  cached_pose_version_ = pose;
+  cached_shape_version_ = shape_version_;
+  cached_stamp_ = stamp;
+  cache_valid_ = true;
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
   const GameObject* object = GetGameObject();
@@ -136,11 +161,18 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float max_distance) const {
-  if (!IsQueryable()) {
+  // Alone, the box and the frame are worked out afresh: this is the reference the cached path
+  // of the queries must agree with.
+  const RayQuery query(ray, max_distance);
+  bool found = false;
+  if (IsQueryable() && max_distance >= 0.0f && query.has_direction) {
+    Frame frame = ShapeFrame();
+    found = RayMayHit(query, MakeSlabBox(ShapeBounds(frame))) && CastRayInFrame(query, frame, hit);
+  }
+  if (!found) {
     hit = RaycastHit();
     return false;
   }
-  if (!CastRay(RayQuery(ray, max_distance), hit)) return false;
   hit.collider = const_cast<Collider*>(this);
   return true;
 }
@@ -238,17 +270,18 @@ bool Collider::RaySphere(const Vector3& origin, const Vector3& direction, const 
 }
 
 bool Collider::CastRay(const RayQuery& query, RaycastHit& hit) const {
+  if (!(query.max_distance >= 0.0f) || !query.has_direction) return false;  // NaN too
+  RefreshCache();
+  if (!RayMayHit(query, cached_slab_)) return false;
+  return CastRayInFrame(query, ShapeFrame(), hit);
+}
+
+bool Collider::CastRayInFrame(const RayQuery& query, const Frame& frame, RaycastHit& hit) const {
   hit = RaycastHit();
   const float max_distance = query.max_distance;
-  if (!(max_distance >= 0.0f)) return false;  // negative or NaN
   const Ray& ray = query.ray;
-  const Vector3& direction = ray.Direction();
-  if (direction.SqrMagnitude() == 0.0f) return false;
-  Frame frame = ShapeFrame();
-  if (!RayMayHit(query.origin, query.inverse_direction, max_distance, ShapeBounds(frame)))
-    return false;
   Vector3 origin = frame.PointToFrame(ray.Origin());
-  Vector3 local_direction = frame.DirectionToFrame(direction);
+  Vector3 local_direction = frame.DirectionToFrame(ray.Direction());
   if (!LocalRaycast(frame, origin, local_direction, max_distance, hit) ||
       !(hit.distance >= 0.0f && hit.distance <= max_distance)) {
     hit = RaycastHit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -28,8 +30,9 @@ class Collider : public Component {
   // Enabled, alive and on an object active in the hierarchy: only such colliders are hit.
   bool IsQueryable() const;
 
-  // The world-space box around the shape (whether or not the collider is enabled).
-  engine::Bounds Bounds() const;
+  // The world-space box around the shape (whether or not the collider is enabled). Cached, and
+  // rebuilt when the transform or the shape has changed since.
+  const engine::Bounds& Bounds() const;
   // The Rigidbody on this object or its nearest ancestor, or null.
   Rigidbody* AttachedRigidbody() const;
 
@@ -86,6 +89,12 @@ class Collider : public Component {
                             float max_distance, RaycastHit& hit) const = 0;
   virtual Vector3 LocalClosestPoint(const Frame& frame, const Vector3& point) const = 0;
 
+  // Shapes call this when a dimension changes, so the cached box is rebuilt.
+  void MarkShapeChanged() { ++shape_version_; }
+  // What else the shape's box depends on (a mesh's geometry): the box is rebuilt when it
+  // changes. Nothing by default.
+  virtual uint64_t ShapeStamp() const { return 0; }
+
   // The first entry of a unit-direction ray into a ball; false when it misses or starts inside.
   static bool RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center,
                         float radius, float& distance);
@@ -101,19 +110,40 @@ class Collider : public Component {
     RayQuery(const Ray& ray, float max_distance);
     Ray ray;
     float max_distance;
+    bool has_direction;
     float origin[3];
     float inverse_direction[3];  // infinite on an axis the ray is parallel to
   };
+  // The box a ray must cross before the shape's own test: the world box grown by a hair on
+  // each axis, so that rounding never rejects a hit the exact test would find.
+  struct SlabBox {
+    float lo[3];
+    float hi[3];
+  };
+  static SlabBox MakeSlabBox(const engine::Bounds& bounds);
+  static bool RayMayHit(const RayQuery& query, const SlabBox& box);
 
-  // The ray test of the queries: a bounds rejection, then the shape's own test. Resets hit,
-  // and leaves its collider unset.
+  // The ray test of the queries: the cached box's rejection, then the shape's own test. hit
+  // is set (without its collider) when it returns true, and is not to be read otherwise.
   bool CastRay(const RayQuery& query, RaycastHit& hit) const;
+  // The shape's own test in the frame, after a box rejection.
+  bool CastRayInFrame(const RayQuery& query, const Frame& frame, RaycastHit& hit) const;
+  // The cached box, rebuilt first when the pose, the shape or its stamp moved on.
+  void RefreshCache() const;
   void Unregister();
 
   bool enabled_ = true;
   bool is_trigger_ = false;
   PhysicsWorld* physics_world_ = nullptr;
   int physics_index_ = -1;
+  uint64_t shape_version_ = 0;
+
+  mutable bool cache_valid_ = false;
+  mutable uint64_t cached_pose_version_ = 0;
+  mutable uint64_t cached_shape_version_ = 0;
+  mutable uint64_t cached_stamp_ = 0;
+  mutable SlabBox cached_slab_{};
+  mutable engine::Bounds cached_bounds_;
 };
 
 }  // namespace engine

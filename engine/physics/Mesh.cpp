@@ -228,6 +228,7 @@ bool Mesh::IsValidTriangle(int triangle) const {
 }
 
 void Mesh::RecalculateBounds() {
+  ++bounds_version_;
   if (vertices_.empty()) {
     bounds_ = engine::Bounds();
     return;
@@ -250,6 +251,7 @@ void Mesh::Clear() {
   colors_.clear();
   blend_shapes_.clear();
   bounds_ = engine::Bounds();
+  ++bounds_version_;
   warned_invalid_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -106,6 +107,8 @@ class Mesh : public Object {
   // The local box around the vertices (zero when there are none).
   const engine::Bounds& Bounds() const { return bounds_; }
   void RecalculateBounds();
+  // Moves on whenever Bounds() may have changed.
+  uint32_t BoundsVersion() const { return bounds_version_; }
   void Clear();
 
   // Logs, once until the geometry changes, that some triangles name missing vertices. The
@@ -125,6 +128,7 @@ class Mesh : public Object {
   std::vector<Vector3> normals_;
   std::vector<Vector2> uv_;
   engine::Bounds bounds_;
+  uint32_t bounds_version_ = 0;
   mutable bool warned_invalid_ = false;
 };
 

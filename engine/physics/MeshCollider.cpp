@@ -128,8 +128,16 @@ Vector3 MeshCollider::LocalClosestPoint(const Frame& frame, const Vector3& point
   return found ? best : point;
 }
 
+uint64_t MeshCollider::ShapeStamp() const {
+  const Mesh* mesh = shared_mesh_.Get();
+  if (mesh == nullptr) return ~uint64_t{0};
+  return (static_cast<uint64_t>(static_cast<uint32_t>(mesh->InstanceId())) << 32) |
+         mesh->BoundsVersion();
+}
+
 void MeshCollider::RegisterType(TypeBuilder<MeshCollider>& t) {
-  t.Base<Collider>().Field("sharedMesh", &MeshCollider::shared_mesh_);
+  t.Base<Collider>().Property("sharedMesh", &MeshCollider::SharedMesh,
+                              &MeshCollider::SetSharedMesh);
 }
 
 }  // namespace engine

@@ -12,7 +12,10 @@ namespace engine {
 class MeshCollider : public Collider {
  public:
   const Ref<Mesh>& SharedMesh() const { return shared_mesh_; }
-  void SetSharedMesh(const Ref<Mesh>& mesh) { shared_mesh_ = mesh; }
+  void SetSharedMesh(const Ref<Mesh>& mesh) {
+    shared_mesh_ = mesh;
+    MarkShapeChanged();
+  }
 
   static void RegisterType(TypeBuilder<MeshCollider>& t);
 
@@ -23,6 +26,8 @@ class MeshCollider : public Collider {
                     float max_distance, RaycastHit& hit) const override;
   // The nearest point of the mesh's surface (a mesh has no inside).
   Vector3 LocalClosestPoint(const Frame& frame, const Vector3& point) const override;
+  // The mesh and its geometry's version: a mesh edited, swapped or destroyed moves it on.
+  uint64_t ShapeStamp() const override;
 
  private:
   Ref<Mesh> shared_mesh_;

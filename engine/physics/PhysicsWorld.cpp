@@ -72,9 +72,13 @@ bool PhysicsWorld::SetLayerName(int layer, std::string name) {
 }
 
 bool PhysicsWorld::Accepts(const Collider& collider, int layer_mask) const {
-  if (!collider.IsQueryable()) return false;
-  if (collider.IsTrigger() && !queries_hit_triggers_) return false;
-  return InMask(collider.GetGameObject()->Layer(), layer_mask);
+  // The flags and the mask first: most colliders are turned away by them.
+  if (!collider.enabled_) return false;
+  if (collider.is_trigger_ && !queries_hit_triggers_) return false;
+  const GameObject* object = collider.GetGameObject();
+  if (object == nullptr || !InMask(object->Layer(), layer_mask) || !object->ActiveInHierarchy())
+    return false;
+  return !collider.IsDestroyed();
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float max_distance, int layer_mask,

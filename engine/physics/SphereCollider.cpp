@@ -35,8 +35,8 @@ Vector3 SphereCollider::LocalClosestPoint(const Frame& frame, const Vector3& poi
 
 void SphereCollider::RegisterType(TypeBuilder<SphereCollider>& t) {
   t.Base<Collider>()
-      .Field("center", &SphereCollider::center_)
-      .Field("radius", &SphereCollider::radius_);
+      .Property("center", &SphereCollider::Center, &SphereCollider::SetCenter)
+      .Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
 }
 
 }  // namespace engine

@@ -9,9 +9,15 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   const Vector3& Center() const { return center_; }
-  void SetCenter(const Vector3& center) { center_ = center; }
+  void SetCenter(const Vector3& center) {
+    center_ = center;
+    MarkShapeChanged();
+  }
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    MarkShapeChanged();
+  }
 
   static void RegisterType(TypeBuilder<SphereCollider>& t);
 

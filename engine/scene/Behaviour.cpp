@@ -18,12 +18,13 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  RefreshActiveAndEnabled();
   if (World* world = World::Current()) world->OnBehaviourEnabledChanged(this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-  return enabled_ && GetGameObject() != nullptr && GetGameObject()->ActiveInHierarchy() &&
-         !IsDestroyed();
+void Behaviour::RefreshActiveAndEnabled() {
+  active_and_enabled_ = enabled_ && GetGameObject() != nullptr &&
+                        GetGameObject()->ActiveInHierarchy() && !IsDestroyed();
 }
 
 CoroutineRef Behaviour::StartCoroutine(Coroutine coroutine) {

@@ -151,6 +151,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   }
   Component* raw = component.get();
   raw->game_object_ = this;
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) b->RefreshActiveAndEnabled();
   components_.push_back(std::move(component));
   AttachComponent(raw);
   if (World* world = World::Current()) world->OnComponentAdded(raw);
@@ -179,6 +180,13 @@ void GameObject::AttachComponent(Component* component) {
   if (component->attached_) return;
   component->attached_ = true;
   component->OnAttached();
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+  active_in_hierarchy_ = active;
+  for (const auto& c : components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshActiveAndEnabled();
+  }
 }
 
 bool GameObject::DeliverMessage(std::string_view method, const Variant& argument,

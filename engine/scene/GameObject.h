@@ -103,6 +103,8 @@ class GameObject : public Object {
   explicit GameObject(std::string name);
 
   void AttachComponent(Component* component);
+  // Sets the flag and refreshes what its behaviours cache of it.
+  void SetActiveInHierarchy(bool active);
   // A kind of Transform (the interface's rect transform) takes the plain one's place with its
   // local pose; the plain one is destroyed. Returns the new transform.
   Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
@@ -204,7 +206,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool include_inactive) const {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T())));
+  return static_cast<T*>(AddComponent(std::unique_ptr<Component>(MakeObject<T>())));
 }
 
 template <class T>

@@ -190,6 +190,7 @@ void Transform::DetachChildren() {
 
 void Transform::MarkChanged() {
   has_changed_ = true;
+  ++pose_version_;
   world_dirty_ = true;
   inverse_dirty_ = true;
   GameObject* o = GetGameObject();

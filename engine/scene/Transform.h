@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,9 @@ class Transform : public Component {
   // Set by the engine whenever the pose changes; components clear it when they have used it.
   bool HasChanged() const { return has_changed_; }
   void SetHasChanged(bool changed) { has_changed_ = changed; }
+  // Moves on whenever the world pose may have changed (this transform's or an ancestor's), so
+  // what a component derives from the pose can tell whether it still holds.
+  uint64_t PoseVersion() const { return pose_version_; }
 
   static void RegisterType(TypeBuilder<Transform>& t);
 
@@ -100,6 +104,7 @@ class Transform : public Component {
   Quaternion local_rotation_;
   Vector3 local_scale_;
   bool has_changed_ = true;
+  uint64_t pose_version_ = 0;
 
   mutable bool world_dirty_ = true;
   mutable bool inverse_dirty_ = true;

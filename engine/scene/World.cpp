@@ -118,17 +118,20 @@ void World::Step(float unscaled_delta) {
   EndFrame();
 }
 
-namespace {
-template <class F>
-void ForEachLive(std::vector<Behaviour*>& list, F&& f) {
-  // By index: callbacks may add behaviours (they join the list next frame) or destroy them.
+template <void (Behaviour::*Callback)()>
+void World::RunPass(const std::vector<Behaviour*>& list, const char* what) {
+  // By index: callbacks may add behaviours (they join the lists next frame) or destroy them
+  // (their memory stays until the end of the frame).
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
-    if (b == nullptr || b->IsDestroyed() || !b->HasStarted() || !b->IsActiveAndEnabled()) continue;
-    f(b);
+    if (!b->active_and_enabled_ || !b->started_) continue;
+    try {
+      (b->*Callback)();
+    } catch (...) {
+      LogEscapedException(b, what);
+    }
   }
 }
-}  // namespace
 
 void World::RunFixedSteps() {
   if (clock_.fixed_delta_time <= 0.0f) return;
@@ -142,8 +145,7 @@ void World::RunFixedSteps() {
     clock_.fixed_time += clock_.fixed_delta_time;
     clock_.in_fixed_time_step = true;
     clock_.delta_time = clock_.fixed_delta_time;
-    ForEachLive(behaviours_,
-                [this](Behaviour* b) { Invoke(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    RunPass<&Behaviour::FixedUpdate>(fixed_updates_, "FixedUpdate");
     clock_.in_fixed_time_step = false;
     clock_.delta_time = saved_delta;
     for (size_t i = 0; i < module_order_.size(); ++i) module_order_[i]->AfterFixedSteps();
@@ -165,14 +167,22 @@ void World::MergePendingBehaviours() {
   pending.swap(pending_behaviours_);
   std::erase_if(pending, [](Behaviour* b) { return b->IsDestroyed(); });
   std::sort(pending.begin(), pending.end(), ByExecutionOrder);
+  std::vector<Behaviour*> joining;
   std::vector<Behaviour*> merged;
-  merged.reserve(behaviours_.size() + pending.size());
-  std::merge(behaviours_.begin(), behaviours_.end(), pending.begin(), pending.end(),
-             std::back_inserter(merged), [](const Behaviour* a, const Behaviour* b) {
-               if (a == nullptr || b == nullptr) return false;
-               return ByExecutionOrder(a, b);
-             });
-  behaviours_.swap(merged);
+  auto merge_into = [&](std::vector<Behaviour*>& list, unsigned callback) {
+    joining.clear();
+    for (Behaviour* b : pending)
+      if ((b->frame_callbacks_ & callback) != 0) joining.push_back(b);
+    if (joining.empty()) return;
+    merged.clear();
+    merged.reserve(list.size() + joining.size());
+    std::merge(list.begin(), list.end(), joining.begin(), joining.end(), std::back_inserter(merged),
+               ByExecutionOrder);
+    list.swap(merged);
+  };
+  merge_into(fixed_updates_, FrameCallback::kFixedUpdate);
+  merge_into(updates_, FrameCallback::kUpdate);
+  merge_into(late_updates_, FrameCallback::kLateUpdate);
 }
 
 void World::RunStarts() {
@@ -197,14 +207,9 @@ void World::RunStarts() {
   start_queue_.swap(waiting);
 }
 
-void World::RunUpdates() {
-  ForEachLive(behaviours_, [this](Behaviour* b) { Invoke(b, "Update", [b] { b->Update(); }); });
-}
+void World::RunUpdates() { RunPass<&Behaviour::Update>(updates_, "Update"); }
 
-void World::RunLateUpdates() {
-  ForEachLive(behaviours_,
-              [this](Behaviour* b) { Invoke(b, "LateUpdate", [b] { b->LateUpdate(); }); });
-}
+void World::RunLateUpdates() { RunPass<&Behaviour::LateUpdate>(late_updates_, "LateUpdate"); }
 
 void World::EndFrame() {
   // The immediate-mode GUI draws after the render step, before end-of-frame waits resume.
@@ -213,9 +218,12 @@ void World::EndFrame() {
   scenes_.Advance();
   ProcessDelayedDestroys();
   if (behaviours_dirty_) {
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->IsDestroyed(); });
-    std::erase_if(start_queue_, [](Behaviour* b) { return b->IsDestroyed(); });
-    std::erase_if(pending_behaviours_, [](Behaviour* b) { return b->IsDestroyed(); });
+    auto destroyed = [](Behaviour* b) { return b->IsDestroyed(); };
+    std::erase_if(fixed_updates_, destroyed);
+    std::erase_if(updates_, destroyed);
+    std::erase_if(late_updates_, destroyed);
+    std::erase_if(start_queue_, destroyed);
+    std::erase_if(pending_behaviours_, destroyed);
     behaviours_dirty_ = false;
   }
   FrameEnded.Invoke(nullptr);
@@ -263,7 +271,7 @@ void World::DisableBehaviour(Behaviour* b, bool deactivated) {
 
 void World::ActivateHierarchy(GameObject* object) {
   if (object->IsDestroyed() || object->active_in_hierarchy_ || !object->active_self_) return;
-  object->active_in_hierarchy_ = true;
+  object->SetActiveInHierarchy(true);
   // By index: Awake may add components or children.
   for (size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
@@ -283,7 +291,7 @@ void World::ActivateHierarchy(GameObject* object) {
 
 void World::DeactivateHierarchy(GameObject* object) {
   if (!object->active_in_hierarchy_) return;
-  object->active_in_hierarchy_ = false;
+  object->SetActiveInHierarchy(false);
   for (size_t i = 0; i < object->components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(object->components_[i].get());
     if (b == nullptr) continue;
@@ -378,6 +386,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
         c->OnDetached();
       }
       c->MarkDestroyed();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) b->RefreshActiveAndEnabled();
     }
     o->MarkDestroyed();
   }
@@ -416,6 +425,7 @@ void World::DestroyComponentNow(Component* component) {
     component->OnDetached();
   }
   component->MarkDestroyed();
+  if (auto* b = dynamic_cast<Behaviour*>(component)) b->RefreshActiveAndEnabled();
   behaviours_dirty_ = true;
   GameObject* object = component->GetGameObject();
   if (object == nullptr) return;

@@ -146,6 +146,9 @@ class World {
   void RunLateUpdates();
   void EndFrame();
   void MergePendingBehaviours();
+  // One per-frame callback over its list.
+  template <void (Behaviour::*Callback)()>
+  void RunPass(const std::vector<Behaviour*>& list, const char* what);
   static bool ByExecutionOrder(const Behaviour* a, const Behaviour* b);
   void AwakeComponent(Component* component);
   void EnableBehaviour(Behaviour* behaviour);
@@ -166,7 +169,11 @@ class World {
   std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
   std::vector<WorldModule*> module_order_;
 
-  std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation)
+  // Per callback, the behaviours whose class overrides it, sorted by (execution order,
+  // creation). New behaviours wait in pending_behaviours_ until the next frame's Starts.
+  std::vector<Behaviour*> fixed_updates_;
+  std::vector<Behaviour*> updates_;
+  std::vector<Behaviour*> late_updates_;
   std::vector<Behaviour*> pending_behaviours_;
   std::vector<Behaviour*> start_queue_;
   bool behaviours_dirty_ = false;
