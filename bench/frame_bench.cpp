@@ -59,12 +59,14 @@ BENCHMARK(BM_Frame<Spinner>)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 // Behaviours without a per-frame callback: the floor is the same bare loop over them, which
-// the frame need not walk at all.
+// the frame need not walk at all. The frame is so much cheaper than its floor that a timed
+// minimum would run the floor for minutes: a fixed count of iterations instead.
 BENCHMARK(BM_Frame<Idle>)
     ->Name("BM_FrameIdle")
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
