@@ -84,15 +84,10 @@ class SceneFileTest : public testing::EngineTest {
     TypeRegistry::Global().RegisterEnum<Shape>(
         "Shape", {{"Round", Shape::kRound}, {"Square", Shape::kSquare}});
   }
-  Scene* Load(const std::string& name, const std::string& text) {
-    GetWorld().Scenes().RegisterBuilder(
-        name, [text, name](Scene& scene) { return SceneFile::BuildFromText(scene, text, name); });
-    return GetWorld().Scenes().LoadSceneNow(name);
-  }
 };
 
 TEST_F(SceneFileTest, FieldsOfEveryKindAndReferencesByPath) {
-  Scene* scene = Load("Gadgets", kScene);
+  Scene* scene = LoadSceneText("Gadgets", kScene);
   ASSERT_NE(scene, nullptr);
   GameObject* root = scene->FindByPath("/Root");
   GameObject* child = scene->FindByPath("/Root/Child");
@@ -126,9 +121,9 @@ TEST_F(SceneFileTest, FieldsOfEveryKindAndReferencesByPath) {
 }
 
 TEST_F(SceneFileTest, WriteThenReadGivesTheSameScene) {
-  Scene* scene = Load("Gadgets", kScene);
+  Scene* scene = LoadSceneText("Gadgets", kScene);
   nlohmann::json first = SceneFile::Write(*scene);
-  Scene* again = Load("Again", first.dump());
+  Scene* again = LoadSceneText("Again", first.dump());
   nlohmann::json second = SceneFile::Write(*again);
   first.erase("name");
   second.erase("name");
@@ -145,7 +140,7 @@ TEST_F(SceneFileTest, BadInputIsLoggedAndDefaultsKept) {
                                      "offset": [1, 2], "shape": "Triangle"}},
       {"fields": {}}]},
     42]})";
-  Scene* scene = Load("Bad", text);
+  Scene* scene = LoadSceneText("Bad", text);
   ASSERT_NE(scene, nullptr);
   auto* g = scene->FindByPath("/A")->GetComponent<Gadget>();
   ASSERT_NE(g, nullptr);
@@ -155,7 +150,7 @@ TEST_F(SceneFileTest, BadInputIsLoggedAndDefaultsKept) {
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "NoSuchType"));
   for (const char* word : {"count", "nope", "/Nowhere", "offset", "Triangle"})
     EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, word)) << word;
-  Scene* not_json = Load("NotJson", "{oops");
+  Scene* not_json = LoadSceneText("NotJson", "{oops");
   EXPECT_NE(not_json, nullptr);  // the scene exists, empty
   EXPECT_EQ(not_json->RootCount(), 0);
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "not valid JSON"));
@@ -190,7 +185,7 @@ std::string NestedScene(size_t depth) {
 }
 
 TEST_F(SceneFileTest, ObjectsNestedToTheLimitBuildWakeAndGo) {
-  Scene* scene = Load("Deep", NestedScene(SceneFile::kMaxDepth));
+  Scene* scene = LoadSceneText("Deep", NestedScene(SceneFile::kMaxDepth));
   ASSERT_NE(scene, nullptr);
   GameObject* deepest = scene->GetRootGameObjects().front();
   size_t levels = 1;
@@ -204,7 +199,7 @@ TEST_F(SceneFileTest, ObjectsNestedToTheLimitBuildWakeAndGo) {
   Step();
   EXPECT_EQ(Logged().Count(LogLevel::kWarning) + Logged().Count(LogLevel::kError), 0)
       << Logged().Dump();
-  Load("Other", R"({"objects": []})");
+  LoadSceneText("Other", R"({"objects": []})");
   GetWorld().Scenes().UnloadSceneAsync(scene);  // the whole chain is destroyed
   Step();
   EXPECT_EQ(GetWorld().Scenes().GetSceneByName("Deep"), nullptr);
@@ -258,7 +253,7 @@ TEST_F(SceneFileTest, NumbersPastTheirTypesRangeAreReportedAndDefaultsKept) {
     SCOPED_TRACE(c.json);
     LogCapture log;
     std::string name = Str("Range", n++);
-    Scene* scene = Load(name, Str(R"({"objects": [)", c.json, "]}"));
+    Scene* scene = LoadSceneText(name, Str(R"({"objects": [)", c.json, "]}"));
     ASSERT_NE(scene, nullptr);
     GameObject* a = scene->FindByPath("/A");
     ASSERT_NE(a, nullptr);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/RegisterEngineTypes.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
@@ -46,6 +47,12 @@ Scene* EngineTest::MakeScene(const std::string& name) {
   Scene* scene = world_->Scenes().CreateScene(name);
   if (scene != nullptr) world_->Scenes().SetActiveScene(scene);
   return scene;
+}
+
+Scene* EngineTest::LoadSceneText(const std::string& name, const std::string& text) {
+  world_->Scenes().RegisterBuilder(
+      name, [text, name](Scene& scene) { return SceneFile::BuildFromText(scene, text, name); });
+  return world_->Scenes().LoadSceneNow(name);
 }
 
 }  // namespace engine::testing

@@ -44,6 +44,8 @@ class EngineTest : public ::testing::Test {
 
   // A scene made active at once, to put test objects in.
   Scene* MakeScene(const std::string& name = "Test");
+  // Loads scene-file text as the scene `name`, the way a scene from a file loads.
+  Scene* LoadSceneText(const std::string& name, const std::string& text);
 
   static constexpr float kFrameTime = 1.0f / 60.0f;
 

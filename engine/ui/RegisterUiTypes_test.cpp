@@ -78,17 +78,10 @@ const char kScene[] = R"({
   ]
 })";
 
-class UiSceneFileTest : public testing::EngineTest {
- protected:
-  Scene* Load(const std::string& name, const std::string& text) {
-    GetWorld().Scenes().RegisterBuilder(
-        name, [text, name](Scene& scene) { return SceneFile::BuildFromText(scene, text, name); });
-    return GetWorld().Scenes().LoadSceneNow(name);
-  }
-};
+class UiSceneFileTest : public testing::EngineTest {};
 
 TEST_F(UiSceneFileTest, EveryComponentReadsAndRoundTrips) {
-  Scene* scene = Load("Ui", kScene);
+  Scene* scene = LoadSceneText("Ui", kScene);
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(Logged().Count(LogLevel::kWarning) + Logged().Count(LogLevel::kError), 0)
       << Logged().Dump();
@@ -114,7 +107,7 @@ TEST_F(UiSceneFileTest, EveryComponentReadsAndRoundTrips) {
   EXPECT_EQ(EventSystem::Current()->PixelDragThreshold(), 92);
 
   nlohmann::json first = SceneFile::Write(*scene);
-  Scene* again = Load("Again", first.dump());
+  Scene* again = LoadSceneText("Again", first.dump());
   nlohmann::json second = SceneFile::Write(*again);
   first.erase("name");
   second.erase("name");
@@ -122,7 +115,7 @@ TEST_F(UiSceneFileTest, EveryComponentReadsAndRoundTrips) {
 }
 
 TEST_F(UiSceneFileTest, PersistentCallsRunOnClick) {
-  Scene* scene = Load("Ui", kScene);
+  Scene* scene = LoadSceneText("Ui", kScene);
   auto* button = scene->FindByPath("/Canvas/Button")->GetComponent<Button>();
   auto* label = scene->FindByPath("/Canvas/Label")->GetComponent<Text>();
   GameObject* panel = scene->FindByPath("/Canvas/Panel");

@@ -271,10 +271,7 @@ TEST_F(FaceNavigationTest, AFaceThatIsItsOwnAncestorIsReportedAndHasNoParent) {
     {"name": "B", "components": [{"type": "Face", "fields": {"ParentFace": "/A#Face"}}]},
     {"name": "Child", "components": [{"type": "Face", "fields": {"ParentFace": "/Top#Face"}}]},
     {"name": "Top", "components": [{"type": "Face"}]}]})";
-  GetWorld().Scenes().RegisterBuilder("Loops", [text](engine::Scene& scene) {
-    return engine::SceneFile::BuildFromText(scene, text, "Loops");
-  });
-  engine::Scene* scene = GetWorld().Scenes().LoadSceneNow("Loops");
+  engine::Scene* scene = LoadSceneText("Loops", text);
   ASSERT_NE(scene, nullptr);
   auto face = [scene](const char* path) { return scene->FindByPath(path)->GetComponent<Face>(); };
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,

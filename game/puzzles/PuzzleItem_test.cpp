@@ -479,10 +479,7 @@ class ConfigurationCheckTest : public testing::PuzzleTest {
  protected:
   engine::Scene* Load(const std::string& name, const std::string& objects) {
     std::string text = engine::Str(R"({"objects": [)", objects, "]}");
-    GetWorld().Scenes().RegisterBuilder(name, [text, name](engine::Scene& scene) {
-      return engine::SceneFile::BuildFromText(scene, text, name);
-    });
-    return GetWorld().Scenes().LoadSceneNow(name);
+    return LoadSceneText(name, text);
   }
 };
 
