@@ -18,6 +18,7 @@
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
+#include "game/playeraids/RegisterPlayerAidsTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/save/RegisterSaveTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterAudioGameTypes(registry);
   RegisterNodeTypes(registry);
   RegisterPuzzleTypes(registry);
+  RegisterPlayerAidsTypes(registry);
   RegisterFamilyTypes(registry);
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
