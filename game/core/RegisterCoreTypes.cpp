@@ -23,6 +23,7 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -57,6 +58,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // registration function.
   registry.Register<PauseManager>("PauseManager");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }
 
