@@ -44,9 +44,9 @@ class DownloadTest : public engine::testing::EngineTest {
   // A text resource file ("key" is the public key the loaders check with).
   void WriteResource(const std::string& name, const std::string& text) {
     RemoveResource(name);
-    std::filesystem::path folder = DataFolder() / "resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (name + ".txt"), std::ios::binary) << text;
+    std::filesystem::path file = DataFolder() / "resources" / (name + ".txt");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
   }
   void RemoveResource(const std::string& name) {
     // A loaded copy would otherwise still answer.
