@@ -269,6 +269,10 @@ void Localization::SetGlobalFormatObject(engine::Object* object) {
   state->global_format_type = object->TypeName();
 }
 
+void Localization::LoadLanguageAssets() {
+  if (LocalizationState* state = State()) LoadTables(*state);
+}
+
 engine::Event<engine::EventArgs>& Localization::LanguageChanged() {
   if (LocalizationState* state = State()) return state->changed;
   static engine::Event<engine::EventArgs> none;

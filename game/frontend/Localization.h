@@ -58,6 +58,8 @@ class Localization {
 
   // Loads the tables and chooses the language; run by the first lookup, at most once a World.
   static void Initialise();
+  // Lists the tables of the resource folder again (the current table stays until a switch).
+  static void LoadLanguageAssets();
 
   // Raised after every table (re)load.
   static engine::Event<engine::EventArgs>& LanguageChanged();
