@@ -24,6 +24,7 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
+#include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterRenderingTypes(registry);
   RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
