@@ -79,7 +79,7 @@ TEST_F(LocalizedSpriteTest, AMissingVariantKeepsTheSprite) {
 
 TEST_F(LocalizedSpriteTest, ASuffixThatDoesNotFitTheNameChangesNothing) {
   for (const std::string suffix : {std::string(), std::string(20, 'x')}) {
-    Tables(suffix, "_fr\n");
+    Tables(suffix, suffix);
     Logged().Clear();
     LocalizedSprite* sprite = MakeLogo();
     Step();
