@@ -5,11 +5,13 @@
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/PostFXStackMirror.h"
 
 namespace cindral {
 
 void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");

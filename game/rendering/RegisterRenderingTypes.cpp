@@ -5,6 +5,7 @@
 #include "game/rendering/PortalEffectTrigger.h"
 #include "game/rendering/PortalRelativePlacement.h"
 #include "game/rendering/PortalSurface.h"
+#include "game/rendering/ScryingPortal.h"
 #include "game/scenefx/GoopSurface.h"
 #include "game/scenefx/MaterialTimeDriver.h"
 
@@ -16,6 +17,7 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<PortalRelativePlacement>("PortalRelativePlacement");
   registry.Register<PortalCameraRig>("PortalCameraRig");
   registry.Register<PortalEffectTrigger>("PortalEffectTrigger");
+  registry.Register<ScryingPortal>("ScryingPortal");
 
   // Services of other subsystems, in least form.
   registry.Register<MaterialTimeDriver>("MaterialTimeDriver");
