@@ -1,11 +1,17 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 
+#include "game/rendering/AnimationClipForwarder.h"
+#include "game/rendering/AnimationClipHost.h"
+#include "game/rendering/ColourBySpotlight.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/rendering/PortalDestination.h"
 #include "game/rendering/PortalEffectTrigger.h"
 #include "game/rendering/PortalRelativePlacement.h"
 #include "game/rendering/PortalSurface.h"
 #include "game/rendering/ScryingPortal.h"
+#include "game/rendering/ShaderMaxLodSetter.h"
+#include "game/rendering/ShaderWarmup.h"
+#include "game/rendering/ShaderWarmupTarget.h"
 #include "game/scenefx/GoopSurface.h"
 #include "game/scenefx/MaterialTimeDriver.h"
 
@@ -18,6 +24,12 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<PortalCameraRig>("PortalCameraRig");
   registry.Register<PortalEffectTrigger>("PortalEffectTrigger");
   registry.Register<ScryingPortal>("ScryingPortal");
+  registry.Register<AnimationClipHost>("AnimationClipHost");
+  registry.Register<AnimationClipForwarder>("AnimationClipForwarder");
+  registry.Register<ColourBySpotlight>("ColourBySpotlight");
+  registry.Register<ShaderWarmup>("ShaderWarmup");
+  registry.Register<ShaderWarmupTarget>("ShaderWarmupTarget");
+  registry.Register<ShaderMaxLodSetter>("ShaderMaxLodSetter");
 
   // Services of other subsystems, in least form.
   registry.Register<MaterialTimeDriver>("MaterialTimeDriver");
