@@ -2,12 +2,15 @@
 
 #include "game/rendering/AnimationClipForwarder.h"
 #include "game/rendering/AnimationClipHost.h"
+#include "game/rendering/CameraTextureEffect.h"
 #include "game/rendering/ColourBySpotlight.h"
+#include "game/rendering/NoiseImageEffect.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/rendering/PortalDestination.h"
 #include "game/rendering/PortalEffectTrigger.h"
 #include "game/rendering/PortalRelativePlacement.h"
 #include "game/rendering/PortalSurface.h"
+#include "game/rendering/ProgressiveBlurCapture.h"
 #include "game/rendering/ScryingPortal.h"
 #include "game/rendering/ShaderMaxLodSetter.h"
 #include "game/rendering/ShaderWarmup.h"
@@ -30,6 +33,9 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ShaderWarmup>("ShaderWarmup");
   registry.Register<ShaderWarmupTarget>("ShaderWarmupTarget");
   registry.Register<ShaderMaxLodSetter>("ShaderMaxLodSetter");
+  registry.Register<NoiseImageEffect>("NoiseImageEffect");
+  registry.Register<CameraTextureEffect>("CameraTextureEffect");
+  registry.Register<ProgressiveBlurCapture>("ProgressiveBlurCapture");
 
   // Services of other subsystems, in least form.
   registry.Register<MaterialTimeDriver>("MaterialTimeDriver");
