@@ -79,6 +79,9 @@ class ScryingPortalTest : public testing::CameraTest {
     portal_->SetViewLayer(kViewLayer);
     holder->SetActive(true);
     Step();
+    // The eyepiece's lens distortion (slot 0) comes before the bowl's mapping in the game;
+    // these tests read the bowl's alone.
+    input_->SetPositionFilter(nullptr, 0);
     controller_->SetCurrentFace(bowl_->GetGameObject());
     Step();
   }
@@ -223,8 +226,9 @@ TEST_F(ScryingPortalTest, TouchesOnTheSurfaceSteerTheInnerView) {
     Step();
     ASSERT_EQ(input_->TouchCount(), 1);
     Vector2 p = input_->GetTouch(0)->Position();
-    EXPECT_NEAR(p.x, c.normalised.x, 1e-3f);
-    EXPECT_NEAR(p.y, c.normalised.y, 1e-3f);
+    // Within the pixel a touch lands on.
+    EXPECT_NEAR(p.x, c.normalised.x, 2.0f / engine::Screen::Width());
+    EXPECT_NEAR(p.y, c.normalised.y, 2.0f / engine::Screen::Height());
     Touches().TouchUp(1);
     Step();
   }
