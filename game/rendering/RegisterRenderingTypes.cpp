@@ -2,6 +2,8 @@
 
 #include "game/rendering/AnimationClipForwarder.h"
 #include "game/rendering/AnimationClipHost.h"
+#include "game/rendering/BloomFX.h"
+#include "game/rendering/BloomOptimisedFX.h"
 #include "game/rendering/CameraTextureEffect.h"
 #include "game/rendering/ColourBySpotlight.h"
 #include "game/rendering/NoiseImageEffect.h"
@@ -33,6 +35,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ShaderWarmup>("ShaderWarmup");
   registry.Register<ShaderWarmupTarget>("ShaderWarmupTarget");
   registry.Register<ShaderMaxLodSetter>("ShaderMaxLodSetter");
+  registry.Register<BloomFX>("BloomFX");
+  registry.Register<BloomOptimisedFX>("BloomOptimisedFX");
   registry.Register<NoiseImageEffect>("NoiseImageEffect");
   registry.Register<CameraTextureEffect>("CameraTextureEffect");
   registry.Register<ProgressiveBlurCapture>("ProgressiveBlurCapture");
