@@ -6,6 +6,8 @@
 #include "game/rendering/BloomOptimisedFX.h"
 #include "game/rendering/CameraTextureEffect.h"
 #include "game/rendering/ColourBySpotlight.h"
+#include "game/rendering/ColourCorrectionCurves.h"
+#include "game/rendering/ColourCorrectionLut.h"
 #include "game/rendering/NoiseImageEffect.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/rendering/PortalDestination.h"
@@ -37,6 +39,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ShaderMaxLodSetter>("ShaderMaxLodSetter");
   registry.Register<BloomFX>("BloomFX");
   registry.Register<BloomOptimisedFX>("BloomOptimisedFX");
+  registry.Register<ColourCorrectionCurves>("ColourCorrectionCurves");
+  registry.Register<ColourCorrectionLut>("ColourCorrectionLut");
   registry.Register<NoiseImageEffect>("NoiseImageEffect");
   registry.Register<CameraTextureEffect>("CameraTextureEffect");
   registry.Register<ProgressiveBlurCapture>("ProgressiveBlurCapture");
