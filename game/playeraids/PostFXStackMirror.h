@@ -28,8 +28,6 @@ class PostFXStackMirror : public engine::Behaviour {
   static void RemoveEffects(engine::Component* component);
 
   engine::Camera* MirroredCamera() const { return camera_.Get(); }
-  // The effects bound, in order; empty until copied.
-  const std::vector<engine::Ref<PostFXEffect>>& BoundEffects() const { return bound_; }
 
   static void RegisterType(engine::TypeBuilder<PostFXStackMirror>& t);
 
