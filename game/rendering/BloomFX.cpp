@@ -9,7 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -71,12 +71,8 @@ void ClearBlack(RenderTexture* target) {
 
 bool MakeMaterial(engine::Ref<engine::Shader>& shader, const char* fallback,
                   std::unique_ptr<engine::Material>& material) {
-  if (material) return true;
-  if (shader.Get() == nullptr) shader = engine::Shader::Find(fallback);
-  if (shader.Get() == nullptr) return false;
-  material = std::make_unique<engine::Material>(shader.Get());
-  material->SetHideFlags(engine::kDontSave);
-  return true;
+  if (!material) material = EffectMaterial::FromShader(shader, fallback);
+  return material != nullptr;
 }
 
 }  // namespace

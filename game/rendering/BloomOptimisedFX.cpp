@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -21,12 +21,8 @@ void BloomOptimisedFX::OnDisable() {
 }
 
 bool BloomOptimisedFX::CheckResources() {
-  if (material_) return true;
-  if (shader_.Get() == nullptr) shader_ = engine::Shader::Find(kShaderName);
-  if (shader_.Get() == nullptr) return false;
-  material_ = std::make_unique<engine::Material>(shader_.Get());
-  material_->SetHideFlags(engine::kDontSave);
-  return true;
+  if (!material_) material_ = EffectMaterial::FromShader(shader_, kShaderName);
+  return material_ != nullptr;
 }
 
 void BloomOptimisedFX::Render(RenderTexture* source, RenderTexture* destination, bool&) {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -23,11 +23,7 @@ engine::Camera* CameraTextureEffect::OwnCamera() {
 }
 
 engine::Material* CameraTextureEffect::EnsureMaterial() {
-  if (material_) return material_.get();
-  if (shader_.Get() == nullptr) shader_ = engine::Shader::Find(kShaderName);
-  if (shader_.Get() == nullptr) return nullptr;
-  material_ = std::make_unique<engine::Material>(shader_.Get());
-  material_->SetHideFlags(engine::kDontSave);
+  if (!material_) material_ = EffectMaterial::FromShader(shader_, kShaderName);
   return material_.get();
 }
 

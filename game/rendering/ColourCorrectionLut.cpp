@@ -4,9 +4,9 @@
 #include "engine/io/SystemInfo.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Time.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -57,13 +57,8 @@ void ColourCorrectionLut::OneTable(engine::RenderTexture* source,
 void ColourCorrectionLut::OnRenderImage(engine::RenderTexture* source,
                                         engine::RenderTexture* destination) {
   if (!material_) {
-    if (shader_.Get() == nullptr) shader_ = engine::Shader::Find(kShaderName);
-    if (engine::Shader* shader = shader_.Get()) {
-      material_ = std::make_unique<engine::Material>(shader);
-      material_->SetHideFlags(engine::kDontSave);
-    } else {
-      engine::Log::Error("ColourCorrectionLut: no lookup shader", this);
-    }
+    material_ = EffectMaterial::FromShader(shader_, kShaderName);
+    if (!material_) engine::Log::Error("ColourCorrectionLut: no lookup shader", this);
   }
   if (!engine::SystemInfo::Supports3DTextures() || !material_) {
     engine::Log::Error(

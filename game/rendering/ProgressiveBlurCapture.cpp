@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -10,10 +10,7 @@ ProgressiveBlurCapture::ProgressiveBlurCapture() = default;
 ProgressiveBlurCapture::~ProgressiveBlurCapture() = default;
 
 engine::Material* ProgressiveBlurCapture::EnsureMaterial() {
-  if (material_) return material_.get();
-  if (shader_.Get() == nullptr) return nullptr;
-  material_ = std::make_unique<engine::Material>(shader_.Get());
-  material_->SetHideFlags(engine::kDontSave);
+  if (!material_) material_ = EffectMaterial::FromShader(shader_);
   return material_.get();
 }
 
