@@ -239,10 +239,10 @@ void PuzzleItemPatternKeypad::LoadState(const SavedState& state, int version) {
   if (record->mode >= kLocked && record->mode <= kShowingResult) {
     mode_ = record->mode;
   } else {
-    engine::Log::Warning(engine::Str("The keypad ", GetGameObject()->Name(),
-                                     " was saved in the unknown mode ", record->mode,
-                                     "; it is left as it is"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("The keypad ", GetGameObject()->Name(), " was saved in the unknown mode ",
+                    record->mode, "; it is left as it is"),
+        this);
   }
   size_t n = std::min(record->available.size(), solutions_.size());
   for (size_t i = 0; i < n; ++i) solutions_[i].available = record->available[i];

@@ -32,7 +32,8 @@ class KeypadTest : public testing::PuzzleTest {
     engine::GameObject* rig = camera_->GetGameObject();
     camera_receiver_ = rig->AddComponent<TouchInterface>();
     rig->AddComponent<CameraTransition>();
-    auto* controller = RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
+    auto* controller =
+        RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
     controller->SetCameraRig(rig->GetTransform());
     controller->SetActiveCamera(rig->AddComponent<CameraController>(), nullptr);
 
@@ -48,12 +49,10 @@ class KeypadTest : public testing::PuzzleTest {
     keypad_->SetEnterClip(&enter_clip_);
     // Pattern 0: the middle key; pattern 1: the outer two.
     keypad_->SetSolutions({{{keys_[1]}, true}, {{keys_[0], keys_[2]}, true}});
-    keypad_->SolutionEntered.Add([this](engine::Object*, const KeypadEventArgs& a) {
-      entered_.push_back(a.index);
-    });
-    keypad_->PressedWhileLocked.Add([this](engine::Object*, const KeypadEventArgs& a) {
-      locked_presses_.push_back(a.index);
-    });
+    keypad_->SolutionEntered.Add(
+        [this](engine::Object*, const KeypadEventArgs& a) { entered_.push_back(a.index); });
+    keypad_->PressedWhileLocked.Add(
+        [this](engine::Object*, const KeypadEventArgs& a) { locked_presses_.push_back(a.index); });
     Step();
   }
 
@@ -115,7 +114,7 @@ TEST_F(KeypadTest, AnAcceptedPatternIsHeldThenResetAndReportedAfterThePause) {
   Step(100);
   ExpectTurns({60, 60, 60});
   EXPECT_TRUE(entered_.empty());  // not at the press
-  Step(25);                        // two seconds after the press
+  Step(25);                       // two seconds after the press
   EXPECT_EQ(entered_, (std::vector<int>{1}));
   EXPECT_EQ(keypad_->KeypadMode(), PuzzleItemPatternKeypad::kEntering);
   EXPECT_EQ(States(), (std::vector<int>{0, 0, 0}));
