@@ -346,8 +346,7 @@ void PathFollower::DragStep() {
   Vector3 from = LocalOf(FromPoint());
   Vector3 desired = from + (LocalOf(ToPoint()) - from) * t;
   Vector3 delta = desired - GetTransform()->LocalPosition();
-  Vector3 step =
-      Vector3::ClampMagnitude(delta, GetMaxDragSpeed(delta) * engine::Time::DeltaTime());
+  Vector3 step = Vector3::ClampMagnitude(delta, GetMaxDragSpeed(delta) * engine::Time::DeltaTime());
   Vector3 local = GetTransform()->LocalPosition() + step;
   const engine::Transform* parent = GetTransform()->Parent();
   SetWorldPosition(parent != nullptr ? parent->TransformPoint(local) : local);
@@ -371,8 +370,8 @@ float PathFollower::ProjectOnSegment(const Vector3& local_target) const {
   return t;
 }
 
-bool PathFollower::LookAheadFrom(PathSliderPoint* point, const PathSliderPoint* excluded,
-                                 int depth, Vector3 world_target) const {
+bool PathFollower::LookAheadFrom(PathSliderPoint* point, const PathSliderPoint* excluded, int depth,
+                                 Vector3 world_target) const {
   // Bounded by LookAheadDepth, so a loop in the network cannot recurse for ever.
   float best_distance = (world_target - WorldOf(point)).SqrMagnitude();
   PathSliderPoint* best = nullptr;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -114,7 +113,8 @@ TEST_F(PathFollowerTest, TheLookAheadCommitsWhenFreePointsLeadCloserToTheFinger)
     f.SetLookAhead(true);
     f.SetIgnoredAxis(2);
   });
-  PathFollower* other = MakeBody(c, b, [](PathFollower&) {}, "Other");
+  PathFollower* other = MakeBody(
+      c, b, [](PathFollower&) {}, "Other");
   c->SetOccupant(nullptr);
   struct Case {
     const char* name;
@@ -145,7 +145,8 @@ TEST_F(PathFollowerTest, ProjectionAndFractionEdgeCases) {
   PathSliderPoint* same = MakePoint("Same", {0, 0, 5});
   Join(a, b);
   PathFollower* body = MakeBody(a, b, [](PathFollower& f) { f.SetAvoidOccupiedPoints(true); });
-  PathFollower* other = MakeBody(b, a, [](PathFollower&) {}, "Other");
+  PathFollower* other = MakeBody(
+      b, a, [](PathFollower&) {}, "Other");
   EXPECT_FLOAT_EQ(body->ProjectOnSegment({1, 0, 5}), 0.5f);
   EXPECT_FLOAT_EQ(body->ProjectOnSegment({5, 0, 5}), 1.0f);
   EXPECT_FLOAT_EQ(body->ProjectOnSegment({-5, 0, 5}), 0.0f);
@@ -187,9 +188,8 @@ TEST_F(PathFollowerTest, ReleasedInSnapModeTheBodyTravelsToAFreeEnd) {
   });
   EXPECT_EQ(a->Occupant(), body);
   std::vector<PathSliderPoint*> arrived;
-  body->ArrivedAtPoint.Add([&](engine::Object*, const PathPointEventArgs& e) {
-    arrived.push_back(e.point);
-  });
+  body->ArrivedAtPoint.Add(
+      [&](engine::Object*, const PathPointEventArgs& e) { arrived.push_back(e.point); });
 
   struct Case {
     const char* name;
@@ -197,7 +197,8 @@ TEST_F(PathFollowerTest, ReleasedInSnapModeTheBodyTravelsToAFreeEnd) {
     bool b_held;
     PathSliderPoint* expected;
   };
-  PathFollower* other = MakeBody(b, a, [](PathFollower&) {}, "Other");
+  PathFollower* other = MakeBody(
+      b, a, [](PathFollower&) {}, "Other");
   other->SetSegment(b, a);
   const Case cases[] = {
       {"nearer to B", 0.4f, false, b},
