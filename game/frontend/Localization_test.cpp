@@ -129,6 +129,17 @@ TEST_F(LocalizationTest, TheChosenLanguageIsStoredAndASecondWorldStartsInIt) {
   EXPECT_EQ(Localization::Get("K"), "fr");
 }
 
+TEST_F(LocalizationTest, ASwitchBeforeAnyLookupIsTheChoice) {
+  WriteTable("en", "K=en\n");
+  WriteTable("fr", "K=fr\n");
+  Localization::LoadLanguageAssets();
+  CountChanges();
+  Localization::SetLanguage("fr");
+  EXPECT_EQ(Localization::Get("K"), "fr");
+  EXPECT_EQ(Localization::CurrentLanguage(), "fr");
+  EXPECT_EQ(changes_, 1) << "the first lookup does not choose again";
+}
+
 TEST_F(LocalizationTest, ALanguageWithoutATableUsesTheFirstAndStoresTheRequest) {
   WriteTable("en", "K=en\n");
   WriteTable("fr", "K=fr\n");
