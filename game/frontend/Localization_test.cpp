@@ -80,10 +80,11 @@ class LocalizationTest : public engine::testing::EngineTest {
 };
 
 TEST_F(LocalizationTest, MissingAndEmptyKeys) {
-  WriteTable("en", "A=Apple\n");
+  WriteTable("en", "A=Apple\n=unreachable\nOnly={a.b}{c.d[1]}\n");
   EXPECT_EQ(Localization::Get("A"), "Apple");
   Logged().Clear();
   EXPECT_EQ(Localization::Get(""), "");
+  EXPECT_EQ(Localization::Get("Only"), "");
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0);
   EXPECT_EQ(Localization::Get("Missing"), "Missing");
   EXPECT_EQ(Localization::Get("Missing"), "Missing");
