@@ -1,5 +1,7 @@
 #include "game/core/CindralController.h"
 
+#include <span>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/cutscene/Cutscene.h"
@@ -80,6 +82,22 @@ engine::GameObject* InstantiateResource(const std::string& path, const char* wha
   return engine::Instantiate(prefab);
 }
 
+// The mask of the named layers that exist. None existing leaves 0, which picks nothing: said
+// once, here, rather than silently on every touch.
+int NamedLayersMask(std::span<const char* const> names, const char* use,
+                    const engine::Object* context) {
+  int mask = 0;
+  std::string missing;
+  for (const char* name : names) {
+    int layer = engine::LayerMask::NameToLayer(name);
+    if (layer >= 0) mask |= 1 << layer;
+    else missing += Str(missing.empty() ? "" : ", ", "'", name, "'");
+  }
+  if (mask == 0)
+    Log::Warning(Str("No layer for ", use, " exists (", missing, "): they hit nothing"), context);
+  return mask;
+}
+
 }  // namespace
 
 CindralController* CindralController::Instance() { return g_instance.Get(); }
@@ -88,16 +106,9 @@ CindralController* CindralController::Instance() { return g_instance.Get(); }
 
 void CindralController::Awake() {
   AreaSceneMarker* own_area = OwnAreaData();
-  if (pick_mask_ == 0) {
-    for (const char* name : kPickLayerNames) {
-      int layer = engine::LayerMask::NameToLayer(name);
-      if (layer >= 0) pick_mask_ |= 1 << layer;
-    }
-  }
-  if (examine_pick_mask_ == 0) {
-    int layer = engine::LayerMask::NameToLayer(kExamineLayerName);
-    if (layer >= 0) examine_pick_mask_ = 1 << layer;
-  }
+  if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames, "touch picks", this);
+  if (examine_pick_mask_ == 0)
+    examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1}, "examine picks", this);
 
   created_scene_loader_ = false;
   if (SceneLoader::Instance() == nullptr) {
@@ -391,13 +402,20 @@ void CindralController::UnblockInput() {
 ControlManagerBase* CindralController::InputManager() const { return input_manager_.Get(); }
 
 int CindralController::CurrentPickMask() const {
-  int mask = is_examining_item_ ? examine_pick_mask_ : pick_mask_;
-  if (mask != 0) return mask;
-  // No named pick layers: every ray-cast layer but the camera blockers'.
-  mask = engine::Physics::kDefaultRaycastLayers;
-  int blocker = engine::LayerMask::NameToLayer(BlockPuzzleItemCollision::kCameraBlockerLayer);
-  if (blocker >= 0) mask &= ~(1 << blocker);
-  return mask;
+  return is_examining_item_ ? examine_pick_mask_ : pick_mask_;
+}
+
+void CindralController::ReportMissingComponent(std::type_index type,
+                                               const engine::Component* component) {
+  const engine::TypeInfo* info = engine::TypeRegistry::Global().Find(type);
+  std::string name = info != nullptr ? info->Name() : type.name();
+  if (component == nullptr) {
+    Log::Error(Str("A ", name, " was required of no object"));
+    return;
+  }
+  Log::Error(Str("The object '", component->GetGameObject()->Name(), "' has no ", name,
+                 ", which it requires"),
+             component->GetGameObject());
 }
 
 bool CindralController::RayThrough(const engine::Camera* camera, const engine::Vector3& point,
