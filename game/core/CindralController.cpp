@@ -82,20 +82,20 @@ engine::GameObject* InstantiateResource(const std::string& path, const char* wha
   return engine::Instantiate(prefab);
 }
 
-// The mask of the named layers that exist. None existing leaves 0, which picks nothing: said
-// once, here, rather than silently on every touch.
-int NamedLayersMask(std::span<const char* const> names, const char* use,
-                    const engine::Object* context) {
+// The mask of the named layers that exist; 0 when none does.
+int NamedLayersMask(std::span<const char* const> names) {
   int mask = 0;
-  std::string missing;
   for (const char* name : names) {
     int layer = engine::LayerMask::NameToLayer(name);
     if (layer >= 0) mask |= 1 << layer;
-    else missing += Str(missing.empty() ? "" : ", ", "'", name, "'");
   }
-  if (mask == 0)
-    Log::Warning(Str("No layer for ", use, " exists (", missing, "): they hit nothing"), context);
   return mask;
+}
+
+std::string QuotedNames(std::span<const char* const> names) {
+  std::string text;
+  for (const char* name : names) text += Str(text.empty() ? "" : ", ", "'", name, "'");
+  return text;
 }
 
 }  // namespace
@@ -106,9 +106,8 @@ CindralController* CindralController::Instance() { return g_instance.Get(); }
 
 void CindralController::Awake() {
   AreaSceneMarker* own_area = OwnAreaData();
-  if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames, "touch picks", this);
-  if (examine_pick_mask_ == 0)
-    examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1}, "examine picks", this);
+  if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames);
+  if (examine_pick_mask_ == 0) examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1});
 
   created_scene_loader_ = false;
   if (SceneLoader::Instance() == nullptr) {
@@ -402,7 +401,17 @@ void CindralController::UnblockInput() {
 ControlManagerBase* CindralController::InputManager() const { return input_manager_.Get(); }
 
 int CindralController::CurrentPickMask() const {
-  return is_examining_item_ ? examine_pick_mask_ : pick_mask_;
+  int mask = is_examining_item_ ? examine_pick_mask_ : pick_mask_;
+  // A mask of no layers picks nothing; said once, when a pick first meets it.
+  bool& reported = is_examining_item_ ? reported_empty_examine_mask_ : reported_empty_pick_mask_;
+  if (mask == 0 && !reported) {
+    reported = true;
+    std::string names = is_examining_item_ ? QuotedNames({&kExamineLayerName, 1})
+                                           : QuotedNames(kPickLayerNames);
+    Log::Warning(Str("Picks hit nothing: none of the layers ", names, " exists or is chosen"),
+                 this);
+  }
+  return mask;
 }
 
 void CindralController::ReportMissingComponent(std::type_index type,

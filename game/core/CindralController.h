@@ -381,6 +381,8 @@ class CindralController : public engine::Behaviour {
   MoveFinishedHandler pending_focus_callback_;
   BackHandler back_handler_;
   bool is_examining_item_ = false;
+  mutable bool reported_empty_pick_mask_ = false;
+  mutable bool reported_empty_examine_mask_ = false;
 
   // Areas.
   engine::Ref<Face> exit_target_;

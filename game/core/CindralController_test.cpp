@@ -360,23 +360,28 @@ TEST_F(ControllerTest, AClaimWaitsWhileTheCameraMovesAndIsRetriedUntilItArrives)
   EXPECT_EQ(camera_receiver_->TouchCount(), 1);
 }
 
-// Without the examine layer its mask stays 0 (said once); a mask of 0 picks nothing, so a touch
-// on an item is the camera's.
+// Without the examine layer its mask stays 0; a mask of 0 picks nothing (said once, naming the
+// layers), so a touch on an item is the camera's.
 TEST_F(ControllerTest, AMaskOfNoLayersPicksNothing) {
   StartWithLevel(-1, PuzzleItem::kActive);
   Step();
   EXPECT_EQ(controller_->ExaminePickMask(), 0);
-  std::vector<std::string> warnings = Logged().Messages(LogLevel::kWarning);
-  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                          [](const std::string& w) {
-                            return w.find("'InventoryExamine'") != std::string::npos;
-                          }),
-            1);
   EXPECT_EQ(controller_->PickMask() & 1, 1);  // the default layer always exists
   controller_->SetPickMask(0);
-  Hold(0, {0, 0, 5}, 2);
-  EXPECT_EQ(lever_->starts, 0);
-  EXPECT_EQ(camera_receiver_->TouchCount(), 1);
+  auto reports = [this] {
+    std::vector<std::string> warnings = Logged().Messages(LogLevel::kWarning);
+    return std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) {
+      return w.find("'Default', 'PuzzleItems', 'Faces', 'PickBlockers'") != std::string::npos;
+    });
+  };
+  for (int i = 0; i < 2; ++i) {
+    Hold(0, {0, 0, 5}, 2);
+    EXPECT_EQ(lever_->starts, 0);
+    EXPECT_EQ(camera_receiver_->TouchCount(), 1);
+    Touches().TouchUp(0);
+    Step();
+  }
+  EXPECT_EQ(reports(), 1);
 }
 
 // Without the component the error names the type and the object, and the caller gets null.
