@@ -101,9 +101,9 @@ TEST_F(DrivenSegmentRelayTest, RelativeTransformPlacesTheObjectInTheTargetFrame)
   EXPECT_NEAR(p.z, 0.0f, 1e-4f);
 
   copy->SetFrames(driver, nullptr, target);  // a missing frame: logged, nothing written
-  ExpectLog(engine::LogLevel::Error, "needs a driver");
   driver->SetPosition({5, 5, 5});
   Step(3);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "needs a driver"));
   EXPECT_NEAR(copy->GetTransform()->Position().x, 2.0f, 1e-4f);
 }
 
