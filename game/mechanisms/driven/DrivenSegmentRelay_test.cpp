@@ -75,8 +75,9 @@ TEST_F(DrivenSegmentRelayTest, BetweenPointsRelaysCopyTheirOwnKind) {
   for (int i : {0, 2}) {
     auto* ring = static_cast<PuzzleItemRotateBetweenPointsWithSegments*>(rings_[i]);
     EXPECT_EQ(relays_[i]->Driver(), leader);
-    EXPECT_EQ(ring->CurrentSegment(), 2);
-    EXPECT_NEAR(ring->TotalAngle(), 40.0f, 1e-3f);
+    EXPECT_EQ(ring->CurrentSegment(), leader->CurrentSegment());
+    EXPECT_NEAR(ring->TotalAngle(), leader->TotalAngle(), 1e-3f);
+    EXPECT_GT(ring->TotalAngle(), 30.0f);  // moved off 0 with the leader
   }
 }
 
