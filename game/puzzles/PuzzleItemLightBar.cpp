@@ -169,16 +169,20 @@ void PuzzleItemLightBar::Update() {
   float up = MathUtil::Damp(s.fade_up_rate);
   float down = MathUtil::Damp(s.fade_down_rate);
   bool changed = false;
-  for (size_t i = 0; i < colours_.size(); ++i) {
-    uint8_t alpha = colours_[i].a;
-    uint8_t target = targets_[i];
+  // Plain pointers: the byte writes could alias the vectors' own fields for the compiler.
+  Color32* colours = colours_.data();
+  const uint8_t* targets = targets_.data();
+  const size_t n = std::min(colours_.size(), targets_.size());
+  for (size_t i = 0; i < n; ++i) {
+    int alpha = colours[i].a;
+    int target = targets[i];
     if (alpha == target) continue;
     float t = alpha < target ? up : down;
-    int next = Mathf::RoundToInt(
-        Mathf::Lerp(static_cast<float>(alpha), static_cast<float>(target), t));
+    int next =
+        Mathf::RoundToInt(Mathf::Lerp(static_cast<float>(alpha), static_cast<float>(target), t));
     // Near the target a step rounds to nothing: move on by one so the fade arrives.
     if (next == alpha) next += alpha < target ? 1 : -1;
-    colours_[i].a = static_cast<uint8_t>(std::clamp(next, 0, 255));
+    colours[i].a = static_cast<uint8_t>(std::clamp(next, 0, 255));
     changed = true;
   }
   mesh->SetColors32(colours_);
@@ -187,7 +191,8 @@ void PuzzleItemLightBar::Update() {
 
 void PuzzleItemLightBar::RegisterType(engine::TypeBuilder<PuzzleItemLightBar>& t) {
   t.Base<engine::Behaviour>()
-      .Description("A lightable part of a symbol that can be 'painted' by moving your finger over it.")
+      .Description(
+          "A lightable part of a symbol that can be 'painted' by moving your finger over it.")
       .Field("Twin", &PuzzleItemLightBar::twin_)
       .Field("LevelOffset", &PuzzleItemLightBar::level_offset_);
 }

@@ -125,7 +125,7 @@ TEST_F(LightBarTest, PaintedOverLessThanItsFractionItFadesBackAndOverMoreItLight
   EXPECT_EQ(Alphas(bar_)[9], 27);
   EXPECT_TRUE(StepUntil([&] { return !bar_->Enabled(); }, 1200));
   EXPECT_EQ(Alphas(bar_), std::vector<int>(10, 255));  // all the way, not a rounding short
-  EXPECT_TRUE(meshes_[0]->Colors().empty());  // the shared mesh is untouched
+  EXPECT_TRUE(meshes_[0]->Colors().empty());           // the shared mesh is untouched
   engine::Mesh* own = bar_->GetComponent<engine::MeshFilter>()->GetMesh();
   EXPECT_EQ(static_cast<int>(own->Colors32()[9].a), Alphas(bar_)[9]);
 }
@@ -177,9 +177,10 @@ TEST_F(LightBarTest, LevelsBecomeAlphaBytesRoundingHalvesToEvenAndStoppingAtTheE
     float offset;
     int alpha;
   };
-  const Case cases[] = {{0.5f, 0.0f, 128},   // 127.5 rounds to the even 128
-                        {0.25f, 0.25f, 128}, {1.0f, 0.0f, 255},
-                        {1.0f, 0.5f, 255},   // past the top: stays full
+  const Case cases[] = {{0.5f, 0.0f, 128},  // 127.5 rounds to the even 128
+                        {0.25f, 0.25f, 128},
+                        {1.0f, 0.0f, 255},
+                        {1.0f, 0.5f, 255},  // past the top: stays full
                         {0.0f, -0.2f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level + c.offset);
@@ -204,7 +205,8 @@ TEST_F(LightBarTest, DistanceToIsToTheNearestVertex) {
 }
 
 TEST_F(LightBarTest, WithoutAMeshItIsLoggedAndStaysDark) {
-  auto* bare = engine::GameObject::CreateIn(game_scene_, "Bare")->AddComponent<PuzzleItemLightBar>();
+  auto* bare =
+      engine::GameObject::CreateIn(game_scene_, "Bare")->AddComponent<PuzzleItemLightBar>();
   Step();
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "has no mesh"));
   bare->Paint({0, 0, 0});
