@@ -32,7 +32,6 @@
 #include "game/camera/TimedHintPrompt.h"
 #include "game/mechanisms/FaceAnchorList.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
-#include "game/playeraids/HintTextManager.h"
 #include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXEffect.h"
@@ -92,7 +91,6 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
   registry.Register<FaceAnchorList>("FaceAnchorList");
   registry.Register<ObjectGroupToggle>("ObjectGroupToggle");
-  registry.Register<HintTextManager>("HintTextManager");
 }
 
 }  // namespace cindral

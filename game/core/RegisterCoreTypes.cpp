@@ -15,13 +15,18 @@
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
+#include "game/playeraids/RegisterPlayerAidsTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
+#include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -47,14 +52,19 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterAudioGameTypes(registry);
   RegisterNodeTypes(registry);
   RegisterPuzzleTypes(registry);
+  RegisterPlayerAidsTypes(registry);
   RegisterFamilyTypes(registry);
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterRenderingTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
+  registry.Register<RemoteTextLoader>("RemoteTextLoader");
+  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }
 

@@ -1,8 +1,5 @@
 #include "game/puzzles/RegisterPuzzleTypes.h"
 
-#include "game/playeraids/GogglesController.h"
-#include "game/playeraids/HintLink.h"
-#include "game/playeraids/HintManager.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemButton.h"
@@ -29,10 +26,6 @@
 namespace cindral {
 
 void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
-  registry.Register<HintLink>("HintLink");
-  registry.Register<HintManager>("HintManager");
-  registry.Register<GogglesController>("GogglesController");
-
   registry.Register<PuzzleStateDefinition>("PuzzleStateDefinition");
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");

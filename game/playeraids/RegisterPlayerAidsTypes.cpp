@@ -1,0 +1,28 @@
+#include "game/playeraids/RegisterPlayerAidsTypes.h"
+
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/HintHud.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/save/SavedStateRegistry.h"
+
+namespace cindral {
+
+void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
+  registry.Register<GogglesController>("GogglesController");
+  SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
+  registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+
+  registry.Register<HintLink>("HintLink");
+  registry.Register<HintManager>("HintManager");
+  SavedStateRegistry::Global().Register<HintManagerSavedState>("HintManagerSavedState");
+  registry.Register<HintHud>("HintHud");
+  registry.Register<HintTextManager>("HintTextManager");
+
+  registry.Register<HudRoot>("HudRoot");
+}
+
+}  // namespace cindral
