@@ -7,6 +7,7 @@
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -15,6 +16,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");
