@@ -29,6 +29,7 @@ struct AnimationClipPlayedArgs;
 namespace cindral {
 
 class AreaSceneMarker;
+class AudioEventSource;
 class CameraController;
 class ControlManagerBase;
 class Face;
@@ -210,6 +211,8 @@ class CindralController : public engine::Behaviour {
   // An empty name (or one the inventory does not know) returns to the main camera.
   void ExamineInventoryItem(const std::string& item_name);
   bool IsExaminingItem() const { return is_examining_item_; }
+  // The examined item's loop sound; it fades in while the item's camera is active.
+  AudioEventSource* ExamineLoop() const { return examine_loop_.Get(); }
   void SetBackSound(const AudioEventReference& sound) { back_sound_ = sound; }
 
   // ---- areas ----
@@ -312,6 +315,7 @@ class CindralController : public engine::Behaviour {
   void OnTransitionCutsceneFinished();
   void OnFocusCutsceneDone(engine::Cutscene* cutscene);
   void SetFace(Face* face);
+  void FadeExamineLoop();
 
   // Areas.
   void OnSubLevelFadedOut();
@@ -370,6 +374,7 @@ class CindralController : public engine::Behaviour {
   MoveFinishedHandler pending_focus_callback_;
   BackHandler back_handler_;
   bool is_examining_item_ = false;
+  engine::Ref<AudioEventSource> examine_loop_;
 
   // Areas.
   engine::Ref<Face> exit_target_;

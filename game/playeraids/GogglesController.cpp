@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/base/StringUtil.h"
+#include "game/playeraids/HudRoot.h"
 
 namespace cindral {
 
@@ -52,6 +53,12 @@ void GogglesController::Toggle() {
   } else {
     Activate(true);
   }
+}
+
+void GogglesController::SetHudButtonHidden(bool hidden) {
+  hud_button_hidden_ = hidden;
+  // Until the eyepiece keeps whether it was obtained, showing it again is always allowed.
+  if (HudRoot* hud = HudRoot::Instance()) hud->SetGogglesButton(!hidden);
 }
 
 bool GogglesController::TryGetActiveLens(std::optional<std::string>& lens_name) const {

@@ -44,6 +44,9 @@ class GogglesController : public SaveableBehaviour {
   void ResetOverlayProperty();
   // The HUD button: only while toggling is allowed.
   void Toggle();
+  // Hidden: the HUD hides the eyepiece button; not hidden: the HUD shows it again.
+  void SetHudButtonHidden(bool hidden);
+  bool IsHudButtonHidden() const { return hud_button_hidden_; }
   bool AllowToggle() const { return allow_toggle_; }
   void SetToggleBlocked(bool blocked) { allow_toggle_ = !blocked; }
 
@@ -68,6 +71,7 @@ class GogglesController : public SaveableBehaviour {
   int selected_lens_index_ = -1;
   bool is_active_ = false;
   bool allow_toggle_ = true;
+  bool hud_button_hidden_ = false;
 };
 
 }  // namespace cindral
