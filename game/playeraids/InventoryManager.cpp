@@ -186,7 +186,9 @@ void InventoryManager::RemoveItem(const std::string& name) {
     }
     engine::Destroy(object);
   }
-  if (definition != nullptr) BundleManager::UnloadAssetBundle(definition->BundleName());
+  // Objects that another loader gave did not come from a bundle.
+  if (definition != nullptr && !item_loader_)
+    BundleManager::UnloadAssetBundle(definition->BundleName());
 }
 
 void InventoryManager::ShowAddedMessage(InventoryEntry& entry, Callback dismissed) {

@@ -22,6 +22,15 @@ namespace cindral {
 
 namespace {
 
+// The mouse, or the first finger where touches do not move the mouse.
+engine::Vector3 PointerPosition() {
+  if (engine::Input::TouchCount() > 0) {
+    engine::Vector2 p = engine::Input::GetTouch(0).Position();
+    return {p.x, p.y, 0.0f};
+  }
+  return engine::Input::MousePosition();
+}
+
 bool InputBlocked() {
   CindralController* controller = CindralController::Instance();
   return controller != nullptr && controller->IsInputBlocked();
@@ -167,7 +176,7 @@ void InventoryViewer::Update() {
     icon->GetGameObject()->SetActive(false);
     return;
   }
-  icon->GetTransform()->SetPosition(engine::Input::MousePosition());
+  icon->GetTransform()->SetPosition(PointerPosition());
   InventoryManager* inventory = InventoryManager::Instance();
   bool acceptable = inventory != nullptr &&
                     inventory->CanDropAt(dragged_->item_name, icon->GetTransform()->Position());
