@@ -14,6 +14,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameUtils.h"
+#include "game/playeraids/HintHud.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/scenefx/FoundItemPopup.h"
@@ -221,6 +222,8 @@ void HudRoot::ShowHudPanelAgain() {
   if (HudRoot* hud = Instance()) hud->PlayPanelAnimation(true, true);
 }
 
+void HudRoot::SetHintHud(HintHud* row) { hint_hud_ = row; }
+
 void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
   t.Base<engine::Behaviour>()
       .Field("examineBackButton", &HudRoot::examine_back_button_)
@@ -228,6 +231,7 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("gogglesButton", &HudRoot::goggles_button_)
       .Field("gogglesButtonFlashTarget", &HudRoot::goggles_button_flash_target_)
       .Field("lensIcons", &HudRoot::lens_icons_)
+      .Field("hintHud", &HudRoot::hint_hud_)
       .Field("hintButton", &HudRoot::hint_button_)
       .Field("hintButtonFlashTarget", &HudRoot::hint_button_flash_target_)
       .Field("menuButton", &HudRoot::menu_button_)

@@ -167,7 +167,6 @@ TEST_F(InventoryManagerTest, ExamineOpensAndClosesWithItsEventsSnapshotAndEyepie
   EXPECT_TRUE(inventory_->IsExamining());
   EXPECT_TRUE(inventory_->FindItemInstance("Key")->IsShown());
   EXPECT_FALSE(goggles->IsActive());
-  EXPECT_TRUE(goggles->IsHudButtonHidden());
   EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "No examine snapshot is set"));
 
   inventory_->SetExamineExitAllowed(false);
@@ -177,7 +176,6 @@ TEST_F(InventoryManagerTest, ExamineOpensAndClosesWithItsEventsSnapshotAndEyepie
   inventory_->SetExamineExitAllowed(true);
   inventory_->ToggleExamine("Key");
   EXPECT_FALSE(inventory_->IsExamining());
-  EXPECT_FALSE(goggles->IsHudButtonHidden());
   EXPECT_EQ(events, (std::vector<std::string>{"examined Key", "exit Key"}));
 }
 

@@ -1,6 +1,8 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
@@ -19,9 +21,13 @@ namespace cindral {
 
 void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
+  SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
+  registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");
+  SavedStateRegistry::Global().Register<HintManagerSavedState>("HintManagerSavedState");
+  registry.Register<HintHud>("HintHud");
   registry.Register<HintTextManager>("HintTextManager");
 
   registry.Register<InventoryItemData>("InventoryItemData");

@@ -16,6 +16,8 @@ struct GraphicsSettingsData {
   // Small screens: faces pick their phone view variant.
   bool is_phone = false;
   bool high_frame_rate = false;
+  // Memory-constrained device: smaller render textures, fewer area assets kept.
+  bool low_end = false;
   bool depth_texture = true;
   bool use_metal = true;
   bool inset_layout = false;
