@@ -36,8 +36,8 @@ void InventoryDroppedOnReceiverEvent::OnItemDropped(const std::string& item_name
 
 void InventoryDroppedOnReceiverEvent::RegisterType(
     engine::TypeBuilder<InventoryDroppedOnReceiverEvent>& t) {
-  t.Base<engine::GraphEventNode>()
-      .Message("OnItemDropped", &InventoryDroppedOnReceiverEvent::OnItemDropped);
+  t.Base<engine::GraphEventNode>().Message("OnItemDropped",
+                                           &InventoryDroppedOnReceiverEvent::OnItemDropped);
 }
 
 }  // namespace cindral

@@ -3,8 +3,7 @@
 namespace cindral {
 
 const std::string& InventoryItemData::TextKeyFor(int extra_index) const {
-  if (extra_index < 0 || extra_index >= static_cast<int>(extra_text_keys_.size()))
-    return text_key_;
+  if (extra_index < 0 || extra_index >= static_cast<int>(extra_text_keys_.size())) return text_key_;
   return extra_text_keys_[static_cast<size_t>(extra_index)];
 }
 

@@ -96,9 +96,9 @@ void InventoryItemInstance::RenderToTexture(engine::RenderTexture* target) {
 void InventoryItemInstance::SetLayer(const std::string& layer_name) {
   int layer = engine::LayerMask::NameToLayer(layer_name);
   if (layer < 0) {
-    engine::Log::Error(engine::Str("The layer '", layer_name,
-                                   "' is not defined; the item object keeps its layer"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The layer '", layer_name, "' is not defined; the item object keeps its layer"),
+        this);
     return;
   }
   ForActiveHierarchy(GetGameObject(), [layer](engine::GameObject* object) {
@@ -155,8 +155,8 @@ std::unique_ptr<engine::RenderTexture> InventoryItemInstance::RenderIcon(engine:
 
 std::unique_ptr<engine::RenderTexture> InventoryItemInstance::CreateIconTexture(
     engine::Texture* source, int size) {
-  auto texture = std::make_unique<engine::RenderTexture>(size, size, 16,
-                                                         engine::kRenderTextureDefault);
+  auto texture =
+      std::make_unique<engine::RenderTexture>(size, size, 16, engine::kRenderTextureDefault);
   texture->SetAntiAliasing(4);
   texture->SetFilterMode(engine::FilterMode::kBilinear);
   // Until the item object has rendered itself the icon shows the definition's picture.

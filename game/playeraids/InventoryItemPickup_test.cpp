@@ -32,15 +32,17 @@ class InventoryItemPickupTest : public testing::InventoryTest {
       pickup->SetPickupClip(clip_.get());
     }
     desk_->PuzzleObjects().emplace_back(pickup->GetTransform());
-    pickup->OnMessageDismissed.Add([this](engine::Object*, const engine::EventArgs&) { ++dismissed_; });
+    pickup->OnMessageDismissed.Add(
+        [this](engine::Object*, const engine::EventArgs&) { ++dismissed_; });
     Step();
     return pickup;
   }
 
   bool Collected(InventoryItemPickup* pickup) const {
     auto* visibility = pickup->GetComponent<VisibilityController>();
-    return inventory_->IsHeld("Key") && !visibility->IsVisibleForSource(typeid(InventoryItemPickup)) &&
-           pickup->IsDisabled() && pickup->IsSolved();
+    return inventory_->IsHeld("Key") &&
+           !visibility->IsVisibleForSource(typeid(InventoryItemPickup)) && pickup->IsDisabled() &&
+           pickup->IsSolved();
   }
 
   void TapPickup() { Tap({0, 0, 5}); }
@@ -69,11 +71,7 @@ TEST_F(InventoryItemPickupTest, ATouchCollectsAtOnceOrAfterItsClip) {
     EXPECT_EQ(Collected(pickup), c.collected_at_once) << c.what;
     Step(60);
     EXPECT_EQ(Collected(pickup), c.collected_later) << c.what;
-    Restart();
-    StartSlots();
-    slots_->SelectSlot("One");
-    templates_ = MakeScene("Templates");
-    DefineItem("Key");
+    RestartGame({"Key"});
   }
 }
 
@@ -98,11 +96,7 @@ TEST_F(InventoryItemPickupTest, TheDismissedEventFollowsThePromptUnlessItIsSuppr
     Tap({3, 3, 5});  // anywhere: the prompt takes it
     Step(2);
     EXPECT_EQ(dismissed_, suppress ? 0 : 1) << suppress;
-    Restart();
-    StartSlots();
-    slots_->SelectSlot("One");
-    templates_ = MakeScene("Templates");
-    DefineItem("Key");
+    RestartGame({"Key"});
   }
 }
 
@@ -111,11 +105,7 @@ TEST_F(InventoryItemPickupTest, ACollectedPickupStaysHiddenAfterALoad) {
   MakePickup(false, 0.0f);
   TapPickup();
   manager_->SaveNow("One");
-  Restart();
-  StartSlots();
-  slots_->SelectSlot("One");
-  templates_ = MakeScene("Templates");
-  DefineItem("Key");
+  RestartGame({"Key"});
   MakeGame();
   InventoryItemPickup* pickup = MakePickup(false, 0.0f);
   ASSERT_TRUE(manager_->LoadGame("One"));

@@ -38,12 +38,12 @@ InventoryManager::ItemLoad LoadFromBundle(const InventoryItemData& definition) {
   std::shared_ptr<BundleAssetLoadOperation> op = BundleManager::LoadAssetAsync<engine::GameObject>(
       definition.BundleName(), definition.AssetName());
   if (!op) return {};
-  return {[op] { return op->IsDone(); },
-          [op] { return op->GetAsset<engine::GameObject>(); }};
+  return {[op] { return op->IsDone(); }, [op] { return op->GetAsset<engine::GameObject>(); }};
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ void InventoryManager::Awake() {
 
 void InventoryManager::BuildTable() {
   items_.clear();
-  for (InventoryItemData* definition : engine::Resources::LoadAll<InventoryItemData>(kResourceFolder)) {
+  for (InventoryItemData* definition :
+       engine::Resources::LoadAll<InventoryItemData>(kResourceFolder)) {
     InventoryEntry entry;
     entry.name = definition->Name();
     entry.definition = definition;
@@ -135,8 +136,7 @@ void InventoryManager::ResetItem(const std::string& name) {
   if (InventoryEntry* entry = FindItem(name)) entry->held_state = InventoryEntry::kNotCollected;
 }
 
-void InventoryManager::AddItem(const std::string& name, Callback dismissed,
-                               bool suppress_message) {
+void InventoryManager::AddItem(const std::string& name, Callback dismissed, bool suppress_message) {
   InventoryEntry* entry = FindItem(name);
   if (entry == nullptr) return;
   if (entry->held_state == InventoryEntry::kHeld) {
@@ -160,10 +160,10 @@ void InventoryManager::AddItem(const std::string& name, Callback dismissed,
 void InventoryManager::StartItemLoad(const InventoryItemData& definition) {
   ItemLoad load = item_loader_ ? item_loader_(definition) : LoadFromBundle(definition);
   if (!load.is_done || !load.prefab) {
-    engine::Log::Error(engine::Str("The object of the item ", definition.Name(),
-                                   " cannot be loaded from the bundle '", definition.BundleName(),
-                                   "'"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The object of the item ", definition.Name(),
+                    " cannot be loaded from the bundle '", definition.BundleName(), "'"),
+        this);
     return;
   }
   pending_loads_.push_back(std::move(load));
@@ -257,7 +257,8 @@ InventoryItemInstance* InventoryManager::SpawnInstance(engine::GameObject* prefa
   if (definition == nullptr) return instance;
   instance->Initialise(definition->SmallIcon(), definition->LargeIcon());
   instance->RenderIcons();
-  if (engine::Scene* scene = InventoryScene()) engine::SceneManager::MoveGameObjectToScene(object, scene);
+  if (engine::Scene* scene = InventoryScene())
+    engine::SceneManager::MoveGameObjectToScene(object, scene);
   object->GetTransform()->SetPosition(engine::Vector3::Right() *
                                       (static_cast<float>(instances_.size()) * item_spacing_));
   return instance;
@@ -340,11 +341,15 @@ void InventoryManager::OnGameLoaded(engine::Object*, const engine::EventArgs&) {
 
 // ---- the examine view ----
 
+CindralController* InventoryManager::Controller() const {
+  if (CindralController* cached = controller_.Get()) return cached;
+  return CindralController::Instance();
+}
+
 void InventoryManager::ExamineItem(const std::string& name) {
   InventoryEntry* entry = FindItem(name);
   if (entry == nullptr) return;
-  CindralController* controller = controller_.Get();
-  if (controller == nullptr) controller = CindralController::Instance();
+  CindralController* controller = Controller();
   if (controller != nullptr && controller->IsInputBlocked()) return;
   ControlManagerBase* input = ControlManagerBase::Instance();
   if (input != nullptr && input->HasInterceptor()) return;
@@ -381,25 +386,18 @@ void InventoryManager::ExitExamine() {
     std::string name = entry->name;
     ExitExamined.Invoke(this, InventoryItemEventArgs{name});
   }
-  CindralController* controller = controller_.Get();
-  if (controller == nullptr) controller = CindralController::Instance();
-  if (controller != nullptr) controller->ExamineInventoryItem("");
   if (exit_sound_.IsValid()) exit_sound_.PlayAttached(GetTransform());
-  examined_index_ = -1;
-  examining_ = false;
-  if (GogglesController* goggles = GogglesController::Instance()) goggles->SetHudButtonHidden(false);
-  if (HudRoot* hud = HudRoot::Instance()) hud->HideExaminePanel();
-  RefreshHeldItemInstances();
+  CloseExamineSilently();
 }
 
 void InventoryManager::CloseExamineSilently() {
-  CindralController* controller = controller_.Get();
-  if (controller == nullptr) controller = CindralController::Instance();
-  if (controller != nullptr) controller->ExamineInventoryItem("");
+  if (CindralController* controller = Controller()) controller->ExamineInventoryItem("");
   examined_index_ = -1;
   examining_ = false;
-  if (GogglesController* goggles = GogglesController::Instance()) goggles->SetHudButtonHidden(false);
+  if (GogglesController* goggles = GogglesController::Instance())
+    goggles->SetHudButtonHidden(false);
   if (HudRoot* hud = HudRoot::Instance()) hud->HideExaminePanel();
+  // The icons show the object as the player left it.
   RefreshHeldItemInstances();
 }
 
@@ -418,8 +416,7 @@ void InventoryManager::ToggleExamine(const std::string& name) {
 
 PuzzleItemReceiveInventory* InventoryManager::ReceiverUnder(const engine::Vector3& screen_point,
                                                             int mode) const {
-  CindralController* controller = controller_.Get();
-  if (controller == nullptr) controller = CindralController::Instance();
+  CindralController* controller = Controller();
   if (controller == nullptr) return nullptr;
   auto* receiver = controller->PickUnderScreenPoint<PuzzleItemReceiveInventory>(
       mode, engine::Camera::Main(), screen_point);

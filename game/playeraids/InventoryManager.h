@@ -135,6 +135,8 @@ class InventoryManager : public SaveableBehaviour {
   void OnGameLoaded(engine::Object* sender, const engine::EventArgs& args);
   // Back to the scene view without the exit event, sound or snapshot pop.
   void CloseExamineSilently();
+  // The one cached at start, else the scene's.
+  CindralController* Controller() const;
   PuzzleItemReceiveInventory* ReceiverUnder(const engine::Vector3& screen_point, int mode) const;
 
   float item_spacing_ = kDefaultItemSpacing;

@@ -50,12 +50,14 @@ TEST_F(InventoryManagerTest, AddingAHeldItemIsAnErrorAndLeavesOneIcon) {
 TEST_F(InventoryManagerTest, ThePromptShowsUnlessSuppressedAndItsCallbackRunsOnDismissal) {
   MakeGame();
   int dismissed = 0;
-  inventory_->AddItem("Lens", [&] { ++dismissed; }, true);
+  inventory_->AddItem(
+      "Lens", [&] { ++dismissed; }, true);
   Step(60);
   EXPECT_FALSE(prompt_->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(controller_->InputManager()->HasInterceptor());
 
-  inventory_->AddItem("Key", [&] { ++dismissed; }, false);
+  inventory_->AddItem(
+      "Key", [&] { ++dismissed; }, false);
   EXPECT_TRUE(prompt_->GetGameObject()->ActiveSelf());
   EXPECT_EQ(prompt_->TitleKey(), "Key_TEXT");
   Step(60);
@@ -215,11 +217,7 @@ class InventorySaveTest : public InventoryManagerTest {
   // Saves the slot, then starts a new game World with the same items and loads it.
   void SaveAndReload(bool hold_loads = false) {
     manager_->SaveNow("One");
-    Restart();
-    StartSlots();
-    slots_->SelectSlot("One");
-    templates_ = MakeScene("Templates");
-    for (const char* name : {"Key", "Lens", "Coin"}) DefineItem(name);
+    RestartGame({"Key", "Lens", "Coin"});
     if (hold_loads)
       for (auto& [name, ready] : ready_) ready = false;
     MakeGame();
@@ -255,9 +253,8 @@ TEST_F(InventorySaveTest, TheInventorySceneIsRestoredOnlyAfterTheLastObjectSpawn
   Collect("Lens");
   SaveAndReload(/*hold_loads=*/true);
   std::vector<std::string> restored;
-  manager_->SceneRestored.Add([&](engine::Object*, const SceneRestoredEventArgs& a) {
-    restored.push_back(a.scene_name);
-  });
+  manager_->SceneRestored.Add(
+      [&](engine::Object*, const SceneRestoredEventArgs& a) { restored.push_back(a.scene_name); });
   EXPECT_TRUE(inventory_->IsRestorePending());
   ready_["Key"] = true;
   Step(3);

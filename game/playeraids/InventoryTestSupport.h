@@ -80,13 +80,12 @@ class InventoryTest : public PuzzleTest {
   // Writes an item definition; its object is a template that loads at once unless held back.
   void DefineItem(const std::string& name, const std::string& initial_state = "",
                   bool with_camera_rig = false) {
-    std::filesystem::path folder =
-        DataFolder() / "resources" / InventoryManager::kResourceFolder;
+    std::filesystem::path folder = DataFolder() / "resources" / InventoryManager::kResourceFolder;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (name + ".json"))
         << R"({"type": "InventoryItemData", "fields": {"TextKey": ")" << name
-        << R"(_TEXT", "InitialState": ")" << initial_state << R"(", "BundleName": "items_)"
-        << name << R"(", "AssetName": ")" << name << R"("}})";
+        << R"(_TEXT", "InitialState": ")" << initial_state << R"(", "BundleName": "items_)" << name
+        << R"(", "AssetName": ")" << name << R"("}})";
     engine::GameObject* root =
         engine::GameObject::CreateIn(templates_, name + InventoryItemInstance::kInstanceSuffix);
     engine::GameObject* icon = engine::GameObject::Create("IconCamera", root->GetTransform());
@@ -171,13 +170,13 @@ class InventoryTest : public PuzzleTest {
     bar_ = bar_object->AddComponent<InventoryViewer>();
     engine::VariantList slots;
     for (int k = 0; k < kSlotCount; ++k) {
-      engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(k),
-                                                            bar_object->GetTransform());
+      engine::GameObject* slot =
+          engine::GameObject::Create("Slot" + std::to_string(k), bar_object->GetTransform());
       auto* image = slot->AddComponent<engine::RawImage>();
       image->GetRectTransform()->SetSizeDelta({160, 160});
       slot->GetTransform()->SetPosition({SlotX(k), kSlotY, 0});
-      slots.push_back(engine::Variant(
-          static_cast<engine::Object*>(slot->AddComponent<InventoryViewerSlot>())));
+      slots.push_back(
+          engine::Variant(static_cast<engine::Object*>(slot->AddComponent<InventoryViewerSlot>())));
     }
     SetField(bar_, "IconSlots", engine::Variant(slots));
     engine::GameObject* drag = engine::GameObject::Create("DragIcon", hud->GetTransform());
@@ -193,7 +192,8 @@ class InventoryTest : public PuzzleTest {
 
     engine::GameObject* prompt_object = engine::GameObject::Create("Prompt", hud->GetTransform());
     prompt_ = prompt_object->AddComponent<FoundItemPopup>();
-    engine::GameObject* prompt_icon = engine::GameObject::Create("Icon", prompt_object->GetTransform());
+    engine::GameObject* prompt_icon =
+        engine::GameObject::Create("Icon", prompt_object->GetTransform());
     prompt_->SetIcon(prompt_icon->AddComponent<engine::RawImage>());
 
     hud_ = hud->AddComponent<HudRoot>();
@@ -230,9 +230,18 @@ class InventoryTest : public PuzzleTest {
       size_t index = static_cast<size_t>(bar_->FirstIndex() + k);
       bool active = bar_->Slots()[static_cast<size_t>(k)]->GetGameObject()->ActiveSelf();
       names.push_back(active && index < bar_->Items().size() ? bar_->Items()[index].item_name
-                                                              : "-");
+                                                             : "-");
     }
     return names;
+  }
+
+  // A restarted game on the current slot with the given items defined again; MakeGame next.
+  void RestartGame(const std::vector<std::string>& items) {
+    Restart();
+    StartSlots();
+    slots_->SelectSlot("One");
+    templates_ = MakeScene("Templates");
+    for (const std::string& name : items) DefineItem(name);
   }
 
   // Adds without the prompt and steps until its object has spawned.

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/RawImage.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/RawImage.h"
 
 namespace engine {
 class GameObject;

@@ -7,9 +7,7 @@
 
 namespace cindral {
 
-engine::RawImage* InventoryViewerSlot::Image() const {
-  return GetComponent<engine::RawImage>();
-}
+engine::RawImage* InventoryViewerSlot::Image() const { return GetComponent<engine::RawImage>(); }
 
 InventoryViewer* InventoryViewerSlot::Viewer() const {
   if (InventoryViewer* viewer = viewer_.Get()) return viewer;

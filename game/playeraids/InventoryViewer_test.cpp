@@ -42,10 +42,9 @@ class InventoryHudTest : public testing::InventoryTest {
       events->ItemDroppedInvalid.Add([this, where](engine::Object*, const InventoryEventArgs& a) {
         drops_.push_back("invalid " + a.ItemName() + " on " + where);
       });
-      events->ItemDroppedInactive.Add(
-          [this, where](engine::Object*, const InventoryEventArgs& a) {
-            drops_.push_back("inactive " + a.ItemName() + " on " + where);
-          });
+      events->ItemDroppedInactive.Add([this, where](engine::Object*, const InventoryEventArgs& a) {
+        drops_.push_back("inactive " + a.ItemName() + " on " + where);
+      });
     }
     Step();
     Collect("Key");
@@ -199,7 +198,8 @@ class InventoryBarTest : public testing::InventoryTest {
 };
 
 TEST_F(InventoryBarTest, FiveSlotsScrollOverSevenItems) {
-  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) bar_->AddItem(name, nullptr, nullptr);
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+    bar_->AddItem(name, nullptr, nullptr);
   EXPECT_EQ(VisibleIcons(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
   for (int i = 0; i < 4; ++i) bar_->ScrollForward();
   EXPECT_EQ(bar_->FirstIndex(), 2);

@@ -5,12 +5,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace cindral {
 

@@ -36,15 +36,6 @@ class FoundItemPopupTest : public testing::PuzzleTest {
     Step();
   }
 
-  bool Touch() {
-    Touches().TouchDown(0, 50, 50);
-    Step();
-    bool reached = input_manager_->TouchCount() > 0;
-    Touches().TouchUp(0);
-    Step();
-    return reached;
-  }
-
   engine::Animation* animation_ = nullptr;
   std::unique_ptr<engine::AnimationClip> outro_;
   std::unique_ptr<engine::Texture2D> icon_;
@@ -59,18 +50,18 @@ TEST_F(FoundItemPopupTest, TouchesWaitForTheMinimumTimeThenDismissOnce) {
   EXPECT_TRUE(popup_->GetGameObject()->ActiveSelf());
   EXPECT_EQ(popup_->TitleKey(), "KEY_NAME");
   EXPECT_EQ(popup_->Icon()->Texture(), icon_.get());  // no item object: the definition's icon
-  Step(16);  // about 0.3 s
-  EXPECT_FALSE(Touch());
+  Step(16);                                           // about 0.3 s
+  EXPECT_FALSE(TouchReachesGame());
   EXPECT_EQ(dismissed, 0);
   EXPECT_FALSE(popup_->IsClosing());
   Step(30);
-  EXPECT_FALSE(Touch());  // the dismissing touch never reaches the game either
+  EXPECT_FALSE(TouchReachesGame());  // the dismissing touch never reaches the game either
   EXPECT_EQ(dismissed, 1);
   EXPECT_TRUE(popup_->IsClosing());  // the callback ran before the outro ended
   EXPECT_FALSE(input_manager_->HasInterceptor());
   Step(40);
   EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(Touch());
+  EXPECT_TRUE(TouchReachesGame());
   EXPECT_EQ(dismissed, 1);
 }
 
@@ -79,7 +70,7 @@ TEST_F(FoundItemPopupTest, TheDelayRunsOnScaledTime) {
   engine::Time::SetTimeScale(0.0f);
   Step(60);
   EXPECT_FLOAT_EQ(popup_->TouchDelay(), 0.6f);
-  EXPECT_FALSE(Touch());
+  EXPECT_FALSE(TouchReachesGame());
   EXPECT_FALSE(popup_->IsClosing());
   engine::Time::SetTimeScale(1.0f);
 }
@@ -88,11 +79,11 @@ TEST_F(FoundItemPopupTest, APopupHiddenOrDestroyedBeforeItsDismissalReleasesTheT
   popup_->Play(&item_, nullptr);
   popup_->GetGameObject()->SetActive(false);
   EXPECT_FALSE(input_manager_->HasInterceptor());
-  EXPECT_TRUE(Touch());
+  EXPECT_TRUE(TouchReachesGame());
   popup_->Play(&item_, nullptr);
   engine::DestroyImmediate(popup_->GetGameObject());
   EXPECT_FALSE(input_manager_->HasInterceptor());
-  EXPECT_TRUE(Touch());
+  EXPECT_TRUE(TouchReachesGame());
 }
 
 }  // namespace

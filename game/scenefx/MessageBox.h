@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/ui/Text.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioEventReference.h"
 
 namespace cindral {

@@ -46,9 +46,9 @@ void PuzzleItemPlaceItem::OnItemDropped(engine::Object*, const ItemDroppedArgs& 
 void PuzzleItemPlaceItem::Place(int index) {
   PlaceItemTable* table = table_.Get();
   if (table == nullptr || index < 0 || index >= static_cast<int>(table->entries.size())) {
-    engine::Log::Error(engine::Str("The place item ", GetGameObject()->Name(),
-                                   " has no table entry ", index),
-                       this);
+    engine::Log::Error(
+        engine::Str("The place item ", GetGameObject()->Name(), " has no table entry ", index),
+        this);
     return;
   }
   placed_index_ = index;

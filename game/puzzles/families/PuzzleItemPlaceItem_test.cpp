@@ -115,12 +115,7 @@ TEST_F(PuzzleItemPlaceItemTest, ALoadShowsThePlacedTextureWithoutTouchingTheInve
   Build();
   lock_->OnItemDropped("Key");
   manager_->SaveNow("One");
-  Restart();
-  StartSlots();
-  slots_->SelectSlot("One");
-  templates_ = MakeScene("Templates");
-  DefineItem("Key");
-  DefineItem("Coin");
+  RestartGame({"Key", "Coin"});
   Build();
   ASSERT_TRUE(manager_->LoadGame("One"));
   Step(2);

@@ -109,8 +109,7 @@ void PuzzleItemReceiveInventory::OnMessageDismissed() {
   dismissal_time_ = engine::Time::CurrentTime();
 }
 
-void PuzzleItemReceiveInventory::RegisterType(
-    engine::TypeBuilder<PuzzleItemReceiveInventory>& t) {
+void PuzzleItemReceiveInventory::RegisterType(engine::TypeBuilder<PuzzleItemReceiveInventory>& t) {
   t.Base<PuzzleItem>()
       .Field("ExpectedItems", &PuzzleItemReceiveInventory::expected_items_)
       .Field("MessageFaces", &PuzzleItemReceiveInventory::message_faces_)

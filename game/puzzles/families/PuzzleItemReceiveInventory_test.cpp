@@ -96,8 +96,8 @@ TEST_F(PuzzleItemReceiveInventoryTest, TheTapThatClosesTheMessageDoesNotReopenIt
 }
 
 TEST_F(PuzzleItemReceiveInventoryTest, TheDropPicksFindItEvenWithoutAMessage) {
-  engine::Ray ray = camera_->ScreenPointToRay(engine::Vector3(ScreenOf({0, 0, 5}).x,
-                                                             ScreenOf({0, 0, 5}).y, 0));
+  engine::Ray ray =
+      camera_->ScreenPointToRay(engine::Vector3(ScreenOf({0, 0, 5}).x, ScreenOf({0, 0, 5}).y, 0));
   EXPECT_FALSE(lock_->CanBeTouched(ray, CindralController::kPickClaim));
   EXPECT_TRUE(lock_->CanBeTouched(ray, PuzzleItemReceiveInventory::kPickDrop));
   EXPECT_TRUE(lock_->CanBeTouched(ray, PuzzleItemReceiveInventory::kPickDropFeedback));
