@@ -47,6 +47,7 @@
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryItemInstance.h"
 #include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/save/CloudPluginBridge.h"
@@ -861,6 +862,9 @@ void CindralController::ExamineInventoryItem(const std::string& item_name) {
       if (engine::Canvas* canvas = hud->ExaminePanelCanvas()) canvas->SetWorldCamera(camera);
     }
     if (camera != nullptr) camera->SetClearFlags(engine::CameraClearFlags::kSolidColor);
+    // The item's camera draws the main camera's post effects too.
+    if (rig->GetComponent<PostFXStackMirror>() == nullptr)
+      rig->GetGameObject()->AddComponent<PostFXStackMirror>();
   }
   InventoryItemData* definition = entry->definition.Get();
   if (definition != nullptr && definition->ExamineLoopSound().IsValid()) {

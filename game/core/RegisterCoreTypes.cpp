@@ -15,6 +15,7 @@
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
+#include "game/frontend/RegisterFrontendTypes.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
   RegisterRenderingTypes(registry);
+  RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");

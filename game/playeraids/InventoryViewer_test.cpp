@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameUtils.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/playeraids/InventoryTestSupport.h"
 
 namespace cindral {
@@ -144,6 +145,7 @@ TEST_F(InventoryHudTest, TappingAnIconExaminesTheItemAndTappingAgainComesBack) {
   EXPECT_EQ(controller_->CurrentFace(), key->ExamineView());
   EXPECT_EQ(key->GetTransform()->Position(), Vector3(0, 200, 0));
   EXPECT_EQ(key->CameraRig()->OwnCamera()->ClearFlags(), engine::CameraClearFlags::kSolidColor);
+  EXPECT_NE(key->CameraRig()->GetComponent<PostFXStackMirror>(), nullptr);
   EXPECT_TRUE(key->IsShown());
   EXPECT_EQ(controller_->ReturnFace(), desk_);
 

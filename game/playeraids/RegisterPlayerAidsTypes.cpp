@@ -15,6 +15,7 @@
 #include "game/playeraids/InventoryManagerState.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -23,6 +24,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");
