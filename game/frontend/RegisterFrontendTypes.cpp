@@ -6,6 +6,9 @@
 #include "game/frontend/LocalizeTexture.h"
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/RemoteTextOverrides.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
 
 namespace cindral {
 
@@ -16,6 +19,9 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedLabel>("LocalizedLabel");
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<RemoteTextLoader>("RemoteTextLoader");
+  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
+  registry.Register<RemoteTextOverrides>("RemoteTextOverrides");
 }
 
 }  // namespace cindral
