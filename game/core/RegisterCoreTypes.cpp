@@ -16,6 +16,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
+#include "game/mechanisms/driven/RegisterDrivenTypes.h"
 #include "game/mechanisms/path/RegisterPathTypes.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPuzzleTypes(registry);
   RegisterPlayerAidsTypes(registry);
   RegisterFamilyTypes(registry);
+  RegisterDrivenTypes(registry);
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
