@@ -109,8 +109,8 @@ bool PathSliderNetwork::IsWithinCaptureRadius(const PathFollower* body) const {
   return distance < capture_radius_;
 }
 
-const PathSliderNetwork::Link* PathSliderNetwork::FindEnabledLinkTo(
-    const std::vector<Link>& links, const PathSliderPoint* point) {
+const PathSliderNetwork::Link* PathSliderNetwork::FindEnabledLinkTo(const std::vector<Link>& links,
+                                                                    const PathSliderPoint* point) {
   for (const Link& link : links) {
     if (link.enabled && link.point_b.Get() == point) return &link;
   }

@@ -71,8 +71,8 @@ TEST_F(PathNetworkTest, LinksJoinAndSeparateTheirEndsOnceWhateverTheRepeats) {
       {0, true, {east}, {hub}, {}},           // enabling an enabled link adds nothing
       {1, true, {east, west}, {hub}, {hub}},  // enabling joins both ends
       {1, true, {east, west}, {hub}, {hub}},
-      {0, false, {west}, {}, {hub}},          // disabling separates both ends
-      {0, false, {west}, {}, {hub}},          // and again changes nothing
+      {0, false, {west}, {}, {hub}},  // disabling separates both ends
+      {0, false, {west}, {}, {hub}},  // and again changes nothing
   };
   for (const Case& c : cases) {
     hub->SetLink(c.index, c.enabled);
@@ -228,8 +228,10 @@ TEST_F(PathNetworkTest, APointIsAvailableUnlessAnotherBodyLeavesOrReachesIt) {
     bool available;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, true}, {asking, nullptr, nullptr, true},
-      {other, p, q, false},              {other, q, p, false},
+      {nullptr, nullptr, nullptr, true},
+      {asking, nullptr, nullptr, true},
+      {other, p, q, false},
+      {other, q, p, false},
       {other, q, r, true},  // merely passing elsewhere
   };
   for (const Case& c : cases) {
@@ -294,8 +296,7 @@ TEST_F(PathNetworkTest, AFollowingPointRidesAlongAndReportsTheEulerDelta) {
   EXPECT_NEAR((hub->GetTransform()->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
   EXPECT_NEAR(hub->RotationDelta().y, 20.0f, 1e-3f);
   EXPECT_NEAR((hub->GetFollowedPosition() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
-  EXPECT_NEAR((hub->FollowedLocalToWorld({0, 2, 0}) - Vector3(3, 2, 5)).Magnitude(), 0.0f,
-              1e-4f);
+  EXPECT_NEAR((hub->FollowedLocalToWorld({0, 2, 0}) - Vector3(3, 2, 5)).Magnitude(), 0.0f, 1e-4f);
   Step();
   EXPECT_EQ(hub->RotationDelta(), Vector3::Zero());
 
@@ -400,7 +401,7 @@ TEST_F(PathNetworkSaveTest, ASavedLinkListOfAnotherLengthRestoresWhatItHas) {
     bool first, second;
   };
   const Case cases[] = {
-      {{false}, false, true},                     // shorter: the second keeps its flag
+      {{false}, false, true},                      // shorter: the second keeps its flag
       {{true, false, false, false}, true, false},  // longer: extra entries ignored
       {{}, true, false},
   };

@@ -11,6 +11,7 @@ void RegisterPathTypes(engine::TypeRegistry& registry) {
   registry.Register<PathSliderPoint>("PathSliderPoint");
   registry.Register<PathSliderNetwork>("PathSliderNetwork");
   registry.Register<PathFollower>("PathFollower");
+  SavedStateRegistry::Global().Register<PathFollowerState>("PathFollowerState");
   SavedStateRegistry::Global().Register<PathSliderPointState>("PathSliderPointState");
   SavedStateRegistry::Global().Register<PathSliderNetworkState>("PathSliderNetworkState");
 }
