@@ -1,6 +1,8 @@
 #include "game/mechanisms/driven/RegisterDrivenTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/driven/DrivenCog.h"
+#include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
 #include "game/mechanisms/driven/DrivenRotation.h"
 #include "game/mechanisms/driven/DrivenRotationScaled.h"
@@ -17,6 +19,8 @@
 namespace cindral {
 
 void RegisterDrivenTypes(engine::TypeRegistry& registry) {
+  SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
+
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
   registry.Register<RotationDrivenAnimationPlayable>("RotationDrivenAnimationPlayable");
@@ -29,6 +33,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<DrivenRelativeTransform>("DrivenRelativeTransform");
   registry.Register<DrivenSegmentRelay>("DrivenSegmentRelay");
   registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
+  registry.Register<DrivenCogBase>("DrivenCogBase");
+  registry.Register<DrivenCog>("DrivenCog");
 }
 
 }  // namespace cindral
