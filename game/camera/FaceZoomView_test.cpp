@@ -179,12 +179,13 @@ TEST_F(FaceZoomViewTest, TheZoomEffectRunsOnlyWhileAZoomInIsUnderWay) {
   engine::GameObject* rig = driver_->GetGameObject();
   ZoomFX* effect = rig->AddComponent<ZoomFX>();
   rig->AddComponent<PostFXController>();
+  effect->SetQualityEnabled(true);
   driver_->SetActive(true);  // looks the effect up
   engine::Transform* end = nullptr;
   zoom_->BeginZoomIn(end);
   EXPECT_TRUE(effect->IsRequested());
   EXPECT_EQ(effect->Target(), zoom_->GetTransform());
-  EXPECT_FLOAT_EQ(effect->TargetAmount(), 3.0f);
+  EXPECT_FLOAT_EQ(effect->ZoomInTime(), 3.0f);
   zoom_->SetEnabled(false);
   EXPECT_FALSE(effect->IsRequested());
 }

@@ -21,6 +21,7 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
+#include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/LoadingScreen.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterRenderingTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");

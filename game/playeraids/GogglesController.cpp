@@ -12,6 +12,14 @@ engine::Ref<GogglesController> g_instance;
 
 GogglesController* GogglesController::Instance() { return g_instance.Get(); }
 
+namespace {
+int g_overlay_mode = 1;
+}
+
+int GogglesController::OverlayMode() { return g_overlay_mode; }
+
+void GogglesController::SetOverlayMode(int mode) { g_overlay_mode = mode; }
+
 void GogglesController::Awake() {
   SaveableBehaviour::Awake();
   if (g_instance && g_instance.Get() != this) {

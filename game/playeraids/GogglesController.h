@@ -27,6 +27,11 @@ class GogglesController : public SaveableBehaviour {
   // The eyepiece of the loaded game scene; null when there is none.
   static GogglesController* Instance();
 
+  // The overlay's rendering variant for the whole process (0 low, 1 standard, 2 Metal-enhanced;
+  // 1 until set), written each time the graphics settings are applied.
+  static int OverlayMode();
+  static void SetOverlayMode(int mode);
+
   void Awake() override;
   void OnDestroy() override;
 

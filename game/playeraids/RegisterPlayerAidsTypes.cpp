@@ -5,6 +5,7 @@
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/PostFXStackMirror.h"
 
 namespace cindral {
 
@@ -16,6 +17,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<HintTextManager>("HintTextManager");
 
   registry.Register<HudRoot>("HudRoot");
+
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 }
 
 }  // namespace cindral

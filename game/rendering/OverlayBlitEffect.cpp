@@ -1,5 +1,7 @@
 #include "game/rendering/OverlayBlitEffect.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -20,6 +22,11 @@ OverlayBlitEffect* OverlayBlitEffect::CopyTo(const OverlayBlitEffect& source,
   copy->wide_texture_name_ = source.wide_texture_name_;
   copy->start_disabled_ = false;
   return copy;
+}
+
+void OverlayBlitEffect::Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+                               bool& /*flip*/) {
+  engine::Graphics::Blit(source, destination);
 }
 
 void OverlayBlitEffect::RegisterType(engine::TypeBuilder<OverlayBlitEffect>& t) {

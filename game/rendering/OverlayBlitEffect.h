@@ -29,6 +29,8 @@ class OverlayBlitEffect : public PostFXEffect {
   // Adds an overlay to the object with the source's shader and textures, not start-disabled.
   static OverlayBlitEffect* CopyTo(const OverlayBlitEffect& source, engine::GameObject* object);
 
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return false; }
 
   static void RegisterType(engine::TypeBuilder<OverlayBlitEffect>& t);

@@ -1,8 +1,18 @@
 #include "game/rendering/SimpleDofCircleEffect.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 
 namespace cindral {
+
+namespace {
+int g_mode = 1;
+}
+
+int SimpleDofCircleEffect::Mode() { return g_mode; }
+
+void SimpleDofCircleEffect::SetMode(int mode) { g_mode = mode; }
 
 void SimpleDofCircleEffect::Awake() {
   PostFXEffect::Awake();
@@ -25,9 +35,19 @@ void SimpleDofCircleEffect::ClearFocus() {
   Evaluate();
 }
 
+void SimpleDofCircleEffect::SetQualityAllowed(bool allowed) {
+  quality_allowed_ = allowed;
+  Evaluate();
+}
+
+void SimpleDofCircleEffect::Render(engine::RenderTexture* source,
+                                   engine::RenderTexture* destination, bool& /*flip*/) {
+  engine::Graphics::Blit(source, destination);
+}
+
 void SimpleDofCircleEffect::Evaluate() {
   const GraphicsSettingsData& quality = GraphicsQualitySettings::Current();
-  bool quality_allows = quality.depth_of_field_allowed && quality.depth_of_field_level > 0;
+  bool quality_allows = quality_allowed_ && quality.DepthOfFieldAllowed();
   SetEnabled(focus_permission_ && quality_allows);
 }
 

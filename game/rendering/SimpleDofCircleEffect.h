@@ -22,9 +22,19 @@ class SimpleDofCircleEffect : public PostFXEffect {
   // next evaluation); otherwise withdraws the permission as well.
   void ClearFocus();
   bool HasFocusPermission() const { return focus_permission_; }
+  // The graphics settings' permission, granted by the post-effect controller at its start.
+  void SetQualityAllowed(bool allowed);
+  bool QualityAllowed() const { return quality_allowed_; }
   bool RememberedFocus() const { return remembered_focus_; }
 
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return true; }
+
+  // How the blur is made, for every instance of the process: 0 half resolution and two
+  // iterations, 1 quarter resolution and one, 2 a cheap two-pass downsample. 1 until set.
+  static int Mode();
+  static void SetMode(int mode);
 
   static void RegisterType(engine::TypeBuilder<SimpleDofCircleEffect>& t);
 
@@ -35,6 +45,7 @@ class SimpleDofCircleEffect : public PostFXEffect {
   float focus_strength_ = 0.5f;
   bool focus_permission_ = false;
   bool remembered_focus_ = false;
+  bool quality_allowed_ = true;
 };
 
 }  // namespace cindral
