@@ -1,65 +1,20 @@
 #include "engine/io/RsaPublicKey.h"
 
 #include <gtest/gtest.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/io/Base64.h"
 #include "engine/io/Md5.h"
+#include "engine/testing/TestKeyPair.h"
 
 namespace engine {
 namespace {
 
-// A key pair made once for the whole program, and its public half in the XML key form.
-struct Signer {
-  EVP_PKEY* key = nullptr;
-  std::string xml;
+using testing::TestKeyPair;
 
-  static std::string Field(EVP_PKEY* key, const char* name) {
-    BIGNUM* number = nullptr;
-    EVP_PKEY_get_bn_param(key, name, &number);
-    std::string bytes(static_cast<size_t>(BN_num_bytes(number)), '\0');
-    BN_bn2bin(number, reinterpret_cast<unsigned char*>(bytes.data()));
-    BN_free(number);
-    return Base64::Encode(bytes);
-  }
-
-  explicit Signer(unsigned bits) : key(EVP_RSA_gen(bits)) {
-    std::string modulus = Field(key, OSSL_PKEY_PARAM_RSA_N);
-    // Key documents often break long fields over lines.
-    modulus.insert(modulus.size() / 2, "\n    ");
-    xml = "<RSAKeyValue><Modulus>" + modulus + "</Modulus><Exponent>" +
-          Field(key, OSSL_PKEY_PARAM_RSA_E) + "</Exponent></RSAKeyValue>";
-  }
-  ~Signer() { EVP_PKEY_free(key); }
-
-  std::string Sign(const std::string& message, const EVP_MD* digest = EVP_sha1()) const {
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    size_t size = 0;
-    EVP_DigestSignInit(context, nullptr, digest, nullptr, key);
-    EVP_DigestSign(context, nullptr, &size, reinterpret_cast<const unsigned char*>(message.data()),
-                   message.size());
-    std::string signature(size, '\0');
-    EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
-                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    EVP_MD_CTX_free(context);
-    signature.resize(size);
-    return signature;
-  }
-};
-
-const Signer& Publisher() {
-  static const Signer* signer = new Signer(2048);
-  return *signer;
-}
-const Signer& Stranger() {
-  static const Signer* signer = new Signer(1024);
-  return *signer;
-}
+const TestKeyPair& Publisher() { return TestKeyPair::Publisher(); }
+const TestKeyPair& Stranger() { return TestKeyPair::Stranger(); }
 
 TEST(Md5, KnownDigests) {
   EXPECT_EQ(Md5::HexHash(""), "D41D8CD98F00B204E9800998ECF8427E");
@@ -72,7 +27,7 @@ TEST(Md5, KnownDigests) {
 TEST(RsaPublicKey, ReadsTheXmlKeyForm) {
   RsaPublicKey key;
   std::string error;
-  ASSERT_TRUE(key.FromXmlString(Publisher().xml, &error)) << error;
+  ASSERT_TRUE(key.FromXmlString(Publisher().PublicKeyXml(), &error)) << error;
   EXPECT_EQ(key.Bits(), 2048);
 
   const std::pair<std::string, std::string> bad[] = {
@@ -112,18 +67,22 @@ TEST(RsaPublicKey, ChecksSha1Signatures) {
   std::string changed_data = data;
   changed_data[1] = 'S';
   const Case cases[] = {
-      {"as signed", Publisher().xml, message, signature, true},
-      {"data changed by one byte", Publisher().xml, Md5::HexHash(changed_data), signature, false},
-      {"signed over the lowercase digest", Publisher().xml, message,
+      {"as signed", Publisher().PublicKeyXml(), message, signature, true},
+      {"data changed by one byte", Publisher().PublicKeyXml(), Md5::HexHash(changed_data),
+       signature, false},
+      {"signed over the lowercase digest", Publisher().PublicKeyXml(), message,
        Publisher().Sign(Md5::HexHash(data, false)), false},
-      {"signed over the raw digest", Publisher().xml, message, Publisher().Sign(raw_digest), false},
-      {"signed with SHA-256", Publisher().xml, message, Publisher().Sign(message, EVP_sha256()),
+      {"signed over the raw digest", Publisher().PublicKeyXml(), message,
+       Publisher().Sign(raw_digest), false},
+      {"signed with SHA-256", Publisher().PublicKeyXml(), message,
+       Publisher().Sign(message, TestKeyPair::Digest::kSha256), false},
+      {"one bit of the signature flipped", Publisher().PublicKeyXml(), message, flipped, false},
+      {"the signature cut short", Publisher().PublicKeyXml(), message, signature.substr(0, 255),
        false},
-      {"one bit of the signature flipped", Publisher().xml, message, flipped, false},
-      {"the signature cut short", Publisher().xml, message, signature.substr(0, 255), false},
-      {"no signature", Publisher().xml, message, "", false},
-      {"another key", Stranger().xml, message, signature, false},
-      {"signed by the other key", Publisher().xml, message, Stranger().Sign(message), false},
+      {"no signature", Publisher().PublicKeyXml(), message, "", false},
+      {"another key", Stranger().PublicKeyXml(), message, signature, false},
+      {"signed by the other key", Publisher().PublicKeyXml(), message, Stranger().Sign(message),
+       false},
   };
   for (const Case& c : cases) {
     RsaPublicKey key;

@@ -16,8 +16,8 @@ engine::Ref<FadeManager> g_instance;
 
 engine::Color Opaque(const engine::Color& c) { return {c.r, c.g, c.b, 1.0f}; }
 
-// The share of what is left that one step of dt covers. A fade with no time left ends in
-// this step, so the step never divides by zero.
+// The share of what is left that one step of dt covers, taken of the time left before the
+// step. A fade with no time left ends in this step, so the step never divides by zero.
 float StepFraction(float dt, float remaining) {
   if (!(remaining > 0.0f)) return 1.0f;
   return engine::Mathf::Clamp01(dt / remaining);
@@ -160,13 +160,16 @@ void FadeManager::Update() {
   last_real_time_ = now;
 
   if (state_ == kFadingOut) {
-    float f = StepFraction(dt, remaining_time_);
+    // The step's share is taken of the time left after it, so the cover is full one step
+    // before the time runs out; the step that runs it out ends on the target.
     remaining_time_ -= dt;
+    bool time_up = !(remaining_time_ > 0.0f);
+    float f = time_up ? 1.0f : engine::Mathf::Clamp01(dt / remaining_time_);
     amount_ += f * (1.0f - amount_);
     current_colour_ += (target_colour_ - current_colour_) * f;
-    if (f >= 1.0f || MathUtil::ApproxEqualDefault(amount_, 1.0f)) {
+    if (time_up || MathUtil::ApproxEqualDefault(amount_, 1.0f)) {
       amount_ = 1.0f;
-      current_colour_ = target_colour_;
+      if (time_up) current_colour_ = target_colour_;
       state_ = kCovered;
       RunCallback();
     }

@@ -55,8 +55,8 @@ TEST_F(FadeManagerTest, WakesClearAndDisabledOnATopOverlayCanvas) {
   EXPECT_EQ(fade_->GetGameObject()->GetScene(), engine::SceneManager::System()->PersistentScene());
 }
 
-// One fade, step by step: the amount and colour after each step of kDt, and the step on which
-// the fade ends (on the target exactly, callback once).
+// One fade, step by step: the amount after each step of kDt, and the step on which the fade
+// ends (on the target exactly, callback once).
 struct TimelineCase {
   std::string name;
   float time;
@@ -68,7 +68,7 @@ struct TimelineCase {
 class FadeOutTimelineTest : public FadeManagerTest,
                             public ::testing::WithParamInterface<TimelineCase> {};
 
-TEST_P(FadeOutTimelineTest, RisesLinearlyAndEndsOnTheTarget) {
+TEST_P(FadeOutTimelineTest, RisesOverTheTimeLessOneStepAndEndsOnTheTarget) {
   const TimelineCase& c = GetParam();
   int calls = 0;
   fade_->FadeOut(Count(calls), false, Color::Red(), c.time);
@@ -90,9 +90,14 @@ TEST_P(FadeOutTimelineTest, RisesLinearlyAndEndsOnTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fades, FadeOutTimelineTest,
-    ::testing::Values(TimelineCase{"OneSecond", 1.0f, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f}, 4},
-                      // The last step meets a remaining time of exactly 0 (once a NaN).
-                      TimelineCase{"EndsExactlyOnAStep", 0.5f, {0.5f, 1.0f, 1.0f}, 2},
+    // Each step takes its share of the time left after it: a fade of T is full after T - kDt.
+    ::testing::Values(TimelineCase{"OneSecond", 1.0f, {1 / 3.0f, 2 / 3.0f, 1.0f, 1.0f}, 3},
+                      TimelineCase{"HalfASecond", 0.5f, {1.0f, 1.0f}, 1},
+                      // The step leaves a tenth of a second, which it would overshoot.
+                      TimelineCase{"LastStepLongerThanTheRest", 1.1f,
+                                   {0.25f / 0.85f, 0.5f / 0.85f, 0.75f / 0.85f, 1.0f, 1.0f}, 4},
+                      // The step meets a remaining time of exactly 0 (once a NaN).
+                      TimelineCase{"EndsExactlyOnAStep", 0.25f, {1.0f, 1.0f}, 1},
                       // The step is longer than the whole fade.
                       TimelineCase{"ShorterThanAStep", 0.1f, {1.0f, 1.0f}, 1},
                       TimelineCase{"NegativeTime", -1.0f, {1.0f}, 1}),
@@ -134,11 +139,24 @@ TEST_F(FadeManagerTest, AFadeOutFromAPartlyCoveredScreenBlendsTheColour) {
   EXPECT_EQ(fade_->CurrentColour(), Color::White());  // from clear only the amount rises
   fade_->FadeOut(nullptr, false, Color::Red(), 1.0f);
   Step(1, kDt);
-  EXPECT_NEAR(fade_->Amount(), 0.625f, 1e-5f);
-  EXPECT_NEAR(fade_->CurrentColour().g, 0.75f, 1e-5f);
-  Step(3, kDt);
+  EXPECT_NEAR(fade_->Amount(), 7 / 9.0f, 1e-5f);
+  EXPECT_NEAR(fade_->CurrentColour().g, 2 / 3.0f, 1e-5f);
+  Step(2, kDt);
   EXPECT_TRUE(fade_->IsCovered());
   EXPECT_EQ(fade_->CurrentColour(), Color::Red());
+}
+
+// Already covered, the amount is full at the first update; the colour has moved only that
+// step's share towards the new one.
+TEST_F(FadeManagerTest, AFadeOutFromACoveredScreenEndsAtOnceWithTheColourPartlyBlended) {
+  int calls = 0;
+  fade_->SetCovered(Color::Black());
+  fade_->FadeOut(Count(calls), false, Color::Red(), 1.0f);
+  Step(1, kDt);
+  EXPECT_TRUE(fade_->IsCovered());
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(fade_->CurrentColour().r, 1 / 3.0f, 1e-5f);
+  EXPECT_EQ(fade_->CurrentColour().a, 1.0f);
 }
 
 TEST_F(FadeManagerTest, ATimeOfZeroCoversAtOnceAndRunsTheCallbackBeforeReturning) {
@@ -183,9 +201,9 @@ TEST_F(FadeManagerTest, ThePauseDoesNotStopAFade) {
   int calls = 0;
   fade_->FadeOut(Count(calls), false, Color::Black(), 1.0f);
   engine::Time::SetTimeScale(0.0f);
-  Step(3, kDt);
+  Step(2, kDt);
   EXPECT_EQ(engine::Time::DeltaTime(), 0.0f);
-  EXPECT_NEAR(fade_->Amount(), 0.75f, 1e-5f);
+  EXPECT_NEAR(fade_->Amount(), 2 / 3.0f, 1e-5f);
   Step(1, kDt);
   EXPECT_TRUE(fade_->IsCovered());
   EXPECT_EQ(calls, 1);
@@ -195,8 +213,8 @@ TEST_F(FadeManagerTest, TheListenerFadesWithTheCoverAndComesBack) {
   engine::AudioListener::SetVolume(0.8f);
   fade_->FadeOut(nullptr, true, Color::Black(), 1.0f);
   Step(2, kDt);
-  EXPECT_NEAR(engine::AudioListener::Volume(), 0.4f, 1e-5f);
-  Step(2, kDt);
+  EXPECT_NEAR(engine::AudioListener::Volume(), 0.8f / 3, 1e-5f);
+  Step(1, kDt);
   EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
   fade_->FadeIn(nullptr, true, nullptr, 1.0f);
   Step(1, kDt);
@@ -242,7 +260,7 @@ TEST_F(FadeManagerTest, AFlashGoesOutAndBackInAndReplacesAWaitingCallback) {
 TEST_F(FadeManagerTest, TheCoverAlphaEasesInPlainModeAndIsOnOrOffWithAMaterial) {
   fade_->FadeOut(nullptr, false, Color::Black(), 1.0f);
   Step(1, kDt);
-  EXPECT_NEAR(fade_->CoverAlpha(), 3 * 0.0625f - 2 * 0.015625f, 1e-6f);
+  EXPECT_NEAR(fade_->CoverAlpha(), 3 / 9.0f - 2 / 27.0f, 1e-6f);
   EXPECT_EQ(fade_->ImageColour(), Color::Black());
 
   engine::GameObject* material = Material();

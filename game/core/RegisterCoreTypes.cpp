@@ -15,6 +15,8 @@
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
@@ -24,6 +26,7 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -58,7 +61,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
+  registry.Register<RemoteTextLoader>("RemoteTextLoader");
+  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }
 

@@ -53,7 +53,7 @@ class FadeNodeTest : public engine::testing::EngineTest {
 };
 
 TEST_F(FadeNodeTest, InputIsBlockedForExactlyTheFade) {
-  node_->FadeOut(0.5f, Color::Red());
+  node_->FadeOut(0.75f, Color::Red());  // covered at its second step
   EXPECT_TRUE(node_->Out());
   EXPECT_EQ(Blocks(), 1);
   EXPECT_TRUE(fade_->IsFadingOut());

@@ -1,19 +1,65 @@
 #include "game/playeraids/HintManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Time.h"
+#include "game/audio/AmbientAudioManager.h"
+#include "game/core/CindralController.h"
+#include "game/core/GameUtils.h"
+#include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
+#include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/save/SaveSlotManager.h"
+#include "game/scenefx/HintDefinition.h"
 
 namespace cindral {
 
 namespace {
+
 engine::Ref<HintManager> g_instance;
+
 constexpr const char* kMissingHint = "No hint is registered under the key ";
+// A stopped countdown waits at this value until the player views the ready stage.
+constexpr float kStopped = -1.0f;
+
+bool IsStopped(float value) { return std::fabs(value - kStopped) <= 0.0001f; }
+
 }  // namespace
+
+std::string HintEntry::ActiveSet() const {
+  if (set_index < 0 || set_index >= static_cast<int>(hint_sets.size())) return {};
+  return hint_sets[set_index];
+}
+
+void HintEntry::RegisterStruct(engine::StructBuilder<HintEntry>& b) {
+  b.Field("key", &HintEntry::key)
+      .Field("hintSets", &HintEntry::hint_sets)
+      .Field("setIndex", &HintEntry::set_index)
+      .Field("stageCount", &HintEntry::stage_count)
+      .Field("priority", &HintEntry::priority)
+      .Field("available", &HintEntry::available)
+      .Field("puzzleActive", &HintEntry::puzzle_active)
+      .Field("leaveRoom", &HintEntry::leave_room)
+      .Field("delay", &HintEntry::delay);
+}
+
+void HintManagerSavedState::RegisterFields(SavedStateBuilder<HintManagerSavedState>& b) {
+  b.Base<SavedState>()
+      .Field("entries", &HintManagerSavedState::entries)
+      .Field("candidateKeys", &HintManagerSavedState::candidate_keys)
+      .Field("currentHintKey", &HintManagerSavedState::current_hint_key)
+      .Field("stage", &HintManagerSavedState::stage)
+      .Field("countdown", &HintManagerSavedState::countdown)
+      .Field("initialCountdown", &HintManagerSavedState::initial_countdown);
+}
 
 HintManager* HintManager::Instance() { return g_instance.Get(); }
 
@@ -23,23 +69,52 @@ void HintManager::Awake() {
     engine::Log::Warning("A second hint manager woke; it replaces the first", this);
   }
   g_instance = this;
+  for (HintDefinition* definition :
+       engine::Resources::LoadAll<HintDefinition>(HintDefinition::kResourceFolder)) {
+    AddDefinition(*definition);
+  }
+}
+
+void HintManager::Start() {
+  if (CindralController* controller = CindralController::Instance()) {
+    area_unloaded_ = controller->SubLevelUnloaded.Add(
+        this, [this](engine::Object*, const SubLevelEventArgs&) { leave_room_armed_ = false; });
+  }
+  if (HintTextManager* text = HintTextManager::Instance()) {
+    text_hidden_ = text->TextHidden.Add(
+        this, [this](engine::Object*, const engine::EventArgs&) { text_open_ = false; });
+  }
 }
 
 void HintManager::OnDestroy() {
   SaveableBehaviour::OnDestroy();
+  area_unloaded_.Reset();
+  text_hidden_.Reset();
   if (g_instance.Get() == this) g_instance.Reset();
 }
 
 void HintManager::AddHint(const std::string& key, bool available, int priority) {
-  if (entries_.count(key) != 0) {
-    engine::Log::Warning(engine::Str("A hint is already registered under the key ", key), this);
-    return;
-  }
-  Entry entry;
+  HintEntry entry;
   entry.key = key;
   entry.available = available;
   entry.priority = priority;
-  entries_.emplace(key, std::move(entry));
+  if (!entries_.emplace(key, std::move(entry)).second) {
+    engine::Log::Warning(engine::Str("A hint is already registered under the key ", key), this);
+  }
+}
+
+void HintManager::AddDefinition(const HintDefinition& definition) {
+  HintEntry entry;
+  entry.key = definition.Key();
+  entry.hint_sets = definition.HintSets();
+  entry.priority = definition.Priority();
+  entry.available = definition.InitiallyAvailable();
+  entry.leave_room = definition.LeaveAreaHint();
+  entry.delay = definition.Delay();
+  std::string key = entry.key;
+  if (!entries_.emplace(key, std::move(entry)).second) {
+    engine::Log::Error(engine::Str("Two hint definitions share the key ", key), this);
+  }
 }
 
 bool HintManager::HasHint(std::string_view key) const { return Find(key) != nullptr; }
@@ -58,14 +133,27 @@ void HintManager::SetPuzzleActiveInScene(std::string_view scene_name, std::strin
 }
 
 void HintManager::SetPuzzleActiveByKey(std::string_view key, bool active) {
-  Entry* entry = Find(key);
+  HintEntry* entry = Find(key);
   if (entry == nullptr || entry->puzzle_active == active) return;
   entry->puzzle_active = active;
   UpdateCandidate(*entry);
 }
 
+bool HintManager::IsPuzzleActive(const HintLink* link) const {
+  if (!engine::IsAlive(link)) {
+    engine::Log::Error("A puzzle flag was read through a missing hint link", this);
+    return false;
+  }
+  return IsPuzzleActiveByKey(link->Key());
+}
+
+bool HintManager::IsPuzzleActiveInScene(std::string_view scene_name,
+                                        std::string_view object_name) const {
+  return IsPuzzleActiveByKey(CrossSceneReference::MakeKey(scene_name, object_name));
+}
+
 bool HintManager::IsPuzzleActiveByKey(std::string_view key) const {
-  const Entry* entry = Find(key);
+  const HintEntry* entry = Find(key);
   if (entry == nullptr) {
     engine::Log::Error(engine::Str(kMissingHint, key), this);
     return false;
@@ -83,7 +171,7 @@ void HintManager::SetHintAvailableInScene(std::string_view scene_name, std::stri
 }
 
 void HintManager::SetHintAvailableByKey(std::string_view key, bool available) {
-  Entry* entry = Find(key);
+  HintEntry* entry = Find(key);
   if (entry == nullptr) {
     engine::Log::Error(engine::Str(kMissingHint, key, "; its availability is unchanged"), this);
     return;
@@ -97,8 +185,13 @@ bool HintManager::IsHintAvailable(const engine::Component* component) const {
   return IsHintAvailableByKey(CrossSceneReference::KeyOf(component));
 }
 
+bool HintManager::IsHintAvailableInScene(std::string_view scene_name,
+                                         std::string_view object_name) const {
+  return IsHintAvailableByKey(CrossSceneReference::MakeKey(scene_name, object_name));
+}
+
 bool HintManager::IsHintAvailableByKey(std::string_view key) const {
-  const Entry* entry = Find(key);
+  const HintEntry* entry = Find(key);
   if (entry == nullptr) {
     engine::Log::Error(engine::Str(kMissingHint, key), this);
     return false;
@@ -106,30 +199,281 @@ bool HintManager::IsHintAvailableByKey(std::string_view key) const {
   return entry->available;
 }
 
+void HintManager::SetHintSet(const engine::Component* component, int index) {
+  SetHintSetByKey(CrossSceneReference::KeyOf(component), index);
+}
+
+void HintManager::SetHintSetInScene(std::string_view scene_name, std::string_view object_name,
+                                    int index) {
+  SetHintSetByKey(CrossSceneReference::MakeKey(scene_name, object_name), index);
+}
+
+void HintManager::SetHintSetByKey(std::string_view key, int index) {
+  HintEntry* entry = Find(key);
+  if (entry == nullptr) {
+    engine::Log::Error(engine::Str(kMissingHint, key, "; its hint set is unchanged"), this);
+    return;
+  }
+  entry->set_index = index;
+  entry->stage_count = CountStages(entry->ActiveSet());
+  if (entry->key != current_key_) return;
+  stage_ = -1;
+  countdown_ = initial_countdown_ = DelayOf(*entry);
+  ResetHud();
+}
+
+void HintManager::ShowHint() {
+  const HintEntry* current = CurrentHint();
+  if (current != nullptr && !text_open_) {
+    text_open_ = true;
+    shown_stage_ = stage_;
+    if (HudRoot* hud = HudRoot::Instance()) hud->SetHintButtonFlashing(false);
+    if (IsStopped(countdown_) && IsStopped(initial_countdown_)) {
+      countdown_ = initial_countdown_ = next_stage_delay_;
+      CindralController* controller = CindralController::Instance();
+      if (current->leave_room && controller != nullptr && controller->IsInSubLevel() &&
+          !controller->IsSubLevelPending()) {
+        countdown_ = initial_countdown_ = leave_room_delay_;
+        leave_room_armed_ = true;
+      }
+    }
+    ShowStageText(stage_);
+    HintShown.Invoke(this, {stage_ + 1, current->stage_count});
+    return;
+  }
+  if (text_open_) CloseHintText();
+}
+
+void HintManager::ShowStageText(int stage) {
+  shown_stage_ = stage;
+  const HintEntry* current = CurrentHint();
+  if (current == nullptr) return;
+  if (HintTextManager* text = HintTextManager::Instance()) {
+    text->ShowText(StageKey(current->ActiveSet(), stage), std::string(), text_duration_);
+  }
+}
+
+void HintManager::ShowStageTextInPlace(int stage) {
+  shown_stage_ = stage;
+  const HintEntry* current = CurrentHint();
+  if (current == nullptr) return;
+  if (HintTextManager* text = HintTextManager::Instance()) {
+    text->ShowTextInPlace(StageKey(current->ActiveSet(), stage), text_duration_);
+  }
+}
+
+void HintManager::SetHintsEnabled(bool enabled) {
+  HudRoot* hud = HudRoot::Instance();
+  if (hud == nullptr) return;
+  hud->SetHintButtonVisible(enabled && stage_ != -1);
+  hud->SetHintButtonFlashing(false);
+}
+
+bool HintManager::HintsEnabled() {
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  const GameOptions* options = slots != nullptr ? slots->CurrentOptions() : nullptr;
+  return options == nullptr || options->HintsEnabled();
+}
+
 bool HintManager::IsCandidate(std::string_view key) const {
   return std::find(candidates_.begin(), candidates_.end(), key) != candidates_.end();
 }
 
-HintManager::Entry* HintManager::Find(std::string_view key) {
-  auto it = entries_.find(key);
-  return it != entries_.end() ? &it->second : nullptr;
+const HintEntry* HintManager::CurrentHint() const {
+  return current_key_.empty() ? nullptr : Find(current_key_);
 }
 
-const HintManager::Entry* HintManager::Find(std::string_view key) const {
-  auto it = entries_.find(key);
-  return it != entries_.end() ? &it->second : nullptr;
+void HintManager::SetCountdown(float seconds) { countdown_ = initial_countdown_ = seconds; }
+
+void HintManager::ResetCountdown() {
+  if (countdown_ > 0.0f && stage_ == -1) countdown_ = initial_countdown_;
 }
 
-void HintManager::UpdateCandidate(const Entry& entry) {
-  bool wanted = entry.available && entry.puzzle_active;
-  auto it = std::find(candidates_.begin(), candidates_.end(), entry.key);
-  if (wanted && it == candidates_.end()) {
-    candidates_.push_back(entry.key);
-  } else if (!wanted && it != candidates_.end()) {
-    candidates_.erase(it);
+std::string HintManager::StageKey(const std::string& prefix, int stage) {
+  return prefix + StageSuffix(stage);
+}
+
+std::string HintManager::StageSuffix(int stage) { return engine::Str(kStageSuffix, stage + 1); }
+
+int HintManager::CountStages(const std::string& prefix) {
+  if (prefix.empty()) return 0;
+  int n = 0;
+  while (Localization::Has(StageKey(prefix, n))) ++n;
+  return n;
+}
+
+void HintManager::Update() {
+  if (CurrentHint() == nullptr) {
+    ChooseHint();
+    if (CurrentHint() == nullptr) return;
+  }
+  if (countdown_ <= 0.0f) return;
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr || !controller->IsCutscenePlaying()) {
+    countdown_ -= engine::Time::DeltaTime();
+  }
+  if (countdown_ < 0.0f) OnStageCountdownEnded();
+}
+
+void HintManager::OnStageCountdownEnded() {
+  const HintEntry* current = CurrentHint();
+  HudRoot* hud = HudRoot::Instance();
+  if (stage_ + 1 < current->stage_count) {
+    ++stage_;
+    countdown_ = initial_countdown_ = kStopped;
+    if (!HintsEnabled()) {
+      if (hud != nullptr) {
+        hud->SetHintButtonVisible(false);
+        hud->SetHintButtonFlashing(false);
+      }
+      return;
+    }
+    if (text_open_) {
+      StageReady.Invoke(this, {stage_});
+    } else {
+      if (hud != nullptr) {
+        hud->SetHintButtonVisible(true);
+        hud->SetHintButtonFlashing(true);
+      }
+      if (sound_armed_) {
+        sound_armed_ = false;
+        GameUtils::PlayOneShot(hint_sound_.Get(), AmbientAudioManager::InterfaceGroup(), 1.0f);
+      }
+    }
+    SaveSlotManager* slots = SaveSlotManager::Instance();
+    if (slots != nullptr && !slots->HintHelpShown()) {
+      if (HintTextManager* text = HintTextManager::Instance()) {
+        text->ShowText(kHelpTextKey, kHelpTitleKey, kNoticeSeconds);
+      }
+      slots->SetHintHelpShown(true);
+    }
+    return;
+  }
+  if (leave_room_armed_) {
+    if (HintTextManager* text = HintTextManager::Instance()) {
+      text->ShowText(leave_room_text_key_, kHelpTitleKey, kNoticeSeconds);
+    }
+    leave_room_armed_ = false;
   }
 }
 
-void HintManager::RegisterType(engine::TypeBuilder<HintManager>& t) { t.Base<SaveableBehaviour>(); }
+HintEntry* HintManager::Find(std::string_view key) {
+  auto it = entries_.find(key);
+  return it != entries_.end() ? &it->second : nullptr;
+}
+
+const HintEntry* HintManager::Find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it != entries_.end() ? &it->second : nullptr;
+}
+
+void HintManager::UpdateCandidate(HintEntry& entry) {
+  bool wanted = entry.available && entry.puzzle_active;
+  auto it = std::find(candidates_.begin(), candidates_.end(), entry.key);
+  if (wanted && it == candidates_.end()) {
+    entry.stage_count = CountStages(entry.ActiveSet());
+    candidates_.push_back(entry.key);
+    current_key_.clear();
+    ChooseHint();
+  } else if (!wanted && it != candidates_.end()) {
+    candidates_.erase(it);
+    current_key_.clear();
+    stage_ = -1;
+    ChooseHint();
+  }
+}
+
+float HintManager::DelayOf(const HintEntry& entry) const {
+  return entry.delay == 0.0f ? default_delay_ : entry.delay;
+}
+
+void HintManager::ChooseHint() {
+  const HintEntry* best = nullptr;
+  for (const std::string& key : candidates_) {
+    const HintEntry* entry = Find(key);
+    if (entry != nullptr && (best == nullptr || entry->priority >= best->priority)) best = entry;
+  }
+  if (best != nullptr) {
+    current_key_ = best->key;
+    stage_ = -1;
+    countdown_ = initial_countdown_ = DelayOf(*best);
+  }
+  ResetHud();
+}
+
+void HintManager::ResetHud() {
+  HudRoot* hud = HudRoot::Instance();
+  if (hud != nullptr) {
+    HintHud* row = hud->GetHintHud();
+    if (row != nullptr && row->Enabled()) {
+      if (HintTextManager* text = HintTextManager::Instance()) text->ShowText("", "", 0.0f);
+    }
+    hud->SetHintButtonFlashing(false);
+    hud->SetHintButtonVisible(false);
+  }
+  sound_armed_ = false;
+}
+
+void HintManager::CloseHintText() {
+  HudRoot* hud = HudRoot::Instance();
+  HintHud* row = hud != nullptr ? hud->GetHintHud() : nullptr;
+  if (row != nullptr && row->Enabled()) {
+    if (HintTextManager* text = HintTextManager::Instance()) text->ShowText("", "", 0.0f);
+  }
+}
+
+std::unique_ptr<SavedState> HintManager::CreateSavedState() {
+  return std::make_unique<HintManagerSavedState>();
+}
+
+void HintManager::SaveState(SavedState& state) {
+  auto* saved = dynamic_cast<HintManagerSavedState*>(&state);
+  if (saved == nullptr) return;
+  saved->entries.clear();
+  for (const auto& [key, entry] : entries_) saved->entries.emplace(key, entry);
+  saved->candidate_keys = candidates_;
+  saved->current_hint_key = CurrentHint() != nullptr ? current_key_ : std::string();
+  saved->stage = stage_;
+  saved->countdown = countdown_;
+  saved->initial_countdown = initial_countdown_;
+}
+
+void HintManager::LoadState(const SavedState& state, int version) {
+  const auto* saved = dynamic_cast<const HintManagerSavedState*>(&state);
+  if (saved == nullptr) return;
+  for (const auto& [key, entry] : saved->entries) {
+    HintEntry* own = Find(key);
+    if (own == nullptr) continue;
+    own->puzzle_active = entry.puzzle_active;
+    own->available = entry.available;
+    own->set_index = entry.set_index;
+  }
+  candidates_.clear();
+  for (const std::string& key : saved->candidate_keys) {
+    HintEntry* entry = Find(key);
+    if (entry == nullptr || IsCandidate(key)) continue;
+    entry->stage_count = CountStages(entry->ActiveSet());
+    candidates_.push_back(key);
+  }
+  current_key_ = Find(saved->current_hint_key) != nullptr ? saved->current_hint_key : std::string();
+  stage_ = saved->stage;
+  if (const HintEntry* current = CurrentHint()) {
+    // The last stage is the highest a ready stage can be.
+    stage_ = std::clamp(stage_, -1, std::max(-1, current->stage_count - 1));
+  }
+  countdown_ = std::max(kLoadedCountdownFloor, saved->countdown);
+  initial_countdown_ = saved->initial_countdown;
+}
+
+void HintManager::RegisterType(engine::TypeBuilder<HintManager>& t) {
+  t.Base<SaveableBehaviour>()
+      .Field("textDuration", &HintManager::text_duration_)
+      .Field("defaultDelay", &HintManager::default_delay_)
+      .Field("nextStageDelay", &HintManager::next_stage_delay_)
+      .Field("leaveRoomDelay", &HintManager::leave_room_delay_)
+      .Field("leaveRoomTextKey", &HintManager::leave_room_text_key_)
+      .Field("hintSound", &HintManager::hint_sound_)
+      .Message("ShowHint", &HintManager::ShowHint);
+}
 
 }  // namespace cindral

@@ -9,8 +9,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/save/SceneSaveRegistration.h"
+#include "game/save/SceneSaveState.h"
+#include "game/scenefx/HintDefinition.h"
 
 namespace cindral {
 namespace {
@@ -72,6 +79,159 @@ TEST_F(HintManagerTest, ALinkAddressesItsHintAndAnObjectItsOwnKey) {
   hints_->SetPuzzleActive(nullptr, false);
   EXPECT_TRUE(hints_->IsPuzzleActiveByKey("Garden::Bowl"));
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "missing hint link"));
+}
+
+
+// Stages, the HUD button and saving, with a HUD, a text panel and a save registration.
+class HintStagesTest : public testing::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    Localization::SetTable(Localization::kDefaultLanguage,
+                           {{"LAMP_H1", "Look up"}, {"LAMP_H2", "Pull the cord"},
+                            {"LAMP_H3", "Pull it twice"}, {"DOOR_H1", "Knock"}});
+    scene_ = MakeSaveScene("Game", true);
+    engine::GameObject* hud_object = engine::GameObject::CreateIn(scene_, "Hud");
+    button_ = engine::GameObject::Create("HintButton", hud_object->GetTransform());
+    hud_ = hud_object->AddComponent<HudRoot>();
+    hud_->SetHintButton(button_);
+    text_ = engine::GameObject::CreateIn(scene_, "HintText")->AddComponent<HintTextManager>();
+    hints_ = engine::GameObject::CreateIn(scene_, "Hints")->AddComponent<HintManager>();
+    Step();
+  }
+
+  // A candidate hint of the game scene under the object name.
+  std::string Candidate(const std::string& object, const std::string& set, int priority,
+                        float delay) {
+    HintDefinition definition;
+    definition.SetSceneName("Game");
+    definition.SetObjectPath("/" + object);
+    definition.SetHintSets({set});
+    definition.SetPriority(priority);
+    definition.SetDelay(delay);
+    hints_->AddDefinition(definition);
+    hints_->SetPuzzleActiveByKey(definition.Key(), true);
+    return definition.Key();
+  }
+
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  engine::Scene* scene_ = nullptr;
+  engine::GameObject* button_ = nullptr;
+  HudRoot* hud_ = nullptr;
+  HintTextManager* text_ = nullptr;
+  HintManager* hints_ = nullptr;
+};
+
+TEST_F(HintStagesTest, TheHighestPriorityWinsTheLaterOnTiesAndTheDelayStartsTheCountdown) {
+  struct Case {
+    std::vector<int> priorities;
+    float delay;
+    int chosen;
+    float countdown;
+  };
+  const Case cases[] = {
+      {{5, 5, 3}, 12.5f, 1, 12.5f},
+      {{3, 5}, 0.0f, 1, 60.0f},
+      {{7, 2, 2}, 0.0f, 0, 60.0f},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    std::vector<std::string> keys;
+    for (int priority : c.priorities) {
+      keys.push_back(Candidate("Object" + std::to_string(n++), "LAMP", priority, c.delay));
+    }
+    ASSERT_NE(hints_->CurrentHint(), nullptr);
+    EXPECT_EQ(hints_->CurrentHint()->key, keys[c.chosen]);
+    EXPECT_EQ(hints_->CurrentHint()->stage_count, 3);
+    EXPECT_EQ(hints_->Stage(), -1);
+    EXPECT_FLOAT_EQ(hints_->Countdown(), c.countdown);
+    for (const std::string& key : keys) hints_->SetHintAvailableByKey(key, false);
+    EXPECT_EQ(hints_->CurrentHint(), nullptr);
+  }
+}
+
+TEST_F(HintStagesTest, AReadyStageIsOfferedOpenedAndFollowedByTheNext) {
+  std::vector<HintShownEventArgs> shown;
+  hints_->HintShown.Add([&](engine::Object*, const HintShownEventArgs& e) { shown.push_back(e); });
+  std::string lamp = Candidate("Lamp", "LAMP", 0, 2.0f);
+  EXPECT_FALSE(button_->ActiveSelf());
+  StepSeconds(2.1f);
+  EXPECT_EQ(hints_->Stage(), 0);
+  EXPECT_FLOAT_EQ(hints_->Countdown(), -1.0f);  // stopped until viewed
+  EXPECT_TRUE(button_->ActiveSelf());
+
+  hints_->ShowHint();
+  EXPECT_TRUE(hints_->IsTextOpen());
+  EXPECT_EQ(text_->Text(), "LAMP_H1");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].level, 1);
+  EXPECT_EQ(shown[0].stage_count, 3);
+  EXPECT_FLOAT_EQ(hints_->Countdown(), 30.0f);
+
+  // The text closes by itself; the next stage is offered on the button 30 s after viewing.
+  StepSeconds(15.0f);
+  EXPECT_FALSE(hints_->IsTextOpen());
+  EXPECT_EQ(hints_->Stage(), 0);
+  StepSeconds(15.5f);
+  EXPECT_EQ(hints_->Stage(), 1);
+
+  // A stage that becomes ready while the text is open arrives as an event instead.
+  std::vector<int> ready;
+  hints_->StageReady.Add([&](engine::Object*, const HintStageEventArgs& e) {
+    ready.push_back(e.stage);
+  });
+  hints_->ShowHint();
+  hints_->SetCountdown(0.5f);
+  StepSeconds(0.6f);
+  EXPECT_EQ(ready, (std::vector<int>{2}));
+
+  // Making the current hint unavailable chooses anew: no hint, no button.
+  hints_->SetHintAvailableByKey(lamp, false);
+  EXPECT_EQ(hints_->CurrentHint(), nullptr);
+  EXPECT_EQ(hints_->Stage(), -1);
+  EXPECT_FALSE(button_->ActiveSelf());
+}
+
+TEST_F(HintStagesTest, ASavedGameRestoresTheHintsWithACountdownOfAtLeastTwentySeconds) {
+  struct Case {
+    float countdown;
+    int stage;
+    float loaded_countdown;
+    int loaded_stage;
+  };
+  const Case cases[] = {
+      {45.0f, -1, 45.0f, -1},
+      {3.0f, 0, 20.0f, 0},
+      {-1.0f, 1, 20.0f, 1},
+      // A stage past the last is the last stage, not one beyond it.
+      {-1.0f, 7, 20.0f, 2},
+  };
+  std::string lamp = Candidate("Lamp", "LAMP", 1, 0.0f);
+  std::string door = Candidate("Door", "DOOR", 0, 0.0f);
+  hints_->SetHintSetByKey(door, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.countdown);
+    hints_->SetCountdown(c.countdown);
+    manager_->FlushPending();
+    std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
+    for (auto& state : saved->states) {
+      if (auto* record = dynamic_cast<HintManagerSavedState*>(state.get())) record->stage = c.stage;
+    }
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
+    ASSERT_NE(read, nullptr) << error;
+    hints_->SetPuzzleActiveByKey(lamp, false);
+    hints_->SetHintAvailableByKey(door, false);
+    RegistrationOf(scene_)->ApplySceneState(*read);
+    EXPECT_EQ(hints_->Candidates(), (std::vector<std::string>{lamp, door}));
+    ASSERT_NE(hints_->CurrentHint(), nullptr);
+    EXPECT_EQ(hints_->CurrentHint()->key, lamp);
+    EXPECT_TRUE(hints_->IsHintAvailableByKey(door));
+    EXPECT_FLOAT_EQ(hints_->Countdown(), c.loaded_countdown);
+    EXPECT_EQ(hints_->Stage(), c.loaded_stage);
+  }
 }
 
 }  // namespace

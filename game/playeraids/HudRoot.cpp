@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "game/playeraids/HintHud.h"
 
 namespace cindral {
 
@@ -146,6 +147,8 @@ void HudRoot::ShowHudPanelAgain() {
   if (HudRoot* hud = Instance()) hud->PlayPanelAnimation(true, true);
 }
 
+void HudRoot::SetHintHud(HintHud* row) { hint_hud_ = row; }
+
 void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
   t.Base<engine::Behaviour>()
       .Field("examineBackButton", &HudRoot::examine_back_button_)
@@ -153,6 +156,7 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("gogglesButton", &HudRoot::goggles_button_)
       .Field("gogglesButtonFlashTarget", &HudRoot::goggles_button_flash_target_)
       .Field("lensIcons", &HudRoot::lens_icons_)
+      .Field("hintHud", &HudRoot::hint_hud_)
       .Field("hintButton", &HudRoot::hint_button_)
       .Field("hintButtonFlashTarget", &HudRoot::hint_button_flash_target_)
       .Field("menuButton", &HudRoot::menu_button_)

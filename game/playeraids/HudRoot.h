@@ -47,6 +47,7 @@ class HudRoot : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::EventSystem* GetEventSystem() const { return event_system_.Get(); }
+  HintHud* GetHintHud() const { return hint_hud_.Get(); }
   bool IsPointerOverUi() const;
   void SetBlocksRaycasts(bool on);
 
@@ -108,6 +109,10 @@ class HudRoot : public engine::Behaviour {
   void PlayPanelAnimation(bool show, bool animate);
   static void ShowHudPanel();
   static void ShowHudPanelAgain();
+
+  // Scene wiring, for HUDs built in code.
+  void SetHintButton(engine::GameObject* button) { hint_button_ = button; }
+  void SetHintHud(HintHud* row);
 
   static void RegisterType(engine::TypeBuilder<HudRoot>& t);
 

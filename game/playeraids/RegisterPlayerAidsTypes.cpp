@@ -1,11 +1,13 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/PostFXStackMirror.h"
+#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
@@ -14,6 +16,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");
+  SavedStateRegistry::Global().Register<HintManagerSavedState>("HintManagerSavedState");
+  registry.Register<HintHud>("HintHud");
   registry.Register<HintTextManager>("HintTextManager");
 
   registry.Register<HudRoot>("HudRoot");

@@ -1,6 +1,11 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 
 #include "game/rendering/OverlayBlitEffect.h"
+#include "game/rendering/PortalCameraRig.h"
+#include "game/rendering/PortalDestination.h"
+#include "game/rendering/PortalEffectTrigger.h"
+#include "game/rendering/PortalRelativePlacement.h"
+#include "game/rendering/PortalSurface.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXEffect.h"
 #include "game/rendering/PostFXToggleFollower.h"
@@ -8,7 +13,9 @@
 #include "game/rendering/VignettePostEffect.h"
 #include "game/rendering/ZoomFX.h"
 #include "game/scenefx/FogFX.h"
+#include "game/scenefx/GoopSurface.h"
 #include "game/scenefx/HeatHazeFX.h"
+#include "game/scenefx/MaterialTimeDriver.h"
 
 namespace cindral {
 
@@ -22,9 +29,17 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<VignettePostEffect>("VignettePostEffect");
   registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
 
+  registry.Register<PortalSurface>("PortalSurface");
+  registry.Register<PortalDestination>("PortalDestination");
+  registry.Register<PortalRelativePlacement>("PortalRelativePlacement");
+  registry.Register<PortalCameraRig>("PortalCameraRig");
+  registry.Register<PortalEffectTrigger>("PortalEffectTrigger");
+
   // Services of other subsystems, in least form.
   registry.Register<FogFX>("FogFX");
   registry.Register<HeatHazeFX>("HeatHazeFX");
+  registry.Register<MaterialTimeDriver>("MaterialTimeDriver");
+  registry.Register<GoopSurface>("GoopSurface");
 }
 
 }  // namespace cindral

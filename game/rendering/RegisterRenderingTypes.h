@@ -4,6 +4,7 @@
 
 namespace cindral {
 
+// The graphics-quality, post-effect and portal types.
 void RegisterRenderingTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

@@ -113,6 +113,7 @@ void SaveSlotManager::SelectSlot(const std::string& name) {
   current_ = GetSlot(name);
   cloud_check_ = true;
   if (SaveManager* manager = SaveManager::Instance()) manager->ClearStore();
+  if (current_ != nullptr && current_->options) current_->options->ApplyVolume();
 }
 
 void SaveSlotManager::DeselectSlot() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/io/FileUtil.h"
 #include "game/save/SaveTestSupport.h"
 
@@ -48,6 +49,18 @@ TEST_F(SaveSlotManagerTest, SelectingCreatingAndDeleting) {
   EXPECT_EQ(slots_->CurrentSlot(), nullptr);
   EXPECT_FALSE(engine::FileUtil::Exists(SaveManager::SaveFilePath("A")));
   EXPECT_EQ(slots_->GetSortedSlotNames(), std::vector<std::string>{"B"});
+}
+
+TEST_F(SaveSlotManagerTest, SelectingASlotAppliesItsVolume) {
+  slots_->CreateSlot("Quiet");
+  slots_->GetSlot("Quiet")->options.reset();  // an old record without options
+  engine::AudioListener::SetVolume(0.8f);
+  slots_->SelectSlot("Quiet");
+  EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.8f);  // nothing to apply
+  slots_->CreateSlot("Soft");
+  slots_->GetSlot("Soft")->options->volume_step = 3;
+  slots_->SelectSlot("Soft");
+  EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.3f);
 }
 
 TEST_F(SaveSlotManagerTest, NewGamesResetsAndTheirCaps) {

@@ -1,0 +1,92 @@
+#pragma once
+
+// A World beside a local HTTP server that publishes signed documents under a key pair made in
+// the test, for the tests of downloads and of what is built on them.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/io/Resources.h"
+#include "engine/io/WebRequests.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/HttpTestServer.h"
+#include "engine/testing/TestKeyPair.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
+
+namespace cindral::testing {
+
+class DownloadTest : public engine::testing::EngineTest {
+ protected:
+  using Answer = engine::testing::HttpTestServer::Answer;
+  using KeyPair = engine::testing::TestKeyPair;
+
+  void ConfigureWorld(engine::WorldSettings& settings) override {
+    settings.web_connect_timeout = 2.0f;
+    settings.web_request_timeout = 0.5f;
+    settings.web_max_body_bytes = 64 * 1024;
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    ASSERT_TRUE(server_.Start()) << server_.Error();
+    MakeScene();
+    WriteResource(RemoteTextLoader::kKeyResource, KeyPair::Publisher().PublicKeyXml());
+  }
+  void TearDown() override {
+    EngineTest::TearDown();  // the World first: its transfers end before the server does
+    server_.Stop();
+  }
+
+  // A text resource file ("key" is the public key the loaders check with).
+  void WriteResource(const std::string& name, const std::string& text) {
+    RemoveResource(name);
+    std::filesystem::path folder = DataFolder() / "resources";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (name + ".txt"), std::ios::binary) << text;
+  }
+  void RemoveResource(const std::string& name) {
+    // A loaded copy would otherwise still answer.
+    if (engine::Object* loaded = engine::Resources::Load(name))
+      engine::Resources::UnloadAsset(loaded);
+    std::filesystem::remove(DataFolder() / "resources" / (name + ".txt"));
+  }
+
+  // The document at path and, at path + ".sig", its signature by the signer.
+  void Publish(const std::string& path, const std::string& data,
+               const KeyPair& signer = KeyPair::Publisher()) {
+    server_.Set(path, Answer{200, data});
+    server_.Set(path + ".sig", Answer{200, signer.SignDocument(data)});
+  }
+
+  // Steps frames a few milliseconds of real time apart until the predicate holds; gives up
+  // after five seconds.
+  template <class P>
+  bool StepUntilReal(P done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  static int LoadersAlive() {
+    return static_cast<int>(
+        engine::Resources::FindObjectsOfTypeAll<RemoteTextLoader>().size() +
+        engine::Resources::FindObjectsOfTypeAll<SignedRemoteTextLoader>().size());
+  }
+  // Steps until no download runs any more: no loader left, no transfer.
+  bool Settle() {
+    return StepUntilReal([&] {
+      return LoadersAlive() == 0 && GetWorld().Module<engine::WebRequests>().ActiveCount() == 0;
+    });
+  }
+
+  engine::testing::HttpTestServer server_;
+};
+
+}  // namespace cindral::testing
