@@ -29,6 +29,8 @@ class SubLevelAssetCacheTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     RegisterGameTypes(engine::TypeRegistry::Global());
     GraphicsQualitySettings::Current().low_end = true;
+    // Two shared bundles unless a test shares them all.
+    GraphicsQualitySettings::Current().single_area_asset_folder = false;
     MakeScene("Main");
     bundles_ = std::make_unique<testing::BundleFolder>(DataFolder() / "streaming");
     // Garden and study share a texture bundle; each has its own bundles besides.

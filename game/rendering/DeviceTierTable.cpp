@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+// GCC 12 reports std::function members inside <regex> as maybe uninitialized; they are not.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <tuple>
 
@@ -12,7 +14,9 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/TextAsset.h"
+#include "engine/io/WWW.h"
 #include "engine/io/XmlSerializer.h"
+#include "game/frontend/RemoteTextLoader.h"
 
 namespace cindral {
 
@@ -23,7 +27,10 @@ const char* BoolText(bool value) { return value ? "true" : "false"; }
 DeviceTierTable::DeviceTierTable()
     : file_path_(
           (std::filesystem::path(engine::Application::PersistentDataPath()) / kFileName)
-              .string()) {}
+              .string()),
+      self_(std::make_shared<DeviceTierTable*>(this)) {}
+
+DeviceTierTable::~DeviceTierTable() = default;
 
 std::string DeviceTierTable::Write(const std::vector<Row>& rows) {
   return engine::XmlSerializer::Serialize(rows);
@@ -149,8 +156,26 @@ void DeviceTierTable::ApplyMatch(GraphicsSettingsData& target) const {
   engine::Log::Info(text);
 }
 
-void DeviceTierTable::DownloadUpdate() {
-  engine::Log::Info("Device table: the signed refresh is not available in this build");
+bool DeviceTierTable::DownloadUpdate() {
+  if (engine::Application::InternetReachability() == engine::NetworkReachability::kNotReachable) {
+    engine::Log::Info("Device table: no connection; the table is not refreshed");
+    return false;
+  }
+  engine::Log::Info(engine::Str("Device table: refreshing from ", data_address_));
+  std::weak_ptr<DeviceTierTable*> self = self_;
+  RemoteTextLoader::StartSignedDownload(data_address_, signature_address_,
+                                        [self](const engine::WWW* download) {
+                                          auto table = self.lock();
+                                          if (!table) return;
+                                          if (download == nullptr) {
+                                            engine::Log::Info(
+                                                "Device table: no verified table downloaded");
+                                            return;
+                                          }
+                                          std::string text = download->Text();
+                                          (*table)->OnDownloaded(&text);
+                                        });
+  return true;
 }
 
 void DeviceTierTable::OnDownloaded(const std::string* text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class DeviceTierTable {
       "https://data.cindral.example/devices/DeviceTierTable.xml.sig";
 
   DeviceTierTable();
+  ~DeviceTierTable();
+  DeviceTierTable(const DeviceTierTable&) = delete;
+  DeviceTierTable& operator=(const DeviceTierTable&) = delete;
 
   // A row that reads as none (nil in the XML) is kept as an empty entry.
   using Row = std::optional<DeviceTierEntry>;
@@ -38,8 +42,15 @@ class DeviceTierTable {
   // exactly. An empty row or a pattern that does not compile is skipped with an error.
   void ApplyMatch(GraphicsSettingsData& target) const;
 
-  // Starts the signed download of the table (once a run, by the quality settings).
-  void DownloadUpdate();
+  // Starts the signed download of the table (once a run, by the quality settings); false,
+  // without a try, while the device has no connection.
+  bool DownloadUpdate();
+  const std::string& DataAddress() const { return data_address_; }
+  const std::string& SignatureAddress() const { return signature_address_; }
+  void SetRemoteAddresses(std::string data, std::string signature) {
+    data_address_ = std::move(data);
+    signature_address_ = std::move(signature);
+  }
   // A finished download's text (null: no download): a table that parses replaces the rows and
   // the cached file; one that does not is logged and changes nothing.
   void OnDownloaded(const std::string* text);
@@ -63,6 +74,10 @@ class DeviceTierTable {
 
   std::vector<Row> entries_;
   std::string file_path_;
+  std::string data_address_ = kDataAddress;
+  std::string signature_address_ = kSignatureAddress;
+  // The download's callback holds it weakly: the table may go first.
+  std::shared_ptr<DeviceTierTable*> self_;
 };
 
 }  // namespace cindral

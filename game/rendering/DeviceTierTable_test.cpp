@@ -10,7 +10,11 @@
 
 #include "engine/io/FileUtil.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/io/Application.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineTest.h"
+#include "game/frontend/DownloadTestSupport.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 
 namespace cindral {
 namespace {
@@ -329,6 +333,86 @@ TEST_F(DeviceTierTableTest, TheSampleTableParses) {
                                  "/content/demo/resources/DeviceTierTable.xml"));
   EXPECT_GE(table.Entries().size(), 3u);
   for (const Row& row : table.Entries()) EXPECT_TRUE(row && row->settings);
+}
+
+// The signed refresh against a local server, as the quality settings start it.
+class DeviceTierRefreshTest : public testing::DownloadTest {
+ protected:
+  void SetUp() override {
+    DownloadTest::SetUp();
+    // Offline at the start: the first use neither downloads nor counts as the run's refresh.
+    GraphicsQualitySettings::Current();
+    EXPECT_FALSE(GraphicsQualitySettings::DownloadStarted());
+    table_ = GraphicsQualitySettings::Table();
+    table_->SetRemoteAddresses(server_.Url("/devices/table.xml"),
+                               server_.Url("/devices/table.xml.sig"));
+    DeviceTierEntry row = MakeRow(engine::SystemInfo::DeviceModel(), false, 0);
+    row.override_shader_lod = true;
+    row.settings->shader_lod = 400;
+    table_->Entries() = {row};
+    old_file_ = DeviceTierTable::Write(table_->Entries());
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(table_->FilePath(), old_file_));
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::kReachableViaLocalAreaNetwork);
+  }
+
+  // A table whose one row sets this shader level.
+  static std::string TableWithLod(int lod) {
+    DeviceTierEntry row = MakeRow(engine::SystemInfo::DeviceModel(), false, 0);
+    row.override_shader_lod = true;
+    row.settings->shader_lod = lod;
+    return DeviceTierTable::Write({row});
+  }
+
+  std::string Cached() {
+    std::string text;
+    engine::FileUtil::ReadFile(table_->FilePath(), text);
+    return text;
+  }
+
+  DeviceTierTable* table_ = nullptr;
+  std::string old_file_;
+};
+
+TEST_F(DeviceTierRefreshTest, ASignedTableReplacesRowsAndFileAndCountsFromTheNextReapply) {
+  std::string fresh = TableWithLod(200);
+  Publish("/devices/table.xml", fresh);
+  GraphicsQualitySettings::Reapply();
+  EXPECT_TRUE(GraphicsQualitySettings::DownloadStarted());
+  EXPECT_EQ(engine::Shader::GlobalMaximumLOD(), 400) << "the table in hand";
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Cached(), fresh);
+  GraphicsQualitySettings::Reapply();
+  EXPECT_EQ(engine::Shader::GlobalMaximumLOD(), 200);
+  // Once a run.
+  Publish("/devices/table.xml", TableWithLod(100));
+  GraphicsQualitySettings::Reapply();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Cached(), fresh);
+}
+
+TEST_F(DeviceTierRefreshTest, ARejectedOrUnreadableTableChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string data;
+    const testing::DownloadTest::KeyPair* signer;
+  };
+  const Case cases[] = {
+      {"signed by another key", TableWithLod(200), &KeyPair::Stranger()},
+      {"signed but not a table", "<ArrayOfDeviceTierEntry><DeviceTierEntry><ModelIsRegex>"
+                                 "perhaps</ModelIsRegex></DeviceTierEntry>"
+                                 "</ArrayOfDeviceTierEntry>",
+       &KeyPair::Publisher()},
+  };
+  for (const Case& c : cases) {
+    Publish("/devices/table.xml", c.data, *c.signer);
+    ASSERT_TRUE(table_->DownloadUpdate()) << c.what;
+    ASSERT_TRUE(Settle()) << c.what;
+    EXPECT_EQ(Cached(), old_file_) << c.what;
+    ASSERT_EQ(table_->Entries().size(), 1u) << c.what;
+    EXPECT_EQ(table_->Entries()[0]->settings->shader_lod, 400) << c.what;
+  }
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "does not parse and is dropped"));
 }
 
 }  // namespace

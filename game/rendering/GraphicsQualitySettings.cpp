@@ -105,10 +105,8 @@ void GraphicsQualitySettings::EnsureInitialised() {
   ApplyDeviceOverrides();
   ApplyPlayerPrefsOverrides();
   State& s = CurrentState();
-  if (!s.download_started) {
-    s.download_started = true;
-    s.table->DownloadUpdate();
-  }
+  // Without a connection the refresh waits for a later initialisation.
+  if (!s.download_started) s.download_started = s.table->DownloadUpdate();
 }
 
 void GraphicsQualitySettings::Detect() {
@@ -132,9 +130,10 @@ void GraphicsQualitySettings::Detect() {
   record->render_width = width;
   record->render_height = height;
   record->depth_of_field_level = DepthOfFieldLevel::kLow;
+  // -1 is "not set" here too.
+  int clear_cache = 0;
   record->clear_shader_cache =
-      engine::PlayerPrefs::HasKey(kClearShaderCacheKey) &&
-      engine::PlayerPrefs::GetInt(kClearShaderCacheKey) != 0;
+      ReadPreference(kClearShaderCacheKey, clear_cache) && clear_cache != 0;
   record->anti_aliasing = 0;
   record->low_end = false;
   record->single_area_asset_folder = true;

@@ -68,7 +68,6 @@ TEST_F(ZoomFXTest, RampsInOverTheGivenTimeAndOutAtTheReleaseRate) {
 }
 
 TEST_F(ZoomFXTest, NoTimeJumpsAndNoMaximumStopsAtOnce) {
-  zoom_->SetQualityEnabled(true);
   struct Case {
     float max_amount;
     float time;
@@ -80,16 +79,14 @@ TEST_F(ZoomFXTest, NoTimeJumpsAndNoMaximumStopsAtOnce) {
                         {0.0f, 3.0f, 0.0f, false},
                         {0.0f, 0.0f, 0.0f, false}};
   for (const Case& c : cases) {
-    zoom_->SetMaxAmount(c.max_amount);
-    zoom_->ZoomTo(c.time);
+    auto* zoom = engine::GameObject::Create("Zoom")->AddComponent<ZoomFX>();
+    zoom->SetQualityEnabled(true);
+    zoom->SetMaxAmount(c.max_amount);
+    zoom->ZoomTo(c.time);
     Step(1, kDt);
-    EXPECT_FALSE(std::isnan(zoom_->Amount())) << c.max_amount << " " << c.time;
-    EXPECT_FLOAT_EQ(zoom_->Amount(), c.amount) << c.max_amount << " " << c.time;
-    EXPECT_EQ(zoom_->Enabled(), c.enabled) << c.max_amount << " " << c.time;
-    zoom_->Release();
-    zoom_->ZoomTo(0.0f);
-    zoom_->Release();
-    Step(1, kDt);
+    EXPECT_FALSE(std::isnan(zoom->Amount())) << c.max_amount << " " << c.time;
+    EXPECT_FLOAT_EQ(zoom->Amount(), c.amount) << c.max_amount << " " << c.time;
+    EXPECT_EQ(zoom->Enabled(), c.enabled) << c.max_amount << " " << c.time;
   }
 }
 
