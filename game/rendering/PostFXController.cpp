@@ -11,6 +11,7 @@
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXEffect.h"
+#include "game/rendering/QMPostFXStack.h"
 #include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/rendering/ZoomFX.h"
 #include "game/scenefx/FogFX.h"
@@ -26,8 +27,11 @@ PostFXController* PostFXController::Instance() { return g_instance.Get(); }
 
 void PostFXController::Awake() {
   g_instance = this;
+  stack_ = GetComponent<QMPostFXStack>();
   for (PostFXEffect* effect : GetComponents<PostFXEffect>()) Register(effect);
 }
+
+QMPostFXStack* PostFXController::Stack() const { return stack_.Get(); }
 
 void PostFXController::Start() {
   GraphicsQualitySettings::Apply();

@@ -15,6 +15,7 @@ class RenderTexture;
 namespace cindral {
 
 class PostFXEffect;
+class QMPostFXStack;
 
 // Sits on the game camera with the post effects and keys them by their exact type, so that
 // the camera driver and scene effects find an effect without knowing the camera. It switches
@@ -42,6 +43,8 @@ class PostFXController : public engine::Behaviour {
   // The registered effects, in the order they were entered.
   std::vector<PostFXEffect*> Effects() const;
 
+  // The combined effect stack of the controller's object, found when it woke; null without one.
+  QMPostFXStack* Stack() const;
   bool RunsOnWindows() const { return runs_on_windows_; }
   bool& FlipNextEffect() { return flip_next_effect_; }
 
@@ -74,6 +77,7 @@ class PostFXController : public engine::Behaviour {
       std::type_index type, const std::function<PostFXEffect*(engine::GameObject*)>& add);
 
   std::vector<std::pair<std::type_index, engine::Ref<PostFXEffect>>> effects_;
+  engine::Ref<QMPostFXStack> stack_;
   bool runs_on_windows_ = false;
   bool flip_next_effect_ = false;
 };

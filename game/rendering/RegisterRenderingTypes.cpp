@@ -1,5 +1,6 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 
+#include "game/rendering/GammaEffect.h"
 #include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/rendering/PortalDestination.h"
@@ -9,6 +10,7 @@
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXEffect.h"
 #include "game/rendering/PostFXToggleFollower.h"
+#include "game/rendering/QMPostFXStack.h"
 #include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/rendering/VignettePostEffect.h"
 #include "game/rendering/ZoomFX.h"
@@ -23,6 +25,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<PostFXEffect>("PostFXEffect");
   registry.Register<PostFXController>("PostFXController");
   registry.Register<PostFXToggleFollower>("PostFXToggleFollower");
+  registry.Register<QMPostFXStack>("QMPostFXStack");
+  registry.Register<GammaEffect>("GammaEffect");
 
   registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
   registry.Register<ZoomFX>("ZoomFX");
