@@ -138,7 +138,8 @@ void Face::NotifyPuzzleItems(bool arrived) {
 void Face::Focus() {
   SetChildCollidersEnabled(true);
   OnFocused.Invoke(this, {});
-  if (GogglesController* goggles = GogglesController::Instance()) goggles->ResetOverlayProperty();
+  if (GogglesController* goggles = GogglesController::Instance())
+    goggles->SetOverlayValue(goggles_overlay_value_);
   if (!preload_sub_level_.empty()) {
     if (CindralController* controller = CindralController::Instance())
       controller->RequestSubLevelPreload(preload_sub_level_, true);
@@ -152,7 +153,7 @@ void Face::Unfocus() {
   SetChildCollidersEnabled(false);
   NotifyPuzzleItems(false);
   OnUnfocused.Invoke(this, {});
-  if (GogglesController* goggles = GogglesController::Instance()) goggles->ResetOverlayProperty();
+  if (GogglesController* goggles = GogglesController::Instance()) goggles->SetOverlayValue(1.0f);
   has_camera_arrived_ = false;
   focused_ = false;
   SetEnabled(false);
@@ -266,6 +267,7 @@ void Face::RegisterType(engine::TypeBuilder<Face>& t) {
       .Field("ParentFace", &Face::parent_face_)
       .Field("SaveParentFace", &Face::save_parent_face_)
       .Field("BackSpeedFactor", &Face::back_speed_factor_)
+      .Field("GogglesOverlayValue", &Face::goggles_overlay_value_)
       .Field("BackTransitionPoint", &Face::back_transition_point_)
       .Field("PreloadSubLevel", &Face::preload_sub_level_)
       .Field("HintNeedsEyepiece", &Face::hint_needs_eyepiece_)

@@ -95,6 +95,9 @@ class Face : public SaveableBehaviour {
   }
   void SetContainsAll(bool all) { contains_all_ = all; }
   void SetHintNeedsEyepiece(bool needs) { hint_needs_eyepiece_ = needs; }
+  // The eyepiece overlay's reveal while this face has the camera.
+  float GogglesOverlayValue() const { return goggles_overlay_value_; }
+  void SetGogglesOverlayValue(float value) { goggles_overlay_value_ = value; }
   void SetSaveParentFace(bool save) { save_parent_face_ = save; }
   void SetCollectFacesOnLayer(bool collect) { collect_faces_on_layer_ = collect; }
   const std::string& PreloadSubLevel() const { return preload_sub_level_; }
@@ -140,6 +143,7 @@ class Face : public SaveableBehaviour {
   std::string preload_sub_level_;
   engine::Ref<FaceZoomView> zoom_view_;
   bool hint_needs_eyepiece_ = false;
+  float goggles_overlay_value_ = 1.0f;
   bool locked_ = true;
   int eyepiece_lock_mode_ = kEyepieceIgnored;
   engine::Ref<CameraLimits> focus_settings_;

@@ -1,6 +1,7 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/GogglesOverlayEffect.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
@@ -13,6 +14,8 @@ namespace cindral {
 
 void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
+  SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
+  registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");

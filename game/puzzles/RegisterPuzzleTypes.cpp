@@ -1,6 +1,7 @@
 #include "game/puzzles/RegisterPuzzleTypes.h"
 
 #include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemCombo.h"
 #include "game/puzzles/PuzzleItemDoNothing.h"
@@ -9,6 +10,7 @@
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
+#include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
@@ -16,6 +18,7 @@
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/LinkedActivator.h"
 
 namespace cindral {
 
@@ -23,6 +26,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleStateDefinition>("PuzzleStateDefinition");
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");
+  registry.Register<LinkedActivator>("LinkedActivator");
+  registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
@@ -31,6 +36,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
+  registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
 
@@ -38,6 +44,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PuzzleItemState>("PuzzleItemState");
   records.Register<ButtonState>("ButtonState");
+  records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
 

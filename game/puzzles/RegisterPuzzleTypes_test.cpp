@@ -46,9 +46,10 @@ TEST_F(RegisterPuzzleTypesTest, DescriptionsStandExactlyAsWritten) {
 
 TEST_F(RegisterPuzzleTypesTest, ItemsAreSaveableAndTheirBasesKnown) {
   const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
-  for (const char* name : {"PuzzleItemButton", "PuzzleItemCombo", "PuzzleItemDoNothing",
-                           "PuzzleItemEmpty", "PuzzleItemSolveRelay", "PuzzleItemHandle",
-                           "PuzzleItemLiftLever", "PuzzleItemLiftSwitch"}) {
+  for (const char* name :
+       {"PuzzleItemButton", "PuzzleItemCombo", "PuzzleItemDoNothing", "PuzzleItemEmpty",
+        "PuzzleItemSolveRelay", "PuzzleItemHandle", "PuzzleItemLiftLever", "PuzzleItemLiftSwitch",
+        "PuzzleItemScreenDragRotate", "PuzzleItemActivatorCombo"}) {
     SCOPED_TRACE(name);
     const engine::TypeInfo* type = registry.Find(name);
     ASSERT_NE(type, nullptr);
