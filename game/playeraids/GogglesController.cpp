@@ -61,14 +61,6 @@ GogglesController* GogglesController::Instance() { return g_instance.Get(); }
 int GogglesController::OverlayMode() { return g_overlay_mode; }
 void GogglesController::SetOverlayMode(int mode) { g_overlay_mode = mode; }
 
-namespace {
-int g_overlay_mode = 1;
-}
-
-int GogglesController::OverlayMode() { return g_overlay_mode; }
-
-void GogglesController::SetOverlayMode(int mode) { g_overlay_mode = mode; }
-
 void GogglesController::Awake() {
   SaveableBehaviour::Awake();
   if (g_instance && g_instance.Get() != this) {

@@ -82,11 +82,6 @@ class GogglesController : public SaveableBehaviour {
   static int OverlayMode();
   static void SetOverlayMode(int mode);
 
-  // The overlay's rendering variant for the whole process (0 low, 1 standard, 2 Metal-enhanced;
-  // 1 until set), written each time the graphics settings are applied.
-  static int OverlayMode();
-  static void SetOverlayMode(int mode);
-
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -1,5 +1,6 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 
+#include "game/rendering/BlitPostEffect.h"
 #include "game/rendering/GammaEffect.h"
 #include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/PortalCameraRig.h"
@@ -11,6 +12,7 @@
 #include "game/rendering/PostFXEffect.h"
 #include "game/rendering/PostFXToggleFollower.h"
 #include "game/rendering/QMPostFXStack.h"
+#include "game/rendering/ScreenOverlayFX.h"
 #include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/rendering/VignettePostEffect.h"
 #include "game/rendering/ZoomFX.h"
@@ -31,6 +33,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
   registry.Register<ZoomFX>("ZoomFX");
   registry.Register<VignettePostEffect>("VignettePostEffect");
+  registry.Register<ScreenOverlayFX>("ScreenOverlayFX");
+  registry.Register<BlitPostEffect>("BlitPostEffect");
   registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
 
   registry.Register<PortalSurface>("PortalSurface");
