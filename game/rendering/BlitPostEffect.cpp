@@ -1,8 +1,8 @@
 #include "game/rendering/BlitPostEffect.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
@@ -22,8 +22,10 @@ void BlitPostEffect::Render(engine::RenderTexture* source, engine::RenderTexture
   material_->SetFloat("_ParamA", param_a_);
   material_->SetFloat("_ParamB", param_b_);
   material_->SetVector("_Range", engine::Vector4(-range_, range_, 0.0f, 0.0f));
-  // A width of 0 stays finite.
-  material_->SetFloat("_InverseWidth", 1.0f / std::max(engine::Mathf::Epsilon, width_));
+  // A width of 0 stays finite: the smallest normal float, since 1 over the denormal epsilon is
+  // already infinite in single precision.
+  material_->SetFloat("_InverseWidth",
+                      1.0f / std::max(std::numeric_limits<float>::min(), width_));
   if (source != nullptr) source->SetWrapMode(engine::TextureWrapMode::kClamp);
   engine::Graphics::Blit(source, destination, material_.get(), 1);
 }
