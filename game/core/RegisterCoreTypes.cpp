@@ -15,8 +15,7 @@
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
-#include "game/frontend/RemoteTextLoader.h"
-#include "game/frontend/SignedRemoteTextLoader.h"
+#include "game/frontend/RegisterFrontendTypes.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
@@ -58,11 +57,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
   RegisterRenderingTypes(registry);
+  RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
-  registry.Register<RemoteTextLoader>("RemoteTextLoader");
-  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
   registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");

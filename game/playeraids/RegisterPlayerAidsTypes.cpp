@@ -16,6 +16,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");
@@ -25,7 +26,6 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
 
   registry.Register<HudRoot>("HudRoot");
 
-  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 }
 
 }  // namespace cindral

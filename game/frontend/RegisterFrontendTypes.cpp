@@ -1,0 +1,27 @@
+#include "game/frontend/RegisterFrontendTypes.h"
+
+#include "game/frontend/LocalizationCategorySet.h"
+#include "game/frontend/LocalizationSourceAsset.h"
+#include "game/frontend/LocalizeText.h"
+#include "game/frontend/LocalizeTexture.h"
+#include "game/frontend/LocalizedLabel.h"
+#include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/RemoteTextOverrides.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
+
+namespace cindral {
+
+void RegisterFrontendTypes(engine::TypeRegistry& registry) {
+  registry.Register<LocalizationCategorySet>("LocalizationCategorySet");
+  registry.Register<LocalizationSourceAsset>("LocalizationSourceAsset");
+  registry.Register<LocalizeText>("LocalizeText");
+  registry.Register<LocalizedLabel>("LocalizedLabel");
+  registry.Register<LocalizedSprite>("LocalizedSprite");
+  registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<RemoteTextLoader>("RemoteTextLoader");
+  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
+  registry.Register<RemoteTextOverrides>("RemoteTextOverrides");
+}
+
+}  // namespace cindral
