@@ -301,7 +301,8 @@ TEST_F(FaceZoomViewShaderTest, TheZoomCameraAsksForDepthOnlyWhenTheSettingsAllow
   engine::Transform* end = nullptr;
   for (bool depth : {true, false}) {
     SCOPED_TRACE(depth);
-    GraphicsQualitySettings::Current().depth_texture = depth;
+    GraphicsQualitySettings::Current().depth_of_field_level =
+        depth ? DepthOfFieldLevel::kLow : DepthOfFieldLevel::kOff;
     zoom_->BeginZoomIn(end);
     zoom_->TeleportWithoutFlash();
     EXPECT_EQ(zoom_camera_->DepthTextureMode(),
