@@ -16,6 +16,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
+#include "game/mechanisms/path/RegisterPathTypes.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
   RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
