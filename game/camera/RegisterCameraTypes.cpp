@@ -32,11 +32,7 @@
 #include "game/camera/TimedHintPrompt.h"
 #include "game/mechanisms/FaceAnchorList.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
-#include "game/rendering/OverlayBlitEffect.h"
-#include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXEffect.h"
-#include "game/rendering/SimpleDofCircleEffect.h"
-#include "game/rendering/ZoomFX.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
 #include "game/scenefx/FoundItemPopup.h"
@@ -80,11 +76,6 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<FaceSavedState>("FaceSavedState");
 
   // Services of other subsystems, in least form.
-  registry.Register<PostFXEffect>("PostFXEffect");
-  registry.Register<PostFXController>("PostFXController");
-  registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
-  registry.Register<ZoomFX>("ZoomFX");
-  registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
   registry.Register<AmbientLightFader>("AmbientLightFader");
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");

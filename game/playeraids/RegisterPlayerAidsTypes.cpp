@@ -42,6 +42,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<InventoryManagerState>("InventoryManagerState");
 
   registry.Register<HudRoot>("HudRoot");
+
 }
 
 }  // namespace cindral
