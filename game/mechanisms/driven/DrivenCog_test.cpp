@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogTrain.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveState.h"
 
@@ -228,6 +230,36 @@ TEST_F(DrivenCogTest, SavedPoseComesBackAndADamagedRotationIsRepaired) {
   cog->LoadState(damaged, 0);
   EXPECT_FLOAT_EQ(cog->Position(), 0.0f);
   EXPECT_NEAR(Pose(cog), 0.0f, 1e-3f);  // the initial rotation
+}
+
+TEST_F(DrivenCogTest, ATrainEngagesEachMeshOnceAndDisengagesIt) {
+  DrivenCog* a = MakeCog("A");
+  DrivenCog* b = MakeCog("B");
+  TestRack* rack = MakeRack();
+  CogTrain train;
+  train.links = {{a, b}, {b, rack}, {a, nullptr}};  // a broken link is skipped
+  train.Engage();
+  train.Engage();
+  EXPECT_EQ(a->Driven().size(), 1u);
+  EXPECT_EQ(b->Driven().size(), 1u);
+  Step();
+  a->Turn(1);
+  EXPECT_EQ(rack->turns, std::vector<float>{1.0f});
+  train.Disengage();
+  EXPECT_TRUE(a->Driven().empty());
+  EXPECT_TRUE(b->Driven().empty());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "misses its driving cog"));
+}
+
+TEST_F(DrivenCogTest, AMotorTurnsItsCogEveryFrameRegardlessOfEngagementAndTime) {
+  DrivenCog* cog = MakeCog("Cog");
+  cog->SetEngaged(false);
+  auto* motor = cog->GetGameObject()->AddComponent<CogMotor>();
+  motor->SetCog(cog);
+  motor->SetAmount(0.25f);
+  Step(4);
+  Step(2, 0.0f);
+  EXPECT_FLOAT_EQ(cog->Position(), 1.5f);
 }
 
 }  // namespace

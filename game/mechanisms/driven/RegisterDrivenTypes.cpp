@@ -1,6 +1,7 @@
 #include "game/mechanisms/driven/RegisterDrivenTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/driven/CogMotor.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
@@ -35,6 +36,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
   registry.Register<DrivenCogBase>("DrivenCogBase");
   registry.Register<DrivenCog>("DrivenCog");
+  registry.Register<CogMotor>("CogMotor");
 }
 
 }  // namespace cindral
