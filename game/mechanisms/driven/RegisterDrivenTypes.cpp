@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
@@ -21,6 +22,7 @@ namespace cindral {
 
 void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
+  SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -36,6 +38,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
   registry.Register<DrivenCogBase>("DrivenCogBase");
   registry.Register<DrivenCog>("DrivenCog");
+  registry.Register<CogSlider>("CogSlider");
   registry.Register<CogMotor>("CogMotor");
 }
 
