@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogSlider.h"
+#include "game/mechanisms/driven/CogTrain.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveState.h"
 
@@ -228,6 +231,87 @@ TEST_F(DrivenCogTest, SavedPoseComesBackAndADamagedRotationIsRepaired) {
   cog->LoadState(damaged, 0);
   EXPECT_FLOAT_EQ(cog->Position(), 0.0f);
   EXPECT_NEAR(Pose(cog), 0.0f, 1e-3f);  // the initial rotation
+}
+
+TEST_F(DrivenCogTest, ATrainEngagesEachMeshOnceAndDisengagesIt) {
+  DrivenCog* a = MakeCog("A");
+  DrivenCog* b = MakeCog("B");
+  TestRack* rack = MakeRack();
+  CogTrain train;
+  train.links = {{a, b}, {b, rack}, {a, nullptr}};  // a broken link is skipped
+  train.Engage();
+  train.Engage();
+  EXPECT_EQ(a->Driven().size(), 1u);
+  EXPECT_EQ(b->Driven().size(), 1u);
+  Step();
+  a->Turn(1);
+  EXPECT_EQ(rack->turns, std::vector<float>{1.0f});
+  train.Disengage();
+  EXPECT_TRUE(a->Driven().empty());
+  EXPECT_TRUE(b->Driven().empty());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "misses its driving cog"));
+}
+
+TEST_F(DrivenCogTest, AMotorTurnsItsCogEveryFrameRegardlessOfEngagementAndTime) {
+  DrivenCog* cog = MakeCog("Cog");
+  cog->SetEngaged(false);
+  auto* motor = cog->GetGameObject()->AddComponent<CogMotor>();
+  motor->SetCog(cog);
+  motor->SetAmount(0.25f);
+  Step(4);
+  Step(2, 0.0f);
+  EXPECT_FLOAT_EQ(cog->Position(), 1.5f);
+}
+
+TEST_F(DrivenCogTest, ASliderCutsTurnsAtItsEndsAndRaisesReachedEndEachTimeItPushes) {
+  DrivenCog* cog = MakeCog("Cog");
+  auto* slider = engine::GameObject::CreateIn(game_scene_, "Rack")->AddComponent<CogSlider>();
+  slider->SetTrack({0, 2, 0}, 2.0f, 10);  // normalised at start
+  slider->SetStartFraction(0.95f);
+  cog->SetDriven({slider});
+  int ends = 0;
+  int starts = 0;
+  slider->ReachedEnd.Add([&](engine::Object*, const engine::EventArgs&) { ++ends; });
+  slider->ReachedStart.Add([&](engine::Object*, const engine::EventArgs&) { ++starts; });
+  Step();
+  EXPECT_FALSE(slider->Enabled());
+  EXPECT_NEAR(slider->GetTransform()->LocalPosition().y, 1.9f, 1e-5f);
+
+  float allowed = cog->GetAllowedTurn(-1);  // the rack takes +1, but has half a tooth left
+  EXPECT_FLOAT_EQ(allowed, -0.5f);
+  cog->Turn(allowed);
+  EXPECT_NEAR(slider->Fraction(), 1.0f, 1e-6f);
+  EXPECT_NEAR(slider->GetTransform()->LocalPosition().y, 2.0f, 1e-5f);
+  EXPECT_EQ(ends, 1);
+  cog->Turn(cog->GetAllowedTurn(-1));  // pushed against the end again
+  EXPECT_EQ(ends, 2);
+
+  cog->Turn(cog->GetAllowedTurn(20));  // all the way back
+  EXPECT_NEAR(slider->Fraction(), 0.0f, 1e-6f);
+  EXPECT_EQ(starts, 1);
+
+  slider->Lock();
+  EXPECT_FLOAT_EQ(slider->GetAllowedTurn(-3), 0.0f);
+  slider->Turn(-3);
+  EXPECT_NEAR(slider->Fraction(), 0.0f, 1e-6f);
+}
+
+TEST_F(DrivenCogTest, ASliderSavesItsPlaceFractionAndLock) {
+  auto* slider = engine::GameObject::CreateIn(game_scene_, "Rack")->AddComponent<CogSlider>();
+  Step();
+  slider->Turn(slider->GetAllowedTurn(4));
+  slider->Lock();
+  manager_->FlushPending();
+  std::unique_ptr<SceneSaveState> saved = RegistrationOf(game_scene_)->CaptureScene();
+  Restart();
+  MakeDefinitionsAndScene();
+  auto* again = engine::GameObject::CreateIn(game_scene_, "Rack")->AddComponent<CogSlider>();
+  manager_->FlushPending();
+  RegistrationOf(game_scene_)->ApplySceneState(*saved);
+  Step();
+  EXPECT_NEAR(again->Fraction(), 0.4f, 1e-6f);
+  EXPECT_NEAR(again->GetTransform()->LocalPosition().y, 0.4f, 1e-5f);
+  EXPECT_TRUE(again->Locked());
 }
 
 }  // namespace

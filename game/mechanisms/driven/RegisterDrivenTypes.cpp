@@ -1,6 +1,8 @@
 #include "game/mechanisms/driven/RegisterDrivenTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
@@ -20,6 +22,7 @@ namespace cindral {
 
 void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
+  SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -35,6 +38,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
   registry.Register<DrivenCogBase>("DrivenCogBase");
   registry.Register<DrivenCog>("DrivenCog");
+  registry.Register<CogSlider>("CogSlider");
+  registry.Register<CogMotor>("CogMotor");
 }
 
 }  // namespace cindral
