@@ -86,6 +86,7 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
   registry.Register<FaceAnchorList>("FaceAnchorList");
   registry.Register<ObjectGroupToggle>("ObjectGroupToggle");
+  SavedStateRegistry::Global().Register<ObjectGroupToggleState>("ObjectGroupToggleState");
 }
 
 }  // namespace cindral
