@@ -39,8 +39,10 @@
 #include "game/rendering/ZoomFX.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
+#include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/MessageBox.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
 #include "game/scenefx/ThreeStateMotion.h"
 
@@ -87,6 +89,8 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
   registry.Register<ThreeStateMotion>("ThreeStateMotion");
+  registry.Register<MessageBox>("MessageBox");
+  registry.Register<FoundItemPopup>("FoundItemPopup");
   registry.Register<MaterialTimeAnimator>("MaterialTimeAnimator");
   registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
   registry.Register<FaceAnchorList>("FaceAnchorList");

@@ -5,13 +5,20 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameUtils.h"
 #include "game/playeraids/HintHud.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/InventoryViewer.h"
+#include "game/scenefx/FoundItemPopup.h"
+#include "game/scenefx/MessageBox.h"
 
 namespace cindral {
 
@@ -109,27 +116,95 @@ void HudRoot::HideAllButtons() {
   SetActive(goggles_button_, false);
   SetActive(hint_button_, false);
   SetActive(menu_button_, false);
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->GetGameObject()->SetActive(false);
   SetGogglesButton(false);
 }
 
-void HudRoot::ShowInventoryBar() {}
-void HudRoot::HideInventoryBar() {}
+void HudRoot::ShowInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Show();
+}
+
+void HudRoot::HideInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Hide();
+}
 void HudRoot::SetOverlayVisible(bool visible) { SetActive(overlay_, visible); }
 void HudRoot::ShowOverlay() { SetActive(overlay_, true); }
 void HudRoot::HideOverlay() { SetActive(overlay_, false); }
 
-void HudRoot::ClearInventoryBar() {}
+void HudRoot::ClearInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Clear();
+}
+
 void HudRoot::AddInventoryIcon(const std::string& name, engine::Texture* small_icon,
-                               engine::Texture* large_icon) {}
-void HudRoot::RemoveInventoryIcon(const std::string& name) {}
-void HudRoot::FlashInventoryItem(const std::string& name) {}
-void HudRoot::ShowItemAddedPrompt(InventoryItemData* definition, Callback dismissed) {}
-void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) {}
-void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {}
-void HudRoot::HideExaminePanel() {}
+                               engine::Texture* large_icon) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->AddItem(name, small_icon, large_icon);
+}
+
+void HudRoot::RemoveInventoryIcon(const std::string& name) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->RemoveItem(name);
+}
+
+void HudRoot::FlashInventoryItem(const std::string& name) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->FlashItem(name);
+}
+
+void HudRoot::ShowItemAddedPrompt(InventoryItemData* definition, Callback dismissed) {
+  FoundItemPopup* prompt = item_prompt_.Get();
+  if (prompt == nullptr) {
+    engine::Log::Error("The HUD has no item prompt; the added item is not announced", this);
+    return;
+  }
+  prompt->Play(definition, std::move(dismissed));
+}
+
+void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(item_name) : nullptr;
+  if (entry == nullptr) return;
+  if (engine::Canvas* canvas = examine_panel_canvas_.Get()) {
+    canvas->SetPlaneDistance(examine_plane_distance_);
+    canvas->GetGameObject()->SetActive(true);
+  }
+  InventoryItemData* definition = entry->definition.Get();
+  if (engine::GameObject* text_object = examine_text_.Get();
+      text_object != nullptr && definition != nullptr && definition->ShowText()) {
+    text_object->SetActive(true);
+    if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true)) {
+      text->GetGameObject()->SetActive(true);
+      text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+    }
+  }
+  if (exit_allowed) SetExamineBackVisible(true);
+}
+
+void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {
+  engine::GameObject* text_object = examine_text_.Get();
+  InventoryItemData* definition = entry != nullptr ? entry->definition.Get() : nullptr;
+  if (text_object == nullptr || definition == nullptr) return;
+  if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true))
+    text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+}
+
+void HudRoot::HideExaminePanel() {
+  if (engine::Canvas* canvas = examine_panel_canvas_.Get()) canvas->GetGameObject()->SetActive(false);
+  SetActive(examine_text_, false);
+  SetExamineBackVisible(false);
+}
 
 void HudRoot::ShowMessageBox(const std::string& message_key, Callback dismissed, int position,
-                             float minimum_time, float second_time) {}
+                             float minimum_time, float second_time) {
+  MessageBox* box = message_box_.Get();
+  if (box == nullptr) {
+    engine::Log::Error(engine::Str("The HUD has no message box; the message ", message_key,
+                                   " is not shown"),
+                       this);
+    return;
+  }
+  // An item's visible examine text takes the bottom of the screen.
+  engine::GameObject* text_object = examine_text_.Get();
+  if (position == 0 && text_object != nullptr && text_object->ActiveInHierarchy()) position = 2;
+  box->Show(message_key, std::move(dismissed), position, minimum_time, second_time);
+}
 void HudRoot::ShowCaption(const std::string& area_name, bool forced) {}
 
 void HudRoot::SetBackButtonFlashing(bool on) {}
@@ -160,6 +235,9 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("hintButton", &HudRoot::hint_button_)
       .Field("hintButtonFlashTarget", &HudRoot::hint_button_flash_target_)
       .Field("menuButton", &HudRoot::menu_button_)
+      .Field("itemPrompt", &HudRoot::item_prompt_)
+      .Field("inventoryBar", &HudRoot::inventory_bar_)
+      .Field("messageBox", &HudRoot::message_box_)
       .Field("examineText", &HudRoot::examine_text_)
       .Field("examinePanelCanvas", &HudRoot::examine_panel_canvas_)
       .Field("examinePlaneDistance", &HudRoot::examine_plane_distance_)

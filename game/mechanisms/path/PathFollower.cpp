@@ -7,11 +7,18 @@
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/audio/AudioEventSource.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GeometryUtil.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
@@ -59,6 +66,12 @@ void PathFollower::Awake() {
 
 void PathFollower::Start() {
   current_point_ = start_from_point_;
+  loop_source_.Spawn(move_loop_audio_, GetTransform());
+  if (AudioManager* audio = AudioManager::Instance(); audio != nullptr) {
+    if (move_start_audio_.IsValid())
+      start_source_ = audio->Spawn(move_start_audio_, GetTransform());
+    if (move_stop_audio_.IsValid()) stop_source_ = audio->Spawn(move_stop_audio_, GetTransform());
+  }
   if (Enabled()) PlaceOnSegment();
   target_local_position_ = GetTransform()->LocalPosition();
   if (return_to_start_on_release_) {
@@ -68,7 +81,13 @@ void PathFollower::Start() {
   }
 }
 
+void PathFollower::OnDestroy() {
+  loop_source_.ReleaseFrom(this);
+  SaveableBehaviour::OnDestroy();
+}
+
 void PathFollower::Update() {
+  positioned_this_frame_ = false;
   if (!returning_) UpdateCurrentPoint();
   if (IsBeingDragged()) {
     PathSliderPoint* from = FromPoint();
@@ -93,13 +112,213 @@ void PathFollower::Update() {
     } else if (IsAt(to)) {
       OnReachedPoint(to);
     }
+    UpdateMovingSound(SpeedOf(moved.Magnitude(), engine::Time::DeltaTime()));
+    if (follow_moving_points_) RecomputeMovingPointOffset();
   } else if (moving_to_point_) {
     AutoMoveStep();
   } else if (returning_) {
     ReturnStep();
   } else {
     target_local_position_ = GetTransform()->LocalPosition();
+    StopMovingSound(true);
   }
+  if (recompute_offset_every_frame_) RecomputeMovingPointOffset();
+}
+
+void PathFollower::UpdateMovingSound(float speed) {
+  if (!loop_source_.Exists()) return;
+  if (first_frame_) {
+    first_frame_ = false;
+    speed = 0.0f;
+  }
+  if (speed > kStartMoveSpeed) {
+    if (!loop_source_.IsPlaying()) {
+      if (AudioEventSource* start = start_source_.Get()) start->Play();
+      loop_source_.Play();
+    }
+  } else if (MathUtil::ApproxEqual(loop_source_.Volume(), 0.0f, 0.0001f)) {
+    loop_source_.Stop();
+  }
+  // A frame of no time leaves the volume as it is rather than fading on a made-up speed.
+  if (engine::Time::DeltaTime() <= 0.0f) return;
+  float full = std::max(full_volume_speed_, std::numeric_limits<float>::min());
+  float blend = engine::Mathf::Clamp01(MathUtil::Damp(volume_smoothing_));
+  loop_source_.SetVolume(
+      engine::Mathf::Clamp01(engine::Mathf::Lerp(loop_source_.Volume(), speed / full, blend)));
+}
+
+void PathFollower::StopMovingSound(bool with_stop_sound) {
+  if (!loop_source_.IsPlaying()) return;
+  if (with_stop_sound) {
+    if (AudioEventSource* stop = stop_source_.Get()) stop->Play();
+  }
+  loop_source_.Stop();
+}
+
+AudioEventSource* PathFollower::StopSource() const { return stop_source_.Get(); }
+
+bool PathFollower::SweepSpheres(Vector3& target) {
+  const engine::SphereCollider* own = body_sphere_.Get();
+  if (own == nullptr) return false;
+  Vector3 here = WorldOf(this);
+  Vector3 w = target - here;
+  float length = w.Magnitude();
+  if (length <= engine::Mathf::Epsilon) return false;
+  Vector3 dir = w / length;
+  float radius = own->Radius();
+  bool cut = false;
+  for (const auto& entry : obstacle_spheres_) {
+    const engine::SphereCollider* sphere = entry.Get();
+    if (sphere == nullptr) continue;
+    Vector3 centre = sphere->GetTransform()->TransformPoint(sphere->Center());
+    Vector3 hit;
+    if (!GeometryUtil::ClosestSegmentSphereHit(here, radius, dir, length, centre, sphere->Radius(),
+                                               hit)) {
+      continue;
+    }
+    // Stop a little short of contact and pull the finger's target back to it.
+    target = hit - dir * (0.05f * radius);
+    length = (target - here).Magnitude();
+    const engine::Transform* parent = GetTransform()->Parent();
+    target_local_position_ = parent != nullptr ? parent->InverseTransformPoint(target) : target;
+    cut = true;
+    if (length <= engine::Mathf::Epsilon) break;
+  }
+  return cut;
+}
+
+void PathFollower::ProbeColliders(const Vector3& dir, float length, Vector3& target) {
+  if (body_collider_.Get() == nullptr) return;
+  const engine::Transform* parent = GetTransform()->Parent();
+  float back = probe_skin_ + 0.01f;
+  for (const auto& probe_entry : probe_points_) {
+    const engine::Transform* probe = probe_entry.Get();
+    if (probe == nullptr) continue;
+    for (const auto& entry : obstacle_colliders_) {
+      const engine::Collider* collider = entry.Get();
+      if (collider == nullptr) continue;
+      if (length <= engine::Mathf::Epsilon) return;
+      Vector3 origin = probe->Position();
+      engine::Ray ray(origin - dir * back, dir);
+      engine::RaycastHit hit;
+      if (!collider->Raycast(ray, hit, length + probe_skin_)) continue;
+      float d = probe_skin_ > 0.0f ? hit.distance - back : (hit.point - origin).Magnitude();
+      if (d < length) {
+        target = WorldOf(this) + (hit.point - origin);
+        target_local_position_ = parent != nullptr ? parent->InverseTransformPoint(target) : target;
+        length = d;
+      }
+    }
+  }
+}
+
+void PathFollower::LateUpdate() {
+  if (positioned_this_frame_) return;
+  positioned_this_frame_ = true;
+  FollowMovingPoint();
+}
+
+void PathFollower::FollowMovingPoint() {
+  auto* network = dynamic_cast<PathSliderNetwork*>(FromPoint());
+  if (!returning_ && !moving_to_point_ && !IsBeingDragged() && follow_moving_points_ &&
+      network != nullptr) {
+    if (snap_to_points_) {
+      SetWorldPosition(network->GetFollowedPosition());
+    } else {
+      if (moving_point_offset_ == Vector3::Zero() || recompute_offset_) {
+        recompute_offset_ = false;
+        RecomputeMovingPointOffset();
+      }
+      SetWorldPosition(network->FollowedLocalToWorld(moving_point_offset_));
+    }
+  }
+  if (update_rotation_) UpdateOrientation();
+}
+
+void PathFollower::RecomputeMovingPointOffset() {
+  const auto* network = dynamic_cast<const PathSliderNetwork*>(FromPoint());
+  if (network == nullptr) return;
+  const engine::Transform* followed = network->FollowTransform();
+  if (followed == nullptr) return;
+  const engine::Transform* parent = followed->Parent();
+  moving_point_offset_ =
+      parent != nullptr ? parent->InverseTransformPoint(WorldOf(this)) : WorldOf(this);
+}
+
+void PathFollower::UpdateOrientation() {
+  PathSliderPoint* from = FromPoint();
+  PathSliderPoint* to = ToPoint();
+  const auto* from_network = dynamic_cast<const PathSliderNetwork*>(from);
+  const auto* to_network = dynamic_cast<const PathSliderNetwork*>(to);
+  const engine::Transform* ff = from_network != nullptr ? from_network->FollowTransform() : nullptr;
+  const engine::Transform* tf = to_network != nullptr ? to_network->FollowTransform() : nullptr;
+  engine::Transform* own = GetTransform();
+  switch (rotation_mode_) {
+    case 1: {
+      float t = 0.0f;
+      if (from != nullptr && to != nullptr) {
+        float length = (WorldOf(to) - WorldOf(from)).SqrMagnitude();
+        if (length > kMinSegmentLength * kMinSegmentLength) {
+          t = (WorldOf(this) - WorldOf(from)).SqrMagnitude() / length;
+        }
+      }
+      engine::Quaternion a =
+          from != nullptr ? from->GetTransform()->Rotation() : engine::Quaternion::Identity();
+      if (ff != nullptr) a = ff->Rotation();
+      engine::Quaternion b =
+          to != nullptr ? to->GetTransform()->Rotation() : engine::Quaternion::Identity();
+      if (tf != nullptr) b = tf->Rotation();
+      own->SetRotation(engine::Quaternion::Lerp(a, b, t) *
+                       engine::Quaternion::Euler(rotation_offset_));
+      break;
+    }
+    case 2: {
+      if (ff == nullptr && tf == nullptr) return;
+      Vector3 delta = ff != nullptr ? from_network->RotationDelta() : Vector3::Zero();
+      delta = MathUtil::FlattenOnAxis(static_cast<SignedAxis>(ignored_axis_), delta);
+      if (MathUtil::ApproxEqual(delta.SqrMagnitude(), 0.0f, 0.01f)) return;
+      own->SetRotation(
+          engine::Quaternion::Euler(MathUtil::WrapEuler360(own->EulerAngles() + delta)));
+      break;
+    }
+    case 3: {
+      const PathSliderNetwork::Link* link = PathSliderNetwork::FindActiveLink(this);
+      if (link == nullptr) return;
+      const engine::Transform* frame = ff != nullptr ? ff->Parent() : own->Parent();
+      engine::Quaternion base =
+          frame != nullptr ? frame->Rotation() : engine::Quaternion::Identity();
+      own->SetRotation(base * engine::Quaternion::Euler(link->rotation));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PathFollower::AddObstacleSphere(engine::SphereCollider* sphere) {
+  obstacle_spheres_.emplace_back(sphere);
+}
+void PathFollower::AddObstacleCollider(engine::Collider* collider) {
+  obstacle_colliders_.emplace_back(collider);
+}
+engine::SphereCollider* PathFollower::BodySphere() const { return body_sphere_.Get(); }
+void PathFollower::SetBodySphere(engine::SphereCollider* sphere) { body_sphere_ = sphere; }
+engine::Collider* PathFollower::BodyCollider() const { return body_collider_.Get(); }
+void PathFollower::SetBodyCollider(engine::Collider* collider) { body_collider_ = collider; }
+void PathFollower::SetProbePoints(std::vector<engine::Ref<engine::Transform>> probes, float skin) {
+  probe_points_ = std::move(probes);
+  probe_skin_ = skin;
+}
+void PathFollower::SetRotation(bool update_rotation, int mode, const Vector3& offset) {
+  update_rotation_ = update_rotation;
+  rotation_mode_ = mode;
+  rotation_offset_ = offset;
+}
+void PathFollower::SetMoveAudio(const AudioEventReference& loop, const AudioEventReference& start,
+                                const AudioEventReference& stop) {
+  move_loop_audio_ = loop;
+  move_start_audio_ = start;
+  move_stop_audio_ = stop;
 }
 
 bool PathFollower::IsBeingDragged() const {
@@ -284,15 +503,33 @@ void PathFollower::AutoMoveStep() {
   if ((WorldOf(point) - WorldOf(this)).SqrMagnitude() < step * step) {
     SetWorldPosition(WorldOf(point));
     moving_to_point_ = false;
-    if (move_start_distance_ > step) point->PlayArrivalSound(auto_move_speed_);
+    if (follow_moving_points_) recompute_offset_ = true;
+    if (move_start_distance_ > step) {
+      point->PlayArrivalSound(auto_move_speed_);
+      if (AudioEventSource* stop = stop_source_.Get(); stop && loop_source_.IsPlaying()) {
+        stop->SetVolume(loop_source_.Volume());
+        stop->Play();
+      }
+    }
     OnReachedPoint(point);
     PathPointEventArgs args;
     args.point = point;
     ArrivedAtPoint.Invoke(this, args);
+    StopMovingSound(false);
     move_target_ = nullptr;
     return;
   }
-  StepTowards(point, step);
+  Vector3 next = Vector3::MoveTowards(WorldOf(this), WorldOf(point), step);
+  SweepSpheres(next);
+  SetWorldPosition(next);
+  if (follow_moving_points_) recompute_offset_ = true;
+  if (loop_source_.Exists()) {
+    if (!loop_source_.IsPlaying()) {
+      if (AudioEventSource* start = start_source_.Get()) start->Play();
+      loop_source_.Play();
+    }
+    UpdateMovingSound(auto_move_speed_);
+  }
 }
 
 void PathFollower::ReturnStep() {
@@ -349,7 +586,12 @@ void PathFollower::DragStep() {
   Vector3 step = Vector3::ClampMagnitude(delta, GetMaxDragSpeed(delta) * engine::Time::DeltaTime());
   Vector3 local = GetTransform()->LocalPosition() + step;
   const engine::Transform* parent = GetTransform()->Parent();
-  SetWorldPosition(parent != nullptr ? parent->TransformPoint(local) : local);
+  Vector3 next = parent != nullptr ? parent->TransformPoint(local) : local;
+  Vector3 w = next - WorldOf(this);
+  float length = w.Magnitude();
+  SweepSpheres(next);
+  if (length > engine::Mathf::Epsilon) ProbeColliders(w / length, length, next);
+  SetWorldPosition(next);
 }
 
 float PathFollower::ProjectOnSegment(const Vector3& local_target) const {
@@ -499,6 +741,9 @@ void PathFollower::LoadState(const SavedState& state, int /*version*/) {
     if (!MathUtil::HasNaN(saved->local_position)) {
       GetTransform()->SetLocalPosition(saved->local_position);
     }
+    if (update_rotation_ && !MathUtil::HasNaN(saved->local_euler_angles)) {
+      GetTransform()->SetLocalEulerAngles(saved->local_euler_angles);
+    }
     target_local_position_ = saved->target_local_position;
     SetEnabled(saved->enabled);
   }
@@ -528,6 +773,18 @@ void PathFollower::RegisterType(engine::TypeBuilder<PathFollower>& t) {
       .Field("LookAheadDepth", &PathFollower::look_ahead_depth_)
       .Field("IgnoredAxis", &PathFollower::ignored_axis_)
       .Field("FollowMovingPoints", &PathFollower::follow_moving_points_)
+      .Field("MoveLoopAudio", &PathFollower::move_loop_audio_)
+      .Field("MoveStartAudio", &PathFollower::move_start_audio_)
+      .Field("MoveStopAudio", &PathFollower::move_stop_audio_)
+      .Field("VolumeSmoothing", &PathFollower::volume_smoothing_)
+      .Field("RecomputeOffsetEveryFrame", &PathFollower::recompute_offset_every_frame_)
+      .Field("UpdateRotation", &PathFollower::update_rotation_)
+      .Field("RotationMode", &PathFollower::rotation_mode_)
+      .Field("RotationOffset", &PathFollower::rotation_offset_)
+      .Field("BodySphere", &PathFollower::body_sphere_)
+      .Field("BodyCollider", &PathFollower::body_collider_)
+      .Field("ProbePoints", &PathFollower::probe_points_)
+      .Field("ProbeSkin", &PathFollower::probe_skin_)
       .Message("OnTouchStart", &PathFollower::OnTouchStart)
       .Message("OnTouchMove", &PathFollower::OnTouchMove)
       .Message("OnTouchEnd", &PathFollower::OnTouchEnd)

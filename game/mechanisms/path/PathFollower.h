@@ -3,19 +3,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/audio/AudioEventReference.h"
+#include "game/puzzles/families/LoopSource.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace engine {
+class Collider;
 class GameObject;
-}
+class SphereCollider;
+class Transform;
+}  // namespace engine
 
 namespace cindral {
 
+class AudioEventSource;
 class PathSliderPoint;
 class TouchInterface;
 class TouchRecord;
@@ -56,6 +63,9 @@ class PathFollower : public SaveableBehaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Rides a moving from point and turns the body, after the frame's updates.
+  void LateUpdate() override;
+  void OnDestroy() override;
 
   void OnTouchStart(TouchRecord& touch);
   void OnTouchMove(TouchRecord& touch);
@@ -105,6 +115,26 @@ class PathFollower : public SaveableBehaviour {
   static bool IsBetweenPoints(const PathFollower* body, const PathSliderPoint* a,
                               const PathSliderPoint* b);
 
+  // Obstacles of the collision sweep (spheres) and of the probe rays (colliders).
+  void AddObstacleSphere(engine::SphereCollider* sphere);
+  void AddObstacleCollider(engine::Collider* collider);
+  engine::SphereCollider* BodySphere() const;
+  void SetBodySphere(engine::SphereCollider* sphere);
+  engine::Collider* BodyCollider() const;
+  void SetBodyCollider(engine::Collider* collider);
+  void SetProbePoints(std::vector<engine::Ref<engine::Transform>> probes, float skin);
+
+  // 0 none, 1 interpolate between the ends, 2 inherit the from point's turn, 3 the active link.
+  void SetRotation(bool update_rotation, int mode, const engine::Vector3& offset = {});
+  void UpdateOrientation();
+  void RecomputeMovingPointOffset();
+  void SetRecomputeOffsetEveryFrame(bool on) { recompute_offset_every_frame_ = on; }
+  void SetMoveAudio(const AudioEventReference& loop, const AudioEventReference& start,
+                    const AudioEventReference& stop);
+  void SetVolumeSmoothing(float smoothing) { volume_smoothing_ = smoothing; }
+  const LoopSource& MoveLoop() const { return loop_source_; }
+  AudioEventSource* StopSource() const;
+
   // Steps a variant may replace.
   virtual bool IsBeingDragged() const;
   virtual float GetMaxDragSpeed(const engine::Vector3& step) const { return max_drag_speed_; }
@@ -148,6 +178,12 @@ class PathFollower : public SaveableBehaviour {
   void SetWorldPosition(const engine::Vector3& position);
 
  private:
+  // Shortens the move from the body to `target` at the first obstacle sphere; true when cut.
+  bool SweepSpheres(engine::Vector3& target);
+  void ProbeColliders(const engine::Vector3& dir, float length, engine::Vector3& target);
+  void UpdateMovingSound(float speed);
+  void StopMovingSound(bool with_stop_sound);
+  void FollowMovingPoint();
   bool RaycastDragPlane(const TouchRecord& touch, engine::Vector3& hit) const;
   bool LookAheadFrom(PathSliderPoint* point, const PathSliderPoint* excluded, int depth,
                      engine::Vector3 world_target) const;
@@ -179,6 +215,28 @@ class PathFollower : public SaveableBehaviour {
   int look_ahead_depth_ = 3;
   int ignored_axis_ = 1;
   bool follow_moving_points_ = false;
+  AudioEventReference move_loop_audio_;
+  AudioEventReference move_start_audio_;
+  AudioEventReference move_stop_audio_;
+  float volume_smoothing_ = 0.5f;
+  bool recompute_offset_every_frame_ = false;
+  bool update_rotation_ = false;
+  int rotation_mode_ = 0;
+  engine::Vector3 rotation_offset_;
+  engine::Ref<engine::SphereCollider> body_sphere_;
+  engine::Ref<engine::Collider> body_collider_;
+  std::vector<engine::Ref<engine::Transform>> probe_points_;
+  float probe_skin_ = 0.0f;
+
+  LoopSource loop_source_;
+  engine::Ref<AudioEventSource> start_source_;
+  engine::Ref<AudioEventSource> stop_source_;
+  std::vector<engine::Ref<engine::SphereCollider>> obstacle_spheres_;
+  std::vector<engine::Ref<engine::Collider>> obstacle_colliders_;
+  engine::Vector3 moving_point_offset_;
+  bool positioned_this_frame_ = false;
+  bool recompute_offset_ = false;
+  static constexpr float kStartMoveSpeed = 0.05f;
 
   engine::Ref<PathSliderPoint> from_point_;
   engine::Ref<PathSliderPoint> to_point_;

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/audio/AudioEventSource.h"
 #include "game/core/TouchInterface.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
@@ -330,6 +333,116 @@ TEST_F(PathFollowerTest, TheSegmentAndPlaceSurviveASaveWithADeletedPointKey) {
   RegistrationOf(game_scene_)->ApplySceneState(*saved);
   EXPECT_EQ(body->FromPoint(), a);
   EXPECT_EQ(body->ToPoint(), c);
+}
+
+TEST_F(PathFollowerTest, ADraggedBodyStopsJustShortOfAnObstacleSphere) {
+  PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  Join(a, b);
+  auto* obstacle =
+      engine::GameObject::CreateIn(game_scene_, "Obstacle")->AddComponent<engine::SphereCollider>();
+  obstacle->GetTransform()->SetPosition({1, 0, 5});
+  obstacle->SetRadius(0.25f);
+  PathFollower* body = MakeBody(a, b);
+  auto* sphere = body->GetGameObject()->AddComponent<engine::SphereCollider>();
+  sphere->SetRadius(0.25f);
+  body->SetBodySphere(sphere);
+  body->AddObstacleSphere(obstacle);
+
+  DragLine(At(a), {2, 0, 5}, 20);
+  Hold();
+  // Contact at 0.5; the body keeps 5 % of its radius clear and the target is pulled back.
+  EXPECT_NEAR(At(body).x, 0.5f - 0.0125f, 1e-3f);
+  EXPECT_NEAR(body->TargetLocalPosition().x, 0.5f - 0.0125f, 1e-3f);
+  Up();
+  // Dragging away is free.
+  DragLine(At(body), {-1, 0, 5}, 10);
+  Hold();
+  EXPECT_NEAR(At(body).x, -1.0f, 0.05f);
+  Up();
+}
+
+TEST_F(PathFollowerTest, ABodyRidesAMovingSwitchablePoint) {
+  engine::GameObject* carrier = engine::GameObject::CreateIn(game_scene_, "Carrier");
+  carrier->GetTransform()->SetPosition({-1, 0, 5});
+  engine::GameObject* mount = engine::GameObject::Create("Mount", carrier->GetTransform());
+  mount->GetTransform()->SetLocalPosition({1, 0, 0});
+  PathSliderNetwork* hub = MakePoint<PathSliderNetwork>("Hub", {0, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  hub->AddLink(b);
+  hub->SetFollowTransform(mount->GetTransform());
+  Step();
+  PathFollower* body = MakeBody(hub, b, [](PathFollower& f) { f.SetFollowMovingPoints(true); });
+  Step();
+  for (float y : {0.5f, 1.0f, -2.0f}) {
+    carrier->GetTransform()->SetPosition({-1, y, 5});
+    Step();
+    EXPECT_LT((At(body) - Vector3(0, y, 5)).Magnitude(), 1e-4f) << y;
+    EXPECT_LT(Gap(body, hub), 1e-4f) << y;
+  }
+  body->SetFollowMovingPoints(false);
+  carrier->GetTransform()->SetPosition({-1, 3, 5});
+  Step();
+  EXPECT_NEAR(At(body).y, -2.0f, 1e-4f);
+}
+
+TEST_F(PathFollowerTest, TheBodyTurnsByItsRotationMode) {
+  PathSliderNetwork* hub = MakePoint<PathSliderNetwork>("Hub", {0, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  PathSliderPoint* plain = MakePoint("Plain", {-2, 0, 5});
+  hub->AddLink(b).rotation = {0, 90, 0};
+  Join(plain, hub);
+  b->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, 90));
+  Step();
+  PathFollower* body = MakeBody(hub, b);
+  body->GetTransform()->SetPosition({1, 0, 5});
+  struct Case {
+    const char* name;
+    int mode;
+    PathSliderPoint* from;
+    PathSliderPoint* to;
+    Vector3 expected_euler;
+  };
+  const Case cases[] = {
+      {"link rotation", 3, hub, b, {0, 90, 0}},
+      {"no switchable from point: unchanged", 3, plain, hub, {0, 90, 0}},
+      // A quarter of the squared span: the normalised blend of 0 and 90 degrees at 0.25.
+      {"halfway to a turned end", 1, hub, b, {0, 0, 21.60f}},
+      {"none", 0, hub, b, {0, 0, 21.60f}},
+  };
+  for (const Case& c : cases) {
+    body->SetSegment(c.from, c.to);
+    body->SetRotation(true, c.mode);
+    Step();
+    Vector3 euler = body->GetTransform()->EulerAngles();
+    EXPECT_LT((euler - c.expected_euler).Magnitude(), 0.05f) << c.name;
+  }
+}
+
+TEST_F(PathFollowerTest, TheMovingSoundFollowsTheDragAndAFrameOfNoTimeKeepsItsVolume) {
+  PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  Join(a, b);
+  AudioEventReference loop = MakeSound("Slide");
+  AudioEventReference stop = MakeSound("SlideStop");
+  PathFollower* body = MakeBody(a, b, [&](PathFollower& f) {
+    f.SetMoveAudio(loop, AudioEventReference(), stop);
+    f.SetMaxDragSpeed(3.0f);
+  });
+  ASSERT_TRUE(body->MoveLoop().Exists());
+  Down(At(a));
+  MoveTo({2, 0, 5});
+  Step(5);
+  EXPECT_TRUE(body->MoveLoop().IsPlaying());
+  float volume = body->MoveLoop().Volume();
+  EXPECT_GT(volume, 0.0f);
+  Step(1, 0.0f);
+  EXPECT_FLOAT_EQ(body->MoveLoop().Volume(), volume);
+  Up();
+  Step(2);
+  EXPECT_FALSE(body->MoveLoop().IsPlaying());
+  ASSERT_NE(body->StopSource(), nullptr);
+  EXPECT_TRUE(body->StopSource()->IsPlaying());
 }
 
 }  // namespace
