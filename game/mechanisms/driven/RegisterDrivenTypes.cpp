@@ -1,6 +1,7 @@
 #include "game/mechanisms/driven/RegisterDrivenTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/driven/CogHandle.h"
 #include "game/mechanisms/driven/CogMotor.h"
 #include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
@@ -38,6 +39,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
   registry.Register<DrivenCogBase>("DrivenCogBase");
   registry.Register<DrivenCog>("DrivenCog");
+  registry.Register<CogHandle>("CogHandle");
   registry.Register<CogSlider>("CogSlider");
   registry.Register<CogMotor>("CogMotor");
 }
