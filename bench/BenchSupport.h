@@ -10,6 +10,10 @@
 
 namespace cindral_bench {
 
+// Allocations the whole program has made so far (operator new is replaced in every benchmark
+// program): take it before and after a loop to show the loop makes none.
+long long AllocationCount();
+
 // A set-up that no longer holds what the benchmark measures ends the program with an error,
 // so the smoke run among the tests fails (a skipped benchmark would still exit 0).
 [[noreturn]] inline void Fail(const char* problem) {

@@ -3,12 +3,10 @@
 // parse, each beside the plain container work it stands on.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -22,19 +20,6 @@
 #include "game/frontend/LocalizationFormatMethods.h"
 #include "game/frontend/StringTable.h"
 #include "game/platform/StringBuilderPool.h"
-
-// Every allocation of the program is counted, so the plain lookup can be shown to make none.
-// (The replaced pair below is malloc and free; the compiler cannot see that they match.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }  // NOLINT: pairs with the new above
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -106,14 +91,14 @@ void BM_LookupPlain(benchmark::State& state) {
   for (int i = 0; i < kLines; ++i) plain[Key(i)] = cindral::Localization::Get(Key(i));
   const std::string key = Key(2500);
   std::string out(256, ' '), floor_out(256, ' ');
-  long allocations = 0;
+  long long allocations = 0;
   cindral_bench::RunBesideFloor(
       state,
       [&] {
-        long before = g_allocations.load(std::memory_order_relaxed);
+        long long before = cindral_bench::AllocationCount();
         cindral::Localization::GetInto(key, out);
         benchmark::DoNotOptimize(out.data());
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += cindral_bench::AllocationCount() - before;
       },
       [&] {
         floor_out.assign(plain.find(key)->second);

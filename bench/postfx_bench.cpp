@@ -4,11 +4,9 @@
 // commands, the texture objects the pool hands out).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -22,18 +20,6 @@
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/rendering/BloomFX.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,9 +71,9 @@ void BM_PostEffectChain(benchmark::State& state) {
   cindral_bench::RunBesideFloor(
       state,
       [&] {
-        long long before = g_allocations.load(std::memory_order_relaxed);
+        long long before = cindral_bench::AllocationCount();
         chain.Frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += cindral_bench::AllocationCount() - before;
       },
       [&] {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));

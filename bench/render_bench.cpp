@@ -2,11 +2,10 @@
 // floor (the same work as a plain loop over plain data).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/math/GeometryUtility.h"
@@ -21,19 +20,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-
-// Allocations of the whole program, so a benchmark can show that its loop makes none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -116,9 +102,9 @@ void BM_MaterialSetFloatById(benchmark::State& state) {
   for (int id : ids) material.SetFloat(id, 0.0f);  // each property has a value once
   long long allocations = 0;
   for (auto _ : state) {
-    long long before = g_allocations.load(std::memory_order_relaxed);
+    long long before = cindral_bench::AllocationCount();
     for (int i = 0; i < kFloats; ++i) material.SetFloat(ids[i & 7], static_cast<float>(i));
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += cindral_bench::AllocationCount() - before;
     benchmark::ClobberMemory();
   }
   state.counters["allocations"] = static_cast<double>(allocations);
