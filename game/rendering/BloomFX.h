@@ -23,7 +23,8 @@ class BloomFX : public PostFXEffect {
   ~BloomFX() override;
 
   void Start() override;
-  void Render(engine::RenderTexture* source, engine::RenderTexture* destination, bool& flip);
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return false; }
 
   int Quality() const { return quality_; }

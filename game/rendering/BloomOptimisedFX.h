@@ -21,7 +21,8 @@ class BloomOptimisedFX : public PostFXEffect {
 
   void Start() override;
   void OnDisable() override;
-  void Render(engine::RenderTexture* source, engine::RenderTexture* destination, bool& flip);
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return false; }
 
   bool CheckResources();

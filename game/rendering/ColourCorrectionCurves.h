@@ -32,7 +32,8 @@ class ColourCorrectionCurves : public PostFXEffect {
 
   void Start() override;
   void OnDisable() override;
-  void Render(engine::RenderTexture* source, engine::RenderTexture* destination, bool& flip);
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return false; }
 
   // Re-bakes the curve textures (advanced mode only).
