@@ -14,7 +14,9 @@
 #include "game/core/SubLevelManager.h"
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
+#include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/PauseManager.h"
+#include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
@@ -61,6 +63,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
+  registry.Register<PauseScreen>("PauseScreen");
+  registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");

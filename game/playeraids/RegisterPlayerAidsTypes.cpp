@@ -6,7 +6,9 @@
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -23,6 +25,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<HintTextManager>("HintTextManager");
 
   registry.Register<HudRoot>("HudRoot");
+  registry.Register<HudFlasher>("HudFlasher");
+  registry.Register<WorldSpaceUiPanel>("WorldSpaceUiPanel");
 }
 
 }  // namespace cindral
