@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/WebRequests.h"
@@ -52,18 +50,6 @@ class WWWTest : public testing::EngineTest {
     server_.Stop();
   }
 
-  // Steps frames (a few milliseconds of real time apart) until the predicate holds; gives up
-  // after five seconds of real time.
-  template <class P>
-  bool StepUntilReal(P done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
   bool Finish(const std::shared_ptr<WWW>& request) {
     return StepUntilReal([&] { return request->IsDone(); });
   }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/input/QueuedInputBackend.h"
@@ -40,6 +42,19 @@ class EngineTest : public ::testing::Test {
       Step(1, dt);
     }
     return predicate();
+  }
+
+  // For work outside the frame (web requests): steps frames a few milliseconds of real time
+  // apart until the predicate holds; false after five seconds of real time.
+  template <class P>
+  bool StepUntilReal(P done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
   }
 
   // A scene made active at once, to put test objects in.

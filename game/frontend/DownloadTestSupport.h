@@ -2,11 +2,9 @@
 
 // A World beside a local HTTP server that publishes signed documents under a key pair made in
 // the test, for the tests of downloads and of what is built on them.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "engine/io/Resources.h"
 #include "engine/io/WebRequests.h"
@@ -44,9 +42,9 @@ class DownloadTest : public engine::testing::EngineTest {
   // A text resource file ("key" is the public key the loaders check with).
   void WriteResource(const std::string& name, const std::string& text) {
     RemoveResource(name);
-    std::filesystem::path folder = DataFolder() / "resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (name + ".txt"), std::ios::binary) << text;
+    std::filesystem::path file = DataFolder() / "resources" / (name + ".txt");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
   }
   void RemoveResource(const std::string& name) {
     // A loaded copy would otherwise still answer.
@@ -62,18 +60,6 @@ class DownloadTest : public engine::testing::EngineTest {
     server_.Set(path + ".sig", Answer{200, signer.SignDocument(data)});
   }
 
-  // Steps frames a few milliseconds of real time apart until the predicate holds; gives up
-  // after five seconds.
-  template <class P>
-  bool StepUntilReal(P done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
   static int LoadersAlive() {
     return static_cast<int>(
         engine::Resources::FindObjectsOfTypeAll<RemoteTextLoader>().size() +

@@ -8,6 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/audio/AmbientAudioManager.h"
+#include "game/core/CindralController.h"
+#include "game/core/GameUtils.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
 #include "game/playeraids/GogglesController.h"
@@ -36,10 +39,10 @@ void PuzzleItem::Start() {
 }
 
 void PuzzleItem::ReportConfigurationError(const char* field, const std::string& why) {
-  engine::Log::Error(engine::Str("Configuration error in ", GetGameObject()->Path(), "#",
-                                 TypeName(), ", field ", field, ": ", why,
-                                 "; the item stays inert"),
-                     this);
+  engine::Log::Error(
+      engine::Str("Configuration error in ", GetGameObject()->Path(), "#", TypeName(), ", field ",
+                  field, ": ", why, "; the item stays inert"),
+      this);
   misconfigured_ = true;
   SetEnabled(false);
 }
@@ -206,6 +209,25 @@ bool PuzzleItem::IsTouched() {
 
 void PuzzleItem::CancelTouches() {
   if (TouchInterface* receiver = GetTouchInterface()) receiver->CancelAllTouches();
+}
+
+void PuzzleItem::PlayEffectClip(engine::AudioClip* clip) {
+  if (clip != nullptr) GameUtils::PlayOneShot(clip, AmbientAudioManager::EffectsGroup(), 1.0f);
+}
+
+bool PuzzleItem::HandTouchToCamera(TouchRecord& touch) {
+  CindralController* controller = CindralController::Instance();
+  TouchInterface* camera = controller != nullptr ? controller->CameraTouchReceiver() : nullptr;
+  TouchInterface* receiver = GetTouchInterface();
+  if (receiver == nullptr || camera == nullptr) return false;
+  for (int i = 0; i < receiver->TouchCount(); ++i) {
+    std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
+    if (held.get() == &touch) {
+      receiver->HandOverTouch(held, camera);
+      return true;
+    }
+  }
+  return false;
 }
 
 void PuzzleItem::CancelTouch(TouchRecord& touch) {

@@ -12,6 +12,10 @@
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/save/SaveableBehaviour.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace cindral {
 
 class HintLink;
@@ -125,6 +129,12 @@ class PuzzleItem : public SaveableBehaviour {
   void CancelTouch(TouchRecord& touch);
   // Collider on unless disabled, and the hint's puzzle flag from the current state.
   void UpdateCollider();
+  // Once, not positioned, on the ambience manager's effects group at full volume; nothing
+  // without a clip.
+  static void PlayEffectClip(engine::AudioClip* clip);
+  // Hands the touch from the item's receiver to the controller's camera receiver; false when
+  // either is missing or the item does not hold the touch.
+  bool HandTouchToCamera(TouchRecord& touch);
   // Logs a non-finite value given to a public setter, once per item.
   void ReportNonFinite(const char* what);
   // For checks at wake: logs a configuration error naming the object and the field, and keeps

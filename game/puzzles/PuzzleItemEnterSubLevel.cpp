@@ -106,17 +106,7 @@ void PuzzleItemEnterSubLevel::OnTouchStart(TouchRecord& touch) {
 
 void PuzzleItemEnterSubLevel::OnTouchMove(TouchRecord& touch) {
   if (IsTap(touch, kTapDistance)) return;
-  CindralController* controller = CindralController::Instance();
-  TouchInterface* receiver = GetComponent<TouchInterface>();
-  TouchInterface* camera = controller != nullptr ? controller->CameraTouchReceiver() : nullptr;
-  if (receiver == nullptr || camera == nullptr) return;
-  for (int i = 0; i < receiver->TouchCount(); ++i) {
-    std::shared_ptr<TouchRecord> shared = receiver->GetTouch(i);
-    if (shared.get() == &touch) {
-      receiver->HandOverTouch(shared, camera);
-      return;
-    }
-  }
+  HandTouchToCamera(touch);
 }
 
 void PuzzleItemEnterSubLevel::OnTouchEnd(TouchRecord& touch) {

@@ -1,11 +1,16 @@
 #include "game/puzzles/RegisterPuzzleTypes.h"
 
 #include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemCombo.h"
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemLiftLever.h"
+#include "game/puzzles/PuzzleItemLiftSwitch.h"
+#include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
@@ -13,6 +18,7 @@
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/LinkedActivator.h"
 
 namespace cindral {
 
@@ -20,11 +26,17 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleStateDefinition>("PuzzleStateDefinition");
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");
+  registry.Register<LinkedActivator>("LinkedActivator");
+  registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
+  registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
+  registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
 
@@ -32,6 +44,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PuzzleItemState>("PuzzleItemState");
   records.Register<ButtonState>("ButtonState");
+  records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
 

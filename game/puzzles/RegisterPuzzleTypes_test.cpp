@@ -30,6 +30,8 @@ TEST_F(RegisterPuzzleTypesTest, DescriptionsStandExactlyAsWritten) {
        "Finds all puzzle items in its children, and calls ItemSolved when all are solved.  Can "
        "add extra puzzles to ExtraChildren array."},
       {"PuzzleItemDoNothing", "Does nothing.  Can be useful as a dummy puzzle for hints"},
+      {"PuzzleItemHandle", "Joystick input item for use with machinery"},
+      {"PuzzleItemLiftSwitch", "For the lift in the Hub, a swtich that doesn't save"},
       {"PuzzleItemSolvedEvent", "Fired when the attached PuzzleItem is solved."},
       {"PuzzleItem", ""},
       {"PuzzleItemEmpty", ""},
@@ -44,8 +46,10 @@ TEST_F(RegisterPuzzleTypesTest, DescriptionsStandExactlyAsWritten) {
 
 TEST_F(RegisterPuzzleTypesTest, ItemsAreSaveableAndTheirBasesKnown) {
   const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
-  for (const char* name : {"PuzzleItemButton", "PuzzleItemCombo", "PuzzleItemDoNothing",
-                           "PuzzleItemEmpty", "PuzzleItemSolveRelay"}) {
+  for (const char* name :
+       {"PuzzleItemButton", "PuzzleItemCombo", "PuzzleItemDoNothing", "PuzzleItemEmpty",
+        "PuzzleItemSolveRelay", "PuzzleItemHandle", "PuzzleItemLiftLever", "PuzzleItemLiftSwitch",
+        "PuzzleItemScreenDragRotate", "PuzzleItemActivatorCombo"}) {
     SCOPED_TRACE(name);
     const engine::TypeInfo* type = registry.Find(name);
     ASSERT_NE(type, nullptr);
