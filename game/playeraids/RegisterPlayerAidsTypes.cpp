@@ -1,5 +1,6 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
+#include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
 #include "game/playeraids/HintHud.h"
@@ -8,6 +9,7 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/ImageFlashFX.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -27,6 +29,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<HudRoot>("HudRoot");
   registry.Register<HudFlasher>("HudFlasher");
   registry.Register<WorldSpaceUiPanel>("WorldSpaceUiPanel");
+
+  registry.Register<ImageFlashFX>("ImageFlashFX");
+  registry.Register<FullScreenMoviePlayer>("FullScreenMoviePlayer");
 }
 
 }  // namespace cindral
