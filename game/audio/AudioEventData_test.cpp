@@ -121,11 +121,11 @@ TEST_F(AudioEventDataTest, LocalisedReferenceTakesTheLanguageSuffixOutsideTheDef
   auto events = audio_->FindEventData(voice);
   ASSERT_TRUE(events && events->size() == 1);
   EXPECT_EQ((*events)[0].Get(), plain);
-  Localization::SetCurrentLanguage("fr");
+  Localization::SetLanguage("fr");
   events = audio_->FindEventData(voice);
   ASSERT_TRUE(events && events->size() == 1);
   EXPECT_EQ((*events)[0].Get(), french);
-  Localization::SetCurrentLanguage("de");
+  Localization::SetLanguage("de");
   events = audio_->FindEventData(voice);
   ASSERT_TRUE(events.has_value());
   EXPECT_TRUE(events->empty());  // silence, not the plain event

@@ -227,9 +227,7 @@ AudioEventSource* AudioManager::Spawn(const AudioEventReference& reference,
     engine::Log::Error("AudioManager: the source pool gave no event source", this);
     return nullptr;
   }
-  // A pooled source still names its last event; an unresolved spawn retries this one instead.
-  source->SetReference(reference);
-  if (!SetupSource(source, reference)) return source;
+  if (!SetupSource(source, reference)) return Unresolved(source);
   engine::Transform* transform = source->GetTransform();
   if (engine::IsAlive(parent)) {
     transform->SetParent(parent);
@@ -248,9 +246,14 @@ AudioEventSource* AudioManager::SpawnAt(const AudioEventReference& reference,
     engine::Log::Error("AudioManager: the source pool gave no event source", this);
     return nullptr;
   }
-  source->SetReference(reference);
-  if (!SetupSource(source, reference)) return source;
+  if (!SetupSource(source, reference)) return Unresolved(source);
   source->GetTransform()->SetPosition(position);
+  return source;
+}
+
+AudioEventSource* AudioManager::Unresolved(AudioEventSource* source) {
+  // A pooled source still names its last event; left so, playing it would sound that one.
+  source->SetReference({});
   return source;
 }
 

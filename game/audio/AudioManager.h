@@ -121,6 +121,8 @@ class AudioManager : public engine::Behaviour {
   void LogLoopingOneShots(const AudioEventReference& reference,
                           const AudioBank::EventList& events) const;
   bool IsPausedByManager(const AudioEventSource* source) const;
+  // A spawned source whose event could not be found: it names none, so it stays silent.
+  AudioEventSource* Unresolved(AudioEventSource* source);
   engine::Transform* MakeChild(const char* name, bool active);
   void MakeDefaultTemplates();
 

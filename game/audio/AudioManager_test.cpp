@@ -225,17 +225,29 @@ TEST_F(AudioManagerTest, SpawnedSourceBelongsToItsCallerUntilReleased) {
   EXPECT_EQ(audio_->SourcePool().Root()->ChildCount(), 1);
 }
 
-TEST_F(AudioManagerTest, UnresolvedSpawnIsSilentUntilItsBankArrives) {
-  AudioEventSource* spawned = audio_->Spawn({"Later", "Bell"}, nullptr);
-  ASSERT_NE(spawned, nullptr);
-  EXPECT_FALSE(spawned->IsSetUp());
+// The pooled source last played the bell; spawned for an event that cannot be found, it must
+// sound neither that event nor the old one.
+TEST_F(AudioManagerTest, AnUnresolvedSpawnMakesNoSound) {
+  AudioEventSource* used = audio_->Spawn(bell_, nullptr);
+  used->Play();
+  audio_->Release(used);
+  for (AudioEventReference missing :
+       {AudioEventReference{"Later", "Bell"}, AudioEventReference{"", ""}}) {
+    SCOPED_TRACE(missing.bank_name);
+    AudioEventSource* spawned = audio_->Spawn(missing, nullptr);
+    ASSERT_EQ(spawned, used);
+    EXPECT_FALSE(spawned->IsSetUp());
+    EXPECT_FALSE(spawned->Reference().IsValid());
+    spawned->Play();
+    EXPECT_FALSE(spawned->IsPlaying());
+    audio_->Release(spawned);
+  }
+  Bank("Later", {bell_event_});
+  AudioEventSource* spawned = audio_->SpawnAt({"Nowhere", "Bell"}, engine::Vector3(1, 2, 3));
   spawned->Play();
   EXPECT_FALSE(spawned->IsPlaying());
-  Bank("Later", {bell_event_});
-  spawned->Play();
-  EXPECT_TRUE(spawned->IsPlaying());
+  EXPECT_FALSE(spawned->Reference().IsValid());
   audio_->Release(spawned);
-  EXPECT_FALSE(spawned->IsSetUp());
 }
 
 TEST_F(AudioManagerTest, SettingUpAgainGivesTheOldPlayersBack) {

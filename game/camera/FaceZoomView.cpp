@@ -97,6 +97,9 @@ void FaceZoomView::CreateRenderTexture() {
   render_texture_->SetName(kRenderTextureName);
   render_texture_->Create();
   zoom_camera_.Get()->SetTargetTexture(render_texture_.get());
+  surface_material_ = std::make_unique<engine::Material>(surface_shader_.Get());
+  surface_material_->SetMainTexture(render_texture_.get());
+  zoom_surface_.Get()->SetMaterial(surface_material_.get());
 }
 
 void FaceZoomView::Update() {
@@ -453,6 +456,9 @@ void FaceZoomView::ApplyZoomedCameraSettings() {
   SetFarPlaneRecursive(owner_face_.Get(), visited, far_plane);
   zoom_camera->SetEnabled(true);
   zoom_camera->SetNearClipPlane(far_plane_factor_ - 0.1f);
+  zoom_camera->SetDepthTextureMode(GraphicsQualitySettings::Current().depth_texture
+                                       ? engine::kDepthTextureDepth
+                                       : engine::kDepthTextureNone);
   if (engine::Renderer* surface = zoom_surface_.Get()) surface->GetGameObject()->SetActive(true);
 }
 

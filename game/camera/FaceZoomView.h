@@ -9,8 +9,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +100,7 @@ class FaceZoomView : public engine::Behaviour {
     zoom_surface_ = surface;
   }
   void SetReduceTextureOnLowQuality(bool reduce) { reduce_texture_on_low_quality_ = reduce; }
+  void SetHideLayersWhenZoomed(bool hide) { hide_layers_when_zoomed_ = hide; }
   void SetLightFaders(bool use, std::vector<engine::Ref<LightIntensityFader>> faders) {
     use_light_faders_ = use;
     light_faders_ = std::move(faders);
@@ -120,6 +123,9 @@ class FaceZoomView : public engine::Behaviour {
   const AudioEventReference& ZoomOutSound() const { return zoom_out_sound_; }
   const AudioEventReference& FlashSound() const { return flash_sound_; }
   engine::RenderTexture* ZoomTexture() const { return render_texture_.get(); }
+  // The surface's material, made from SurfaceShader to show the texture.
+  engine::Material* SurfaceMaterial() const { return surface_material_.get(); }
+  void SetSurfaceShader(engine::Shader* shader) { surface_shader_ = shader; }
   engine::Transform* MiniaturePivot() const { return miniature_pivot_.Get(); }
   engine::Transform* FullSizePivot() const { return full_size_pivot_.Get(); }
   bool HoldsInputBlock() const { return input_block_.IsHeld(); }
@@ -174,7 +180,7 @@ class FaceZoomView : public engine::Behaviour {
   engine::Ref<AmbientAudioRequest> zoomed_ambience_;
   engine::Ref<engine::Camera> zoom_camera_;
   engine::Ref<engine::Renderer> zoom_surface_;
-  std::string surface_shader_;
+  engine::Ref<engine::Shader> surface_shader_;
   float far_plane_factor_ = 1.5f;
   bool hide_layers_when_zoomed_ = false;
   bool reduce_texture_on_low_quality_ = false;
@@ -193,6 +199,7 @@ class FaceZoomView : public engine::Behaviour {
   bool is_zoomed_in_ = false;
   std::vector<engine::Ref<engine::Transform>> saved_parents_;
   std::unique_ptr<engine::RenderTexture> render_texture_;
+  std::unique_ptr<engine::Material> surface_material_;
   InputBlockHold input_block_;
   bool holds_toggle_block_ = false;
 };

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "game/audio/AudioEventHistory.h"
+#include "game/audio/AudioEventSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/camera/CameraLimits.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/nodes/VisibilityController.h"
@@ -145,6 +150,53 @@ TEST_F(FaceZoomViewTest, ZoomingInSwapsIntoTheFullSizeCopyAndBackOut) {
   EXPECT_TRUE(Near(driver_->GetTransform()->Position(), {0, 0, -10}));
 }
 
+// Scale 10 and teleport distance 0.5: the swap in comes closer than 0.5 to the owner face's
+// pivot in the miniature, the swap out at 5 or more from it in the full-size copy.
+TEST_F(FaceZoomViewTest, EachSwapComesAtTheTeleportDistanceOfItsSpace) {
+  driver_->Suspend();  // the test places the camera
+  auto place = [&](float distance) {
+    driver_->GetTransform()->SetPosition(InsidePivot() + Vector3(0, 0, -distance));
+    Step();
+  };
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  place(0.55f);
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+  place(0.45f);
+  ASSERT_TRUE(zoom_->IsZoomedIn());
+  EXPECT_TRUE(Near(InsidePivot(), {100, 0, 10}));
+
+  zoom_->BeginZoomOut(end, false);
+  place(4.95f);
+  EXPECT_TRUE(zoom_->IsZoomedIn());
+  place(5.05f);
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+  EXPECT_TRUE(Near(InsidePivot(), {0, 0, 1}));
+}
+
+TEST_F(FaceZoomViewTest, BehavioursListedForTheZoomSwitchAtEachSwap) {
+  auto* off = GameObject::CreateIn(scene_, "Off")->AddComponent<LightIntensityFader>();
+  auto* on = GameObject::CreateIn(scene_, "On")->AddComponent<LightIntensityFader>();
+  on->SetEnabled(false);
+  zoom_->SetWhileZoomed({off}, {on});
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  EXPECT_TRUE(off->Enabled());  // nothing changes before the swap
+  zoom_->TeleportWithoutFlash();
+  EXPECT_FALSE(off->Enabled());
+  EXPECT_TRUE(on->Enabled());
+  zoom_->BeginZoomOut(end, false);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_TRUE(off->Enabled());
+  EXPECT_FALSE(on->Enabled());
+
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  zoom_->ResetZoom();
+  EXPECT_TRUE(off->Enabled());
+  EXPECT_FALSE(on->Enabled());
+}
+
 TEST_F(FaceZoomViewTest, ABeginInTheWrongStateIsRefusedAndBlocksNothing) {
   engine::Transform* end = nullptr;
   EXPECT_EQ(zoom_->BeginZoomOut(end, true), nullptr);
@@ -227,6 +279,80 @@ class FaceZoomViewTextureTest : public FaceZoomViewTest {
   bool reduce_ = false;
 };
 
+class FaceZoomViewShaderTest : public FaceZoomViewTextureTest {
+ protected:
+  void ConfigureZoom(GameObject* view_object) override {
+    FaceZoomViewTextureTest::ConfigureZoom(view_object);
+    zoom_->SetSurfaceShader(&shader_);
+  }
+  engine::Shader shader_{"Zoom/Surface"};
+};
+
+TEST_F(FaceZoomViewShaderTest, TheSurfaceShowsTheTextureThroughAMaterialOfItsShader) {
+  engine::Material* material = zoom_->SurfaceMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(surface_->SharedMaterial(), material);
+  EXPECT_EQ(material->GetShader(), &shader_);
+  EXPECT_EQ(material->MainTexture(), zoom_->ZoomTexture());
+}
+
+TEST_F(FaceZoomViewShaderTest, TheZoomCameraAsksForDepthOnlyWhenTheSettingsAllowIt) {
+  engine::Transform* end = nullptr;
+  for (bool depth : {true, false}) {
+    SCOPED_TRACE(depth);
+    GraphicsQualitySettings::Current().depth_texture = depth;
+    zoom_->BeginZoomIn(end);
+    zoom_->TeleportWithoutFlash();
+    EXPECT_EQ(zoom_camera_->DepthTextureMode(),
+              depth ? engine::kDepthTextureDepth : engine::kDepthTextureNone);
+    zoom_->BeginZoomOut(end, false);
+    zoom_->TeleportWithoutFlash();
+  }
+}
+
+// While zoomed in, the two named layers leave the main camera (not the zoom camera, which
+// shows the normal world) and come back at the swap out.
+TEST_F(FaceZoomViewTextureTest, HiddenLayersLeaveOnlyTheMainCameraWhileZoomedIn) {
+  ASSERT_TRUE(engine::LayerMask::SetLayerName(21, FaceZoomView::kHiddenLayerA));
+  ASSERT_TRUE(engine::LayerMask::SetLayerName(22, FaceZoomView::kHiddenLayerB));
+  const int hidden = (1 << 21) | (1 << 22);
+  const int everything = camera_->CullingMask();
+  ASSERT_EQ(everything & hidden, hidden);
+  zoom_->SetHideLayersWhenZoomed(true);
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_EQ(camera_->CullingMask(), everything & ~hidden);
+  EXPECT_EQ(zoom_camera_->CullingMask(), everything);
+  zoom_->BeginZoomOut(end, false);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_EQ(camera_->CullingMask(), everything);
+}
+
+// The far plane reaches every face below the owner, each once (the list may lead back); the
+// swap out gives back the view clip planes of the owner face only.
+TEST_F(FaceZoomViewTextureTest, TheZoomedFarPlaneReachesEveryFaceBelowTheOwnerOnce) {
+  Face* deeper = MakeFace("Deeper", {100, 0, 20}, {0, 0, -3});
+  Face* deepest = MakeFace("Deepest", {100, 0, 30}, {0, 0, -3});
+  inside_->ChildFaces().push_back(deeper->GetTransform());
+  deeper->ChildFaces().push_back(deepest->GetTransform());
+  deepest->ChildFaces().push_back(inside_->GetTransform());
+  engine::Transform* end = nullptr;
+  zoom_->BeginZoomIn(end);
+  zoom_->TeleportWithoutFlash();
+  for (Face* face : {inside_, deeper, deepest}) {
+    SCOPED_TRACE(face->GetGameObject()->Name());
+    EXPECT_FLOAT_EQ(face->ViewCamera()->FarClipPlane(), 15.0f);
+    EXPECT_TRUE(face->FocusSettings()->UseViewClipPlanes());
+  }
+  EXPECT_NE(room_->ViewCamera()->FarClipPlane(), 15.0f);  // above the owner
+  zoom_->BeginZoomOut(end, false);
+  zoom_->TeleportWithoutFlash();
+  EXPECT_FALSE(inside_->FocusSettings()->UseViewClipPlanes());
+  EXPECT_TRUE(deeper->FocusSettings()->UseViewClipPlanes());
+  EXPECT_TRUE(deepest->FocusSettings()->UseViewClipPlanes());
+}
+
 TEST_F(FaceZoomViewTextureTest, RendersIntoHalfTheScreen) {
   engine::RenderTexture* texture = zoom_->ZoomTexture();
   ASSERT_NE(texture, nullptr);
@@ -274,6 +400,63 @@ TEST_F(FaceZoomViewReducedTextureTest, RendersIntoAThirdOnLowQuality) {
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->Width(), 682);
   EXPECT_EQ(texture->Height(), 512);
+}
+
+// In cutscene mode the level's cutscenes carry the camera: the faces stay where they are, the
+// distance starts no swap, and a cutscene with a sound of its own replaces the view's.
+class FaceZoomViewCutsceneTest : public FaceZoomViewTest {
+ protected:
+  void ConfigureZoom(GameObject* view_object) override {
+    audio_ = GameObject::CreateIn(scene_, "Audio")->AddComponent<AudioManager>();
+    audio_->SetHistoryEnabled(true);
+    zoom_->SetZoomMode(FaceZoomView::kCutsceneMode);
+    in_cutscene_ = GameObject::CreateIn(scene_, "ZoomInCutscene");
+    in_cutscene_->AddComponent<AudioEventSource>();
+    out_cutscene_ = GameObject::CreateIn(scene_, "ZoomOutCutscene");
+    in_end_ = GameObject::CreateIn(scene_, "InEnd")->GetTransform();
+    out_end_ = GameObject::CreateIn(scene_, "OutEnd")->GetTransform();
+    zoom_->SetCutscenes(in_cutscene_, in_end_, out_cutscene_, out_end_);
+  }
+  bool Played(const AudioEventReference& sound) const {
+    for (const AudioEventHistoryEntry& entry : audio_->History()->Entries())
+      if (entry.reference == sound) return true;
+    return false;
+  }
+  AudioManager* audio_ = nullptr;
+  GameObject* in_cutscene_ = nullptr;
+  GameObject* out_cutscene_ = nullptr;
+  engine::Transform* in_end_ = nullptr;
+  engine::Transform* out_end_ = nullptr;
+};
+
+TEST_F(FaceZoomViewCutsceneTest, TheCutscenesCarryTheZoomAndOnlyACallSwaps) {
+  EXPECT_TRUE(Near(InsidePivot(), {100, 0, 10}));  // never moved into the miniature
+  driver_->Suspend();
+  driver_->GetTransform()->SetPosition(InsidePivot());
+  engine::Transform* end = nullptr;
+  EXPECT_EQ(zoom_->BeginZoomIn(end), in_cutscene_);
+  EXPECT_EQ(end, in_end_);
+  EXPECT_FALSE(Played(zoom_->ZoomInSound()));
+  Step(5);
+  EXPECT_TRUE(zoom_->IsZoomingIn());
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+
+  zoom_->TeleportWithoutFlash();
+  EXPECT_TRUE(zoom_->IsZoomedIn());
+  EXPECT_TRUE(Near(InsidePivot(), {100, 0, 10}));
+  EXPECT_TRUE(full_size_visibility_->IsVisible());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+
+  EXPECT_EQ(zoom_->BeginZoomOut(end, true), out_cutscene_);
+  EXPECT_EQ(end, out_end_);
+  EXPECT_TRUE(Played(zoom_->ZoomOutSound()));
+  driver_->GetTransform()->SetPosition(InsidePivot() + Vector3(0, 0, -50));
+  Step(5);
+  EXPECT_TRUE(zoom_->IsZoomedIn());
+  zoom_->TeleportWithoutFlash();
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"ZoomInStarted", "ZoomedIn", "ZoomOutStarted", "ZoomedOut"}));
 }
 
 // Zooming out with light faders: nothing fades while the camera is still near the owner face;

@@ -14,9 +14,8 @@
 #include "game/core/SubLevelManager.h"
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
-#include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/PauseManager.h"
-#include "game/frontend/PauseScreen.h"
+#include "game/frontend/RegisterFrontendTypes.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
@@ -60,11 +59,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
   RegisterRenderingTypes(registry);
+  RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
-  registry.Register<PauseScreen>("PauseScreen");
-  registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");

@@ -290,6 +290,7 @@ TEST_F(VisibilityControllerTest, ToggleNodeSwitchesRenderersOfObjectsWithoutCont
   auto* renderer = plain->AddComponent<MeshRenderer>();
   VisibilityController* managed = MakeShown("Managed");
   Step();
+  Logged().Clear();  // start-up lines (a game without string tables warns once)
   ToggleVisibilityNode node;
   int on = 0, off = 0, toggled = 0;
   node.TurnedOn.Add([&](engine::Object* sender, const engine::EventArgs&) {

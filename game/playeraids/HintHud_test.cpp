@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/scenefx/HintDefinition.h"
@@ -29,8 +30,9 @@ class HintHudTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     RegisterGameTypes(engine::TypeRegistry::Global());
     MakeScene("Game");
-    Localization::SetTable(Localization::kDefaultLanguage,
-                           {{"LAMP_H1", "a"}, {"LAMP_H2", "b"}, {"LAMP_H3", "c"}, {"LAMP_H4", "d"}});
+    testing::UseStringTable(
+        Localization::kDefaultLanguage,
+        {{"LAMP_H1", "a"}, {"LAMP_H2", "b"}, {"LAMP_H3", "c"}, {"LAMP_H4", "d"}});
     text_ = GameObject::Create("HintText")->AddComponent<HintTextManager>();
     hints_ = GameObject::Create("Hints")->AddComponent<HintManager>();
     row_ = GameObject::Create("Row");

@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintTextManager.h"
@@ -87,9 +88,9 @@ class HintStagesTest : public testing::SaveTest {
  protected:
   void SetUp() override {
     SaveTest::SetUp();
-    Localization::SetTable(Localization::kDefaultLanguage,
-                           {{"LAMP_H1", "Look up"}, {"LAMP_H2", "Pull the cord"},
-                            {"LAMP_H3", "Pull it twice"}, {"DOOR_H1", "Knock"}});
+    testing::UseStringTable(Localization::kDefaultLanguage,
+                            {{"LAMP_H1", "Look up"}, {"LAMP_H2", "Pull the cord"},
+                             {"LAMP_H3", "Pull it twice"}, {"DOOR_H1", "Knock"}});
     scene_ = MakeSaveScene("Game", true);
     engine::GameObject* hud_object = engine::GameObject::CreateIn(scene_, "Hud");
     button_ = engine::GameObject::Create("HintButton", hud_object->GetTransform());

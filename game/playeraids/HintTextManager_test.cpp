@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -26,10 +27,10 @@ class HintTextManagerTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     RegisterGameTypes(engine::TypeRegistry::Global());
     MakeScene("Game");
-    Localization::SetTable(Localization::kDefaultLanguage,
-                           {{"TEN", "one two three four five six seven eight nine ten"},
-                            {"TWO", "two words"},
-                            {"TITLE", "Hint"}});
+    testing::UseStringTable(Localization::kDefaultLanguage,
+                            {{"TEN", "one two three four five six seven eight nine ten"},
+                             {"TWO", "two words"},
+                             {"TITLE", "Hint"}});
     panel_ = GameObject::Create("Panel");
     group_ = panel_->AddComponent<engine::CanvasGroup>();
     GameObject* body = GameObject::Create("Body", panel_->GetTransform());

@@ -25,6 +25,7 @@
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
@@ -71,7 +72,7 @@ class HudSceneTest : public testing::SaveTest {
   void SetUp() override {
     SaveTest::SetUp();
     engine::Screen::SetResolution(1024, 768);
-    Localization::SetTable(Localization::kDefaultLanguage, {{"LAMP_H1", "Look up"}});
+    testing::UseStringTable(Localization::kDefaultLanguage, {{"LAMP_H1", "Look up"}});
     scene_ = MakeSaveScene("Game", true);
     engine::GameObject* canvas = engine::GameObject::CreateIn(scene_, "HudCanvas");
     canvas->AddComponent<engine::Canvas>();

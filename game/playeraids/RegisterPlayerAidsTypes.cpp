@@ -10,6 +10,7 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/ImageFlashFX.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");

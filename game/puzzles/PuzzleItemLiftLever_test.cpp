@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "game/core/GameUtils.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveState.h"
@@ -16,15 +14,6 @@ namespace {
 using engine::Vector3;
 
 const Vector3 kFront(0, 0, 4.5f);
-
-// Plays of the clip on the pooled two-dimensional one-shot sources (each play of a long clip
-// takes a source of its own).
-int ClipPlays(const engine::AudioClip& clip) {
-  int n = 0;
-  for (engine::AudioSource* source : GameUtils::Sources2D())
-    if (source->Clip() == &clip && source->IsPlaying()) ++n;
-  return n;
-}
 
 class LiftLeverTest : public testing::FamilyTest {
  protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,7 @@
 #include "game/audio/AudioEventReference.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ControlManagerIOS.h"
+#include "game/core/GameUtils.h"
 #include "game/core/TouchInterface.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/puzzles/PuzzleItem.h"
@@ -145,6 +147,15 @@ class PuzzleTest : public SaveTest {
       if (source == nullptr || !(source->Reference() == sound)) continue;
       if (parent == nullptr || source->GetTransform()->Parent() == parent) ++n;
     }
+    return n;
+  }
+
+  // Plays of a plain clip on the pooled two-dimensional one-shot sources (each play of a long
+  // clip takes a source of its own).
+  static int ClipPlays(const engine::AudioClip& clip) {
+    int n = 0;
+    for (engine::AudioSource* source : GameUtils::Sources2D())
+      if (source->Clip() == &clip && source->IsPlaying()) ++n;
     return n;
   }
 

@@ -10,6 +10,8 @@
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
+#include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
@@ -36,6 +38,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
+  registry.Register<PuzzleItemMount>("PuzzleItemMount");
+  registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
@@ -45,6 +49,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemState>("PuzzleItemState");
   records.Register<ButtonState>("ButtonState");
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
+  records.Register<MountState>("MountState");
+  records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
 

@@ -49,7 +49,8 @@ TEST_F(RegisterPuzzleTypesTest, ItemsAreSaveableAndTheirBasesKnown) {
   for (const char* name :
        {"PuzzleItemButton", "PuzzleItemCombo", "PuzzleItemDoNothing", "PuzzleItemEmpty",
         "PuzzleItemSolveRelay", "PuzzleItemHandle", "PuzzleItemLiftLever", "PuzzleItemLiftSwitch",
-        "PuzzleItemScreenDragRotate", "PuzzleItemActivatorCombo"}) {
+        "PuzzleItemScreenDragRotate", "PuzzleItemActivatorCombo", "PuzzleItemPatternKeypad",
+        "PuzzleItemMount"}) {
     SCOPED_TRACE(name);
     const engine::TypeInfo* type = registry.Find(name);
     ASSERT_NE(type, nullptr);

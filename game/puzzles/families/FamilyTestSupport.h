@@ -8,8 +8,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "game/puzzles/PuzzleTestSupport.h"
+#include "game/save/SceneSaveState.h"
 
 namespace cindral::testing {
 
@@ -20,10 +23,34 @@ class FamilyTest : public PuzzleTest {
   // Active definitions for "Item", "Other" and "Combo", then the game scene.
   void SetUp() override {
     PuzzleTest::SetUp();
+    MakeDefinitionsAndScene();
+  }
+
+  void MakeDefinitionsAndScene() {
     Define("Item", 2);
     Define("Other", 2);
     Define("Combo", 2);
     MakeGameScene();
+  }
+
+  // A restarted game: the item is made again and its saved record comes back before the item's
+  // first frame, as when a saved game is loaded.
+  template <class T>
+  T* RemakeRestoredBeforeStart(const SceneSaveState& saved, const std::string& name = "Item") {
+    Restart();
+    MakeDefinitionsAndScene();
+    T* item = MakeItem<T>(name);
+    manager_->FlushPending();
+    RegistrationOf(game_scene_)->ApplySceneState(saved);
+    return item;
+  }
+
+  // The angle the item's local rotation turns its side by about the axis.
+  static float AngleOfPose(const engine::Component* item, const engine::Vector3& axis) {
+    engine::Quaternion q = item->GetTransform()->LocalRotation();
+    engine::Vector3 side =
+        std::fabs(axis.x) < 0.9f ? engine::Vector3::Right() : engine::Vector3::Up();
+    return engine::Vector3::SignedAngle(side, q * side, axis);
   }
 
   // A point of the circle of radius r about centre in the plane facing the camera.

@@ -75,6 +75,13 @@ void PuzzleItemRotatable::CaptureInitialPose() {
   initial_pose_taken_ = true;
   initial_local_rotation_ = GetTransform()->LocalRotation();
   initial_local_position_ = GetTransform()->LocalPosition();
+  start_local_rotation_ = initial_local_rotation_;
+  start_local_position_ = initial_local_position_;
+}
+
+void PuzzleItemRotatable::ResetToStartPose() {
+  GetTransform()->SetLocalPosition(start_local_position_);
+  GetTransform()->SetLocalRotation(start_local_rotation_);
 }
 
 void PuzzleItemRotatable::ResetToInitialPose() {

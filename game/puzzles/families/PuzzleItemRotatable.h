@@ -158,6 +158,9 @@ class PuzzleItemRotatable : public PuzzleItem {
   float LastStep() const { return last_step_; }
   int HitCode() const { return hit_code_; }
   const engine::Quaternion& InitialLocalRotation() const { return initial_local_rotation_; }
+  // The local pose before any turn: taken with the first initial pose, never rebased.
+  const engine::Vector3& StartLocalPosition() const { return start_local_position_; }
+  const engine::Quaternion& StartLocalRotation() const { return start_local_rotation_; }
   AudioEventSource* MovingAudioSource() const { return moving_audio_source_.Get(); }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRotatable>& t);
@@ -175,6 +178,8 @@ class PuzzleItemRotatable : public PuzzleItem {
   void CaptureInitialPose();
   // Back to the initial rotation (and, when turning about a pivot, the initial position).
   void ResetToInitialPose();
+  // Back to the pose before any turn, position and rotation.
+  void ResetToStartPose();
 
  private:
   float ViewPlaneVelocity(TouchRecord& touch);
@@ -210,6 +215,8 @@ class PuzzleItemRotatable : public PuzzleItem {
   engine::Quaternion initial_local_rotation_ = engine::Quaternion::Identity();
   engine::Vector3 initial_local_position_;
   bool initial_pose_taken_ = false;
+  engine::Vector3 start_local_position_;
+  engine::Quaternion start_local_rotation_ = engine::Quaternion::Identity();
   float last_step_ = 0.0f;
   int hit_code_ = kNoHit;
   bool limit_sound_played_ = false;

@@ -47,13 +47,6 @@ class RotatableTest : public testing::FamilyTest {
     item->SetDamping(1.0f);
     return item;
   }
-
-  static float AngleOfPose(const PuzzleItemRotatable* item, const Vector3& axis) {
-    Quaternion q = item->GetTransform()->LocalRotation();
-    Vector3 side = std::fabs(axis.x) < 0.9f ? Vector3::Right() : Vector3::Up();
-    Vector3 turned = q * side;
-    return Vector3::SignedAngle(side, turned, axis);
-  }
 };
 
 TEST_F(RotatableTest, ANewItemSleepsUntilATouchWakesIt) {

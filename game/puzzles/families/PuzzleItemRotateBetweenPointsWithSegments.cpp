@@ -27,9 +27,6 @@ void PuzzleItemRotateBetweenPointsWithSegments::Start() {
   if (min_angle_ == 0.0f) at_lower_limit_ = true;
   if (max_angle_ == 0.0f) at_upper_limit_ = true;
   UpdateSegmentAngle();
-  engine::Transform* transform = GetTransform();
-  start_local_position_ = transform->LocalPosition();
-  start_local_rotation_ = transform->LocalRotation();
   if (IsRestored()) return;  // a restore that came first has placed the item already
   float start = min_angle_ + static_cast<float>(start_segment_) * segment_angle_;
   ApplyRotation(start);
@@ -131,9 +128,7 @@ void PuzzleItemRotateBetweenPointsWithSegments::SetSegment(int segment, float an
     ReportNonFinite("SetSegment");
     return;
   }
-  engine::Transform* transform = GetTransform();
-  transform->SetLocalPosition(start_local_position_);
-  transform->SetLocalRotation(start_local_rotation_);
+  ResetToStartPose();
   ApplyRotation(angle);
   SetRawAngle(angle);
   current_segment_ = segment;

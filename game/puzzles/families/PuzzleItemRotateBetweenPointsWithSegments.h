@@ -104,8 +104,6 @@ class PuzzleItemRotateBetweenPointsWithSegments : public PuzzleItemRotatable {
   bool released_ = false;
   bool returning_to_start_ = false;
   bool auto_move_suppressed_ = false;
-  engine::Vector3 start_local_position_;
-  engine::Quaternion start_local_rotation_ = engine::Quaternion::Identity();
 };
 
 }  // namespace cindral

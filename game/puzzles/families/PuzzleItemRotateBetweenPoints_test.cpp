@@ -230,6 +230,23 @@ TEST_F(SegmentLeverTest, ASegmentCountOfZeroIsLoggedAndOneIsUsed) {
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "segment count"));
 }
 
+TEST_F(SegmentLeverTest, ALeverRestoredBeforeItsStartTurnsFromItsFirstPose) {
+  MakeLever();
+  lever_->SetAngleAndSolve(4, false);
+  manager_->FlushPending();
+  auto saved = RegistrationOf(game_scene_)->CaptureScene();
+
+  lever_ = RemakeRestoredBeforeStart<PuzzleItemRotateBetweenPointsWithSegments>(*saved);
+  lever_->SetMinAngle(0);
+  lever_->SetMaxAngle(90);
+  lever_->SetSegmentCount(5);
+  Step();
+  EXPECT_FLOAT_EQ(lever_->TotalAngle(), 72.0f);
+  EXPECT_NEAR(AngleOfPose(lever_, engine::Vector3::Forward()), 72.0f, 1e-2f);
+  lever_->SetSegment(1, 18.0f);
+  EXPECT_NEAR(AngleOfPose(lever_, engine::Vector3::Forward()), 18.0f, 1e-2f);
+}
+
 TEST_F(SegmentLeverTest, SegmentIndicesAndSettledSegmentsRoundTripThroughTheSave) {
   MakeLever();
   lever_->SetAngleAndSolve(4, false);

@@ -33,9 +33,6 @@ void PuzzleItemRotateSegments::Start() {
     segment_count_ = 1;
   }
   segment_angle_ = 360.0f / static_cast<float>(segment_count_);
-  engine::Transform* transform = GetTransform();
-  start_local_position_ = transform->LocalPosition();
-  start_local_rotation_ = transform->LocalRotation();
   if (IsRestored()) return;  // a restore that came first has placed the ring already
   touched_once_ = false;
   float start = (static_cast<float>(start_segment_) + start_offset_) * segment_angle_;
@@ -45,10 +42,8 @@ void PuzzleItemRotateSegments::Start() {
 }
 
 void PuzzleItemRotateSegments::PlaceFromStartPose(float angle) {
-  engine::Transform* transform = GetTransform();
-  transform->SetLocalPosition(start_local_position_);
-  transform->SetLocalRotation(start_local_rotation_);
-  transform->RotateAround(GetPivot(), GetWorldAxis(), angle);
+  ResetToStartPose();
+  GetTransform()->RotateAround(GetPivot(), GetWorldAxis(), angle);
 }
 
 int PuzzleItemRotateSegments::GetNearestSegment() const {

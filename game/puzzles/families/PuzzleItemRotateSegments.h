@@ -110,8 +110,6 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   int current_segment_ = 0;
   bool touched_once_ = false;
   bool returning_to_start_ = false;
-  engine::Vector3 start_local_position_;
-  engine::Quaternion start_local_rotation_ = engine::Quaternion::Identity();
 };
 
 }  // namespace cindral

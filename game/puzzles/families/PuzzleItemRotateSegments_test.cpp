@@ -164,6 +164,24 @@ TEST_F(SegmentRingTest, TheSavedRingComesBackOnItsSegment) {
   EXPECT_TRUE(changes_.empty());
 }
 
+// Later turns start from the pose before any turn, not from the restored one.
+TEST_F(SegmentRingTest, ARingRestoredBeforeItsStartTurnsFromItsFirstPose) {
+  auto* ring = MakeRing();
+  ring->SetSegment(2);
+  manager_->FlushPending();
+  auto saved = RegistrationOf(game_scene_)->CaptureScene();
+
+  ring = RemakeRestoredBeforeStart<PuzzleItemRotateSegments>(*saved);
+  Step();
+  EXPECT_FLOAT_EQ(ring->TotalAngle(), 144.0f);
+  EXPECT_EQ(ring->CurrentSegment(), 2);
+  EXPECT_NEAR(AngleOfPose(ring, Vector3::Forward()), 144.0f, 1e-2f);
+  EXPECT_EQ(ring->StartLocalRotation(), engine::Quaternion::Identity());
+  ring->SetSegment(4);
+  EXPECT_NEAR(AngleOfPose(ring, Vector3::Forward()), -72.0f, 1e-2f);  // 288 degrees
+  EXPECT_EQ(ring->GetTransform()->LocalPosition(), Vector3(0, 0, 5));
+}
+
 class LimitedRingTest : public SegmentRingTest {
  protected:
   PuzzleItemRotateSegmentsWithLimits* MakeLimited() {

@@ -1,0 +1,25 @@
+#include "game/frontend/RegisterFrontendTypes.h"
+
+#include "game/frontend/CanvasGroupPulse.h"
+#include "game/frontend/LocalizationCategorySet.h"
+#include "game/frontend/LocalizationSourceAsset.h"
+#include "game/frontend/LocalizeText.h"
+#include "game/frontend/LocalizeTexture.h"
+#include "game/frontend/LocalizedLabel.h"
+#include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/PauseScreen.h"
+
+namespace cindral {
+
+void RegisterFrontendTypes(engine::TypeRegistry& registry) {
+  registry.Register<LocalizationCategorySet>("LocalizationCategorySet");
+  registry.Register<LocalizationSourceAsset>("LocalizationSourceAsset");
+  registry.Register<LocalizeText>("LocalizeText");
+  registry.Register<LocalizedLabel>("LocalizedLabel");
+  registry.Register<LocalizedSprite>("LocalizedSprite");
+  registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<PauseScreen>("PauseScreen");
+  registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
+}
+
+}  // namespace cindral
