@@ -17,11 +17,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/Text.h"
 #include "game/core/CindralController.h"
 #include "game/core/MathUtil.h"
 #include "game/frontend/CanvasGroupPulse.h"
-#include "game/frontend/Localization.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintHud.h"
@@ -263,8 +262,9 @@ engine::Coroutine HudRoot::CaptionRoutine(engine::Ref<engine::GameObject> captio
                                           std::string area_name) {
   engine::GameObject* object = caption.Get();
   if (object == nullptr) co_return;
-  if (engine::Text* text = object->GetComponentInChildren<engine::Text>(true)) {
-    text->SetText(Localization::Get(kCaptionKeyPrefix + engine::ToUpper(area_name)));
+  if (LocalizeText* text = object->GetComponentInChildren<LocalizeText>(true)) {
+    text->SetKey(kCaptionKeyPrefix + engine::ToUpper(area_name));
+    text->Refresh();
   }
   object->SetActive(true);
   engine::Ref<engine::Animation> animation = object->GetComponent<engine::Animation>();
