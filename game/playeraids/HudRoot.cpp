@@ -116,14 +116,14 @@ void HudRoot::OnDestroy() {
 }
 
 bool HudRoot::RaycastHud(const engine::Vector2& position) {
-  engine::GraphicRaycaster* raycaster = GetComponentInChildren<engine::GraphicRaycaster>();
+  if (!raycaster_) raycaster_ = GetComponentInChildren<engine::GraphicRaycaster>();
+  engine::GraphicRaycaster* raycaster = raycaster_.Get();
   if (raycaster == nullptr) return false;
   engine::PointerEventData data(event_system_.Get());
   data.position = position;
-  thread_local std::vector<engine::RaycastResult> results;
-  results.clear();
-  raycaster->Raycast(data, results);
-  return !results.empty();
+  raycast_results_.clear();
+  raycaster->Raycast(data, raycast_results_);
+  return !raycast_results_.empty();
 }
 
 bool HudRoot::IsPointerOverUi() const {

@@ -9,6 +9,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace engine {
 class Animation;
@@ -16,6 +18,7 @@ class AnimationClip;
 class Canvas;
 class CanvasGroup;
 class EventSystem;
+class GraphicRaycaster;
 class GameObject;
 class Texture;
 }  // namespace engine
@@ -166,6 +169,9 @@ class HudRoot : public engine::Behaviour {
   engine::Ref<engine::Animation> panel_animation_;
   std::vector<engine::Ref<engine::AnimationClip>> panel_clips_;
   engine::Ref<engine::EventSystem> event_system_;
+  // The HUD canvas's raycaster, found on first use; and its result list, kept for the next touch.
+  engine::Ref<engine::GraphicRaycaster> raycaster_;
+  std::vector<engine::RaycastResult> raycast_results_;
   bool fading_ = false;
   std::vector<engine::CoroutineRef> panel_routines_;
   BackButtonCallback back_button_override_;
