@@ -3,6 +3,7 @@
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/GogglesReactiveBase.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
@@ -20,6 +21,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<GogglesReactiveBase>("GogglesReactiveBase");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
