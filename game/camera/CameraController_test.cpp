@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/camera/CameraLimits.h"
 #include "game/camera/CameraTestSupport.h"
+#include "game/camera/LimitsLink.h"
 
 namespace cindral {
 namespace {
@@ -313,6 +315,116 @@ TEST_F(CameraControllerTest, ADragTurnsTheCameraButNotWhileASecondFingerIsDown) 
 }
 
 // A view that follows its moving object carries the camera along in the same frame.
+// Far's view orbits its face at 6. An eased move aims at the entry pose found from the near
+// face's link to it: its via point, the camera's heading levelled or kept, or else (also
+// without a link) the camera's position.
+TEST_F(CameraControllerTest, AMoveEntersFromWhatTheLinkToTheFaceSays) {
+  const Vector3 pivot(0, 0, 40);
+  const Vector3 down_forward = Vector3(0, -1, 1).Normalized();
+  engine::Transform* via = engine::GameObject::CreateIn(scene_, "Via")->GetTransform();
+  via->SetPosition({0, 0, 60});
+  struct Case {
+    const char* name;
+    bool link;
+    bool keep_heading;
+    bool level_heading;
+    bool via_point;
+    Vector3 entry;
+  };
+  const Case cases[] = {
+      {"NoLink", false, false, false, false, {6, 0, 40}},
+      {"PlainLink", true, false, false, false, {6, 0, 40}},
+      {"KeepHeading", true, true, false, false, pivot - down_forward * 6.0f},
+      {"LevelHeading", true, false, true, false, {0, 0, 34}},
+      {"ViaPoint", true, false, false, true, {0, 0, 46}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<LimitsLink>& links = near_->FocusSettings()->Links();
+    links.clear();
+    if (c.link) {
+      LimitsLink link;
+      link.view = far_->ViewCamera();
+      link.keep_heading = c.keep_heading;
+      link.level_heading = c.level_heading;
+      if (c.via_point) link.via_point = via;
+      links.push_back(link);
+    }
+    driver_->MoveToFaceInstant(near_->ViewCamera());
+    Rig()->SetPositionAndRotation({8, 0, 40}, Quaternion::LookRotation(down_forward));
+    driver_->MoveToFace(far_->ViewCamera(), false, nullptr, nullptr, false);
+    EXPECT_LT(Vector3::Distance(driver_->FinalTargetPosition(), c.entry), 1e-3f);
+    EXPECT_EQ(driver_->EasedTargetPosition(), driver_->FinalTargetPosition());
+    EXPECT_TRUE(testing::NearRotation(driver_->TargetRotation(),
+                                      Quaternion::LookRotation(pivot - c.entry)));
+  }
+}
+
+// The near face's exit point is aimed at first; without a link the entry is also found from it.
+TEST_F(CameraControllerTest, AnExitPointIsAimedAtFirstAndWithoutALinkStartsTheEntry) {
+  engine::Transform* exit = engine::GameObject::CreateIn(scene_, "Exit")->GetTransform();
+  exit->SetPosition({3, 0, 0});
+  near_->FocusSettings()->SetExitPoint(exit);
+  const Vector3 pivot(0, 0, 40);
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link);
+    near_->FocusSettings()->Links().clear();
+    if (link) {
+      LimitsLink entry;
+      entry.view = far_->ViewCamera();
+      near_->FocusSettings()->Links().push_back(entry);
+    }
+    driver_->MoveToFaceInstant(near_->ViewCamera());  // at (0, 0, -10) looking along +z
+    driver_->MoveToFace(far_->ViewCamera(), false, nullptr, nullptr, false);
+    EXPECT_EQ(driver_->EasedTargetPosition(), Vector3(3, 0, 0));
+    Vector3 entry = link ? Vector3(0, 0, 34) : pivot + (Vector3(3, 0, 0) - pivot).Normalized() * 6;
+    EXPECT_LT(Vector3::Distance(driver_->FinalTargetPosition(), entry), 1e-3f);
+  }
+}
+
+// Suspended, no mode moves the camera (its free look would turn it), yet it is still levelled
+// and a running shake still moves it about its place.
+TEST_F(CameraControllerTest, ASuspendedCameraIsOnlyLevelledAndShaken) {
+  driver_->LimitsState()->angular_velocity = engine::Vector2(200.0f, 0.0f);
+  driver_->Suspend();
+  const Vector3 place(1, 2, -10);
+  Rig()->SetPositionAndRotation(place, Quaternion::Euler(10, 20, 30));
+  const Vector3 forward = Rig()->Forward();
+  driver_->noise_speed = 10.0f;
+  driver_->noise_magnitude = 10.0f;  // up to 0.15 either way
+  driver_->SetShaking(true);
+  bool moved = false;
+  for (int i = 0; i < 10; ++i) {
+    Step();
+    Vector3 offset = Rig()->Position() - place;
+    EXPECT_EQ(offset.z, 0.0f);
+    EXPECT_LE(std::fabs(offset.x), 0.15f);
+    EXPECT_LE(std::fabs(offset.y), 0.15f);
+    moved = moved || offset.SqrMagnitude() > 0.0f;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(driver_->Mode(), CameraMode::Suspended);
+  EXPECT_NEAR(Rig()->Right().y, 0.0f, 1e-5f);  // no roll left
+  EXPECT_LT(Vector3::Distance(Rig()->Forward(), forward), 1e-4f);
+}
+
+// Already turned to the target, the camera takes the target rotation on the first step and
+// keeps it exactly; the move ends once the position is there too.
+TEST_F(CameraControllerTest, ACameraAtTheTargetRotationArrivesInRotationOnTheFirstStep) {
+  engine::Transform* view = near_->ViewCamera()->GetTransform();
+  Rig()->SetPositionAndRotation(view->Position() - view->Forward() * 0.2f, view->Rotation());
+  driver_->MoveToFace(near_->ViewCamera(), false, nullptr, nullptr, false);
+  const Quaternion target = driver_->TargetRotation();
+  Step();
+  EXPECT_EQ(Rig()->Rotation(), target);
+  EXPECT_GT(Vector3::Distance(Rig()->Position(), view->Position()), 0.1f);
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_EQ(Rig()->Rotation(), target);
+    return driver_->IsIdle();
+  }));
+  EXPECT_LT(Vector3::Distance(Rig()->Position(), view->Position()), 1e-4f);
+}
+
 TEST_F(CameraControllerTest, AFollowedViewCarriesTheCameraAlong) {
   near_->FocusSettings()->SetFollowView(true);
   driver_->MoveToFaceInstant(near_->ViewCamera());

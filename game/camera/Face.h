@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -101,6 +102,7 @@ class Face : public SaveableBehaviour {
   void SetSaveParentFace(bool save) { save_parent_face_ = save; }
   void SetCollectFacesOnLayer(bool collect) { collect_faces_on_layer_ = collect; }
   const std::string& PreloadSubLevel() const { return preload_sub_level_; }
+  void SetPreloadSubLevel(std::string name) { preload_sub_level_ = std::move(name); }
 
   std::vector<engine::Ref<engine::Transform>>& ChildFaces() { return child_faces_; }
   std::vector<engine::Ref<engine::Transform>>& PuzzleObjects() { return puzzle_objects_; }

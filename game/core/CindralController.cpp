@@ -1,5 +1,7 @@
 #include "game/core/CindralController.h"
 
+#include <span>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/cutscene/Cutscene.h"
@@ -82,6 +84,22 @@ engine::GameObject* InstantiateResource(const std::string& path, const char* wha
   return engine::Instantiate(prefab);
 }
 
+// The mask of the named layers that exist; 0 when none does.
+int NamedLayersMask(std::span<const char* const> names) {
+  int mask = 0;
+  for (const char* name : names) {
+    int layer = engine::LayerMask::NameToLayer(name);
+    if (layer >= 0) mask |= 1 << layer;
+  }
+  return mask;
+}
+
+std::string QuotedNames(std::span<const char* const> names) {
+  std::string text;
+  for (const char* name : names) text += Str(text.empty() ? "" : ", ", "'", name, "'");
+  return text;
+}
+
 }  // namespace
 
 CindralController* CindralController::Instance() { return g_instance.Get(); }
@@ -90,16 +108,8 @@ CindralController* CindralController::Instance() { return g_instance.Get(); }
 
 void CindralController::Awake() {
   AreaSceneMarker* own_area = OwnAreaData();
-  if (pick_mask_ == 0) {
-    for (const char* name : kPickLayerNames) {
-      int layer = engine::LayerMask::NameToLayer(name);
-      if (layer >= 0) pick_mask_ |= 1 << layer;
-    }
-  }
-  if (examine_pick_mask_ == 0) {
-    int layer = engine::LayerMask::NameToLayer(kExamineLayerName);
-    if (layer >= 0) examine_pick_mask_ = 1 << layer;
-  }
+  if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames);
+  if (examine_pick_mask_ == 0) examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1});
 
   created_scene_loader_ = false;
   if (SceneLoader::Instance() == nullptr) {
@@ -416,12 +426,29 @@ ControlManagerBase* CindralController::InputManager() const { return input_manag
 
 int CindralController::CurrentPickMask() const {
   int mask = is_examining_item_ ? examine_pick_mask_ : pick_mask_;
-  if (mask != 0) return mask;
-  // No named pick layers: every ray-cast layer but the camera blockers'.
-  mask = engine::Physics::kDefaultRaycastLayers;
-  int blocker = engine::LayerMask::NameToLayer(BlockPuzzleItemCollision::kCameraBlockerLayer);
-  if (blocker >= 0) mask &= ~(1 << blocker);
+  // A mask of no layers picks nothing; said once, when a pick first meets it.
+  bool& reported = is_examining_item_ ? reported_empty_examine_mask_ : reported_empty_pick_mask_;
+  if (mask == 0 && !reported) {
+    reported = true;
+    std::string names = is_examining_item_ ? QuotedNames({&kExamineLayerName, 1})
+                                           : QuotedNames(kPickLayerNames);
+    Log::Warning(Str("Picks hit nothing: none of the layers ", names, " exists or is chosen"),
+                 this);
+  }
   return mask;
+}
+
+void CindralController::ReportMissingComponent(std::type_index type,
+                                               const engine::Component* component) {
+  const engine::TypeInfo* info = engine::TypeRegistry::Global().Find(type);
+  std::string name = info != nullptr ? info->Name() : type.name();
+  if (component == nullptr) {
+    Log::Error(Str("A ", name, " was required of no object"));
+    return;
+  }
+  Log::Error(Str("The object '", component->GetGameObject()->Name(), "' has no ", name,
+                 ", which it requires"),
+             component->GetGameObject());
 }
 
 bool CindralController::RayThrough(const engine::Camera* camera, const engine::Vector3& point,

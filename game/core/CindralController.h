@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -161,6 +162,14 @@ class CindralController : public engine::Behaviour {
     if (!RayThrough(camera, point, ray)) return nullptr;
     return PickUnderRay<T>(ray, mode);
   }
+  // The T on the component's object. When there is none an error names both and the result is
+  // null, which the caller skips.
+  template <class T>
+  static T* GetRequiredComponent(const engine::Component* component) {
+    T* found = component != nullptr ? component->GetComponent<T>() : nullptr;
+    if (found == nullptr) ReportMissingComponent(typeid(T), component);
+    return found;
+  }
 
   // ---- faces and cameras ----
   using MoveFinishedHandler = std::function<void()>;
@@ -300,6 +309,8 @@ class CindralController : public engine::Behaviour {
   void SetCutscenePlaying(bool playing) { cutscene_playing_ = playing; }
 
  private:
+  static void ReportMissingComponent(std::type_index type, const engine::Component* component);
+
   AreaSceneMarker* OwnAreaData() const;
   SubLevelManager* SubLevels() const;
   void AddInputBackend();
@@ -377,6 +388,8 @@ class CindralController : public engine::Behaviour {
   MoveFinishedHandler pending_focus_callback_;
   BackHandler back_handler_;
   bool is_examining_item_ = false;
+  mutable bool reported_empty_pick_mask_ = false;
+  mutable bool reported_empty_examine_mask_ = false;
 
   // Areas.
   engine::Ref<Face> exit_target_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/CameraController.h"
@@ -320,6 +322,75 @@ TEST_F(ControllerTest, ASecondFingerHandsEveryTouchToTheCamera) {
     Touches().TouchUp(1);
     Step(2);
   }
+}
+
+// Two fingers landing together on an item that takes both keep them; should it stop taking
+// them before either is claimed, the first move hands both to the camera.
+TEST_F(ControllerTest, TwoFreshFingersGoToTheCameraOnTheirFirstMove) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  RecordingItem* item = lever_;
+  item->SetAllowMultiTouch(true);
+  Step();
+  constexpr float kShortFrame = 0.004f;  // both stay younger than the claim age
+  Touches().TouchDown(0, ScreenOf({-0.1f, 0, 5}));
+  Touches().TouchDown(1, ScreenOf({0.1f, 0, 5}));
+  Step(1, kShortFrame);
+  ASSERT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 2);
+  item->SetAllowMultiTouch(false);
+  Touches().TouchMove(0, ScreenOf({-0.2f, 0, 5}));
+  Touches().TouchMove(1, ScreenOf({0.2f, 0, 5}));
+  Step(1, kShortFrame);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 2);
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 0);
+  EXPECT_EQ(item->starts, 0);
+}
+
+// A finger held while the camera travels to a face stays with the controller: the claim is
+// tried on every frame and decided only once the camera has arrived.
+TEST_F(ControllerTest, AClaimWaitsWhileTheCameraMovesAndIsRetriedUntilItArrives) {
+  StartNewGame();
+  ASSERT_TRUE(controller_->FocusOnFaceSimple(garden_exit_->GetGameObject()));
+  Hold(0, {20, 20, 50}, 5);
+  ASSERT_FALSE(driver_->IsIdle());
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 1);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);
+  ASSERT_TRUE(StepUntil([this] { return driver_->IsIdle(); }, 600));
+  Step();
+  EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 0);
+  EXPECT_EQ(camera_receiver_->TouchCount(), 1);
+}
+
+// Without the examine layer its mask stays 0; a mask of 0 picks nothing (said once, naming the
+// layers), so a touch on an item is the camera's.
+TEST_F(ControllerTest, AMaskOfNoLayersPicksNothing) {
+  StartWithLevel(-1, PuzzleItem::kActive);
+  Step();
+  EXPECT_EQ(controller_->ExaminePickMask(), 0);
+  EXPECT_EQ(controller_->PickMask() & 1, 1);  // the default layer always exists
+  controller_->SetPickMask(0);
+  auto reports = [this] {
+    std::vector<std::string> warnings = Logged().Messages(LogLevel::kWarning);
+    return std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) {
+      return w.find("'Default', 'PuzzleItems', 'Faces', 'PickBlockers'") != std::string::npos;
+    });
+  };
+  for (int i = 0; i < 2; ++i) {
+    Hold(0, {0, 0, 5}, 2);
+    EXPECT_EQ(lever_->starts, 0);
+    EXPECT_EQ(camera_receiver_->TouchCount(), 1);
+    Touches().TouchUp(0);
+    Step();
+  }
+  EXPECT_EQ(reports(), 1);
+}
+
+// Without the component the error names the type and the object, and the caller gets null.
+TEST_F(ControllerTest, ARequiredComponentThatIsMissingIsAnErrorAndNull) {
+  StartNewGame();
+  EXPECT_EQ(CindralController::GetRequiredComponent<Face>(camera_), nullptr);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'CameraRig' has no Face"));
+  EXPECT_EQ(CindralController::GetRequiredComponent<Face>(nullptr), nullptr);
+  EXPECT_EQ(CindralController::GetRequiredComponent<CameraController>(camera_), driver_);
 }
 
 TEST_F(ControllerTest, WhileInputIsBlockedNewTouchesAreCancelled) {

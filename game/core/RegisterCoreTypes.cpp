@@ -16,8 +16,6 @@
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
-#include "game/frontend/RemoteTextLoader.h"
-#include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
@@ -63,8 +61,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
-  registry.Register<RemoteTextLoader>("RemoteTextLoader");
-  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<AreaSceneMarker>("AreaSceneMarker");
   registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");

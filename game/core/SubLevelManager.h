@@ -89,6 +89,7 @@ class SubLevelManager : public SaveableBehaviour {
   void SetActiveSubLevel(int index);
   const std::string& LoadingSceneName() const { return loading_scene_name_; }
   bool IsLoading() const { return load_operation_ != nullptr; }
+  BundleSceneLoadOperation* LoadOperation() const { return load_operation_.get(); }
   // The last completed load failed (its callback ran all the same, after an error).
   bool LastLoadFailed() const { return last_load_failed_; }
   // Called by an area scene for itself.

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/CameraAngleVisibility.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManagerState.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
@@ -106,6 +111,35 @@ TEST_F(SubLevelManagerTest, AreasStartUnreachedAndShowTheirStateInTheMainScene) 
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "No sub-level 'Nowhere'"));
 }
 
+// The placeholder's angle visibility works only while the placeholder stands for a lock.
+TEST_F(SubLevelManagerTest, ThePlaceholdersAngleVisibilityRunsOnlyWhileTheAreaIsLocked) {
+  EXPECT_FALSE(angle_->Enabled());
+  areas_->Lock("Garden");
+  EXPECT_TRUE(angle_->Enabled());
+  areas_->Unlock("Garden");
+  EXPECT_FALSE(angle_->Enabled());
+  areas_->Lock("Garden");
+  EXPECT_TRUE(angle_->Enabled());
+}
+
+// The current face preloads the study, which is not loadable until it is locked: the lock asks
+// again for that preload, on the playing priority.
+TEST_F(SubLevelManagerTest, LockingAnAreaAsksAgainForTheCurrentFacesPreload) {
+  engine::GameObject* object = engine::GameObject::CreateIn(game_, "StudyDoor");
+  engine::GameObject* view = engine::GameObject::Create("StudyDoorView", object->GetTransform());
+  view->AddComponent<engine::Camera>()->SetEnabled(false);
+  view->AddComponent<CameraLimitsPitch>();
+  Face* face = object->AddComponent<Face>();
+  face->Unlock();
+  face->SetPreloadSubLevel("Study");
+  ASSERT_TRUE(CindralController::Instance()->SetCurrentFace(object));
+  SceneLoader::SetLoadingPriority(ThreadPriority::kHigh);
+  areas_->Lock("Garden");
+  EXPECT_EQ(SceneLoader::LoadingPriority(), ThreadPriority::kHigh);  // the study is unreached
+  areas_->Lock("Study");
+  EXPECT_EQ(SceneLoader::LoadingPriority(), ThreadPriority::kBelowNormal);
+}
+
 TEST_F(SubLevelManagerTest, OnlyALockedAreaBecomesVisited) {
   struct Case {
     int before;
@@ -189,6 +223,11 @@ TEST_F(SubLevelManagerTest, AnAreaLoadsAdditivelyFromItsBundleAndWaitsForActivat
   Step(8);
   EXPECT_TRUE(areas_->IsSceneReady("Garden"));
   EXPECT_FALSE(areas_->IsSceneReady("Study"));
+  engine::AsyncOperation* request = areas_->LoadOperation()->SceneRequest();
+  ASSERT_NE(request, nullptr);
+  request->SetProgress(0.85f);  // ready means strictly past it
+  EXPECT_FALSE(areas_->IsSceneReady("Garden"));
+  request->SetProgress(0.9f);
   EXPECT_FALSE(loaded);  // held
   EXPECT_EQ(engine::SceneManager::GetSceneByName("Garden"), nullptr);
   EXPECT_EQ(BundleManager::ReferenceCount("garden_scene"), 1);

@@ -215,10 +215,8 @@ void Localization::SetLanguage(const std::string& code) {
     Log::Warning(Str("Localization: no World to switch to the language '", code, "'"));
     return;
   }
-  if (!state->tables_loaded) {
-    LoadTables(*state);
-    state->initialised = true;  // an explicit choice replaces the automatic one
-  }
+  if (!state->tables_loaded) LoadTables(*state);
+  state->initialised = true;  // an explicit choice replaces the automatic one
   engine::PlayerPrefs::SetString(kLanguagePreferenceKey, code);
   if (state->tables.empty()) {
     state->current = code;

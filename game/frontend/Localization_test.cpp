@@ -80,10 +80,11 @@ class LocalizationTest : public engine::testing::EngineTest {
 };
 
 TEST_F(LocalizationTest, MissingAndEmptyKeys) {
-  WriteTable("en", "A=Apple\n");
+  WriteTable("en", "A=Apple\n=unreachable\nOnly={a.b}{c.d[1]}\n");
   EXPECT_EQ(Localization::Get("A"), "Apple");
   Logged().Clear();
   EXPECT_EQ(Localization::Get(""), "");
+  EXPECT_EQ(Localization::Get("Only"), "");
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0);
   EXPECT_EQ(Localization::Get("Missing"), "Missing");
   EXPECT_EQ(Localization::Get("Missing"), "Missing");
@@ -127,6 +128,17 @@ TEST_F(LocalizationTest, TheChosenLanguageIsStoredAndASecondWorldStartsInIt) {
   Restart();
   EXPECT_EQ(Localization::CurrentLanguage(), "fr");
   EXPECT_EQ(Localization::Get("K"), "fr");
+}
+
+TEST_F(LocalizationTest, ASwitchBeforeAnyLookupIsTheChoice) {
+  WriteTable("en", "K=en\n");
+  WriteTable("fr", "K=fr\n");
+  Localization::LoadLanguageAssets();
+  CountChanges();
+  Localization::SetLanguage("fr");
+  EXPECT_EQ(Localization::Get("K"), "fr");
+  EXPECT_EQ(Localization::CurrentLanguage(), "fr");
+  EXPECT_EQ(changes_, 1) << "the first lookup does not choose again";
 }
 
 TEST_F(LocalizationTest, ALanguageWithoutATableUsesTheFirstAndStoresTheRequest) {

@@ -8,6 +8,9 @@
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
 #include "game/frontend/PauseScreen.h"
+#include "game/frontend/RemoteTextLoader.h"
+#include "game/frontend/RemoteTextOverrides.h"
+#include "game/frontend/SignedRemoteTextLoader.h"
 
 namespace cindral {
 
@@ -20,6 +23,9 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizeTexture>("LocalizeTexture");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
+  registry.Register<RemoteTextLoader>("RemoteTextLoader");
+  registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
+  registry.Register<RemoteTextOverrides>("RemoteTextOverrides");
 }
 
 }  // namespace cindral

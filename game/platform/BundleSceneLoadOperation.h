@@ -26,6 +26,8 @@ class BundleSceneLoadOperation : public AssetBundleLoadOperation {
   bool AllowSceneActivation() const { return allow_scene_activation_; }
   // The scene load's progress; 0 before it has started.
   float Progress() const { return request_ ? request_->Progress() : 0.0f; }
+  // The engine's scene load once started, else null.
+  engine::AsyncOperation* SceneRequest() const { return request_.get(); }
 
  private:
   std::string scene_name_;
