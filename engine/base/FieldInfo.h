@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -52,6 +53,8 @@ struct FieldType {
   const StructInfo* struct_info = nullptr;
   // kEnum: its names, when registered.
   std::type_index enum_type = typeid(void);
+  // An std::optional of the kind: empty reads and writes as a null value.
+  bool nullable = false;
 };
 
 // A member of a registered plain struct.
@@ -188,6 +191,29 @@ struct FieldTraits<std::vector<E>> {
       out.push_back(std::move(e));
     }
     return ok;
+  }
+};
+
+// An optional value is its value's kind, marked nullable; empty is the null Variant.
+template <class E>
+struct FieldTraits<std::optional<E>> {
+  static FieldType Describe() {
+    FieldType t = FieldTraits<E>::Describe();
+    t.nullable = true;
+    return t;
+  }
+  static Variant ToVariant(const std::optional<E>& value) {
+    return value ? FieldTraits<E>::ToVariant(*value) : Variant();
+  }
+  static bool FromVariant(const Variant& v, std::optional<E>& out) {
+    if (v.IsNull()) {
+      out.reset();
+      return true;
+    }
+    E e{};
+    if (!FieldTraits<E>::FromVariant(v, e)) return false;
+    out = std::move(e);
+    return true;
   }
 };
 

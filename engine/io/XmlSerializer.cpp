@@ -183,6 +183,10 @@ void XmlSerializer::WriteElement(pugi::xml_node& parent, const std::string& name
     return;
   }
   pugi::xml_node element = parent.append_child(name.c_str());
+  if (type.nullable && value.IsNull()) {
+    element.append_attribute("xsi:nil") = "true";
+    return;
+  }
   switch (type.kind) {
     case FieldKind::kBool:
       element.text().set(value.AsBool() ? "true" : "false");
@@ -209,6 +213,8 @@ void XmlSerializer::WriteElement(pugi::xml_node& parent, const std::string& name
       if (type.struct_info == nullptr) break;
       for (const StructField& f : type.struct_info->fields) {
         const Variant* member = value.Find(f.name);
+        // An empty optional member is left out, as the platform's serialiser leaves out null.
+        if (f.type.nullable && (member == nullptr || member->IsNull())) continue;
         WriteElement(element, f.name, f.type, member != nullptr ? *member : Variant());
       }
       break;
@@ -233,6 +239,10 @@ void XmlSerializer::WriteElement(pugi::xml_node& parent, const std::string& name
 
 bool XmlSerializer::ReadElement(const pugi::xml_node& element, const FieldType& type, Variant& out,
                                 std::string& error) {
+  if (type.nullable && element.attribute("xsi:nil").as_bool()) {
+    out = Variant();
+    return true;
+  }
   const char* text = element.child_value();
   auto bad = [&](const char* what) {
     error = Str("the element '", element.name(), "' does not hold ", what, ": '", text, "'");

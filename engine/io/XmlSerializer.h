@@ -19,8 +19,9 @@ namespace engine {
 // their components, and lists hold one item element per entry, named after the item type
 // ("string", "int", "float", "boolean", the struct's or enum's name). Reading fills a new
 // value: missing elements keep their defaults and unknown ones are ignored; a value that
-// does not parse fails the whole read and leaves the target as it was. Object references
-// and curves have no XML form: they are skipped with a warning.
+// does not parse fails the whole read and leaves the target as it was. An empty std::optional
+// is left out as a struct member and written as an xsi:nil element in a list; either reads
+// back empty. Object references and curves have no XML form: they are skipped with a warning.
 class XmlSerializer {
  public:
   XmlSerializer() = delete;

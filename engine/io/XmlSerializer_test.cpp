@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,27 @@ TEST_F(XmlSerializerTest, FloatsKeepTheirExactValue) {
   Settings back;
   ASSERT_TRUE(XmlSerializer::Deserialize(XmlSerializer::Serialize(nan), back));
   EXPECT_TRUE(std::isnan(back.scale));
+}
+
+struct Holder {
+  std::string name;
+  std::optional<Settings> settings;
+  static void RegisterStruct(StructBuilder<Holder>& b) {
+    b.Field("Name", &Holder::name).Field("Settings", &Holder::settings);
+  }
+  bool operator==(const Holder&) const = default;
+};
+
+TEST_F(XmlSerializerTest, EmptyOptionalsAreLeftOutOrNil) {
+  std::vector<std::optional<Holder>> list{Holder{"set", Settings{}}, std::nullopt,
+                                          Holder{"unset", std::nullopt}};
+  std::string xml = XmlSerializer::Serialize(list);
+  EXPECT_NE(xml.find("<Holder xsi:nil=\"true\" />"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Name>unset</Name>\n  </Holder>"), std::string::npos) << xml;
+  std::vector<std::optional<Holder>> back;
+  std::string error;
+  ASSERT_TRUE(XmlSerializer::Deserialize(xml, back, &error)) << error;
+  EXPECT_EQ(back, list);
 }
 
 }  // namespace

@@ -570,9 +570,9 @@ void CameraController::RemapSpace(const PointMap& point_map, const RotationMap& 
     transition->Remap(point_map, rotation_map, scale);
 }
 
-void CameraController::StartZoomEffect(Transform* target, float amount) {
+void CameraController::StartZoomEffect(Transform* target, float time) {
   if (ZoomFX* zoom = zoom_effect_.Get()) {
-    zoom->ZoomTo(amount);
+    zoom->ZoomTo(time);
     zoom->SetTarget(target);
   }
 }

@@ -99,7 +99,7 @@ class CameraController : public engine::Behaviour {
   const engine::Vector3& EasedTargetPosition() const { return eased_target_position_; }
   const engine::Quaternion& TargetRotation() const { return target_rotation_; }
 
-  void StartZoomEffect(engine::Transform* target, float amount);
+  void StartZoomEffect(engine::Transform* target, float time);
   void StopZoomEffect();
   bool ClipPlaneEasing() const { return clip_plane_easing_; }
   void SetClipPlaneEasing(bool easing) { clip_plane_easing_ = easing; }

@@ -68,9 +68,8 @@ float CameraLimits::GetFocusDistance() const {
 
 bool CameraLimits::IsFocusEnabled() const {
   const GraphicsSettingsData& quality = GraphicsQualitySettings::Current();
-  if (!quality.depth_of_field_allowed) return false;
-  if (no_focus_at_low_dof_ &&
-      quality.depth_of_field_level == GraphicsSettingsData::kDepthOfFieldLow)
+  if (!quality.DepthOfFieldAllowed()) return false;
+  if (no_focus_at_low_dof_ && quality.depth_of_field_level == DepthOfFieldLevel::kLow)
     return false;
   return focus_amount_ > 0.0f;
 }

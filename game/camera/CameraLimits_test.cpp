@@ -192,10 +192,9 @@ TEST_F(CameraLimitsTest, FocusDistanceAndFocusPermission) {
   EXPECT_FALSE(limits->IsFocusEnabled());
   limits->SetFocusAmount(1.0f);
   limits->SetNoFocusAtLowDepthOfField(true);
-  GraphicsQualitySettings::Current().depth_of_field_level = GraphicsSettingsData::kDepthOfFieldLow;
+  GraphicsQualitySettings::Current().depth_of_field_level = DepthOfFieldLevel::kLow;
   EXPECT_FALSE(limits->IsFocusEnabled());
-  GraphicsQualitySettings::Current().depth_of_field_level = 2;
-  GraphicsQualitySettings::Current().depth_of_field_allowed = false;
+  GraphicsQualitySettings::Current().depth_of_field_level = DepthOfFieldLevel::kOff;
   EXPECT_FALSE(limits->IsFocusEnabled());
 }
 

@@ -456,7 +456,8 @@ void FaceZoomView::ApplyZoomedCameraSettings() {
   SetFarPlaneRecursive(owner_face_.Get(), visited, far_plane);
   zoom_camera->SetEnabled(true);
   zoom_camera->SetNearClipPlane(far_plane_factor_ - 0.1f);
-  zoom_camera->SetDepthTextureMode(GraphicsQualitySettings::Current().depth_texture
+  // Depth of field is off exactly where depth textures are not to be had.
+  zoom_camera->SetDepthTextureMode(GraphicsQualitySettings::Current().DepthOfFieldAllowed()
                                        ? engine::kDepthTextureDepth
                                        : engine::kDepthTextureNone);
   if (engine::Renderer* surface = zoom_surface_.Get()) surface->GetGameObject()->SetActive(true);

@@ -231,12 +231,13 @@ TEST_F(FaceZoomViewTest, TheZoomEffectRunsOnlyWhileAZoomInIsUnderWay) {
   engine::GameObject* rig = driver_->GetGameObject();
   ZoomFX* effect = rig->AddComponent<ZoomFX>();
   rig->AddComponent<PostFXController>();
+  effect->SetQualityEnabled(true);
   driver_->SetActive(true);  // looks the effect up
   engine::Transform* end = nullptr;
   zoom_->BeginZoomIn(end);
   EXPECT_TRUE(effect->IsRequested());
   EXPECT_EQ(effect->Target(), zoom_->GetTransform());
-  EXPECT_FLOAT_EQ(effect->TargetAmount(), 3.0f);
+  EXPECT_FLOAT_EQ(effect->ZoomInTime(), 3.0f);
   zoom_->SetEnabled(false);
   EXPECT_FALSE(effect->IsRequested());
 }
@@ -300,7 +301,8 @@ TEST_F(FaceZoomViewShaderTest, TheZoomCameraAsksForDepthOnlyWhenTheSettingsAllow
   engine::Transform* end = nullptr;
   for (bool depth : {true, false}) {
     SCOPED_TRACE(depth);
-    GraphicsQualitySettings::Current().depth_texture = depth;
+    GraphicsQualitySettings::Current().depth_of_field_level =
+        depth ? DepthOfFieldLevel::kLow : DepthOfFieldLevel::kOff;
     zoom_->BeginZoomIn(end);
     zoom_->TeleportWithoutFlash();
     EXPECT_EQ(zoom_camera_->DepthTextureMode(),

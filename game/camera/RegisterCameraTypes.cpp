@@ -32,15 +32,13 @@
 #include "game/camera/TimedHintPrompt.h"
 #include "game/mechanisms/FaceAnchorList.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
-#include "game/rendering/OverlayBlitEffect.h"
-#include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXEffect.h"
-#include "game/rendering/SimpleDofCircleEffect.h"
-#include "game/rendering/ZoomFX.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
+#include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/MessageBox.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
 #include "game/scenefx/ThreeStateMotion.h"
 
@@ -78,19 +76,17 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<FaceSavedState>("FaceSavedState");
 
   // Services of other subsystems, in least form.
-  registry.Register<PostFXEffect>("PostFXEffect");
-  registry.Register<PostFXController>("PostFXController");
-  registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
-  registry.Register<ZoomFX>("ZoomFX");
-  registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
   registry.Register<AmbientLightFader>("AmbientLightFader");
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
   registry.Register<ThreeStateMotion>("ThreeStateMotion");
+  registry.Register<MessageBox>("MessageBox");
+  registry.Register<FoundItemPopup>("FoundItemPopup");
   registry.Register<MaterialTimeAnimator>("MaterialTimeAnimator");
   registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
   registry.Register<FaceAnchorList>("FaceAnchorList");
   registry.Register<ObjectGroupToggle>("ObjectGroupToggle");
+  SavedStateRegistry::Global().Register<ObjectGroupToggleState>("ObjectGroupToggleState");
 }
 
 }  // namespace cindral

@@ -20,8 +20,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/audio/AmbientAudioManager.h"
+#include "game/audio/AudioEventSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/camera/BlockPuzzleItemCollision.h"
 #include "game/camera/CameraAngleVisibility.h"
 #include "game/camera/CameraController.h"
@@ -45,6 +48,10 @@
 #include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryItemInstance.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/PostFXStackMirror.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/save/CloudPluginBridge.h"
@@ -251,6 +258,7 @@ void CindralController::Update() {
       CameraController* driver = active_camera_controller_.Get();
       if (driver == nullptr || !driver->IsMovingWithinFace()) Back();
     }
+    FadeExamineLoop();
   }
   // Before this frame's late update, so the slot is not loaded for a direct start.
   if (state_ == kChooseStart && created_scene_loader_) {
@@ -552,7 +560,9 @@ void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
   CameraController* driver = GetCameraController();
   bool finished = driver != nullptr && driver->TryFinishMove();
   // While the camera moves to a face nothing gets the touch; the claim is tried again.
-  if (driver != nullptr && !driver->IsIdle() && !is_examining_item_) return;
+  InventoryManager* inventory = InventoryManager::Instance();
+  bool examining = inventory != nullptr ? inventory->IsExamining() : is_examining_item_;
+  if (driver != nullptr && !driver->IsIdle() && !examining) return;
   if (!finished) {
     Vector2 start = touch->StartPixelPosition();
     PuzzleItem* item = PickUnderScreenPoint<PuzzleItem>(kPickClaim, touch->Camera(),
@@ -818,7 +828,12 @@ void CindralController::GoBack(bool instant) {
     return;
   }
   // An examined item closes with the back gesture.
-  if (is_examining_item_) {
+  if (InventoryManager* inventory = InventoryManager::Instance()) {
+    if (inventory->IsExamining()) {
+      inventory->ExitExamine();
+      return;
+    }
+  } else if (is_examining_item_) {
     ExamineInventoryItem("");
     return;
   }
@@ -901,11 +916,59 @@ void CindralController::OnDoubleTap(engine::Object*, const CameraDoubleTapArgs& 
 }
 
 void CindralController::ExamineInventoryItem(const std::string& item_name) {
-  // The inventory is not part of the game yet: every name returns to the main camera.
-  if (!item_name.empty())
-    Log::Warning(Str("No inventory to examine the item '", item_name, "'"), this);
-  is_examining_item_ = false;
-  if (CameraController* main = GetCameraController()) SetActiveCamera(main, return_face_.Get());
+  InventoryManager* inventory = InventoryManager::Instance();
+  InventoryEntry* entry = inventory != nullptr && !item_name.empty()
+                              ? inventory->FindItem(item_name)
+                              : nullptr;
+  InventoryItemInstance* instance =
+      entry != nullptr ? inventory->FindItemInstance(item_name) : nullptr;
+  if (instance == nullptr) {
+    is_examining_item_ = false;
+    if (CameraController* main = GetCameraController()) SetActiveCamera(main, return_face_.Get());
+    return;
+  }
+  instance->GetTransform()->SetPosition(examine_item_position_);
+  CameraController* main = GetCameraController();
+  if (main != nullptr && active_camera_controller_.Get() == main) return_face_ = current_face_;
+  if (CameraController* rig = instance->CameraRig()) {
+    rig->MoveToFaceInstant(instance->ViewPoint());
+    SetActiveCamera(rig, instance->ExamineView());
+    engine::Camera* camera = rig->OwnCamera();
+    if (HudRoot* hud = HudRoot::Instance()) {
+      if (engine::Canvas* canvas = hud->ExaminePanelCanvas()) canvas->SetWorldCamera(camera);
+    }
+    if (camera != nullptr) camera->SetClearFlags(engine::CameraClearFlags::kSolidColor);
+    // The item's camera draws the main camera's post effects too.
+    if (rig->GetComponent<PostFXStackMirror>() == nullptr)
+      rig->GetGameObject()->AddComponent<PostFXStackMirror>();
+  }
+  InventoryItemData* definition = entry->definition.Get();
+  if (definition != nullptr && definition->ExamineLoopSound().IsValid()) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+      if (AudioEventSource* loop = audio->Spawn(definition->ExamineLoopSound(), nullptr)) {
+        loop->SetVolume(0.0f);
+        loop->Play();
+        examine_loop_ = loop;
+      }
+    }
+  }
+  is_examining_item_ = true;
+}
+
+void CindralController::FadeExamineLoop() {
+  AudioEventSource* loop = examine_loop_.Get();
+  if (loop == nullptr || !loop->IsPlaying()) return;
+  CameraController* active = active_camera_controller_.Get();
+  engine::Transform* rig = camera_rig_.Get();
+  bool main_active = active != nullptr && rig != nullptr && active->GetGameObject() == rig->GetGameObject();
+  float dt = engine::Time::DeltaTime();
+  if (main_active) {
+    float volume = loop->Volume() - dt;
+    loop->SetVolume(std::max(volume, 0.0f));
+    if (volume <= 0.0f) loop->Stop();
+  } else {
+    loop->SetVolume(std::min(loop->Volume() + dt, 1.0f));
+  }
 }
 
 // ---- areas ----

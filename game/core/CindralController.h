@@ -30,6 +30,7 @@ struct AnimationClipPlayedArgs;
 namespace cindral {
 
 class AreaSceneMarker;
+class AudioEventSource;
 class CameraController;
 class ControlManagerBase;
 class Face;
@@ -226,6 +227,8 @@ class CindralController : public engine::Behaviour {
   // An empty name (or one the inventory does not know) returns to the main camera.
   void ExamineInventoryItem(const std::string& item_name);
   bool IsExaminingItem() const { return is_examining_item_; }
+  // The examined item's loop sound; it fades in while the item's camera is active.
+  AudioEventSource* ExamineLoop() const { return examine_loop_.Get(); }
   void SetBackSound(const AudioEventReference& sound) { back_sound_ = sound; }
 
   // ---- areas ----
@@ -330,6 +333,7 @@ class CindralController : public engine::Behaviour {
   void OnTransitionCutsceneFinished();
   void OnFocusCutsceneDone(engine::Cutscene* cutscene);
   void SetFace(Face* face);
+  void FadeExamineLoop();
 
   // Areas.
   void OnSubLevelFadedOut();
@@ -388,6 +392,7 @@ class CindralController : public engine::Behaviour {
   MoveFinishedHandler pending_focus_callback_;
   BackHandler back_handler_;
   bool is_examining_item_ = false;
+  engine::Ref<AudioEventSource> examine_loop_;
   mutable bool reported_empty_pick_mask_ = false;
   mutable bool reported_empty_examine_mask_ = false;
 

@@ -159,7 +159,11 @@ void ControlManagerBase::TouchBegan(int finger_id, float x, float y) {
   Vector2 normalised;
   Vector2 pixels;
   if (!Convert(x, y, normalised, pixels)) return;  // no main camera: ignored
-  if (interceptor_ && !interceptor_(normalised)) return;
+  // A copy: an interceptor may remove itself (or install another) while it runs.
+  if (interceptor_) {
+    Interceptor intercept = interceptor_;
+    if (!intercept(normalised)) return;
+  }
 
   auto touch = std::make_shared<TouchRecord>();
   touch->SetFingerId(finger_id);

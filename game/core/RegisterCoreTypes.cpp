@@ -16,6 +16,8 @@
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
+#include "game/mechanisms/driven/RegisterDrivenTypes.h"
+#include "game/mechanisms/path/RegisterPathTypes.h"
 #include "game/nodes/RegisterBlackboardTypes.h"
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
@@ -53,9 +55,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPuzzleTypes(registry);
   RegisterPlayerAidsTypes(registry);
   RegisterFamilyTypes(registry);
+  RegisterDrivenTypes(registry);
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
   RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own

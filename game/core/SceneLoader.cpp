@@ -9,6 +9,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Handheld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/audio/AudioManager.h"
@@ -74,10 +75,11 @@ void SceneLoader::Awake() {
   }
   LanguageList::Create();
   GameUtils::SetTextLookup(&LookUpText);
-  // The bundle variant follows the graphics settings (their reapplication sets it in full).
-  BundleManager::SetActiveVariant(GraphicsQualitySettings::Current().high_end);
+  // Among the rest, this sets the bundle variant.
+  GraphicsQualitySettings::Reapply();
   asset_cache_ = std::make_unique<SubLevelAssetCache>();
   asset_cache_->Init();
+  if (GraphicsQualitySettings::Current().clear_shader_cache) engine::Handheld::ClearShaderCache();
 }
 
 void SceneLoader::OnDestroy() {
@@ -301,6 +303,8 @@ void SceneLoader::LoadLoadingScene() {
 
 void SceneLoader::PurgeMemory() {
   engine::Resources::UnloadUnusedAssets();
+  GraphicsQualitySettings::Reapply();
+  if (GraphicsQualitySettings::Current().clear_shader_cache) engine::Handheld::ClearShaderCache();
   if (asset_cache_) asset_cache_->Release("");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
 
@@ -78,7 +79,7 @@ engine::GameObject* SceneObjectRegistry::Find(const std::string& name_or_path) c
   if (!s.empty() && s[0] == '/') s.erase(0, 1);
   if (engine::GameObject* found = FindInTable(s)) return found;
   if (engine::GameObject* own = IfNamed(CindralController::Instance(), s)) return own;
-  // The inventory manager's object comes next once the inventory exists.
+  if (engine::GameObject* inventory = IfNamed(InventoryManager::Instance(), s)) return inventory;
   if (engine::GameObject* eyepiece = IfNamed(GogglesController::Instance(), s)) return eyepiece;
   return engine::GameObject::Find(s);
 }

@@ -29,8 +29,8 @@ class SceneObjectRegistry : public engine::Behaviour {
   bool IsRegistered() const;
 
   // A name or a path ("/A/B/Obj", "A/B/Obj", "Obj"): the table's object, checked against the
-  // path's parent names (all but the first); then the controller's, the eyepiece's own object
-  // by name; then the engine's scene search. Null when nothing matches.
+  // path's parent names (all but the first); then the controller's, the inventory's and the
+  // eyepiece's own objects by name; then the engine's scene search. Null when nothing matches.
   engine::GameObject* Find(const std::string& name_or_path) const;
 
   const std::vector<engine::Ref<engine::GameObject>>& Objects() const { return objects_; }

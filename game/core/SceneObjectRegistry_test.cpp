@@ -12,6 +12,7 @@
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
 namespace {
@@ -91,15 +92,19 @@ TEST_F(SceneObjectRegistryTest, FindByNameAndPath) {
   }
 }
 
-TEST_F(SceneObjectRegistryTest, TheControllerAndEyepieceObjectsAreFoundByName) {
+TEST_F(SceneObjectRegistryTest, TheControllerInventoryAndEyepieceObjectsAreFoundByName) {
   GameObject* goggles = GameObject::Create("Goggles");
   goggles->AddComponent<GogglesController>();
+  GameObject* inventory = GameObject::Create("Inventory");
+  inventory->AddComponent<InventoryManager>();
   SceneObjectRegistry* registry = MakeRegistry({root_});
   // Inactive, so the engine's search would miss them.
   goggles->SetActive(false);
+  inventory->SetActive(false);
   controller_->GetGameObject()->SetActive(false);
   EXPECT_EQ(registry->Find("GameController"), controller_->GetGameObject());
   EXPECT_EQ(registry->Find("/Goggles"), goggles);
+  EXPECT_EQ(registry->Find("Inventory"), inventory);
   EXPECT_EQ(engine::GameObject::Find("Goggles"), nullptr);
 }
 

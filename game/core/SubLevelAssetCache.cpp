@@ -42,7 +42,7 @@ std::optional<std::string> SubLevelAssetCache::AreaKey(const std::string& name) 
 
 void SubLevelAssetCache::Init() {
   bundle_filter_.clear();
-  if (GraphicsQualitySettings::Current().all_bundles) {
+  if (GraphicsQualitySettings::Current().single_area_asset_folder) {
     bundle_filter_.push_back(kAllBundles);
   } else {
     bundle_filter_ = {kSharedBundleA, kSharedBundleB};
@@ -94,7 +94,7 @@ void SubLevelAssetCache::Release(const std::string& name) {
   progress_index_ = 0;
   loading_key_.reset();
   pending_key_.reset();
-  if (name.empty() || !GraphicsQualitySettings::Current().high_end) return;
+  if (name.empty() || GraphicsQualitySettings::Current().low_end) return;
   std::optional<std::string> key = AreaKey(name);
   if (!key) return;
   auto list = texture_lists_.find(*key);
@@ -122,7 +122,7 @@ std::unique_ptr<SubLevelTextureList> SubLevelAssetCache::BuildTextureList(
   auto own = texture_lists_.find(key);
   if (own != texture_lists_.end() && own->second) result->Groups() = own->second->Groups();
   if (CindralController::Instance() == nullptr || shared_scene_names_.empty()) return result;
-  if (GraphicsQualitySettings::Current().high_end && AreaIsCurrent()) return result;
+  if (!GraphicsQualitySettings::Current().low_end && AreaIsCurrent()) return result;
   bool all = ShareAll();
   for (const std::string& scene : shared_scene_names_) {
     if (scene.size() < kKeyLength) continue;

@@ -28,7 +28,9 @@ class SubLevelAssetCacheTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterGameTypes(engine::TypeRegistry::Global());
-    GraphicsQualitySettings::Current().high_end = false;
+    GraphicsQualitySettings::Current().low_end = true;
+    // Two shared bundles unless a test shares them all.
+    GraphicsQualitySettings::Current().single_area_asset_folder = false;
     MakeScene("Main");
     bundles_ = std::make_unique<testing::BundleFolder>(DataFolder() / "streaming");
     // Garden and study share a texture bundle; each has its own bundles besides.
@@ -144,7 +146,7 @@ TEST_F(SubLevelAssetCacheTest, TheMergedTextureListTakesSharedBundlesOfOtherLoad
               {"shared_textures", {"Stone", "Moss", "Wood"}},
               {"stu_textures", {"Paper"}},
               {"other_textures", {"Ink"}}}}}) {
-    GraphicsQualitySettings::Current().all_bundles = c.share_all;
+    GraphicsQualitySettings::Current().single_area_asset_folder = c.share_all;
     SubLevelAssetCache cache;
     cache.Init();
     cache.Request("GAR_Garden", {"GAR_Garden", "STU_Study"});
@@ -154,7 +156,7 @@ TEST_F(SubLevelAssetCacheTest, TheMergedTextureListTakesSharedBundlesOfOtherLoad
 }
 
 TEST_F(SubLevelAssetCacheTest, WithoutAControllerOrSharedNamesTheListIsTheAreasOwn) {
-  GraphicsQualitySettings::Current().all_bundles = true;
+  GraphicsQualitySettings::Current().single_area_asset_folder = true;
   SubLevelAssetCache cache;
   cache.Init();
   cache.Request("GAR_Garden", {"STU_Study"});
@@ -212,7 +214,7 @@ TEST_F(SubLevelAssetCacheTest, ReleaseStopsLoadingAndOnHighEndDropsTexturesTheAr
   ASSERT_TRUE(PumpUntilIdle(cache));
   cache.Release("STU_Study");  // not high end: textures stay
   EXPECT_EQ(cache.ResidentTextures().size(), 3u);
-  GraphicsQualitySettings::Current().high_end = true;
+  GraphicsQualitySettings::Current().low_end = false;
   cache.Release("STU_Study");
   EXPECT_EQ(NamesOf(cache.ResidentTextures()), (Names{"Moss"}));
 }
@@ -296,7 +298,7 @@ TEST_F(SubLevelAssetCacheTest, OnHighEndDevicesACurrentAreaLoadsOnlyItsOwnList) 
   garden.scene_name = "GAR_Garden";
   areas->SubLevels().push_back(garden);
   Step();  // the manager starts
-  GraphicsQualitySettings::Current().high_end = true;
+  GraphicsQualitySettings::Current().low_end = false;
   SubLevelAssetCache cache;
   cache.Init();
   cache.Request("STU_Study", {"GAR_Garden", "STU_Study"});

@@ -210,6 +210,21 @@ TEST_F(TouchTest, InterceptorFiltersAndPositionFilters) {
   manager->ClearTouchInterceptor();
   Step();
 
+  // An interceptor may remove itself while it runs (a dismissed message box does).
+  std::string seen;
+  manager->SetTouchInterceptor([manager, &seen, name = std::string("box")](const Vector2&) {
+    manager->ClearTouchInterceptor();
+    seen = name;
+    return true;
+  });
+  Touches().TouchDown(0, kCentreX, kCentreY);
+  Step();
+  EXPECT_EQ(seen, "box");
+  EXPECT_FALSE(manager->HasInterceptor());
+  EXPECT_EQ(manager->TouchCount(), 1);
+  Touches().TouchUp(0);
+  Step();
+
   manager->SetTouchFilter([](const TouchRecord& t) { return t.FingerId() == 9; });
   Touches().TouchDown(9, kCentreX, kCentreY);
   Step();

@@ -19,6 +19,11 @@ class GogglesOverlayEffect : public PostFXEffect, public engine::ImageEffect {
   void OnEnable() override;
   void OnDisable() override;
   void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;
+  // Drawn through a follower the same way; the flip flag is left alone.
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& /*flip*/) override {
+    OnRenderImage(source, destination);
+  }
   bool NeedsDepthTexture() const override { return false; }
 
   void SetController(GogglesController* controller);

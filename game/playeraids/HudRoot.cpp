@@ -17,7 +17,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+
 #include "game/core/CindralController.h"
+#include "game/core/GameUtils.h"
 #include "game/core/MathUtil.h"
 #include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/LocalizeText.h"
@@ -26,8 +29,12 @@
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HudFlasher.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
+#include "game/scenefx/FoundItemPopup.h"
+#include "game/scenefx/MessageBox.h"
 
 namespace cindral {
 
@@ -147,7 +154,7 @@ void HudRoot::OnBackButton() {
     callback();
     return;
   }
-  if (controller != nullptr) controller->ExamineInventoryItem("");
+  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->ExitExamine();
 }
 
 void HudRoot::OnGogglesButton() {
@@ -210,11 +217,17 @@ void HudRoot::HideAllButtons() {
   SetActive(goggles_button_, false);
   SetActive(hint_button_, false);
   SetActive(menu_button_, false);
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->GetGameObject()->SetActive(false);
   SetGogglesButton(false);
 }
 
-void HudRoot::ShowInventoryBar() {}
-void HudRoot::HideInventoryBar() {}
+void HudRoot::ShowInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Show();
+}
+
+void HudRoot::HideInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Hide();
+}
 
 void HudRoot::SetOverlayVisible(bool visible) { SetActive(overlay_, visible); }
 
@@ -229,23 +242,80 @@ void HudRoot::HideOverlay() {
   }
 }
 
-void HudRoot::ClearInventoryBar() {}
+void HudRoot::ClearInventoryBar() {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->Clear();
+}
+
 void HudRoot::AddInventoryIcon(const std::string& name, engine::Texture* small_icon,
-                               engine::Texture* large_icon) {}
-void HudRoot::RemoveInventoryIcon(const std::string& name) {}
-void HudRoot::FlashInventoryItem(const std::string& name) {}
-void HudRoot::ShowItemAddedPrompt(InventoryItemData* definition, Callback dismissed) {}
-void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) {}
-void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {}
+                               engine::Texture* large_icon) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->AddItem(name, small_icon, large_icon);
+}
+
+void HudRoot::RemoveInventoryIcon(const std::string& name) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->RemoveItem(name);
+}
+
+void HudRoot::FlashInventoryItem(const std::string& name) {
+  if (InventoryViewer* bar = inventory_bar_.Get()) bar->FlashItem(name);
+}
+
+void HudRoot::ShowItemAddedPrompt(InventoryItemData* definition, Callback dismissed) {
+  FoundItemPopup* prompt = item_prompt_.Get();
+  if (prompt == nullptr) {
+    engine::Log::Error("The HUD has no item prompt; the added item is not announced", this);
+    return;
+  }
+  prompt->Play(definition, std::move(dismissed));
+}
+
+void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(item_name) : nullptr;
+  if (entry == nullptr) return;
+  if (engine::Canvas* canvas = examine_panel_canvas_.Get()) {
+    canvas->SetPlaneDistance(examine_plane_distance_);
+    canvas->GetGameObject()->SetActive(true);
+  }
+  InventoryItemData* definition = entry->definition.Get();
+  if (engine::GameObject* text_object = examine_text_.Get();
+      text_object != nullptr && definition != nullptr && definition->ShowText()) {
+    text_object->SetActive(true);
+    if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true)) {
+      text->GetGameObject()->SetActive(true);
+      text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+    }
+  }
+  if (exit_allowed) SetExamineBackVisible(true);
+}
+
+void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {
+  engine::GameObject* text_object = examine_text_.Get();
+  InventoryItemData* definition = entry != nullptr ? entry->definition.Get() : nullptr;
+  if (text_object == nullptr || definition == nullptr) return;
+  if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true))
+    text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+}
 
 void HudRoot::HideExaminePanel() {
   if (engine::Canvas* canvas = examine_panel_canvas_.Get()) canvas->GetGameObject()->SetActive(false);
   SetActive(examine_text_, false);
-  SetActive(examine_back_button_, false);
+  SetExamineBackVisible(false);
 }
 
 void HudRoot::ShowMessageBox(const std::string& message_key, Callback dismissed, int position,
-                             float minimum_time, float second_time) {}
+                             float minimum_time, float second_time) {
+  MessageBox* box = message_box_.Get();
+  if (box == nullptr) {
+    engine::Log::Error(engine::Str("The HUD has no message box; the message ", message_key,
+                                   " is not shown"),
+                       this);
+    return;
+  }
+  // An item's visible examine text takes the bottom of the screen.
+  engine::GameObject* text_object = examine_text_.Get();
+  if (position == 0 && text_object != nullptr && text_object->ActiveInHierarchy()) position = 2;
+  box->Show(message_key, std::move(dismissed), position, minimum_time, second_time);
+}
 
 void HudRoot::ShowCaption(const std::string& area_name, bool forced) {
   CindralController* controller = CindralController::Instance();
@@ -378,6 +448,9 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("hintButtonFlashTarget", &HudRoot::hint_button_flash_target_)
       .Field("menuButton", &HudRoot::menu_button_)
       .Field("pauseScreen", &HudRoot::pause_screen_)
+      .Field("itemPrompt", &HudRoot::item_prompt_)
+      .Field("inventoryBar", &HudRoot::inventory_bar_)
+      .Field("messageBox", &HudRoot::message_box_)
       .Field("examineText", &HudRoot::examine_text_)
       .Field("examinePanelCanvas", &HudRoot::examine_panel_canvas_)
       .Field("examinePlaneDistance", &HudRoot::examine_plane_distance_)

@@ -30,6 +30,8 @@ class InventoryItemData;
 class PauseScreen;
 struct InventoryEntry;
 class InventoryViewer;
+class FoundItemPopup;
+class MessageBox;
 class WorldSpaceUiPanel;
 
 // The in-game HUD of the game scene: its buttons, the inventory bar, messages, captions and the
@@ -101,6 +103,8 @@ class HudRoot : public engine::Behaviour {
   void ShowExaminePanel(const std::string& item_name, bool exit_allowed);
   void RefreshItemDescription(const InventoryEntry* entry);
   void HideExaminePanel();
+  InventoryViewer* InventoryBar() const { return inventory_bar_.Get(); }
+  engine::Canvas* ExaminePanelCanvas() const { return examine_panel_canvas_.Get(); }
 
   // Messages and captions.
   void ShowMessageBox(const std::string& message_key, Callback dismissed, int position,
@@ -155,7 +159,9 @@ class HudRoot : public engine::Behaviour {
   engine::Ref<engine::GameObject> hint_button_flash_target_;
   engine::Ref<engine::GameObject> menu_button_;
   engine::Ref<PauseScreen> pause_screen_;
+  engine::Ref<FoundItemPopup> item_prompt_;
   engine::Ref<InventoryViewer> inventory_bar_;
+  engine::Ref<MessageBox> message_box_;
   engine::Ref<engine::GameObject> examine_text_;
   engine::Ref<engine::Canvas> examine_panel_canvas_;
   float examine_plane_distance_ = 10.0f;

@@ -58,8 +58,8 @@ engine::Coroutine ImageFlashFX::FlashRoutine(float duration) {
   SetEnabled(false);
 }
 
-void ImageFlashFX::OnRenderImage(engine::RenderTexture* source,
-                                 engine::RenderTexture* destination) {
+void ImageFlashFX::Render(engine::RenderTexture* source,
+                                 engine::RenderTexture* destination, bool& /*flip*/) {
   EnsureMaterial();
   engine::Texture* texture = current_texture_.Get();
   if (texture == nullptr || !material_) return;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -15,13 +14,14 @@
 namespace cindral {
 
 // A full-screen flash: one of its images replaces the camera's frame for a moment.
-class ImageFlashFX : public PostFXEffect, public engine::ImageEffect {
+class ImageFlashFX : public PostFXEffect {
  public:
   static constexpr const char* kAspectProperty = "_Aspect";
 
   void Awake() override;
   void OnDestroy() override;
-  void OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) override;
+  void Render(engine::RenderTexture* source, engine::RenderTexture* destination,
+              bool& flip) override;
   bool NeedsDepthTexture() const override { return false; }
 
   // A random image for the set duration, or for the given one.

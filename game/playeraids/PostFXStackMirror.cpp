@@ -1,28 +1,43 @@
 #include "game/playeraids/PostFXStackMirror.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/rendering/PostFXController.h"
+#include "game/rendering/PostFXToggleFollower.h"
 
 namespace cindral {
 
-void PostFXStackMirror::Start() { CopyEffects(); }
+void PostFXStackMirror::Start() {
+  CopyEffects();
+  RefreshController();
+}
 
 void PostFXStackMirror::CopyEffects() {
   camera_ = GetComponent<engine::Camera>();
   PostFXController* controller = PostFXController::Instance();
   if (controller == nullptr) {
-    engine::Log::Error("PostFXStackMirror: no post-effect controller to mirror", this);
+    engine::Log::Warning("PostFX: there is no controller to mirror", this);
     return;
   }
-  for (PostFXEffect* effect : controller->GetComponents<PostFXEffect>())
-    bound_.emplace_back(effect);
+  for (PostFXEffect* effect : controller->Effects()) {
+    auto* follower = GetGameObject()->AddComponent<PostFXToggleFollower>();
+    follower->Bind(effect);
+  }
 }
 
 void PostFXStackMirror::RemoveEffects(engine::Component* component) {
-  if (component == nullptr) return;
-  for (PostFXStackMirror* mirror : component->GetComponents<PostFXStackMirror>())
-    mirror->bound_.clear();
+  if (component == nullptr) {
+    engine::Log::Error("PostFX: no component to remove followers from");
+    return;
+  }
+  for (PostFXToggleFollower* follower :
+       component->GetGameObject()->GetComponents<PostFXToggleFollower>())
+    engine::DestroyImmediate(follower);
+}
+
+void PostFXStackMirror::RefreshController() {
+  if (PostFXController* controller = PostFXController::Instance()) controller->Refresh();
 }
 
 void PostFXStackMirror::RegisterType(engine::TypeBuilder<PostFXStackMirror>& t) {

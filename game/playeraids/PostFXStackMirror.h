@@ -1,31 +1,22 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
-#include "game/rendering/PostFXEffect.h"
-
-namespace engine {
-class Component;
-}
 
 namespace cindral {
 
-// Draws the post-effect controller's effects on another camera (the eyepiece's, a portal's):
-// at start, and whenever asked, it binds itself to every effect of the controller's object, in
-// component order; nothing is copied onto the camera. Here only the binding: the per-camera
-// followers that draw each effect, and the controller refresh each frame, come with the
-// post-effect controller.
+// On a camera: draws the post-effect controller's effects there too, one follower per effect in
+// the controller's order, each switched with its effect.
 class PostFXStackMirror : public engine::Behaviour {
  public:
   void Start() override;
 
-  // Binds to the controller's effects; an error without a controller.
+  // Adds and binds a follower for every effect of the controller.
   void CopyEffects();
-  // Unbinds the mirror on the component's object, if there is one.
+  // Destroys, at once, every follower on the component's object.
   static void RemoveEffects(engine::Component* component);
+  void RefreshController();
 
   engine::Camera* MirroredCamera() const { return camera_.Get(); }
 
@@ -33,7 +24,6 @@ class PostFXStackMirror : public engine::Behaviour {
 
  private:
   engine::Ref<engine::Camera> camera_;
-  std::vector<engine::Ref<PostFXEffect>> bound_;
 };
 
 }  // namespace cindral

@@ -11,6 +11,14 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/ImageFlashFX.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/playeraids/InventoryItemData.h"
+#include "game/playeraids/InventoryItemInstance.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/InventoryManagerState.h"
+#include "game/playeraids/InventoryViewer.h"
+#include "game/playeraids/InventoryViewerSlot.h"
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
@@ -29,6 +37,15 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<HintManagerSavedState>("HintManagerSavedState");
   registry.Register<HintHud>("HintHud");
   registry.Register<HintTextManager>("HintTextManager");
+
+  registry.Register<InventoryItemData>("InventoryItemData");
+  registry.Register<InventoryManager>("InventoryManager");
+  registry.Register<InventoryItemInstance>("InventoryItemInstance");
+  registry.Register<InventoryViewer>("InventoryViewer");
+  registry.Register<InventoryViewerSlot>("InventoryViewerSlot");
+  registry.Register<InventoryDroppedOnReceiverEvent>("InventoryDroppedOnReceiverEvent");
+  registry.Register<InventoryItemPickup>("InventoryItemPickup");
+  SavedStateRegistry::Global().Register<InventoryManagerState>("InventoryManagerState");
 
   registry.Register<HudRoot>("HudRoot");
   registry.Register<HudFlasher>("HudFlasher");

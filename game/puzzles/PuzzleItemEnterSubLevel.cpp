@@ -11,6 +11,9 @@
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/HintManager.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/QMPostFXStack.h"
 
 namespace cindral {
 
@@ -133,6 +136,13 @@ void PuzzleItemEnterSubLevel::Enter() {
     // Nothing else would ever complete the entry: it completes at once.
     OnEntryDone();
     return;
+  }
+  // The transition shows bloom and fisheye where Metal affords them.
+  if (PostFXController* effects = PostFXController::Instance()) {
+    if (QMPostFXStack* stack = effects->Stack()) {
+      bool metal = GraphicsQualitySettings::Current().use_metal;
+      stack->SetFeatures(metal, false, false, metal, false);
+    }
   }
   engine::Ref<PuzzleItemEnterSubLevel> self(this);
   // The HUD goes while the cutscene runs and lets touches through.

@@ -24,18 +24,8 @@ class LiftLeverTest : public testing::FamilyTest {
     Step();
   }
 
-  // Let go at an angle and wait until the lever has come to rest and slept.
-  void ReleaseAt(float angle) {
-    lever_->SetAngle(angle);
-    lever_->Wake();
-    StepUntil([&] { return !lever_->Enabled(); }, 1200);
-  }
-
-  void TurnTo(float degrees) {
-    float from = lever_->TotalAngle();
-    for (int i = 1; i <= 20; ++i) MoveTo(OnCircle(kFront, 0.4f, from + (degrees - from) * i / 20));
-    Hold(10);
-  }
+  void ReleaseAt(float angle) { FamilyTest::ReleaseAt(lever_, angle, 1200); }
+  void TurnTo(float degrees) { FamilyTest::TurnTo(lever_, kFront, 0.4f, degrees); }
 
   engine::AudioClip click_{"Click", 10.0f};
   PuzzleItemLiftLever* lever_ = nullptr;

@@ -132,8 +132,8 @@ void PuzzleItemMount::Watch() {
   if (!upright || std::fabs(angle - step_angle_) > angle_tolerance_) return;
   sliders_enabled_.reset();
   EnableSliders(true);
-  slider_a_->SetState(kDisabled);
-  slider_b_->SetState(kDisabled);
+  for (PuzzleItemSlider* slider : {slider_a_.Get(), slider_b_.Get()})
+    if (slider != nullptr) slider->SetState(kDisabled);
   turntable->SetState(kDisabled);
   mode_ = kBolting;
   PlayEffectClip(lock_clip_.Get());

@@ -112,6 +112,17 @@ class PuzzleTest : public SaveTest {
     engine::Vector3 p = camera_->WorldToScreenPoint(world);
     return {p.x, p.y};
   }
+  // A finger down at a screen point and lifted a frame later; true when the input manager
+  // took it as a touch (no interceptor dropped it).
+  bool TouchReachesGame(engine::Vector2 at = {50, 50}) {
+    Touches().TouchDown(0, at);
+    Step();
+    bool reached = input_manager_->TouchCount() > 0;
+    Touches().TouchUp(0);
+    Step();
+    return reached;
+  }
+
   // A finger down on the world point, held for a frame, and lifted in the next.
   void Tap(const engine::Vector3& world, int finger = 0) {
     Touches().TouchDown(finger, ScreenOf(world));

@@ -10,6 +10,7 @@
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
+#include "game/puzzles/PuzzleItemLightBar.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
@@ -37,6 +38,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
+  registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");

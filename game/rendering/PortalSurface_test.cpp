@@ -334,3 +334,33 @@ TEST_F(PortalSurfaceTest, ANewDestinationIsUsedFromTheNextFrameWithTheSameTextur
 
 }  // namespace
 }  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST_F(PortalSurfaceTest, ACloningPortalWorksOnItsOwnCopyOfEachDestination) {
+  surface_->SetCloneDestination(true);
+  Wake();
+  PortalDestination* copy = surface_->Destination();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, destination_);
+  EXPECT_EQ(copy->GetTransform()->Parent(), destination_->GetTransform()->Parent());
+  EXPECT_FALSE(portal_camera_->Enabled()) << "the original's camera stays off";
+  engine::Camera* copy_camera = copy->GetComponentInChildren<engine::Camera>(true);
+  EXPECT_TRUE(copy_camera->Enabled());
+
+  GameObject* other = GameObject::CreateIn(scene_, "OtherDestination");
+  GameObject::Create("Lens", other->GetTransform())->AddComponent<engine::Camera>();
+  auto* next = other->AddComponent<PortalDestination>();
+  engine::Ref<PortalDestination> old_copy = copy;
+  surface_->SetDestination(next);
+  Step();
+  EXPECT_EQ(old_copy.Get(), nullptr) << "the old copy is destroyed";
+  ASSERT_NE(surface_->Destination(), nullptr);
+  EXPECT_NE(surface_->Destination(), next);
+  EXPECT_TRUE(surface_->Destination()->GetComponentInChildren<engine::Camera>(true)->Enabled());
+  EXPECT_EQ(RenderTexture::TemporaryCount(), 1);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,5 +1,6 @@
 #include "game/rendering/PostFXEffect.h"
 
+#include "engine/render/Camera.h"
 #include "game/rendering/PostFXController.h"
 
 namespace cindral {
@@ -13,6 +14,8 @@ void PostFXEffect::Awake() {
 void PostFXEffect::OnEnable() { EnabledChanged.Invoke(this, PostFXEnabledArgs{true}); }
 
 void PostFXEffect::OnDisable() { EnabledChanged.Invoke(this, PostFXEnabledArgs{false}); }
+
+engine::Camera* PostFXEffect::MainCamera() { return engine::Camera::Main(); }
 
 void PostFXEffect::RegisterType(engine::TypeBuilder<PostFXEffect>& t) {
   t.Base<SaveableBehaviour>();

@@ -2,29 +2,55 @@
 
 #include "game/rendering/AnimationClipForwarder.h"
 #include "game/rendering/AnimationClipHost.h"
+#include "game/rendering/BlitPostEffect.h"
 #include "game/rendering/BloomFX.h"
 #include "game/rendering/BloomOptimisedFX.h"
 #include "game/rendering/CameraTextureEffect.h"
 #include "game/rendering/ColourBySpotlight.h"
 #include "game/rendering/ColourCorrectionCurves.h"
 #include "game/rendering/ColourCorrectionLut.h"
+#include "game/rendering/GammaEffect.h"
 #include "game/rendering/NoiseImageEffect.h"
+#include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/rendering/PortalDestination.h"
 #include "game/rendering/PortalEffectTrigger.h"
 #include "game/rendering/PortalRelativePlacement.h"
 #include "game/rendering/PortalSurface.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/PostFXEffect.h"
+#include "game/rendering/PostFXToggleFollower.h"
 #include "game/rendering/ProgressiveBlurCapture.h"
+#include "game/rendering/QMPostFXStack.h"
+#include "game/rendering/ScreenOverlayFX.h"
 #include "game/rendering/ScryingPortal.h"
 #include "game/rendering/ShaderMaxLodSetter.h"
 #include "game/rendering/ShaderWarmup.h"
 #include "game/rendering/ShaderWarmupTarget.h"
+#include "game/rendering/SimpleDofCircleEffect.h"
+#include "game/rendering/VignettePostEffect.h"
+#include "game/rendering/ZoomFX.h"
+#include "game/scenefx/FogFX.h"
 #include "game/scenefx/GoopSurface.h"
+#include "game/scenefx/HeatHazeFX.h"
 #include "game/scenefx/MaterialTimeDriver.h"
 
 namespace cindral {
 
 void RegisterRenderingTypes(engine::TypeRegistry& registry) {
+  registry.Register<PostFXEffect>("PostFXEffect");
+  registry.Register<PostFXController>("PostFXController");
+  registry.Register<PostFXToggleFollower>("PostFXToggleFollower");
+  registry.Register<QMPostFXStack>("QMPostFXStack");
+  registry.Register<GammaEffect>("GammaEffect");
+
+  registry.Register<SimpleDofCircleEffect>("SimpleDofCircleEffect");
+  registry.Register<ZoomFX>("ZoomFX");
+  registry.Register<VignettePostEffect>("VignettePostEffect");
+  registry.Register<ScreenOverlayFX>("ScreenOverlayFX");
+  registry.Register<BlitPostEffect>("BlitPostEffect");
+  registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
+
   registry.Register<PortalSurface>("PortalSurface");
   registry.Register<PortalDestination>("PortalDestination");
   registry.Register<PortalRelativePlacement>("PortalRelativePlacement");
@@ -46,6 +72,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ProgressiveBlurCapture>("ProgressiveBlurCapture");
 
   // Services of other subsystems, in least form.
+  registry.Register<FogFX>("FogFX");
+  registry.Register<HeatHazeFX>("HeatHazeFX");
   registry.Register<MaterialTimeDriver>("MaterialTimeDriver");
   registry.Register<GoopSurface>("GoopSurface");
 }

@@ -25,7 +25,7 @@ LoadingScreen* LoadingScreen::Instance() { return g_instance.Get(); }
 LoadingScreen* LoadingScreen::EnsureInstance(const std::string& resource_name) {
   if (LoadingScreen* existing = Instance()) return existing;
   const GraphicsSettingsData& settings = GraphicsQualitySettings::Current();
-  bool large = settings.high_end || settings.is_phone;
+  bool large = !settings.low_end || settings.is_phone;
   std::string name = large ? resource_name + kDeviceSuffix : resource_name;
   auto* prefab = dynamic_cast<engine::GameObject*>(engine::Resources::Load(name));
   if (prefab == nullptr) {

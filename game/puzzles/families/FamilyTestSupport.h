@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/save/SceneSaveState.h"
 
 namespace cindral::testing {
@@ -88,6 +89,23 @@ class FamilyTest : public PuzzleTest {
       float t = static_cast<float>(i) / static_cast<float>(steps);
       MoveTo(OnCircle(centre, radius, from_degrees + (to_degrees - from_degrees) * t), finger);
     }
+  }
+
+  // Lets a rotating item go at a total angle and waits until it has come to rest and slept.
+  void ReleaseAt(PuzzleItemRotatable* item, float angle, int max_frames = 1200) {
+    item->SetAngle(angle);
+    item->Wake();
+    StepUntil([&] { return !item->Enabled(); }, max_frames);
+  }
+
+  // With a finger already down on the circle about centre, carries the item on to the total
+  // angle in 20 moves, then holds.
+  void TurnTo(PuzzleItemRotatable* item, const engine::Vector3& centre, float radius,
+              float degrees) {
+    float from = item->TotalAngle();
+    for (int i = 1; i <= 20; ++i)
+      MoveTo(OnCircle(centre, radius, from + (degrees - from) * static_cast<float>(i) / 20.0f));
+    Hold(10);
   }
 
   // Frames until the prediction of the last move has worn off (touch velocities reset after a

@@ -24,18 +24,8 @@ class SwitchTest : public testing::FamilyTest {
     Step();
   }
 
-  // Let go at an angle and wait until the switch has come to rest and slept.
-  void ReleaseAt(float angle) {
-    switch_->SetAngle(angle);
-    switch_->Wake();
-    StepUntil([&] { return !switch_->Enabled(); }, 600);
-  }
-
-  void TurnTo(float degrees) {
-    float from = switch_->TotalAngle();
-    for (int i = 1; i <= 20; ++i) MoveTo(OnCircle(kFront, 0.4f, from + (degrees - from) * i / 20));
-    Hold(10);
-  }
+  void ReleaseAt(float angle) { FamilyTest::ReleaseAt(switch_, angle, 600); }
+  void TurnTo(float degrees) { FamilyTest::TurnTo(switch_, kFront, 0.4f, degrees); }
 
   PuzzleItemSwitch* switch_ = nullptr;
   AudioEventReference click_;

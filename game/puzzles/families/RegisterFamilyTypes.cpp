@@ -23,6 +23,9 @@
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
+#include "game/puzzles/families/PlaceItemTable.h"
+#include "game/puzzles/families/PuzzleItemPlaceItem.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
@@ -41,6 +44,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<CollidingSliderState>("CollidingSliderState");
   records.Register<CollidingSliderWithGravityState>("CollidingSliderWithGravityState");
   records.Register<Drag2DState>("Drag2DState");
+  records.Register<PuzzleItemPlaceItemState>("PuzzleItemPlaceItemState");
 
   registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
   registry.Register<PuzzleItemFreeRotate>("PuzzleItemFreeRotate");
@@ -69,6 +73,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
   registry.Register<PuzzleItemCollidingSliderWithGravity>("PuzzleItemCollidingSliderWithGravity");
   registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");
+  registry.Register<PuzzleItemReceiveInventory>("PuzzleItemReceiveInventory");
+  registry.Register<PuzzleItemPlaceItem>("PuzzleItemPlaceItem");
+  registry.Register<PlaceItemTable>("PlaceItemTable");
 }
 
 }  // namespace cindral

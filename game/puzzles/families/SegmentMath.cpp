@@ -62,4 +62,14 @@ SegmentMath::Settle SegmentMath::Momentum(float gap, float velocity, float accel
   return s;
 }
 
+SegmentMath::Approach SegmentMath::Toward(float current, float target, float max_step) {
+  if (!std::isfinite(target)) return {current, false};
+  float gap = target - current;
+  if (std::isnan(max_step) || std::isinf(max_step) || std::fabs(gap) <= max_step || gap == 0.0f) {
+    return {target, true};
+  }
+  if (!(max_step > 0.0f)) return {current, false};
+  return {current + Mathf::Sign(gap) * max_step, false};
+}
+
 }  // namespace cindral

@@ -33,6 +33,16 @@ class SegmentMath {
   // step would fall short.
   static Settle Momentum(float gap, float velocity, float acceleration, float max_speed,
                          float delta_time);
+
+  // One step of a value toward a target: at most max_step, landing on the target (and
+  // arriving) when the step reaches or would pass it. An infinite or NaN step lands at once;
+  // a step of 0 or less stays put (arriving only when already there). A target that
+  // is not finite is never approached.
+  struct Approach {
+    float value = 0.0f;
+    bool arrived = false;
+  };
+  static Approach Toward(float current, float target, float max_step);
 };
 
 }  // namespace cindral

@@ -90,5 +90,32 @@ TEST(SegmentMath, MomentumArrivesOnlyWhenSlowAndCloseEnough) {
   }
 }
 
+TEST(SegmentMath, TowardStepsClampsOnPassingAndReportsArrival) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float current, target, step;
+    float value;
+    bool arrived;
+  };
+  const Case cases[] = {
+      {0.0f, 10.0f, 3.0f, 3.0f, false},     // a plain step
+      {10.0f, 0.0f, 3.0f, 7.0f, false},     // downward
+      {8.0f, 10.0f, 3.0f, 10.0f, true},     // would pass: lands on the target
+      {7.0f, 10.0f, 3.0f, 10.0f, true},     // reaches it exactly
+      {5.0f, 5.0f, 0.0f, 5.0f, true},       // already there, even without a step
+      {0.0f, 10.0f, 0.0f, 0.0f, false},     // no step: stays
+      {0.0f, 10.0f, -2.0f, 0.0f, false},    // a negative step never moves away
+      {0.0f, 10.0f, inf, 10.0f, true},      // an infinite step (zero step time) lands at once
+      {0.0f, -10.0f, nan, -10.0f, true},
+      {4.0f, nan, 3.0f, 4.0f, false},       // a broken target is not followed
+  };
+  for (const Case& c : cases) {
+    SegmentMath::Approach a = SegmentMath::Toward(c.current, c.target, c.step);
+    EXPECT_FLOAT_EQ(a.value, c.value) << c.current << " -> " << c.target << " by " << c.step;
+    EXPECT_EQ(a.arrived, c.arrived) << c.current << " -> " << c.target << " by " << c.step;
+  }
+}
+
 }  // namespace
 }  // namespace cindral

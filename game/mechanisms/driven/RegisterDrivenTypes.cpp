@@ -1,0 +1,45 @@
+#include "game/mechanisms/driven/RegisterDrivenTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogSlider.h"
+#include "game/mechanisms/driven/DrivenCog.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/mechanisms/driven/DrivenRelativeTransform.h"
+#include "game/mechanisms/driven/DrivenRotation.h"
+#include "game/mechanisms/driven/DrivenRotationScaled.h"
+#include "game/mechanisms/driven/DrivenRotationScaledAbsolute.h"
+#include "game/mechanisms/driven/DrivenRotationSpeedClamped.h"
+#include "game/mechanisms/driven/DrivenSegmentRelay.h"
+#include "game/mechanisms/driven/DrivenSegmentRelayBetweenPoints.h"
+#include "game/mechanisms/driven/RotationDrivenAnimation.h"
+#include "game/mechanisms/driven/RotationDrivenAnimationOnChange.h"
+#include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
+#include "game/mechanisms/driven/RotationDrivenMaterial.h"
+#include "game/mechanisms/driven/RotationDrivenTranslation.h"
+
+namespace cindral {
+
+void RegisterDrivenTypes(engine::TypeRegistry& registry) {
+  SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
+  SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
+
+  registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
+  registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
+  registry.Register<RotationDrivenAnimationPlayable>("RotationDrivenAnimationPlayable");
+  registry.Register<RotationDrivenTranslation>("RotationDrivenTranslation");
+  registry.Register<RotationDrivenMaterial>("RotationDrivenMaterial");
+  registry.Register<DrivenRotation>("DrivenRotation");
+  registry.Register<DrivenRotationScaled>("DrivenRotationScaled");
+  registry.Register<DrivenRotationScaledAbsolute>("DrivenRotationScaledAbsolute");
+  registry.Register<DrivenRotationSpeedClamped>("DrivenRotationSpeedClamped");
+  registry.Register<DrivenRelativeTransform>("DrivenRelativeTransform");
+  registry.Register<DrivenSegmentRelay>("DrivenSegmentRelay");
+  registry.Register<DrivenSegmentRelayBetweenPoints>("DrivenSegmentRelayBetweenPoints");
+  registry.Register<DrivenCogBase>("DrivenCogBase");
+  registry.Register<DrivenCog>("DrivenCog");
+  registry.Register<CogSlider>("CogSlider");
+  registry.Register<CogMotor>("CogMotor");
+}
+
+}  // namespace cindral

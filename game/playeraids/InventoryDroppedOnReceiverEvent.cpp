@@ -1,0 +1,43 @@
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+
+#include <algorithm>
+
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+
+namespace cindral {
+
+void InventoryDroppedOnReceiverEvent::Start() {
+  receiver_ = GetComponent<PuzzleItemReceiveInventory>();
+  if (PuzzleItemReceiveInventory* receiver = receiver_.Get())
+    subscription_ =
+        receiver->ItemDropped.Add(this, &InventoryDroppedOnReceiverEvent::OnReceiverDropped);
+}
+
+void InventoryDroppedOnReceiverEvent::OnReceiverDropped(engine::Object*,
+                                                        const ItemDroppedArgs& args) {
+  OnItemDropped(args.item_name);
+}
+
+void InventoryDroppedOnReceiverEvent::OnItemDropped(const std::string& item_name) {
+  PuzzleItemReceiveInventory* receiver = receiver_.Get();
+  if (receiver == nullptr) return;
+  InventoryEventArgs args{item_name};
+  if (!receiver->IsActive()) {
+    Raise(ItemDroppedInactive, args);
+    return;
+  }
+  const std::vector<std::string>& expected = receiver->ExpectedItems();
+  if (std::find(expected.begin(), expected.end(), item_name) != expected.end()) {
+    Raise(ValidItemDropped, args);
+  } else {
+    Raise(ItemDroppedInvalid, args);
+  }
+}
+
+void InventoryDroppedOnReceiverEvent::RegisterType(
+    engine::TypeBuilder<InventoryDroppedOnReceiverEvent>& t) {
+  t.Base<engine::GraphEventNode>().Message("OnItemDropped",
+                                           &InventoryDroppedOnReceiverEvent::OnItemDropped);
+}
+
+}  // namespace cindral

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/GraphEventNode.h"
+
+namespace cindral {
+
+class PuzzleItemReceiveInventory;
+struct ItemDroppedArgs;
+
+// Carries the name of the dropped item.
+struct InventoryEventArgs {
+  std::string item_name;
+  const std::string& ItemName() const { return item_name; }
+};
+
+// "Inventory Dropped on Receiver": tells the level graphs what was dropped on the receiver of
+// its object: an expected item, another item, or anything while the receiver is not active.
+class InventoryDroppedOnReceiverEvent : public engine::GraphEventNode {
+ public:
+  engine::Event<InventoryEventArgs> ValidItemDropped;
+  engine::Event<InventoryEventArgs> ItemDroppedInvalid;
+  engine::Event<InventoryEventArgs> ItemDroppedInactive;
+
+  void Start() override;
+  void OnItemDropped(const std::string& item_name);
+
+  static void RegisterType(engine::TypeBuilder<InventoryDroppedOnReceiverEvent>& t);
+
+ private:
+  void OnReceiverDropped(engine::Object* sender, const ItemDroppedArgs& args);
+
+  engine::Ref<PuzzleItemReceiveInventory> receiver_;
+  engine::ScopedSubscription subscription_;
+};
+
+}  // namespace cindral

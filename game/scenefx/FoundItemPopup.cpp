@@ -1,0 +1,104 @@
+#include "game/scenefx/FoundItemPopup.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AmbientAudioManager.h"
+#include "game/core/ControlManagerBase.h"
+#include "game/core/GameUtils.h"
+#include "game/playeraids/InventoryItemData.h"
+#include "game/playeraids/InventoryItemInstance.h"
+#include "game/playeraids/InventoryManager.h"
+
+namespace cindral {
+
+void FoundItemPopup::Awake() { GetGameObject()->SetActive(false); }
+
+void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callback) {
+  closing_ = false;
+  GetGameObject()->SetActive(true);
+  title_key_ = definition != nullptr ? definition->TextKey() : std::string();
+  if (engine::Text* title = title_.Get()) {
+    title->GetGameObject()->SetActive(true);
+    title->SetText(GameUtils::Localise(title_key_));
+  }
+  if (engine::RawImage* icon = icon_.Get()) {
+    InventoryManager* inventory = InventoryManager::Instance();
+    InventoryItemInstance* instance = inventory != nullptr && definition != nullptr
+                                          ? inventory->FindItemInstance(definition->Name())
+                                          : nullptr;
+    engine::Texture* texture = instance != nullptr ? instance->LargeIcon() : nullptr;
+    if (texture == nullptr && definition != nullptr) texture = definition->IconTexture();
+    icon->SetTexture(texture);
+  }
+  if (engine::Animation* animation = panel_animation_.Get()) animation->Play(show_clip_);
+  if (ControlManagerBase* input = ControlManagerBase::Instance()) {
+    engine::Ref<FoundItemPopup> self(this);
+    input->SetTouchInterceptor([self](const engine::Vector2& p) {
+      FoundItemPopup* popup = self.Get();
+      return popup == nullptr || popup->OnTouch(p);
+    });
+    interceptor_installed_ = true;
+  }
+  touch_delay_ = min_show_time_;
+  callback_ = std::move(callback);
+}
+
+bool FoundItemPopup::OnTouch(const engine::Vector2&) {
+  if (touch_delay_ > 0.0f) return false;
+  closing_ = true;
+  if (engine::Animation* animation = panel_animation_.Get()) animation->Play(hide_clip_);
+  if (engine::AudioClip* sound = dismiss_sound_.Get())
+    GameUtils::PlayOneShot(sound, AmbientAudioManager::InterfaceGroup(), 1.0f);
+  RemoveInterceptor();
+  if (callback_) {
+    // Taken first: the callback may ask for the next popup.
+    DismissedCallback callback = std::move(callback_);
+    callback_ = nullptr;
+    callback();
+  }
+  return false;
+}
+
+void FoundItemPopup::Update() {
+  if (touch_delay_ > 0.0f) touch_delay_ = std::max(touch_delay_ - engine::Time::DeltaTime(), 0.0f);
+  if (!closing_) return;
+  engine::Animation* animation = panel_animation_.Get();
+  if (animation != nullptr && animation->IsPlaying(hide_clip_)) return;
+  closing_ = false;
+  GetGameObject()->SetActive(false);
+}
+
+void FoundItemPopup::RemoveInterceptor() {
+  if (!interceptor_installed_) return;
+  interceptor_installed_ = false;
+  if (ControlManagerBase* input = ControlManagerBase::Instance()) input->ClearTouchInterceptor();
+}
+
+void FoundItemPopup::OnDisable() {
+  // Hidden before the player dismissed it: touches must reach the game again.
+  RemoveInterceptor();
+}
+
+void FoundItemPopup::OnDestroy() {
+  callback_ = nullptr;
+  RemoveInterceptor();
+}
+
+void FoundItemPopup::RegisterType(engine::TypeBuilder<FoundItemPopup>& t) {
+  t.Base<engine::Behaviour>()
+      .Field("panelAnimation", &FoundItemPopup::panel_animation_)
+      .Field("title", &FoundItemPopup::title_)
+      .Field("icon", &FoundItemPopup::icon_)
+      .Field("showClip", &FoundItemPopup::show_clip_)
+      .Field("hideClip", &FoundItemPopup::hide_clip_)
+      .Field("dismissSound", &FoundItemPopup::dismiss_sound_)
+      .Field("minShowTime", &FoundItemPopup::min_show_time_);
+}
+
+}  // namespace cindral

@@ -1,0 +1,90 @@
+#include "game/scenefx/FoundItemPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RawImage.h"
+#include "game/playeraids/InventoryItemData.h"
+#include "game/puzzles/PuzzleTestSupport.h"
+
+namespace cindral {
+namespace {
+
+class FoundItemPopupTest : public testing::PuzzleTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    MakeGameScene();
+    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Popup");
+    animation_ = object->AddComponent<engine::Animation>();
+    outro_ = std::make_unique<engine::AnimationClip>("Outro", 0.5f);
+    animation_->AddClip(outro_.get(), "Outro");
+    popup_ = object->AddComponent<FoundItemPopup>();
+    popup_->SetPanelAnimation(animation_);
+    popup_->SetClips("Intro", "Outro");
+    popup_->SetIcon(engine::GameObject::Create("Icon", object->GetTransform())
+                        ->AddComponent<engine::RawImage>());
+    icon_ = std::make_unique<engine::Texture2D>(8, 8);
+    item_.SetName("Key");
+    item_.SetTextKey("KEY_NAME");
+    item_.SetIconTexture(icon_.get());
+    Step();
+  }
+
+  engine::Animation* animation_ = nullptr;
+  std::unique_ptr<engine::AnimationClip> outro_;
+  std::unique_ptr<engine::Texture2D> icon_;
+  InventoryItemData item_;
+  FoundItemPopup* popup_ = nullptr;
+};
+
+TEST_F(FoundItemPopupTest, TouchesWaitForTheMinimumTimeThenDismissOnce) {
+  EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());
+  int dismissed = 0;
+  popup_->Play(&item_, [&] { ++dismissed; });
+  EXPECT_TRUE(popup_->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(popup_->TitleKey(), "KEY_NAME");
+  EXPECT_EQ(popup_->Icon()->Texture(), icon_.get());  // no item object: the definition's icon
+  Step(16);                                           // about 0.3 s
+  EXPECT_FALSE(TouchReachesGame());
+  EXPECT_EQ(dismissed, 0);
+  EXPECT_FALSE(popup_->IsClosing());
+  Step(30);
+  EXPECT_FALSE(TouchReachesGame());  // the dismissing touch never reaches the game either
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_TRUE(popup_->IsClosing());  // the callback ran before the outro ended
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+  Step(40);
+  EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(FoundItemPopupTest, TheDelayRunsOnScaledTime) {
+  popup_->Play(&item_, nullptr);
+  engine::Time::SetTimeScale(0.0f);
+  Step(60);
+  EXPECT_FLOAT_EQ(popup_->TouchDelay(), 0.6f);
+  EXPECT_FALSE(TouchReachesGame());
+  EXPECT_FALSE(popup_->IsClosing());
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(FoundItemPopupTest, APopupHiddenOrDestroyedBeforeItsDismissalReleasesTheTouches) {
+  popup_->Play(&item_, nullptr);
+  popup_->GetGameObject()->SetActive(false);
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+  EXPECT_TRUE(TouchReachesGame());
+  popup_->Play(&item_, nullptr);
+  engine::DestroyImmediate(popup_->GetGameObject());
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+  EXPECT_TRUE(TouchReachesGame());
+}
+
+}  // namespace
+}  // namespace cindral
