@@ -35,6 +35,8 @@
 #include "game/core/ControlManagerIOS.h"
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneObjectRegistry.h"
 #include "game/core/SubLevelManager.h"
@@ -384,6 +386,28 @@ bool CindralController::IsDirectStart() const {
   return loader != nullptr && loader->DirectStart();
 }
 
+void CindralController::SetHudVisible(bool visible) {
+  if (HudRoot* hud = HudRoot::Instance()) hud->PlayPanelAnimation(visible, true);
+}
+
+void CindralController::ShowHud() { SetHudVisible(true); }
+
+void CindralController::HideInventoryBar() {
+  if (HudRoot* hud = HudRoot::Instance()) hud->HideInventoryBar();
+}
+
+void CindralController::ShowInventoryBar() {
+  if (HudRoot* hud = HudRoot::Instance()) hud->ShowInventoryBar();
+}
+
+void CindralController::FadeHudOut() {
+  if (HudRoot* hud = HudRoot::Instance()) hud->FadeHud(false);
+}
+
+void CindralController::FadeHudIn() {
+  if (HudRoot* hud = HudRoot::Instance()) hud->FadeHud(true);
+}
+
 bool CindralController::IsSaveBusy() {
   SaveManager* saves = SaveManager::Instance();
   return saves != nullptr && saves->IsBusy();
@@ -478,6 +502,13 @@ bool CindralController::KeepsMultiTouch(const TouchRecord& touch, const engine::
 void CindralController::OnTouchStart(TouchRecord& touch) {
   std::shared_ptr<TouchRecord> held = HeldTouch(touch);
   TouchInterface* own = own_touch_receiver_.Get();
+  // A touch while the leave-area question shows answers it: stay.
+  HudRoot* hud = HudRoot::Instance();
+  WorldSpaceUiPanel* panel = hud != nullptr ? hud->CurrentPanel() : nullptr;
+  if (panel != nullptr && panel->IsShowing()) {
+    panel->Close();
+    if (held && own != nullptr) own->CancelTouch(held);
+  }
   if (input_block_count_ > 0 && held && own != nullptr) own->CancelTouch(held);
   if (!touch.MultiTouch()) return;
   if (KeepsMultiTouch(touch, touch.Camera(), kPickFurtherFinger)) return;
@@ -806,6 +837,21 @@ void CindralController::GoBack(bool instant) {
     ExamineInventoryItem("");
     return;
   }
+  // Back from an area's first face asks whether to leave it.
+  SubLevelManager* areas = SubLevels();
+  AreaSceneMarker* data =
+      areas != nullptr && current_area_index_ != -1 ? areas->GetAreaData(current_area_index_) : nullptr;
+  HudRoot* hud = HudRoot::Instance();
+  WorldSpaceUiPanel* panel = hud != nullptr ? hud->CurrentPanel() : nullptr;
+  if (data == nullptr || data->FirstFace() != current || panel == nullptr || panel->IsShowing() ||
+      !data->OffersLeavePanel())
+    return;
+  SceneLoader* loader = SceneLoader::Instance();
+  bool upward = false;
+  if (loader != nullptr && !loader->AreaNames().empty())
+    upward = areas->GetSceneName(current_area_index_) == loader->AreaNames().back();
+  panel->SetFace(current);
+  panel->Show(upward);
 }
 
 engine::GameObject* CindralController::PickFace(const engine::Ray& ray,
@@ -849,6 +895,9 @@ void CindralController::OnPinch(engine::Object*, const CameraPinchArgs& args) {
 
 void CindralController::OnDoubleTap(engine::Object*, const CameraDoubleTapArgs& args) {
   Face* current = current_face_.Get();
+  HudRoot* hud = HudRoot::Instance();
+  WorldSpaceUiPanel* panel = hud != nullptr ? hud->CurrentPanel() : nullptr;
+  if (panel != nullptr && panel->IsShowing()) return;
   if (!CameraController::ZoomEnabled() || IsInputBlocked() ||
       (current != nullptr && !current->CanZoom()) || args.touch == nullptr)
     return;
@@ -1048,6 +1097,7 @@ void CindralController::OnSubLevelSceneLoaded() {
   AreaSceneMarker* data = areas->GetAreaData(current_area_index_);
   std::string scene_name = areas->GetSceneName(current_area_index_);
   std::string area_name = data != nullptr ? data->AreaName() : scene_name;
+  if (HudRoot* hud = HudRoot::Instance()) hud->ShowCaption(area_name, false);
   areas->MarkVisited(current_area_index_);
 
   Face* first = data != nullptr ? data->FirstFace() : nullptr;
@@ -1197,6 +1247,14 @@ void CindralController::ExitSubLevel(const engine::Color& fade_colour, float tim
 
 void CindralController::OnSubLevelExitFadedOut() {
   if (SaveManager* saves = SaveManager::Instance()) saves->WaitForWriter();
+  HudRoot* hud = HudRoot::Instance();
+  if (WorldSpaceUiPanel* panel = hud != nullptr ? hud->CurrentPanel() : nullptr) {
+    // The panel's save request is still pending: the area is left saved.
+    if (panel->Requested()) {
+      if (SaveSlotManager* slots = SaveSlotManager::Instance()) slots->SaveNow();
+    }
+    panel->SetRequested(false);
+  }
   SubLevelManager* areas = SubLevels();
   Face* exit = exit_target_.Get();
   Face* parent = exit != nullptr ? exit->FindParentFace() : nullptr;
@@ -1392,6 +1450,7 @@ void CindralController::NotifyAreaCompleteShown(const std::string& name) {
 
 void CindralController::NotifyAreaCompleteClosed(const std::string& name) {
   UnblockInput();
+  ShowHud();
   AreaCompleteClosed.Invoke(this, SubLevelEventArgs{name});
 }
 

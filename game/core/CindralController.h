@@ -113,6 +113,13 @@ class CindralController : public engine::Behaviour {
   bool IsDirectStart() const;
   bool CreatedSceneLoader() const { return created_scene_loader_; }
   static bool IsSaveBusy();
+  // HUD relays for graphs and cutscenes.
+  static void SetHudVisible(bool visible);
+  static void ShowHud();
+  static void HideInventoryBar();
+  static void ShowInventoryBar();
+  static void FadeHudOut();
+  static void FadeHudIn();
 
   // ---- input blocking ----
   // While the counter is above 0, or a transition cutscene plays, new touches are cancelled.

@@ -1,11 +1,13 @@
 #include "game/frontend/RegisterFrontendTypes.h"
 
+#include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/LocalizationCategorySet.h"
 #include "game/frontend/LocalizationSourceAsset.h"
 #include "game/frontend/LocalizeText.h"
 #include "game/frontend/LocalizeTexture.h"
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
@@ -19,6 +21,8 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedLabel>("LocalizedLabel");
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<PauseScreen>("PauseScreen");
+  registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<RemoteTextOverrides>("RemoteTextOverrides");

@@ -72,6 +72,16 @@ class HintHudTest : public engine::testing::EngineTest {
 
   GameObject* Row() { return row_; }
 
+  // The current hint: four stages of the LAMP set.
+  void MakeLampHint() {
+    HintDefinition lamp;
+    lamp.SetSceneName("Game");
+    lamp.SetObjectPath("/Lamp");
+    lamp.SetHintSets({"LAMP"});
+    hints_->AddDefinition(lamp);
+    hints_->SetPuzzleActiveByKey(lamp.Key(), true);
+  }
+
   HintTextManager* text_ = nullptr;
   HintManager* hints_ = nullptr;
   HintHud* hud_ = nullptr;
@@ -112,12 +122,7 @@ TEST_F(HintHudTest, TheRowShowsViewedReadingWaitingAndNotViewedStages) {
 }
 
 TEST_F(HintHudTest, TheWaitingRingFollowsTheCountdown) {
-  HintDefinition lamp;
-  lamp.SetSceneName("Game");
-  lamp.SetObjectPath("/Lamp");
-  lamp.SetHintSets({"LAMP"});
-  hints_->AddDefinition(lamp);
-  hints_->SetPuzzleActiveByKey(lamp.Key(), true);
+  MakeLampHint();
   hints_->SetCountdown(40.0f);
   hud_->OnHintShown(1, 4);
   hints_->SetCountdown(40.0f);
@@ -128,12 +133,7 @@ TEST_F(HintHudTest, TheWaitingRingFollowsTheCountdown) {
 }
 
 TEST_F(HintHudTest, SelectingAnotherStageCrossFadesAndReplacesTheTextInPlace) {
-  HintDefinition lamp;
-  lamp.SetSceneName("Game");
-  lamp.SetObjectPath("/Lamp");
-  lamp.SetHintSets({"LAMP"});
-  hints_->AddDefinition(lamp);
-  hints_->SetPuzzleActiveByKey(lamp.Key(), true);
+  MakeLampHint();
   hints_->ShowStageText(2);
   hud_->OnHintShown(3, 4);
   Step(30);

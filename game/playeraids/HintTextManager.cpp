@@ -6,8 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
-#include "game/frontend/Localization.h"
 
 namespace cindral {
 
@@ -68,11 +66,15 @@ void HintTextManager::ShowTextInPlace(const std::string& text, float duration) {
 int HintTextManager::Apply() {
   if (engine::GameObject* panel = panel_.Get()) panel->SetActive(true);
   int words = 0;
-  if (engine::Text* body = body_text_.Get()) {
-    body->SetText(Localization::Get(pending_text_.value_or(std::string())));
-    words = CountWords(body->GetText());
+  if (LocalizeText* body = body_text_.Get()) {
+    body->SetKey(pending_text_.value_or(std::string()));
+    body->Refresh();
+    words = CountWords(body->Text().value_or(std::string()));
   }
-  if (engine::Text* title = title_text_.Get()) title->SetText(Localization::Get(pending_title_));
+  if (LocalizeText* title = title_text_.Get()) {
+    title->SetKey(pending_title_);
+    title->Refresh();
+  }
   TextShown.Invoke(this, {});
   return words;
 }
@@ -125,7 +127,7 @@ void HintTextManager::Update() {
 
 void HintTextManager::Push() {
   if (in_place_) {
-    engine::Text* body = body_text_.Get();
+    LocalizeText* body = body_text_.Get();
     SetAlpha(body != nullptr ? body->GetGameObject() : nullptr, alpha_);
   } else {
     SetAlpha(panel_.Get(), alpha_);

@@ -7,7 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "game/frontend/LocalizeText.h"
 
 namespace cindral {
 
@@ -53,8 +53,8 @@ class HintTextManager : public engine::Behaviour {
   void SetFadeTime(float seconds) { fade_time_ = seconds; }
 
   void SetPanel(engine::GameObject* panel) { panel_ = panel; }
-  void SetBodyText(engine::Text* text) { body_text_ = text; }
-  void SetTitleText(engine::Text* text) { title_text_ = text; }
+  void SetBodyText(LocalizeText* text) { body_text_ = text; }
+  void SetTitleText(LocalizeText* text) { title_text_ = text; }
   void SetTitleElements(engine::Behaviour* a, engine::Behaviour* b) {
     title_element_a_ = a;
     title_element_b_ = b;
@@ -79,8 +79,8 @@ class HintTextManager : public engine::Behaviour {
 
   float fade_time_ = 0.2f;
   engine::Ref<engine::GameObject> panel_;
-  engine::Ref<engine::Text> title_text_;
-  engine::Ref<engine::Text> body_text_;
+  engine::Ref<LocalizeText> title_text_;
+  engine::Ref<LocalizeText> body_text_;
   engine::Ref<engine::Behaviour> title_element_a_;
   engine::Ref<engine::Behaviour> title_element_b_;
   std::optional<std::string> pending_text_;

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/frontend/LocalizationTestSupport.h"
 
 namespace cindral {
@@ -36,13 +37,16 @@ class HintTextManagerTest : public engine::testing::EngineTest {
     GameObject* body = GameObject::Create("Body", panel_->GetTransform());
     body->AddComponent<engine::CanvasGroup>();
     body_ = body->AddComponent<engine::Text>();
-    title_ = GameObject::Create("Title", panel_->GetTransform())->AddComponent<engine::Text>();
+    auto* body_key = body->AddComponent<LocalizeText>();
+    GameObject* title = GameObject::Create("Title", panel_->GetTransform());
+    title_ = title->AddComponent<engine::Text>();
+    auto* title_key = title->AddComponent<LocalizeText>();
     element_a_ = GameObject::Create("TitleBack", panel_->GetTransform())->AddComponent<engine::Image>();
     element_b_ = GameObject::Create("TitleLine", panel_->GetTransform())->AddComponent<engine::Image>();
     text_ = GameObject::Create("HintText")->AddComponent<HintTextManager>();
     text_->SetPanel(panel_);
-    text_->SetBodyText(body_);
-    text_->SetTitleText(title_);
+    text_->SetBodyText(body_key);
+    text_->SetTitleText(title_key);
     text_->SetTitleElements(element_a_, element_b_);
     text_->TextShown.Add([this](engine::Object*, const engine::EventArgs&) { ++shown_; });
     text_->TextHidden.Add([this](engine::Object*, const engine::EventArgs&) { ++hidden_; });

@@ -1,22 +1,38 @@
 #include "game/playeraids/HudRoot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+
+#include "game/core/CindralController.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MathUtil.h"
+#include "game/frontend/CanvasGroupPulse.h"
+#include "game/frontend/LocalizeText.h"
+#include "game/frontend/PauseScreen.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintHud.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 #include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/MessageBox.h"
 
@@ -26,11 +42,25 @@ namespace {
 
 engine::Ref<HudRoot> g_instance;
 
-constexpr const char* kEventSystemName = "EventSystem";
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
+
+// Clears the HUD's fading flag however the fade routine ends: finished, stopped, or ended with
+// its object's deactivation.
+class FadeFlagGuard {
+ public:
+  explicit FadeFlagGuard(HudRoot* hud, bool* flag) : hud_(hud), flag_(flag) {}
+  FadeFlagGuard(const FadeFlagGuard&) = delete;
+  FadeFlagGuard& operator=(const FadeFlagGuard&) = delete;
+  ~FadeFlagGuard() {
+    if (hud_.Get() != nullptr) *flag_ = false;
+  }
+
+ private:
+  engine::Ref<HudRoot> hud_;
+  bool* flag_;
+};
 
 }  // namespace
 
@@ -66,12 +96,41 @@ void HudRoot::Awake() {
   SetActive(overlay_, false);
 }
 
-void HudRoot::Start() {}
+void HudRoot::Start() {
+  if (GraphicsQualitySettings::Current().inset_layout ||
+      engine::PlayerPrefs::GetInt(kInsetLayoutPreference, 0) == 1) {
+    SetOptionalButtonVisible(true);
+  }
+  if (HintHud* row = hint_hud_.Get()) row->Initialise();
+  HideExaminePanel();
+  InstallHudRaycaster();
+}
+
+void HudRoot::InstallHudRaycaster() {
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return;
+  engine::Ref<HudRoot> self(this);
+  controller->SetHudRaycaster([self](const engine::Vector2& position) {
+    HudRoot* hud = self.Get();
+    return hud != nullptr && hud->RaycastHud(position);
+  });
+}
 
 void HudRoot::OnDisable() {}
 
 void HudRoot::OnDestroy() {
   if (g_instance.Get() == this) g_instance.Reset();
+}
+
+bool HudRoot::RaycastHud(const engine::Vector2& position) {
+  if (!raycaster_) raycaster_ = GetComponentInChildren<engine::GraphicRaycaster>();
+  engine::GraphicRaycaster* raycaster = raycaster_.Get();
+  if (raycaster == nullptr) return false;
+  engine::PointerEventData data(event_system_.Get());
+  data.position = position;
+  raycast_results_.clear();
+  raycaster->Raycast(data, raycast_results_);
+  return !raycast_results_.empty();
 }
 
 bool HudRoot::IsPointerOverUi() const {
@@ -87,16 +146,52 @@ void HudRoot::SetBlocksRaycasts(bool on) {
   }
 }
 
-void HudRoot::OnBackButton() {}
-void HudRoot::OnGogglesButton() {}
-void HudRoot::OnLensButton() {}
-void HudRoot::OnHintButton() {}
-void HudRoot::OnPauseButton() {}
-void HudRoot::OnExitAreaButton() {}
+void HudRoot::OnBackButton() {
+  CindralController* controller = CindralController::Instance();
+  if (controller != nullptr && controller->IsInputBlocked()) return;
+  if (back_button_override_) {
+    BackButtonCallback callback = back_button_override_;
+    callback();
+    return;
+  }
+  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->ExitExamine();
+}
+
+void HudRoot::OnGogglesButton() {
+  if (GogglesController* goggles = GogglesController::Instance()) goggles->Toggle();
+}
+
+void HudRoot::OnLensButton() {
+  if (GogglesController* goggles = GogglesController::Instance()) goggles->ToggleFirstLens();
+}
+
+void HudRoot::OnHintButton() {
+  if (HintManager* hints = HintManager::Instance()) hints->ShowHint();
+}
+
+void HudRoot::OnPauseButton() {
+  if (PauseScreen* pause = pause_screen_.Get()) {
+    pause->Show();
+  } else {
+    engine::Log::Error("The HUD has no pause screen to open", this);
+  }
+}
+
+void HudRoot::OnExitAreaButton() {
+  if (CindralController* controller = CindralController::Instance()) controller->ExitSubLevelWhite();
+}
 
 void HudRoot::SetExamineBackVisible(bool visible) { SetActive(examine_back_button_, visible); }
 
-void HudRoot::SetGogglesButton(bool visible) { SetActive(goggles_button_, visible); }
+void HudRoot::SetGogglesButton(bool visible) {
+  GogglesController* goggles = GogglesController::Instance();
+  int i = (goggles != nullptr ? goggles->SelectedLensIndex() : -1) + 1;
+  if (i >= 0 && i < static_cast<int>(lens_icons_.size())) {
+    for (const auto& icon : lens_icons_) SetActive(icon, false);
+    SetActive(lens_icons_[i], true);
+  }
+  SetActive(goggles_button_, visible);
+}
 
 bool HudRoot::IsGogglesButtonVisible() const {
   engine::GameObject* button = goggles_button_.Get();
@@ -104,7 +199,13 @@ bool HudRoot::IsGogglesButtonVisible() const {
 }
 
 void HudRoot::SetHintButtonVisible(bool visible) { SetActive(hint_button_, visible); }
-void HudRoot::SetHintButtonFlashing(bool on) {}
+
+void HudRoot::SetHintButtonFlashing(bool on) {
+  engine::GameObject* target = hint_button_flash_target_.Get();
+  if (target == nullptr) return;
+  for (HudFlasher* flasher : target->GetComponentsInChildren<HudFlasher>()) flasher->SetEnabled(on);
+  if (CanvasGroupPulse* pulse = target->GetComponent<CanvasGroupPulse>()) pulse->SetEnabled(on);
+}
 
 void HudRoot::SetOptionalButtonVisible(bool on) {
   inset_layout_ = on;
@@ -127,9 +228,19 @@ void HudRoot::ShowInventoryBar() {
 void HudRoot::HideInventoryBar() {
   if (InventoryViewer* bar = inventory_bar_.Get()) bar->Hide();
 }
+
 void HudRoot::SetOverlayVisible(bool visible) { SetActive(overlay_, visible); }
+
 void HudRoot::ShowOverlay() { SetActive(overlay_, true); }
-void HudRoot::HideOverlay() { SetActive(overlay_, false); }
+
+void HudRoot::HideOverlay() {
+  SetActive(overlay_, false);
+  engine::ScreenOrientation orientation = engine::Screen::Orientation();
+  if (orientation != engine::ScreenOrientation::kLandscapeLeft &&
+      orientation != engine::ScreenOrientation::kLandscapeRight) {
+    engine::Screen::SetOrientation(engine::ScreenOrientation::kLandscapeLeft);
+  }
+}
 
 void HudRoot::ClearInventoryBar() {
   if (InventoryViewer* bar = inventory_bar_.Get()) bar->Clear();
@@ -205,14 +316,107 @@ void HudRoot::ShowMessageBox(const std::string& message_key, Callback dismissed,
   if (position == 0 && text_object != nullptr && text_object->ActiveInHierarchy()) position = 2;
   box->Show(message_key, std::move(dismissed), position, minimum_time, second_time);
 }
-void HudRoot::ShowCaption(const std::string& area_name, bool forced) {}
 
-void HudRoot::SetBackButtonFlashing(bool on) {}
-void HudRoot::SetGogglesButtonFlashing(bool on) {}
-void HudRoot::SetFlashing(engine::GameObject* object, bool on) {}
+void HudRoot::ShowCaption(const std::string& area_name, bool forced) {
+  CindralController* controller = CindralController::Instance();
+  bool first_visit = forced || controller == nullptr || !controller->IsSubLevelVisited(area_name);
+  engine::Ref<engine::GameObject> caption = first_visit ? caption_first_visit_ : caption_revisit_;
+  if (!caption) {
+    engine::Log::Error(engine::Str("The HUD has no caption for '", area_name, "'"), this);
+    return;
+  }
+  StartCoroutine(CaptionRoutine(caption, area_name));
+}
 
-void HudRoot::FadeHud(bool show) {}
-void HudRoot::PlayPanelAnimation(bool show, bool animate) {}
+engine::Coroutine HudRoot::CaptionRoutine(engine::Ref<engine::GameObject> caption,
+                                          std::string area_name) {
+  engine::GameObject* object = caption.Get();
+  if (object == nullptr) co_return;
+  if (LocalizeText* text = object->GetComponentInChildren<LocalizeText>(true)) {
+    text->SetKey(kCaptionKeyPrefix + engine::ToUpper(area_name));
+    text->Refresh();
+  }
+  object->SetActive(true);
+  engine::Ref<engine::Animation> animation = object->GetComponent<engine::Animation>();
+  if (engine::Animation* a = animation.Get()) a->Play();
+  while (animation && animation->IsPlaying()) co_await engine::NextFrame{};
+  if (engine::GameObject* o = caption.Get()) o->SetActive(false);
+}
+
+void HudRoot::SetBackButtonFlashing(bool on) { SetFlashing(back_button_flash_target_.Get(), on); }
+
+void HudRoot::SetGogglesButtonFlashing(bool on) {
+  SetFlashing(goggles_button_flash_target_.Get(), on);
+}
+
+void HudRoot::SetFlashing(engine::GameObject* object, bool on) {
+  if (object == nullptr) {
+    engine::Log::Error("A HUD object to flash is missing");
+    return;
+  }
+  std::vector<HudFlasher*> flashers = object->GetComponents<HudFlasher>();
+  if (flashers.empty()) {
+    engine::Log::Error(engine::Str("'", object->Name(), "' has no flashing behaviour"), object);
+    return;
+  }
+  flashers[0]->SetEnabled(on);
+  if (flashers.size() > 1) flashers[1]->SetEnabled(on);
+}
+
+void HudRoot::FadeHud(bool show) { StartCoroutine(FadeRoutine(show)); }
+
+engine::Coroutine HudRoot::FadeRoutine(bool show) {
+  while (fading_) co_await engine::NextFrame{};
+  FadeFlagGuard guard(this, &fading_);
+  engine::Log::Info(engine::Str("HUD fade starts: show ", show), this);
+  fading_ = true;
+  engine::Ref<engine::CanvasGroup> group = hud_group_;
+  if (engine::CanvasGroup* g = group.Get()) g->SetInteractable(false);
+  float target = show ? 1.0f : 0.0f;
+  while (true) {
+    engine::CanvasGroup* g = group.Get();
+    if (g == nullptr) {
+      engine::Log::Error("The HUD has no canvas group to fade", this);
+      co_return;
+    }
+    if (MathUtil::ApproxEqual(g->Alpha(), target, 0.01f)) {
+      fading_ = false;
+      if (show) g->SetInteractable(true);
+      engine::Log::Info(engine::Str("HUD fade ends: show ", show), this);
+      co_return;
+    }
+    float t = std::clamp(engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f);
+    g->SetAlpha(g->Alpha() + (target - g->Alpha()) * t);
+    co_await engine::NextFrame{};
+  }
+}
+
+void HudRoot::PlayPanelAnimation(bool show, bool animate) {
+  for (const engine::CoroutineRef& routine : panel_routines_) StopCoroutine(routine);
+  panel_routines_.clear();
+  if (animate) {
+    panel_routines_.push_back(StartCoroutine(PanelRoutine(show)));
+    return;
+  }
+  if (engine::Animation* animation = panel_animation_.Get()) animation->Stop();
+  SetBlocksRaycasts(show);
+}
+
+engine::Coroutine HudRoot::PanelRoutine(bool show) {
+  size_t index = show ? 0 : 1;
+  engine::AnimationClip* clip = index < panel_clips_.size() ? panel_clips_[index].Get() : nullptr;
+  SetBlocksRaycasts(false);
+  engine::Ref<engine::Animation> animation = panel_animation_;
+  if (engine::Animation* a = animation.Get(); a != nullptr && clip != nullptr) {
+    a->SetClip(clip);
+    if (a->GetClip(clip->Name()) == nullptr) a->AddClip(clip, clip->Name());
+    a->Play(clip->Name());
+  } else {
+    engine::Log::Error("The HUD has no panel animation or clip to play", this);
+  }
+  while (animation && animation->IsPlaying()) co_await engine::NextFrame{};
+  SetBlocksRaycasts(show);
+}
 
 void HudRoot::ShowHudPanel() {
   if (HudRoot* hud = Instance()) hud->PlayPanelAnimation(true, true);
@@ -223,6 +427,14 @@ void HudRoot::ShowHudPanelAgain() {
 }
 
 void HudRoot::SetHintHud(HintHud* row) { hint_hud_ = row; }
+void HudRoot::SetWorldSpacePanel(WorldSpaceUiPanel* panel) { world_space_panel_ = panel; }
+void HudRoot::SetHudGroup(engine::CanvasGroup* group) { hud_group_ = group; }
+
+void HudRoot::SetPanelAnimation(engine::Animation* animation,
+                                std::vector<engine::Ref<engine::AnimationClip>> clips) {
+  panel_animation_ = animation;
+  panel_clips_ = std::move(clips);
+}
 
 void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
   t.Base<engine::Behaviour>()
@@ -235,6 +447,7 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("hintButton", &HudRoot::hint_button_)
       .Field("hintButtonFlashTarget", &HudRoot::hint_button_flash_target_)
       .Field("menuButton", &HudRoot::menu_button_)
+      .Field("pauseScreen", &HudRoot::pause_screen_)
       .Field("itemPrompt", &HudRoot::item_prompt_)
       .Field("inventoryBar", &HudRoot::inventory_bar_)
       .Field("messageBox", &HudRoot::message_box_)
@@ -244,6 +457,7 @@ void HudRoot::RegisterType(engine::TypeBuilder<HudRoot>& t) {
       .Field("captionFirstVisit", &HudRoot::caption_first_visit_)
       .Field("captionRevisit", &HudRoot::caption_revisit_)
       .Field("insetLayoutMarker", &HudRoot::inset_layout_marker_)
+      .Field("worldSpacePanel", &HudRoot::world_space_panel_)
       .Field("raycastGroups", &HudRoot::raycast_groups_)
       .Field("hudGroup", &HudRoot::hud_group_)
       .Field("overlay", &HudRoot::overlay_)

@@ -6,8 +6,11 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace engine {
 class Animation;
@@ -15,6 +18,7 @@ class AnimationClip;
 class Canvas;
 class CanvasGroup;
 class EventSystem;
+class GraphicRaycaster;
 class GameObject;
 class Texture;
 }  // namespace engine
@@ -23,6 +27,7 @@ namespace cindral {
 
 class HintHud;
 class InventoryItemData;
+class PauseScreen;
 struct InventoryEntry;
 class InventoryViewer;
 class FoundItemPopup;
@@ -39,6 +44,9 @@ class HudRoot : public engine::Behaviour {
 
   // Share of the screen width a pointer moves before a drag begins.
   static constexpr float kDragThresholdFactor = 0.045f;
+  static constexpr const char* kEventSystemName = "EventSystem";
+  static constexpr const char* kInsetLayoutPreference = "InsetLayout";
+  static constexpr const char* kCaptionKeyPrefix = "AREA_";
 
   // The HUD of the loaded game scene; null when there is none.
   static HudRoot* Instance();
@@ -51,6 +59,8 @@ class HudRoot : public engine::Behaviour {
   engine::EventSystem* GetEventSystem() const { return event_system_.Get(); }
   HintHud* GetHintHud() const { return hint_hud_.Get(); }
   bool IsPointerOverUi() const;
+  // Whether a touch at the screen position lands on the HUD: the controller's HUD raycaster.
+  bool RaycastHud(const engine::Vector2& position);
   void SetBlocksRaycasts(bool on);
 
   // Button handlers.
@@ -117,10 +127,28 @@ class HudRoot : public engine::Behaviour {
   // Scene wiring, for HUDs built in code.
   void SetHintButton(engine::GameObject* button) { hint_button_ = button; }
   void SetHintHud(HintHud* row);
+  void SetGogglesButtonObject(engine::GameObject* button) { goggles_button_ = button; }
+  void SetLensIcons(std::vector<engine::Ref<engine::GameObject>> icons) {
+    lens_icons_ = std::move(icons);
+  }
+  void SetHintButtonFlashTarget(engine::GameObject* target) { hint_button_flash_target_ = target; }
+  void SetWorldSpacePanel(WorldSpaceUiPanel* panel);
+  void SetRaycastGroups(std::vector<engine::Ref<engine::CanvasGroup>> groups) {
+    raycast_groups_ = std::move(groups);
+  }
+  void SetHudGroup(engine::CanvasGroup* group);
+  void SetPanelAnimation(engine::Animation* animation,
+                         std::vector<engine::Ref<engine::AnimationClip>> clips);
+  void SetOverlay(engine::GameObject* overlay) { overlay_ = overlay; }
 
   static void RegisterType(engine::TypeBuilder<HudRoot>& t);
 
  private:
+  engine::Coroutine FadeRoutine(bool show);
+  engine::Coroutine PanelRoutine(bool show);
+  engine::Coroutine CaptionRoutine(engine::Ref<engine::GameObject> caption, std::string area_name);
+  void InstallHudRaycaster();
+
   engine::Ref<engine::GameObject> examine_back_button_;
   engine::Ref<engine::GameObject> back_button_flash_target_;
   engine::Ref<engine::GameObject> goggles_button_;
@@ -130,6 +158,7 @@ class HudRoot : public engine::Behaviour {
   engine::Ref<engine::GameObject> hint_button_;
   engine::Ref<engine::GameObject> hint_button_flash_target_;
   engine::Ref<engine::GameObject> menu_button_;
+  engine::Ref<PauseScreen> pause_screen_;
   engine::Ref<FoundItemPopup> item_prompt_;
   engine::Ref<InventoryViewer> inventory_bar_;
   engine::Ref<MessageBox> message_box_;
@@ -146,7 +175,11 @@ class HudRoot : public engine::Behaviour {
   engine::Ref<engine::Animation> panel_animation_;
   std::vector<engine::Ref<engine::AnimationClip>> panel_clips_;
   engine::Ref<engine::EventSystem> event_system_;
+  // The HUD canvas's raycaster, found on first use; and its result list, kept for the next touch.
+  engine::Ref<engine::GraphicRaycaster> raycaster_;
+  std::vector<engine::RaycastResult> raycast_results_;
   bool fading_ = false;
+  std::vector<engine::CoroutineRef> panel_routines_;
   BackButtonCallback back_button_override_;
   bool inset_layout_ = false;
 };

@@ -3,11 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/scenefx/HintDefinition.h"
 
 namespace cindral {
 namespace {
@@ -39,6 +63,208 @@ TEST_F(HudRootTest, TheDragThresholdFollowsTheScreen) {
   // Each HUD found the one event system the first made.
   EXPECT_EQ(engine::GameObject::Find("EventSystem")->GetComponents<engine::EventSystem>().size(),
             1u);
+}
+
+
+// A HUD on an overlay canvas with its buttons, driven by touches through the event system.
+class HudSceneTest : public testing::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    engine::Screen::SetResolution(1024, 768);
+    testing::UseStringTable(Localization::kDefaultLanguage, {{"LAMP_H1", "Look up"}});
+    scene_ = MakeSaveScene("Game", true);
+    engine::GameObject* canvas = engine::GameObject::CreateIn(scene_, "HudCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    group_ = canvas->AddComponent<engine::CanvasGroup>();
+    hud_ = canvas->AddComponent<HudRoot>();
+    hud_->SetHudGroup(group_);
+    hud_->SetRaycastGroups({engine::Ref<engine::CanvasGroup>(group_)});
+    goggles_button_ = MakeButton(canvas, "GogglesButton", {-400, 300}, [this] { hud_->OnGogglesButton(); });
+    lens_button_ = MakeButton(goggles_button_, "LensButton", {0, -100}, [this] { hud_->OnLensButton(); });
+    hint_button_ = MakeButton(canvas, "HintButton", {400, 300}, [this] { hud_->OnHintButton(); });
+    std::vector<engine::Ref<engine::GameObject>> icons;
+    for (const char* name : {"NoLens", "RedLens"}) {
+      icons.push_back(engine::GameObject::Create(name, goggles_button_->GetTransform()));
+    }
+    hud_->SetGogglesButtonObject(goggles_button_);
+    hud_->SetLensIcons(icons);
+    hud_->SetHintButton(hint_button_);
+    goggles_ = engine::GameObject::CreateIn(scene_, "Goggles")->AddComponent<GogglesController>();
+    goggles_->SetLensNames({"Red"});
+    text_ = engine::GameObject::CreateIn(scene_, "HintText")->AddComponent<HintTextManager>();
+    hints_ = engine::GameObject::CreateIn(scene_, "Hints")->AddComponent<HintManager>();
+    Step();
+  }
+
+  engine::GameObject* MakeButton(engine::GameObject* parent, const std::string& name,
+                                 engine::Vector2 at, std::function<void()> click) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
+    auto* image = object->AddComponent<engine::Image>();
+    image->GetRectTransform()->SetSizeDelta({80, 80});
+    image->GetRectTransform()->SetAnchoredPosition(at);
+    auto* button = object->AddComponent<engine::Button>();
+    button->OnClick().AddListener([click](engine::BaseEventData*) { click(); });
+    return object;
+  }
+
+  // A finger down and up at the centre of the object (canvas at scale 1).
+  void TapOn(engine::GameObject* object) {
+    engine::Vector2 at = object->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    if (object->Parent() != nullptr && object->Parent() != group_->GetGameObject()) {
+      at = at + object->Parent()->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    }
+    Touches().TouchDown(0, 512 + at.x, 384 + at.y);
+    Step();
+    Touches().TouchUp(0);
+    Step();
+  }
+
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  engine::Scene* scene_ = nullptr;
+  engine::CanvasGroup* group_ = nullptr;
+  HudRoot* hud_ = nullptr;
+  engine::GameObject* goggles_button_ = nullptr;
+  engine::GameObject* lens_button_ = nullptr;
+  engine::GameObject* hint_button_ = nullptr;
+  GogglesController* goggles_ = nullptr;
+  HintTextManager* text_ = nullptr;
+  HintManager* hints_ = nullptr;
+};
+
+TEST_F(HudSceneTest, TheEyepieceLensAndHintButtonsAnswerTouches) {
+  // Not obtained: no button.
+  EXPECT_FALSE(goggles_button_->ActiveSelf());
+  goggles_->AddGoggles();
+  ASSERT_TRUE(hud_->IsGogglesButtonVisible());
+  EXPECT_TRUE(goggles_->CanToggle());
+  TapOn(goggles_button_);
+  EXPECT_TRUE(goggles_->IsActive());
+  TapOn(goggles_button_);
+  EXPECT_FALSE(goggles_->IsActive());
+
+  TapOn(lens_button_);
+  EXPECT_EQ(goggles_->SelectedLensIndex(), 0);
+  hud_->SetGogglesButton(true);
+  EXPECT_FALSE(goggles_button_->GetTransform()->Find("NoLens")->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(goggles_button_->GetTransform()->Find("RedLens")->GetGameObject()->ActiveSelf());
+  TapOn(lens_button_);
+  EXPECT_EQ(goggles_->SelectedLensIndex(), -1);
+
+  HintDefinition lamp;
+  lamp.SetSceneName("Game");
+  lamp.SetObjectPath("/Lamp");
+  lamp.SetHintSets({"LAMP"});
+  lamp.SetDelay(1.0f);
+  hints_->AddDefinition(lamp);
+  hints_->SetPuzzleActiveByKey(lamp.Key(), true);
+  EXPECT_FALSE(hint_button_->ActiveSelf());
+  StepSeconds(1.2f);
+  ASSERT_TRUE(hint_button_->ActiveSelf());
+  TapOn(hint_button_);
+  EXPECT_TRUE(hints_->IsTextOpen());
+  EXPECT_EQ(text_->Text(), "LAMP_H1");
+
+  // The controller's interface test sees the HUD's buttons only.
+  EXPECT_TRUE(hud_->RaycastHud({512 + 400, 384 + 300}));
+  EXPECT_FALSE(hud_->RaycastHud({512, 384}));
+}
+
+TEST_F(HudSceneTest, FadesRunOneAfterTheOtherAndADeactivatedFadeDoesNotBlockTheNext) {
+  hud_->FadeHud(false);
+  hud_->FadeHud(true);
+  Step();
+  EXPECT_TRUE(hud_->IsFading());
+  EXPECT_FALSE(group_->Interactable());
+  ASSERT_TRUE(StepUntil([this] { return group_->Alpha() <= 0.01f; }, 2000));
+  // The second fade begins once the first ends; still not interactable.
+  Step(2);
+  EXPECT_TRUE(hud_->IsFading());
+  EXPECT_FALSE(group_->Interactable());
+  ASSERT_TRUE(StepUntil([this] { return !hud_->IsFading(); }, 2000));
+  EXPECT_TRUE(group_->Interactable());
+  EXPECT_GE(group_->Alpha(), 0.99f);
+
+  // A fade ended by deactivating the HUD leaves no fade running.
+  hud_->FadeHud(false);
+  Step(3);
+  hud_->GetGameObject()->SetActive(false);
+  Step();
+  hud_->GetGameObject()->SetActive(true);
+  EXPECT_FALSE(hud_->IsFading());
+  hud_->FadeHud(true);
+  ASSERT_TRUE(StepUntil([this] { return !hud_->IsFading(); }, 2000));
+  EXPECT_TRUE(group_->Interactable());
+}
+
+TEST_F(HudSceneTest, PanelAnimationsSwitchRaycastBlocking) {
+  auto* animation = hud_->GetGameObject()->AddComponent<engine::Animation>();
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips;
+  for (const char* name : {"HudShow", "HudHide"}) {
+    clips.push_back(engine::MakeObject<engine::AnimationClip>());
+    clips.back()->SetName(name);
+    clips.back()->SetLength(0.5f);
+  }
+  hud_->SetPanelAnimation(animation, {clips[0].get(), clips[1].get()});
+  hud_->PlayPanelAnimation(false, false);
+  EXPECT_FALSE(group_->BlocksRaycasts());
+  hud_->PlayPanelAnimation(true, true);
+  Step();
+  EXPECT_FALSE(group_->BlocksRaycasts());  // off while the clip plays
+  EXPECT_TRUE(animation->IsPlaying("HudShow"));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(group_->BlocksRaycasts());
+}
+
+TEST_F(HudSceneTest, TheLeaveAreaPanelIsCancelledOnlyAfterItsMinimumTime) {
+  engine::GameObject* object = engine::GameObject::CreateIn(scene_, "LeavePanel");
+  object->AddComponent<engine::Canvas>();
+  auto* panel_group = object->AddComponent<engine::CanvasGroup>();
+  auto* panel = object->AddComponent<WorldSpaceUiPanel>();
+  hud_->SetWorldSpacePanel(panel);
+  Step();
+  EXPECT_EQ(hud_->CurrentPanel(), panel);
+  panel->Show(false);
+  EXPECT_FALSE(group_->BlocksRaycasts());
+  StepSeconds(0.3f);
+  panel->Close();
+  EXPECT_TRUE(panel->IsShowing());
+  StepSeconds(0.3f);
+  panel->Close();
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(group_->BlocksRaycasts());
+  float timer = panel->Timer();
+  EXPECT_NEAR(timer, 0.6f, 0.02f);
+  // It runs back at 1.5 times real time: 0.4 s.
+  StepSeconds(0.35f);
+  EXPECT_TRUE(panel->Enabled());
+  StepSeconds(0.1f);
+  EXPECT_FALSE(panel->Enabled());
+  EXPECT_EQ(panel_group->Alpha(), 0.0f);
+
+  // Deactivated while showing, it gives the HUD its touches back.
+  panel->Show(false);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(group_->BlocksRaycasts());
+  object->SetActive(false);
+  EXPECT_TRUE(group_->BlocksRaycasts());
+  EXPECT_FALSE(panel->IsShowing());
+}
+
+TEST_F(HudSceneTest, ALeaveAreaPanelOfNoDurationIsOverAtOnceWithoutNaN) {
+  engine::GameObject* object = engine::GameObject::CreateIn(scene_, "LeavePanel");
+  object->AddComponent<engine::Canvas>();
+  auto* panel_group = object->AddComponent<engine::CanvasGroup>();
+  auto* panel = object->AddComponent<WorldSpaceUiPanel>();
+  panel->SetDuration(0.0f);
+  Step();
+  panel->Show(false);
+  EXPECT_FALSE(std::isnan(panel_group->Alpha()));
+  Step();
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_FALSE(std::isnan(panel_group->Alpha()));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
+#include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/GogglesReactiveBase.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/ImageFlashFX.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemData.h"
 #include "game/playeraids/InventoryItemInstance.h"
@@ -16,6 +20,7 @@
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
 #include "game/playeraids/PostFXStackMirror.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -24,6 +29,7 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesController>("GogglesController");
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
+  registry.Register<GogglesReactiveBase>("GogglesReactiveBase");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
@@ -42,7 +48,11 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<InventoryManagerState>("InventoryManagerState");
 
   registry.Register<HudRoot>("HudRoot");
+  registry.Register<HudFlasher>("HudFlasher");
+  registry.Register<WorldSpaceUiPanel>("WorldSpaceUiPanel");
 
+  registry.Register<ImageFlashFX>("ImageFlashFX");
+  registry.Register<FullScreenMoviePlayer>("FullScreenMoviePlayer");
 }
 
 }  // namespace cindral

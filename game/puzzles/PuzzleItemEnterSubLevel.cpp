@@ -9,6 +9,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
 #include "game/playeraids/HintLink.h"
+#include "game/playeraids/HudRoot.h"
 #include "game/playeraids/HintManager.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXController.h"
@@ -144,11 +145,14 @@ void PuzzleItemEnterSubLevel::Enter() {
     }
   }
   engine::Ref<PuzzleItemEnterSubLevel> self(this);
+  // The HUD goes while the cutscene runs and lets touches through.
+  CindralController::SetHudVisible(false);
   controller->PlayTransitionCutscene(cutscene, controller->CurrentFace(), nullptr,
                                      [self](engine::Cutscene*) {
                                        if (PuzzleItemEnterSubLevel* item = self.Get())
                                          item->OnEntryDone();
                                      });
+  if (HudRoot* hud = HudRoot::Instance()) hud->SetBlocksRaycasts(false);
   if (!controller->IsCutscenePlaying()) {
     engine::Log::Warning("The entrance's cutscene did not start; the entry completes at once",
                          this);
@@ -158,10 +162,12 @@ void PuzzleItemEnterSubLevel::Enter() {
 
 void PuzzleItemEnterSubLevel::OnEntryDone() {
   if (!activated_) return;
+  if (HudRoot* hud = HudRoot::Instance()) hud->SetBlocksRaycasts(true);
   if (CindralController* controller = CindralController::Instance()) {
     if (!sub_level_name_.empty())
       controller->EnterSubLevel(sub_level_name_, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), 0.0f);
   }
+  CindralController::SetHudVisible(true);
   activated_ = false;
   last_tap_time_ = -1.0f;
   Entered.Invoke(this, engine::EventArgs{});

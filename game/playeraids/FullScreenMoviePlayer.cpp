@@ -1,0 +1,103 @@
+#include "game/playeraids/FullScreenMoviePlayer.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/native/Handheld.h"
+#include "engine/render/Camera.h"
+#include "game/core/ControlManagerBase.h"
+#include "game/core/FadeManager.h"
+
+namespace cindral {
+
+namespace {
+
+engine::FullScreenMovieScalingMode ScalingOf(int mode) {
+  switch (mode) {
+    case 1:
+      return engine::FullScreenMovieScalingMode::kAspectFit;
+    case 2:
+      return engine::FullScreenMovieScalingMode::kAspectFill;
+    case 3:
+      return engine::FullScreenMovieScalingMode::kFill;
+    default:
+      return engine::FullScreenMovieScalingMode::kNone;
+  }
+}
+
+}  // namespace
+
+void FullScreenMoviePlayer::Start() { state_ = kIdle; }
+
+void FullScreenMoviePlayer::PlayMovie(const std::string& name, bool cancel_on_input,
+                                      int scaling_mode) {
+  PlayMovieWithFade(name, cancel_on_input, scaling_mode, engine::Color(0.0f, 0.0f, 0.0f, 1.0f),
+                    0.5f);
+}
+
+void FullScreenMoviePlayer::PlayMovieWithFade(const std::string& name, bool cancel_on_input,
+                                              int scaling_mode, const engine::Color& colour,
+                                              float fade_time) {
+  std::string path = name;
+  if (engine::Camera::Main() != nullptr) {
+    path = (std::filesystem::path(kMovieFolder) / std::filesystem::path(name).filename()).string();
+  }
+  state_ = kArmed;
+  background_colour_ = colour;
+  scaling_mode_ = scaling_mode;
+  movie_path_ = path;
+  cancel_on_input_ = cancel_on_input;
+  FadeManager* fade = FadeManager::Instance();
+  if (fade == nullptr) {
+    engine::Log::Error("No fade manager to cover the screen for the movie; it plays at once", this);
+    OnFaded();
+    return;
+  }
+  if (fade_time > 0.0f) {
+    engine::Ref<FullScreenMoviePlayer> self(this);
+    fade->FadeOut(
+        [self] {
+          if (FullScreenMoviePlayer* player = self.Get()) player->OnFaded();
+        },
+        true, colour, fade_time);
+    if (ControlManagerBase* input = ControlManagerBase::Instance()) {
+      input->SetTouchInterceptor([](const engine::Vector2&) { return true; });
+    }
+  } else {
+    fade->SetCovered(colour);
+    OnFaded();
+  }
+}
+
+void FullScreenMoviePlayer::OnFaded() {
+  if (state_ != kArmed) {
+    ReleaseTouches();
+    return;
+  }
+  engine::FullScreenMovieControlMode control = cancel_on_input_
+                                                   ? engine::FullScreenMovieControlMode::kCancelOnInput
+                                                   : engine::FullScreenMovieControlMode::kHidden;
+  if (!engine::Handheld::PlayFullScreenMovie(movie_path_, background_colour_, control,
+                                             ScalingOf(scaling_mode_))) {
+    engine::Log::Error("The full-screen movie did not play", this);
+  }
+  // Played or not, the game takes its touches again.
+  ReleaseTouches();
+  movie_path_.clear();
+  state_ = kPlayed;
+}
+
+void FullScreenMoviePlayer::ReleaseTouches() {
+  if (ControlManagerBase* input = ControlManagerBase::Instance()) input->ClearTouchInterceptor();
+}
+
+void FullScreenMoviePlayer::RegisterType(engine::TypeBuilder<FullScreenMoviePlayer>& t) {
+  t.Base<engine::Behaviour>()
+      .Field("moviePath", &FullScreenMoviePlayer::movie_path_)
+      .Field("cancelOnInput", &FullScreenMoviePlayer::cancel_on_input_)
+      .Field("backgroundColour", &FullScreenMoviePlayer::background_colour_)
+      .Field("scalingMode", &FullScreenMoviePlayer::scaling_mode_);
+}
+
+}  // namespace cindral

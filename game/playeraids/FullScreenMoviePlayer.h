@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
+
+namespace cindral {
+
+// Plays a full-screen movie behind a fade. While the screen fades, touches are held back from
+// the game; they are given back once the movie has played, or when it could not.
+class FullScreenMoviePlayer : public engine::Behaviour {
+ public:
+  static constexpr const char* kMovieFolder = "Movies";
+  static constexpr int kIdle = 0;
+  static constexpr int kArmed = 1;
+  static constexpr int kPlayed = 2;
+
+  void Start() override;
+
+  void PlayMovie(const std::string& name, bool cancel_on_input, int scaling_mode);
+  void PlayMovieWithFade(const std::string& name, bool cancel_on_input, int scaling_mode,
+                         const engine::Color& colour, float fade_time);
+  void OnFaded();
+  int State() const { return state_; }
+
+  static void RegisterType(engine::TypeBuilder<FullScreenMoviePlayer>& t);
+
+ private:
+  void ReleaseTouches();
+
+  int state_ = kIdle;
+  std::string movie_path_;
+  bool cancel_on_input_ = false;
+  engine::Color background_colour_{0.0f, 0.0f, 0.0f, 1.0f};
+  int scaling_mode_ = 0;
+};
+
+}  // namespace cindral
