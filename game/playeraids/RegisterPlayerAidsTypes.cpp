@@ -1,9 +1,12 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
+#include "game/playeraids/CompareGogglesStateNode.h"
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/GogglesNullSymbol.h"
 #include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/GogglesVisibility.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
@@ -30,6 +33,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
   registry.Register<GogglesReactiveBase>("GogglesReactiveBase");
+  registry.Register<GogglesVisibility>("GogglesVisibility");
+  registry.Register<CompareGogglesStateNode>("CompareGogglesStateNode");
+  registry.Register<GogglesNullSymbol>("GogglesNullSymbol");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
 
   registry.Register<HintLink>("HintLink");
