@@ -61,6 +61,8 @@ bool GogglesVisibility::Concerns(const GogglesEventArgs& args) const {
 }
 
 void GogglesVisibility::SetVisible(bool visible) {
+  // Looked up again while missing: it may have been added after this component woke.
+  if (!visibility_controller_) visibility_controller_ = GetComponent<VisibilityController>();
   VisibilityController* controller = visibility_controller_.Get();
   if (controller == nullptr) {
     if (!missing_controller_logged_) {

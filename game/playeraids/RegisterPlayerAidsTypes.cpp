@@ -23,6 +23,9 @@
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
 #include "game/playeraids/PostFXStackMirror.h"
+#include "game/playeraids/PrefabSpawner.h"
+#include "game/playeraids/RealTimeMover.h"
+#include "game/playeraids/ReceiverTriggerVolume.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -59,6 +62,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
 
   registry.Register<ImageFlashFX>("ImageFlashFX");
   registry.Register<FullScreenMoviePlayer>("FullScreenMoviePlayer");
+  registry.Register<PrefabSpawner>("PrefabSpawner");
+  registry.Register<ReceiverTriggerVolume>("ReceiverTriggerVolume");
+  registry.Register<RealTimeMover>("RealTimeMover");
 }
 
 }  // namespace cindral
