@@ -1,11 +1,10 @@
 #include "game/platform/JsonBinaryReader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "game/platform/JsonArray.h"
 #include "game/platform/JsonBinaryWriter.h"
@@ -39,9 +38,8 @@ TEST(JsonBinaryReaderTest, TheArrayOfANumberABoolAndNull) {
   array->Add(JsonNode::From(1.5));
   array->Add(JsonNode::From(true));
   array->Add(JsonNull::Get());
-  const std::string expected =
-      Bytes({0x01, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,
-             0x06, 0x01, 0x05});
+  const std::string expected = Bytes({0x01, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00,
+                                      0x00, 0x00, 0xF8, 0x3F, 0x06, 0x01, 0x05});
   EXPECT_EQ(BinaryOf(*array), expected);
 
   JsonReadResult back = JsonNode::ReadBinary(expected);
@@ -112,14 +110,13 @@ TEST(JsonBinaryReaderTest, BadInputFailsCleanly) {
       {"short count", Bytes({0x01, 0x01, 0x00}), "ends early", 1},
       {"short number", Bytes({0x04, 0x00, 0x00}), "ends early", 1},
       {"bool without its byte", Bytes({0x06}), "ends early", 1},
-      {"array count past the data", Bytes({0x01, 0xFF, 0xFF, 0xFF, 0x7F, 0x05, 0x05}),
-       "runs past", 1},
-      {"object count past the data", Bytes({0x02, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05}),
-       "runs past", 1},
+      {"array count past the data", Bytes({0x01, 0xFF, 0xFF, 0xFF, 0x7F, 0x05, 0x05}), "runs past",
+       1},
+      {"object count past the data", Bytes({0x02, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05}), "runs past",
+       1},
       {"text length past the data", Bytes({0x03, 0x05, 'a', 'b'}), "runs past", 1},
       {"huge text length", Bytes({0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), "negative", 1},
-      {"length of six bytes", Bytes({0x03, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}), "past 5 bytes",
-       1},
+      {"length of six bytes", Bytes({0x03, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}), "past 5 bytes", 1},
       {"length cut short", Bytes({0x03, 0x80}), "ends early", 2},
       {"element cut short", Bytes({0x01, 0x01, 0, 0, 0, 0x04, 0x00}), "ends early", 6},
   };

@@ -227,13 +227,27 @@ void JsonNode::AppendEscaped(std::string& builder, std::string_view text) {
     if (i >= text.size()) break;
     auto c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case '"': builder += "\\\""; break;
-      case '\\': builder += "\\\\"; break;
-      case '\b': builder += "\\b"; break;
-      case '\t': builder += "\\t"; break;
-      case '\n': builder += "\\n"; break;
-      case '\f': builder += "\\f"; break;
-      case '\r': builder += "\\r"; break;
+      case '"':
+        builder += "\\\"";
+        break;
+      case '\\':
+        builder += "\\\\";
+        break;
+      case '\b':
+        builder += "\\b";
+        break;
+      case '\t':
+        builder += "\\t";
+        break;
+      case '\n':
+        builder += "\\n";
+        break;
+      case '\f':
+        builder += "\\f";
+        break;
+      case '\r':
+        builder += "\\r";
+        break;
       default:
         if (c < 0x20) {
           AppendUnit(builder, c);
@@ -292,9 +306,7 @@ float JsonNode::ToFloat(const JsonNodePtr& node) {
   return IsNullLike(node) ? 0.0f : node->AsFloat();
 }
 int JsonNode::ToInt(const JsonNodePtr& node) { return IsNullLike(node) ? 0 : node->AsInt(); }
-bool JsonNode::ToBool(const JsonNodePtr& node) {
-  return IsNullLike(node) ? false : node->AsBool();
-}
+bool JsonNode::ToBool(const JsonNodePtr& node) { return IsNullLike(node) ? false : node->AsBool(); }
 
 // --- Containers ---
 

@@ -145,8 +145,8 @@ class JsonNode : public std::enable_shared_from_this<JsonNode> {
   }
   static bool Equal(const JsonNodePtr& a, bool value);
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-  static bool Equal(const JsonNodePtr& a, T value) {
+  requires(std::is_arithmetic_v<T> &&
+           !std::is_same_v<T, bool>) static bool Equal(const JsonNodePtr& a, T value) {
     return !IsNullLike(a) && a->EqualsNumber(static_cast<double>(value));
   }
 

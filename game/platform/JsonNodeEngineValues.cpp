@@ -93,19 +93,19 @@ engine::Vector3 JsonNode::ReadVector3(std::string_view x_key, std::string_view y
 
 engine::Vector4 JsonNode::ReadVector4(const engine::Vector4& fallback) {
   if (IsObject()) {
-    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)),
-            FloatOf(Item(kWKey))};
+    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)), FloatOf(Item(kWKey))};
   }
-  if (IsArray()) return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
+  if (IsArray())
+    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
   return fallback;
 }
 
 engine::Quaternion JsonNode::ReadQuaternion(const engine::Quaternion& fallback) {
   if (IsObject()) {
-    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)),
-            FloatOf(Item(kWKey))};
+    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)), FloatOf(Item(kWKey))};
   }
-  if (IsArray()) return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
+  if (IsArray())
+    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
   return fallback;
 }
 
@@ -114,7 +114,8 @@ engine::Rect JsonNode::ReadRect(const engine::Rect& fallback) {
     return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kWidthKey)),
             FloatOf(Item(kHeightKey))};
   }
-  if (IsArray()) return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
+  if (IsArray())
+    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
   return fallback;
 }
 

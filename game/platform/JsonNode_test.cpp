@@ -275,8 +275,8 @@ TEST(JsonNodeTest, ToIntTruncatesAndSaturatesAndNotANumberIsZero) {
   const int kMax = std::numeric_limits<int>::max();
   const int kMin = std::numeric_limits<int>::min();
   const std::pair<double, int> cases[] = {
-      {2.9, 2},       {-2.9, -2},     {1e10, kMax},         {-1e10, kMin},  {kInf, kMax},
-      {-kInf, kMin},  {kNaN, 0},      {2147483647.9, kMax}, {-2147483648.0, kMin},
+      {2.9, 2},      {-2.9, -2}, {1e10, kMax},         {-1e10, kMin},         {kInf, kMax},
+      {-kInf, kMin}, {kNaN, 0},  {2147483647.9, kMax}, {-2147483648.0, kMin},
   };
   for (auto [value, expected] : cases) {
     EXPECT_EQ(JsonNode::From(value)->AsInt(), expected) << value;
@@ -295,7 +295,8 @@ struct CommaDecimals : std::numpunct<char> {
 };
 
 TEST(JsonNodeTest, NumberTextsIgnoreTheRegionalSettings) {
-  std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   auto number = JsonNode::From(1234.5);
   std::string written = number->Value();
   double read = JsonNode::From("1234.5")->AsDouble();
@@ -334,8 +335,8 @@ TEST(JsonNodeTest, DescendantsAreEveryNodeBelowDepthFirst) {
 
   std::vector<std::string> seen;
   for (const auto& node : root->Descendants()) seen.push_back(node->ToString());
-  EXPECT_THAT(seen, ::testing::ElementsAre(R"([1,{"b":true}])", "1", R"({"b":true})", "true",
-                                           R"("x")"));
+  EXPECT_THAT(seen,
+              ::testing::ElementsAre(R"([1,{"b":true}])", "1", R"({"b":true})", "true", R"("x")"));
 }
 
 TEST(JsonNodeTest, EnumeratorsGiveKeysAndNodesAndSurviveChanges) {

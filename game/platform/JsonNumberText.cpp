@@ -36,8 +36,8 @@ void JsonNumberText::Append(std::string& out, double value) {
   }
   // d.dddddddddddddde±XX: the value rounded to 15 significant digits.
   char buffer[40];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                               std::chars_format::scientific, 14);
+  auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   const char* p = buffer;
   const char* end = written.ptr;
   bool negative = *p == '-';

@@ -61,8 +61,7 @@ bool IsWord(std::string_view token, std::string_view lower_word) {
 
 // Makes the node for a finished token and adds it to the container. Text before the first
 // container has nowhere to go and is dropped.
-void FinishElement(JsonNode* container, std::string_view token, std::string_view key,
-                   bool quoted) {
+void FinishElement(JsonNode* container, std::string_view token, std::string_view key, bool quoted) {
   if (container == nullptr) return;
   JsonNodePtr node;
   double number = 0.0;
@@ -116,11 +115,21 @@ JsonReadResult JsonTextParser::Parse(std::string_view text) {
         char escaped = text[i + 1];
         ++i;
         switch (escaped) {
-          case 't': token += '\t'; break;
-          case 'r': token += '\r'; break;
-          case 'n': token += '\n'; break;
-          case 'b': token += '\b'; break;
-          case 'f': token += '\f'; break;
+          case 't':
+            token += '\t';
+            break;
+          case 'r':
+            token += '\r';
+            break;
+          case 'n':
+            token += '\n';
+            break;
+          case 'b':
+            token += '\b';
+            break;
+          case 'f':
+            token += '\f';
+            break;
           case 'u': {
             unsigned unit = 0;
             if (!ReadUnit(text, i + 1, unit)) {

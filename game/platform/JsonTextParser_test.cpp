@@ -17,7 +17,9 @@ namespace {
 // Restores the process-wide escape setting a test changes.
 class AsciiOnlyScope {
  public:
-  explicit AsciiOnlyScope(bool on) : previous_(JsonNode::AsciiOnly()) { JsonNode::SetAsciiOnly(on); }
+  explicit AsciiOnlyScope(bool on) : previous_(JsonNode::AsciiOnly()) {
+    JsonNode::SetAsciiOnly(on);
+  }
   ~AsciiOnlyScope() { JsonNode::SetAsciiOnly(previous_); }
 
  private:
@@ -57,7 +59,8 @@ TEST(JsonTextParserTest, TolerantReadingTable) {
       {R"(["\u00e9", "\u00C9"])", "[\"\xC3\xA9\",\"\xC3\x89\"]"},
       {R"(["\ud83d\ude00"])", "[\"\xF0\x9F\x98\x80\"]"},
       {R"(["\ud83dx", "\ude00", "\ud83d\u0041"])",
-       "[\"\xEF\xBF\xBDx\",\"\xEF\xBF\xBD\",\"\xEF\xBF\xBD" "A\"]"},
+       "[\"\xEF\xBF\xBDx\",\"\xEF\xBF\xBD\",\"\xEF\xBF\xBD"
+       "A\"]"},
       {"[\"caf\xC3\xA9\"]", "[\"caf\xC3\xA9\"]"},
       {"x\\y[1]", "[1]"},
       {"a,[1],b,", "[1,\"b\"]"},
@@ -167,7 +170,9 @@ TEST(JsonTextParserTest, EscapeTable) {
       {"\x7F", true, "\x7F"},
       {"\xF0\x9F\x98\x80", true, "\\uD83D\\uDE00"},
       {"\xE2\x82\xAC", true, "\\u20AC"},
-      {"a\xFF" "b", true, "a\\uFFFDb"},
+      {"a\xFF"
+       "b",
+       true, "a\\uFFFDb"},
       {"\xC3", true, "\\uFFFD"},
       {"\xE0\x80\x80", true, "\\uFFFD\\uFFFD\\uFFFD"},
       {"plain", true, "plain"},
@@ -234,18 +239,18 @@ TEST(JsonTextParserTest, NumberReadingTable) {
   };
   const double kInf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {"12", true, 12},          {"-12.5", true, -12.5},    {"+3", true, 3},
-      {"3-", true, -3},          {"(3)", true, -3},         {" 7 ", true, 7},
-      {".5", true, 0.5},         {"5.", true, 5},           {"1e3", true, 1000},
-      {"1E+3", true, 1000},      {"25e-1", true, 2.5},      {"1,234", true, 1234},
-      {"\xC2\xA4 9", true, 9},   {"9\xC2\xA4", true, 9},    {"1e400", true, kInf},
-      {"-1e400", true, -kInf},   {"1e-400", true, 0},       {"00012", true, 12},
-      {"", false, 0},            {"-", false, 0},           {"1e", false, 0},
-      {"--5", false, 0},         {"+-5", false, 0},         {"(5", false, 0},
-      {"5)", false, 0},          {"-(5)", false, 0},        {"1.2.3", false, 0},
-      {"abc", false, 0},         {"0x10", false, 0},        {"inf", false, 0},
-      {"nan", false, 0},         {",5", false, 0},          {"1 2", false, 0},
-      {"5-+", false, 0},         {".", false, 0},           {"e5", false, 0},
+      {"12", true, 12},        {"-12.5", true, -12.5}, {"+3", true, 3},
+      {"3-", true, -3},        {"(3)", true, -3},      {" 7 ", true, 7},
+      {".5", true, 0.5},       {"5.", true, 5},        {"1e3", true, 1000},
+      {"1E+3", true, 1000},    {"25e-1", true, 2.5},   {"1,234", true, 1234},
+      {"\xC2\xA4 9", true, 9}, {"9\xC2\xA4", true, 9}, {"1e400", true, kInf},
+      {"-1e400", true, -kInf}, {"1e-400", true, 0},    {"00012", true, 12},
+      {"", false, 0},          {"-", false, 0},        {"1e", false, 0},
+      {"--5", false, 0},       {"+-5", false, 0},      {"(5", false, 0},
+      {"5)", false, 0},        {"-(5)", false, 0},     {"1.2.3", false, 0},
+      {"abc", false, 0},       {"0x10", false, 0},     {"inf", false, 0},
+      {"nan", false, 0},       {",5", false, 0},       {"1 2", false, 0},
+      {"5-+", false, 0},       {".", false, 0},        {"e5", false, 0},
   };
   for (const auto& c : cases) {
     double value = -99.0;

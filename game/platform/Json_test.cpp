@@ -26,8 +26,9 @@ class DocumentMaker {
   Oracle Document() { return Pick(2) == 0 ? Array(0) : Object(0); }
 
   std::string Text() {
-    static const char32_t kSpecial[] = {U'"', U'\\', U'/', U'\b', U'\f', U'\n', U'\r', U'\t',
-                                        0x01,  0x1F,  0x7F, 0xE9,  0x20AC, 0xFFFD, 0x1F600, 0x10FFFF};
+    static const char32_t kSpecial[] = {U'"',   U'\\',  U'/',    U'\b',   U'\f', U'\n',
+                                        U'\r',  U'\t',  0x01,    0x1F,    0x7F,  0xE9,
+                                        0x20AC, 0xFFFD, 0x1F600, 0x10FFFF};
     std::string text;
     int length = Pick(12);
     for (int i = 0; i < length; ++i) {
@@ -64,17 +65,23 @@ class DocumentMaker {
 
   Oracle Value(int depth) {
     switch (Pick(depth < 5 ? 8 : 6)) {
-      case 0: return nullptr;
-      case 1: return Pick(2) == 0;
-      case 2: return static_cast<int64_t>(Pick(2000001)) - 1000000;
+      case 0:
+        return nullptr;
+      case 1:
+        return Pick(2) == 0;
+      case 2:
+        return static_cast<int64_t>(Pick(2000001)) - 1000000;
       case 3: {
         double mantissa = std::uniform_real_distribution<double>(-10.0, 10.0)(random_);
         return mantissa * std::pow(10.0, static_cast<int>(Pick(41)) - 20);
       }
       case 4:
-      case 5: return Text();
-      case 6: return Array(depth + 1);
-      default: return Object(depth + 1);
+      case 5:
+        return Text();
+      case 6:
+        return Array(depth + 1);
+      default:
+        return Object(depth + 1);
     }
   }
 
@@ -227,9 +234,10 @@ TEST(JsonTest, SeededFuzzEveryInputGivesANodeOrAnError) {
   DocumentMaker maker(20261228);
   auto& random = maker.Random();
   static const char* kPieces[] = {
-      "{", "}", "[", "]", ",", ":", "\"", "\\", " ", "\n", "\t", "u", "0", "9", "12.5", "e",
-      "E+", "-", ".", "(", ")", "true", "null", "False", "NaN", "\\u", "\\ud83d", "\\udc00",
-      "\\u00e9", "\xC3\xA9", "\xFF", "\xC3", "a", "key", "\\\"", "\\n", "\xC2\xA4", "\v"};
+      "{",    "}",    "[",    "]",     ",",    ":",   "\"",       "\\",      " ",       "\n",
+      "\t",   "u",    "0",    "9",     "12.5", "e",   "E+",       "-",       ".",       "(",
+      ")",    "true", "null", "False", "NaN",  "\\u", "\\ud83d",  "\\udc00", "\\u00e9", "\xC3\xA9",
+      "\xFF", "\xC3", "a",    "key",   "\\\"", "\\n", "\xC2\xA4", "\v"};
 
   for (int i = 0; i < 4000; ++i) {
     std::string text;
@@ -245,10 +253,18 @@ TEST(JsonTest, SeededFuzzEveryInputGivesANodeOrAnError) {
     for (int m = 0; m < mutations && !text.empty(); ++m) {
       size_t at = maker.Pick(text.size());
       switch (maker.Pick(4)) {
-        case 0: text[at] = static_cast<char>(maker.Pick(256)); break;
-        case 1: text.erase(at, maker.Pick(8)); break;
-        case 2: text.insert(at, kPieces[maker.Pick(std::size(kPieces))]); break;
-        default: text.insert(at, text.substr(at, maker.Pick(16))); break;
+        case 0:
+          text[at] = static_cast<char>(maker.Pick(256));
+          break;
+        case 1:
+          text.erase(at, maker.Pick(8));
+          break;
+        case 2:
+          text.insert(at, kPieces[maker.Pick(std::size(kPieces))]);
+          break;
+        default:
+          text.insert(at, text.substr(at, maker.Pick(16)));
+          break;
       }
     }
     CheckText(text);
