@@ -149,6 +149,30 @@ TEST_F(PostFXControllerTest, AntiAliasingIsOffWhileTheEyepieceIsOn) {
   EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
 }
 
+TEST_F(PostFXControllerTest, TheMirrorRefreshesWhenTheEyepieceIsSwitched) {
+  engine::Camera* camera = MakeMainCamera();
+  rig_->AddComponent<PostFXController>();
+  camera->GetGameObject()->AddComponent<PostFXStackMirror>();
+  auto* goggles = engine::GameObject::Create("Goggles")->AddComponent<GogglesController>();
+  GraphicsQualitySettings::Current().anti_aliasing = 4;
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
+  goggles->Activate(false);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 0);
+  engine::QualitySettings::SetAntiAliasing(2);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 2) << "no refresh while nothing switches";
+  goggles->Deactivate(false);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
+  goggles->Activate(false);
+  Step();
+  engine::DestroyImmediate(goggles->GetGameObject());
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4) << "an eyepiece gone counts as off";
+}
+
 TEST_F(PostFXControllerTest, StartPassesThePermissionsOfTheSettings) {
   auto* zoom = rig_->AddComponent<ZoomFX>();
   auto* fog = rig_->AddComponent<FogFX>();
