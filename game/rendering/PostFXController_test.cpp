@@ -114,9 +114,9 @@ TEST_F(PostFXControllerTest, FlipsOnlyOnWindowsOnScreenWithAntiAliasing) {
     bool flip;
   };
   const Case cases[] = {
-      {"WindowsPlayer", false, 2, true},  {"WindowsEditor", false, 4, true},
-      {"WindowsPlayer", true, 2, false},  {"WindowsPlayer", false, 0, false},
-      {"IPhonePlayer", false, 2, false},  {"OSXEditor", false, 8, false},
+      {"WindowsPlayer", false, 2, true}, {"WindowsEditor", false, 4, true},
+      {"WindowsPlayer", true, 2, false}, {"WindowsPlayer", false, 0, false},
+      {"IPhonePlayer", false, 2, false}, {"OSXEditor", false, 8, false},
   };
   engine::Camera* camera = MakeMainCamera();
   engine::RenderTexture target(16, 16);
