@@ -8,6 +8,7 @@
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemKnightTiles.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
@@ -21,7 +22,12 @@
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AudioEmitter.h"
+#include "game/scenefx/ColliderToggle.h"
 #include "game/scenefx/LinkedActivator.h"
+#include "game/scenefx/MaterialFloatFader.h"
+#include "game/scenefx/MaterialInstanceSlot.h"
+#include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
 
@@ -30,6 +36,12 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");
   registry.Register<LinkedActivator>("LinkedActivator");
+  // Scene props the puzzle items drive.
+  registry.Register<AudioEmitter>("AudioEmitter");
+  registry.Register<ColliderToggle>("ColliderToggle");
+  registry.Register<MaterialInstanceSlot>("MaterialInstanceSlot");
+  registry.Register<MaterialFloatFader>("MaterialFloatFader");
+  registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
@@ -37,6 +49,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
@@ -52,6 +65,11 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ButtonState>("ButtonState");
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<MountState>("MountState");
+  records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
+  records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
+  records.Register<AudioEmitterState>("AudioEmitterState");
+  records.Register<ColliderToggleState>("ColliderToggleState");
+  records.Register<SaveableMaterialStateRecord>("SaveableMaterialStateRecord");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
