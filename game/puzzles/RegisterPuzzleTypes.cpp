@@ -8,6 +8,7 @@
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
@@ -49,6 +50,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
