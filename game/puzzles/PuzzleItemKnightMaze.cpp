@@ -64,8 +64,7 @@ bool PuzzleItemKnightMaze::CheckConfiguration() {
   }
   if (reveal_target_.Get() == nullptr) {
     engine::Log::Warning(
-        "PuzzleItemKnightMaze: no RevealTarget; nothing is shown after three right handles",
-        this);
+        "PuzzleItemKnightMaze: no RevealTarget; nothing is shown after three right handles", this);
   }
   return true;
 }

@@ -54,6 +54,7 @@ class KnightMazeTest : public testing::FamilyTest {
       handle->SetSlideAxis({1, 0, 0});
       handle->SetLength(1.0f);
       handle->SetMaxSpeed(4.0f);
+      handle->SetDisableOnSolve(false);
       handles_.push_back(handle);
       handles.emplace_back(handle);
       Transform* piece =
@@ -65,6 +66,7 @@ class KnightMazeTest : public testing::FamilyTest {
     engine::GameObject* secret = engine::GameObject::CreateIn(game_scene_, "Secret");
     secret->AddComponent<engine::MeshRenderer>();
     reveal_ = secret->AddComponent<VisibilityController>();
+    reveal_->SetVisible<PuzzleItemKnightMaze>(false);  // hidden until the maze shows it
     maze_->SetHandles(handles);
     maze_->SetPieces(pieces);
     maze_->SetCrank(crank_);
@@ -88,8 +90,8 @@ class KnightMazeTest : public testing::FamilyTest {
   // Steps through the display, noting the order in which pieces go down.
   std::vector<int> WatchSequence() {
     std::vector<int> lowered;
-    for (int frame = 0; frame < 1200 && maze_->MazeState() != PuzzleItemKnightMaze::kWaitingForHandles;
-         ++frame) {
+    for (int frame = 0;
+         frame < 1200 && maze_->MazeState() != PuzzleItemKnightMaze::kWaitingForHandles; ++frame) {
       Step();
       for (int i = 0; i < 6; ++i) {
         bool down = pieces_[static_cast<size_t>(i)]->Position().y < -4.6f;
@@ -213,8 +215,8 @@ TEST_F(KnightMazeTest, AWrongHandleSendsEveryHandleHomeAndNothingIsJudgedUntilTh
 
   WindCrank();  // a handle is out: they go home first, then the turn starts
   EXPECT_EQ(maze_->MazeState(), PuzzleItemKnightMaze::kHandlesReturning);
-  EXPECT_TRUE(StepUntil(
-      [&] { return maze_->MazeState() == PuzzleItemKnightMaze::kShowingSequence; }, 300));
+  EXPECT_TRUE(
+      StepUntil([&] { return maze_->MazeState() == PuzzleItemKnightMaze::kShowingSequence; }, 300));
   WatchSequence();
   EXPECT_EQ(maze_->MazeState(), PuzzleItemKnightMaze::kWaitingForHandles);
   EXPECT_EQ(handles_live_, 2);

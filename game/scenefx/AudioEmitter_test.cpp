@@ -1,137 +1,101 @@
-// The falling prop: launch directions by mode, bounces off the surface below until it rests
-// at its radius, the loop and impact sounds, StopAt, and the saved resting place.
+// The falling sound object: launch directions, the one launch it accepts, the stop for good,
+// its loop and its saved place.
 #include "game/scenefx/AudioEmitter.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameUtils.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
 
+using engine::LogLevel;
 using engine::Vector3;
 
-class AudioEmitterTest : public testing::PuzzleTest {
+class AudioEmitterTest : public testing::SaveTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
-    MakeGameScene();
-    Build();
+    SaveTest::SetUp();
+    scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+    engine::GameObject* object = engine::GameObject::CreateIn(scene_, "Ball");
+    ball_ = object->AddComponent<AudioEmitter>();
+    ball_->SetDirA({0, 0, 2});
+    ball_->SetDirB({1, 0, 0});
+    ball_->SetLoopClip(&roll_);
     Step();
   }
 
-  void Build() {
-    // A floor whose top lies at y = 0.
-    engine::GameObject* floor = engine::GameObject::CreateIn(game_scene_, "Floor");
-    floor->GetTransform()->SetPosition({0, -0.5f, 20});
-    floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Ball");
-    object->GetTransform()->SetPosition({0, 3, 20});
-    ball_ = object->AddComponent<AudioEmitter>();
-    ball_->SetDirections({0, -1, 0}, {1, 0, 0});
-    ball_->SetRadius(0.5f);
-    ball_->SetSurfaceMask(-1);
-    ball_->SetActivationObject(object);
-    ball_->SetLoopClip(&loop_);
-    ball_->SetImpactClips({engine::Ref<engine::AudioClip>(&impact_)});
-  }
+  Vector3 Where() const { return ball_->GetTransform()->Position(); }
 
-  float LastImpactVolume() const {
-    float volume = -1.0f;
-    for (engine::AudioSource* s : GameUtils::Sources3D())
-      if (s->Clip() == &impact_) volume = s->Volume();
-    return volume;
-  }
-
-  engine::AudioClip loop_{"Roll", 4.0f};
-  engine::AudioClip impact_{"Clack", 1.0f};
+  engine::AudioClip roll_{"Roll", 4.0f};
+  engine::Scene* scene_ = nullptr;
   AudioEmitter* ball_ = nullptr;
 };
 
-TEST_F(AudioEmitterTest, EachModeLaunchesAlongOrAgainstOneOfTheTwoDirections) {
+TEST_F(AudioEmitterTest, EachModeFallsItsOwnWay) {
   struct Case {
     int mode;
     Vector3 direction;
   };
-  const Case cases[] = {{0, {0, -1, 0}}, {1, {0, 1, 0}}, {2, {-1, 0, 0}}, {3, {1, 0, 0}}};
+  const Case cases[] = {{AudioEmitter::kAlongA, {0, 0, 1}},
+                        {AudioEmitter::kAgainstA, {0, 0, -1}},
+                        {AudioEmitter::kAgainstB, {-1, 0, 0}},
+                        {AudioEmitter::kAlongB, {1, 0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    Restart();
-    MakeGameScene();
-    Build();
+    auto* ball = engine::GameObject::CreateIn(scene_, "Other")->AddComponent<AudioEmitter>();
+    ball->SetDirA({0, 0, 2});
+    ball->SetDirB({1, 0, 0});
     Step();
-    ball_->Launch(c.mode);
-    EXPECT_TRUE(ball_->IsMoving());
-    EXPECT_EQ(ball_->FallDirection(), c.direction);
-    ASSERT_NE(ball_->LoopSource(), nullptr);
-    EXPECT_TRUE(ball_->LoopSource()->IsPlaying());
+    ball->Launch(c.mode);
+    EXPECT_EQ(ball->FallDirection(), c.direction);
+    Step(30);
+    Vector3 moved = ball->GetTransform()->Position();
+    EXPECT_GT(Vector3::Dot(moved, c.direction), 0.1f);
+    EXPECT_NEAR((moved - c.direction * moved.Magnitude()).Magnitude(), 0.0f, 1e-5f);
   }
-  Restart();
-  MakeGameScene();
-  Build();
-  Step();
+}
+
+TEST_F(AudioEmitterTest, AnUnknownModeIsLoggedAndGoesNowhere) {
   ball_->Launch(4);
-  EXPECT_EQ(ball_->FallDirection(), Vector3::Zero());
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "launch mode 4"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "launch mode 4")) << Logged().Dump();
+  Step(10);
+  EXPECT_EQ(Where(), Vector3::Zero());
 }
 
-TEST_F(AudioEmitterTest, ItBouncesOffTheFloorAndRestsAtItsRadiusWithTheLastImpactAtTheLeast) {
-  ball_->Launch(0);
-  ball_->Launch(3);  // ignored while falling
-  EXPECT_EQ(ball_->FallDirection(), Vector3(0, -1, 0));
-  int impacts = 0;
-  bool was_rising = false;
-  for (int i = 0; i < 1200 && ball_->IsMoving(); ++i) {
-    Step();
-    bool rising = ball_->Velocity().y > 0.0f;
-    if (rising && !was_rising) {
-      ++impacts;
-      EXPECT_NEAR(ball_->GetTransform()->Position().y, 0.5f + ball_->Velocity().y / 60.0f, 1e-3f);
-    }
-    was_rising = rising;
-  }
-  EXPECT_FALSE(ball_->IsMoving());
-  EXPECT_GE(impacts, 1);
-  EXPECT_NEAR(ball_->GetTransform()->Position().y, 0.5f, 1e-4f);
-  EXPECT_FLOAT_EQ(LastImpactVolume(), 0.3f);
-  EXPECT_FALSE(ball_->LoopSource()->IsPlaying());
-}
-
-TEST_F(AudioEmitterTest, StopAtEndsAFallForGood) {
-  ball_->Launch(0);
+TEST_F(AudioEmitterTest, ASecondLaunchWhileFallingIsIgnoredAndStopAtEndsItForGood) {
+  ball_->Launch(AudioEmitter::kAlongA);
+  ASSERT_NE(ball_->LoopSource(), nullptr);
+  EXPECT_TRUE(ball_->LoopSource()->IsPlaying());
   Step(5);
-  ball_->StopAt({1, 2, 20});
+  ball_->Launch(AudioEmitter::kAlongB);
+  EXPECT_EQ(ball_->FallDirection(), Vector3(0, 0, 1));
+  ball_->StopAt({2, 3, 4});
   EXPECT_FALSE(ball_->IsMoving());
   EXPECT_FALSE(ball_->LoopSource()->IsPlaying());
-  ball_->Launch(0);
-  Step(30);
+  EXPECT_EQ(Where(), Vector3(2, 3, 4));
+  ball_->Launch(AudioEmitter::kAlongB);
+  Step(10);
   EXPECT_FALSE(ball_->IsMoving());
-  EXPECT_EQ(ball_->GetTransform()->Position(), Vector3(1, 2, 20));
+  EXPECT_EQ(Where(), Vector3(2, 3, 4));
 }
 
-TEST_F(AudioEmitterTest, ALoadPutsItWhereItRestedAndDoesNotResumeTheFall) {
-  ball_->Launch(0);
-  StepUntil([&] { return !ball_->IsMoving(); }, 1200);
-  Vector3 rest = ball_->GetTransform()->Position();
+TEST_F(AudioEmitterTest, ALoadPutsItWhereItWasAndItDoesNotFall) {
+  ball_->StopAt({1, 2, 3});
   manager_->FlushPending();
-  std::string xml = RegistrationOf(game_scene_)->CaptureScene()->ToXml();
-  Restart();
-  MakeGameScene();
-  Build();
-  manager_->FlushPending();
+  std::string xml = RegistrationOf(scene_)->CaptureScene()->ToXml();
+  RestartWorld();
+  scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+  ball_ = engine::GameObject::CreateIn(scene_, "Ball")->AddComponent<AudioEmitter>();
   std::string error;
   std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
   ASSERT_NE(read, nullptr) << error;
-  RegistrationOf(game_scene_)->ApplySceneState(*read);
+  manager_->FlushPending();
+  RegistrationOf(scene_)->ApplySceneState(*read);
   Step(10);
-  EXPECT_EQ(ball_->GetTransform()->Position(), rest);
+  EXPECT_EQ(Where(), Vector3(1, 2, 3));
   EXPECT_FALSE(ball_->IsMoving());
 }
 

@@ -2,7 +2,7 @@
 
 namespace cindral {
 
-void ColliderToggle::SetColliderEnabled(bool on) {
+void ColliderToggle::SetEnabled(bool on) {
   if (engine::Collider* target = target_.Get()) target->SetEnabled(on);
 }
 
@@ -13,22 +13,17 @@ std::unique_ptr<SavedState> ColliderToggle::CreateSavedState() {
 void ColliderToggle::SaveState(SavedState& state) {
   auto* record = dynamic_cast<ColliderToggleState*>(&state);
   engine::Collider* target = target_.Get();
-  if (record == nullptr || target == nullptr) return;
-  record->enabled = target->Enabled();
-  record->has_target = true;
+  if (record != nullptr && target != nullptr) record->enabled = target->Enabled();
 }
 
 void ColliderToggle::LoadState(const SavedState& state, int version) {
   const auto* record = dynamic_cast<const ColliderToggleState*>(&state);
   engine::Collider* target = target_.Get();
-  if (record == nullptr || target == nullptr || !record->has_target) return;
-  target->SetEnabled(record->enabled);
+  if (record != nullptr && target != nullptr) target->SetEnabled(record->enabled);
 }
 
 void ColliderToggle::RegisterType(engine::TypeBuilder<ColliderToggle>& t) {
-  t.Base<SaveableBehaviour>()
-      .Field("target", &ColliderToggle::target_)
-      .Message("SetEnabled", &ColliderToggle::SetColliderEnabled);
+  t.Base<SaveableBehaviour>().Field("target", &ColliderToggle::target_);
 }
 
 }  // namespace cindral

@@ -11,26 +11,21 @@
 
 namespace cindral {
 
-// The saved record of a collider toggle: the collider's enabled flag.
+// The saved record of a collider toggle: whether its collider is on.
 struct ColliderToggleState : SavedState {
   bool enabled = false;
-  // False when there was no collider to describe: such a record sets nothing.
-  bool has_target = false;
 
   static void RegisterFields(SavedStateBuilder<ColliderToggleState>& b) {
-    b.Base<SavedState>()
-        .Field("enabled", &ColliderToggleState::enabled)
-        .Field("hasTarget", &ColliderToggleState::has_target);
+    b.Base<SavedState>().Field("enabled", &ColliderToggleState::enabled);
   }
 };
 
-// Switches one collider on and off and keeps that switch in the save. Without a collider it
-// does, saves and loads nothing.
+// Switches one collider on and off for scripts and puzzles, and saves whether it is on.
+// Without a collider it switches, saves and loads nothing.
 class ColliderToggle : public SaveableBehaviour {
  public:
-  // The toggle's own switch. Named apart from Behaviour::SetEnabled, which switches the
-  // component; scene data and graphs reach it as "SetEnabled".
-  void SetColliderEnabled(bool on);
+  void SetEnabled(bool on);
+
   engine::Collider* Target() const { return target_.Get(); }
   void SetTarget(engine::Collider* target) { target_ = target; }
 

@@ -1,72 +1,62 @@
-// The collider toggle: its switch, kept in the save, and a toggle without a collider.
+// The collider toggle switches its collider and saves whether it is on.
 #include "game/scenefx/ColliderToggle.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
 
-class ColliderToggleTest : public testing::PuzzleTest {
+class ColliderToggleTest : public testing::SaveTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
-    MakeGameScene();
-    Build();
-    Step();
-  }
-
-  void Build() {
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Goal");
+    SaveTest::SetUp();
+    scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+    engine::GameObject* object = engine::GameObject::CreateIn(scene_, "Gate");
     collider_ = object->AddComponent<engine::BoxCollider>();
     toggle_ = object->AddComponent<ColliderToggle>();
     toggle_->SetTarget(collider_);
-    bare_ = engine::GameObject::CreateIn(game_scene_, "Bare")->AddComponent<ColliderToggle>();
-  }
-
-  // The scene saved now, applied to a rebuilt scene in a restarted game.
-  void RoundTrip() {
-    manager_->FlushPending();
-    std::string xml = RegistrationOf(game_scene_)->CaptureScene()->ToXml();
-    Restart();
-    MakeGameScene();
-    Build();
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-    ASSERT_NE(read, nullptr) << error;
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
     Step();
   }
 
+  std::string Capture() {
+    manager_->FlushPending();
+    return RegistrationOf(scene_)->CaptureScene()->ToXml();
+  }
+  void Apply(const std::string& xml) {
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
+    ASSERT_NE(read, nullptr) << error;
+    RegistrationOf(scene_)->ApplySceneState(*read);
+  }
+
+  engine::Scene* scene_ = nullptr;
   engine::BoxCollider* collider_ = nullptr;
   ColliderToggle* toggle_ = nullptr;
-  ColliderToggle* bare_ = nullptr;
 };
 
-TEST_F(ColliderToggleTest, TheSwitchIsKeptInTheSave) {
-  for (bool on : {false, true, false}) {
-    toggle_->SetColliderEnabled(on);
-    EXPECT_EQ(collider_->Enabled(), on);
-    EXPECT_TRUE(toggle_->Enabled());  // the component itself stays on
-  }
-  RoundTrip();
+TEST_F(ColliderToggleTest, SwitchesItsColliderAndTheFlagRoundTrips) {
+  toggle_->SetEnabled(false);
+  EXPECT_FALSE(collider_->Enabled());
+  std::string off = Capture();
+  toggle_->SetEnabled(true);
+  EXPECT_TRUE(collider_->Enabled());
+  Apply(off);
   EXPECT_FALSE(collider_->Enabled());
 }
 
-TEST_F(ColliderToggleTest, WithoutAColliderItIgnoresTheSwitchAndSavesNothing) {
-  bare_->SetColliderEnabled(false);
-  collider_->SetEnabled(true);
-  RoundTrip();
-  EXPECT_EQ(bare_->Target(), nullptr);
+TEST_F(ColliderToggleTest, WithoutAColliderItSwitchesSavesAndLoadsNothing) {
+  std::string on = Capture();
+  toggle_->SetTarget(nullptr);
+  toggle_->SetEnabled(false);
   EXPECT_TRUE(collider_->Enabled());
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  collider_->SetEnabled(false);
+  Apply(on);
+  EXPECT_FALSE(collider_->Enabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/scenefx/SaveableMaterialState.h"
 
+#include "engine/render/Material.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
 
 namespace cindral {
@@ -16,27 +17,13 @@ void SaveableMaterialState::RaiseChanged() {
   if (Changed.HasHandlers()) Changed.Invoke(this);
 }
 
-std::unique_ptr<SavedState> SaveableMaterialState::CreateSavedState() {
-  return std::make_unique<SaveableMaterialStateRecord>();
-}
-
-void SaveableMaterialState::SaveState(SavedState& state) {
-  if (auto* record = dynamic_cast<SaveableMaterialStateRecord*>(&state)) record->found = found_;
-}
-
-void SaveableMaterialState::LoadState(const SavedState& state, int version) {
-  if (const auto* record = dynamic_cast<const SaveableMaterialStateRecord*>(&state))
-    found_ = record->found;
-}
-
 void SaveableMaterialState::RegisterType(engine::TypeBuilder<SaveableMaterialState>& t) {
   t.Base<SaveableBehaviour>()
       .Field("SymbolBars", &SaveableMaterialState::symbol_bars_)
       .Field("IsLit", &SaveableMaterialState::is_lit_)
       .Field("Renderer", &SaveableMaterialState::renderer_)
       .Field("PropertyName", &SaveableMaterialState::property_name_)
-      .Field("Found", &SaveableMaterialState::found_)
-      .Message("RaiseChanged", &SaveableMaterialState::RaiseChanged);
+      .SaveField("Found", &SaveableMaterialState::found_);
 }
 
 }  // namespace cindral
