@@ -3,6 +3,7 @@
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/PuzzleItemCollidingRotateBetweenPointsTweaked.h"
 #include "game/puzzles/PuzzleItemCombo.h"
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
@@ -32,6 +33,7 @@
 #include "game/scenefx/LinkedActivator.h"
 #include "game/scenefx/MaterialFloatFader.h"
 #include "game/scenefx/MaterialInstanceSlot.h"
+#include "game/scenefx/MaterialValueAnimator.h"
 #include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
@@ -44,9 +46,13 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   // The lights the knight board fades.
   registry.Register<MaterialInstanceSlot>("MaterialInstanceSlot");
   registry.Register<MaterialFloatFader>("MaterialFloatFader");
+  // The colours the colliding lid flashes.
+  registry.Register<MaterialValueAnimator>("MaterialValueAnimator");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
+  registry.Register<PuzzleItemCollidingRotateBetweenPointsTweaked>(
+      "PuzzleItemCollidingRotateBetweenPointsTweaked");
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
