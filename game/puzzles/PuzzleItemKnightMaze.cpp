@@ -160,6 +160,11 @@ bool PuzzleItemKnightMaze::WaitStep(float dt) {
   return due;
 }
 
+bool PuzzleItemKnightMaze::MovePiece(engine::Transform& piece, const Vector3& target, float step) {
+  piece.SetLocalPosition(Vector3::MoveTowards(piece.LocalPosition(), target, step));
+  return MathUtil::ApproxEqualVector3(piece.LocalPosition(), target, kPieceTolerance);
+}
+
 void PuzzleItemKnightMaze::Update() {
   if (IsMisconfigured() || maze_state_ != kShowingSequence) return;
   ShowSequence(engine::Time::DeltaTime());
@@ -180,9 +185,7 @@ void PuzzleItemKnightMaze::ShowSequence(float dt) {
       }
       break;
     case 2:
-      piece->SetLocalPosition(Vector3::MoveTowards(piece->LocalPosition(), rest, step));
-      if (MathUtil::ApproxEqualVector3(piece->LocalPosition(), rest, kPieceTolerance))
-        display_phase_ = 4;
+      if (MovePiece(*piece, rest, step)) display_phase_ = 4;
       break;
     case 4:
       if (WaitStep(dt)) {
@@ -191,9 +194,7 @@ void PuzzleItemKnightMaze::ShowSequence(float dt) {
       }
       break;
     case 3:
-      piece->SetLocalPosition(Vector3::MoveTowards(piece->LocalPosition(), raised, step));
-      if (MathUtil::ApproxEqualVector3(piece->LocalPosition(), raised, kPieceTolerance))
-        display_phase_ = 5;
+      if (MovePiece(*piece, raised, step)) display_phase_ = 5;
       break;
     case 5:
       if (!WaitStep(dt)) break;

@@ -84,6 +84,8 @@ class PuzzleItemKnightMaze : public PuzzleItem {
   void ShowSequence(float dt);
   // The step timer: true once it has reached StepDelay (and is reset); it then grows by dt.
   bool WaitStep(float dt);
+  // One step of a piece toward the position; true once it is there.
+  static bool MovePiece(engine::Transform& piece, const engine::Vector3& target, float step);
   static void PlayRandom(const std::vector<engine::Ref<engine::AudioClip>>& clips);
   void ShowReveal(bool visible);
 

@@ -105,16 +105,11 @@ class KnightTilesTest : public testing::PuzzleTest {
 
   // The scene saved now, applied to a rebuilt board in a restarted game before its first frame.
   void RoundTrip(std::vector<int> targets = {13, 15, 8, 2}) {
-    manager_->FlushPending();
-    std::string xml = RegistrationOf(game_scene_)->CaptureScene()->ToXml();
+    std::string xml = SavedGameScene();
     Restart();
     MakeGameScene();
     Build(std::move(targets));
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-    ASSERT_NE(read, nullptr) << error;
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
+    LoadGameScene(xml);
     Step(2);
   }
 

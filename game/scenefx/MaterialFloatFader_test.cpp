@@ -99,11 +99,10 @@ TEST_F(MaterialFloatFaderTest, ARateOfZeroNeverCompletes) {
 TEST_F(MaterialFloatFaderTest, TheValueComesBackWithTheSaveAndAnEqualValueMakesNoCopy) {
   fader_->FadeIn();
   StepUntil([&] { return !fader_->Enabled(); }, 60);
-  manager_->FlushPending();
-  std::string lit_xml = RegistrationOf(game_scene_)->CaptureScene()->ToXml();
+  std::string lit_xml = SavedGameScene();
   fader_->FadeOut();
   StepUntil([&] { return !fader_->Enabled(); }, 60);
-  std::string dark_xml = RegistrationOf(game_scene_)->CaptureScene()->ToXml();
+  std::string dark_xml = SavedGameScene();
 
   struct Case {
     const std::string* xml;
@@ -115,11 +114,7 @@ TEST_F(MaterialFloatFaderTest, TheValueComesBackWithTheSaveAndAnEqualValueMakesN
     Restart();
     MakeGameScene();
     Build();
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(*c.xml, &error);
-    ASSERT_NE(read, nullptr) << error;
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
+    LoadGameScene(*c.xml);
     Step();
     EXPECT_FLOAT_EQ(fader_->Value(), c.value);
     EXPECT_EQ(slot_->HasInstance(), c.copy_made);
