@@ -296,6 +296,11 @@ JsonNodePtr JsonNode::StoredForm(JsonNodePtr node) {
   return node;
 }
 
+int& JsonNode::ReleaseDepth() {
+  thread_local int depth = 0;
+  return depth;
+}
+
 void JsonNode::ReleaseDeep(std::vector<JsonNodePtr>& nodes) {
   while (!nodes.empty()) {
     JsonNodePtr node = std::move(nodes.back());

@@ -32,6 +32,26 @@ bool ReadUnit(std::string_view text, size_t at, unsigned& unit) {
   return true;
 }
 
+bool IsStructural(char c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '{':
+    case '[':
+    case '}':
+    case ']':
+    case '"':
+    case '\\':
+    case ':':
+    case ',':
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsWord(std::string_view token, std::string_view lower_word) {
   if (token.size() != lower_word.size()) return false;
   for (size_t i = 0; i < token.size(); ++i) {
@@ -201,8 +221,13 @@ JsonReadResult JsonTextParser::Parse(std::string_view text) {
         token.clear();
         quoted = false;
         break;
-      default:
-        token += c;
+      default: {
+        // The run up to the next character with a meaning outside quotes goes in whole.
+        size_t end = i + 1;
+        while (end < n && !IsStructural(text[end])) ++end;
+        token.append(text.data() + i, end - i);
+        i = end - 1;
+      }
     }
   }
   if (in_quotes) return Failure("unbalanced quotation marks", n);
