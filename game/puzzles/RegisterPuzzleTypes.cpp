@@ -17,6 +17,8 @@
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
+#include "game/puzzles/PuzzleItemScreenSpace.h"
+#include "game/puzzles/PuzzleItemSegmentViewport.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
@@ -57,6 +59,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
   registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
+  registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
+  registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
 
@@ -69,6 +73,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
+  records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
