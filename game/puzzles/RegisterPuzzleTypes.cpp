@@ -21,6 +21,8 @@
 #include "game/puzzles/PuzzleItemSegmentViewport.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/PuzzleItemTapEvents.h"
+#include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
@@ -63,6 +65,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+  registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
+  registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
 
   // Bases before the records derived from them.
   SavedStateRegistry& records = SavedStateRegistry::Global();
