@@ -188,10 +188,6 @@ class TracerTest : public testing::FamilyTest {
     state.position = at;
     tracer_->LoadState(state, 1);
   }
-  std::string Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(game_scene_)->CaptureScene()->ToXml();
-  }
 
   engine::AudioClip scrape_{"Scrape", 10.0f};
   PuzzleItemScreenSpace* tracer_ = nullptr;
@@ -273,14 +269,11 @@ TEST_F(TracerTest, TheLinkAndTheDotRoundTripAndAPathThatFindsNothingKeepsTheStar
   Up();
   ASSERT_EQ(tracer_->NodeA(), nodes_[1]);
   Vector3 at = Dot();
-  std::string xml = Capture();
+  std::string xml = SavedGameScene();
   DragLine(Dot(), {-1.5f, 0, 10}, 8);
   Up();
   ASSERT_EQ(tracer_->NodeA(), nodes_[0]);
-  std::string error;
-  std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-  ASSERT_NE(read, nullptr) << error;
-  RegistrationOf(game_scene_)->ApplySceneState(*read);
+  LoadGameScene(xml);
   EXPECT_EQ(tracer_->NodeA(), nodes_[1]);
   EXPECT_EQ(tracer_->NodeB(), nodes_[2]);
   EXPECT_NEAR((Dot() - at).Magnitude(), 0.0f, 1e-5f);
