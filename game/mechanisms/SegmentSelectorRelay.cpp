@@ -25,7 +25,8 @@ engine::Coroutine SegmentSelectorRelay::StartRoutine() {
   if (restore_on_start_) RestoreFromBlackboard();
   for (const auto& entry : segment_items_) {
     if (Item* item = entry.Get())
-      subscriptions_.emplace_back(item->SegmentChanged.Add(this, &SegmentSelectorRelay::OnSegmentChanged));
+      subscriptions_.emplace_back(
+          item->SegmentChanged.Add(this, &SegmentSelectorRelay::OnSegmentChanged));
   }
 }
 
@@ -62,8 +63,8 @@ void SegmentSelectorRelay::RestoreFromBlackboard() {
                          this);
       continue;
     }
-    int segment = blackboard->GetValue<int>(kBlackboardObject, SegmentVariable(i),
-                                            item->StartSegment());
+    int segment =
+        blackboard->GetValue<int>(kBlackboardObject, SegmentVariable(i), item->StartSegment());
     item->SetAngleAndSolve(segment, true);
     bool solved = blackboard->GetValue<bool>(kBlackboardObject, SolvedVariable(i),
                                              item->SolutionSegment() == item->StartSegment());

@@ -74,7 +74,8 @@ class SegmentPathMoverTest : public testing::FamilyTest {
     };
     PathSliderPoint* from = point("From", 2.0f);
     PathSliderPoint* to = point("To", 3.0f);
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Body" + std::to_string(j));
+    engine::GameObject* object =
+        engine::GameObject::CreateIn(game_scene_, "Body" + std::to_string(j));
     object->SetActive(false);
     object->GetTransform()->SetPosition({x, 2, 10});
     auto* body = object->AddComponent<PathFollowerLocal>();
@@ -182,8 +183,8 @@ TEST_F(SegmentPathMoverTest, TheReachedFlagsAreSavedOnePerArrangementAndAnyLengt
   };
   const Case cases[] = {
       {{true, false, false}, {true, false, false}},
-      {{false, true}, {false, true, false}},               // fewer: the rest not reached
-      {{true, true, true, true}, {true, true, true}},       // more: the extra ignored
+      {{false, true}, {false, true, false}},           // fewer: the rest not reached
+      {{true, true, true, true}, {true, true, true}},  // more: the extra ignored
   };
   for (const Case& c : cases) {
     record->reached = c.stored;
