@@ -139,6 +139,24 @@ TEST_F(SegmentPathMoverTest, PicksPullBodiesToTheirEndsAndBothArrangementsSolveT
   EXPECT_EQ(b_->GetState(), PuzzleItem::kDisabled);
 }
 
+TEST_F(SegmentPathMoverTest, WhileASelectorIsHiddenItsPickStaysAndKeepsPulling) {
+  Build({{1, 0, 2}});
+  Choose(0, 1);
+  Step(5);
+  VisibilityController* hidden = a_->GetComponent<VisibilityController>();
+  hidden->SetVisibleForReason(false, VisibilityReason::kScript);
+  Choose(2, 1);
+  Step(5);
+  EXPECT_EQ(mover_->CurrentA(), 0);
+  EXPECT_EQ(mover_->Movers()[0].follower->Forces().size(), 1u);
+  EXPECT_EQ(Positions(), (std::vector<int>{1, 0, 2}));
+  hidden->SetVisibleForReason(true, VisibilityReason::kScript);
+  Step();
+  EXPECT_EQ(mover_->CurrentA(), 2);
+  EXPECT_TRUE(mover_->Movers()[0].follower->Forces().empty());
+  EXPECT_EQ(Positions(), (std::vector<int>{1, 0, 1}));
+}
+
 TEST_F(SegmentPathMoverTest, AnArrangementMetWhileASelectorIsHeldCancelsTheHoldAndCountsLater) {
   Build({{1, 0, 2}});
   Choose(0, 1);
