@@ -1,6 +1,7 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
@@ -61,6 +62,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
+  registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
   registry.Register<PuzzleItemRotateBetweenPointsWithSegments>(
       "PuzzleItemRotateBetweenPointsWithSegments");
   registry.Register<PuzzleItemRotateSegments>("PuzzleItemRotateSegments");
