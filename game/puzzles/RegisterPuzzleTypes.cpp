@@ -8,6 +8,7 @@
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
@@ -61,6 +62,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
