@@ -12,6 +12,7 @@
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
+#include "game/puzzles/PuzzleItemLaser.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
@@ -66,6 +67,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
+  registry.Register<PuzzleItemLaser>("PuzzleItemLaser");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
