@@ -29,6 +29,7 @@
 #include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/PuzzleItemStepRotator.h"
 #include "game/puzzles/PuzzleItemTapEvents.h"
+#include "game/puzzles/PuzzleItemToneDial.h"
 #include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
@@ -88,6 +89,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemStepRotator>("PuzzleItemStepRotator");
   registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
   registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
+  registry.Register<PuzzleItemToneDial>("PuzzleItemToneDial");
 
   // Bases before the records derived from them.
   SavedStateRegistry& records = SavedStateRegistry::Global();
