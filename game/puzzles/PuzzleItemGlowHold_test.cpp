@@ -24,6 +24,7 @@ const engine::Vector3 kAt{0, 0, 5};
 class PuzzleItemGlowHoldTest : public testing::PuzzleTest {
  protected:
   PuzzleItemGlowHold* MakeGlow(bool start = true) {
+    solved_ = 0;
     Define("Glow", PuzzleItem::kActive);
     MakeGameScene();
     glow_ = MakeItem<PuzzleItemGlowHold>("Glow", kAt);
@@ -132,22 +133,24 @@ TEST_F(PuzzleItemGlowHoldTest, TheLoopVolumeRisesAndFallsAlongTheSmoothstep) {
 TEST_F(PuzzleItemGlowHoldTest, AZeroTimeIsLoggedOnceAndCompletesAtOnce) {
   struct Case {
     const char* field;
-    void (PuzzleItemGlowHold::*set)(float);
+    void (*zero)(PuzzleItemGlowHold*);
     int expected_state;  // after a short press and a second
     bool solved;
   };
   const Case cases[] = {
-      {"FillTime", &PuzzleItemGlowHold::SetFillTime, PuzzleItemGlowHold::kFinal, true},
-      {"DrainTime", &PuzzleItemGlowHold::SetDrainTime, PuzzleItemGlowHold::kDraining, false},
-      {"VolumeRiseTime", &PuzzleItemGlowHold::SetVolumeRiseTime, PuzzleItemGlowHold::kDraining,
-       false},
+      {"FillTime", [](PuzzleItemGlowHold* g) { g->SetFillTime(0); }, PuzzleItemGlowHold::kFinal,
+       true},
+      {"DrainTime", [](PuzzleItemGlowHold* g) { g->SetDrainTime(0); },
+       PuzzleItemGlowHold::kDraining, false},
+      {"VolumeRiseTime", [](PuzzleItemGlowHold* g) { g->SetVolumeRiseTime(0); },
+       PuzzleItemGlowHold::kDraining, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     Restart();
     Logged().Clear();
     MakeGlow();
-    (glow_->*c.set)(0.0f);
+    c.zero(glow_);
     Hold(0.1f);
     Step(60);
     EXPECT_EQ(glow_->HoldState(), c.expected_state);

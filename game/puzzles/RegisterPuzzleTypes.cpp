@@ -20,6 +20,7 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
+#include "game/puzzles/PuzzleItemRevealSurface.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemScreenSpace.h"
@@ -80,6 +81,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemRevealSurface>("PuzzleItemRevealSurface");
   registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
