@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/mechanisms/driven/CogTrainStops.h"
 #include "game/puzzles/families/SegmentMath.h"
 
 namespace cindral {
@@ -75,8 +76,7 @@ void LocalPositionMover::SettleOnCurrentStep() {
     current_step_ = 0;
     if (steps_.empty()) return;
   }
-  for (const Step& s : steps_) s.cog_train.Disengage();
-  steps_[current_step_].cog_train.Engage();
+  CogTrainStops::EngageOnly(steps_, current_step_);
   offset_ = TargetOf(current_step_);
   Place();
   SetEnabled(false);

@@ -27,6 +27,7 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
 namespace cindral {
 
@@ -61,6 +62,9 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogHandle>("CogHandle");
   registry.Register<CogSlider>("CogSlider");
   registry.Register<CogMotor>("CogMotor");
+
+  // The rotation watchers and other scene mechanisms that read or drive these parts.
+  RegisterMechanismSceneTypes(registry);
 }
 
 }  // namespace cindral
