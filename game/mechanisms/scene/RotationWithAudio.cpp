@@ -33,18 +33,11 @@ void RotationWithAudio::Start() {
 }
 
 bool RotationWithAudio::HasPosition(int index) const {
-  return index >= 0 && index < static_cast<int>(positions_.size());
+  return CogTrainStops::Has(positions_, index);
 }
 
 void RotationWithAudio::MoveToPosition(int index) {
-  if (!HasPosition(index)) {
-    engine::Log::Error(engine::Str("RotationWithAudio '", GetGameObject()->Name(), "': position ",
-                                   index, " is not one of its ", positions_.size(), "; ignored"),
-                       this);
-    return;
-  }
-  if (HasPosition(current_position_)) positions_[current_position_].cog_train.Disengage();
-  current_position_ = index;
+  if (!CogTrainStops::MoveTo(positions_, current_position_, index, *this)) return;
   SetEnabled(true);
   if (engine::AudioSource* source = source_.Get()) source->Play();
 }
@@ -82,16 +75,8 @@ void RotationWithAudio::Arrive() {
 }
 
 void RotationWithAudio::SettleOnCurrentPosition() {
-  if (!HasPosition(current_position_)) {
-    engine::Log::Error(engine::Str("RotationWithAudio '", GetGameObject()->Name(),
-                                   "': restored position ", current_position_,
-                                   " is not one of its ", positions_.size(), "; back to the first"),
-                       this);
-    current_position_ = 0;
-    if (positions_.empty()) return;
-  }
+  if (!CogTrainStops::Settle(positions_, current_position_, *this)) return;
   current_angle_ = positions_[current_position_].angle;
-  CogTrainStops::EngageOnly(positions_, current_position_);
   Pose();
   SetEnabled(false);
 }

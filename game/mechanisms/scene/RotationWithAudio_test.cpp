@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/mechanisms/driven/DrivenCog.h"
+#include "game/mechanisms/driven/CogTrainTestSupport.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
 #include "game/save/SceneSaveState.h"
@@ -29,40 +29,25 @@ class RotationWithAudioTest : public testing::FamilyTest {
     source_ = object->AddComponent<engine::AudioSource>();
     source_->SetClip(&turning_);
     auto* wheel = object->AddComponent<RotationWithAudio>();
-    driving_ = Cog("Driving");
-    driven_.clear();
+    trains_.Reset(game_scene_);
     std::vector<RotationWithAudio::Position> positions;
     for (float angle : {0.0f, 90.0f, 350.0f}) {
       RotationWithAudio::Position p;
       p.angle = angle;
-      DrivenCog* driven = Cog("Driven" + std::to_string(driven_.size()));
-      p.cog_train.links = {{driving_, driven}};
-      driven_.push_back(driven);
+      p.cog_train = trains_.Add();
       positions.push_back(p);
     }
     wheel->SetPositions(std::move(positions));
     wheel->SetArrivalClip(&arrival_);
     return wheel;
   }
-  DrivenCog* Cog(const std::string& name) {
-    return engine::GameObject::CreateIn(game_scene_, name)->AddComponent<DrivenCog>();
-  }
-  std::vector<bool> Engaged() const {
-    std::vector<bool> engaged;
-    for (DrivenCog* cog : driven_) {
-      bool found = false;
-      for (const auto& entry : driving_->Driven()) found |= entry.Get() == cog;
-      engaged.push_back(found);
-    }
-    return engaged;
-  }
+  std::vector<bool> Engaged() const { return trains_.Engaged(); }
   static float Pose(const RotationWithAudio* wheel) { return AngleOfPose(wheel, {0, 0, 1}); }
 
   engine::AudioClip turning_{"Turning", 5.0f};
   engine::AudioClip arrival_{"Clunk", 1.0f};
   engine::AudioSource* source_ = nullptr;
-  DrivenCog* driving_ = nullptr;
-  std::vector<DrivenCog*> driven_;
+  testing::StopTrains trains_;
 };
 
 TEST_F(RotationWithAudioTest, ItTurnsTheShortWayWithItsSoundAndEngagesOnArrival) {
@@ -118,7 +103,7 @@ TEST_F(RotationWithAudioTest, ARestoreRestsAtTheSavedPositionWithOnlyItsTrainEng
   std::unique_ptr<SceneSaveState> saved = RegistrationOf(game_scene_)->CaptureScene();
   wheel->MoveToPosition(2);
   Step(5);
-  driving_->Driven().emplace_back(driven_[0]);
+  trains_.EngageByHand(0);
   RegistrationOf(game_scene_)->ApplySceneState(*saved);
   EXPECT_FALSE(wheel->IsMoving());
   EXPECT_EQ(wheel->CurrentPosition(), 1);

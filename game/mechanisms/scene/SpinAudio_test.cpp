@@ -16,15 +16,26 @@ namespace {
 
 using engine::Vector3;
 
-class SpinAudioTest : public testing::DrivenTest {};
+class SpinAudioTest : public testing::DrivenTest {
+ protected:
+  // A spinner with a loop source of its own.
+  SpinAudio* MakeWithLoop() {
+    object_ = MakeDriven();
+    auto* spin = object_->AddComponent<SpinAudio>();
+    loop_ = object_->AddComponent<engine::AudioSource>();
+    loop_->SetClip(&hum_);
+    spin->Audio().loop_source = loop_;
+    return spin;
+  }
+
+  engine::AudioClip hum_{"Hum", 1.0f};
+  engine::GameObject* object_ = nullptr;
+  engine::AudioSource* loop_ = nullptr;
+};
 
 TEST_F(SpinAudioTest, ItSpinsUpAboutItsAxisAndItsLoopFollowsTheSpeed) {
-  engine::GameObject* object = MakeDriven();
-  auto* spin = object->AddComponent<SpinAudio>();
-  auto* loop = object->AddComponent<engine::AudioSource>();
-  engine::AudioClip hum("Hum", 1.0f);
-  loop->SetClip(&hum);
-  spin->Audio().loop_source = loop;
+  SpinAudio* spin = MakeWithLoop();
+  engine::AudioSource* loop = loop_;
   spin->SetAxis(5);  // local -z
   Step(15);          // a quarter second at 720 per second squared: 180 per second
   EXPECT_NEAR(spin->CurrentSpeed(), 180.0f, 1e-3f);
@@ -34,19 +45,15 @@ TEST_F(SpinAudioTest, ItSpinsUpAboutItsAxisAndItsLoopFollowsTheSpeed) {
   EXPECT_TRUE(loop->Loop());
   Step(30);
   EXPECT_FLOAT_EQ(spin->CurrentSpeed(), 360.0f);
-  float before = AngleOfPose(object->GetTransform(), {0, 0, -1});
+  float before = AngleOfPose(object_->GetTransform(), {0, 0, -1});
   Step(15);
-  float after = AngleOfPose(object->GetTransform(), {0, 0, -1});
+  float after = AngleOfPose(object_->GetTransform(), {0, 0, -1});
   EXPECT_NEAR(engine::Mathf::DeltaAngle(before, after), 90.0f, 0.05f);
 }
 
 TEST_F(SpinAudioTest, ATargetOfZeroBringsItToRestAndStopsTheLoopAtSilence) {
-  engine::GameObject* object = MakeDriven();
-  auto* spin = object->AddComponent<SpinAudio>();
-  auto* loop = object->AddComponent<engine::AudioSource>();
-  engine::AudioClip hum("Hum", 1.0f);
-  loop->SetClip(&hum);
-  spin->Audio().loop_source = loop;
+  SpinAudio* spin = MakeWithLoop();
+  engine::AudioSource* loop = loop_;
   Step(40);
   ASSERT_TRUE(loop->IsPlaying());
   spin->SetTargetSpeed(-100.0f);  // below rest: it only stops
