@@ -42,10 +42,10 @@ class CogTrainStops {
   template <class Stop>
   static bool Settle(const std::vector<Stop>& stops, int& current, const engine::Component& mover) {
     if (!Has(stops, current)) {
-      engine::Log::Error(engine::Str(mover.TypeName(), " '", mover.GetGameObject()->Name(),
-                                     "': restored stop ", current, " is not one of its ",
-                                     stops.size(), "; back to the first"),
-                         &mover);
+      engine::Log::Error(
+          engine::Str(mover.TypeName(), " '", mover.GetGameObject()->Name(), "': restored stop ",
+                      current, " is not one of its ", stops.size(), "; back to the first"),
+          &mover);
       current = 0;
       if (stops.empty()) return false;
     }

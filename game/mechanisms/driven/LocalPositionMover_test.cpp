@@ -92,7 +92,8 @@ TEST_F(LocalPositionMoverTest, AStepOutsideTheListIsRefusedAndAnEmptyListIsInert
   EXPECT_EQ(Engaged(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
 
-  auto* empty = engine::GameObject::CreateIn(game_scene_, "Empty")->AddComponent<LocalPositionMover>();
+  auto* empty =
+      engine::GameObject::CreateIn(game_scene_, "Empty")->AddComponent<LocalPositionMover>();
   Step();
   empty->MoveToStep(0);
   Step();

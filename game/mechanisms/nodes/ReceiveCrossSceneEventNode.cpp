@@ -11,8 +11,8 @@ ReceiveCrossSceneEventNode::~ReceiveCrossSceneEventNode() { Unsubscribe(); }
 void ReceiveCrossSceneEventNode::OnEnable() {
   CrossSceneEventManager* manager = CrossSceneEventManager::Instance();
   if (manager == nullptr) {
-    engine::Log::Error("Receive QM event enabled with no cross-scene event manager; it hears nothing",
-                       this);
+    engine::Log::Error(
+        "Receive QM event enabled with no cross-scene event manager; it hears nothing", this);
     return;
   }
   Unsubscribe();
@@ -40,8 +40,7 @@ void ReceiveCrossSceneEventNode::OnEvent(engine::Object*, const std::string& eve
   if (EventReceived.HasHandlers()) Raise(EventReceived, EventArgs{event_name});
 }
 
-void ReceiveCrossSceneEventNode::RegisterType(
-    engine::TypeBuilder<ReceiveCrossSceneEventNode>& t) {
+void ReceiveCrossSceneEventNode::RegisterType(engine::TypeBuilder<ReceiveCrossSceneEventNode>& t) {
   t.Base<engine::GraphEventNode>().Description(kDescription);
 }
 

@@ -24,8 +24,8 @@ class ReceiveCrossSceneEventNodeTest : public testing::SaveTest {
     ASSERT_NE(events_, nullptr);
   }
   ReceiveCrossSceneEventNode* MakeReceiver(engine::Scene* scene) {
-    auto* node = engine::GameObject::CreateIn(scene, "Receiver")
-                     ->AddComponent<ReceiveCrossSceneEventNode>();
+    auto* node =
+        engine::GameObject::CreateIn(scene, "Receiver")->AddComponent<ReceiveCrossSceneEventNode>();
     node->EventReceived.Add(
         [this](engine::Object*, const ReceiveCrossSceneEventNode::EventArgs& args) {
           heard_.push_back(args.EventName());

@@ -13,10 +13,10 @@ void ReceiveInventoryTouchedEvent::OnEnable() {
   auto* receiver = GetComponent<PuzzleItemReceiveInventory>();
   if (receiver == nullptr) {
     if (!missing_logged_) {
-      engine::Log::Error(engine::Str("Receive Inventory Touched Event on '",
-                                     GetGameObject()->Name(),
-                                     "' has no inventory receiver beside it; it never fires"),
-                         this);
+      engine::Log::Error(
+          engine::Str("Receive Inventory Touched Event on '", GetGameObject()->Name(),
+                      "' has no inventory receiver beside it; it never fires"),
+          this);
       missing_logged_ = true;
     }
     return;

@@ -107,8 +107,8 @@ bool RotateToAngleNode::DrivenUpdate() {
 void RotateToAngleNode::Pose(float angle) {
   engine::GameObject* instance = instance_.Get();
   if (instance == nullptr) return;
-  instance->GetTransform()->SetLocalRotation(start_rotation_ *
-                                             engine::Quaternion::AngleAxis(angle, AxisVector(axis_)));
+  instance->GetTransform()->SetLocalRotation(
+      start_rotation_ * engine::Quaternion::AngleAxis(angle, AxisVector(axis_)));
 }
 
 void RotateToAngleNode::OnEnable() { block_.SetOwnerActive(true); }

@@ -12,10 +12,10 @@ engine::Animator* AnimatorIntSaver::Animator() {
   if (animator_.Get() == nullptr) animator_ = GetComponent<engine::Animator>();
   engine::Animator* animator = animator_.Get();
   if (animator == nullptr && !missing_logged_) {
-    engine::Log::Error(engine::Str("AnimatorIntSaver '", GetGameObject()->Name(),
-                                   "': no animator on the object; parameter '", parameter_name_,
-                                   "' not kept"),
-                       this);
+    engine::Log::Error(
+        engine::Str("AnimatorIntSaver '", GetGameObject()->Name(),
+                    "': no animator on the object; parameter '", parameter_name_, "' not kept"),
+        this);
     missing_logged_ = true;
   }
   return animator;

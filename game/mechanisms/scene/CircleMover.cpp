@@ -18,7 +18,9 @@ void CircleMover::Update() {
 
 void CircleMover::RegisterType(engine::TypeBuilder<CircleMover>& t) {
   using C = CircleMover;
-  t.Base<engine::Behaviour>().Field("Radius", &C::radius_).Field("AngularSpeed", &C::angular_speed_);
+  t.Base<engine::Behaviour>()
+      .Field("Radius", &C::radius_)
+      .Field("AngularSpeed", &C::angular_speed_);
 }
 
 }  // namespace cindral

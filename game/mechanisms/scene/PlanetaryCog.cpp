@@ -15,11 +15,11 @@ namespace cindral {
 bool PlanetaryCog::CanRoll() {
   if (own_teeth_ >= 1 && ring_teeth_ >= 1 && centre_.Get() != nullptr) return true;
   if (!setup_logged_) {
-    engine::Log::Error(engine::Str("PlanetaryCog '", GetGameObject()->Name(), "': ", own_teeth_,
-                                   " teeth on a ring of ", ring_teeth_,
-                                   centre_.Get() == nullptr ? " without a centre" : "",
-                                   " take no turn"),
-                       this);
+    engine::Log::Error(
+        engine::Str("PlanetaryCog '", GetGameObject()->Name(), "': ", own_teeth_,
+                    " teeth on a ring of ", ring_teeth_,
+                    centre_.Get() == nullptr ? " without a centre" : "", " take no turn"),
+        this);
     setup_logged_ = true;
   }
   return false;

@@ -12,9 +12,9 @@
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
 #include "game/mechanisms/scene/SpinAudio.h"
+#include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
 #include "game/scenefx/OneShotAudio.h"
-#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 

@@ -71,12 +71,10 @@ TEST_F(OccupancyLockTest, OccupiedOnlyWhenOneObjectIsInEveryHolder) {
     bool occupied;
   };
   const Case cases[] = {
-      {{a, b}, {x, y}, false},  // each in one holder only
-      {{a}, {y, x}, true},
-      {{}, {y}, true},          // no holders: any object counts
-      {{a, b}, {}, false},      // no objects: never
-      {{}, {}, false},
-      {{a, nullptr}, {x}, false},
+      {{a, b}, {x, y}, false},                   // each in one holder only
+      {{a}, {y, x}, true},     {{}, {y}, true},  // no holders: any object counts
+      {{a, b}, {}, false},                       // no objects: never
+      {{}, {}, false},         {{a, nullptr}, {x}, false},
   };
   for (const Case& c : cases) {
     lock_->SetHolders(c.holders);

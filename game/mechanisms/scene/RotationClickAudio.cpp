@@ -60,9 +60,8 @@ bool RotationClickAudio::OutOfEarshot() {
 
 float RotationClickAudio::VolumeAt(float degrees_per_second) const {
   if (!(full_volume_speed_ > 0.0f)) return 1.0f;
-  return engine::Mathf::Lerp(min_volume_, 1.0f,
-                             engine::Mathf::InverseLerp(0.0f, full_volume_speed_,
-                                                        degrees_per_second));
+  return engine::Mathf::Lerp(
+      min_volume_, 1.0f, engine::Mathf::InverseLerp(0.0f, full_volume_speed_, degrees_per_second));
 }
 
 void RotationClickAudio::Update() {

@@ -57,7 +57,7 @@ TEST_F(RotationClickAudioTest, ASteadyTurnClicksOncePerStep) {
 
 TEST_F(RotationClickAudioTest, StepsInsideTheIntervalAreSwallowed) {
   Make(0.5f);
-  Step(40);  // more than the interval since start
+  Step(40);            // more than the interval since start
   TurnAt(300.0f, 18);  // 90 degrees in 0.3 s
   EXPECT_EQ(Plays(click_), 1);
 }

@@ -50,11 +50,10 @@ TEST_F(RotationWatcherTest, AStepIsRaisedOncePerStepAngleAndMovesTheReference) {
     float reference;
   };
   const Case cases[] = {
-      {100, 1, 100},  // one frame, several steps: one event
-      {75, 1, 100},   // back 25: not yet a step
-      {70, 1, 100},   // exactly 30 is no step either
-      {69, 2, 69},
-      {-400, 3, -400},  // total angles, past full turns
+      {100, 1, 100},                   // one frame, several steps: one event
+      {75, 1, 100},                    // back 25: not yet a step
+      {70, 1, 100},                    // exactly 30 is no step either
+      {69, 2, 69},   {-400, 3, -400},  // total angles, past full turns
   };
   for (const Case& c : cases) {
     Turn(c.angle);
@@ -89,9 +88,9 @@ TEST_F(RotationWatcherTest, TheGroupStartsOnlyWhenTheThresholdIsCrossedStrictly)
     bool starts;
   };
   const Case cases[] = {
-      {80, 100, true},   {100, 80, true},  // either way
-      {80, 90, false},   {90, 100, false},  // landing on it and leaving it: lost
-      {450, 20, true},   // total angles: 450 down to 20 passes 90
+      {80, 100, true},  {100, 80, true},   // either way
+      {80, 90, false},  {90, 100, false},  // landing on it and leaving it: lost
+      {450, 20, true},                     // total angles: 450 down to 20 passes 90
       {91, 400, false},
   };
   for (const Case& c : cases) {
