@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -627,6 +628,60 @@ TEST_F(LeaveAreaTest, UnansweredTheQuestionLeavesTheAreaForItsExitFace) {
   EXPECT_EQ(controller_->CurrentFace(), hub_);
   EXPECT_FALSE(panel_->IsShowing());
   EXPECT_EQ(slots_->LevelIndex(), -1);
+}
+
+TEST_F(LeaveAreaTest, ThePanelPullsTheCameraBackOrUpward) {
+  EnterGarden();
+  engine::Transform* rig = driver_->GetTransform();
+  ASSERT_NE(driver_->Limits(), nullptr);
+  Vector3 back = -driver_->Limits()->GetTransform()->Forward();
+  for (bool upward : {false, true}) {
+    SCOPED_TRACE(upward);
+    Vector3 start = rig->Position();
+    panel_->Show(upward);
+    ASSERT_TRUE(StepUntil([this] { return panel_->Timer() >= 1.2f; }, 200));
+    Vector3 moved = rig->Position() - start;
+    if (upward) {
+      EXPECT_GT(moved.y, 3.0f);
+      EXPECT_NEAR(Vector3::Dot(moved, back), 0.0f, 0.5f);
+      EXPECT_LT(rig->Forward().y, -0.5f);  // looking down
+    } else {
+      EXPECT_GT(Vector3::Dot(moved, back), 3.0f);
+      EXPECT_NEAR(moved.y, 0.0f, 0.5f);
+    }
+    EXPECT_FALSE(TapScreen());
+    ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled() && driver_->IsIdle(); }, 400));
+    ASSERT_TRUE(StepUntil([&] { return (rig->Position() - start).Magnitude() < 0.05f; }, 400));
+  }
+}
+
+TEST_F(LeaveAreaTest, EachShowAsksForOneSaveAndTheFaceOrTheControllerArmsTheNext) {
+  EnterGarden();
+  Face* face = controller_->CurrentFace();
+  PinchBack();
+  ASSERT_TRUE(panel_->IsShowing());
+  EXPECT_FALSE(panel_->Requested()) << "asked at the show";
+  struct Case {
+    const char* what;
+    std::function<void()> arm;
+    bool armed;
+  };
+  const Case cases[] = {
+      {"nothing arms it", [] {}, false},
+      {"the face loses the focus", [face] { face->OnUnfocused.Invoke(face); }, true},
+      {"the controller sets it", [this] { panel_->SetRequested(true); }, true},
+  };
+  for (const Case& c : cases) {
+    Step(40);
+    EXPECT_FALSE(TapScreen());
+    ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 120));
+    c.arm();
+    EXPECT_EQ(panel_->Requested(), c.armed) << c.what;
+    panel_->SetFace(face);
+    PinchBack();
+    ASSERT_TRUE(panel_->IsShowing()) << c.what;
+    EXPECT_FALSE(panel_->Requested()) << c.what;
+  }
 }
 
 // ---- without the persistent services ----
