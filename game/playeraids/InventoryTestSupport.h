@@ -213,7 +213,8 @@ class InventoryTest : public PuzzleTest {
   // A UI text under the parent that shows a key through the localiser.
   static LocalizeText* MakeLocalizedText(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
-    object->AddComponent<engine::Text>();
+    // Not a raycast target: a box left showing (no hide clip here) must not catch touches.
+    object->AddComponent<engine::Text>()->SetRaycastTarget(false);
     return object->AddComponent<LocalizeText>();
   }
   static std::string ShownText(engine::GameObject* parent) {
