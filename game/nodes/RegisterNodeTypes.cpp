@@ -1,5 +1,10 @@
 #include "game/nodes/RegisterNodeTypes.h"
 
+#include "game/nodes/CutsceneAudioEventClip.h"
+#include "game/nodes/CutsceneCrossSceneEventClip.h"
+#include "game/nodes/CutsceneFadeClip.h"
+#include "game/nodes/CutsceneGogglesClip.h"
+#include "game/nodes/CutsceneVisibilityClip.h"
 #include "game/nodes/FadeNode.h"
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/nodes/LogicalAndNode.h"
@@ -27,6 +32,12 @@ void RegisterNodeTypes(engine::TypeRegistry& registry) {
   registry.Register<SubLevelLoadedEvent>("SubLevelLoadedEvent");
   registry.Register<SubLevelLockEvent>("SubLevelLockEvent");
   registry.Register<UScriptStateSaver>("UScriptStateSaver");
+  // The game's cutscene clips.
+  registry.Register<CutsceneAudioEventClip>("CutsceneAudioEventClip");
+  registry.Register<CutsceneFadeClip>("CutsceneFadeClip");
+  registry.Register<CutsceneCrossSceneEventClip>("CutsceneCrossSceneEventClip");
+  registry.Register<CutsceneGogglesClip>("CutsceneGogglesClip");
+  registry.Register<CutsceneVisibilityClip>("CutsceneVisibilityClip");
   SavedStateRegistry::Global().Register<UScriptStateSaverState>("UScriptStateSaverState");
 }
 

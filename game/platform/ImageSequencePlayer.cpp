@@ -17,6 +17,7 @@ void ImageSequencePlayer::Play() {
 void ImageSequencePlayer::RegisterType(engine::TypeBuilder<ImageSequencePlayer>& t) {
   t.Base<engine::Behaviour>()
       .Field("playOnStart", &ImageSequencePlayer::play_on_start_)
+      .Field("loopOnly", &ImageSequencePlayer::loop_only_)
       .Message("Play", &ImageSequencePlayer::Play);
 }
 

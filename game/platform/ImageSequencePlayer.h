@@ -19,11 +19,15 @@ class ImageSequencePlayer : public engine::Behaviour {
   int CurrentSheet() const { return current_sheet_; }
   float PhaseStart() const { return phase_start_; }
   void SetPlayOnStart(bool play) { play_on_start_ = play; }
+  // While set, only the loop is played: preloading skips the intro frames.
+  bool LoopOnly() const { return loop_only_; }
+  void SetLoopOnly(bool loop_only) { loop_only_ = loop_only; }
 
   static void RegisterType(engine::TypeBuilder<ImageSequencePlayer>& t);
 
  private:
   bool play_on_start_ = true;
+  bool loop_only_ = false;
   float phase_start_ = 0.0f;
   int current_sheet_ = -1;
 };

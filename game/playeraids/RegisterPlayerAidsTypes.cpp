@@ -20,6 +20,7 @@
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
 #include "game/playeraids/PostFXStackMirror.h"
+#include "game/playeraids/ScriptedEffectSwitch.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -31,6 +32,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
   registry.Register<GogglesReactiveBase>("GogglesReactiveBase");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
+  registry.Register<ScriptedEffectSwitch>("ScriptedEffectSwitch");
+  SavedStateRegistry::Global().Register<ScriptedEffectSwitchState>("ScriptedEffectSwitchState");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");

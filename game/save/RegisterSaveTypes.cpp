@@ -1,5 +1,7 @@
 #include "game/save/RegisterSaveTypes.h"
 
+#include "game/save/AnimationPlayableSaver.h"
+#include "game/save/AnimationSaver.h"
 #include "game/save/AreaAssetList.h"
 #include "game/save/AreaSecondaryAssetList.h"
 #include "game/save/ComponentEnabledSaver.h"
@@ -20,6 +22,8 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   registry.Register<SaveSlotManager>("SaveSlotManager");
   registry.Register<TransformSaver>("TransformSaver");
   registry.Register<ComponentEnabledSaver>("ComponentEnabledSaver");
+  registry.Register<AnimationSaver>("AnimationSaver");
+  registry.Register<AnimationPlayableSaver>("AnimationPlayableSaver");
   registry.Register<SaveableEnabledBase>("SaveableEnabledBase");
   registry.Register<AreaAssetList>("AreaAssetList");
   registry.Register<AreaSecondaryAssetList>("AreaSecondaryAssetList");
@@ -27,6 +31,8 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<TransformSaverState>("TransformSaverState");
   records.Register<ComponentEnabledSaverState>("ComponentEnabledSaverState");
+  records.Register<AnimationSaverState>("AnimationSaverState");
+  records.Register<AnimationPlayableSaverState>("AnimationPlayableSaverState");
   records.Register<SaveableEnabledState>("SaveableEnabledState");
 }
 
