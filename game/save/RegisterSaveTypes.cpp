@@ -5,6 +5,7 @@
 #include "game/save/AreaAssetList.h"
 #include "game/save/AreaSecondaryAssetList.h"
 #include "game/save/ComponentEnabledSaver.h"
+#include "game/save/LightPresetBlender.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
@@ -25,6 +26,7 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   registry.Register<AnimationSaver>("AnimationSaver");
   registry.Register<AnimationPlayableSaver>("AnimationPlayableSaver");
   registry.Register<SaveableEnabledBase>("SaveableEnabledBase");
+  registry.Register<LightPresetBlender>("LightPresetBlender");
   registry.Register<AreaAssetList>("AreaAssetList");
   registry.Register<AreaSecondaryAssetList>("AreaSecondaryAssetList");
 
@@ -34,6 +36,7 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   records.Register<AnimationSaverState>("AnimationSaverState");
   records.Register<AnimationPlayableSaverState>("AnimationPlayableSaverState");
   records.Register<SaveableEnabledState>("SaveableEnabledState");
+  records.Register<LightPresetState>("LightPresetState");
 }
 
 }  // namespace cindral
