@@ -83,7 +83,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
     command.source = NameOf(source);
     command.destination = NameOf(destination);
     command.has_material = true;
-    command.material = material->Snapshot();
+    material->SnapshotInto(command.material);
     command.pass = p;
   }
 }
@@ -113,7 +113,7 @@ void Graphics::DrawTexture(const Rect& screen_rect, Texture* texture, const Rect
   command.pass = pass;
   if (material != nullptr) {
     command.has_material = true;
-    command.material = material->Snapshot();
+    material->SnapshotInto(command.material);
   }
 }
 

@@ -4,6 +4,43 @@
 
 namespace engine {
 
+namespace {
+
+// A command as new, keeping what its strings and lists have allocated.
+void Reset(GraphicsCommand& c, GraphicsCommandKind kind) {
+  c.kind = kind;
+  c.frame = 0;
+  c.camera.clear();
+  c.source.clear();
+  c.destination.clear();
+  c.has_material = false;
+  MaterialSnapshot& m = c.material;
+  m.material.clear();
+  m.shader.clear();
+  m.render_queue = 0;
+  m.floats.clear();
+  m.vectors.clear();
+  m.textures.clear();
+  m.keywords.clear();
+  c.pass = -1;
+  c.screen_rect = Rect();
+  c.source_rect = Rect();
+  c.color = Color();
+  c.matrix = Matrix4x4();
+  c.mode = 0;
+  c.vertices.clear();
+  c.radius = 0.0f;
+  c.detail.clear();
+  c.drawn.clear();
+}
+
+}  // namespace
+
+void GraphicsLog::Clear() {
+  for (GraphicsCommand& c : commands_) spare_.push_back(std::move(c));
+  commands_.clear();
+}
+
 GraphicsLog* GraphicsLog::Current() {
   World* world = World::Current();
   return world != nullptr ? &world->Module<GraphicsLog>() : nullptr;
@@ -20,11 +57,17 @@ GraphicsCommand& GraphicsLog::Record(GraphicsCommandKind kind) {
   }
   int frame = Time::FrameCount();
   if (frame != log->frame_) {
-    log->commands_.clear();
+    log->Clear();
     log->frame_ = frame;
   }
-  GraphicsCommand& command = log->commands_.emplace_back();
-  command.kind = kind;
+  if (log->spare_.empty()) {
+    log->commands_.emplace_back();
+  } else {
+    log->commands_.push_back(std::move(log->spare_.back()));
+    log->spare_.pop_back();
+  }
+  GraphicsCommand& command = log->commands_.back();
+  Reset(command, kind);
   command.frame = frame;
   command.camera = log->rendering_camera_;
   return command;

@@ -59,7 +59,9 @@ class GraphicsLog : public WorldModule {
   const std::vector<GraphicsCommand>& Commands() const { return commands_; }
   // Only those of one kind, in order.
   std::vector<const GraphicsCommand*> OfKind(GraphicsCommandKind kind) const;
-  void Clear() { commands_.clear(); }
+  // Empties the log. The commands' buffers are kept for the next frame's, so a steady frame
+  // records without allocating.
+  void Clear();
 
   // The camera whose render is running, named in what is recorded meanwhile.
   void SetRenderingCamera(std::string name) { rendering_camera_ = std::move(name); }
@@ -67,6 +69,7 @@ class GraphicsLog : public WorldModule {
 
  private:
   std::vector<GraphicsCommand> commands_;
+  std::vector<GraphicsCommand> spare_;  // cleared commands, reused by Record
   std::string rendering_camera_;
   int frame_ = -1;
 };

@@ -9,6 +9,8 @@
 #include "engine/render/Handheld.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -169,6 +171,47 @@ TEST_F(GraphicsTest, TheLogHoldsOneFrame) {
   material_->SetPass(0);
   EXPECT_TRUE(Of(GraphicsCommandKind::kShaderCacheClear).empty());
   EXPECT_EQ(Handheld::ShaderCacheClearCount(), 1);
+}
+
+TEST_F(GraphicsTest, AReusedCommandKeepsNothingOfTheFrameBefore) {
+  RenderTexture source(2, 2), destination(2, 2);
+  source.SetName("A source with a name past the short-string buffer");
+  destination.SetName("Destination");
+  Texture2D dust(2, 2);
+  dust.SetName("Dust");
+  material_->SetTexture("_DustTex", &dust);
+  material_->EnableKeyword("HDR");
+  Graphics::Blit(&source, &destination, material_.get(), -1);
+  Graphics::DrawTexture(Rect(1, 2, 3, 4), &dust, material_.get(), 2);
+  Step();
+  Graphics::Blit(&destination, nullptr);
+  Shader plain("Plain");
+  Material unset(&plain);
+  unset.SetName("Unset");
+  Graphics::Blit(&destination, nullptr, &unset, 0);
+  Graphics::DrawTexture(Rect(5, 6, 7, 8), nullptr, nullptr);
+  const std::vector<GraphicsCommand>& commands = GraphicsLog::Current()->Commands();
+  ASSERT_EQ(commands.size(), 3u);
+  const GraphicsCommand& copy = commands[0];
+  EXPECT_EQ(copy.kind, GraphicsCommandKind::kBlit);
+  EXPECT_EQ(copy.source, "Destination");
+  EXPECT_EQ(copy.destination, "");
+  EXPECT_FALSE(copy.has_material);
+  EXPECT_EQ(copy.pass, -1);
+  EXPECT_TRUE(copy.material.material.empty());
+  EXPECT_TRUE(copy.material.textures.empty());
+  EXPECT_TRUE(copy.material.keywords.empty());
+  EXPECT_TRUE(copy.vertices.empty());
+  EXPECT_EQ(copy.frame, Time::FrameCount());
+  const GraphicsCommand& drawn = commands[1];
+  EXPECT_EQ(drawn.material.material, "Unset");
+  EXPECT_EQ(drawn.material.shader, "Plain");
+  EXPECT_EQ(drawn.material.Texture("_DustTex"), nullptr);
+  EXPECT_FALSE(drawn.material.HasKeyword("HDR"));
+  EXPECT_FLOAT_EQ(drawn.material.Float("_Amount", -1.0f), -1.0f);
+  EXPECT_FALSE(commands[2].has_material);
+  EXPECT_EQ(commands[2].screen_rect, Rect(5, 6, 7, 8));
+  EXPECT_EQ(commands[2].source, "");
 }
 
 TEST_F(GraphicsTest, GizmosAreLoggedInTheShippedPlayerNever) {

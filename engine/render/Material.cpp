@@ -267,26 +267,46 @@ bool Material::SetPass(int pass) {
   }
   GraphicsCommand& command = GraphicsLog::Record(GraphicsCommandKind::kSetPass);
   command.has_material = true;
-  command.material = Snapshot();
+  SnapshotInto(command.material);
   command.pass = pass;
   return true;
 }
 
 MaterialSnapshot Material::Snapshot() const {
   MaterialSnapshot out;
+  SnapshotInto(out);
+  return out;
+}
+
+void Material::SnapshotInto(MaterialSnapshot& out) const {
   out.material = Name();
   const Shader* shader = shader_.Get();
-  out.shader = shader != nullptr ? shader->Name() : std::string();
+  if (shader != nullptr) {
+    out.shader = shader->Name();
+  } else {
+    out.shader.clear();
+  }
   out.render_queue = RenderQueue();
-  out.floats = floats_;
-  out.vectors = vectors_;
-  for (const TextureSlot& t : textures_) {
+  out.floats.assign(floats_.begin(), floats_.end());
+  out.vectors.assign(vectors_.begin(), vectors_.end());
+  out.textures.resize(textures_.size());
+  for (size_t i = 0; i < textures_.size(); ++i) {
+    const TextureSlot& t = textures_[i];
     const Texture* texture = t.texture.Get();
-    out.textures.push_back(
-        {t.id, texture != nullptr ? texture->Name() : std::string(), t.offset, t.scale});
+    MaterialSnapshot::TextureValue& value = out.textures[i];
+    value.id = t.id;
+    if (texture != nullptr) {
+      value.texture = texture->Name();
+    } else {
+      value.texture.clear();
+    }
+    value.offset = t.offset;
+    value.scale = t.scale;
   }
   if (shader != nullptr) {
-    for (const ShaderProperty& p : shader->Properties()) {
+    const std::vector<ShaderProperty>& properties = shader->Properties();
+    for (size_t i = 0; i < properties.size(); ++i) {
+      const ShaderProperty& p = properties[i];
       int id = Shader::PropertyToID(p.name);
       if (p.IsFloatLike() && FindValue(floats_, id) == nullptr)
         out.floats.emplace_back(id, p.value);
@@ -294,8 +314,7 @@ MaterialSnapshot Material::Snapshot() const {
         out.vectors.emplace_back(id, p.vector);
     }
   }
-  out.keywords = keywords_;
-  return out;
+  out.keywords.assign(keywords_.begin(), keywords_.end());
 }
 
 void Material::NamedFloat::RegisterStruct(StructBuilder<NamedFloat>& s) {

@@ -155,6 +155,8 @@ class Material : public Object {
 
   // Every value set, with the shader's defaults for the rest of what it declares.
   MaterialSnapshot Snapshot() const;
+  // The same into an existing snapshot, reusing what it has allocated.
+  void SnapshotInto(MaterialSnapshot& out) const;
 
   static void RegisterType(TypeBuilder<Material>& t);
 

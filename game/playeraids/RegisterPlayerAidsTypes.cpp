@@ -1,9 +1,12 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
+#include "game/playeraids/CompareGogglesStateNode.h"
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/playeraids/GogglesNullSymbol.h"
 #include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/GogglesVisibility.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
@@ -20,6 +23,9 @@
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
 #include "game/playeraids/PostFXStackMirror.h"
+#include "game/playeraids/PrefabSpawner.h"
+#include "game/playeraids/RealTimeMover.h"
+#include "game/playeraids/ReceiverTriggerVolume.h"
 #include "game/playeraids/ScriptedEffectSwitch.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
@@ -31,6 +37,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<GogglesSavedState>("GogglesSavedState");
   registry.Register<GogglesOverlayEffect>("GogglesOverlayEffect");
   registry.Register<GogglesReactiveBase>("GogglesReactiveBase");
+  registry.Register<GogglesVisibility>("GogglesVisibility");
+  registry.Register<CompareGogglesStateNode>("CompareGogglesStateNode");
+  registry.Register<GogglesNullSymbol>("GogglesNullSymbol");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
   registry.Register<ScriptedEffectSwitch>("ScriptedEffectSwitch");
   SavedStateRegistry::Global().Register<ScriptedEffectSwitchState>("ScriptedEffectSwitchState");
@@ -56,6 +65,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
 
   registry.Register<ImageFlashFX>("ImageFlashFX");
   registry.Register<FullScreenMoviePlayer>("FullScreenMoviePlayer");
+  registry.Register<PrefabSpawner>("PrefabSpawner");
+  registry.Register<ReceiverTriggerVolume>("ReceiverTriggerVolume");
+  registry.Register<RealTimeMover>("RealTimeMover");
 }
 
 }  // namespace cindral

@@ -11,17 +11,24 @@
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
+#include "game/puzzles/PuzzleItemMagnet.h"
+#include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/PuzzleItemTapEvents.h"
+#include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AudioEmitter.h"
+#include "game/scenefx/ColliderToggle.h"
 #include "game/scenefx/LinkedActivator.h"
+#include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
 
@@ -40,17 +47,27 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
+  registry.Register<PuzzleItemMagnet>("PuzzleItemMagnet");
+  registry.Register<PuzzleItemMagnetMazeSlider>("PuzzleItemMagnetMazeSlider");
+  registry.Register<AudioEmitter>("AudioEmitter");
+  registry.Register<ColliderToggle>("ColliderToggle");
+  registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+  registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
+  registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
 
   // Bases before the records derived from them.
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PuzzleItemState>("PuzzleItemState");
   records.Register<ButtonState>("ButtonState");
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
+  records.Register<MagnetMazeState>("MagnetMazeState");
+  records.Register<AudioEmitterState>("AudioEmitterState");
+  records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");

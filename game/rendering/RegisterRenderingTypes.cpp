@@ -1,5 +1,6 @@
 #include "game/rendering/RegisterRenderingTypes.h"
 
+#include "game/rendering/AmountScreenEffect.h"
 #include "game/rendering/AnimationClipForwarder.h"
 #include "game/rendering/AnimationClipHost.h"
 #include "game/rendering/BlitPostEffect.h"
@@ -10,6 +11,7 @@
 #include "game/rendering/ColourCorrectionCurves.h"
 #include "game/rendering/ColourCorrectionLut.h"
 #include "game/rendering/GammaEffect.h"
+#include "game/rendering/ImageEffectBase.h"
 #include "game/rendering/NoiseImageEffect.h"
 #include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/PortalCameraRig.h"
@@ -22,6 +24,7 @@
 #include "game/rendering/PostFXToggleFollower.h"
 #include "game/rendering/ProgressiveBlurCapture.h"
 #include "game/rendering/QMPostFXStack.h"
+#include "game/rendering/QualityShaderMaxLodSetter.h"
 #include "game/rendering/ScreenOverlayFX.h"
 #include "game/rendering/ScryingPortal.h"
 #include "game/rendering/ShaderMaxLodSetter.h"
@@ -50,6 +53,8 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ScreenOverlayFX>("ScreenOverlayFX");
   registry.Register<BlitPostEffect>("BlitPostEffect");
   registry.Register<OverlayBlitEffect>("OverlayBlitEffect");
+  registry.Register<ImageEffectBase>("ImageEffectBase");
+  registry.Register<AmountScreenEffect>("AmountScreenEffect");
 
   registry.Register<PortalSurface>("PortalSurface");
   registry.Register<PortalDestination>("PortalDestination");
@@ -63,6 +68,7 @@ void RegisterRenderingTypes(engine::TypeRegistry& registry) {
   registry.Register<ShaderWarmup>("ShaderWarmup");
   registry.Register<ShaderWarmupTarget>("ShaderWarmupTarget");
   registry.Register<ShaderMaxLodSetter>("ShaderMaxLodSetter");
+  registry.Register<QualityShaderMaxLodSetter>("QualityShaderMaxLodSetter");
   registry.Register<BloomFX>("BloomFX");
   registry.Register<BloomOptimisedFX>("BloomOptimisedFX");
   registry.Register<ColourCorrectionCurves>("ColourCorrectionCurves");

@@ -17,6 +17,8 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/rendering/AnimationClipHost.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/QualityShaderMaxLodSetter.h"
 #include "game/rendering/ShaderMaxLodSetter.h"
 #include "game/rendering/ShaderWarmupTarget.h"
 
@@ -110,6 +112,47 @@ TEST_F(ShaderWarmupTest, TheLodSetterCapsTheSharedShader) {
   setter->Apply(100);
   EXPECT_EQ(shader_.MaximumLOD(), 250);
   EXPECT_TRUE(Logged().Contains("no shader at material 5"));
+}
+
+TEST_F(ShaderWarmupTest, TheQualitySetterCapsOnlyWhenAChosenConditionHolds) {
+  struct Case {
+    const char* name;
+    bool conditional, when_goggles_off, when_low_end, when_no_dof;
+    bool goggles_off, low_end;
+    DepthOfFieldLevel dof;
+    bool capped;
+  };
+  const Case cases[] = {
+      {"unconditional", false, false, false, false, false, false, DepthOfFieldLevel::kFull, true},
+      {"no condition chosen", true, false, false, false, true, true, DepthOfFieldLevel::kOff,
+       false},
+      {"eyepiece effect off", true, true, false, false, true, false, DepthOfFieldLevel::kFull,
+       true},
+      {"eyepiece effect on", true, true, false, false, false, true, DepthOfFieldLevel::kOff, false},
+      {"low end", true, false, true, false, false, true, DepthOfFieldLevel::kFull, true},
+      {"no depth of field", true, false, false, true, false, false, DepthOfFieldLevel::kOff, true},
+      {"low depth of field", true, false, false, true, false, false, DepthOfFieldLevel::kLow,
+       false},
+      {"one of several", true, true, true, true, false, false, DepthOfFieldLevel::kOff, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shader_.SetMaximumLOD(600);
+    GraphicsSettingsData& settings = GraphicsQualitySettings::Current();
+    settings.goggles_effect_off = c.goggles_off;
+    settings.low_end = c.low_end;
+    settings.depth_of_field_level = c.dof;
+    GameObject* object = Target(c.name, true, {});
+    auto* setter = object->AddComponent<QualityShaderMaxLodSetter>();
+    setter->SetMaxLod(150);
+    setter->SetConditional(c.conditional);
+    setter->SetWhenEyepieceEffectOff(c.when_goggles_off);
+    setter->SetWhenLowEnd(c.when_low_end);
+    setter->SetWhenNoDepthOfField(c.when_no_dof);
+    Step();
+    EXPECT_EQ(shader_.MaximumLOD(), c.capped ? 150 : 600);
+    engine::DestroyImmediate(object);
+  }
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsLog.h"
+#include "engine/render/HideFlags.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/rendering/AmountScreenEffect.h"
 #include "game/rendering/BlitPostEffect.h"
 #include "game/rendering/OverlayBlitEffect.h"
 #include "game/rendering/ScreenOverlayFX.h"
@@ -36,6 +39,55 @@ class SmallBlitEffectsTest : public engine::testing::EngineTest {
 
   std::unique_ptr<engine::Shader> shader_;
 };
+
+TEST_F(SmallBlitEffectsTest, TheAmountEffectDrawsTheSquaredAmountThroughAllPasses) {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->AddComponent<engine::Camera>();
+  auto* effect = eye->AddComponent<AmountScreenEffect>();
+  effect->SetShader(shader_.get());
+  effect->SetAmount(0.5f);
+  Step();
+  EXPECT_TRUE(effect->Enabled());
+  auto blits = engine::GraphicsLog::Current()->OfKind(engine::GraphicsCommandKind::kBlit);
+  ASSERT_EQ(blits.size(), 4u) << "one draw a pass";
+  for (size_t i = 0; i < blits.size(); ++i) {
+    ASSERT_TRUE(blits[i]->has_material);
+    EXPECT_EQ(blits[i]->pass, static_cast<int>(i));
+    EXPECT_FLOAT_EQ(blits[i]->material.Float(AmountScreenEffect::kAmountProperty), 0.25f);
+  }
+  EXPECT_EQ(effect->GetMaterial()->GetHideFlags(), engine::kDontSave);
+}
+
+TEST_F(SmallBlitEffectsTest, TheAmountEffectSwitchesOffWhereItCannotRun) {
+  struct Case {
+    const char* name;
+    bool device_effects;
+    bool has_shader;
+    bool shader_supported;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no image effects", false, true, true, "the device has no image effects"},
+      {"no shader", true, false, true, "no shader; switched off"},
+      {"unsupported shader", true, true, false, "the shader Blit is not supported"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GraphicsProfile profile;
+    profile.supports_image_effects = c.device_effects;
+    engine::SystemInfo::SetGraphics(profile);
+    shader_->SetSupported(c.shader_supported);
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>();
+    auto* effect = eye->AddComponent<AmountScreenEffect>();
+    if (c.has_shader) effect->SetShader(shader_.get());
+    Step();
+    EXPECT_FALSE(effect->Enabled());
+    EXPECT_TRUE(Logged().Contains(c.logged));
+    EXPECT_EQ(LastBlit(), nullptr) << "nothing drawn through the effect";
+    engine::DestroyImmediate(eye);
+  }
+}
 
 TEST_F(SmallBlitEffectsTest, TheOverlayPicksItsVariantByTheScreenShape) {
   struct Case {

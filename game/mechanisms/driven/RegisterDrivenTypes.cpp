@@ -13,11 +13,20 @@
 #include "game/mechanisms/driven/DrivenRotationSpeedClamped.h"
 #include "game/mechanisms/driven/DrivenSegmentRelay.h"
 #include "game/mechanisms/driven/DrivenSegmentRelayBetweenPoints.h"
+#include "game/mechanisms/driven/LocalPositionMover.h"
 #include "game/mechanisms/driven/RotationDrivenAnimation.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationOnChange.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/RotationDrivenMaterial.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
+#include "game/mechanisms/driven/TranslationDrivenAnimation.h"
+#include "game/mechanisms/driven/TranslationDrivenAnimationPlayable.h"
+#include "game/mechanisms/driven/TranslationDrivenAudio.h"
+#include "game/mechanisms/driven/TranslationDrivenBase.h"
+#include "game/mechanisms/driven/TranslationDrivenRotation.h"
+#include "game/mechanisms/driven/TranslationDrivenSlider.h"
+#include "game/mechanisms/driven/TranslationDrivenTranslation.h"
+#include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
 
 namespace cindral {
 
@@ -30,6 +39,16 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<RotationDrivenAnimationPlayable>("RotationDrivenAnimationPlayable");
   registry.Register<RotationDrivenTranslation>("RotationDrivenTranslation");
   registry.Register<RotationDrivenMaterial>("RotationDrivenMaterial");
+  registry.Register<TranslationDrivenBase>("TranslationDrivenBase");
+  registry.Register<TranslationDrivenAnimation>("TranslationDrivenAnimation");
+  registry.Register<TranslationDrivenAnimationPlayable>("TranslationDrivenAnimationPlayable");
+  registry.Register<TranslationDrivenAudio>("TranslationDrivenAudio");
+  registry.Register<TranslationDrivenRotation>("TranslationDrivenRotation");
+  registry.Register<TranslationDrivenTranslation>("TranslationDrivenTranslation");
+  registry.Register<TranslationDrivenTranslationFlattened>(
+      "TranslationDrivenTranslationFlattened");
+  registry.Register<TranslationDrivenSlider>("TranslationDrivenSlider");
+  registry.Register<LocalPositionMover>("LocalPositionMover");
   registry.Register<DrivenRotation>("DrivenRotation");
   registry.Register<DrivenRotationScaled>("DrivenRotationScaled");
   registry.Register<DrivenRotationScaledAbsolute>("DrivenRotationScaledAbsolute");

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -22,8 +21,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-
-Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
 
 bool IsNearZero(const Vector3& v, float tolerance) {
   return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance && std::fabs(v.z) <= tolerance;
@@ -143,16 +140,10 @@ void PuzzleItemNotchedSlider::OnTouchMove(TouchRecord& touch) {
   if (camera == nullptr) return;
   Transform* parent = GetTransform()->Parent();
   Vector3 a = parent != nullptr ? parent->TransformDirection(axis_) : axis_;
-  engine::Plane plane;
-  if (!SlideMath::DragPlane(a, camera->GetTransform()->Forward(), GetTransform()->Position(),
-                            plane))
+  float moved = 0.0f;
+  if (!SlideMath::DragAlongAxis(*camera, a, GetTransform()->Position(), touch.PixelPosition(),
+                                touch.PreviousPixelPosition(), moved))
     return;
-  engine::Ray now = camera->ScreenPointToRay(PixelPoint(touch.PixelPosition()));
-  engine::Ray before = camera->ScreenPointToRay(PixelPoint(touch.PreviousPixelPosition()));
-  float d_now = 0.0f;
-  float d_before = 0.0f;
-  if (!plane.Raycast(now, d_now) || !plane.Raycast(before, d_before)) return;
-  float moved = Vector3::Dot(a, now.GetPoint(d_now) - before.GetPoint(d_before));
   // A frame that takes no time moves nothing.
   velocity_ = axis_ * SlideMath::SpeedFor(moved, engine::Time::DeltaTime());
 }

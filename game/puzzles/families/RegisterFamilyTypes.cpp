@@ -19,6 +19,8 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
+#include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
@@ -45,6 +47,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<CollidingSliderWithGravityState>("CollidingSliderWithGravityState");
   records.Register<Drag2DState>("Drag2DState");
   records.Register<PuzzleItemPlaceItemState>("PuzzleItemPlaceItemState");
+  records.Register<PuzzleItemRotateButtonState>("PuzzleItemRotateButtonState");
 
   registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
   registry.Register<PuzzleItemFreeRotate>("PuzzleItemFreeRotate");
@@ -65,6 +68,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
+  registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
+  registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
 namespace cindral {
 
 bool SlideMath::DragPlane(const Vector3& world_axis, const Vector3& camera_forward,
@@ -10,6 +13,20 @@ bool SlideMath::DragPlane(const Vector3& world_axis, const Vector3& camera_forwa
   Vector3 normal = Vector3::Cross(world_axis, side);
   if (normal.Magnitude() <= Vector3::kEpsilon) return false;
   plane = engine::Plane(normal, position);
+  return true;
+}
+
+bool SlideMath::DragAlongAxis(const engine::Camera& camera, const Vector3& world_axis,
+                              const Vector3& position, const engine::Vector2& pixel_now,
+                              const engine::Vector2& pixel_before, float& moved) {
+  engine::Plane plane;
+  if (!DragPlane(world_axis, camera.GetTransform()->Forward(), position, plane)) return false;
+  engine::Ray now = camera.ScreenPointToRay(Vector3(pixel_now.x, pixel_now.y, 0.0f));
+  engine::Ray before = camera.ScreenPointToRay(Vector3(pixel_before.x, pixel_before.y, 0.0f));
+  float d_now = 0.0f;
+  float d_before = 0.0f;
+  if (!plane.Raycast(now, d_now) || !plane.Raycast(before, d_before)) return false;
+  moved = Vector3::Dot(world_axis, now.GetPoint(d_now) - before.GetPoint(d_before));
   return true;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/math/Plane.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace cindral {
 
@@ -16,6 +21,13 @@ class SlideMath {
   // the view, so there is no such plane.
   static bool DragPlane(const Vector3& world_axis, const Vector3& camera_forward,
                         const Vector3& position, engine::Plane& plane);
+
+  // How far a finger moved along the world slide axis between two pixel positions, both cast
+  // through the camera onto the drag plane through `position`. False (moved unchanged) when
+  // there is no drag plane or a ray misses it.
+  static bool DragAlongAxis(const engine::Camera& camera, const Vector3& world_axis,
+                            const Vector3& position, const engine::Vector2& pixel_now,
+                            const engine::Vector2& pixel_before, float& moved);
 
   // Speed along the axis that covers `distance` in one frame; 0 for a frame that takes no time.
   static float SpeedFor(float distance, float delta_time);
