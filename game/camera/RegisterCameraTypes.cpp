@@ -37,6 +37,7 @@
 #include "game/rendering/PostFXEffect.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
@@ -85,6 +86,7 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
   registry.Register<PlaySavedAnimationNode>("PlaySavedAnimationNode");
+  registry.Register<FadeAnimationEventSource>("FadeAnimationEventSource");
   registry.Register<ThreeStateMotion>("ThreeStateMotion");
   registry.Register<MessageBox>("MessageBox");
   registry.Register<FoundItemPopup>("FoundItemPopup");
