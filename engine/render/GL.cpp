@@ -1,6 +1,7 @@
 #include "engine/render/GL.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -104,7 +105,8 @@ void GL::End() {
   command.mode = s->mode;
   command.matrix = s->projection * s->model_view;
   command.color = s->color;
-  command.vertices = std::move(s->vertices);
+  // Swapped, not moved: both buffers keep their room for the next strip.
+  std::swap(command.vertices, s->vertices);
   s->vertices.clear();
 }
 

@@ -34,6 +34,7 @@
 #include "game/camera/TimedHintPrompt.h"
 #include "game/mechanisms/FaceAnchorList.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
+#include "game/mechanisms/SegmentSelectorRelay.h"
 #include "game/rendering/PostFXEffect.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
@@ -94,6 +95,7 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<PerlinMaterialScroller>("PerlinMaterialScroller");
   registry.Register<FaceAnchorList>("FaceAnchorList");
   registry.Register<ObjectGroupToggle>("ObjectGroupToggle");
+  registry.Register<SegmentSelectorRelay>("SegmentSelectorRelay");
   SavedStateRegistry::Global().Register<ObjectGroupToggleState>("ObjectGroupToggleState");
 }
 

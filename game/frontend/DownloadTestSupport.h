@@ -24,7 +24,9 @@ class DownloadTest : public engine::testing::EngineTest {
 
   void ConfigureWorld(engine::WorldSettings& settings) override {
     settings.web_connect_timeout = 2.0f;
-    settings.web_request_timeout = 0.5f;
+    // Generous: a loaded sanitizer machine can take half a second to answer; the silent answers
+    // still end well inside StepUntilReal's five seconds.
+    settings.web_request_timeout = 2.0f;
     settings.web_max_body_bytes = 64 * 1024;
   }
   void SetUp() override {

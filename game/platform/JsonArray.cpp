@@ -5,7 +5,9 @@
 
 namespace cindral {
 
-JsonArray::~JsonArray() { ReleaseDeep(elements_); }
+JsonArray::~JsonArray() {
+  ReleaseChildren([this] { elements_.clear(); });
+}
 
 void JsonArray::TakeChildren(std::vector<JsonNodePtr>& into) {
   for (auto& element : elements_) into.push_back(std::move(element));

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/input/KeyboardState.h"
 #include "game/platform/JsonArray.h"
 #include "game/platform/JsonBool.h"
 #include "game/platform/JsonNull.h"
@@ -30,29 +31,6 @@ void AppendUnit(std::string& out, unsigned unit) {
   out += kHex[(unit >> 8) & 0xF];
   out += kHex[(unit >> 4) & 0xF];
   out += kHex[unit & 0xF];
-}
-
-// The code point of the UTF-8 sequence at text[i] and its length; U+FFFD and length 1 for a
-// byte that starts no well-formed sequence.
-unsigned DecodeUtf8(std::string_view text, size_t i, size_t& length) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  length = 1;
-  unsigned lead = byte(i);
-  int extra = lead >= 0xF5 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-  if (extra < 0 || text.size() - i <= static_cast<size_t>(extra)) return 0xFFFD;
-  unsigned code = lead & (0x3Fu >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned next = byte(i + static_cast<size_t>(k));
-    if ((next & 0xC0) != 0x80) return 0xFFFD;
-    code = (code << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  static constexpr unsigned kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    return 0xFFFD;
-  }
-  length = static_cast<size_t>(extra) + 1;
-  return code;
 }
 
 int SaturatedInt(double value) {
@@ -252,17 +230,20 @@ void JsonNode::AppendEscaped(std::string& builder, std::string_view text) {
         if (c < 0x20) {
           AppendUnit(builder, c);
         } else {
-          // Above U+007F with AsciiOnly: UTF-16 units, a pair above U+FFFF.
-          size_t length = 1;
-          unsigned code = DecodeUtf8(text, i, length);
-          if (code >= 0x10000) {
-            code -= 0x10000;
-            AppendUnit(builder, 0xD800 + (code >> 10));
-            AppendUnit(builder, 0xDC00 + (code & 0x3FF));
-          } else {
-            AppendUnit(builder, code);
+          // Above U+007F with AsciiOnly: UTF-16 units, a pair above U+FFFF; malformed bytes
+          // are U+FFFD.
+          size_t end = i;
+          while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+          for (char32_t code : engine::DecodeUtf8(std::string(text.substr(i, end - i)))) {
+            if (code >= 0x10000) {
+              code -= 0x10000;
+              AppendUnit(builder, 0xD800 + (code >> 10));
+              AppendUnit(builder, 0xDC00 + (code & 0x3FF));
+            } else {
+              AppendUnit(builder, code);
+            }
           }
-          i += length;
+          i = end;
           continue;
         }
     }
@@ -313,6 +294,11 @@ bool JsonNode::ToBool(const JsonNodePtr& node) { return IsNullLike(node) ? false
 JsonNodePtr JsonNode::StoredForm(JsonNodePtr node) {
   if (IsNullLike(node)) return JsonNull::Get();
   return node;
+}
+
+int& JsonNode::ReleaseDepth() {
+  thread_local int depth = 0;
+  return depth;
 }
 
 void JsonNode::ReleaseDeep(std::vector<JsonNodePtr>& nodes) {

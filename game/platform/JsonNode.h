@@ -261,9 +261,28 @@ class JsonNode : public std::enable_shared_from_this<JsonNode> {
   JsonNodePtr Self() { return weak_from_this().lock(); }
   // What containers store for a null-like node: the null node.
   static JsonNodePtr StoredForm(JsonNodePtr node);
-  // Moves the children out, so that a deep tree is torn down without one nested destructor
-  // call per level.
+  // Containers let go of their children through this: by the children's own destructors near
+  // the top of a tree, in a loop below kNestedRelease levels, so that no tree, however deep,
+  // runs the stack out when it goes.
+  template <class Clear>
+  void ReleaseChildren(Clear&& clear) {
+    int& depth = ReleaseDepth();
+    if (depth < kNestedRelease) {
+      ++depth;
+      clear();
+      --depth;
+      return;
+    }
+    std::vector<JsonNodePtr> nodes;
+    TakeChildren(nodes);
+    ReleaseDeep(nodes);
+  }
+  // Moves the children out.
   virtual void TakeChildren(std::vector<JsonNodePtr>& into) { (void)into; }
+
+ private:
+  static constexpr int kNestedRelease = 64;
+  static int& ReleaseDepth();
   static void ReleaseDeep(std::vector<JsonNodePtr>& nodes);
 };
 

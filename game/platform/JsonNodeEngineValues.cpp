@@ -1,4 +1,6 @@
 // JsonNode: engine vectors, rotations, rectangles and matrices as arrays or objects of numbers.
+#include <array>
+
 #include "engine/base/Log.h"
 #include "game/platform/JsonArray.h"
 #include "game/platform/JsonNode.h"
@@ -7,14 +9,63 @@
 namespace cindral {
 namespace {
 
-float FloatOf(const JsonNodePtr& node) { return node ? node->AsFloat() : 0.0f; }
-int IntOf(const JsonNodePtr& node) { return node ? node->AsInt() : 0; }
+template <size_t N>
+using ComponentKeys = std::array<std::string_view, N>;
 
-void SetFloat(const JsonNodePtr& node, float value) {
-  if (node) node->SetAsFloat(value);
+constexpr ComponentKeys<2> kVector2Keys = {JsonNode::kXKey, JsonNode::kYKey};
+constexpr ComponentKeys<3> kVector3Keys = {JsonNode::kXKey, JsonNode::kYKey, JsonNode::kZKey};
+constexpr ComponentKeys<4> kVector4Keys = {JsonNode::kXKey, JsonNode::kYKey, JsonNode::kZKey,
+                                           JsonNode::kWKey};
+constexpr ComponentKeys<4> kRectKeys = {JsonNode::kXKey, JsonNode::kYKey, JsonNode::kWidthKey,
+                                        JsonNode::kHeightKey};
+constexpr ComponentKeys<4> kOffsetKeys = {JsonNode::kLeftKey, JsonNode::kRightKey,
+                                          JsonNode::kTopKey, JsonNode::kBottomKey};
+
+template <class T>
+T ComponentOf(const JsonNodePtr& node) {
+  if (!node) return T();
+  if constexpr (std::is_same_v<T, int>) {
+    return node->AsInt();
+  } else {
+    return node->AsFloat();
+  }
 }
-void SetInt(const JsonNodePtr& node, int value) {
-  if (node) node->SetAsInt(value);
+
+template <class T>
+void SetComponent(const JsonNodePtr& node, T value) {
+  if (!node) return;
+  if constexpr (std::is_same_v<T, int>) {
+    node->SetAsInt(value);
+  } else {
+    node->SetAsFloat(value);
+  }
+}
+
+// Components by key from an object or by position from an array, in order (a missing one is
+// read through a placeholder, which adds a 0); false for other kinds.
+template <class T, size_t N>
+bool ReadComponents(JsonNode& node, const ComponentKeys<N>& keys, bool arrays,
+                    std::array<T, N>& values) {
+  if (node.IsObject()) {
+    for (size_t i = 0; i < N; ++i) values[i] = ComponentOf<T>(node.Item(keys[i]));
+    return true;
+  }
+  if (arrays && node.IsArray()) {
+    for (size_t i = 0; i < N; ++i) values[i] = ComponentOf<T>(node.ItemAt(static_cast<int>(i)));
+    return true;
+  }
+  return false;
+}
+
+template <class T, size_t N>
+void WriteComponents(JsonNode& node, const ComponentKeys<N>& keys, const std::array<T, N>& values) {
+  if (node.IsObject()) {
+    node.SetInline(true);
+    for (size_t i = 0; i < N; ++i) SetComponent(node.Item(keys[i]), values[i]);
+  } else if (node.IsArray()) {
+    node.SetInline(true);
+    for (size_t i = 0; i < N; ++i) SetComponent(node.ItemAt(static_cast<int>(i)), values[i]);
+  }
 }
 
 bool Missing(const JsonNodePtr& node, const char* what) {
@@ -69,169 +120,100 @@ engine::RectOffset JsonNode::ToRectOffset(const JsonNodePtr& node) {
 }
 
 engine::Vector2 JsonNode::ReadVector2(const engine::Vector2& fallback) {
-  if (IsObject()) return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey))};
-  if (IsArray()) return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1))};
-  return fallback;
+  std::array<float, 2> v{};
+  return ReadComponents(*this, kVector2Keys, true, v) ? engine::Vector2(v[0], v[1]) : fallback;
 }
 
 engine::Vector2 JsonNode::ReadVector2(std::string_view x_key, std::string_view y_key) {
-  if (IsObject()) return {FloatOf(Item(x_key)), FloatOf(Item(y_key))};
-  return engine::Vector2();
+  std::array<float, 2> v{};
+  ReadComponents(*this, ComponentKeys<2>{x_key, y_key}, false, v);
+  return engine::Vector2(v[0], v[1]);
 }
 
 engine::Vector3 JsonNode::ReadVector3(const engine::Vector3& fallback) {
-  if (IsObject()) return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey))};
-  if (IsArray()) return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2))};
-  return fallback;
+  std::array<float, 3> v{};
+  return ReadComponents(*this, kVector3Keys, true, v) ? engine::Vector3(v[0], v[1], v[2])
+                                                      : fallback;
 }
 
 engine::Vector3 JsonNode::ReadVector3(std::string_view x_key, std::string_view y_key,
                                       std::string_view z_key) {
-  if (IsObject()) return {FloatOf(Item(x_key)), FloatOf(Item(y_key)), FloatOf(Item(z_key))};
-  return engine::Vector3();
+  std::array<float, 3> v{};
+  ReadComponents(*this, ComponentKeys<3>{x_key, y_key, z_key}, false, v);
+  return engine::Vector3(v[0], v[1], v[2]);
 }
 
 engine::Vector4 JsonNode::ReadVector4(const engine::Vector4& fallback) {
-  if (IsObject()) {
-    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)), FloatOf(Item(kWKey))};
-  }
-  if (IsArray())
-    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
-  return fallback;
+  std::array<float, 4> v{};
+  return ReadComponents(*this, kVector4Keys, true, v) ? engine::Vector4(v[0], v[1], v[2], v[3])
+                                                      : fallback;
 }
 
 engine::Quaternion JsonNode::ReadQuaternion(const engine::Quaternion& fallback) {
-  if (IsObject()) {
-    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kZKey)), FloatOf(Item(kWKey))};
-  }
-  if (IsArray())
-    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
-  return fallback;
+  std::array<float, 4> v{};
+  return ReadComponents(*this, kVector4Keys, true, v) ? engine::Quaternion(v[0], v[1], v[2], v[3])
+                                                      : fallback;
 }
 
 engine::Rect JsonNode::ReadRect(const engine::Rect& fallback) {
-  if (IsObject()) {
-    return {FloatOf(Item(kXKey)), FloatOf(Item(kYKey)), FloatOf(Item(kWidthKey)),
-            FloatOf(Item(kHeightKey))};
-  }
-  if (IsArray())
-    return {FloatOf(ItemAt(0)), FloatOf(ItemAt(1)), FloatOf(ItemAt(2)), FloatOf(ItemAt(3))};
-  return fallback;
+  std::array<float, 4> v{};
+  return ReadComponents(*this, kRectKeys, true, v) ? engine::Rect(v[0], v[1], v[2], v[3])
+                                                   : fallback;
 }
 
 engine::RectOffset JsonNode::ReadRectOffset(const engine::RectOffset& fallback) {
-  if (IsObject()) {
-    return {IntOf(Item(kLeftKey)), IntOf(Item(kRightKey)), IntOf(Item(kTopKey)),
-            IntOf(Item(kBottomKey))};
-  }
-  if (IsArray()) return {IntOf(ItemAt(0)), IntOf(ItemAt(1)), IntOf(ItemAt(2)), IntOf(ItemAt(3))};
-  return fallback;
+  std::array<int, 4> v{};
+  return ReadComponents(*this, kOffsetKeys, true, v) ? engine::RectOffset(v[0], v[1], v[2], v[3])
+                                                     : fallback;
 }
 
 engine::Matrix4x4 JsonNode::ReadMatrix() {
   engine::Matrix4x4 matrix = engine::Matrix4x4::Identity();
   if (IsArray()) {
-    for (int i = 0; i < 16; ++i) matrix[i] = FloatOf(ItemAt(i));
+    for (int i = 0; i < 16; ++i) matrix[i] = ComponentOf<float>(ItemAt(i));
   }
   return matrix;
 }
 
 JsonNodePtr JsonNode::WriteVector2(const engine::Vector2& value, std::string_view x_key,
                                    std::string_view y_key) {
-  if (IsObject()) {
-    SetInline(true);
-    SetFloat(Item(x_key), value.x);
-    SetFloat(Item(y_key), value.y);
-  } else if (IsArray()) {
-    SetInline(true);
-    SetFloat(ItemAt(0), value.x);
-    SetFloat(ItemAt(1), value.y);
-  }
+  WriteComponents(*this, ComponentKeys<2>{x_key, y_key}, std::array<float, 2>{value.x, value.y});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteVector3(const engine::Vector3& value, std::string_view x_key,
                                    std::string_view y_key, std::string_view z_key) {
-  if (IsObject()) {
-    SetInline(true);
-    SetFloat(Item(x_key), value.x);
-    SetFloat(Item(y_key), value.y);
-    SetFloat(Item(z_key), value.z);
-  } else if (IsArray()) {
-    SetInline(true);
-    SetFloat(ItemAt(0), value.x);
-    SetFloat(ItemAt(1), value.y);
-    SetFloat(ItemAt(2), value.z);
-  }
+  WriteComponents(*this, ComponentKeys<3>{x_key, y_key, z_key},
+                  std::array<float, 3>{value.x, value.y, value.z});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteVector4(const engine::Vector4& value) {
-  if (IsObject()) {
-    SetInline(true);
-    SetFloat(Item(kXKey), value.x);
-    SetFloat(Item(kYKey), value.y);
-    SetFloat(Item(kZKey), value.z);
-    SetFloat(Item(kWKey), value.w);
-  } else if (IsArray()) {
-    SetInline(true);
-    for (int i = 0; i < 4; ++i) SetFloat(ItemAt(i), value[i]);
-  }
+  WriteComponents(*this, kVector4Keys, std::array<float, 4>{value.x, value.y, value.z, value.w});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteQuaternion(const engine::Quaternion& value) {
-  if (IsObject()) {
-    SetInline(true);
-    SetFloat(Item(kXKey), value.x);
-    SetFloat(Item(kYKey), value.y);
-    SetFloat(Item(kZKey), value.z);
-    SetFloat(Item(kWKey), value.w);
-  } else if (IsArray()) {
-    SetInline(true);
-    for (int i = 0; i < 4; ++i) SetFloat(ItemAt(i), value[i]);
-  }
+  WriteComponents(*this, kVector4Keys, std::array<float, 4>{value.x, value.y, value.z, value.w});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteRect(const engine::Rect& value) {
-  if (IsObject()) {
-    SetInline(true);
-    SetFloat(Item(kXKey), value.x);
-    SetFloat(Item(kYKey), value.y);
-    SetFloat(Item(kWidthKey), value.width);
-    SetFloat(Item(kHeightKey), value.height);
-  } else if (IsArray()) {
-    SetInline(true);
-    SetFloat(ItemAt(0), value.x);
-    SetFloat(ItemAt(1), value.y);
-    SetFloat(ItemAt(2), value.width);
-    SetFloat(ItemAt(3), value.height);
-  }
+  WriteComponents(*this, kRectKeys,
+                  std::array<float, 4>{value.x, value.y, value.width, value.height});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteRectOffset(const engine::RectOffset& value) {
-  if (IsObject()) {
-    SetInline(true);
-    SetInt(Item(kLeftKey), value.left);
-    SetInt(Item(kRightKey), value.right);
-    SetInt(Item(kTopKey), value.top);
-    SetInt(Item(kBottomKey), value.bottom);
-  } else if (IsArray()) {
-    SetInline(true);
-    SetInt(ItemAt(0), value.left);
-    SetInt(ItemAt(1), value.right);
-    SetInt(ItemAt(2), value.top);
-    SetInt(ItemAt(3), value.bottom);
-  }
+  WriteComponents(*this, kOffsetKeys,
+                  std::array<int, 4>{value.left, value.right, value.top, value.bottom});
   return Self();
 }
 
 JsonNodePtr JsonNode::WriteMatrix(const engine::Matrix4x4& value) {
   if (IsArray()) {
     SetInline(true);
-    for (int i = 0; i < 16; ++i) SetFloat(ItemAt(i), value[i]);
+    for (int i = 0; i < 16; ++i) SetComponent(ItemAt(i), value[i]);
   }
   return Self();
 }

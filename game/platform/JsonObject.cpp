@@ -10,9 +10,10 @@ namespace cindral {
 
 JsonObject::~JsonObject() {
   if (members_.empty()) return;
-  std::vector<JsonNodePtr> nodes;
-  TakeChildren(nodes);
-  ReleaseDeep(nodes);
+  ReleaseChildren([this] {
+    members_.clear();
+    index_.clear();
+  });
 }
 
 void JsonObject::TakeChildren(std::vector<JsonNodePtr>& into) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/KeyboardState.h"
 #include "game/platform/JsonArray.h"
 #include "game/platform/JsonBool.h"
 #include "game/platform/JsonNumber.h"
@@ -31,21 +32,23 @@ bool ReadUnit(std::string_view text, size_t at, unsigned& unit) {
   return true;
 }
 
-void AppendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+bool IsStructural(char c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '{':
+    case '[':
+    case '}':
+    case ']':
+    case '"':
+    case '\\':
+    case ':':
+    case ',':
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -150,7 +153,7 @@ JsonReadResult JsonTextParser::Parse(std::string_view text) {
             } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
               code = 0xFFFD;
             }
-            AppendUtf8(token, code);
+            engine::AppendUtf8(token, code);
             break;
           }
           default:
@@ -218,8 +221,13 @@ JsonReadResult JsonTextParser::Parse(std::string_view text) {
         token.clear();
         quoted = false;
         break;
-      default:
-        token += c;
+      default: {
+        // The run up to the next character with a meaning outside quotes goes in whole.
+        size_t end = i + 1;
+        while (end < n && !IsStructural(text[end])) ++end;
+        token.append(text.data() + i, end - i);
+        i = end - 1;
+      }
     }
   }
   if (in_quotes) return Failure("unbalanced quotation marks", n);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/input/KeyboardState.h"
 #include "game/platform/JsonArray.h"
 #include "game/platform/JsonBinaryWriter.h"
 #include "game/platform/JsonObject.h"
@@ -34,7 +35,7 @@ class DocumentMaker {
     for (int i = 0; i < length; ++i) {
       char32_t c = Pick(3) == 0 ? kSpecial[Pick(std::size(kSpecial))]
                                 : static_cast<char32_t>(' ' + Pick(95));
-      AppendUtf8(text, c);
+      engine::AppendUtf8(text, c);
     }
     return text;
   }
@@ -45,24 +46,6 @@ class DocumentMaker {
   std::mt19937& Random() { return random_; }
 
  private:
-  static void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-
   Oracle Value(int depth) {
     switch (Pick(depth < 5 ? 8 : 6)) {
       case 0:

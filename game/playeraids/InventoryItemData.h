@@ -44,6 +44,7 @@ class InventoryItemData : public engine::Object {
     asset_name_ = std::move(asset);
   }
   void SetIconTexture(engine::Texture* texture) { icon_texture_ = texture; }
+  void SetPlaceSound(const AudioEventReference& sound) { place_sound_ = sound; }
   void SetExamineLoopSound(const AudioEventReference& sound) { examine_loop_sound_ = sound; }
 
   static void RegisterType(engine::TypeBuilder<InventoryItemData>& t);

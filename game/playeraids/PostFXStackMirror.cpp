@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/PostFXToggleFollower.h"
 
@@ -10,7 +11,20 @@ namespace cindral {
 
 void PostFXStackMirror::Start() {
   CopyEffects();
+  eyepiece_on_ = EyepieceOn();
   RefreshController();
+}
+
+void PostFXStackMirror::LateUpdate() {
+  bool on = EyepieceOn();
+  if (on == eyepiece_on_) return;
+  eyepiece_on_ = on;
+  RefreshController();
+}
+
+bool PostFXStackMirror::EyepieceOn() {
+  GogglesController* goggles = GogglesController::Instance();
+  return goggles != nullptr && goggles->IsActive();
 }
 
 void PostFXStackMirror::CopyEffects() {

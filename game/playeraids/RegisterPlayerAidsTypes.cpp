@@ -22,11 +22,14 @@
 #include "game/playeraids/InventoryManagerState.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/playeraids/LensLayerCamera.h"
+#include "game/playeraids/LensRevealTarget.h"
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/playeraids/PrefabSpawner.h"
 #include "game/playeraids/RealTimeMover.h"
 #include "game/playeraids/ReceiverTriggerVolume.h"
 #include "game/playeraids/ScriptedEffectSwitch.h"
+#include "game/playeraids/SplineLineDrawer.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -43,6 +46,11 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
   registry.Register<ScriptedEffectSwitch>("ScriptedEffectSwitch");
   SavedStateRegistry::Global().Register<ScriptedEffectSwitchState>("ScriptedEffectSwitchState");
+  registry.Register<SplineLineDrawer>("SplineLineDrawer");
+  registry.Register<LensRevealTarget>("LensRevealTarget");
+  SavedStateRegistry::Global().Register<LensRevealTargetState>("LensRevealTargetState");
+  registry.Register<LensLayerCamera>("LensLayerCamera");
+  SavedStateRegistry::Global().Register<LensLayerCameraState>("LensLayerCameraState");
 
   registry.Register<HintLink>("HintLink");
   registry.Register<HintManager>("HintManager");

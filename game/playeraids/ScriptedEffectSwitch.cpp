@@ -45,7 +45,7 @@ void ScriptedEffectSwitch::SetOn(bool on) {
     return;
   }
   if (ImageSequencePlayer* flip_book = flip_book_.Get(); Require(flip_book, "flip-book player"))
-    flip_book->SetLoopOnly(false);
+    flip_book->SetSkipIntro(false);
   if (Require(visibility, "visibility controller"))
     visibility->SetVisibleForReason(false, VisibilityReason::kScript);
   if (Require(group, "object group")) group->DeactivateAll();
@@ -56,7 +56,7 @@ void ScriptedEffectSwitch::Restore() {
   if (ObjectGroupToggle* group = object_group_.Get(); Require(group, "object group"))
     group->ActivateAll();
   if (ImageSequencePlayer* flip_book = flip_book_.Get(); Require(flip_book, "flip-book player"))
-    flip_book->SetLoopOnly(true);
+    flip_book->SetSkipIntro(true);
   if (AudioEventSource* sound = sound_source_.Get()) sound->Play();
 }
 

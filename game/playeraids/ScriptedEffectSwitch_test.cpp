@@ -85,11 +85,11 @@ TEST_F(ScriptedEffectSwitchTest, OnPlaysTheClipEachTimeAndOffLeavesTheAnimationA
   switch_->TurnOn();
   EXPECT_TRUE(animation_->IsPlaying("Glow"));  // played a second time
 
-  flip_book_->SetLoopOnly(true);
+  flip_book_->SetSkipIntro(true);
   switch_->TurnOff();
   EXPECT_FALSE(switch_->IsOn());
   EXPECT_TRUE(animation_->IsPlaying("Glow"));
-  EXPECT_FALSE(flip_book_->LoopOnly());
+  EXPECT_FALSE(flip_book_->IntroDone());
   EXPECT_FALSE(shown_->IsVisibleForReason(VisibilityReason::kScript));
   EXPECT_FALSE(group_->IsPlaying());
 }
@@ -103,7 +103,7 @@ TEST_F(ScriptedEffectSwitchTest, ALoadWithTheSwitchOnRestoresTheSteadyStateWitho
   });
   EXPECT_TRUE(switch_->IsOn());
   EXPECT_TRUE(group_->IsPlaying());
-  EXPECT_TRUE(flip_book_->LoopOnly());
+  EXPECT_TRUE(flip_book_->IntroDone());
   EXPECT_TRUE(hum_->IsPlaying());
   // The saver put the end pose back; nothing plays the clip again.
   EXPECT_FALSE(animation_->IsPlaying());
@@ -114,7 +114,7 @@ TEST_F(ScriptedEffectSwitchTest, ALoadWithTheSwitchOnRestoresTheSteadyStateWitho
   hum_->Stop();
   RoundTripScene(scene_, [] {});
   EXPECT_FALSE(switch_->IsOn());
-  EXPECT_FALSE(flip_book_->LoopOnly());
+  EXPECT_FALSE(flip_book_->IntroDone());
   EXPECT_FALSE(hum_->IsPlaying());
 }
 

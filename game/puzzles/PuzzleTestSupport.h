@@ -32,6 +32,7 @@
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/save/SceneSaveState.h"
 
 namespace cindral::testing {
 
@@ -95,6 +96,24 @@ class PuzzleTest : public SaveTest {
     input_manager_ = nullptr;
     registry_ = nullptr;
     audio_ = nullptr;
+  }
+
+  // The game scene's saved state, as a save file holds it.
+  std::string SavedGameScene() {
+    manager_->FlushPending();
+    return RegistrationOf(game_scene_)->CaptureScene()->ToXml();
+  }
+  // Applies a saved state to the game scene as a load does (before the items' first frame
+  // when they were made just now).
+  void LoadGameScene(const std::string& xml) {
+    manager_->FlushPending();
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
+    if (read == nullptr) {
+      ADD_FAILURE() << "the saved scene does not read back: " << error;
+      return;
+    }
+    RegistrationOf(game_scene_)->ApplySceneState(*read);
   }
 
   static std::string DefinitionName(const std::string& scene_name, const std::string& object) {

@@ -3,11 +3,14 @@
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/PuzzleItemCollidingRotateBetweenPointsTweaked.h"
 #include "game/puzzles/PuzzleItemCombo.h"
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemKnightMaze.h"
+#include "game/puzzles/PuzzleItemKnightTiles.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
@@ -18,9 +21,9 @@
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/PuzzleItemTapEvents.h"
 #include "game/puzzles/PuzzleItemVisibleWhenActive.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
@@ -28,6 +31,9 @@
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
 #include "game/scenefx/LinkedActivator.h"
+#include "game/scenefx/MaterialFloatFader.h"
+#include "game/scenefx/MaterialInstanceSlot.h"
+#include "game/scenefx/MaterialValueAnimator.h"
 #include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
@@ -37,13 +43,22 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleStateRegistry>("PuzzleStateRegistry");
   registry.Register<PuzzleItem>("PuzzleItem");
   registry.Register<LinkedActivator>("LinkedActivator");
+  // The lights the knight board fades.
+  registry.Register<MaterialInstanceSlot>("MaterialInstanceSlot");
+  registry.Register<MaterialFloatFader>("MaterialFloatFader");
+  // The colours the colliding lid flashes.
+  registry.Register<MaterialValueAnimator>("MaterialValueAnimator");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
+  registry.Register<PuzzleItemCollidingRotateBetweenPointsTweaked>(
+      "PuzzleItemCollidingRotateBetweenPointsTweaked");
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
+  registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
@@ -69,6 +84,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
+  records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
+  records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }

@@ -114,9 +114,9 @@ TEST_F(PostFXControllerTest, FlipsOnlyOnWindowsOnScreenWithAntiAliasing) {
     bool flip;
   };
   const Case cases[] = {
-      {"WindowsPlayer", false, 2, true},  {"WindowsEditor", false, 4, true},
-      {"WindowsPlayer", true, 2, false},  {"WindowsPlayer", false, 0, false},
-      {"IPhonePlayer", false, 2, false},  {"OSXEditor", false, 8, false},
+      {"WindowsPlayer", false, 2, true}, {"WindowsEditor", false, 4, true},
+      {"WindowsPlayer", true, 2, false}, {"WindowsPlayer", false, 0, false},
+      {"IPhonePlayer", false, 2, false}, {"OSXEditor", false, 8, false},
   };
   engine::Camera* camera = MakeMainCamera();
   engine::RenderTexture target(16, 16);
@@ -147,6 +147,30 @@ TEST_F(PostFXControllerTest, AntiAliasingIsOffWhileTheEyepieceIsOn) {
   goggles->Deactivate(false);
   controller->Refresh();
   EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
+}
+
+TEST_F(PostFXControllerTest, TheMirrorRefreshesWhenTheEyepieceIsSwitched) {
+  engine::Camera* camera = MakeMainCamera();
+  rig_->AddComponent<PostFXController>();
+  camera->GetGameObject()->AddComponent<PostFXStackMirror>();
+  auto* goggles = engine::GameObject::Create("Goggles")->AddComponent<GogglesController>();
+  GraphicsQualitySettings::Current().anti_aliasing = 4;
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
+  goggles->Activate(false);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 0);
+  engine::QualitySettings::SetAntiAliasing(2);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 2) << "no refresh while nothing switches";
+  goggles->Deactivate(false);
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4);
+  goggles->Activate(false);
+  Step();
+  engine::DestroyImmediate(goggles->GetGameObject());
+  Step();
+  EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 4) << "an eyepiece gone counts as off";
 }
 
 TEST_F(PostFXControllerTest, StartPassesThePermissionsOfTheSettings) {

@@ -3,6 +3,8 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/mechanisms/driven/CogHandle.h"
 #include "game/mechanisms/driven/CogMotor.h"
+#include "game/mechanisms/driven/CogReceiver.h"
+#include "game/mechanisms/driven/CogReceiverEvent.h"
 #include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/save/SavedStateRegistry.h"
@@ -33,6 +35,7 @@ namespace cindral {
 void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
   SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
+  SavedStateRegistry::Global().Register<CogReceiverState>("CogReceiverState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -61,6 +64,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogHandle>("CogHandle");
   registry.Register<CogSlider>("CogSlider");
   registry.Register<CogMotor>("CogMotor");
+  registry.Register<CogReceiver>("CogReceiver");
+  registry.Register<CogReceiverEvent>("CogReceiverEvent");
 }
 
 }  // namespace cindral

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/core/TouchInterface.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
@@ -360,6 +361,88 @@ TEST_F(PathFollowerTest, ADraggedBodyStopsJustShortOfAnObstacleSphere) {
   Hold();
   EXPECT_NEAR(At(body).x, -1.0f, 0.05f);
   Up();
+}
+
+TEST_F(PathFollowerTest, ProbeRaysStopTheBodyAtAColliderAndTheSkinReachesBehindTheProbe) {
+  // A wall whose face is at x = 1; the probe leads the body by 0.25.
+  struct Case {
+    const char* name;
+    float skin;
+    float start_x;    // where the body stands when the wall is there
+    float expected_x;
+  };
+  const Case cases[] = {
+      {"no skin, from clear of the wall", 0.0f, -2.0f, 0.75f},
+      {"a skin, from clear of the wall", 0.1f, -2.0f, 0.75f},
+      // The probe already 0.05 inside: only a skin reaches behind it to the face.
+      {"a skin, the probe inside the wall", 0.1f, 0.8f, 0.75f},
+      {"no skin, the probe inside the wall", 0.0f, 0.8f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
+    PathSliderPoint* b = MakePoint("B", {1.5f, 0, 5});
+    Join(a, b);
+    PathFollower* body = MakeBody(a, b);
+    engine::GameObject* probe = engine::GameObject::Create("Probe", body->GetTransform());
+    probe->GetTransform()->SetLocalPosition({0.25f, 0, 0});
+    body->SetBodyCollider(body->GetComponent<engine::BoxCollider>());
+    body->SetProbePoints({probe->GetTransform()}, c.skin);
+    if (c.start_x != -2.0f) {
+      DragLine(At(a), {c.start_x, 0, 5}, 20);
+      Hold();
+      Up();
+      ASSERT_NEAR(At(body).x, c.start_x, 1e-3f) << c.name;
+    }
+    auto* wall =
+        engine::GameObject::CreateIn(game_scene_, "Wall")->AddComponent<engine::BoxCollider>();
+    wall->GetTransform()->SetPosition({1.25f, 0, 5});
+    wall->SetSize({0.5f, 1.0f, 0.2f});
+    body->AddObstacleCollider(wall);
+    DragLine(At(body), {1.5f, 0, 5}, 20);
+    Hold();
+    EXPECT_NEAR(At(body).x, c.expected_x, 1e-3f) << c.name;
+    Up();
+    for (engine::Component* part : std::initializer_list<engine::Component*>{a, b, body, wall})
+      engine::Destroy(part->GetGameObject());
+    Step();
+  }
+}
+
+TEST_F(PathFollowerTest, ADraggedBodyLeftOnAMovingSwitchablePointRidesWithIt) {
+  engine::GameObject* carrier = engine::GameObject::CreateIn(game_scene_, "Carrier");
+  carrier->GetTransform()->SetPosition({-1, 0, 5});
+  engine::GameObject* mount = engine::GameObject::Create("Mount", carrier->GetTransform());
+  mount->GetTransform()->SetLocalPosition({1, 0, 0});
+  PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
+  PathSliderNetwork* hub = MakePoint<PathSliderNetwork>("Hub", {0, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  Join(a, hub);
+  hub->AddLink(b);
+  hub->SetFollowTransform(mount->GetTransform());
+  Step();
+  PathFollower* body = MakeBody(a, hub, [](PathFollower& f) { f.SetFollowMovingPoints(true); });
+
+  // Dragged onto the switchable point and let go there: it rides the point up.
+  DragLine(At(a), {0, 0, 5}, 20);
+  Hold();
+  Up();
+  ASSERT_LT(Gap(body, hub), 1e-3f);
+  ASSERT_EQ(body->FromPoint(), hub);
+  carrier->GetTransform()->SetPosition({-1, 1, 5});
+  Step();
+  EXPECT_LT((At(body) - Vector3(0, 1, 5)).Magnitude(), 1e-3f);
+
+  // Dragged on toward B and let go half way: it keeps its place beside the moving point.
+  DragLine(At(body), {1, 1, 5}, 20);
+  Hold();
+  Up();
+  ASSERT_EQ(body->FromPoint(), hub);
+  Vector3 beside = At(body) - At(hub);
+  EXPECT_GT(beside.x, 0.5f);
+  carrier->GetTransform()->SetPosition({-1, -1, 5});
+  Step();
+  EXPECT_LT((At(body) - At(hub) - beside).Magnitude(), 1e-3f);
+  EXPECT_NEAR(At(hub).y, -1.0f, 1e-4f);
 }
 
 TEST_F(PathFollowerTest, ABodyRidesAMovingSwitchablePoint) {

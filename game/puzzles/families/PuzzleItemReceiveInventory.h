@@ -61,6 +61,10 @@ class PuzzleItemReceiveInventory : public PuzzleItem {
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemReceiveInventory>& t);
 
+ protected:
+  // For a subclass that handles the touch start itself and keeps the touch.
+  void KeepTouch() { touch_passed_on_ = false; }
+
  private:
   bool IsOnMessageFace() const;
   bool MessageAllowedByHints() const;

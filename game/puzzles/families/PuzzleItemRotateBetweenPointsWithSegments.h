@@ -67,6 +67,7 @@ class PuzzleItemRotateBetweenPointsWithSegments : public PuzzleItemRotatable {
   void SetSettleAudio(const AudioEventReference& audio) { settle_audio_ = audio; }
   int SegmentCount() const { return segment_count_; }
   void SetSegmentCount(int count) { segment_count_ = count; }
+  int StartSegment() const { return start_segment_; }
   void SetStartSegment(int segment) { start_segment_ = segment; }
   int SolutionSegment() const { return solution_segment_; }
   void SetSolutionSegment(int segment) { solution_segment_ = segment; }

@@ -106,6 +106,7 @@ class PuzzleItemSlider : public PuzzleItem {
   const engine::Vector3& SlideAxis() const { return slide_axis_; }
   void SetSlideAxis(const engine::Vector3& axis) { slide_axis_ = axis; }
   float Length() const { return length_; }
+  float InitialPosition() const { return initial_position_; }
   void SetInitialPosition(float fraction) { initial_position_ = fraction; }
   float SolvedPosition() const { return solved_position_; }
   void SetPositionTolerance(float tolerance) { position_tolerance_ = tolerance; }

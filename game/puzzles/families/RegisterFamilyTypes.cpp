@@ -1,6 +1,7 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
@@ -24,11 +25,13 @@
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
+#include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
 #include "game/puzzles/families/PlaceItemTable.h"
 #include "game/puzzles/families/PuzzleItemPlaceItem.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
+#include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -47,6 +50,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<CollidingSliderWithGravityState>("CollidingSliderWithGravityState");
   records.Register<Drag2DState>("Drag2DState");
   records.Register<PuzzleItemPlaceItemState>("PuzzleItemPlaceItemState");
+  records.Register<SegmentPathMoverState>("SegmentPathMoverState");
   records.Register<PuzzleItemRotateButtonState>("PuzzleItemRotateButtonState");
 
   registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
@@ -58,6 +62,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
+  registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
   registry.Register<PuzzleItemRotateBetweenPointsWithSegments>(
       "PuzzleItemRotateBetweenPointsWithSegments");
   registry.Register<PuzzleItemRotateSegments>("PuzzleItemRotateSegments");
@@ -71,6 +76,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
+  registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
+  registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
   registry.Register<PuzzleItemNotchedSliderVariable>("PuzzleItemNotchedSliderVariable");

@@ -1,0 +1,76 @@
+// The editable copy of a renderer's material slot: made once on demand, dropped when another
+// material is put in, never written into the shared asset.
+#include "game/scenefx/MaterialInstanceSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/RegisterCoreTypes.h"
+
+namespace cindral {
+namespace {
+
+class MaterialInstanceSlotTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    MakeScene("Game");
+    engine::GameObject* object = engine::GameObject::Create("Lamp");
+    renderer_ = object->AddComponent<engine::MeshRenderer>();
+    renderer_->SetSharedMaterials({&first_, &second_});
+    slot_ = object->AddComponent<MaterialInstanceSlot>();
+    slot_->SetSlot(1);
+  }
+
+  engine::Shader shader_{"Glow"};
+  engine::Material first_{&shader_};
+  engine::Material second_{&shader_};
+  engine::Material rest_{&shader_};
+  engine::MeshRenderer* renderer_ = nullptr;
+  MaterialInstanceSlot* slot_ = nullptr;
+};
+
+TEST_F(MaterialInstanceSlotTest, TheCopyIsMadeOnceAndWritesNeverReachTheSharedMaterial) {
+  EXPECT_EQ(slot_->SharedMaterial(), &second_);  // reading makes no copy
+  EXPECT_FALSE(slot_->HasInstance());
+  engine::Material* copy = slot_->Material();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, &second_);
+  EXPECT_EQ(slot_->Material(), copy);
+  EXPECT_EQ(renderer_->SharedMaterials()[1], copy);
+  EXPECT_EQ(renderer_->SharedMaterials()[0], &first_);
+  copy->SetFloat("_Glow", 0.5f);
+  EXPECT_FLOAT_EQ(second_.GetFloat("_Glow"), 0.0f);
+}
+
+TEST_F(MaterialInstanceSlotTest, PuttingAMaterialInDropsTheCopyAndTheNextCopyIsOfIt) {
+  slot_->Material()->SetFloat("_Glow", 0.5f);
+  rest_.SetFloat("_Glow", 0.25f);
+  slot_->SetSharedMaterial(&rest_);
+  EXPECT_EQ(slot_->SharedMaterial(), &rest_);
+  EXPECT_FALSE(slot_->HasInstance());
+  engine::Material* copy = slot_->Material();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FLOAT_EQ(copy->GetFloat("_Glow"), 0.25f);
+  slot_->RevertMaterial();
+  EXPECT_EQ(slot_->SharedMaterial(), &rest_);  // the material in the slot when the copy was made
+}
+
+TEST_F(MaterialInstanceSlotTest, ASlotOutsideTheRendererGivesNothingAndIsLoggedOnce) {
+  slot_->SetSlot(2);
+  EXPECT_EQ(slot_->Material(), nullptr);
+  EXPECT_EQ(slot_->SharedMaterial(), nullptr);
+  slot_->SetSharedMaterial(&rest_);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_EQ(renderer_->SharedMaterials()[1], &second_);
+}
+
+}  // namespace
+}  // namespace cindral
