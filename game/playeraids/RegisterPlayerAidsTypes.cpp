@@ -30,6 +30,7 @@
 #include "game/playeraids/QualityLayoutSwitcher.h"
 #include "game/playeraids/RealTimeMover.h"
 #include "game/playeraids/ReceiverTriggerVolume.h"
+#include "game/playeraids/ScriptedEffectSwitch.h"
 #include "game/playeraids/SplineLineDrawer.h"
 #include "game/playeraids/TextBannerSizer.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
@@ -46,6 +47,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<CompareGogglesStateNode>("CompareGogglesStateNode");
   registry.Register<GogglesNullSymbol>("GogglesNullSymbol");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
+  registry.Register<ScriptedEffectSwitch>("ScriptedEffectSwitch");
+  SavedStateRegistry::Global().Register<ScriptedEffectSwitchState>("ScriptedEffectSwitchState");
   registry.Register<SplineLineDrawer>("SplineLineDrawer");
   registry.Register<LensRevealTarget>("LensRevealTarget");
   SavedStateRegistry::Global().Register<LensRevealTargetState>("LensRevealTargetState");

@@ -19,6 +19,10 @@ namespace cindral {
 void FoundItemPopup::Awake() { GetGameObject()->SetActive(false); }
 
 void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callback) {
+  if (interceptor_installed_ && !closing_) {
+    queued_.emplace_back(definition, std::move(callback));
+    return;
+  }
   closing_ = false;
   GetGameObject()->SetActive(true);
   title_key_ = definition != nullptr ? definition->TextKey() : std::string();
@@ -62,6 +66,11 @@ bool FoundItemPopup::OnTouch(const engine::Vector2&) {
     callback_ = nullptr;
     callback();
   }
+  if (!queued_.empty() && !interceptor_installed_) {
+    auto next = std::move(queued_.front());
+    queued_.pop_front();
+    Play(next.first.Get(), std::move(next.second));
+  }
   return false;
 }
 
@@ -87,6 +96,7 @@ void FoundItemPopup::OnDisable() {
 
 void FoundItemPopup::OnDestroy() {
   callback_ = nullptr;
+  queued_.clear();
   RemoveInterceptor();
 }
 

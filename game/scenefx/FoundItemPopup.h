@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -28,7 +30,8 @@ class FoundItemPopup : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Starts over when called during the outro; the callback replaces an earlier one.
+  // Starts over when called during the outro; called while it waits for its touch, the new
+  // prompt waits its turn and shows once this one is dismissed.
   void Play(InventoryItemData* definition, DismissedCallback callback);
 
   bool IsClosing() const { return closing_; }
@@ -64,6 +67,8 @@ class FoundItemPopup : public engine::Behaviour {
   bool closing_ = false;
   DismissedCallback callback_;
   bool interceptor_installed_ = false;
+  // Items added while a prompt shows wait their turn, so that no dismissal is lost.
+  std::deque<std::pair<engine::Ref<InventoryItemData>, DismissedCallback>> queued_;
 };
 
 }  // namespace cindral
