@@ -30,6 +30,7 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
+#include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/scenefx/FoundItemPopup.h"
@@ -103,6 +104,8 @@ void HudRoot::Start() {
   if (HintHud* row = hint_hud_.Get()) row->Initialise();
   HideExaminePanel();
   InstallHudRaycaster();
+  share_started_ = TwitterShare::ShareStarted().Add(this, &HudRoot::OnShareStarted);
+  share_ended_ = TwitterShare::ShareEnded().Add(this, &HudRoot::OnShareEnded);
 }
 
 void HudRoot::InstallHudRaycaster() {
@@ -231,6 +234,10 @@ void HudRoot::HideInventoryBar() {
 void HudRoot::SetOverlayVisible(bool visible) { SetActive(overlay_, visible); }
 
 void HudRoot::ShowOverlay() { SetActive(overlay_, true); }
+
+void HudRoot::OnShareStarted(engine::Object*, const engine::EventArgs&) { ShowOverlay(); }
+
+void HudRoot::OnShareEnded(engine::Object*, const engine::EventArgs&) { HideOverlay(); }
 
 void HudRoot::HideOverlay() {
   SetActive(overlay_, false);
