@@ -5,6 +5,7 @@
 #include "game/platform/ImageSequencePlayer.h"
 #include "game/platform/SlotOptionsScreen.h"
 #include "game/platform/StartupSceneLoader.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/platform/TwitterShare.h"
 
 namespace cindral {
@@ -15,6 +16,8 @@ void RegisterPlatformTypes(engine::TypeRegistry& registry) {
   registry.Register<ImageSequencePlayer>("ImageSequencePlayer");
   registry.Register<SlotOptionsScreen>("SlotOptionsScreen");
   registry.Register<StartupSceneLoader>("StartupSceneLoader");
+  registry.Register<TelemetryReporter>("TelemetryReporter");
+  SavedStateRegistry::Global().Register<TelemetryState>("TelemetryState");
   registry.Register<TwitterShare>("TwitterShare");
 }
 
