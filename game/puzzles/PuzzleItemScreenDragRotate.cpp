@@ -111,22 +111,31 @@ std::unique_ptr<SavedState> PuzzleItemScreenDragRotate::CreateSavedState() {
   return std::make_unique<ScreenDragRotateState>();
 }
 
+void ScreenDragRotateState::Capture(const engine::Transform& ball, SavedState& state) {
+  if (auto* record = dynamic_cast<ScreenDragRotateState*>(&state))
+    record->local_rotation = ball.LocalRotation();
+}
+
+void ScreenDragRotateState::Restore(engine::Transform& ball, const SavedState& state,
+                                    const engine::Object* context) {
+  const auto* record = dynamic_cast<const ScreenDragRotateState*>(&state);
+  if (record == nullptr) return;
+  const Quaternion& q = record->local_rotation;
+  if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) {
+    ball.SetLocalRotation(q);
+  } else {
+    engine::Log::Warning("A saved trackball rotation is not finite; the pose is kept", context);
+  }
+}
+
 void PuzzleItemScreenDragRotate::SaveState(SavedState& state) {
   PuzzleItem::SaveState(state);
-  if (auto* record = dynamic_cast<ScreenDragRotateState*>(&state))
-    record->local_rotation = GetTransform()->LocalRotation();
+  ScreenDragRotateState::Capture(*GetTransform(), state);
 }
 
 void PuzzleItemScreenDragRotate::LoadState(const SavedState& state, int version) {
   PuzzleItem::LoadState(state, version);
-  if (const auto* record = dynamic_cast<const ScreenDragRotateState*>(&state)) {
-    const Quaternion& q = record->local_rotation;
-    if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) {
-      GetTransform()->SetLocalRotation(q);
-    } else {
-      engine::Log::Warning("A saved trackball rotation is not finite; the pose is kept", this);
-    }
-  }
+  ScreenDragRotateState::Restore(*GetTransform(), state, this);
   spin_speed_ = 0.0f;
 }
 

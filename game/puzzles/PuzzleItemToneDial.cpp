@@ -268,20 +268,12 @@ std::unique_ptr<SavedState> PuzzleItemToneDial::CreateSavedState() {
 
 void PuzzleItemToneDial::SaveState(SavedState& state) {
   PuzzleItem::SaveState(state);
-  if (auto* record = dynamic_cast<ScreenDragRotateState*>(&state))
-    record->local_rotation = GetTransform()->LocalRotation();
+  ScreenDragRotateState::Capture(*GetTransform(), state);
 }
 
 void PuzzleItemToneDial::LoadState(const SavedState& state, int version) {
   PuzzleItem::LoadState(state, version);
-  if (const auto* record = dynamic_cast<const ScreenDragRotateState*>(&state)) {
-    const Quaternion& q = record->local_rotation;
-    if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) {
-      GetTransform()->SetLocalRotation(q);
-    } else {
-      engine::Log::Warning("A saved ball rotation is not finite; the pose is kept", this);
-    }
-  }
+  ScreenDragRotateState::Restore(*GetTransform(), state, this);
   spin_speed_ = 0.0f;
 }
 
