@@ -25,6 +25,7 @@
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/PuzzleItemStepRotator.h"
 #include "game/puzzles/PuzzleItemTapEvents.h"
 #include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
@@ -80,6 +81,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+  registry.Register<PuzzleItemStepRotator>("PuzzleItemStepRotator");
   registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
   registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
 
