@@ -11,6 +11,7 @@
 #include "game/nodes/ChangeSliderSolvedPositionNode.h"
 #include "game/nodes/CheckAllItemsSolvedNode.h"
 #include "game/nodes/CheckFreeRotateSolutionNode.h"
+#include "game/nodes/CheckPathSliderBetweenPointsNode.h"
 #include "game/nodes/ClearFlashHudNode.h"
 #include "game/nodes/CompareInventoryItemNode.h"
 #include "game/nodes/CompareSwitchStateNode.h"
@@ -20,6 +21,8 @@
 #include "game/nodes/ToggleGogglesNode.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HudFlasher.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
@@ -241,6 +244,40 @@ TEST_F(ItemNodesTest, CompareSwitchStateKeepsItsOutputWithoutASwitch) {
   ASSERT_TRUE(StepUntil([&] { return !lever->IsOn(); }, 600));
   node.In(lever->GetGameObject());
   EXPECT_TRUE(node.Off());
+}
+
+TEST_F(ItemNodesTest, APathSliderIsBetweenThePointsOfItsSegmentEitherWay) {
+  auto point = [&](const char* name) {
+    return GameObject::CreateIn(game_scene_, name)->AddComponent<PathSliderPoint>();
+  };
+  PathSliderPoint* a = point("A");
+  PathSliderPoint* b = point("B");
+  PathSliderPoint* c = point("C");
+  GameObject* plain = GameObject::CreateIn(game_scene_, "Plain");
+  auto* follower = GameObject::CreateIn(game_scene_, "Knob")->AddComponent<PathFollower>();
+  Step();
+  follower->SetSegment(a, b);
+  struct Case {
+    GameObject* instance;
+    GameObject* first;
+    GameObject* second;
+    bool between;
+  };
+  const Case cases[] = {
+      {follower->GetGameObject(), a->GetGameObject(), b->GetGameObject(), true},
+      {follower->GetGameObject(), b->GetGameObject(), a->GetGameObject(), true},
+      {follower->GetGameObject(), a->GetGameObject(), c->GetGameObject(), false},
+      {follower->GetGameObject(), a->GetGameObject(), plain, false},
+      {plain, a->GetGameObject(), b->GetGameObject(), false},
+      {follower->GetGameObject(), nullptr, b->GetGameObject(), false},
+  };
+  CheckPathSliderBetweenPointsNode node;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    node.In(cases[i].instance, cases[i].first, cases[i].second);
+    EXPECT_EQ(node.Between(), cases[i].between);
+    EXPECT_EQ(node.NotBetween(), !cases[i].between);
+  }
 }
 
 TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
