@@ -93,8 +93,8 @@ void BM_CogTrainTurn(benchmark::State& state) {
   long long allocations_before = cindral_bench::AllocationCount();
   cindral_bench::RunBesideFloor(state, turn, floor);
   double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(cindral_bench::AllocationCount() - allocations_before) / n);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(cindral_bench::AllocationCount() - allocations_before) / n);
   state.SetItemsProcessed(state.iterations() * kCogs);
 }
 

@@ -49,12 +49,37 @@ TEST_F(StateMarkerTest, ADestroyedCandidateCountsAsMissing) {
   EXPECT_EQ(marker->NextLink(), nullptr);
 }
 
-TEST_F(StateMarkerTest, ViewDistanceIsAtLeastOne) {
+TEST_F(StateMarkerTest, TheAmountIsAtLeastOne) {
   StateMarker* marker = Make("Marker");
-  marker->SetViewDistance(0.2f);
-  EXPECT_FLOAT_EQ(marker->ViewDistance(), 1.0f);
-  marker->SetViewDistance(4.0f);
-  EXPECT_FLOAT_EQ(marker->ViewDistance(), 4.0f);
+  marker->SetAmount(0.2f);
+  EXPECT_FLOAT_EQ(marker->Amount(), 1.0f);
+  marker->SetAmount(4.0f);
+  EXPECT_FLOAT_EQ(marker->Amount(), 4.0f);
+}
+
+TEST_F(StateMarkerTest, ThePullInTableIsBlendedPerFortyFiveDegreesAndWrapsPastTheLast) {
+  StateMarker* marker = Make("Marker");
+  EXPECT_EQ(marker->PullInFactor(100.0f), 1.0f);  // no table
+  marker->SetPullIn({0, 1, 2, 3, 4, 5, 6, 7});
+  struct Case {
+    float angle;
+    float factor;
+  };
+  const Case cases[] = {{0.0f, 0.0f},   {90.0f, 2.0f},   {100.0f, 2.0f + 10.0f / 45.0f},
+                        {337.5f, 3.5f}, {360.0f, 0.0f},  {-45.0f, 7.0f},
+                        {405.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    EXPECT_NEAR(marker->PullInFactor(c.angle), c.factor, 1e-4f);
+  }
+}
+
+TEST_F(StateMarkerTest, APullInTableShorterThanEightCountsAsNoneAndIsWarnedOnce) {
+  StateMarker* marker = Make("Marker");
+  marker->SetPullIn({0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(marker->PullInFactor(300.0f), 1.0f);
+  EXPECT_EQ(marker->PullInFactor(10.0f), 1.0f);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 1) << Logged().Dump();
 }
 
 }  // namespace

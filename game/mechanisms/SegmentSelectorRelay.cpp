@@ -25,18 +25,24 @@ engine::Coroutine SegmentSelectorRelay::StartRoutine() {
   if (restore_on_start_) RestoreFromBlackboard();
   for (const auto& entry : segment_items_) {
     if (Item* item = entry.Get())
-      subscriptions_.emplace_back(item->SegmentChanged.Add(this, &SegmentSelectorRelay::OnSegmentChanged));
+      subscriptions_.emplace_back(
+          item->SegmentChanged.Add(this, &SegmentSelectorRelay::OnSegmentChanged));
   }
 }
 
-void SegmentSelectorRelay::OnSegmentChanged(engine::Object* sender, const Item::SegmentEventArgs&) {
+ObjectSyncBlackboard* SegmentSelectorRelay::Blackboard(const char* purpose) {
   ObjectSyncBlackboard* blackboard = ObjectSyncBlackboard::Instance();
   if (blackboard == nullptr) {
     engine::Log::Error(engine::Str("SegmentSelectorRelay '", GetGameObject()->Name(),
-                                   "': no blackboard to keep the segment in"),
+                                   "': no blackboard ", purpose),
                        this);
-    return;
   }
+  return blackboard;
+}
+
+void SegmentSelectorRelay::OnSegmentChanged(engine::Object* sender, const Item::SegmentEventArgs&) {
+  ObjectSyncBlackboard* blackboard = Blackboard("to keep the segment in");
+  if (blackboard == nullptr) return;
   for (size_t i = 0; i < segment_items_.size(); ++i) {
     Item* item = segment_items_[i].Get();
     if (item == nullptr || item != sender) continue;
@@ -47,13 +53,8 @@ void SegmentSelectorRelay::OnSegmentChanged(engine::Object* sender, const Item::
 }
 
 void SegmentSelectorRelay::RestoreFromBlackboard() {
-  ObjectSyncBlackboard* blackboard = ObjectSyncBlackboard::Instance();
-  if (blackboard == nullptr) {
-    engine::Log::Error(engine::Str("SegmentSelectorRelay '", GetGameObject()->Name(),
-                                   "': no blackboard to restore from; the items stay"),
-                       this);
-    return;
-  }
+  ObjectSyncBlackboard* blackboard = Blackboard("to restore from; the items stay");
+  if (blackboard == nullptr) return;
   for (size_t i = 0; i < segment_items_.size(); ++i) {
     Item* item = segment_items_[i].Get();
     if (item == nullptr) {
@@ -62,8 +63,8 @@ void SegmentSelectorRelay::RestoreFromBlackboard() {
                          this);
       continue;
     }
-    int segment = blackboard->GetValue<int>(kBlackboardObject, SegmentVariable(i),
-                                            item->StartSegment());
+    int segment =
+        blackboard->GetValue<int>(kBlackboardObject, SegmentVariable(i), item->StartSegment());
     item->SetAngleAndSolve(segment, true);
     bool solved = blackboard->GetValue<bool>(kBlackboardObject, SolvedVariable(i),
                                              item->SolutionSegment() == item->StartSegment());

@@ -12,6 +12,8 @@
 
 namespace cindral {
 
+class ObjectSyncBlackboard;
+
 // Mirrors the segment and solved state of a list of segment items into the object blackboard,
 // so that a copy of the same mechanism in another scene can take it up, and puts the items back
 // from the blackboard on request. All relays share one blackboard object; an item's variables
@@ -41,6 +43,8 @@ class SegmentSelectorRelay : public engine::Behaviour {
 
  private:
   engine::Coroutine StartRoutine();
+  // The game's blackboard; null with an error saying what it was wanted for.
+  ObjectSyncBlackboard* Blackboard(const char* purpose);
   void OnSegmentChanged(engine::Object* sender,
                         const PuzzleItemRotateBetweenPointsWithSegments::SegmentEventArgs& args);
 

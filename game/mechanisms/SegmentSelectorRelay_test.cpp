@@ -21,7 +21,8 @@ class SegmentSelectorRelayTest : public testing::FamilyTest {
                       ->AddComponent<ObjectSyncBlackboard>();
     first_ = MakeRing("Item", 2, 2);
     second_ = MakeRing("Other", 1, 3);
-    relay_ = engine::GameObject::CreateIn(game_scene_, "Relay")->AddComponent<SegmentSelectorRelay>();
+    relay_ =
+        engine::GameObject::CreateIn(game_scene_, "Relay")->AddComponent<SegmentSelectorRelay>();
     relay_->SetSegmentItems({first_, second_});
     relay_->Changed.Add([this](engine::Object*, const engine::EventArgs&) { ++changed_; });
   }

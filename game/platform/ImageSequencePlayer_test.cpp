@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
@@ -299,6 +300,28 @@ TEST_F(ImageSequencePlayerTest, ABillboardFacesTheCameraFromItsBasePosition) {
         constrain ? engine::Quaternion::Identity() : engine::Quaternion::LookRotation(toward);
     EXPECT_LT(engine::Quaternion::Angle(transform->Rotation(), expected), 0.01f) << constrain;
   }
+}
+
+TEST_F(ImageSequencePlayerTest, AScenePlayerTakesItsLayersAndSettingsFromTheFile) {
+  engine::Scene* scene = MakeScene("Fx");
+  ASSERT_TRUE(engine::SceneFile::BuildFromText(*scene, R"({
+    "name": "Fx",
+    "objects": [{"name": "Fire", "components": [
+      {"type": "MeshRenderer"},
+      {"type": "ImageSequencePlayer", "fields": {
+        "loopLayers": [{"baseName": "fx/loop00.png", "property": "_MainTex"}],
+        "loopSheets": 2, "columns": 2, "rows": 2, "frameRate": 100, "loop": true}}]}]})",
+                                               "fx.scene.json"));
+  auto* player = engine::GameObject::Find("Fire")->GetComponent<ImageSequencePlayer>();
+  ASSERT_NE(player, nullptr);
+  Step();
+  ASSERT_EQ(player->LoopLayers().size(), 1u);
+  EXPECT_EQ(player->LoopLayers()[0].base_name, "fx/loop00");
+  EXPECT_EQ(player->GetFrameName(1, player->LoopLayers()[0]), "fx/loop01");
+  EXPECT_EQ(player->CurrentSheet(), 0);
+  Step(1, 0.045f);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_EQ(player->CurrentSheet(), 1);
 }
 
 TEST_F(ImageSequencePlayerTest, APlayerWithoutAMaterialRunsItsClockAndSaysWhy) {

@@ -11,6 +11,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/TouchInterface.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 
@@ -220,6 +221,16 @@ TEST_F(KnightMazeTest, AWrongHandleSendsEveryHandleHomeAndNothingIsJudgedUntilTh
   WatchSequence();
   EXPECT_EQ(maze_->MazeState(), PuzzleItemKnightMaze::kWaitingForHandles);
   EXPECT_EQ(handles_live_, 2);
+}
+
+TEST_F(KnightMazeTest, LockCrankDisablesTheCrankAndLetsGoOfTheFinger) {
+  Down(OnCircle(kCrankFront, 0.4f, 0.0f));
+  MoveTo(OnCircle(kCrankFront, 0.4f, 10.0f));
+  ASSERT_GT(crank_->GetTouchInterface()->TouchCount(), 0);
+  maze_->LockCrank();
+  EXPECT_EQ(crank_->GetTouchInterface()->TouchCount(), 0);
+  EXPECT_EQ(crank_->GetState(), PuzzleItem::kDisabled);
+  Up();
 }
 
 TEST_F(KnightMazeTest, MissingPartsAreLoggedOnceAndLeaveTheMazeInert) {

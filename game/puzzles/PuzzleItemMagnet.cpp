@@ -85,15 +85,8 @@ void PuzzleItemMagnet::OnTouchStart(TouchRecord& touch) {
 }
 
 void PuzzleItemMagnet::OnTouchMove(TouchRecord& touch) {
-  engine::Camera* camera = touch.Camera();
-  if (camera == nullptr) return;
-  Transform* parent = GetTransform()->Parent();
-  Vector3 a = parent != nullptr ? parent->TransformDirection(axis_) : axis_;
-  float moved = 0.0f;
-  if (!SlideMath::DragAlongAxis(*camera, a, GetTransform()->Position(), touch.PixelPosition(),
-                                touch.PreviousPixelPosition(), moved))
-    return;
-  velocity_ = axis_ * SlideMath::SpeedFor(moved, engine::Time::DeltaTime());
+  float speed = 0.0f;
+  if (SlideMath::TouchSpeed(touch, *GetTransform(), axis_, speed)) velocity_ = axis_ * speed;
 }
 
 void PuzzleItemMagnet::Update() {

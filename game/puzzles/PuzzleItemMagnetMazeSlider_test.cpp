@@ -181,17 +181,11 @@ TEST_F(MagnetMazeTest, TheCurrentPieceRoundTripsAndARestoredMazeKeepsIt) {
   ASSERT_TRUE(StepUntil([&] { return hits_ > 0; }, 600));
   maze_->AdvancePiece();
   Step();
-  manager_->FlushPending();
-  std::unique_ptr<SceneSaveState> saved = RegistrationOf(game_scene_)->CaptureScene();
-  std::string xml = saved->ToXml();
+  std::string xml = SavedGameScene();
 
   Restart();
   BuildScene();
-  std::string error;
-  std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-  ASSERT_NE(read, nullptr) << error;
-  manager_->FlushPending();
-  RegistrationOf(game_scene_)->ApplySceneState(*read);
+  LoadGameScene(xml);
   Step();
   EXPECT_EQ(maze_->CurrentPiece(), 1);
   EXPECT_EQ(PieceAt(0), kGoal);  // each piece where its own save put it

@@ -18,10 +18,14 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
+#include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
+#include "game/puzzles/PuzzleItemScreenSpace.h"
+#include "game/puzzles/PuzzleItemSegmentViewport.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/PuzzleItemStepRotator.h"
 #include "game/puzzles/PuzzleItemTapEvents.h"
 #include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
@@ -31,6 +35,7 @@
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
 #include "game/scenefx/LinkedActivator.h"
+#include "game/scenefx/MarkerConfirmation.h"
 #include "game/scenefx/MaterialFloatFader.h"
 #include "game/scenefx/MaterialInstanceSlot.h"
 #include "game/scenefx/MaterialValueAnimator.h"
@@ -69,9 +74,14 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
+  registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
+  registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
+  registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+  registry.Register<PuzzleItemStepRotator>("PuzzleItemStepRotator");
   registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
   registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
 
@@ -84,6 +94,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
+  records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "game/audio/AmbientAudioManager.h"
 #include "game/core/ControlManagerBase.h"
 #include "game/core/GameUtils.h"
@@ -27,9 +26,10 @@ void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callb
   closing_ = false;
   GetGameObject()->SetActive(true);
   title_key_ = definition != nullptr ? definition->TextKey() : std::string();
-  if (engine::Text* title = title_.Get()) {
+  if (LocalizeText* title = title_.Get()) {
     title->GetGameObject()->SetActive(true);
-    title->SetText(GameUtils::Localise(title_key_));
+    title->SetKey(title_key_);
+    title->Refresh();
   }
   if (engine::RawImage* icon = icon_.Get()) {
     InventoryManager* inventory = InventoryManager::Instance();

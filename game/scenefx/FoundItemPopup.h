@@ -12,7 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
+#include "game/frontend/LocalizeText.h"
 
 namespace cindral {
 
@@ -44,7 +44,7 @@ class FoundItemPopup : public engine::Behaviour {
     hide_clip_ = std::move(hide);
   }
   void SetIcon(engine::RawImage* icon) { icon_ = icon; }
-  void SetTitle(engine::Text* title) { title_ = title; }
+  void SetTitle(LocalizeText* title) { title_ = title; }
   void SetDismissSound(engine::AudioClip* clip) { dismiss_sound_ = clip; }
 
   static void RegisterType(engine::TypeBuilder<FoundItemPopup>& t);
@@ -55,7 +55,7 @@ class FoundItemPopup : public engine::Behaviour {
   void RemoveInterceptor();
 
   engine::Ref<engine::Animation> panel_animation_;
-  engine::Ref<engine::Text> title_;
+  engine::Ref<LocalizeText> title_;
   engine::Ref<engine::RawImage> icon_;
   std::string show_clip_;
   std::string hide_clip_;

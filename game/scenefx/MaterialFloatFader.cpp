@@ -56,8 +56,15 @@ void MaterialFloatFader::Update() {
     value_ = std::max(value_ - rate_ * dt, 0.0f);
     Write();
     if (std::fabs(value_) <= kTolerance) {
-      if (MaterialInstanceSlot* slot = material_slot_.Get())
-        slot->SetSharedMaterial(rest_material_.Get());
+      if (MaterialInstanceSlot* slot = material_slot_.Get()) {
+        // Without a rest material the slot gets back what it had before the copy, rather
+        // than nothing at all.
+        if (rest_material_.Get() != nullptr) {
+          slot->SetSharedMaterial(rest_material_.Get());
+        } else {
+          slot->RevertMaterial();
+        }
+      }
       fade_state_ = kFadedOut;
       SetEnabled(false);
     }

@@ -87,6 +87,15 @@ TEST_F(MaterialFloatFaderTest, FadingOutFromZeroStopsInItsFirstFrameWithTheRestM
   EXPECT_EQ(renderer_->SharedMaterial(), &rest_);
 }
 
+TEST_F(MaterialFloatFaderTest, WithoutARestMaterialTheSlotGetsItsOwnMaterialBack) {
+  fader_->SetRestMaterial(nullptr);
+  fader_->FadeIn();
+  StepUntil([&] { return !fader_->Enabled(); }, 60);
+  fader_->FadeOut();
+  StepUntil([&] { return !fader_->Enabled(); }, 60);
+  EXPECT_EQ(renderer_->SharedMaterial(), &lit_);
+}
+
 TEST_F(MaterialFloatFaderTest, ARateOfZeroNeverCompletes) {
   fader_->SetRate(0.0f);
   fader_->FadeIn();

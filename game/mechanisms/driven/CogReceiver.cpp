@@ -46,8 +46,7 @@ VisibilityController* CogReceiver::Visibility() {
 }
 
 bool CogReceiver::Accepts(const std::string& item_name) const {
-  return std::find(accepted_cogs_.begin(), accepted_cogs_.end(), item_name) !=
-         accepted_cogs_.end();
+  return std::find(accepted_cogs_.begin(), accepted_cogs_.end(), item_name) != accepted_cogs_.end();
 }
 
 void CogReceiver::OnItemDropped(const std::string& item_name) {
@@ -121,10 +120,10 @@ void CogReceiver::LoadState(const SavedState& state, int version) {
   InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(record->placed_cog) : nullptr;
   const InventoryItemData* definition = entry != nullptr ? entry->definition.Get() : nullptr;
   if (definition == nullptr) {
-    engine::Log::Warning(engine::Str("CogReceiver '", GetGameObject()->Name(),
-                                     "': the saved cog ", record->placed_cog,
-                                     " is not in the inventory; the receiver is empty"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("CogReceiver '", GetGameObject()->Name(), "': the saved cog ",
+                    record->placed_cog, " is not in the inventory; the receiver is empty"),
+        this);
     return;
   }
   placed_cog_ = definition->Name();

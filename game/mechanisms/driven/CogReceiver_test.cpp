@@ -43,8 +43,10 @@ class CogReceiverTest : public testing::InventoryTest {
     visibility_ = socket_->GetGameObject()->AddComponent<VisibilityController>();
     visibility_->SetVisible<CogReceiver>(false);
     auto* events = socket_->GetGameObject()->AddComponent<CogReceiverEvent>();
-    events->CogPlaced.Add([this](engine::Object*, const engine::EventArgs&) { log_.push_back("placed"); });
-    events->CogRemoved.Add([this](engine::Object*, const engine::EventArgs&) { log_.push_back("removed"); });
+    events->CogPlaced.Add(
+        [this](engine::Object*, const engine::EventArgs&) { log_.push_back("placed"); });
+    events->CogRemoved.Add(
+        [this](engine::Object*, const engine::EventArgs&) { log_.push_back("removed"); });
     Step();
     if (!collect) return;
     Collect("BrassCog");

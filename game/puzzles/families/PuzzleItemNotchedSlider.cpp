@@ -136,16 +136,8 @@ void PuzzleItemNotchedSlider::OnTouchStart(TouchRecord& touch) {
 }
 
 void PuzzleItemNotchedSlider::OnTouchMove(TouchRecord& touch) {
-  engine::Camera* camera = touch.Camera();
-  if (camera == nullptr) return;
-  Transform* parent = GetTransform()->Parent();
-  Vector3 a = parent != nullptr ? parent->TransformDirection(axis_) : axis_;
-  float moved = 0.0f;
-  if (!SlideMath::DragAlongAxis(*camera, a, GetTransform()->Position(), touch.PixelPosition(),
-                                touch.PreviousPixelPosition(), moved))
-    return;
-  // A frame that takes no time moves nothing.
-  velocity_ = axis_ * SlideMath::SpeedFor(moved, engine::Time::DeltaTime());
+  float speed = 0.0f;
+  if (SlideMath::TouchSpeed(touch, *GetTransform(), axis_, speed)) velocity_ = axis_ * speed;
 }
 
 void PuzzleItemNotchedSlider::OnTouchEnd(TouchRecord& touch) { settle_pending_ = true; }

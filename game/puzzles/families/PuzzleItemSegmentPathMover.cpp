@@ -33,7 +33,8 @@ bool SegmentEnds(const PathFollowerLocal& follower, Vector3& from, Vector3& to) 
 }  // namespace
 
 void PathMoverEntry::RegisterStruct(engine::StructBuilder<PathMoverEntry>& b) {
-  b.Field("Follower", &PathMoverEntry::follower).Field("SegmentIndex", &PathMoverEntry::segment_index);
+  b.Field("Follower", &PathMoverEntry::follower)
+      .Field("SegmentIndex", &PathMoverEntry::segment_index);
 }
 
 void PathMoverSolution::RegisterStruct(engine::StructBuilder<PathMoverSolution>& b) {
@@ -43,9 +44,8 @@ void PathMoverSolution::RegisterStruct(engine::StructBuilder<PathMoverSolution>&
 void PuzzleItemSegmentPathMover::ReportOnce(bool& reported, const char* what) {
   if (reported) return;
   reported = true;
-  engine::Log::Error(engine::Str("PuzzleItemSegmentPathMover '", GetGameObject()->Name(), "': ",
-                                 what),
-                     this);
+  engine::Log::Error(
+      engine::Str("PuzzleItemSegmentPathMover '", GetGameObject()->Name(), "': ", what), this);
 }
 
 void PuzzleItemSegmentPathMover::Start() {
@@ -160,7 +160,8 @@ bool PuzzleItemSegmentPathMover::Matches(size_t i) {
 }
 
 bool PuzzleItemSegmentPathMover::AnySelectorTouched() {
-  for (PuzzleItemRotateBetweenPointsWithSegments* selector : {selector_a_.Get(), selector_b_.Get()}) {
+  for (PuzzleItemRotateBetweenPointsWithSegments* selector :
+       {selector_a_.Get(), selector_b_.Get()}) {
     TouchInterface* touch = selector != nullptr ? selector->GetTouchInterface() : nullptr;
     if (touch != nullptr && touch->TouchCount() > 0) return true;
   }
@@ -214,8 +215,7 @@ void PuzzleItemSegmentPathMover::LoadState(const SavedState& state, int version)
     solutions_[i].reached = i < record->reached.size() && record->reached[i];
 }
 
-void PuzzleItemSegmentPathMover::RegisterType(
-    engine::TypeBuilder<PuzzleItemSegmentPathMover>& t) {
+void PuzzleItemSegmentPathMover::RegisterType(engine::TypeBuilder<PuzzleItemSegmentPathMover>& t) {
   using C = PuzzleItemSegmentPathMover;
   t.Base<PuzzleItem>()
       .Field("SelectorA", &C::selector_a_)

@@ -74,7 +74,8 @@ class SegmentPathMoverTest : public testing::FamilyTest {
     };
     PathSliderPoint* from = point("From", 2.0f);
     PathSliderPoint* to = point("To", 3.0f);
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Body" + std::to_string(j));
+    engine::GameObject* object =
+        engine::GameObject::CreateIn(game_scene_, "Body" + std::to_string(j));
     object->SetActive(false);
     object->GetTransform()->SetPosition({x, 2, 10});
     auto* body = object->AddComponent<PathFollowerLocal>();
@@ -138,6 +139,24 @@ TEST_F(SegmentPathMoverTest, PicksPullBodiesToTheirEndsAndBothArrangementsSolveT
   EXPECT_EQ(b_->GetState(), PuzzleItem::kDisabled);
 }
 
+TEST_F(SegmentPathMoverTest, WhileASelectorIsHiddenItsPickStaysAndKeepsPulling) {
+  Build({{1, 0, 2}});
+  Choose(0, 1);
+  Step(5);
+  VisibilityController* hidden = a_->GetComponent<VisibilityController>();
+  hidden->SetVisibleForReason(false, VisibilityReason::kScript);
+  Choose(2, 1);
+  Step(5);
+  EXPECT_EQ(mover_->CurrentA(), 0);
+  EXPECT_EQ(mover_->Movers()[0].follower->Forces().size(), 1u);
+  EXPECT_EQ(Positions(), (std::vector<int>{1, 0, 2}));
+  hidden->SetVisibleForReason(true, VisibilityReason::kScript);
+  Step();
+  EXPECT_EQ(mover_->CurrentA(), 2);
+  EXPECT_TRUE(mover_->Movers()[0].follower->Forces().empty());
+  EXPECT_EQ(Positions(), (std::vector<int>{1, 0, 1}));
+}
+
 TEST_F(SegmentPathMoverTest, AnArrangementMetWhileASelectorIsHeldCancelsTheHoldAndCountsLater) {
   Build({{1, 0, 2}});
   Choose(0, 1);
@@ -182,8 +201,8 @@ TEST_F(SegmentPathMoverTest, TheReachedFlagsAreSavedOnePerArrangementAndAnyLengt
   };
   const Case cases[] = {
       {{true, false, false}, {true, false, false}},
-      {{false, true}, {false, true, false}},               // fewer: the rest not reached
-      {{true, true, true, true}, {true, true, true}},       // more: the extra ignored
+      {{false, true}, {false, true, false}},           // fewer: the rest not reached
+      {{true, true, true, true}, {true, true, true}},  // more: the extra ignored
   };
   for (const Case& c : cases) {
     record->reached = c.stored;

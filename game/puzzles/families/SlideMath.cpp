@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/TouchRecord.h"
 
 namespace cindral {
 
@@ -27,6 +29,21 @@ bool SlideMath::DragAlongAxis(const engine::Camera& camera, const Vector3& world
   float d_before = 0.0f;
   if (!plane.Raycast(now, d_now) || !plane.Raycast(before, d_before)) return false;
   moved = Vector3::Dot(world_axis, now.GetPoint(d_now) - before.GetPoint(d_before));
+  return true;
+}
+
+bool SlideMath::TouchSpeed(const TouchRecord& touch, const engine::Transform& item,
+                           const Vector3& local_axis, float& speed) {
+  const engine::Camera* camera = touch.Camera();
+  if (camera == nullptr) return false;
+  const engine::Transform* parent = item.Parent();
+  Vector3 axis = parent != nullptr ? parent->TransformDirection(local_axis) : local_axis;
+  float moved = 0.0f;
+  if (!DragAlongAxis(*camera, axis, item.Position(), touch.PixelPosition(),
+                     touch.PreviousPixelPosition(), moved))
+    return false;
+  // A frame that takes no time moves nothing.
+  speed = SpeedFor(moved, engine::Time::DeltaTime());
   return true;
 }
 

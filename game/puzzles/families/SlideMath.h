@@ -6,9 +6,12 @@
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 namespace cindral {
+
+class TouchRecord;
 
 using engine::Vector3;
 
@@ -28,6 +31,12 @@ class SlideMath {
   static bool DragAlongAxis(const engine::Camera& camera, const Vector3& world_axis,
                             const Vector3& position, const engine::Vector2& pixel_now,
                             const engine::Vector2& pixel_before, float& moved);
+
+  // The speed this frame's finger movement gives an item sliding along `local_axis` (in its
+  // parent's space): the movement along the world axis through the item, over the frame time.
+  // False (speed unchanged) without a camera or a drag plane.
+  static bool TouchSpeed(const TouchRecord& touch, const engine::Transform& item,
+                         const Vector3& local_axis, float& speed);
 
   // Speed along the axis that covers `distance` in one frame; 0 for a frame that takes no time.
   static float SpeedFor(float distance, float delta_time);
