@@ -18,6 +18,7 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
+#include "game/puzzles/PuzzleItemReparentSlide.h"
 #include "game/puzzles/PuzzleItemRingDialLock.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
@@ -76,6 +77,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemReparentSlide>("PuzzleItemReparentSlide");
   registry.Register<PuzzleItemRingDialLock>("PuzzleItemRingDialLock");
   registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
@@ -93,6 +95,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ButtonState>("ButtonState");
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<MagnetMazeState>("MagnetMazeState");
+  records.Register<ReparentSlideState>("ReparentSlideState");
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");

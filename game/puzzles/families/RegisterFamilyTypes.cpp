@@ -6,7 +6,9 @@
 #include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
+#include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -90,6 +92,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
   registry.Register<PuzzleItemCollidingSliderWithGravity>("PuzzleItemCollidingSliderWithGravity");
   registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");
+  registry.Register<PuzzleItemDrag2DVariant>("PuzzleItemDrag2DVariant");
+  registry.Register<DragGridNode>("DragGridNode");
   registry.Register<PuzzleItemReceiveInventory>("PuzzleItemReceiveInventory");
   registry.Register<PuzzleItemPlaceItem>("PuzzleItemPlaceItem");
   registry.Register<PlaceItemTable>("PlaceItemTable");
