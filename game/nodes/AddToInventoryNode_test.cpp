@@ -6,21 +6,29 @@
 
 #include "game/nodes/AddToGogglesNode.h"
 #include "game/nodes/AllInputsValidNode.h"
+#include "game/nodes/AreMetalEnhancementsEnabled.h"
+#include "game/nodes/AreMobileCamerasEnabledNode.h"
 #include "game/nodes/ChangeSliderSolvedPositionNode.h"
 #include "game/nodes/CheckAllItemsSolvedNode.h"
 #include "game/nodes/CheckFreeRotateSolutionNode.h"
+#include "game/nodes/CheckPathSliderBetweenPointsNode.h"
 #include "game/nodes/ClearFlashHudNode.h"
 #include "game/nodes/CompareInventoryItemNode.h"
 #include "game/nodes/CompareSwitchStateNode.h"
+#include "game/nodes/FireLightingBlowoutEffect.h"
 #include "game/nodes/FlashHudNode.h"
 #include "game/nodes/ForceSliderMoveNode.h"
 #include "game/nodes/ToggleGogglesNode.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HudFlasher.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
 
 namespace cindral {
 namespace {
@@ -236,6 +244,71 @@ TEST_F(ItemNodesTest, CompareSwitchStateKeepsItsOutputWithoutASwitch) {
   ASSERT_TRUE(StepUntil([&] { return !lever->IsOn(); }, 600));
   node.In(lever->GetGameObject());
   EXPECT_TRUE(node.Off());
+}
+
+TEST_F(ItemNodesTest, APathSliderIsBetweenThePointsOfItsSegmentEitherWay) {
+  auto point = [&](const char* name) {
+    return GameObject::CreateIn(game_scene_, name)->AddComponent<PathSliderPoint>();
+  };
+  PathSliderPoint* a = point("A");
+  PathSliderPoint* b = point("B");
+  PathSliderPoint* c = point("C");
+  GameObject* plain = GameObject::CreateIn(game_scene_, "Plain");
+  auto* follower = GameObject::CreateIn(game_scene_, "Knob")->AddComponent<PathFollower>();
+  Step();
+  follower->SetSegment(a, b);
+  struct Case {
+    GameObject* instance;
+    GameObject* first;
+    GameObject* second;
+    bool between;
+  };
+  const Case cases[] = {
+      {follower->GetGameObject(), a->GetGameObject(), b->GetGameObject(), true},
+      {follower->GetGameObject(), b->GetGameObject(), a->GetGameObject(), true},
+      {follower->GetGameObject(), a->GetGameObject(), c->GetGameObject(), false},
+      {follower->GetGameObject(), a->GetGameObject(), plain, false},
+      {plain, a->GetGameObject(), b->GetGameObject(), false},
+      {follower->GetGameObject(), nullptr, b->GetGameObject(), false},
+  };
+  CheckPathSliderBetweenPointsNode node;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    node.In(cases[i].instance, cases[i].first, cases[i].second);
+    EXPECT_EQ(node.Between(), cases[i].between);
+    EXPECT_EQ(node.NotBetween(), !cases[i].between);
+  }
+}
+
+TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
+  auto* source = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
+  FireLightingBlowoutEffect node;
+  int flashes = 0;
+  node.OnFlash.Add([&](engine::Object*, const engine::EventArgs&) { ++flashes; });
+  node.In(engine::Color(1, 0.5f, 0, 1), 0.25f, 1.5f);
+  EXPECT_FLOAT_EQ(source->FadeOutTime(), 1.5f);
+  EXPECT_FLOAT_EQ(source->Colour().g, 0.5f);
+  source->OnFadeAnimationEvent();
+  source->OnFadeAnimationEvent();
+  EXPECT_EQ(flashes, 1);
+}
+
+TEST_F(ItemNodesTest, GraphicsConditionsFollowTheSettings) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    GraphicsQualitySettings::Current().use_metal = on;
+    GraphicsQualitySettings::Current().is_phone = on;
+    AreMetalEnhancementsEnabled metal;
+    metal.In();
+    EXPECT_EQ(metal.Enabled(), on);
+    EXPECT_EQ(metal.Disabled(), !on);
+    AreMobileCamerasEnabledNode mobile;
+    std::string heard;
+    mobile.MobileCamerasEnabled.Add([&](engine::Object*, const engine::EventArgs&) { heard += "E"; });
+    mobile.MobileCamerasDisabled.Add([&](engine::Object*, const engine::EventArgs&) { heard += "D"; });
+    mobile.In();
+    EXPECT_EQ(heard, on ? "E" : "D");
+  }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
+#include "game/puzzles/PuzzleItemReparentSlide.h"
+#include "game/puzzles/PuzzleItemRingDialLock.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemScreenSpace.h"
@@ -84,6 +86,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
   registry.Register<PuzzleItemRevealSurface>("PuzzleItemRevealSurface");
+  registry.Register<PuzzleItemReparentSlide>("PuzzleItemReparentSlide");
+  registry.Register<PuzzleItemRingDialLock>("PuzzleItemRingDialLock");
   registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
@@ -101,6 +105,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ButtonState>("ButtonState");
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<MagnetMazeState>("MagnetMazeState");
+  records.Register<ReparentSlideState>("ReparentSlideState");
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");

@@ -2,6 +2,7 @@
 
 // Shared by the tests of movers that engage a cog train at each stop: one driving cog, and per
 // stop a train that meshes it with a cog of that stop's own.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ class StopTrains {
     CogTrain train;
     train.links = {{driving_, driven}};
     return train;
+  }
+  // One stop per value, the value set through `field`, each with the train of a new stop.
+  template <class Stop>
+  std::vector<Stop> Stops(std::initializer_list<float> values, float Stop::*field) {
+    std::vector<Stop> stops;
+    for (float value : values) {
+      Stop stop;
+      stop.*field = value;
+      stop.cog_train = Add();
+      stops.push_back(stop);
+    }
+    return stops;
   }
   // Whose stop's cog the driving cog holds, stop by stop.
   std::vector<bool> Engaged() const {

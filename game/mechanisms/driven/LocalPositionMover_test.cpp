@@ -27,14 +27,7 @@ class LocalPositionMoverTest : public testing::FamilyTest {
     object->GetTransform()->SetLocalPosition({0, 5, 0});
     auto* mover = object->AddComponent<LocalPositionMover>();
     trains_.Reset(game_scene_);
-    std::vector<LocalPositionMover::Step> steps;
-    for (float distance : {0.0f, 1.0f, 0.25f}) {
-      LocalPositionMover::Step step;
-      step.distance = distance;
-      step.cog_train = trains_.Add();
-      steps.push_back(step);
-    }
-    mover->SetSteps(std::move(steps));
+    mover->SetSteps(trains_.Stops({0.0f, 1.0f, 0.25f}, &LocalPositionMover::Step::distance));
     mover->SetDistanceScale(2.0f);
     mover->SetSpeed(1.0f);
     return mover;

@@ -6,20 +6,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/ScriptRuntime.h"
+#include "game/mechanisms/driven/DrivenRotation.h"
 
 namespace cindral {
 
 namespace {
-engine::Vector3 AxisVector(int axis) {
-  switch (axis) {
-    case 1:
-      return engine::Vector3::Up();
-    case 2:
-      return engine::Vector3::Forward();
-    default:
-      return engine::Vector3::Right();
-  }
-}
 float EulerOn(const engine::Quaternion& q, int axis) {
   engine::Vector3 e = q.EulerAngles();
   return axis == 1 ? e.y : axis == 2 ? e.z : e.x;
@@ -108,7 +99,7 @@ void RotateToAngleNode::Pose(float angle) {
   engine::GameObject* instance = instance_.Get();
   if (instance == nullptr) return;
   instance->GetTransform()->SetLocalRotation(
-      start_rotation_ * engine::Quaternion::AngleAxis(angle, AxisVector(axis_)));
+      start_rotation_ * engine::Quaternion::AngleAxis(angle, DrivenRotation::AxisVector(axis_)));
 }
 
 void RotateToAngleNode::OnEnable() { block_.SetOwnerActive(true); }

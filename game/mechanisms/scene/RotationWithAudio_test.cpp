@@ -30,14 +30,8 @@ class RotationWithAudioTest : public testing::FamilyTest {
     source_->SetClip(&turning_);
     auto* wheel = object->AddComponent<RotationWithAudio>();
     trains_.Reset(game_scene_);
-    std::vector<RotationWithAudio::Position> positions;
-    for (float angle : {0.0f, 90.0f, 350.0f}) {
-      RotationWithAudio::Position p;
-      p.angle = angle;
-      p.cog_train = trains_.Add();
-      positions.push_back(p);
-    }
-    wheel->SetPositions(std::move(positions));
+    wheel->SetPositions(
+        trains_.Stops({0.0f, 90.0f, 350.0f}, &RotationWithAudio::Position::angle));
     wheel->SetArrivalClip(&arrival_);
     return wheel;
   }

@@ -67,6 +67,8 @@ class PuzzleItemDrag2D : public PuzzleItem {
 
   // Settings.
   void SetIgnoredAxis(int axis) { ignored_axis_ = axis; }
+  int HorizontalAxis() const { return horizontal_axis_; }
+  int VerticalAxis() const { return vertical_axis_; }
   void SetHorizontalAxis(int axis) { horizontal_axis_ = axis; }
   void SetVerticalAxis(int axis) { vertical_axis_ = axis; }
   void SetSolutionPoint(engine::Transform* point) { solution_point_ = point; }

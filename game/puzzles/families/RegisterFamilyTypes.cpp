@@ -2,9 +2,13 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
+#include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -82,9 +86,14 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
   registry.Register<PuzzleItemNotchedSliderVariable>("PuzzleItemNotchedSliderVariable");
   registry.Register<PuzzleItemNotchedSliderCombo>("PuzzleItemNotchedSliderCombo");
+  registry.Register<PuzzleItemCollidingRotateBetweenPoints>(
+      "PuzzleItemCollidingRotateBetweenPoints");
+  registry.Register<PuzzleItemCollidingRotateSegments>("PuzzleItemCollidingRotateSegments");
   registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
   registry.Register<PuzzleItemCollidingSliderWithGravity>("PuzzleItemCollidingSliderWithGravity");
   registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");
+  registry.Register<PuzzleItemDrag2DVariant>("PuzzleItemDrag2DVariant");
+  registry.Register<DragGridNode>("DragGridNode");
   registry.Register<PuzzleItemReceiveInventory>("PuzzleItemReceiveInventory");
   registry.Register<PuzzleItemPlaceItem>("PuzzleItemPlaceItem");
   registry.Register<PlaceItemTable>("PlaceItemTable");
