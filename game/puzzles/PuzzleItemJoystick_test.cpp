@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/World.h"
@@ -161,6 +162,26 @@ TEST_F(PuzzleItemJoystickTest, WithoutSlidingTheSlideNeverMoves) {
   Step(30);
   EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
   EXPECT_EQ(part_->LocalPosition(), Vector3::Zero());
+}
+
+TEST_F(PuzzleItemJoystickTest, AZeroTravelIsLoggedOnceAndSkipsTheStepsThatDivideByIt) {
+  MakeStick();
+  stick_->SetTravel(0.0f);
+  stick_->SetSlideEnabled(true);
+  stick_->SetOneShotClip(nullptr);
+  stick_->SetEnabled(true);
+  Touches().TouchDown(0, ScreenOf({0, 0, 5}));
+  Step(2);
+  for (int i = 1; i <= 5; ++i) {
+    Touches().TouchMove(0, ScreenOf({0, 0.05f * i, 5}));
+    Step();
+  }
+  Touches().TouchUp(0);
+  Step(10);
+  EXPECT_FALSE(std::isnan(stick_->TurnSpeed()));
+  EXPECT_FALSE(std::isnan(stick_->SlidePosition()));
+  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f) << "clamped to a travel of nothing";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
 }
 
 }  // namespace
