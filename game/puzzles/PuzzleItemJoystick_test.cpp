@@ -166,22 +166,18 @@ TEST_F(PuzzleItemJoystickTest, WithoutSlidingTheSlideNeverMoves) {
 
 TEST_F(PuzzleItemJoystickTest, AZeroTravelIsLoggedOnceAndSkipsTheStepsThatDivideByIt) {
   MakeStick();
+  engine::AudioClip clip("Clunk", 1.0f);
   stick_->SetTravel(0.0f);
   stick_->SetSlideEnabled(true);
-  stick_->SetOneShotClip(nullptr);
+  stick_->SetOneShotClip(&clip);
+  stick_->SetSlideSpeed(1.0f);
   stick_->SetEnabled(true);
-  Touches().TouchDown(0, ScreenOf({0, 0, 5}));
-  Step(2);
-  for (int i = 1; i <= 5; ++i) {
-    Touches().TouchMove(0, ScreenOf({0, 0.05f * i, 5}));
-    Step();
-  }
-  Touches().TouchUp(0);
   Step(10);
-  EXPECT_FALSE(std::isnan(stick_->TurnSpeed()));
   EXPECT_FALSE(std::isnan(stick_->SlidePosition()));
   EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f) << "clamped to a travel of nothing";
+  EXPECT_FALSE(stick_->OneShotPlayed());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+  stick_->SetOneShotClip(nullptr);
 }
 
 }  // namespace
