@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 
 #include "game/core/CindralController.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MathUtil.h"
 #include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/LocalizeText.h"
@@ -287,9 +286,10 @@ void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) 
   if (engine::GameObject* text_object = examine_text_.Get();
       text_object != nullptr && definition != nullptr && definition->ShowText()) {
     text_object->SetActive(true);
-    if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true)) {
+    if (LocalizeText* text = text_object->GetComponentInChildren<LocalizeText>(true)) {
       text->GetGameObject()->SetActive(true);
-      text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+      text->SetKey(definition->TextKeyFor(entry->extra_description_index));
+      text->Refresh();
     }
   }
   if (exit_allowed) SetExamineBackVisible(true);
@@ -299,8 +299,8 @@ void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {
   engine::GameObject* text_object = examine_text_.Get();
   InventoryItemData* definition = entry != nullptr ? entry->definition.Get() : nullptr;
   if (text_object == nullptr || definition == nullptr) return;
-  if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true))
-    text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+  if (LocalizeText* text = text_object->GetComponentInChildren<LocalizeText>(true))
+    text->SetKey(definition->TextKeyFor(entry->extra_description_index));
 }
 
 void HudRoot::HideExaminePanel() {
