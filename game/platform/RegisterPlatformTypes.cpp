@@ -1,6 +1,7 @@
 #include "game/platform/RegisterPlatformTypes.h"
 
 #include "game/platform/AchievementService.h"
+#include "game/platform/AsyncPrefabLoader.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/ImageSequencePlayer.h"
 #include "game/platform/SlotOptionsScreen.h"
@@ -12,6 +13,7 @@ namespace cindral {
 
 void RegisterPlatformTypes(engine::TypeRegistry& registry) {
   registry.Register<AchievementService>("AchievementService");
+  registry.Register<AsyncPrefabLoader>("AsyncPrefabLoader");
   registry.Register<BundleManager>("BundleManager");
   registry.Register<ImageSequencePlayer>("ImageSequencePlayer");
   registry.Register<SlotOptionsScreen>("SlotOptionsScreen");
