@@ -8,6 +8,7 @@
 #include "game/audio/AudioEventReference.h"
 #include "game/camera/Face.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/platform/AsyncPrefabLoader.h"
 #include "game/scenefx/AreaSceneMarker.h"
 
 namespace cindral {
@@ -29,6 +30,8 @@ struct SubLevelEntry {
   // What the main scene shows of a locked area, and the real content once it is unlocked.
   engine::Ref<VisibilityController> placeholder;
   engine::Ref<VisibilityController> content;
+  // Streams the content in when there is no content object.
+  engine::Ref<AsyncPrefabLoader> content_loader;
   // The controller's area marker while this area is current; without a pose it is hidden.
   engine::Ref<engine::Transform> marker_pose;
   engine::Ref<engine::Transform> marker_angle_reference;
@@ -53,6 +56,7 @@ struct SubLevelEntry {
         .Field("exitCameraSpeed", &SubLevelEntry::exit_camera_speed)
         .Field("placeholder", &SubLevelEntry::placeholder)
         .Field("content", &SubLevelEntry::content)
+        .Field("contentLoader", &SubLevelEntry::content_loader)
         .Field("markerPose", &SubLevelEntry::marker_pose)
         .Field("markerAngleReference", &SubLevelEntry::marker_angle_reference)
         .Field("markerAngleThreshold", &SubLevelEntry::marker_angle_threshold)

@@ -145,7 +145,11 @@ void SubLevelManager::Unlock(const std::string& name) {
     placeholder->Hide(Key());
     SetAngleVisibility(placeholder, false);
   }
-  if (VisibilityController* content = entry->content.Get()) content->Show(Key());
+  if (VisibilityController* content = entry->content.Get()) {
+    content->Show(Key());
+  } else if (AsyncPrefabLoader* loader = entry->content_loader.Get()) {
+    loader->StartLoad();
+  }
 }
 
 void SubLevelManager::MarkVisited(int index) {

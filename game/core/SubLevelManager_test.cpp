@@ -12,6 +12,7 @@
 #include "game/core/CindralController.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManagerState.h"
+#include "game/platform/AsyncPrefabLoader.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
 #include "game/save/SaveTestSupport.h"
@@ -109,6 +110,21 @@ TEST_F(SubLevelManagerTest, AreasStartUnreachedAndShowTheirStateInTheMainScene) 
   EXPECT_TRUE(Content(kStudy)->IsVisible());
   areas_->Lock("Nowhere");
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "No sub-level 'Nowhere'"));
+}
+
+// An area without a content object streams its content in when it is unlocked.
+TEST_F(SubLevelManagerTest, AnAreaWithoutContentStartsItsLoaderOnUnlock) {
+  auto* loader = engine::GameObject::CreateIn(game_, "KitchenLoader")->AddComponent<AsyncPrefabLoader>();
+  loader->SetPrefabName("KitchenContent");
+  loader->SetEnabled(false);  // no start of its own
+  SubLevelEntry& kitchen = areas_->SubLevels()[kKitchen];
+  kitchen.content = nullptr;
+  kitchen.content_loader = loader;
+  areas_->Unlock("Garden");  // has content: no load
+  EXPECT_TRUE(AsyncPrefabLoader::Pending().empty());
+  areas_->Unlock("Kitchen");
+  EXPECT_EQ(AsyncPrefabLoader::Pending(), Names{"KitchenContent"});
+  EXPECT_TRUE(AsyncPrefabLoader::IsBusy());
 }
 
 // The placeholder's angle visibility works only while the placeholder stands for a lock.

@@ -1,6 +1,7 @@
 #include "game/frontend/RegisterFrontendTypes.h"
 
 #include "game/frontend/CanvasGroupPulse.h"
+#include "game/frontend/CanvasGroupTween.h"
 #include "game/frontend/LocalizationCategorySet.h"
 #include "game/frontend/LocalizationSourceAsset.h"
 #include "game/frontend/LocalizeText.h"
@@ -11,6 +12,7 @@
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
+#include "game/frontend/StaggeredReveal.h"
 
 namespace cindral {
 
@@ -23,6 +25,8 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizeTexture>("LocalizeTexture");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
+  registry.Register<CanvasGroupTween>("CanvasGroupTween");
+  registry.Register<StaggeredReveal>("StaggeredReveal");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<RemoteTextOverrides>("RemoteTextOverrides");

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/core/TouchRecord.h"
+#include "game/puzzles/TrackballSwipe.h"
 
 namespace cindral {
 
@@ -16,8 +17,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-// Depth of the plane in which a swipe is measured.
-constexpr float kSwipeDepth = 10.0f;
 // Below this a coasting spin has stopped.
 constexpr float kStopSpeed = 0.1f;
 }  // namespace
@@ -55,26 +54,18 @@ void PuzzleItemScreenDragRotate::OnTouchStart(TouchRecord& touch) {
 }
 
 void PuzzleItemScreenDragRotate::OnTouchMove(TouchRecord& touch) {
-  engine::Camera* camera = touch.Camera();
-  if (camera == nullptr) {
+  TrackballSwipe::Result swipe = TrackballSwipe::Measure(touch, GetTransform()->Position());
+  if (!swipe.has_camera) {
     engine::Log::Error("A touch on a trackball has no camera", this);
     return;
   }
-  const engine::Vector2& now = touch.PixelPosition();
-  const engine::Vector2& before = touch.PreviousPixelPosition();
-  Vector3 p = camera->ScreenToWorldPoint(Vector3(now.x, now.y, kSwipeDepth));
-  Vector3 q = camera->ScreenToWorldPoint(Vector3(before.x, before.y, kSwipeDepth));
-  Vector3 d = p - q;
-  float length = d.Magnitude();
-  Vector3 view = (GetTransform()->Position() - camera->GetTransform()->Position()).Normalized();
-  Vector3 axis = Vector3::Cross(d, view).Normalized();
   // A swipe along the view has no axis: it stops the spin like a finger held still.
-  if (length <= Mathf::Epsilon || axis == Vector3::Zero()) {
+  if (!swipe.moved) {
     spin_speed_ = 0.0f;
     return;
   }
-  spin_axis_ = axis;
-  spin_speed_ = length * drag_sensitivity_;
+  spin_axis_ = swipe.axis;
+  spin_speed_ = swipe.travel * drag_sensitivity_;
 }
 
 void PuzzleItemScreenDragRotate::Update() {
@@ -120,22 +111,31 @@ std::unique_ptr<SavedState> PuzzleItemScreenDragRotate::CreateSavedState() {
   return std::make_unique<ScreenDragRotateState>();
 }
 
+void ScreenDragRotateState::Capture(const engine::Transform& ball, SavedState& state) {
+  if (auto* record = dynamic_cast<ScreenDragRotateState*>(&state))
+    record->local_rotation = ball.LocalRotation();
+}
+
+void ScreenDragRotateState::Restore(engine::Transform& ball, const SavedState& state,
+                                    const engine::Object* context) {
+  const auto* record = dynamic_cast<const ScreenDragRotateState*>(&state);
+  if (record == nullptr) return;
+  const Quaternion& q = record->local_rotation;
+  if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) {
+    ball.SetLocalRotation(q);
+  } else {
+    engine::Log::Warning("A saved trackball rotation is not finite; the pose is kept", context);
+  }
+}
+
 void PuzzleItemScreenDragRotate::SaveState(SavedState& state) {
   PuzzleItem::SaveState(state);
-  if (auto* record = dynamic_cast<ScreenDragRotateState*>(&state))
-    record->local_rotation = GetTransform()->LocalRotation();
+  ScreenDragRotateState::Capture(*GetTransform(), state);
 }
 
 void PuzzleItemScreenDragRotate::LoadState(const SavedState& state, int version) {
   PuzzleItem::LoadState(state, version);
-  if (const auto* record = dynamic_cast<const ScreenDragRotateState*>(&state)) {
-    const Quaternion& q = record->local_rotation;
-    if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)) {
-      GetTransform()->SetLocalRotation(q);
-    } else {
-      engine::Log::Warning("A saved trackball rotation is not finite; the pose is kept", this);
-    }
-  }
+  ScreenDragRotateState::Restore(*GetTransform(), state, this);
   spin_speed_ = 0.0f;
 }
 

@@ -23,6 +23,12 @@ struct ScreenDragRotateState : PuzzleItemState {
   static void RegisterFields(SavedStateBuilder<ScreenDragRotateState>& b) {
     b.Base<PuzzleItemState>().Field("LocalRotation", &ScreenDragRotateState::local_rotation);
   }
+
+  // For every ball that saves its rotation this way: the record's rotation from the ball, and
+  // back onto it when finite (a warning and the pose kept otherwise).
+  static void Capture(const engine::Transform& ball, SavedState& state);
+  static void Restore(engine::Transform& ball, const SavedState& state,
+                      const engine::Object* context);
 };
 
 // A trackball: a swipe across the object spins it about the axis at right angles to the swipe

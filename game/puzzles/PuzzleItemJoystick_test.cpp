@@ -1,0 +1,167 @@
+// The joystick: turn limits and bounces, the slide solving and unsolving, the return with its
+// input block, and the saved slide.
+#include "game/puzzles/PuzzleItemJoystick.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/World.h"
+#include "game/core/CindralController.h"
+#include "game/puzzles/PuzzleTestSupport.h"
+
+namespace cindral {
+namespace {
+
+using engine::Vector3;
+
+class PuzzleItemJoystickTest : public testing::PuzzleTest {
+ protected:
+  PuzzleItemJoystick* MakeStick(bool start = true) {
+    reached_ = 0;
+    Define("Stick", PuzzleItem::kActive);
+    MakeGameScene();
+    stick_ = MakeItem<PuzzleItemJoystick>("Stick", {0, 0, 5});
+    part_ = engine::GameObject::Create("Part", stick_->GetTransform())->GetTransform();
+    stick_->SetSlidePart(part_);
+    stick_->ReachedStart.Add([this](engine::Object*, const engine::EventArgs&) { ++reached_; });
+    if (start) Step();
+    return stick_;
+  }
+  CindralController* Controller() const { return CindralController::Instance(); }
+
+  PuzzleItemJoystick* stick_ = nullptr;
+  engine::Transform* part_ = nullptr;
+  int reached_ = 0;
+};
+
+TEST_F(PuzzleItemJoystickTest, ATurnStopsExactlyAtItsLimitsAndAFastOneBouncesAtHalfSpeed) {
+  struct Case {
+    const char* name;
+    float speed;
+    float angle;    // after one frame
+    float bounced;  // speed after the limit, before damping
+  };
+  const Case cases[] = {
+      {"fast past 0", 300.0f, -2.5f, -150.0f},
+      {"slow past 0", 10.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    MakeStick();
+    stick_->SetTurnDamping(0.0f);
+    stick_->SetTurnSpeed(c.speed);
+    stick_->SetEnabled(true);
+    Step();
+    EXPECT_NEAR(stick_->TotalAngle(), c.angle, 1e-3f);
+    EXPECT_NEAR(stick_->TurnSpeed(), c.bounced, 1e-3f);
+  }
+  // Towards MinAngle at full speed: it never passes -180 and rests on it.
+  stick_->SetTurnSpeed(-2000.0f);
+  for (int i = 0; i < 30; ++i) {
+    stick_->SetTurnSpeed(std::min(stick_->TurnSpeed(), -100.0f));
+    Step();
+    ASSERT_GE(stick_->TotalAngle(), -180.0f - 1e-3f);
+  }
+  EXPECT_NEAR(stick_->TotalAngle(), -180.0f, 5.0f);
+}
+
+TEST_F(PuzzleItemJoystickTest, PassingTheSolvePositionSolvesAndComingBackUnsolvesUnlessKept) {
+  for (bool stay : {false, true}) {
+    SCOPED_TRACE(stay);
+    Restart();
+    MakeStick();
+    stick_->SetStaySolved(stay);
+    stick_->SetSlideDamping(0.0f);
+    stick_->SetSlideEnabled(true);
+    stick_->SetSlideSpeed(2.0f);
+    stick_->SetEnabled(true);
+    ASSERT_TRUE(StepUntil([this] { return stick_->IsSolved(); }, 60));
+    EXPECT_GE(stick_->SlidePosition(), 0.8f);
+    Step(30);
+    EXPECT_FLOAT_EQ(stick_->SlidePosition(), 1.0f) << "clamped to the travel";
+    EXPECT_NEAR(part_->LocalPosition().z, 1.0f, 1e-4f);
+    stick_->SetSlideSpeed(-2.0f);
+    Step(10);
+    EXPECT_LT(stick_->SlidePosition(), 0.8f);
+    EXPECT_EQ(stick_->IsSolved(), stay);
+  }
+}
+
+TEST_F(PuzzleItemJoystickTest, StartReturnBlocksInputOnceUntilTheSlideIsBack) {
+  MakeStick();
+  stick_->SetSlideEnabled(true);
+  stick_->SetSlideDamping(0.0f);
+  stick_->SetSlideSpeed(3.0f);
+  stick_->SetEnabled(true);
+  Step(30);
+  ASSERT_FLOAT_EQ(stick_->SlidePosition(), 1.0f);
+  stick_->StartReturn();
+  stick_->StartReturn();  // ignored while returning
+  EXPECT_TRUE(Controller()->IsInputBlocked());
+  ASSERT_TRUE(StepUntil([this] { return reached_ > 0; }, 600));
+  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_NEAR(part_->LocalPosition().z, 0.0f, 1e-4f);
+  EXPECT_FALSE(Controller()->HasInputBlocks());
+  Step(60);
+  EXPECT_EQ(reached_, 1);
+}
+
+TEST_F(PuzzleItemJoystickTest, DisabledOrDestroyedMidReturnItReleasesTheBlock) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy);
+    Restart();
+    MakeStick();
+    stick_->SetSlideEnabled(true);
+    stick_->SetSlideSpeed(3.0f);
+    stick_->SetEnabled(true);
+    Step(30);
+    stick_->StartReturn();
+    Step();
+    ASSERT_TRUE(Controller()->HasInputBlocks());
+    if (destroy) {
+      engine::Destroy(stick_->GetGameObject());
+    } else {
+      stick_->SetEnabled(false);
+    }
+    Step();
+    EXPECT_FALSE(Controller()->HasInputBlocks());
+  }
+}
+
+TEST_F(PuzzleItemJoystickTest, TheSlideSlideEnabledAndTheOneShotComeBackWithTheSave) {
+  MakeStick();
+  stick_->SetSlideEnabled(true);
+  stick_->SetSlideDamping(0.0f);
+  stick_->SetSlideSpeed(0.6f);
+  stick_->SetEnabled(true);
+  Step(60);
+  stick_->SetSlideSpeed(0.0f);
+  stick_->MarkOneShotPlayed();
+  float saved = stick_->SlidePosition();
+  std::string xml = SavedGameScene();
+  Restart();
+  MakeStick(/*start=*/false);
+  LoadGameScene(xml);
+  Step();
+  EXPECT_FLOAT_EQ(stick_->SlidePosition(), saved);
+  EXPECT_TRUE(stick_->SlideEnabled());
+  EXPECT_TRUE(stick_->OneShotPlayed());
+  EXPECT_NEAR(part_->LocalPosition().z, saved, 1e-4f);
+}
+
+TEST_F(PuzzleItemJoystickTest, WithoutSlidingTheSlideNeverMoves) {
+  MakeStick();
+  Touches().TouchDown(0, ScreenOf({0, 0, 5}));
+  Step(2);
+  Touches().TouchMove(0, ScreenOf({0, 0.3f, 5}));
+  Step(2);
+  Touches().TouchUp(0);
+  Step(30);
+  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_EQ(part_->LocalPosition(), Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace cindral
