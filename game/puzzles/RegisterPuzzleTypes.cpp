@@ -28,6 +28,7 @@
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemScreenSpace.h"
 #include "game/puzzles/PuzzleItemSegmentViewport.h"
+#include "game/puzzles/PuzzleItemSelector.h"
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
@@ -92,6 +93,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
   registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
+  registry.Register<PuzzleItemSelector>("PuzzleItemSelector");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
   registry.Register<PuzzleItemStepRotator>("PuzzleItemStepRotator");
@@ -106,6 +108,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ScreenDragRotateState>("ScreenDragRotateState");
   records.Register<MagnetMazeState>("MagnetMazeState");
   records.Register<ReparentSlideState>("ReparentSlideState");
+  records.Register<SelectorState>("SelectorState");
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");

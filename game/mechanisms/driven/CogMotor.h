@@ -14,6 +14,7 @@ class CogMotor : public engine::Behaviour {
   void Update() override;
 
   void SetCog(DrivenCogBase* cog);
+  float Amount() const { return amount_; }
   void SetAmount(float teeth) { amount_ = teeth; }
 
   static void RegisterType(engine::TypeBuilder<CogMotor>& t);
