@@ -1,6 +1,7 @@
 #include "game/nodes/AddTelemetryCheckpointNode.h"
 
 #include "engine/base/Log.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/save/SaveSlotManager.h"
 
 namespace cindral {
@@ -11,6 +12,8 @@ void AddTelemetryCheckpointNode::In(const std::string& checkpoint_name) {
   } else {
     engine::Log::Error("Add Telemetry Checkpoint: there is no save slot manager");
   }
+  if (TelemetryReporter* reporter = TelemetryReporter::Instance())
+    reporter->SendCheckpoint(checkpoint_name);
 }
 
 void AddTelemetryCheckpointNode::RegisterType(engine::TypeBuilder<AddTelemetryCheckpointNode>& t) {

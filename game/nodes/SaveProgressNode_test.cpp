@@ -7,6 +7,7 @@
 
 #include "engine/io/FileUtil.h"
 #include "engine/native/Analytics.h"
+#include "game/nodes/AddTelemetryCheckpointNode.h"
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
 #include "game/platform/TelemetryReporter.h"
 #include "game/save/SaveTestSupport.h"
@@ -75,6 +76,23 @@ TEST_F(SaveProgressNodeTest, EachCheckpointIsReportedToTheTelemetryReporter) {
   }
   // Counted once in the slot, reported each time; a blank name is not reported.
   EXPECT_EQ(reported, (std::vector<std::string>{"Gazebo", "Gazebo"}));
+}
+
+TEST_F(SaveProgressNodeTest, TheTelemetryCheckpointNodeRecordsOnTheSlotAndReports) {
+  MakeCurrentSlot("One");
+  AddTelemetryCheckpointNode node;
+  node.In("Study");  // no reporter yet: recorded only
+  engine::GameObject::Create("Telemetry")->AddComponent<TelemetryReporter>();
+  node.In("Gate");
+  EXPECT_TRUE(HasCheckpoint("Study"));
+  EXPECT_TRUE(HasCheckpoint("Gate"));
+  std::vector<std::string> reported;
+  for (const engine::Analytics::Event& event : engine::Analytics::Events()) {
+    if (event.name == TelemetryReporter::kCheckpointEvent)
+      reported.push_back(event.data.front().second.ToString());
+  }
+  EXPECT_EQ(reported, (std::vector<std::string>{"Gate"}));
+  EXPECT_FALSE(manager_->IsSaveRequested()) << "this node only records";
 }
 
 TEST_F(SaveProgressNodeTest, ABlankCheckpointRecordsNothingButStillSaves) {
