@@ -10,6 +10,7 @@
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
 #include "game/frontend/NoteConsole.h"
+#include "game/frontend/OptionsScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
@@ -26,6 +27,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedLabel>("LocalizedLabel");
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<OptionsScreen>("OptionsScreen");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<CanvasGroupTween>("CanvasGroupTween");
