@@ -227,7 +227,7 @@ TEST_F(ControllerTest, ThePauseScreenPausesAtOnceEvenWithoutAManagerYet) {
   ASSERT_NE(PauseManager::Instance(), nullptr);
   EXPECT_TRUE(PauseManager::Instance()->IsPaused());
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);  // Pause(0): in the same frame
-  screen->Hide();
+  screen->Close();
   EXPECT_FALSE(PauseManager::Instance()->IsPaused());
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }

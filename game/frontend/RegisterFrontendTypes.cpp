@@ -11,6 +11,7 @@
 #include "game/frontend/LocalizedSprite.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
+#include "game/frontend/PauseHomePanel.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
@@ -28,6 +29,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
   registry.Register<OptionsScreen>("OptionsScreen");
+  registry.Register<PauseHomePanel>("PauseHomePanel");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<CanvasGroupTween>("CanvasGroupTween");
