@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -14,10 +15,14 @@ namespace engine {
 
 namespace {
 
-std::string NameOf(const Object* o) { return o != nullptr ? o->Name() : std::string(); }
+// By reference, so a recorded name is assigned into the buffer the reused command has.
+const std::string& NameOf(const Object* o) {
+  static const std::string kNone;
+  return o != nullptr ? o->Name() : kNone;
+}
 
-// Nearest-texel scaling of a w x h image to tw x th.
-std::vector<Color> Scale(const std::vector<Color>& pixels, int w, int h, int tw, int th) {
+// Nearest-texel scaling of a w x h image to tw x th; the image itself when the sizes match.
+std::vector<Color> Scale(std::vector<Color> pixels, int w, int h, int tw, int th) {
   if (w == tw && h == th) return pixels;
   std::vector<Color> out(static_cast<size_t>(tw) * th);
   for (int y = 0; y < th; ++y) {
@@ -47,20 +52,26 @@ void Graphics::Blit(Texture* source, RenderTexture* destination) {
   GraphicsCommand& command = GraphicsLog::Record(GraphicsCommandKind::kBlit);
   command.source = NameOf(source);
   command.destination = NameOf(destination);
+  // Between render textures of one size the pixels go straight into the destination's buffer.
+  const auto* render_source = dynamic_cast<const RenderTexture*>(source);
+  if (render_source != nullptr && destination != nullptr &&
+      destination->CopyPixelsFrom(*render_source))
+    return;
   std::vector<Color> pixels;
   if (source == nullptr || source->Width() <= 0 || source->Height() <= 0 ||
       !Texture2D::ReadAll(source, pixels))
     return;
   if (destination != nullptr) {
-    destination->WritePixels(Scale(pixels, source->Width(), source->Height(), destination->Width(),
-                                   destination->Height()));
+    destination->WritePixels(Scale(std::move(pixels), source->Width(), source->Height(),
+                                   destination->Width(), destination->Height()));
     return;
   }
   int sw = 0, sh = 0;
   std::vector<Color> unused;
   RenderTexture::ReadScreen(unused, sw, sh);
   if (sw > 0 && sh > 0)
-    RenderTexture::WriteScreen(Scale(pixels, source->Width(), source->Height(), sw, sh), sw, sh);
+    RenderTexture::WriteScreen(Scale(std::move(pixels), source->Width(), source->Height(), sw, sh),
+                               sw, sh);
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {

@@ -92,6 +92,20 @@ TEST_F(GraphicsTest, APlainCopyCopiesPixelsWhereTheSourceHasThem) {
   EXPECT_EQ(Of(GraphicsCommandKind::kBlit).size(), 2u);
 }
 
+TEST_F(GraphicsTest, APlainCopyBetweenRenderTexturesOfOneSizeIsItsOwnImage) {
+  RenderTexture source(3, 2), destination(3, 2);
+  source.Fill(Color::Red());
+  destination.Fill(Color::Blue());
+  Graphics::Blit(&source, &destination);
+  source.Fill(Color::Green());
+  std::vector<Color> pixels;
+  ASSERT_TRUE(destination.ReadPixelsOut(pixels));
+  EXPECT_EQ(pixels, std::vector<Color>(6, Color::Red())) << "a copy, not a share";
+  Graphics::Blit(&destination, &destination);
+  ASSERT_TRUE(destination.ReadPixelsOut(pixels));
+  EXPECT_EQ(pixels, std::vector<Color>(6, Color::Red()));
+}
+
 TEST_F(GraphicsTest, ACaptureOfTheScreenReadsBackAsPng) {
   Texture2D image(1, 1, TextureFormat::kRGBA32, false);
   image.SetPixel(0, 0, Color::Magenta());

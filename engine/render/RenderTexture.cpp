@@ -176,6 +176,12 @@ void RenderTexture::WritePixels(std::vector<Color> pixels) {
   pixels_ = std::move(pixels);
 }
 
+bool RenderTexture::CopyPixelsFrom(const RenderTexture& source) {
+  if (source.pixels_.empty() || source.width_ != width_ || source.height_ != height_) return false;
+  if (&source != this) pixels_.assign(source.pixels_.begin(), source.pixels_.end());
+  return true;
+}
+
 void RenderTexture::Fill(const Color& color) {
   pixels_.assign(static_cast<size_t>(width_) * height_, color);
 }

@@ -83,6 +83,9 @@ class RenderTexture : public Texture {
   bool ReadPixelsOut(std::vector<Color>& out) const;
   // Takes width x height colours; other counts are refused with an error.
   void WritePixels(std::vector<Color> pixels);
+  // A same-size texture's pixels into this one's buffer; false (nothing changed) when the sizes
+  // differ or the source holds none.
+  bool CopyPixelsFrom(const RenderTexture& source);
   void Fill(const Color& color);
   // Drops the contents (a tile-based GPU would not store them back).
   void DiscardContents();

@@ -3,6 +3,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/PlayAnimationNode.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMasterComponent.h"
 
@@ -14,6 +15,7 @@ void RegisterVscriptTypes(TypeRegistry& registry) {
   registry.Register<GraphComponent>("GraphComponent");
   registry.Register<GraphEventNode>("GraphEventNode");
   registry.Register<ScriptMasterComponent>("ScriptMasterComponent");
+  registry.Register<PlayAnimationNode>("PlayAnimationNode");
 }
 
 }  // namespace engine

@@ -28,7 +28,9 @@
 #include "game/camera/PerlinMaterialScroller.h"
 #include "game/camera/PerlinRotationWobble.h"
 #include "game/camera/PerlinWobble.h"
+#include "game/camera/ShowSuperZoomEffectComponent.h"
 #include "game/camera/StateMarker.h"
+#include "game/camera/SuperZoomEffectTransitionComponent.h"
 #include "game/camera/TimedHintPrompt.h"
 #include "game/mechanisms/FaceAnchorList.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
@@ -36,10 +38,12 @@
 #include "game/rendering/PostFXEffect.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AmbientLightFader.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
 #include "game/scenefx/MessageBox.h"
+#include "game/scenefx/PlaySavedAnimationNode.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
 #include "game/scenefx/ThreeStateMotion.h"
 
@@ -63,6 +67,8 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<CameraAngleVisibility>("CameraAngleVisibility");
   registry.Register<Face>("Face");
   registry.Register<FaceZoomView>("FaceZoomView");
+  registry.Register<ShowSuperZoomEffectComponent>("ShowSuperZoomEffectComponent");
+  registry.Register<SuperZoomEffectTransitionComponent>("SuperZoomEffectTransitionComponent");
   registry.Register<BlockPuzzleItemCollision>("BlockPuzzleItemCollision");
   registry.Register<FaceLink>("FaceLink");
   registry.Register<FaceAmbience>("FaceAmbience");
@@ -80,6 +86,8 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<AmbientLightFader>("AmbientLightFader");
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
+  registry.Register<PlaySavedAnimationNode>("PlaySavedAnimationNode");
+  registry.Register<FadeAnimationEventSource>("FadeAnimationEventSource");
   registry.Register<ThreeStateMotion>("ThreeStateMotion");
   registry.Register<MessageBox>("MessageBox");
   registry.Register<FoundItemPopup>("FoundItemPopup");

@@ -54,6 +54,7 @@
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
+#include "game/save/AnimationSaver.h"
 #include "game/save/CloudPluginBridge.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
@@ -241,9 +242,11 @@ void CindralController::OnAnimationClipPlayed(engine::Object*,
   // The clip's saver and sound companions answer these messages on the actor's object.
   if (args.target == nullptr) return;
   engine::GameObject* object = args.target->GetGameObject();
-  if (args.record)
-    object->SendMessage("RecordClipShort", engine::Variant(args.clip),
-                        engine::SendMessageOptions::kDontRequireReceiver);
+  // Called directly rather than by message so that a reversed clip is recorded backwards.
+  if (args.record) {
+    if (auto* saver = object->GetComponent<AnimationSaver>())
+      saver->RecordClipShort(args.clip, args.forward, saver->WrapModeOf(args.clip));
+  }
   if (args.sound)
     object->SendMessage("PlayForClip", engine::Variant(args.clip),
                         engine::SendMessageOptions::kDontRequireReceiver);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/CameraTransition.h"
@@ -28,6 +31,8 @@
 #include "game/frontend/PauseScreen.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 #include "game/scenefx/AreaSceneMarker.h"
 
@@ -565,6 +570,147 @@ TEST_F(ControllerTest, AreaLocksAreRelayedWithTheirEvents) {
   EXPECT_TRUE(controller_->IsSubLevelVisited("Kitchen"));
   EXPECT_FALSE(controller_->IsSubLevelUnreached("Kitchen"));
   EXPECT_EQ(seen, (std::vector<std::string>{"lock Kitchen", "open Kitchen"}));
+}
+
+// ---- the leave-area question ----
+
+class LeaveAreaTest : public ControllerTest {
+ protected:
+  // The running game inside the garden, at its first face, with the HUD's leave-area panel.
+  void EnterGarden() {
+    StartNewGame();
+    engine::GameObject* hud = engine::GameObject::CreateIn(game_scene_, "Hud");
+    hud->AddComponent<engine::Canvas>();
+    hud->AddComponent<engine::CanvasGroup>();
+    auto* root = hud->AddComponent<HudRoot>();
+    engine::GameObject* object = engine::GameObject::Create("LeavePanel", hud->GetTransform());
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::CanvasGroup>();
+    panel_ = object->AddComponent<WorldSpaceUiPanel>();
+    root->SetWorldSpacePanel(panel_);
+    controller_->EnterSubLevelBlack("Garden", 0.2f);
+    ASSERT_TRUE(StepUntil(
+        [this] {
+          return controller_->IsInSubLevel() && !controller_->IsInputBlocked() && driver_->IsIdle();
+        },
+        600));
+    ASSERT_EQ(controller_->CurrentFace()->GetGameObject()->Name(), "GardenFace");
+  }
+
+  // Two fingers drawn together: the back gesture.
+  void PinchBack() {
+    float w = static_cast<float>(engine::Screen::Width());
+    float h = static_cast<float>(engine::Screen::Height());
+    Touches().TouchDown(0, w * 0.3f, h * 0.5f);
+    Touches().TouchDown(1, w * 0.7f, h * 0.5f);
+    Step();
+    Touches().TouchMove(0, w * 0.45f, h * 0.5f);
+    Touches().TouchMove(1, w * 0.55f, h * 0.5f);
+    Step();
+    Touches().TouchUp(0);
+    Touches().TouchUp(1);
+    Step();
+  }
+
+  // A finger down on empty space, lifted the next frame; true when the camera got it.
+  bool TapScreen() {
+    Touches().TouchDown(0, engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.25f);
+    Step(2);
+    bool reached = camera_receiver_->TouchCount() > 0;
+    Touches().TouchUp(0);
+    Step();
+    return reached;
+  }
+
+  WorldSpaceUiPanel* panel_ = nullptr;
+};
+
+TEST_F(LeaveAreaTest, BackOnTheFirstFaceAsksAndATouchAnswersOnlyAfterTheMinimumTime) {
+  EnterGarden();
+  PinchBack();
+  ASSERT_TRUE(panel_->IsShowing());
+  EXPECT_TRUE(controller_->IsInSubLevel());
+  // Back while it shows does nothing more.
+  controller_->Back();
+  EXPECT_TRUE(panel_->IsShowing());
+
+  Step(static_cast<int>((0.3f - panel_->Timer()) * 60.0f));
+  EXPECT_FALSE(TapScreen()) << "the touch is the panel's";
+  EXPECT_TRUE(panel_->IsShowing()) << "a touch at 0.3 s";
+  Step(static_cast<int>((0.6f - panel_->Timer()) * 60.0f));
+  EXPECT_FALSE(TapScreen());
+  EXPECT_FALSE(panel_->IsShowing()) << "a touch at 0.6 s";
+  ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 60));
+  Step(60);
+  EXPECT_TRUE(controller_->IsInSubLevel());
+  EXPECT_EQ(controller_->CurrentFace()->GetGameObject()->Name(), "GardenFace");
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(TapScreen()) << "touches reach the camera again";
+}
+
+TEST_F(LeaveAreaTest, UnansweredTheQuestionLeavesTheAreaForItsExitFace) {
+  EnterGarden();
+  PinchBack();
+  ASSERT_TRUE(panel_->IsShowing());
+  ASSERT_TRUE(StepUntil(
+      [this] { return !controller_->IsInSubLevel() && !controller_->IsExitingArea(); }, 400));
+  EXPECT_EQ(controller_->CurrentFace(), hub_);
+  EXPECT_FALSE(panel_->IsShowing());
+  EXPECT_EQ(slots_->LevelIndex(), -1);
+}
+
+TEST_F(LeaveAreaTest, ThePanelPullsTheCameraBackOrUpward) {
+  EnterGarden();
+  engine::Transform* rig = driver_->GetTransform();
+  ASSERT_NE(driver_->Limits(), nullptr);
+  Vector3 back = -driver_->Limits()->GetTransform()->Forward();
+  for (bool upward : {false, true}) {
+    SCOPED_TRACE(upward);
+    Vector3 start = rig->Position();
+    panel_->Show(upward);
+    ASSERT_TRUE(StepUntil([this] { return panel_->Timer() >= 1.2f; }, 200));
+    Vector3 moved = rig->Position() - start;
+    if (upward) {
+      EXPECT_GT(moved.y, 3.0f);
+      EXPECT_NEAR(Vector3::Dot(moved, back), 0.0f, 0.5f);
+      EXPECT_LT(rig->Forward().y, -0.5f);  // looking down
+    } else {
+      EXPECT_GT(Vector3::Dot(moved, back), 3.0f);
+      EXPECT_NEAR(moved.y, 0.0f, 0.5f);
+    }
+    EXPECT_FALSE(TapScreen());
+    ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled() && driver_->IsIdle(); }, 400));
+    ASSERT_TRUE(StepUntil([&] { return (rig->Position() - start).Magnitude() < 0.05f; }, 400));
+  }
+}
+
+TEST_F(LeaveAreaTest, EachShowAsksForOneSaveAndTheFaceOrTheControllerArmsTheNext) {
+  EnterGarden();
+  Face* face = controller_->CurrentFace();
+  PinchBack();
+  ASSERT_TRUE(panel_->IsShowing());
+  EXPECT_FALSE(panel_->Requested()) << "asked at the show";
+  struct Case {
+    const char* what;
+    std::function<void()> arm;
+    bool armed;
+  };
+  const Case cases[] = {
+      {"nothing arms it", [] {}, false},
+      {"the face loses the focus", [face] { face->OnUnfocused.Invoke(face); }, true},
+      {"the controller sets it", [this] { panel_->SetRequested(true); }, true},
+  };
+  for (const Case& c : cases) {
+    Step(40);
+    EXPECT_FALSE(TapScreen());
+    ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 120));
+    c.arm();
+    EXPECT_EQ(panel_->Requested(), c.armed) << c.what;
+    panel_->SetFace(face);
+    PinchBack();
+    ASSERT_TRUE(panel_->IsShowing()) << c.what;
+    EXPECT_FALSE(panel_->Requested()) << c.what;
+  }
 }
 
 // ---- without the persistent services ----

@@ -67,6 +67,7 @@ void ControlManagerBase::Update() {
 
 void ControlManagerBase::SetTouchInterceptor(Interceptor interceptor) {
   interceptor_ = std::move(interceptor);
+  ++interceptor_generation_;
   if (engine::Behaviour* b = interceptor_behaviour_.Get()) b->SetEnabled(false);
 }
 

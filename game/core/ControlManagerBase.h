@@ -41,6 +41,9 @@ class ControlManagerBase : public engine::Behaviour {
   void SetTouchInterceptor(Interceptor interceptor);
   void ClearTouchInterceptor();
   bool HasInterceptor() const { return static_cast<bool>(interceptor_); }
+  // Changes with every SetTouchInterceptor: an owner that goes away clears the interceptor only
+  // while it is still the one it installed.
+  int InterceptorGeneration() const { return interceptor_generation_; }
 
   bool InputDisabled() const { return input_disabled_; }
   void SetInputDisabled(bool disabled);
@@ -93,6 +96,7 @@ class ControlManagerBase : public engine::Behaviour {
   bool input_disabled_ = false;
   Ref<engine::Behaviour> interceptor_behaviour_;
   Interceptor interceptor_;
+  int interceptor_generation_ = 0;
   std::vector<PositionFilter> position_filters_;
   Filter touch_filter_;
 };

@@ -20,6 +20,7 @@
 #include "game/core/LanguageList.h"
 #include "game/core/SubLevelManager.h"
 #include "game/frontend/Localization.h"
+#include "game/platform/AchievementService.h"
 #include "game/platform/BundleManager.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/save/SaveFile.h"
@@ -73,6 +74,8 @@ void SceneLoader::Awake() {
       }
     }
   }
+  if (GetComponent<AchievementService>() == nullptr)
+    GetGameObject()->AddComponent<AchievementService>();
   LanguageList::Create();
   GameUtils::SetTextLookup(&LookUpText);
   // Among the rest, this sets the bundle variant.
@@ -355,6 +358,7 @@ void SceneLoader::ReportAchievement(const std::string& area_name) {
   if (entry == nullptr || entry->achievement.empty()) return;
   reported_achievements_.push_back(entry->achievement);
   engine::Log::Info(engine::Str("Achievement ", entry->achievement, " unlocked"), this);
+  AchievementService::UnlockAchievement(entry->achievement);
 }
 
 void SceneLoader::PreloadGameScene() {

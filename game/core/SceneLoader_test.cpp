@@ -13,6 +13,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/LanguageList.h"
 #include "game/core/SubLevelManager.h"
+#include "game/platform/AchievementService.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
 #include "game/save/SaveTestSupport.h"
@@ -243,6 +244,9 @@ TEST_F(SceneLoaderTest, AchievementsFollowTheUnlockedAreasUnlessTheGameIsFinishe
   loader_->ReportLevelEnd();
   EXPECT_EQ(loader_->ReportedAchievements(),
             (std::vector<std::string>{"ach." + names[0], "ach." + names[1], "ach." + names[2]}));
+  // Not signed in yet: the reports wait in the service the loader added to itself.
+  EXPECT_NE(loader_->GetComponent<AchievementService>(), nullptr);
+  EXPECT_EQ(AchievementService::PendingReports(), 3);
 
   slots_->AddPlayTime(100.0f);
   slots_->UpdateBestTime();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/save/SaveSlotManager.h"
 
 namespace cindral {
@@ -17,8 +18,10 @@ void SaveProgressAndCheckpointNode::In(const std::string& checkpoint_name, bool 
     return;
   }
   std::string name = engine::Trim(checkpoint_name);
-  // The analytics checkpoint report joins here once the telemetry reporter exists.
-  if (!name.empty()) slots->AddCheckpoint(name);
+  if (!name.empty()) {
+    slots->AddCheckpoint(name);
+    if (TelemetryReporter* reporter = TelemetryReporter::Instance()) reporter->SendCheckpoint(name);
+  }
   slots->RequestSave();
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "engine/io/FileUtil.h"
+#include "engine/native/Analytics.h"
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/save/SaveTestSupport.h"
 
 namespace cindral {
@@ -58,6 +60,21 @@ TEST_F(SaveProgressNodeTest, TheCheckpointIsTrimmedRecordedOnceAndSaved) {
   checkpoint_.In("Gazebo");
   EXPECT_EQ(slots_->CurrentSlot()->checkpoints.size(), 1u);
   EXPECT_TRUE(manager_->IsSaveRequested());
+}
+
+TEST_F(SaveProgressNodeTest, EachCheckpointIsReportedToTheTelemetryReporter) {
+  MakeCurrentSlot("One");
+  engine::GameObject::Create("Telemetry")->AddComponent<TelemetryReporter>();
+  checkpoint_.In(" Gazebo ");
+  checkpoint_.In("Gazebo");
+  checkpoint_.In("  ");
+  std::vector<std::string> reported;
+  for (const engine::Analytics::Event& event : engine::Analytics::Events()) {
+    if (event.name == TelemetryReporter::kCheckpointEvent)
+      reported.push_back(event.data.front().second.ToString());
+  }
+  // Counted once in the slot, reported each time; a blank name is not reported.
+  EXPECT_EQ(reported, (std::vector<std::string>{"Gazebo", "Gazebo"}));
 }
 
 TEST_F(SaveProgressNodeTest, ABlankCheckpointRecordsNothingButStillSaves) {

@@ -1,15 +1,24 @@
 #include "game/platform/RegisterPlatformTypes.h"
 
+#include "game/platform/AchievementService.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/ImageSequencePlayer.h"
+#include "game/platform/SlotOptionsScreen.h"
 #include "game/platform/StartupSceneLoader.h"
+#include "game/platform/TelemetryReporter.h"
+#include "game/platform/TwitterShare.h"
 
 namespace cindral {
 
 void RegisterPlatformTypes(engine::TypeRegistry& registry) {
+  registry.Register<AchievementService>("AchievementService");
   registry.Register<BundleManager>("BundleManager");
   registry.Register<ImageSequencePlayer>("ImageSequencePlayer");
+  registry.Register<SlotOptionsScreen>("SlotOptionsScreen");
   registry.Register<StartupSceneLoader>("StartupSceneLoader");
+  registry.Register<TelemetryReporter>("TelemetryReporter");
+  SavedStateRegistry::Global().Register<TelemetryState>("TelemetryState");
+  registry.Register<TwitterShare>("TwitterShare");
 }
 
 }  // namespace cindral

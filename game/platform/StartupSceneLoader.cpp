@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/FadeManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/platform/AchievementService.h"
 
 namespace cindral {
 
@@ -93,7 +94,7 @@ void StartupSceneLoader::Fail(const std::string& why) {
 }
 
 void StartupSceneLoader::CleanUp() {
-  // The achievement service's sign-in starts here once that service exists.
+  if (AchievementService* service = AchievementService::Instance()) service->Authenticate();
   if (engine::GameObject* root = startup_root_.Get()) engine::Destroy(root);
   engine::DestroyImmediate(GetGameObject());
   engine::Resources::UnloadUnusedAssets();

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/native/Social.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/FadeManager.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/core/SceneLoader.h"
+#include "game/platform/AchievementService.h"
 
 namespace cindral {
 namespace {
@@ -78,6 +80,9 @@ TEST_F(StartupSceneLoaderTest, TheNextSceneActivatesBehindTheFadeAfterTwoRealSec
   EXPECT_FALSE(root_);
   EXPECT_TRUE(prefab_);  // only the root goes
   EXPECT_EQ(failed_, 0);
+  // The clean-up started the sign-in, through the service the scene loader's wake added.
+  EXPECT_NE(AchievementService::Instance(), nullptr);
+  EXPECT_EQ(engine::Social::SignInRequests(), 1);
 }
 
 TEST_F(StartupSceneLoaderTest, AnExistingSceneLoaderStaysTheOnlyOne) {

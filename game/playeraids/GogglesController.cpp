@@ -17,6 +17,8 @@
 #include "game/core/ControlManagerBase.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/SimpleDofCircleEffect.h"
 
 namespace cindral {
 
@@ -116,8 +118,8 @@ void GogglesController::ScaleAmbient() {
   float factor = ambient_factor_;
   if (factor == 0.0f || !std::isfinite(factor)) {
     // Switching off divides by the factor: a 0 could never be undone.
-    engine::Log::Error(engine::Str("The eyepiece's ambient factor ", factor, " is unusable; 1 is used"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The eyepiece's ambient factor ", factor, " is unusable; 1 is used"), this);
     factor = 1.0f;
   }
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -149,6 +151,9 @@ void GogglesController::Activate(bool play_sound) {
   Activated.Invoke(this, GogglesEventArgs{});
   if (selected_lens_index_ != -1) LensActivated.Invoke(this, {SelectedLensName()});
   if (play_sound && on_sound_.IsValid()) on_sound_.PlayAttached(nullptr);
+  // Depth of field blurs the view through the eyepiece: it waits until the eyepiece is off.
+  if (auto* dof = PostFXController::GetEffect<SimpleDofCircleEffect>())
+    dof->SetGogglesAllowed(false);
 }
 
 void GogglesController::Deactivate(bool play_sound) {
@@ -161,6 +166,8 @@ void GogglesController::Deactivate(bool play_sound) {
   Deactivated.Invoke(this, GogglesEventArgs{});
   if (selected_lens_index_ != -1) LensDeactivated.Invoke(this, {SelectedLensName()});
   if (play_sound && off_sound_.IsValid()) off_sound_.PlayAttached(nullptr);
+  if (auto* dof = PostFXController::GetEffect<SimpleDofCircleEffect>())
+    dof->SetGogglesAllowed(true);
 }
 
 void GogglesController::Toggle() {
@@ -298,7 +305,8 @@ void GogglesController::SetOverlayValue(float value) {
   if (!overlay_material_) return;
   overlay_material_->SetFloat(kRevealProperty, value);
   for (const GogglesLens& lens : lenses_) {
-    if (engine::Material* material = lens.material.Get()) material->SetFloat(kRevealProperty, value);
+    if (engine::Material* material = lens.material.Get())
+      material->SetFloat(kRevealProperty, value);
   }
 }
 
@@ -398,8 +406,8 @@ void GogglesController::LoadState(const SavedState& state, int version) {
   has_goggles_ = saved->has_goggles;
   int index = saved->selected_lens_index;
   if (index < -1 || index >= static_cast<int>(lenses_.size())) {
-    engine::Log::Warning(engine::Str("A saved eyepiece lens index ", index, " is unknown; none is used"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("A saved eyepiece lens index ", index, " is unknown; none is used"), this);
     index = -1;
   }
   selected_lens_index_ = index;

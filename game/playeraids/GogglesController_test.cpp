@@ -21,12 +21,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/RegisterCoreTypes.h"
 #include "game/playeraids/GogglesOverlayEffect.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
 #include "game/save/SceneSaveState.h"
-#include "engine/testing/EngineTest.h"
-#include "game/core/RegisterCoreTypes.h"
 
 namespace cindral {
 namespace {
@@ -69,6 +71,22 @@ TEST_F(GogglesControllerTest, SwitchingActsOncePerChange) {
   goggles_->Deactivate(true);
   EXPECT_FALSE(goggles_->IsActive());
   EXPECT_EQ(Take(), (Lines{"on ", "off "}));
+}
+
+TEST_F(GogglesControllerTest, DepthOfFieldWaitsWhileTheEyepieceIsOn) {
+  goggles_->Activate(false);  // no camera effects yet: nothing to hold back
+  goggles_->Deactivate(false);
+  engine::GameObject* camera = engine::GameObject::Create("Camera");
+  camera->AddComponent<PostFXController>();
+  auto* dof = camera->AddComponent<SimpleDofCircleEffect>();
+  Step(1);
+  dof->SetQualityAllowed(true);
+  dof->SetFocusEnabled(true);
+  ASSERT_TRUE(dof->Enabled());
+  goggles_->Activate(false);
+  EXPECT_FALSE(dof->Enabled());
+  goggles_->Deactivate(false);
+  EXPECT_TRUE(dof->Enabled());
 }
 
 TEST_F(GogglesControllerTest, LensEventsFollowTheEyepieceEvents) {
@@ -124,7 +142,6 @@ TEST_F(GogglesControllerTest, AnUnknownLensIndexIsRefused) {
   EXPECT_EQ(goggles_->SelectedLensIndex(), -1);
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "No eyepiece lens has the index 5"));
 }
-
 
 // The overlay, ambient light, frame animation, touch remapping and saving, with overlay
 // textures in the resources and the controller's start run.
@@ -247,7 +264,8 @@ TEST_F(GogglesOverlayTest, TheOverlayEffectDimsItsLightsWhileTheEyepieceIsOn) {
   effect->Lights().push_back(nullptr);
   // The controller collects the effects at its start.
   goggles_->GetGameObject()->SetActive(false);
-  auto* second = engine::GameObject::CreateIn(scene_, "Goggles2")->AddComponent<GogglesController>();
+  auto* second =
+      engine::GameObject::CreateIn(scene_, "Goggles2")->AddComponent<GogglesController>();
   Step();
   second->Activate(false);
   EXPECT_TRUE(effect->Enabled());
@@ -276,7 +294,8 @@ TEST_F(GogglesOverlayTest, TheFrameAnimationShowsTheLastFrames) {
       {0, 3, {}},  // no frames: nothing, nothing indexed
   };
   int finished = 0;
-  goggles_->FrameAnimationFinished.Add([&](engine::Object*, const engine::EventArgs&) { ++finished; });
+  goggles_->FrameAnimationFinished.Add(
+      [&](engine::Object*, const engine::EventArgs&) { ++finished; });
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.count << " of " << c.frames);
     goggles_->FrameTextures().clear();

@@ -4,6 +4,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "game/playeraids/LensViews.h"
 
 namespace cindral {
 
@@ -12,8 +13,8 @@ namespace cindral {
 // it copies that transform's local pose every frame.
 class GogglesNullSymbol : public engine::Behaviour {
  public:
-  // The material float the flicker drives; the lens layers fade the same property.
-  static constexpr const char* kFadeProperty = "_Fade";
+  // The material float the flicker drives: the one the lens views fade.
+  static constexpr const char* kFadeProperty = LensViews::kFadeProperty;
 
   void Start() override;
   void Update() override;

@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintTextManager.h"
@@ -238,7 +239,9 @@ void HintManager::ShowHint() {
       }
     }
     ShowStageText(stage_);
-    HintShown.Invoke(this, {stage_ + 1, current->stage_count});
+    int level = stage_ + 1;
+    HintShown.Invoke(this, {level, current->stage_count});
+    if (TelemetryReporter* reporter = TelemetryReporter::Instance()) reporter->NoteHintLevel(level);
     return;
   }
   if (text_open_) CloseHintText();

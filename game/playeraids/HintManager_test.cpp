@@ -13,6 +13,7 @@
 #include "game/frontend/LocalizationTestSupport.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintLink.h"
+#include "game/platform/TelemetryReporter.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/save/SaveTestSupport.h"
@@ -163,7 +164,10 @@ TEST_F(HintStagesTest, AReadyStageIsOfferedOpenedAndFollowedByTheNext) {
   EXPECT_FLOAT_EQ(hints_->Countdown(), -1.0f);  // stopped until viewed
   EXPECT_TRUE(button_->ActiveSelf());
 
+  auto* telemetry =
+      engine::GameObject::CreateIn(scene_, "Telemetry")->AddComponent<TelemetryReporter>();
   hints_->ShowHint();
+  EXPECT_EQ(telemetry->HighestHintLevel(), 1);  // the opened stage, counted from 1
   EXPECT_TRUE(hints_->IsTextOpen());
   EXPECT_EQ(text_->Text(), "LAMP_H1");
   ASSERT_EQ(shown.size(), 1u);

@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 
 #include "game/core/CindralController.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MathUtil.h"
 #include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/LocalizeText.h"
@@ -31,6 +30,7 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
+#include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/scenefx/FoundItemPopup.h"
@@ -104,6 +104,8 @@ void HudRoot::Start() {
   if (HintHud* row = hint_hud_.Get()) row->Initialise();
   HideExaminePanel();
   InstallHudRaycaster();
+  share_started_ = TwitterShare::ShareStarted().Add(this, &HudRoot::OnShareStarted);
+  share_ended_ = TwitterShare::ShareEnded().Add(this, &HudRoot::OnShareEnded);
 }
 
 void HudRoot::InstallHudRaycaster() {
@@ -233,6 +235,10 @@ void HudRoot::SetOverlayVisible(bool visible) { SetActive(overlay_, visible); }
 
 void HudRoot::ShowOverlay() { SetActive(overlay_, true); }
 
+void HudRoot::OnShareStarted(engine::Object*, const engine::EventArgs&) { ShowOverlay(); }
+
+void HudRoot::OnShareEnded(engine::Object*, const engine::EventArgs&) { HideOverlay(); }
+
 void HudRoot::HideOverlay() {
   SetActive(overlay_, false);
   engine::ScreenOrientation orientation = engine::Screen::Orientation();
@@ -280,9 +286,10 @@ void HudRoot::ShowExaminePanel(const std::string& item_name, bool exit_allowed) 
   if (engine::GameObject* text_object = examine_text_.Get();
       text_object != nullptr && definition != nullptr && definition->ShowText()) {
     text_object->SetActive(true);
-    if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true)) {
+    if (LocalizeText* text = text_object->GetComponentInChildren<LocalizeText>(true)) {
       text->GetGameObject()->SetActive(true);
-      text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+      text->SetKey(definition->TextKeyFor(entry->extra_description_index));
+      text->Refresh();
     }
   }
   if (exit_allowed) SetExamineBackVisible(true);
@@ -292,8 +299,8 @@ void HudRoot::RefreshItemDescription(const InventoryEntry* entry) {
   engine::GameObject* text_object = examine_text_.Get();
   InventoryItemData* definition = entry != nullptr ? entry->definition.Get() : nullptr;
   if (text_object == nullptr || definition == nullptr) return;
-  if (engine::Text* text = text_object->GetComponentInChildren<engine::Text>(true))
-    text->SetText(GameUtils::Localise(definition->TextKeyFor(entry->extra_description_index)));
+  if (LocalizeText* text = text_object->GetComponentInChildren<LocalizeText>(true))
+    text->SetKey(definition->TextKeyFor(entry->extra_description_index));
 }
 
 void HudRoot::HideExaminePanel() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector2.h"
@@ -90,6 +91,9 @@ class HudRoot : public engine::Behaviour {
   void SetOverlayVisible(bool visible);
   void ShowOverlay();
   void HideOverlay();
+  // The overlay covers the HUD while a share flow runs.
+  void OnShareStarted(engine::Object* sender, const engine::EventArgs& args);
+  void OnShareEnded(engine::Object* sender, const engine::EventArgs& args);
   WorldSpaceUiPanel* CurrentPanel() const { return world_space_panel_.Get(); }
 
   // Inventory forwarding.
@@ -182,6 +186,8 @@ class HudRoot : public engine::Behaviour {
   std::vector<engine::CoroutineRef> panel_routines_;
   BackButtonCallback back_button_override_;
   bool inset_layout_ = false;
+  engine::ScopedSubscription share_started_;
+  engine::ScopedSubscription share_ended_;
 };
 
 }  // namespace cindral

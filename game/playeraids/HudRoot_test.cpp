@@ -12,6 +12,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/native/NativeConfiguration.h"
+#include "engine/native/TwitterKit.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -29,6 +31,7 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/scenefx/HintDefinition.h"
@@ -63,6 +66,29 @@ TEST_F(HudRootTest, TheDragThresholdFollowsTheScreen) {
   // Each HUD found the one event system the first made.
   EXPECT_EQ(engine::GameObject::Find("EventSystem")->GetComponents<engine::EventSystem>().size(),
             1u);
+}
+
+
+TEST_F(HudRootTest, TheOverlayCoversTheHudWhileAShareRuns) {
+  engine::NativeConfiguration::Set(engine::TwitterKit::kConsumerKeyKey, "key");
+  engine::NativeConfiguration::Set(engine::TwitterKit::kConsumerSecretKey, "secret");
+  engine::TwitterKit::ScriptLogIn(true, 1);
+  engine::TwitterKit::ScriptCompose(engine::TwitterKit::Outcome::kCancelled, 2);
+  auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
+  engine::GameObject* overlay = engine::GameObject::Create("Overlay", hud->GetTransform());
+  hud->SetOverlay(overlay);
+  Step();
+  overlay->SetActive(false);
+  TwitterShare::Share("text", "link");
+  Step(2);
+  EXPECT_TRUE(overlay->ActiveSelf());
+  Step(3);
+  EXPECT_FALSE(overlay->ActiveSelf());
+  // A destroyed HUD no longer hears the share.
+  engine::DestroyImmediate(hud->GetGameObject());
+  TwitterShare::Share("text", "link");
+  Step(4);
+  EXPECT_EQ(TwitterShare::ShareEnded().Count(), 0);
 }
 
 

@@ -37,6 +37,7 @@
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemInstance.h"
@@ -188,6 +189,7 @@ class InventoryTest : public PuzzleTest {
     box_ = hud->AddComponent<MessageBox>();
     engine::GameObject* box_object = engine::GameObject::Create("Box", hud->GetTransform());
     box_->SetBoxAnimation(box_object->AddComponent<engine::Animation>());
+    box_->SetText(MakeLocalizedText("Message", box_object));
     box_object->SetActive(false);
 
     engine::GameObject* prompt_object = engine::GameObject::Create("Prompt", hud->GetTransform());
@@ -195,11 +197,29 @@ class InventoryTest : public PuzzleTest {
     engine::GameObject* prompt_icon =
         engine::GameObject::Create("Icon", prompt_object->GetTransform());
     prompt_->SetIcon(prompt_icon->AddComponent<engine::RawImage>());
+    prompt_->SetTitle(MakeLocalizedText("Title", prompt_object));
+
+    examine_text_ = engine::GameObject::Create("ExamineText", hud->GetTransform());
+    MakeLocalizedText("Description", examine_text_);
+    examine_text_->SetActive(false);
 
     hud_ = hud->AddComponent<HudRoot>();
     SetField(hud_, "inventoryBar", engine::Variant(static_cast<engine::Object*>(bar_)));
     SetField(hud_, "messageBox", engine::Variant(static_cast<engine::Object*>(box_)));
     SetField(hud_, "itemPrompt", engine::Variant(static_cast<engine::Object*>(prompt_)));
+    SetField(hud_, "examineText", engine::Variant(static_cast<engine::Object*>(examine_text_)));
+  }
+
+  // A UI text under the parent that shows a key through the localiser.
+  static LocalizeText* MakeLocalizedText(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
+    // Not a raycast target: a box left showing (no hide clip here) must not catch touches.
+    object->AddComponent<engine::Text>()->SetRaycastTarget(false);
+    return object->AddComponent<LocalizeText>();
+  }
+  static std::string ShownText(engine::GameObject* parent) {
+    engine::Text* text = parent->GetComponentInChildren<engine::Text>(true);
+    return text != nullptr ? text->GetText() : std::string();
   }
 
   // A receiver on the desk face at a world point, expecting the items. Its puzzle state comes
@@ -272,6 +292,7 @@ class InventoryTest : public PuzzleTest {
   InventoryViewer* bar_ = nullptr;
   MessageBox* box_ = nullptr;
   FoundItemPopup* prompt_ = nullptr;
+  engine::GameObject* examine_text_ = nullptr;
   InventoryManager* inventory_ = nullptr;
 };
 

@@ -7,8 +7,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameUtils.h"
-#include "game/playeraids/PostFXStackMirror.h"
+#include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/playeraids/PostFXStackMirror.h"
 
 namespace cindral {
 namespace {
@@ -160,6 +162,22 @@ TEST_F(InventoryHudTest, TappingAnIconExaminesTheItemAndTappingAgainComesBack) {
   EXPECT_FALSE(inventory_->IsExamining());
   EXPECT_EQ(controller_->ActiveCameraController(), driver_);
   EXPECT_EQ(controller_->CurrentFace(), desk_);
+}
+
+TEST_F(InventoryHudTest, TheExamineTextIsLocalisedAgainOnALanguageChange) {
+  testing::UseStringTable("fr", {{"Key_TEXT", "Une clef"}, {"Key_WORN", "Une clef usée"}});
+  testing::UseStringTable("en", {{"Key_TEXT", "A key"}, {"Key_WORN", "A worn key"}});
+  InventoryEntry* entry = inventory_->FindItem("Key");
+  entry->definition->SetShowText(true);
+  entry->definition->SetExtraTextKeys({"Key_WORN"});
+  inventory_->ExamineItem("Key");
+  ASSERT_TRUE(examine_text_->ActiveSelf());
+  EXPECT_EQ(ShownText(examine_text_), "A key");
+  Localization::SetLanguage("fr");
+  EXPECT_EQ(ShownText(examine_text_), "Une clef");
+  entry->extra_description_index = 0;
+  hud_->RefreshItemDescription(entry);
+  EXPECT_EQ(ShownText(examine_text_), "Une clef usée");
 }
 
 TEST_F(InventoryHudTest, TheBackGestureLeavesTheExamineView) {

@@ -156,19 +156,12 @@ void LensLayerCamera::StepFades(float delta) {
   for (int i = 0; i < static_cast<int>(views_.size()); ++i) {
     LensFaceView& view = views_[i];
     if (i == current_) {
-      view.fade = LensViews::StepFade(view.fade, delta, fade_time_, true);
-      LensViews::SetDisplayFloat(view.display.Get(), view.fade_property, view.fade);
-      if (view.fade >= 1.0f) layer_shown_ = false;
+      if (LensViews::FadeIn(view, delta, fade_time_)) layer_shown_ = false;
       continue;
     }
     // The others wait until the new view is fully in.
     bool may_fade_out = current_ == -1 || views_[current_].fade == 1.0f;
-    if (!may_fade_out || view.fade <= 0.0f) continue;
-    view.fade = LensViews::StepFade(view.fade, delta, fade_time_, false);
-    LensViews::SetDisplayFloat(view.display.Get(), view.fade_property, view.fade);
-    if (view.fade <= 0.0f) {
-      if (engine::Renderer* display = view.display.Get()) display->SetEnabled(false);
-    }
+    if (may_fade_out && view.fade > 0.0f) LensViews::FadeOut(view, delta, fade_time_);
   }
 }
 
@@ -221,10 +214,7 @@ void LensLayerCamera::Disable() {
   SetEnabled(false);
   layer_shown_ = true;
   LensViews::ShowLayer(main_camera_.Get(), layer_, true);
-  for (LensFaceView& view : views_) {
-    if (engine::Renderer* display = view.display.Get()) display->SetEnabled(false);
-    view.fade = 0.0f;
-  }
+  LensViews::HideAll(views_);
 }
 
 void LensLayerCamera::RenderNow() {

@@ -132,16 +132,9 @@ void LensRevealTarget::StepFades(float delta) {
   for (int i = 0; i < static_cast<int>(views_.size()); ++i) {
     LensRevealView& view = views_[i];
     if (i == current_) {
-      if (view.fade >= 1.0f) continue;
-      view.fade = LensViews::StepFade(view.fade, delta, fade_time_, true);
-      LensViews::SetDisplayFloat(view.display.Get(), view.fade_property, view.fade);
-      if (view.fade >= 1.0f) layer_shown_ = false;
+      if (view.fade < 1.0f && LensViews::FadeIn(view, delta, fade_time_)) layer_shown_ = false;
     } else if (view.fade > 0.0f) {
-      view.fade = LensViews::StepFade(view.fade, delta, fade_time_, false);
-      LensViews::SetDisplayFloat(view.display.Get(), view.fade_property, view.fade);
-      if (view.fade <= 0.0f) {
-        if (engine::Renderer* display = view.display.Get()) display->SetEnabled(false);
-      }
+      LensViews::FadeOut(view, delta, fade_time_);
     }
   }
 }
@@ -150,10 +143,7 @@ void LensRevealTarget::Disable() {
   SetEnabled(false);
   layer_shown_ = true;
   LensViews::ShowLayer(main_camera_.Get(), layer_, true);
-  for (LensRevealView& view : views_) {
-    if (engine::Renderer* display = view.display.Get()) display->SetEnabled(false);
-    view.fade = 0.0f;
-  }
+  LensViews::HideAll(views_);
 }
 
 std::unique_ptr<SavedState> LensRevealTarget::CreateSavedState() {

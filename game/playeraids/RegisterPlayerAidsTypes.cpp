@@ -1,5 +1,6 @@
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
 
+#include "game/playeraids/AnimatedWorldCanvas.h"
 #include "game/playeraids/CompareGogglesStateNode.h"
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
@@ -26,9 +27,12 @@
 #include "game/playeraids/LensRevealTarget.h"
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/playeraids/PrefabSpawner.h"
+#include "game/playeraids/QualityLayoutSwitcher.h"
 #include "game/playeraids/RealTimeMover.h"
 #include "game/playeraids/ReceiverTriggerVolume.h"
+#include "game/playeraids/ScriptedEffectSwitch.h"
 #include "game/playeraids/SplineLineDrawer.h"
+#include "game/playeraids/TextBannerSizer.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -43,6 +47,8 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<CompareGogglesStateNode>("CompareGogglesStateNode");
   registry.Register<GogglesNullSymbol>("GogglesNullSymbol");
   registry.Register<PostFXStackMirror>("PostFXStackMirror");
+  registry.Register<ScriptedEffectSwitch>("ScriptedEffectSwitch");
+  SavedStateRegistry::Global().Register<ScriptedEffectSwitchState>("ScriptedEffectSwitchState");
   registry.Register<SplineLineDrawer>("SplineLineDrawer");
   registry.Register<LensRevealTarget>("LensRevealTarget");
   SavedStateRegistry::Global().Register<LensRevealTargetState>("LensRevealTargetState");
@@ -67,6 +73,9 @@ void RegisterPlayerAidsTypes(engine::TypeRegistry& registry) {
   registry.Register<HudRoot>("HudRoot");
   registry.Register<HudFlasher>("HudFlasher");
   registry.Register<WorldSpaceUiPanel>("WorldSpaceUiPanel");
+  registry.Register<AnimatedWorldCanvas>("AnimatedWorldCanvas");
+  registry.Register<QualityLayoutSwitcher>("QualityLayoutSwitcher");
+  registry.Register<TextBannerSizer>("TextBannerSizer");
 
   registry.Register<ImageFlashFX>("ImageFlashFX");
   registry.Register<FullScreenMoviePlayer>("FullScreenMoviePlayer");

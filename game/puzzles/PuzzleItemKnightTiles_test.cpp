@@ -276,6 +276,48 @@ TEST_F(KnightTilesTest, ASolvedBoardIsLockedAfterALoad) {
   EXPECT_EQ(board_->BoardState(), PuzzleItemKnightTiles::kSolved);
 }
 
+// The saved value of one int field of the board's record replaced.
+std::string WithSavedInt(std::string xml, const std::string& field, int value) {
+  const std::string key = "name=\"" + field + "\"><int v=\"";
+  size_t at = xml.find(key);
+  if (at == std::string::npos) return xml;
+  at += key.size();
+  size_t end = xml.find('"', at);
+  return xml.replace(at, end - at, std::to_string(value));
+}
+
+TEST_F(KnightTilesTest, ADamagedSaveSendsTheKnightHomeOrWaitsForTheHomeTile) {
+  PressAll({0, 6});
+  const std::string xml = SavedGameScene();
+  struct Case {
+    const char* field;
+    int value;
+    const char* warning;
+    int state;
+    int current;
+  };
+  const Case cases[] = {
+      {"CurrentTile", 16, "off the board", PuzzleItemKnightTiles::kWaitingForMove, 0},
+      {"CurrentTile", -3, "off the board", PuzzleItemKnightTiles::kWaitingForMove, 0},
+      {"BoardState", 7, "unknown saved board state", PuzzleItemKnightTiles::kWaitingForHome, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    std::string damaged = WithSavedInt(xml, c.field, c.value);
+    ASSERT_NE(damaged, xml);
+    Restart();
+    DefineAll();
+    MakeGameScene();
+    Build();
+    Logged().Clear();
+    LoadGameScene(damaged);
+    Step(2);
+    EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, c.warning)) << Logged().Dump();
+    EXPECT_EQ(board_->BoardState(), c.state);
+    EXPECT_TRUE(board_->IsCurrentTile(c.current));
+  }
+}
+
 TEST_F(KnightTilesTest, BoardDataThatDoNotFitAreLoggedAndLeaveTheBoardInert) {
   struct Case {
     const char* field;

@@ -24,7 +24,9 @@ void PuzzleItemVisibleWhenActive::Start() {
                                    " has no VisibilityController; it is never hidden"),
                        this);
   }
-  SetVisible(false);
+  // A fresh item starts hidden until a script makes it active; one restored as active was
+  // shown when it was saved and stays so.
+  SetVisible(IsRestored() && GetState() == kActive);
 }
 
 void PuzzleItemVisibleWhenActive::SetState(int state) {

@@ -9,7 +9,8 @@ namespace cindral {
 class VisibilityController;
 
 // A puzzle item that is drawn only while active: it starts hidden under its own (saved)
-// visibility key and shows exactly when a script sets the active state.
+// visibility key and shows exactly when a script sets the active state. Restored as active,
+// it starts shown.
 class PuzzleItemVisibleWhenActive : public PuzzleItem {
  public:
   void Awake() override;

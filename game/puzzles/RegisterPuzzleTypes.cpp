@@ -18,6 +18,7 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
+#include "game/puzzles/PuzzleItemRingDialLock.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
 #include "game/puzzles/PuzzleItemScreenDragRotate.h"
 #include "game/puzzles/PuzzleItemScreenSpace.h"
@@ -25,6 +26,7 @@
 #include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/PuzzleItemStepRotator.h"
 #include "game/puzzles/PuzzleItemTapEvents.h"
 #include "game/puzzles/PuzzleItemVisibleWhenActive.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
@@ -74,12 +76,14 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemRingDialLock>("PuzzleItemRingDialLock");
   registry.Register<PuzzleItemRotatingMirror>("PuzzleItemRotatingMirror");
   registry.Register<PuzzleItemScreenDragRotate>("PuzzleItemScreenDragRotate");
   registry.Register<PuzzleItemScreenSpace>("PuzzleItemScreenSpace");
   registry.Register<PuzzleItemSegmentViewport>("PuzzleItemSegmentViewport");
   registry.Register<PuzzleItemSolveRelay>("PuzzleItemSolveRelay");
   registry.Register<PuzzleItemSolvedEvent>("PuzzleItemSolvedEvent");
+  registry.Register<PuzzleItemStepRotator>("PuzzleItemStepRotator");
   registry.Register<PuzzleItemVisibleWhenActive>("PuzzleItemVisibleWhenActive");
   registry.Register<PuzzleItemTapEvents>("PuzzleItemTapEvents");
 

@@ -1,8 +1,11 @@
 #include "game/save/RegisterSaveTypes.h"
 
+#include "game/save/AnimationPlayableSaver.h"
+#include "game/save/AnimationSaver.h"
 #include "game/save/AreaAssetList.h"
 #include "game/save/AreaSecondaryAssetList.h"
 #include "game/save/ComponentEnabledSaver.h"
+#include "game/save/LightPresetBlender.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
@@ -20,14 +23,20 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   registry.Register<SaveSlotManager>("SaveSlotManager");
   registry.Register<TransformSaver>("TransformSaver");
   registry.Register<ComponentEnabledSaver>("ComponentEnabledSaver");
+  registry.Register<AnimationSaver>("AnimationSaver");
+  registry.Register<AnimationPlayableSaver>("AnimationPlayableSaver");
   registry.Register<SaveableEnabledBase>("SaveableEnabledBase");
+  registry.Register<LightPresetBlender>("LightPresetBlender");
   registry.Register<AreaAssetList>("AreaAssetList");
   registry.Register<AreaSecondaryAssetList>("AreaSecondaryAssetList");
 
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<TransformSaverState>("TransformSaverState");
   records.Register<ComponentEnabledSaverState>("ComponentEnabledSaverState");
+  records.Register<AnimationSaverState>("AnimationSaverState");
+  records.Register<AnimationPlayableSaverState>("AnimationPlayableSaverState");
   records.Register<SaveableEnabledState>("SaveableEnabledState");
+  records.Register<LightPresetState>("LightPresetState");
 }
 
 }  // namespace cindral

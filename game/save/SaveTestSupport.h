@@ -259,6 +259,18 @@ class SaveTest : public engine::testing::EngineTest {
     return nullptr;
   }
 
+  // Captures the scene through its XML document, runs `change`, and restores it.
+  template <class F>
+  void RoundTripScene(engine::Scene* scene, F&& change) {
+    manager_->FlushPending();
+    std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene)->CaptureScene();
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
+    ASSERT_NE(read, nullptr) << error;
+    change();
+    RegistrationOf(scene)->ApplySceneState(*read);
+  }
+
   // Ends this World and starts a new one with the same folders, as a restarted game does.
   void RestartWorld() {
     world_.reset();

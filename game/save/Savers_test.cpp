@@ -59,16 +59,9 @@ class SaversTest : public testing::SaveTest {
     scene_ = MakeSaveScene("Game", true);
   }
 
-  // Captures the scene through its XML document, runs `change`, and restores it.
   template <class F>
   void RoundTrip(F&& change) {
-    manager_->FlushPending();
-    std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
-    ASSERT_NE(read, nullptr) << error;
-    change();
-    RegistrationOf(scene_)->ApplySceneState(*read);
+    RoundTripScene(scene_, std::forward<F>(change));
   }
 
   ComponentEnabledSaver* SaverFor(GameObject* object, const std::string& type_name) {

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "game/audio/AmbientAudioManager.h"
 #include "game/core/ControlManagerBase.h"
 #include "game/core/GameUtils.h"
@@ -20,12 +19,17 @@ namespace cindral {
 void FoundItemPopup::Awake() { GetGameObject()->SetActive(false); }
 
 void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callback) {
+  if (interceptor_installed_ && !closing_) {
+    queued_.emplace_back(definition, std::move(callback));
+    return;
+  }
   closing_ = false;
   GetGameObject()->SetActive(true);
   title_key_ = definition != nullptr ? definition->TextKey() : std::string();
-  if (engine::Text* title = title_.Get()) {
+  if (LocalizeText* title = title_.Get()) {
     title->GetGameObject()->SetActive(true);
-    title->SetText(GameUtils::Localise(title_key_));
+    title->SetKey(title_key_);
+    title->Refresh();
   }
   if (engine::RawImage* icon = icon_.Get()) {
     InventoryManager* inventory = InventoryManager::Instance();
@@ -62,6 +66,11 @@ bool FoundItemPopup::OnTouch(const engine::Vector2&) {
     callback_ = nullptr;
     callback();
   }
+  if (!queued_.empty() && !interceptor_installed_) {
+    auto next = std::move(queued_.front());
+    queued_.pop_front();
+    Play(next.first.Get(), std::move(next.second));
+  }
   return false;
 }
 
@@ -87,6 +96,7 @@ void FoundItemPopup::OnDisable() {
 
 void FoundItemPopup::OnDestroy() {
   callback_ = nullptr;
+  queued_.clear();
   RemoveInterceptor();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -10,7 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
+#include "game/frontend/LocalizeText.h"
 
 namespace cindral {
 
@@ -28,7 +30,8 @@ class FoundItemPopup : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Starts over when called during the outro; the callback replaces an earlier one.
+  // Starts over when called during the outro; called while it waits for its touch, the new
+  // prompt waits its turn and shows once this one is dismissed.
   void Play(InventoryItemData* definition, DismissedCallback callback);
 
   bool IsClosing() const { return closing_; }
@@ -41,7 +44,7 @@ class FoundItemPopup : public engine::Behaviour {
     hide_clip_ = std::move(hide);
   }
   void SetIcon(engine::RawImage* icon) { icon_ = icon; }
-  void SetTitle(engine::Text* title) { title_ = title; }
+  void SetTitle(LocalizeText* title) { title_ = title; }
   void SetDismissSound(engine::AudioClip* clip) { dismiss_sound_ = clip; }
 
   static void RegisterType(engine::TypeBuilder<FoundItemPopup>& t);
@@ -52,7 +55,7 @@ class FoundItemPopup : public engine::Behaviour {
   void RemoveInterceptor();
 
   engine::Ref<engine::Animation> panel_animation_;
-  engine::Ref<engine::Text> title_;
+  engine::Ref<LocalizeText> title_;
   engine::Ref<engine::RawImage> icon_;
   std::string show_clip_;
   std::string hide_clip_;
@@ -64,6 +67,8 @@ class FoundItemPopup : public engine::Behaviour {
   bool closing_ = false;
   DismissedCallback callback_;
   bool interceptor_installed_ = false;
+  // Items added while a prompt shows wait their turn, so that no dismissal is lost.
+  std::deque<std::pair<engine::Ref<InventoryItemData>, DismissedCallback>> queued_;
 };
 
 }  // namespace cindral

@@ -9,6 +9,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/playeraids/InventoryItemData.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 
@@ -29,6 +33,10 @@ class FoundItemPopupTest : public testing::PuzzleTest {
     popup_->SetClips("Intro", "Outro");
     popup_->SetIcon(engine::GameObject::Create("Icon", object->GetTransform())
                         ->AddComponent<engine::RawImage>());
+    engine::GameObject* title = engine::GameObject::Create("Title", object->GetTransform());
+    title_ = title->AddComponent<engine::Text>();
+    popup_->SetTitle(title->AddComponent<LocalizeText>());
+    title->SetActive(false);
     icon_ = std::make_unique<engine::Texture2D>(8, 8);
     item_.SetName("Key");
     item_.SetTextKey("KEY_NAME");
@@ -41,7 +49,18 @@ class FoundItemPopupTest : public testing::PuzzleTest {
   std::unique_ptr<engine::Texture2D> icon_;
   InventoryItemData item_;
   FoundItemPopup* popup_ = nullptr;
+  engine::Text* title_ = nullptr;
 };
+
+TEST_F(FoundItemPopupTest, TheTitleIsLocalisedAndFollowsALanguageChange) {
+  testing::UseStringTable("fr", {{"KEY_NAME", "Clef"}});
+  testing::UseStringTable("en", {{"KEY_NAME", "Key"}});
+  popup_->Play(&item_, nullptr);
+  EXPECT_TRUE(title_->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(title_->GetText(), "Key");
+  Localization::SetLanguage("fr");
+  EXPECT_EQ(title_->GetText(), "Clef");
+}
 
 TEST_F(FoundItemPopupTest, TouchesWaitForTheMinimumTimeThenDismissOnce) {
   EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());

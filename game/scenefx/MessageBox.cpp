@@ -5,9 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Text.h"
 #include "game/core/ControlManagerBase.h"
-#include "game/core/GameUtils.h"
 
 namespace cindral {
 
@@ -42,7 +40,11 @@ void MessageBox::Update() {
     if (show_delay_ <= 0.0f) {
       show_delay_ = 0.0f;
       if (engine::GameObject* box = BoxObject()) box->SetActive(true);
-      if (engine::Text* text = text_.Get()) text->SetText(GameUtils::Localise(message_key_));
+      // Through the localiser, so a language change while it shows re-localises it.
+      if (LocalizeText* text = text_.Get()) {
+        text->SetKey(message_key_);
+        text->Refresh();
+      }
       if (engine::Animation* animation = box_animation_.Get())
         animation->Play(kShowClips[position_]);
       if (sound_pending_) {

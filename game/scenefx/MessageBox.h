@@ -8,8 +8,8 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/Text.h"
 #include "game/audio/AudioEventReference.h"
+#include "game/frontend/LocalizeText.h"
 
 namespace cindral {
 
@@ -42,7 +42,7 @@ class MessageBox : public engine::Behaviour {
   const std::string& MessageKey() const { return message_key_; }
   int Position() const { return position_; }
   void SetBoxAnimation(engine::Animation* animation) { box_animation_ = animation; }
-  void SetText(engine::Text* text) { text_ = text; }
+  void SetText(LocalizeText* text) { text_ = text; }
 
   static void RegisterType(engine::TypeBuilder<MessageBox>& t);
 
@@ -55,7 +55,7 @@ class MessageBox : public engine::Behaviour {
   AudioEventReference show_sound_;
   AudioEventReference dismiss_sound_;
   engine::Ref<engine::Animation> box_animation_;
-  engine::Ref<engine::Text> text_;
+  engine::Ref<LocalizeText> text_;
 
   std::string message_key_;
   int position_ = 0;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/Localization.h"
+#include "game/frontend/LocalizationTestSupport.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 
 namespace cindral {
@@ -17,6 +21,9 @@ class MessageBoxTest : public testing::PuzzleTest {
     box_ = hud->AddComponent<MessageBox>();
     engine::GameObject* object = engine::GameObject::Create("Box", hud->GetTransform());
     box_->SetBoxAnimation(object->AddComponent<engine::Animation>());
+    engine::GameObject* label = engine::GameObject::Create("Label", object->GetTransform());
+    text_ = label->AddComponent<engine::Text>();
+    box_->SetText(label->AddComponent<LocalizeText>());
     object->SetActive(false);
     box_object_ = object;
     Step();
@@ -24,7 +31,24 @@ class MessageBoxTest : public testing::PuzzleTest {
 
   MessageBox* box_ = nullptr;
   engine::GameObject* box_object_ = nullptr;
+  engine::Text* text_ = nullptr;
 };
+
+TEST_F(MessageBoxTest, TheMessageIsLocalisedWhenShownAndAgainOnALanguageChange) {
+  testing::UseStringTable("fr", {{"HELLO", "Bonjour"}, {"TWO", "Deux"}});
+  testing::UseStringTable("en", {{"HELLO", "Hello"}, {"TWO", "Two"}});
+  box_->Show("HELLO", nullptr, 1, 0.0f, 0.0f);
+  Step(7);
+  ASSERT_TRUE(box_->IsShown());
+  EXPECT_EQ(text_->GetText(), "Hello");
+  Localization::SetLanguage("fr");
+  EXPECT_EQ(text_->GetText(), "Bonjour");
+  // The next message replaces the key of the one before.
+  EXPECT_TRUE(TouchReachesGame());
+  box_->Show("TWO", nullptr, 1, 0.0f, 0.0f);
+  Step(7);
+  EXPECT_EQ(text_->GetText(), "Deux");
+}
 
 TEST_F(MessageBoxTest, TheBoxShowsAfterItsDelayAndTheFirstTouchAfterTheLockClosesIt) {
   int dismissed = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/mechanisms/driven/CogTrainStops.h"
 #include "game/puzzles/families/SegmentMath.h"
 
 namespace cindral {
@@ -31,20 +32,10 @@ void LocalPositionMover::Start() {
   steps_[0].cog_train.Engage();
 }
 
-bool LocalPositionMover::HasStep(int index) const {
-  return index >= 0 && index < static_cast<int>(steps_.size());
-}
+bool LocalPositionMover::HasStep(int index) const { return CogTrainStops::Has(steps_, index); }
 
 void LocalPositionMover::MoveToStep(int index) {
-  if (!HasStep(index)) {
-    engine::Log::Error(engine::Str("LocalPositionMover '", GetGameObject()->Name(), "': step ",
-                                   index, " is not one of its ", steps_.size(), "; ignored"),
-                       this);
-    return;
-  }
-  if (HasStep(current_step_)) steps_[current_step_].cog_train.Disengage();
-  current_step_ = index;
-  SetEnabled(true);
+  if (CogTrainStops::MoveTo(steps_, current_step_, index, *this)) SetEnabled(true);
 }
 
 void LocalPositionMover::Update() {
@@ -67,16 +58,7 @@ void LocalPositionMover::Place() {
 }
 
 void LocalPositionMover::SettleOnCurrentStep() {
-  if (!HasStep(current_step_)) {
-    engine::Log::Error(engine::Str("LocalPositionMover '", GetGameObject()->Name(),
-                                   "': restored step ", current_step_, " is not one of its ",
-                                   steps_.size(), "; back to the first"),
-                       this);
-    current_step_ = 0;
-    if (steps_.empty()) return;
-  }
-  for (const Step& s : steps_) s.cog_train.Disengage();
-  steps_[current_step_].cog_train.Engage();
+  if (!CogTrainStops::Settle(steps_, current_step_, *this)) return;
   offset_ = TargetOf(current_step_);
   Place();
   SetEnabled(false);

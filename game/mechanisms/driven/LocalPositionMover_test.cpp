@@ -7,7 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/mechanisms/driven/DrivenCog.h"
+#include "game/mechanisms/driven/CogTrainTestSupport.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
 #include "game/save/SceneSaveState.h"
@@ -26,41 +26,18 @@ class LocalPositionMoverTest : public testing::FamilyTest {
     engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
     object->GetTransform()->SetLocalPosition({0, 5, 0});
     auto* mover = object->AddComponent<LocalPositionMover>();
-    driving_ = Cog("Driving");
-    driven_.clear();
-    std::vector<LocalPositionMover::Step> steps;
-    for (float distance : {0.0f, 1.0f, 0.25f}) {
-      LocalPositionMover::Step step;
-      step.distance = distance;
-      DrivenCog* driven = Cog("Driven" + std::to_string(driven_.size()));
-      step.cog_train.links = {{driving_, driven}};
-      driven_.push_back(driven);
-      steps.push_back(step);
-    }
-    mover->SetSteps(std::move(steps));
+    trains_.Reset(game_scene_);
+    mover->SetSteps(trains_.Stops({0.0f, 1.0f, 0.25f}, &LocalPositionMover::Step::distance));
     mover->SetDistanceScale(2.0f);
     mover->SetSpeed(1.0f);
     return mover;
   }
-  DrivenCog* Cog(const std::string& name) {
-    return engine::GameObject::CreateIn(game_scene_, name)->AddComponent<DrivenCog>();
-  }
-  // Which steps' driven cogs the driving cog holds.
-  std::vector<bool> Engaged() const {
-    std::vector<bool> engaged;
-    for (DrivenCog* cog : driven_) {
-      bool found = false;
-      for (const auto& entry : driving_->Driven()) found |= entry.Get() == cog;
-      engaged.push_back(found);
-    }
-    return engaged;
-  }
+  std::vector<bool> Engaged() const { return trains_.Engaged(); }
   static float Y(const LocalPositionMover* mover) {
     return mover->GetTransform()->LocalPosition().y;
   }
 
-  DrivenCog* driving_ = nullptr;
-  std::vector<DrivenCog*> driven_;
+  testing::StopTrains trains_;
 };
 
 TEST_F(LocalPositionMoverTest, MovesAtItsSpeedAndEngagesTheTrainOfTheStepItRestsOn) {
@@ -108,7 +85,8 @@ TEST_F(LocalPositionMoverTest, AStepOutsideTheListIsRefusedAndAnEmptyListIsInert
   EXPECT_EQ(Engaged(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
 
-  auto* empty = engine::GameObject::CreateIn(game_scene_, "Empty")->AddComponent<LocalPositionMover>();
+  auto* empty =
+      engine::GameObject::CreateIn(game_scene_, "Empty")->AddComponent<LocalPositionMover>();
   Step();
   empty->MoveToStep(0);
   Step();
@@ -126,7 +104,7 @@ TEST_F(LocalPositionMoverTest, ARestoreRestsOnTheSavedStepWithOnlyItsTrainEngage
 
   mover->MoveToStep(2);
   Step(10);  // caught moving, with step 0's train engaged by other code
-  driving_->Driven().emplace_back(driven_[0]);
+  trains_.EngageByHand(0);
   RegistrationOf(game_scene_)->ApplySceneState(*saved);
   EXPECT_EQ(mover->CurrentStep(), 1);
   EXPECT_FALSE(mover->IsMoving());

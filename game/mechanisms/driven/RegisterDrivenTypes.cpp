@@ -29,6 +29,8 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
+#include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
 namespace cindral {
 
@@ -66,6 +68,11 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogMotor>("CogMotor");
   registry.Register<CogReceiver>("CogReceiver");
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
+
+  // The rotation watchers and other scene mechanisms that read or drive these parts.
+  RegisterMechanismSceneTypes(registry);
+  // The level graphs' nodes and event components for touches, inventory and rotation.
+  RegisterMechanismNodeTypes(registry);
 }
 
 }  // namespace cindral

@@ -6,10 +6,6 @@
 
 namespace cindral {
 
-void RotationDrivenAnimation::Start() {
-  state_ = DriverAngle::SetUpState(animation_.Get(), clip_name_);
-}
-
 void RotationDrivenAnimation::OnEnable() {
   if (engine::AnimationState* state = state_.Get()) state->SetEnabled(true);
 }
@@ -35,17 +31,10 @@ void RotationDrivenAnimation::Update() {
   Changed.Invoke(this);
 }
 
-void RotationDrivenAnimation::SetDriver(PuzzleItemRotatable* driver) { driver_ = driver; }
-
 void RotationDrivenAnimation::RegisterType(engine::TypeBuilder<RotationDrivenAnimation>& t) {
   using C = RotationDrivenAnimation;
-  t.Base<engine::Behaviour>()
-      .Field("DegreesPerSecond", &C::degrees_per_second_)
-      .Field("UseAbsoluteValue", &C::use_absolute_value_)
-      .Field("AngleOffset", &C::angle_offset_)
-      .Field("Driver", &C::driver_)
-      .Field("Animation", &C::animation_)
-      .Field("ClipName", &C::clip_name_)
+  t.Base<engine::Behaviour>();
+  RegisterSettings(t)
       .Field("Invert", &C::invert_)
       .Field("UseWrappedAngle", &C::use_wrapped_angle_);
 }

@@ -6,10 +6,6 @@
 
 namespace cindral {
 
-void RotationDrivenAnimationOnChange::Start() {
-  state_ = DriverAngle::SetUpState(animation_.Get(), clip_name_);
-}
-
 void RotationDrivenAnimationOnChange::Update() {
   PuzzleItemRotatable* driver = driver_.Get();
   engine::AnimationState* state = state_.Get();
@@ -26,18 +22,10 @@ void RotationDrivenAnimationOnChange::Update() {
   resample_ = false;
 }
 
-void RotationDrivenAnimationOnChange::SetDriver(PuzzleItemRotatable* driver) { driver_ = driver; }
-
 void RotationDrivenAnimationOnChange::RegisterType(
     engine::TypeBuilder<RotationDrivenAnimationOnChange>& t) {
-  using C = RotationDrivenAnimationOnChange;
-  t.Base<engine::Behaviour>()
-      .Field("DegreesPerSecond", &C::degrees_per_second_)
-      .Field("UseAbsoluteValue", &C::use_absolute_value_)
-      .Field("AngleOffset", &C::angle_offset_)
-      .Field("Driver", &C::driver_)
-      .Field("Animation", &C::animation_)
-      .Field("ClipName", &C::clip_name_);
+  t.Base<engine::Behaviour>();
+  RegisterSettings(t);
 }
 
 }  // namespace cindral

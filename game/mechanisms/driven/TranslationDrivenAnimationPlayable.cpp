@@ -35,8 +35,8 @@ void TranslationDrivenAnimationPlayable::Update() {
   if (clip == nullptr || animator_.Get() == nullptr || !playable_.IsValid()) return;
   std::optional<float> n = NormalisedDistance();
   if (!n) return;
-  float time = engine::Mathf::Clamp(static_cast<float>(playable_.GetDuration()) * *n, 0.0f,
-                                    clip->Length());
+  float time =
+      engine::Mathf::Clamp(static_cast<float>(playable_.GetDuration()) * *n, 0.0f, clip->Length());
   playable_.SetTime(time);
   playable_.Pause();
 }

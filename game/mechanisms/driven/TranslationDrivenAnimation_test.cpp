@@ -30,14 +30,14 @@ TEST(TranslationDrivenBase, DistanceOverTheMaximumIsClampedAndUnsigned) {
       {{3, 0, 0}, 1, 1.0f},
       {{-0.5f, 0, 0}, 1, 0.5f},  // backwards reads the same: a distance
       {{0, 3, 4}, 10, 0.5f},
-      {{0.5f, 0, 0}, -1, 0.0f},  // a negative maximum clamps to the start
+      {{0.5f, 0, 0}, -1, 0.0f},         // a negative maximum clamps to the start
       {{0.5f, 0, 0}, 0, std::nullopt},  // no maximum: the output keeps its value
       {{0.5f, 0, 0}, inf, std::nullopt},
       {{inf, 0, 0}, 1, 1.0f},
   };
   for (const Case& c : cases) {
-    std::optional<float> n = TranslationDrivenBase::Normalise(c.driver, Vector3::Zero(),
-                                                              c.max_distance);
+    std::optional<float> n =
+        TranslationDrivenBase::Normalise(c.driver, Vector3::Zero(), c.max_distance);
     ASSERT_EQ(n.has_value(), c.n.has_value()) << c.driver.x << " " << c.max_distance;
     if (n) EXPECT_FLOAT_EQ(*n, *c.n) << c.driver.x << " " << c.max_distance;
   }
@@ -81,8 +81,8 @@ TEST_F(TranslationDrivenAnimationTest, TheClipFollowsTheDistanceFromTheDriversSt
     Vector3 by;
     float normalised;
   };
-  const Case cases[] = {{{0.5f, 0, 0}, 0.5f}, {{3, 0, 0}, 1.0f}, {{-0.5f, 0, 0}, 0.5f},
-                        {{0, 0, 0}, 0.0f}};
+  const Case cases[] = {
+      {{0.5f, 0, 0}, 0.5f}, {{3, 0, 0}, 1.0f}, {{-0.5f, 0, 0}, 0.5f}, {{0, 0, 0}, 0.0f}};
   for (const Case& c : cases) {
     MoveDriver(c.by);
     EXPECT_NEAR(driven->State()->NormalizedTime(), c.normalised, 1e-5f) << c.by.x;

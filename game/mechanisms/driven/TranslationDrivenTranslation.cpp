@@ -29,7 +29,8 @@ void TranslationDrivenTranslation::Update() {
   if (driver == nullptr) return;
   engine::Transform* t = GetTransform();
   engine::Vector3 base = t->LocalPosition() - parent_direction_ * last_displacement_;
-  float x = (Measure(driver->GetTransform()->LocalPosition()) - driver_start_).Magnitude() * factor_;
+  float x =
+      (Measure(driver->GetTransform()->LocalPosition()) - driver_start_).Magnitude() * factor_;
   if (!std::isfinite(x)) return;
   engine::Vector3 moved = base + parent_direction_ * x;
   if (!MathUtil::ApproxEqualVector3(moved, t->LocalPosition(), kMoveTolerance)) {

@@ -30,6 +30,7 @@ void PuzzleItemAutoRotateBetweenPoints::SetPushSpeed(float speed) {
 void PuzzleItemAutoRotateBetweenPoints::RegisterType(
     engine::TypeBuilder<PuzzleItemAutoRotateBetweenPoints>& t) {
   t.Base<PuzzleItemRotateBetweenPoints>()
+      .Category("Cindral/Puzzle Items/Puzzle Item Auto Rotate bw Points")
       .Description(
           "Rotate between points, with auto rotate to max limit if released passed a certain "
           "angle")

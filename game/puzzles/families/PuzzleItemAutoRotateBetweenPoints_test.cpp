@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Time.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 
 namespace cindral {
@@ -68,6 +70,37 @@ TEST_F(AutoRotateTest, TheFingerTurnsItPastTheAngleAndThePushTakesItToTheTopAndS
   Up();
   EXPECT_TRUE(StepUntil([&] { return lid_->IsSolved(); }, 120));
   EXPECT_NEAR(lid_->TotalAngle(), 90.0f, 2.0f);
+}
+
+// The push does not wait for the finger to let go: each frame of a resting finger still ends
+// with the push on the velocity (the finger's drag sets it afresh the next frame).
+TEST_F(AutoRotateTest, ThePushActsWhileAFingerRestsOnTheLid) {
+  struct Case {
+    float held_at;
+    float sign;
+  };
+  for (const Case& c : {Case{45.0f, 1.0f}, Case{15.0f, -1.0f}}) {
+    SCOPED_TRACE(c.held_at);
+    Restart();
+    MakeDefinitionsAndScene();
+    MakeLid(0.0f, 90.0f);
+    Down(OnCircle(kFront, 0.4f, 0.0f));
+    TurnTo(lid_, kFront, 0.4f, c.held_at);
+    ASSERT_TRUE(lid_->IsTouched());
+    float push = 200.0f * engine::Time::DeltaTime();
+    EXPECT_NEAR(lid_->AngularVelocity(), c.sign * push, 0.5f * push);
+    Up();
+  }
+}
+
+TEST_F(AutoRotateTest, ItsMenuAndDescriptionTextsAreTheAuthoredOnes) {
+  const engine::TypeInfo* info =
+      engine::TypeRegistry::Global().Find("PuzzleItemAutoRotateBetweenPoints");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Category(), "Cindral/Puzzle Items/Puzzle Item Auto Rotate bw Points");
+  EXPECT_EQ(info->Description(),
+            "Rotate between points, with auto rotate to max limit if released passed a certain "
+            "angle");
 }
 
 }  // namespace

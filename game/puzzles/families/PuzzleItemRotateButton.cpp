@@ -54,9 +54,9 @@ void PuzzleItemRotateButton::Update() {
     if (engine::Transform* t = target_.Get()) {
       t->Rotate(rotation_axis_, current_angle_ - before, engine::Space::kSelf);
     } else if (!target_missing_logged_) {
-      engine::Log::Error(engine::Str("PuzzleItemRotateButton '", GetGameObject()->Name(),
-                                     "': no target to turn"),
-                         this);
+      engine::Log::Error(
+          engine::Str("PuzzleItemRotateButton '", GetGameObject()->Name(), "': no target to turn"),
+          this);
       target_missing_logged_ = true;
     }
   } else if (!IsSolved() && MathUtil::WrapAngle360(current_angle_) == solution_angle_) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
@@ -82,6 +84,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
   registry.Register<PuzzleItemNotchedSliderVariable>("PuzzleItemNotchedSliderVariable");
   registry.Register<PuzzleItemNotchedSliderCombo>("PuzzleItemNotchedSliderCombo");
+  registry.Register<PuzzleItemCollidingRotateBetweenPoints>(
+      "PuzzleItemCollidingRotateBetweenPoints");
+  registry.Register<PuzzleItemCollidingRotateSegments>("PuzzleItemCollidingRotateSegments");
   registry.Register<PuzzleItemCollidingSlider>("PuzzleItemCollidingSlider");
   registry.Register<PuzzleItemCollidingSliderWithGravity>("PuzzleItemCollidingSliderWithGravity");
   registry.Register<PuzzleItemDrag2D>("PuzzleItemDrag2D");

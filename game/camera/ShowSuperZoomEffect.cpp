@@ -1,0 +1,54 @@
+#include "game/camera/ShowSuperZoomEffect.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/scenefx/SaveableMaterialIndex.h"
+
+namespace cindral {
+
+ShowSuperZoomEffect::ShowSuperZoomEffect() {
+  AddNode(toggle_);
+  AddNode(in_player_);
+  AddNode(out_player_);
+  OnNodeEvent(in_player_.Finished, this, &ShowSuperZoomEffect::OnInFinished);
+  OnNodeEvent(out_player_.Finished, this, &ShowSuperZoomEffect::OnOutFinished);
+  OnNodeEvent(toggle_.TurnedOff, this, &ShowSuperZoomEffect::OnTurnedOff);
+}
+
+ShowSuperZoomEffect::~ShowSuperZoomEffect() = default;
+
+void ShowSuperZoomEffect::BeginSuperZoomEffect(engine::GameObject* super_zoom_effect) {
+  target_ = super_zoom_effect;
+  in_player_.In({super_zoom_effect}, kClipName, 1.0f, engine::WrapMode::Default, nullptr, true,
+                true, true);
+  toggle_.TurnOn({super_zoom_effect});
+}
+
+void ShowSuperZoomEffect::EndSuperZoomEffect(engine::GameObject* super_zoom_effect) {
+  target_ = super_zoom_effect;
+  out_player_.In({super_zoom_effect}, kClipName, -1.0f, engine::WrapMode::Default, nullptr, true,
+                 true, true);
+}
+
+void ShowSuperZoomEffect::OnUpdate() {
+  in_player_.Update();
+  out_player_.Update();
+  ScriptGraph::OnUpdate();
+}
+
+void ShowSuperZoomEffect::OnInFinished(engine::Object*, const engine::EventArgs&) {
+  if (engine::GameObject* effect = target_.Get()) {
+    if (auto* material = effect->GetComponent<SaveableMaterialIndex>())
+      material->ApplyIndex(kMaterialIndex);
+  }
+  BeginFinished.Invoke(this);
+}
+
+void ShowSuperZoomEffect::OnOutFinished(engine::Object*, const engine::EventArgs&) {
+  toggle_.TurnOff({target_.Get()});
+}
+
+void ShowSuperZoomEffect::OnTurnedOff(engine::Object*, const engine::EventArgs&) {
+  EndFinished.Invoke(this);
+}
+
+}  // namespace cindral

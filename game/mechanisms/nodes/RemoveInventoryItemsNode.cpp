@@ -1,0 +1,24 @@
+#include "game/mechanisms/nodes/RemoveInventoryItemsNode.h"
+
+#include "engine/base/Log.h"
+#include "game/playeraids/InventoryManager.h"
+
+namespace cindral {
+
+void RemoveInventoryItemsNode::In(const std::vector<std::string>& target) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (inventory == nullptr) {
+    engine::Log::Error("Remove from inventory: there is no inventory manager; nothing removed");
+    return;
+  }
+  for (const std::string& name : target) {
+    // Held only: removing an item never collected would mark it used for good.
+    if (inventory->IsHeld(name)) inventory->RemoveItem(name);
+  }
+}
+
+void RemoveInventoryItemsNode::RegisterType(engine::TypeBuilder<RemoveInventoryItemsNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,41 @@
+#include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/scene/AnimatorIntSaver.h"
+#include "game/mechanisms/scene/CircleMover.h"
+#include "game/mechanisms/scene/PlanetaryCog.h"
+#include "game/mechanisms/scene/RotatableOccupancyLock.h"
+#include "game/mechanisms/scene/RotationAudio.h"
+#include "game/mechanisms/scene/RotationClickAudio.h"
+#include "game/mechanisms/scene/RotationColliderSwitch.h"
+#include "game/mechanisms/scene/RotationStepTrigger.h"
+#include "game/mechanisms/scene/RotationTriggeredToggle.h"
+#include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SpinAudio.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/ListHolder.h"
+#include "game/scenefx/OneShotAudio.h"
+
+namespace cindral {
+
+void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
+  // The two scene props the watchers call, until their own folder registers them.
+  registry.Register<ListHolder>("ListHolder");
+  registry.Register<OneShotAudio>("OneShotAudio");
+
+  registry.Register<RotationStepTrigger>("RotationStepTrigger");
+  registry.Register<RotationTriggeredToggle>("RotationTriggeredToggle");
+  registry.Register<RotationColliderSwitch>("RotationColliderSwitch");
+  registry.Register<RotationAudio>("RotationAudio");
+  registry.Register<RotationWithAudio>("RotationWithAudio");
+  registry.Register<SpinAudio>("SpinAudio");
+  registry.Register<CircleMover>("CircleMover");
+  registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
+  registry.Register<PlanetaryCog>("PlanetaryCog");
+
+  SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
+  registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
+  registry.Register<RotationClickAudio>("RotationClickAudio");
+}
+
+}  // namespace cindral

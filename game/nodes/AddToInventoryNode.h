@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/GraphLogic.h"
+
+namespace cindral {
+
+// The "Add to inventory" node: adds each named item the inventory knows, in order; names it does
+// not know are skipped. Each shown item-added message raises On Dismissed once it is dismissed.
+class AddToInventoryNode : public engine::GraphLogic {
+ public:
+  static constexpr const char* kFriendlyName = "Add to inventory";
+  static constexpr const char* kDescription = "Add the target to the inventory";
+  static constexpr const char* kCategory = "Actions/Cindral";
+
+  // Sockets "Target", "Suppress Message".
+  void In(const std::vector<std::string>& target, bool suppress_message = false);
+
+  bool Out() const { return true; }
+
+  engine::Event<engine::EventArgs> OnDismissed;  // output "On Dismissed"
+
+  static void RegisterType(engine::TypeBuilder<AddToInventoryNode>& t);
+
+ private:
+  std::shared_ptr<int> alive_token_ = std::make_shared<int>(0);
+};
+
+}  // namespace cindral

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/GraphLogic.h"
+#include "engine/base/Event.h"
+
+namespace cindral {
+
+// Raises "Mobile Cameras Enabled" on a phone-sized screen and "Mobile Cameras Disabled" otherwise,
+// at once.
+class AreMobileCamerasEnabledNode : public engine::GraphLogic {
+ public:
+  static constexpr const char* kFriendlyName = "Are Mobile Cameras Enabled";
+  static constexpr const char* kDescription = "Tests if mobile cameras are enabled";
+  static constexpr const char* kCategory = "Conditions/Cindral";
+
+  void In();
+
+  engine::Event<engine::EventArgs> MobileCamerasEnabled;   // "Mobile Cameras Enabled"
+  engine::Event<engine::EventArgs> MobileCamerasDisabled;  // "Mobile Cameras Disabled"
+
+  static void RegisterType(engine::TypeBuilder<AreMobileCamerasEnabledNode>& t);
+};
+
+}  // namespace cindral

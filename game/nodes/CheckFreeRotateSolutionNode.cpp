@@ -1,0 +1,25 @@
+#include "game/nodes/CheckFreeRotateSolutionNode.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
+
+namespace cindral {
+
+void CheckFreeRotateSolutionNode::In(engine::GameObject* instance) {
+  if (!engine::IsAlive(instance)) return;
+  auto* item = instance->GetComponent<PuzzleItemFreeRotateWithSolution>();
+  if (item == nullptr) return;
+  outputs_.fill(false);
+  int index = item->SolvedTargetIndex();
+  if (index >= 0 && index < kOutputs) outputs_[static_cast<size_t>(index)] = true;
+}
+
+bool CheckFreeRotateSolutionNode::Solution(int index) const {
+  return index >= 0 && index < kOutputs && outputs_[static_cast<size_t>(index)];
+}
+
+void CheckFreeRotateSolutionNode::RegisterType(engine::TypeBuilder<CheckFreeRotateSolutionNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,25 @@
+#include "game/nodes/CheckPathSliderBetweenPointsNode.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
+
+namespace cindral {
+
+void CheckPathSliderBetweenPointsNode::In(engine::GameObject* instance, engine::GameObject* point1,
+                                          engine::GameObject* point2) {
+  between_ = false;
+  if (!engine::IsAlive(instance) || !engine::IsAlive(point1) || !engine::IsAlive(point2)) return;
+  auto* follower = instance->GetComponent<PathFollower>();
+  auto* a = point1->GetComponent<PathSliderPoint>();
+  auto* b = point2->GetComponent<PathSliderPoint>();
+  if (follower == nullptr || a == nullptr || b == nullptr) return;
+  between_ = (follower->FromPoint() == a && follower->ToPoint() == b) ||
+             (follower->FromPoint() == b && follower->ToPoint() == a);
+}
+
+void CheckPathSliderBetweenPointsNode::RegisterType(engine::TypeBuilder<CheckPathSliderBetweenPointsNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

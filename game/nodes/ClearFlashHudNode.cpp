@@ -1,0 +1,24 @@
+#include "game/nodes/ClearFlashHudNode.h"
+
+#include "engine/base/Log.h"
+#include "game/playeraids/HudRoot.h"
+#include <string>
+
+namespace cindral {
+
+void ClearFlashHudNode::In() {
+  HudRoot* hud = HudRoot::Instance();
+  if (hud == nullptr) {
+    engine::Log::Error("Clear Flash HUD: there is no HUD");
+    return;
+  }
+  hud->FlashInventoryItem(std::string());
+  hud->SetBackButtonFlashing(false);
+  hud->SetGogglesButtonFlashing(false);
+}
+
+void ClearFlashHudNode::RegisterType(engine::TypeBuilder<ClearFlashHudNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,17 @@
+#include "game/nodes/CompareSwitchStateNode.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/puzzles/families/PuzzleItemSwitch.h"
+
+namespace cindral {
+
+void CompareSwitchStateNode::In(engine::GameObject* switch_object) {
+  if (!engine::IsAlive(switch_object)) return;
+  if (auto* item = switch_object->GetComponent<PuzzleItemSwitch>()) on_ = item->IsOn();
+}
+
+void CompareSwitchStateNode::RegisterType(engine::TypeBuilder<CompareSwitchStateNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,29 @@
+#include "game/nodes/CopyTransformNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace cindral {
+
+void CopyTransformNode::In(engine::GameObject* source, engine::GameObject* dest, bool copy_local) {
+  if (!engine::IsAlive(source) || !engine::IsAlive(dest)) {
+    engine::Log::Warning("Copy Transform needs a source and a destination");
+    return;
+  }
+  engine::Transform* from = source->GetTransform();
+  engine::Transform* to = dest->GetTransform();
+  if (copy_local) {
+    to->SetLocalPosition(from->LocalPosition());
+    to->SetLocalRotation(from->LocalRotation());
+  } else {
+    to->SetPosition(from->Position());
+    to->SetRotation(from->Rotation());
+  }
+}
+
+void CopyTransformNode::RegisterType(engine::TypeBuilder<CopyTransformNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

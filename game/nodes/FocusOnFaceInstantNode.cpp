@@ -1,0 +1,22 @@
+#include "game/nodes/FocusOnFaceInstantNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/CindralController.h"
+
+namespace cindral {
+
+void FocusOnFaceInstantNode::In(engine::GameObject* face) {
+  if (!engine::IsAlive(face)) return;
+  if (CindralController* controller = CindralController::Instance()) {
+    controller->SetCurrentFace(face);
+  } else {
+    engine::Log::Error("Focus On Face Instant: there is no game controller");
+  }
+}
+
+void FocusOnFaceInstantNode::RegisterType(engine::TypeBuilder<FocusOnFaceInstantNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

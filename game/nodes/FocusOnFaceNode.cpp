@@ -1,0 +1,75 @@
+#include "game/nodes/FocusOnFaceNode.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraLimits.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+
+namespace cindral {
+
+FocusOnFaceNode::FocusOnFaceNode() = default;
+
+FocusOnFaceNode::~FocusOnFaceNode() = default;
+
+void FocusOnFaceNode::In(engine::GameObject* face, float speed_factor,
+                         engine::GameObject* transition_transform, bool calculate_radius,
+                         bool block_input, bool play_zoom_audio) {
+  if (!engine::IsAlive(face)) return;
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) {
+    engine::Log::Error("Focus On Face: there is no game controller");
+    return;
+  }
+  Face* target = face->GetComponent<Face>();
+  // The controller does nothing for an object without a face: nothing would end a block.
+  if (target == nullptr) {
+    engine::Log::Warning("Focus On Face: the target has no Face", face);
+    block_.Release();
+    return;
+  }
+  if (block_input) {
+    block_.Want();
+  } else {
+    block_.Release();
+  }
+  if (calculate_radius) {
+    if (CameraLimits* limits = target->FocusSettings()) limits->CalculateRadius();
+  }
+  int focus = ++focuses_;
+  auto alive = std::weak_ptr<int>(alive_token_);
+  auto called = std::make_shared<bool>(false);
+  engine::Transform* point =
+      engine::IsAlive(transition_transform) ? transition_transform->GetTransform() : nullptr;
+  bool moved = controller->FocusOnFace(
+      face,
+      [this, alive, focus, called] {
+        *called = true;
+        if (alive.lock()) OnFocusFinished(focus);
+      },
+      false, point, play_zoom_audio);
+  // Refused without a callback: the block would never be let go.
+  if (!moved && !*called && focus == focuses_) block_.Release();
+  if (CameraController* driver = controller->GetCameraController())
+    driver->SetSpeedFactor(speed_factor);
+}
+
+void FocusOnFaceNode::OnFocusFinished(int focus) {
+  if (focus == focuses_) block_.Release();
+  if (Finished.HasHandlers()) Finished.Invoke(this);
+}
+
+void FocusOnFaceNode::OnEnable() { block_.SetOwnerActive(true); }
+
+void FocusOnFaceNode::OnDisable() { block_.SetOwnerActive(false); }
+
+void FocusOnFaceNode::OnDestroy() { block_.Release(); }
+
+void FocusOnFaceNode::RegisterType(engine::TypeBuilder<FocusOnFaceNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,268 @@
+// The face, camera and touch nodes, driven through a level graph.
+#include "game/nodes/FocusOnFaceNode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/cutscene/Cutscene.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "game/camera/CameraShakeHelper.h"
+#include "game/camera/CameraTestSupport.h"
+#include "game/nodes/AnimateToPointWithinFaceNode.h"
+#include "game/nodes/CameraShakeNode.h"
+#include "game/nodes/CopyTransformNode.h"
+#include "game/nodes/LevelCompleteNode.h"
+#include "game/nodes/LockFaceNode.h"
+#include "game/nodes/LockedTouchEventNode.h"
+#include "game/nodes/TriggerCutsceneNode.h"
+#include "game/nodes/UnlockFaceNode.h"
+#include "game/nodes/WaitForTouchNode.h"
+#include "game/puzzles/PuzzleItem.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// A level graph holding one node of each kind; the test calls the nodes as its relays would.
+class FaceNodesGraph : public engine::ScriptGraph {
+ public:
+  FaceNodesGraph() {
+    AddNode(focus);
+    AddNode(animate);
+    AddNode(cutscene);
+    AddNode(other_cutscene);
+    AddNode(lock);
+    AddNode(unlock);
+    AddNode(shake);
+    AddNode(copy);
+    AddNode(level_complete);
+    AddNode(wait_for_touch);
+    OnNodeEvent(focus.Finished, this, &FaceNodesGraph::Count);
+    OnNodeEvent(animate.Finished, this, &FaceNodesGraph::Count);
+    OnNodeEvent(cutscene.Finished, this, &FaceNodesGraph::Count);
+    OnNodeEvent(other_cutscene.Finished, this, &FaceNodesGraph::Count);
+    OnNodeEvent(wait_for_touch.OnTouch, this, &FaceNodesGraph::Count);
+  }
+
+  int FinishedOf(const engine::Object* node) const {
+    int n = 0;
+    for (const engine::Object* sender : senders) n += sender == node ? 1 : 0;
+    return n;
+  }
+
+  FocusOnFaceNode focus;
+  AnimateToPointWithinFaceNode animate;
+  TriggerCutsceneNode cutscene;
+  TriggerCutsceneNode other_cutscene;
+  LockFaceNode lock;
+  UnlockFaceNode unlock;
+  CameraShakeNode shake;
+  CopyTransformNode copy;
+  LevelCompleteNode level_complete;
+  WaitForTouchNode wait_for_touch;
+  std::vector<const engine::Object*> senders;
+
+ private:
+  void Count(engine::Object* sender, const engine::EventArgs&) { senders.push_back(sender); }
+};
+
+class FaceNodesGraphComponent : public engine::GraphComponent {
+ public:
+  FaceNodesGraphComponent() : engine::GraphComponent(std::make_unique<FaceNodesGraph>()) {}
+  FaceNodesGraph& Graph() { return *LogicAs<FaceNodesGraph>(); }
+  static void RegisterType(engine::TypeBuilder<FaceNodesGraphComponent>& t) {
+    t.Base<engine::GraphComponent>();
+  }
+};
+
+//   Cabinet (view 10 in front)
+//   +- Left (view 4 in front)
+//   +- Right (view 4 in front)
+class FaceNodesTest : public testing::CameraTest {
+ protected:
+  void SetUp() override {
+    CameraTest::SetUp();
+    engine::TypeRegistry::Global().Register<FaceNodesGraphComponent>("FaceNodesGraphComponent");
+    cabinet_ = MakeFace("Cabinet", {0, 0, 0}, {0, 0, -10});
+    left_ = MakeFace("Left", {-3, 0, 0}, {0, 0, -4});
+    right_ = MakeFace("Right", {3, 0, 0}, {0, 0, -4});
+    cabinet_->ChildFaces().push_back(left_->GetTransform());
+    cabinet_->ChildFaces().push_back(right_->GetTransform());
+    left_->SetParentFace(cabinet_);
+    right_->SetParentFace(cabinet_);
+    cabinet_->SetParentFace(nullptr);
+    component_ = GameObject::CreateIn(scene_, "LevelGraph")->AddComponent<FaceNodesGraphComponent>();
+    Step();
+    ASSERT_TRUE(controller_->SetCurrentFace(cabinet_->GetGameObject()));
+  }
+
+  FaceNodesGraph& Graph() { return component_->Graph(); }
+
+  engine::Cutscene* MakeCutscene(const std::string& name, float length) {
+    auto* cutscene = GameObject::CreateIn(scene_, name)->AddComponent<engine::Cutscene>();
+    cutscene->SetLength(length);
+    return cutscene;
+  }
+
+  Face* cabinet_ = nullptr;
+  Face* left_ = nullptr;
+  Face* right_ = nullptr;
+  FaceNodesGraphComponent* component_ = nullptr;
+};
+
+TEST_F(FaceNodesTest, FocusRunsAtItsSpeedFactorAndReleasesItsOneBlockWhenFinished) {
+  FocusOnFaceNode& focus = Graph().focus;
+  focus.In(left_->GetGameObject(), 2.0f);
+  EXPECT_FLOAT_EQ(driver_->SpeedFactor(), 2.0f);  // set after the move reset it
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  focus.In(right_->GetGameObject(), 2.0f);  // another focus while moving: still one block
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  ASSERT_TRUE(StepUntilIdle());
+  Step();
+  EXPECT_EQ(controller_->CurrentFace(), right_);
+  EXPECT_GE(Graph().FinishedOf(&focus), 1);
+  EXPECT_FALSE(focus.HoldsBlock());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+}
+
+TEST_F(FaceNodesTest, FocusOnTheShownFaceOrOnAnObjectWithoutAFaceReleasesAtOnce) {
+  FocusOnFaceNode& focus = Graph().focus;
+  focus.In(cabinet_->GetGameObject());
+  EXPECT_EQ(Graph().FinishedOf(&focus), 1);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+
+  focus.In(GameObject::CreateIn(scene_, "Plain"));
+  EXPECT_EQ(Graph().FinishedOf(&focus), 1);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "has no Face"));
+
+  // Disabling the graph while a focus runs lets the block go too.
+  focus.In(right_->GetGameObject());
+  EXPECT_EQ(controller_->InputBlockCount(), 1);
+  component_->SetEnabled(false);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+}
+
+TEST_F(FaceNodesTest, ATransitionCutscenesFinishedIgnoresAnotherCutscene) {
+  engine::Cutscene* first = MakeCutscene("Sweep", 0.5f);
+  engine::Cutscene* second = MakeCutscene("Other", 0.5f);
+  Graph().cutscene.In(first->GetGameObject(), left_->GetGameObject());
+  EXPECT_TRUE(controller_->IsInputBlocked());
+  Graph().other_cutscene.In(second->GetGameObject(), right_->GetGameObject());  // refused
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 600));
+  EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 1);
+  EXPECT_EQ(Graph().FinishedOf(&Graph().other_cutscene), 0);
+
+  Graph().cutscene.In(nullptr, left_->GetGameObject());
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene"));
+}
+
+TEST_F(FaceNodesTest, LockAndUnlockSkipTargetsWithoutAFace) {
+  GameObject* plain = GameObject::CreateIn(scene_, "Plain");
+  Graph().lock.In({left_->GetGameObject(), nullptr, plain, right_->GetGameObject()});
+  EXPECT_TRUE(left_->IsLocked());
+  EXPECT_TRUE(right_->IsLocked());
+  Graph().unlock.In({right_->GetGameObject(), plain});
+  EXPECT_TRUE(left_->IsLocked());
+  EXPECT_FALSE(right_->IsLocked());
+}
+
+TEST_F(FaceNodesTest, AShakeFollowsItsCurvesOverOneSecondOfScaledTime) {
+  auto* helper = driver_->GetGameObject()->AddComponent<CameraShakeHelper>();
+  CameraShakeData quake;
+  quake.SetName("Quake");
+  quake.speed_curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  quake.magnitude_curve = engine::AnimationCurve::Linear(0, 0, 1, 2);
+  helper->SetShakes({&quake});
+  Graph().shake.In("Unknown");
+  EXPECT_FALSE(driver_->IsShaking());
+  Graph().shake.In("Quake", 1.0f, 1.0f);
+  EXPECT_TRUE(driver_->IsShaking());
+  Step(4, 0.125f);
+  EXPECT_NEAR(driver_->noise_speed, 0.5f, 1e-4f);
+  EXPECT_NEAR(driver_->noise_magnitude, 1.0f, 1e-4f);
+  engine::Time::SetTimeScale(0.0f);
+  Step(8, 0.125f);
+  EXPECT_NEAR(driver_->noise_speed, 0.5f, 1e-4f);  // paused
+  engine::Time::SetTimeScale(1.0f);
+  Step(4, 0.125f);
+  EXPECT_FALSE(driver_->IsShaking());
+  EXPECT_FALSE(helper->Enabled());
+}
+
+TEST_F(FaceNodesTest, CopyTransformInLocalOrWorldSpace) {
+  GameObject* a = GameObject::Create("A", GameObject::CreateIn(scene_, "PA")->GetTransform());
+  GameObject* b = GameObject::Create("B", GameObject::CreateIn(scene_, "PB")->GetTransform());
+  a->GetTransform()->Parent()->SetPosition({10, 0, 0});
+  b->GetTransform()->Parent()->SetPosition({0, 5, 0});
+  a->GetTransform()->SetLocalPosition({1, 2, 3});
+  a->GetTransform()->SetLocalScale({2, 2, 2});
+  struct Case {
+    bool local;
+    Vector3 local_position;
+    Vector3 position;
+  };
+  for (const Case& c : {Case{true, {1, 2, 3}, {1, 7, 3}}, Case{false, {11, -3, 3}, {11, 2, 3}}}) {
+    SCOPED_TRACE(c.local);
+    Graph().copy.In(a, b, c.local);
+    EXPECT_NEAR(Vector3::Distance(b->GetTransform()->LocalPosition(), c.local_position), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(b->GetTransform()->Position(), c.position), 0, 1e-4f);
+    EXPECT_EQ(b->GetTransform()->LocalScale().x, 1.0f);
+  }
+}
+
+TEST_F(FaceNodesTest, WaitForTouchConsumesTheNextTouch) {
+  WaitForTouchNode& wait = Graph().wait_for_touch;
+  wait.In();
+  Tap(0, ScreenPointOf(left_->GetTransform()->Position()));
+  EXPECT_EQ(Graph().FinishedOf(&wait), 1);
+  EXPECT_FALSE(input_->HasInterceptor());
+  EXPECT_EQ(receiver_->TouchCount(), 0);
+  EXPECT_TRUE(driver_->IsIdle());
+  EXPECT_EQ(controller_->CurrentFace(), cabinet_);
+}
+
+TEST_F(FaceNodesTest, WaitForTouchLetsGoWhenItsGraphIsDisabledOrGone) {
+  Graph().wait_for_touch.In();
+  ASSERT_TRUE(input_->HasInterceptor());
+  component_->SetEnabled(false);
+  EXPECT_FALSE(input_->HasInterceptor());
+
+  component_->SetEnabled(true);
+  Graph().wait_for_touch.In();
+  engine::DestroyImmediate(component_->GetGameObject());
+  EXPECT_FALSE(input_->HasInterceptor());
+
+  // Someone else's interceptor installed later is theirs to clear.
+  auto* other = GameObject::CreateIn(scene_, "Other")->AddComponent<FaceNodesGraphComponent>();
+  Step();
+  other->Graph().wait_for_touch.In();
+  input_->SetTouchInterceptor([](const engine::Vector2&) { return false; });
+  other->SetEnabled(false);
+  EXPECT_TRUE(input_->HasInterceptor());
+}
+
+TEST_F(FaceNodesTest, LevelCompleteAndLockedTouch) {
+  GameObject* box = GameObject::CreateIn(scene_, "Box");
+  auto* item = box->AddComponent<PuzzleItem>();
+  auto* locked = box->AddComponent<LockedTouchEventNode>();
+  int heard = 0;
+  locked->OnLockedTouch.Add([&](engine::Object* sender, const engine::EventArgs&) {
+    EXPECT_EQ(sender, locked);
+    ++heard;
+  });
+  Step();
+  item->RaiseLockedTouch();
+  item->RaiseLockedTouch();
+  EXPECT_EQ(heard, 2);
+
+  Graph().level_complete.In();
+  EXPECT_EQ(controller_->State(), CindralController::kLevelComplete);
+}
+
+}  // namespace
+}  // namespace cindral

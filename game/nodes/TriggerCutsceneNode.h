@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/GraphLogic.h"
+
+namespace engine {
+class Cutscene;
+class GameObject;
+}  // namespace engine
+
+namespace cindral {
+
+// The "Trigger Cutscene" node: plays a transition cutscene through the controller, after which
+// the camera eases into the end face (and onto the end transform); Finished when the cutscene
+// this node started has finished, never for another one.
+class TriggerCutsceneNode : public engine::GraphLogic {
+ public:
+  static constexpr const char* kFriendlyName = "Trigger Cutscene";
+  static constexpr const char* kCategory = "Actions/Cindral";
+
+  // Sockets "Cutscene", "EndFace", "End Transform".
+  void In(engine::GameObject* cutscene, engine::GameObject* end_face,
+          engine::GameObject* end_transform = nullptr);
+
+  bool Out() const { return true; }
+  engine::Event<engine::EventArgs> Finished;
+
+  engine::Cutscene* StartedCutscene() const { return cutscene_.Get(); }
+
+  static void RegisterType(engine::TypeBuilder<TriggerCutsceneNode>& t);
+
+ private:
+  void OnCutsceneFinished(engine::Cutscene* finished);
+
+  engine::Ref<engine::Cutscene> cutscene_;
+  std::shared_ptr<int> alive_token_ = std::make_shared<int>(0);
+};
+
+}  // namespace cindral

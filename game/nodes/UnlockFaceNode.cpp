@@ -1,0 +1,19 @@
+#include "game/nodes/UnlockFaceNode.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/camera/Face.h"
+
+namespace cindral {
+
+void UnlockFaceNode::In(const std::vector<engine::GameObject*>& target) {
+  for (engine::GameObject* object : target) {
+    if (!engine::IsAlive(object)) continue;
+    if (Face* face = object->GetComponent<Face>()) face->Unlock();
+  }
+}
+
+void UnlockFaceNode::RegisterType(engine::TypeBuilder<UnlockFaceNode>& t) {
+  t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+}  // namespace cindral

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/GraphLogic.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace cindral {
+
+// The "Unlock Face" node: unlocks the face of each present target that has one.
+class UnlockFaceNode : public engine::GraphLogic {
+ public:
+  static constexpr const char* kFriendlyName = "Unlock Face";
+  static constexpr const char* kDescription = "Unlock the target object face";
+  static constexpr const char* kCategory = "Actions/Cindral/Face";
+
+  // Socket "Target".
+  void In(const std::vector<engine::GameObject*>& target);
+
+  bool Out() const { return true; }
+
+  static void RegisterType(engine::TypeBuilder<UnlockFaceNode>& t);
+};
+
+}  // namespace cindral

@@ -1,0 +1,24 @@
+#include "game/nodes/UpdateLinkedTransformNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
+#include "game/nodes/CrossSceneLink.h"
+
+namespace cindral {
+
+void UpdateLinkedTransformNode::In(const std::vector<engine::GameObject*>& target) {
+  for (engine::GameObject* object : target) {
+    if (!engine::IsAlive(object)) continue;
+    auto* link = object->GetComponent<CrossSceneLink>();
+    if (link == nullptr) continue;
+    engine::Log::Info(engine::Str("Updating the linked transform of ", link->Key()), object);
+    link->WriteToBlackboard();
+  }
+}
+
+void UpdateLinkedTransformNode::RegisterType(engine::TypeBuilder<UpdateLinkedTransformNode>& t) {
+  t.Base<engine::GraphLogic>();
+}
+
+}  // namespace cindral
