@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -26,10 +25,8 @@ PauseManager* PauseManager::EnsureInstance() {
   return object->AddComponent<PauseManager>();
 }
 
-void PauseManager::Awake() {
-  engine::Log::Info("PauseManager: pause manager awake", this);
-  g_instance = this;
-}
+// No line in the log: every game scene's controller makes the manager at its wake.
+void PauseManager::Awake() { g_instance = this; }
 
 void PauseManager::OnDestroy() {
   if (g_instance.Get() == this) g_instance.Reset();
