@@ -119,6 +119,8 @@ void CindralController::Awake() {
   if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames);
   if (examine_pick_mask_ == 0) examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1});
 
+  // The pause screen and the paused time scale need the manager from the first frame.
+  PauseManager::EnsureInstance();
   created_scene_loader_ = false;
   if (SceneLoader::Instance() == nullptr) {
     engine::GameObject* prefab = own_area != nullptr ? own_area->SceneLoaderPrefab() : nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/camera/CameraController.h"
@@ -26,6 +27,8 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
+#include "game/frontend/PauseManager.h"
+#include "game/frontend/PauseScreen.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/HudRoot.h"
@@ -206,6 +209,32 @@ TEST_F(ControllerTest, ANewGameStartsAtTheHubInTheFirstFrame) {
   EXPECT_FALSE(controller_->IsInSubLevel());
   EXPECT_EQ(events_, (std::vector<std::string>{"GameStarted"}));
   EXPECT_TRUE(registry_->IsReady());
+}
+
+TEST_F(ControllerTest, TheWakeMakesThePauseManagerAndAPauseHoldsTimeAtZero) {
+  ASSERT_EQ(PauseManager::Instance(), nullptr);
+  StartNewGame();
+  PauseManager* pause = PauseManager::Instance();
+  ASSERT_NE(pause, nullptr);
+  pause->SetPaused(true, 0.5f);  // the controller does not wait for the ramp
+  Step();
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  pause->SetPaused(false, 0.0f);
+  Step();
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(ControllerTest, ThePauseScreenPausesAtOnceEvenWithoutAManagerYet) {
+  MakeScene();
+  auto* screen = engine::GameObject::Create("Pause")->AddComponent<PauseScreen>();
+  ASSERT_EQ(PauseManager::Instance(), nullptr);
+  screen->Show();
+  ASSERT_NE(PauseManager::Instance(), nullptr);
+  EXPECT_TRUE(PauseManager::Instance()->IsPaused());
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);  // Pause(0): in the same frame
+  screen->Close();
+  EXPECT_FALSE(PauseManager::Instance()->IsPaused());
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(ControllerTest, AResumeByAnAreaStartsAtTheHubAtThatAreasExitFace) {

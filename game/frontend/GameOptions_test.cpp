@@ -24,5 +24,27 @@ TEST_F(GameOptionsTest, ApplyVolumeSetsTheListenerToTenthsOfTheStep) {
   }
 }
 
+TEST_F(GameOptionsTest, SetVolumeKeepsTheStepWithinZeroToTen) {
+  struct Case {
+    int asked, stored;
+  };
+  for (Case c : {Case{0, 0}, Case{7, 7}, Case{10, 10}, Case{11, 10}, Case{-1, 0}}) {
+    GameOptions options;
+    options.SetVolume(c.asked);
+    EXPECT_EQ(options.Volume(), c.stored) << c.asked;
+  }
+}
+
+TEST_F(GameOptionsTest, ACopyIsAnIndependentRecord) {
+  GameOptions original;
+  original.SetVolume(3);
+  original.SetHintsEnabled(false);
+  GameOptions copy(original);
+  EXPECT_EQ(copy, original);
+  copy.SetVolume(9);
+  EXPECT_EQ(original.Volume(), 3);
+  EXPECT_FALSE(copy.HintsEnabled());
+}
+
 }  // namespace
 }  // namespace cindral

@@ -2,17 +2,22 @@
 
 #include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/CanvasGroupTween.h"
+#include "game/frontend/DelayedCanvasFadeIn.h"
 #include "game/frontend/LocalizationCategorySet.h"
 #include "game/frontend/LocalizationSourceAsset.h"
 #include "game/frontend/LocalizeText.h"
 #include "game/frontend/LocalizeTexture.h"
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/NoteConsole.h"
+#include "game/frontend/OptionsScreen.h"
+#include "game/frontend/PauseHomePanel.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/frontend/StaggeredReveal.h"
+#include "game/frontend/UiSoundTrigger.h"
 
 namespace cindral {
 
@@ -23,9 +28,14 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedLabel>("LocalizedLabel");
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
+  registry.Register<OptionsScreen>("OptionsScreen");
+  registry.Register<PauseHomePanel>("PauseHomePanel");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");
   registry.Register<CanvasGroupTween>("CanvasGroupTween");
+  registry.Register<DelayedCanvasFadeIn>("DelayedCanvasFadeIn");
+  registry.Register<UiSoundTrigger>("UiSoundTrigger");
+  registry.Register<NoteConsole>("NoteConsole");
   registry.Register<StaggeredReveal>("StaggeredReveal");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
