@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "GridMeshObject.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -33,16 +34,7 @@ struct Bench {
     engine::Log::SetEchoEnabled(false);
     cindral::RegisterGameTypes(engine::TypeRegistry::Global());
     world.Scenes().CreateScene("Bench");
-    mesh = std::make_unique<engine::Mesh>("Surface");
-    std::vector<engine::Vector3> vertices;
-    vertices.reserve(kVertices);
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x)
-        vertices.emplace_back(0.01f * static_cast<float>(x), 0.01f * static_cast<float>(y), 0);
-    mesh->SetVertices(std::move(vertices));
-    engine::GameObject* object = engine::GameObject::Create("Surface");
-    object->GetTransform()->SetPosition({1, 2, 3});
-    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh.get());
+    engine::GameObject* object = cindral_bench::MakeGridMeshObject("Surface", kSide, mesh);
     surface = object->AddComponent<cindral::PuzzleItemRevealSurface>();
     surface->SetBrushRadius(0.05f);
     world.Step(1.0f / 60.0f);  // starts it
