@@ -7,7 +7,6 @@
 #include "game/mechanisms/driven/CogReceiverEvent.h"
 #include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
-#include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
 #include "game/mechanisms/driven/DrivenRotation.h"
 #include "game/mechanisms/driven/DrivenRotationScaled.h"
@@ -21,6 +20,7 @@
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/RotationDrivenMaterial.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
+#include "game/mechanisms/driven/SteamRumble.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimation.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/TranslationDrivenAudio.h"
@@ -31,6 +31,7 @@
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
+#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
@@ -50,8 +51,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<TranslationDrivenAudio>("TranslationDrivenAudio");
   registry.Register<TranslationDrivenRotation>("TranslationDrivenRotation");
   registry.Register<TranslationDrivenTranslation>("TranslationDrivenTranslation");
-  registry.Register<TranslationDrivenTranslationFlattened>(
-      "TranslationDrivenTranslationFlattened");
+  registry.Register<TranslationDrivenTranslationFlattened>("TranslationDrivenTranslationFlattened");
   registry.Register<TranslationDrivenSlider>("TranslationDrivenSlider");
   registry.Register<LocalPositionMover>("LocalPositionMover");
   registry.Register<DrivenRotation>("DrivenRotation");
@@ -68,6 +68,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogMotor>("CogMotor");
   registry.Register<CogReceiver>("CogReceiver");
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
+  SavedStateRegistry::Global().Register<SteamRumbleState>("SteamRumbleState");
+  registry.Register<SteamRumble>("SteamRumble");
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);
