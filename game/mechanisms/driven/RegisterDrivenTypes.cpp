@@ -7,6 +7,7 @@
 #include "game/mechanisms/driven/CogReceiverEvent.h"
 #include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
+#include "game/save/SavedStateRegistry.h"
 #include "game/mechanisms/driven/DrivenRelativeTransform.h"
 #include "game/mechanisms/driven/DrivenRotation.h"
 #include "game/mechanisms/driven/DrivenRotationScaled.h"
@@ -31,7 +32,6 @@
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
-#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
@@ -51,7 +51,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<TranslationDrivenAudio>("TranslationDrivenAudio");
   registry.Register<TranslationDrivenRotation>("TranslationDrivenRotation");
   registry.Register<TranslationDrivenTranslation>("TranslationDrivenTranslation");
-  registry.Register<TranslationDrivenTranslationFlattened>("TranslationDrivenTranslationFlattened");
+  registry.Register<TranslationDrivenTranslationFlattened>(
+      "TranslationDrivenTranslationFlattened");
   registry.Register<TranslationDrivenSlider>("TranslationDrivenSlider");
   registry.Register<LocalPositionMover>("LocalPositionMover");
   registry.Register<DrivenRotation>("DrivenRotation");
