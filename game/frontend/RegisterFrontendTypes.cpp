@@ -15,6 +15,7 @@
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
+#include "game/frontend/ScreenshotCapture.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/frontend/StaggeredReveal.h"
 #include "game/frontend/UiSoundTrigger.h"
@@ -37,6 +38,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<UiSoundTrigger>("UiSoundTrigger");
   registry.Register<NoteConsole>("NoteConsole");
   registry.Register<StaggeredReveal>("StaggeredReveal");
+  registry.Register<ScreenshotCapture>("ScreenshotCapture");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<RemoteTextOverrides>("RemoteTextOverrides");
