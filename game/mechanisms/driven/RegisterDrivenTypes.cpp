@@ -32,6 +32,7 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/machines/RegisterMachineTypes.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
@@ -79,6 +80,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);
+  // The level machines built on the items and the path network.
+  RegisterMachineTypes(registry);
   // The level graphs' nodes and event components for touches, inventory and rotation.
   RegisterMechanismNodeTypes(registry);
 }
