@@ -9,6 +9,7 @@
 #include "game/frontend/LocalizeTexture.h"
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/NewsBanner.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
 #include "game/frontend/PauseHomePanel.h"
@@ -37,6 +38,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<DelayedCanvasFadeIn>("DelayedCanvasFadeIn");
   registry.Register<UiSoundTrigger>("UiSoundTrigger");
   registry.Register<NoteConsole>("NoteConsole");
+  registry.Register<NewsBanner>("NewsBanner");
   registry.Register<StaggeredReveal>("StaggeredReveal");
   registry.Register<ScreenshotCapture>("ScreenshotCapture");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
