@@ -11,6 +11,8 @@
 #include "game/mechanisms/scene/RotationStepTrigger.h"
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SlideAudioEmitter.h"
+#include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
@@ -32,6 +34,8 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<CircleMover>("CircleMover");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
+  registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
+  registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
