@@ -137,10 +137,13 @@ void FillBoundsCorners(const engine::Collider& collider, std::array<Vector3, 8>&
     out[i] = bounds.Center() + Vector3::Scale(unit[i], bounds.Size());
 }
 
-bool UsesBounds(const engine::MeshCollider& collider) {
-  const engine::Mesh* mesh = collider.SharedMesh().Get();
-  return mesh == nullptr ||
-         mesh->Vertices().size() >= static_cast<size_t>(ColliderVisualiser::kMeshVertexCapacity);
+// Runs draw on each collider of kind T in the list, inside one GL block of the mode.
+template <class T, class F>
+void DrawBlock(int mode, const std::vector<engine::Collider*>& colliders, F&& draw) {
+  engine::GL::Begin(mode);
+  for (engine::Collider* collider : colliders)
+    if (auto* c = dynamic_cast<T*>(collider)) draw(*c);
+  engine::GL::End();
 }
 
 // The mesh's vertices in world space, into the World's buffer; the filled part.
@@ -154,12 +157,15 @@ std::span<const Vector3> WorldVertices(const engine::MeshCollider& collider,
   return std::span<const Vector3>(state.vertices.data(), vertices.size());
 }
 
-// Triangle indices that reach past the vertices would read outside the buffer: such a mesh
-// is drawn as its bounds instead.
-bool TrianglesFit(const engine::Mesh& mesh) {
-  const size_t n = mesh.Vertices().size();
-  return std::all_of(mesh.Triangles().begin(), mesh.Triangles().end(),
-                     [n](int i) { return i >= 0 && static_cast<size_t>(i) < n; });
+// No mesh, or too many vertices for the buffer. Triangle indices that reach past the
+// vertices would read outside it, so such a mesh is drawn as its bounds too.
+bool DrawnAsBounds(const engine::MeshCollider& collider) {
+  const engine::Mesh* mesh = collider.SharedMesh().Get();
+  if (mesh == nullptr) return true;
+  const size_t n = mesh->Vertices().size();
+  if (n >= static_cast<size_t>(ColliderVisualiser::kMeshVertexCapacity)) return true;
+  return !std::all_of(mesh->Triangles().begin(), mesh->Triangles().end(),
+                      [n](int i) { return i >= 0 && static_cast<size_t>(i) < n; });
 }
 
 void Emit(std::span<const Vector3> points, int index) {
@@ -276,24 +282,16 @@ void ColliderVisualiser::DrawBoxColliders(const std::vector<engine::Collider*>& 
   if (colliders.empty() || s == nullptr) return;
   const Geometry& g = Shapes();
   if (SetMaterial(flag, edge_colour, edge_alpha)) {
-    engine::GL::Begin(engine::GL::kLines);
-    for (engine::Collider* collider : colliders) {
-      auto* box = dynamic_cast<engine::BoxCollider*>(collider);
-      if (box == nullptr) continue;
-      FillBoxCorners(*box, s->corners);
+    DrawBlock<engine::BoxCollider>(engine::GL::kLines, colliders, [&](engine::BoxCollider& box) {
+      FillBoxCorners(box, s->corners);
       DrawQuadEdges(s->corners, g.box_faces);
-    }
-    engine::GL::End();
+    });
   }
   if (SetMaterial(flag, face_colour, face_alpha)) {
-    engine::GL::Begin(engine::GL::kQuads);
-    for (engine::Collider* collider : colliders) {
-      auto* box = dynamic_cast<engine::BoxCollider*>(collider);
-      if (box == nullptr) continue;
-      FillBoxCorners(*box, s->corners);
+    DrawBlock<engine::BoxCollider>(engine::GL::kQuads, colliders, [&](engine::BoxCollider& box) {
+      FillBoxCorners(box, s->corners);
       DrawQuads(s->corners, g.box_faces);
-    }
-    engine::GL::End();
+    });
   }
 }
 
@@ -356,82 +354,67 @@ void ColliderVisualiser::DrawCapsuleColliders(const std::vector<engine::Collider
   VisualiserState* s = State();
   if (colliders.empty() || s == nullptr) return;
   const Geometry& g = Shapes();
-  auto fill = [s](const engine::Collider* collider) {
-    return collider != nullptr && CapsulePoints(*collider, s->cylinder, s->upper, s->lower);
+  auto fill = [s](const engine::CapsuleCollider& capsule) {
+    CapsulePoints(capsule, s->cylinder, s->upper, s->lower);
   };
+  using engine::CapsuleCollider;
   if (SetMaterial(flag, edge_colour, edge_alpha)) {
-    engine::GL::Begin(engine::GL::kLines);
-    for (engine::Collider* collider : colliders) {
-      if (!fill(collider)) continue;
+    DrawBlock<CapsuleCollider>(engine::GL::kLines, colliders, [&](CapsuleCollider& capsule) {
+      fill(capsule);
       DrawQuadEdges(s->cylinder, g.cylinder_quads);
       DrawQuadEdges(s->upper, g.hemisphere_quads);
       DrawQuadEdges(s->lower, g.hemisphere_quads);
       DrawTriangleEdges(s->upper, g.pole_triangles);
       DrawTriangleEdges(s->lower, g.pole_triangles);
-    }
-    engine::GL::End();
+    });
   }
   if (SetMaterial(flag, face_colour, face_alpha)) {
-    engine::GL::Begin(engine::GL::kQuads);
-    for (engine::Collider* collider : colliders) {
-      if (!fill(collider)) continue;
+    DrawBlock<CapsuleCollider>(engine::GL::kQuads, colliders, [&](CapsuleCollider& capsule) {
+      fill(capsule);
       DrawQuads(s->cylinder, g.cylinder_quads);
       DrawQuads(s->upper, g.hemisphere_quads);
       DrawQuads(s->lower, g.hemisphere_quads);
-    }
-    engine::GL::End();
-    engine::GL::Begin(engine::GL::kTriangles);
-    for (engine::Collider* collider : colliders) {
-      if (!fill(collider)) continue;
+    });
+    DrawBlock<CapsuleCollider>(engine::GL::kTriangles, colliders, [&](CapsuleCollider& capsule) {
+      fill(capsule);
       DrawTriangles(s->upper, g.pole_triangles);
       DrawTriangles(s->lower, g.pole_triangles);
-    }
-    engine::GL::End();
+    });
   }
 }
 
 void ColliderVisualiser::DrawMeshColliderEdges(const std::vector<engine::Collider*>& colliders) {
   VisualiserState* s = State();
   if (s == nullptr) return;
-  engine::GL::Begin(engine::GL::kLines);
-  for (engine::Collider* collider : colliders) {
-    auto* mesh = dynamic_cast<engine::MeshCollider*>(collider);
-    if (mesh == nullptr) continue;
-    if (UsesBounds(*mesh) || !TrianglesFit(*mesh->SharedMesh())) {
-      FillBoundsCorners(*mesh, s->corners);
+  DrawBlock<engine::MeshCollider>(engine::GL::kLines, colliders, [s](engine::MeshCollider& mesh) {
+    if (DrawnAsBounds(mesh)) {
+      FillBoundsCorners(mesh, s->corners);
       DrawQuadEdges(s->corners, Shapes().box_faces);
     } else {
-      DrawTriangleEdges(WorldVertices(*mesh, *s), mesh->SharedMesh()->Triangles());
+      DrawTriangleEdges(WorldVertices(mesh, *s), mesh.SharedMesh()->Triangles());
     }
-  }
-  engine::GL::End();
+  });
 }
 
 void ColliderVisualiser::DrawMeshColliderTriangles(
     const std::vector<engine::Collider*>& colliders) {
   VisualiserState* s = State();
   if (s == nullptr) return;
-  engine::GL::Begin(engine::GL::kTriangles);
-  for (engine::Collider* collider : colliders) {
-    auto* mesh = dynamic_cast<engine::MeshCollider*>(collider);
-    if (mesh == nullptr || UsesBounds(*mesh) || !TrianglesFit(*mesh->SharedMesh())) continue;
-    DrawTriangles(WorldVertices(*mesh, *s), mesh->SharedMesh()->Triangles());
-  }
-  engine::GL::End();
+  DrawBlock<engine::MeshCollider>(
+      engine::GL::kTriangles, colliders, [s](engine::MeshCollider& mesh) {
+        if (DrawnAsBounds(mesh)) return;
+        DrawTriangles(WorldVertices(mesh, *s), mesh.SharedMesh()->Triangles());
+      });
 }
 
 void ColliderVisualiser::DrawMeshColliderBounds(const std::vector<engine::Collider*>& colliders) {
   VisualiserState* s = State();
   if (s == nullptr) return;
-  engine::GL::Begin(engine::GL::kQuads);
-  for (engine::Collider* collider : colliders) {
-    auto* mesh = dynamic_cast<engine::MeshCollider*>(collider);
-    if (mesh == nullptr) continue;
-    if (!UsesBounds(*mesh) && TrianglesFit(*mesh->SharedMesh())) continue;
-    FillBoundsCorners(*mesh, s->corners);
+  DrawBlock<engine::MeshCollider>(engine::GL::kQuads, colliders, [s](engine::MeshCollider& mesh) {
+    if (!DrawnAsBounds(mesh)) return;
+    FillBoundsCorners(mesh, s->corners);
     DrawQuads(s->corners, Shapes().box_faces);
-  }
-  engine::GL::End();
+  });
 }
 
 }  // namespace cindral

@@ -13,6 +13,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/GuiClient.h"
 #include "engine/ui/GuiSystem.h"
+#include "game/platform/DebugMenuTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -48,24 +49,14 @@ class PageDrawer : public engine::Behaviour, public engine::GuiClient {
   bool keep_skin = false;
 };
 
-class DebugMenuPageTest : public engine::testing::EngineTest {
+class DebugMenuPageTest : public testing::DebugMenuGuiTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    DebugMenuGuiTest::SetUp();
     MakeScene("Menu");
     root_ = DebugMenuPage::Create("Root", nullptr, nullptr);
     drawer_ = engine::GameObject::Create("Drawer")->AddComponent<PageDrawer>();
     drawer_->page = root_;
-  }
-  engine::GuiSystem& Gui() { return GetWorld().Module<engine::GuiSystem>(); }
-  // A finger down and up on the recorded button of that text.
-  void Press(const std::string& text) {
-    const GuiCommand* button = Gui().FindCommand(GuiCommand::Kind::kButton, text);
-    ASSERT_NE(button, nullptr) << text;
-    Touches().TouchDown(0, Gui().ScreenPointOf(*button));
-    Step();
-    Touches().TouchUp(0);
-    Step();
   }
   // The texts of the buttons drawn in the last repaint, top to bottom.
   std::vector<std::string> DrawnButtons() {

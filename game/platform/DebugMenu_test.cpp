@@ -15,6 +15,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/core/SceneLoader.h"
 #include "game/nodes/DebugMenuEventNode.h"
+#include "game/platform/DebugMenuTestSupport.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/LoadingScreen.h"
@@ -28,10 +29,10 @@ std::string ChildButton(const std::string& page) {
   return std::string(DebugMenuPage::kChildPrefix) + page + DebugMenuPage::kChildSuffix;
 }
 
-class DebugMenuTest : public engine::testing::EngineTest {
+class DebugMenuTest : public testing::DebugMenuGuiTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    DebugMenuGuiTest::SetUp();
     RegisterGameTypes(engine::TypeRegistry::Global());
     GetWorld().Scenes().RegisterBuilder("Startup", [](engine::Scene& scene) {
       engine::GameObject* managers = engine::GameObject::CreateIn(&scene, "SaveManager");
@@ -48,18 +49,6 @@ class DebugMenuTest : public engine::testing::EngineTest {
     Step(2);
     ASSERT_NE(LoadingScreen::Instance(), nullptr);
     ASSERT_NE(SaveSlotManager::Instance(), nullptr);
-  }
-  engine::GuiSystem& Gui() { return GetWorld().Module<engine::GuiSystem>(); }
-  bool Drawn(const std::string& button) {
-    return Gui().FindCommand(GuiCommand::Kind::kButton, button) != nullptr;
-  }
-  void Press(const std::string& text) {
-    const GuiCommand* button = Gui().FindCommand(GuiCommand::Kind::kButton, text);
-    ASSERT_NE(button, nullptr) << text;
-    Touches().TouchDown(0, Gui().ScreenPointOf(*button));
-    Step();
-    Touches().TouchUp(0);
-    Step();
   }
   std::vector<std::string> ChildNames(const DebugMenuPage& page) {
     std::vector<std::string> names;
