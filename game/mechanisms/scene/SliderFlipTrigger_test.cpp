@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
@@ -90,6 +91,22 @@ TEST_F(SliderFlipTriggerTest, LeavingTurnsItBackAndASecondVisitTogglesTheFacings
   trigger_->OnTriggerEnter(SliderCollider());
   trigger_->OnTriggerExit(SliderCollider());
   EXPECT_EQ(Facings(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(SliderFlipTriggerTest, ThePhysicsTriggerMessagesReachIt) {
+  Make({0}, 1);
+  auto* body = slider_->GetGameObject()->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  trigger_->GetGameObject()->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  trigger_->GetTransform()->SetPosition(slider_->GetTransform()->Position());
+  float fixed = GetWorld().Clock().fixed_delta_time;
+  Step(2, fixed);
+  EXPECT_EQ(slider_->SlideAxis(), -axis_);
+  EXPECT_EQ(Facings(), std::vector<int>{1});
+  trigger_->GetTransform()->SetPosition(Vector3(50, 50, 50));
+  Step(2, fixed);
+  EXPECT_EQ(slider_->SlideAxis(), axis_);
 }
 
 TEST_F(SliderFlipTriggerTest, OtherCollidersChangeNothing) {
