@@ -9,7 +9,7 @@
 
 namespace cindral {
 
-struct DebugMenuEntry;
+class DebugMenuEntry;
 
 // The "Debug Menu Event": offers named buttons on the developer debug menu while enabled and
 // raises On Button Pressed with the pressed button's name. With the debug menu switched off
@@ -39,7 +39,8 @@ class DebugMenuEventNode : public engine::GraphEventNode {
  private:
   void Register();
   void Unregister();
-  bool OnButton(const DebugMenuEntry& entry);
+  // Closes the menu once the graph has its button.
+  int OnButton(const DebugMenuEntry& entry);
 
   std::vector<std::string> button_names_;
 };
