@@ -38,6 +38,7 @@
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonGauge.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
@@ -93,7 +94,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSteamPistonPressureBase>("PuzzleItemSteamPistonPressureBase");
   registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
   registry.Register<PuzzleItemSteamPistonGauge>("PuzzleItemSteamPistonGauge");
+  records.Register<SteamPistonState>("SteamPistonState");
   records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonDoubleActingBase>("PuzzleItemSteamPistonDoubleActingBase");
   registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
   registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
