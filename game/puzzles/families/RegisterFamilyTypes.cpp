@@ -42,6 +42,7 @@
 #include "game/puzzles/families/PuzzleItemSteamPistonGauge.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
@@ -98,6 +99,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
   registry.Register<PuzzleItemSteamPistonDoubleActingBase>("PuzzleItemSteamPistonDoubleActingBase");
   registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<PuzzleItemSteamPistonTwoValves>("PuzzleItemSteamPistonTwoValves");
   registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
