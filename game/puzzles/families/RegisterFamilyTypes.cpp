@@ -39,7 +39,11 @@
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonGauge.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
@@ -90,9 +94,14 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
   // The steam machines fed by valve handles.
+  registry.Register<PuzzleItemSteamPistonPressureBase>("PuzzleItemSteamPistonPressureBase");
   registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
+  registry.Register<PuzzleItemSteamPistonGauge>("PuzzleItemSteamPistonGauge");
+  records.Register<SteamPistonState>("SteamPistonState");
   records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonDoubleActingBase>("PuzzleItemSteamPistonDoubleActingBase");
   registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<PuzzleItemSteamPistonTwoValves>("PuzzleItemSteamPistonTwoValves");
   registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
