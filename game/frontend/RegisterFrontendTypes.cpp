@@ -12,6 +12,7 @@
 #include "game/frontend/NewsBanner.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
+#include "game/frontend/PageBookViewer.h"
 #include "game/frontend/PageCollection.h"
 #include "game/frontend/PauseHomePanel.h"
 #include "game/frontend/PauseScreen.h"
@@ -34,6 +35,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizeTexture>("LocalizeTexture");
   registry.Register<OptionsScreen>("OptionsScreen");
   registry.Register<PageCollection>("PageCollection");
+  registry.Register<PageBookViewer>("PageBookViewer");
   SavedStateRegistry::Global().Register<PageCollectionState>("PageCollectionState");
   registry.Register<PauseHomePanel>("PauseHomePanel");
   registry.Register<PauseScreen>("PauseScreen");
