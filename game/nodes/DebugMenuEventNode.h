@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -34,6 +35,13 @@ class DebugMenuEventNode : public engine::GraphEventNode {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Event "On Button Pressed", carrying "Button Name".
+  static void DescribeSockets(engine::NodeAdapter<DebugMenuEventNode>& a) {
+    a.Raises<ButtonArgs>("On Button Pressed", &DebugMenuEventNode::OnButtonPressed,
+                         {{"Button Name", [](const ButtonArgs& args) {
+                             return engine::Variant(args.button_name);
+                           }}});
+  }
   static void RegisterType(engine::TypeBuilder<DebugMenuEventNode>& t);
 
  private:
