@@ -424,6 +424,9 @@ TEST_F(GraphTableTest, EventValuesFeedVariablesAndValueOutputsWriteThemBack) {
   EXPECT_TRUE(component_->GetVariable("opened").AsBool());
   component_->SetVariable("opened", 0);
   EXPECT_EQ(component_->GetVariable("opened"), Variant(false)) << "kept as its declared type";
+  component_->SetVariable("no such", 1);
+  EXPECT_TRUE(component_->GetVariable("no such").IsNull());
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 2) << Logged().Dump();
 }
 
 TEST_F(GraphTableTest, RelayCopyMovesHandlersOnlyWhileRegistered) {
