@@ -493,6 +493,28 @@ TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing)
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(GraphTableTest, SetOutputsAreFollowedInSocketOrderWhateverTheLinkOrder) {
+  class Order : public ScriptGraph {
+   public:
+    Order() {
+      Node<SetBoolNode>("N001");
+      Node<ProbeNode>("N002").Set("Tag", "set true");
+      Node<ProbeNode>("N003").Set("Tag", "out");
+      Node<ProbeNode>("N004").Set("Tag", "out again");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.Set True");
+      Link("N001.Set True", "N002.In");
+      Link("N001.Out", "N003.In");
+      Link("N001.Out", "N004.In");
+      Link("N001.Set False", "N002.In");
+    }
+  };
+  auto* component = Add<Order>();
+  Step();
+  component->Graph().RunExternalInput("Go");
+  EXPECT_EQ(Take(), (Journal{"out", "out again", "set true"}));
+}
+
 TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
   class Failing : public ScriptGraph {
    public:
