@@ -493,6 +493,56 @@ TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing)
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(GraphTableTest, TheSharedPassStandsWhereTheGraphPutsIt) {
+  class Shared : public ScriptGraph {
+   public:
+    explicit Shared(bool after_instances) {
+      Bind("O001", "Crank");
+      if (after_instances) SharedEventsHere();
+      BindShared("O002", "Controller").Events<CommandEvent>();
+      Bind("O003", "Lever").Events<LatchEvent>();
+    }
+  };
+  class First : public Shared {
+   public:
+    First() : Shared(false) {}
+  };
+  class Later : public Shared {
+   public:
+    Later() : Shared(true) {}
+  };
+  struct Case {
+    const char* name;
+    std::function<ScriptGraph&()> make;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"first",
+       [&]() -> ScriptGraph& { return Add<First>()->Graph(); },
+       {"Controller", "Crank", "Lever"}},
+      {"after the instances",
+       [&]() -> ScriptGraph& { return Add<Later>()->Graph(); },
+       {"Crank", "Controller", "Lever"}},
+  };
+  GameObject::Create("Controller");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    ScriptGraph& graph = c.make();
+    graph.SetNameLookup([&](const std::string& name) -> GameObject* {
+      asked.push_back(name);
+      return GameObject::Find(name);
+    });
+    component_ = nullptr;
+    graph.OnDisable();  // start over unregistered, as a fresh start is
+    asked.clear();
+    graph.HookUpScene();
+    EXPECT_EQ(asked, c.asked);
+    DestroyImmediate(graph_object_);
+    graph_object_ = GameObject::Create("Graph");
+  }
+}
+
 TEST_F(GraphTableTest, SetOutputsAreFollowedInSocketOrderWhateverTheLinkOrder) {
   class Order : public ScriptGraph {
    public:
