@@ -26,6 +26,7 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -82,6 +83,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
