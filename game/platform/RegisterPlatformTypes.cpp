@@ -4,6 +4,7 @@
 #include "game/platform/AsyncPrefabLoader.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/ImageSequencePlayer.h"
+#include "game/platform/QMFacebook.h"
 #include "game/platform/SlotOptionsScreen.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/platform/TelemetryReporter.h"
@@ -21,6 +22,7 @@ void RegisterPlatformTypes(engine::TypeRegistry& registry) {
   registry.Register<TelemetryReporter>("TelemetryReporter");
   SavedStateRegistry::Global().Register<TelemetryState>("TelemetryState");
   registry.Register<TwitterShare>("TwitterShare");
+  registry.Register<QMFacebook>("QMFacebook");
 }
 
 }  // namespace cindral
