@@ -15,12 +15,15 @@
 #include "game/mechanisms/driven/DrivenRotationSpeedClamped.h"
 #include "game/mechanisms/driven/DrivenSegmentRelay.h"
 #include "game/mechanisms/driven/DrivenSegmentRelayBetweenPoints.h"
+#include "game/mechanisms/driven/EmptyFX.h"
+#include "game/mechanisms/driven/LeverDrivenAnimation.h"
 #include "game/mechanisms/driven/LocalPositionMover.h"
 #include "game/mechanisms/driven/RotationDrivenAnimation.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationOnChange.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/RotationDrivenMaterial.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
+#include "game/mechanisms/driven/SteamRumble.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimation.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/TranslationDrivenAudio.h"
@@ -29,6 +32,7 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/machines/RegisterMachineTypes.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
@@ -38,6 +42,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
   SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
   SavedStateRegistry::Global().Register<CogReceiverState>("CogReceiverState");
+  SavedStateRegistry::Global().Register<LeverDrivenAnimationState>("LeverDrivenAnimationState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -68,9 +73,15 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogMotor>("CogMotor");
   registry.Register<CogReceiver>("CogReceiver");
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
+  registry.Register<LeverDrivenAnimation>("LeverDrivenAnimation");
+  registry.Register<EmptyFX>("EmptyFX");
+  SavedStateRegistry::Global().Register<SteamRumbleState>("SteamRumbleState");
+  registry.Register<SteamRumble>("SteamRumble");
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);
+  // The level machines built on the items and the path network.
+  RegisterMachineTypes(registry);
   // The level graphs' nodes and event components for touches, inventory and rotation.
   RegisterMechanismNodeTypes(registry);
 }

@@ -4,6 +4,9 @@
 #include "game/mechanisms/scene/AnimatorIntSaver.h"
 #include "game/mechanisms/scene/CircleMover.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
+#include "game/mechanisms/scene/RandomClipPlayer.h"
+#include "game/mechanisms/scene/RandomIntervalAudio.h"
+#include "game/mechanisms/scene/RandomToggler.h"
 #include "game/mechanisms/scene/RotatableOccupancyLock.h"
 #include "game/mechanisms/scene/RotationAudio.h"
 #include "game/mechanisms/scene/RotationClickAudio.h"
@@ -11,6 +14,8 @@
 #include "game/mechanisms/scene/RotationStepTrigger.h"
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SlideAudioEmitter.h"
+#include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
@@ -32,6 +37,12 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<CircleMover>("CircleMover");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
+  registry.Register<RandomIntervalAudio>("RandomIntervalAudio");
+  SavedStateRegistry::Global().Register<RandomClipPlayerState>("RandomClipPlayerState");
+  registry.Register<RandomClipPlayer>("RandomClipPlayer");
+  registry.Register<RandomToggler>("RandomToggler");
+  registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
+  registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");

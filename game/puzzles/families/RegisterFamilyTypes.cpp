@@ -10,6 +10,7 @@
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
+#include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -28,6 +29,7 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -36,6 +38,13 @@
 #include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonGauge.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
+#include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
@@ -48,6 +57,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemRotateSegmentsWithLimitsState>(
       "PuzzleItemRotateSegmentsWithLimitsState");
   records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
+  records.Register<FlintMultiSparkState>("FlintMultiSparkState");
   records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
   records.Register<NotchedSliderState>("NotchedSliderState");
   records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
@@ -65,6 +75,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemFreeRotateBetweenPointsWithSpring");
   registry.Register<PuzzleItemFreeRotateWithSolution>("PuzzleItemFreeRotateWithSolution");
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
+  registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
   registry.Register<StreamedMaterialItem>("StreamedMaterialItem");
@@ -78,11 +89,22 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
+  // The steam machines fed by valve handles.
+  registry.Register<PuzzleItemSteamPistonPressureBase>("PuzzleItemSteamPistonPressureBase");
+  registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
+  registry.Register<PuzzleItemSteamPistonGauge>("PuzzleItemSteamPistonGauge");
+  records.Register<SteamPistonState>("SteamPistonState");
+  records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonDoubleActingBase>("PuzzleItemSteamPistonDoubleActingBase");
+  registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<PuzzleItemSteamPistonTwoValves>("PuzzleItemSteamPistonTwoValves");
+  registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
