@@ -2,6 +2,7 @@
 
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
+#include "game/puzzles/PuzzleItemBells.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemCollidingRotateBetweenPointsTweaked.h"
 #include "game/puzzles/PuzzleItemCombo.h"
@@ -23,6 +24,7 @@
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
+#include "game/puzzles/PuzzleItemProximityTarget.h"
 #include "game/puzzles/PuzzleItemReparentSlide.h"
 #include "game/puzzles/PuzzleItemRingDialLock.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
@@ -63,6 +65,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   // The colours the colliding lid flashes.
   registry.Register<MaterialValueAnimator>("MaterialValueAnimator");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
+  registry.Register<PuzzleItemBells>("PuzzleItemBells");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCollidingRotateBetweenPointsTweaked>(
@@ -88,6 +91,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemProximityTarget>("PuzzleItemProximityTarget");
   registry.Register<PuzzleItemRevealSurface>("PuzzleItemRevealSurface");
   registry.Register<PuzzleItemReparentSlide>("PuzzleItemReparentSlide");
   registry.Register<PuzzleItemRingDialLock>("PuzzleItemRingDialLock");

@@ -1,12 +1,13 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/puzzles/families/DragGridNode.h"
+#include "game/puzzles/families/PlaceItemTable.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
-#include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
 #include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
@@ -20,21 +21,21 @@
 #include "game/puzzles/families/PuzzleItemNotchedSliderCombo.h"
 #include "game/puzzles/families/PuzzleItemNotchedSliderVariable.h"
 #include "game/puzzles/families/PuzzleItemOneWayRotate.h"
+#include "game/puzzles/families/PuzzleItemPlaceItem.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateAtAngle.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
-#include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
-#include "game/puzzles/families/PlaceItemTable.h"
-#include "game/puzzles/families/PuzzleItemPlaceItem.h"
-#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
@@ -45,6 +46,7 @@
 #include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -76,6 +78,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
+  registry.Register<StreamedMaterialItem>("StreamedMaterialItem");
   registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
   registry.Register<PuzzleItemRotateBetweenPointsWithSegments>(
       "PuzzleItemRotateBetweenPointsWithSegments");
@@ -86,6 +89,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
