@@ -31,6 +31,7 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/machines/RegisterMachineTypes.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
@@ -74,6 +75,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<LeverDrivenAnimation>("LeverDrivenAnimation");
   registry.Register<EmptyFX>("EmptyFX");
 
+  // The lever-driven machines.
+  RegisterMachineTypes(registry);
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);
   // The level graphs' nodes and event components for touches, inventory and rotation.
