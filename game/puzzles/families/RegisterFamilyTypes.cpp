@@ -36,6 +36,7 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
+#include "game/puzzles/families/PuzzleItemSubmarineHologram.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -75,6 +76,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateBetweenPointsWithSolution>(
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
+  registry.Register<PuzzleItemSubmarineHologram>("PuzzleItemSubmarineHologram");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
