@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace cindral {
 
-// The lever-, valve- and button-driven machines and what they need of the scene effects.
+// The level machines: box sequences, step sequences, lifts, drives and tuning pieces.
 void RegisterMachineTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

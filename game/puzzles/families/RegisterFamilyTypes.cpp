@@ -9,6 +9,7 @@
 #include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
+#include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -36,6 +37,7 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/families/PuzzleItemSubmarineHologram.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
@@ -48,6 +50,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemRotateSegmentsWithLimitsState>(
       "PuzzleItemRotateSegmentsWithLimitsState");
   records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
+  records.Register<FlintMultiSparkState>("FlintMultiSparkState");
   records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
   records.Register<NotchedSliderState>("NotchedSliderState");
   records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
@@ -65,6 +68,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemFreeRotateBetweenPointsWithSpring");
   registry.Register<PuzzleItemFreeRotateWithSolution>("PuzzleItemFreeRotateWithSolution");
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
+  registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
   registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
@@ -83,6 +87,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
+  // The steam machines fed by valve handles.
+  registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
