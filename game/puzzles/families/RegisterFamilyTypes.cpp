@@ -32,6 +32,9 @@
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
 #include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
+#include "game/puzzles/families/PuzzleItemSegmentsEmpty.h"
+#include "game/puzzles/families/PuzzleItemSpinningCube.h"
+#include "game/puzzles/families/PuzzleItemSpinningCubeFace.h"
 #include "game/puzzles/families/PlaceItemTable.h"
 #include "game/puzzles/families/PuzzleItemPlaceItem.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
@@ -60,6 +63,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemPlaceItemState>("PuzzleItemPlaceItemState");
   records.Register<SegmentPathMoverState>("SegmentPathMoverState");
   records.Register<PuzzleItemRotateButtonState>("PuzzleItemRotateButtonState");
+  records.Register<PuzzleItemSpinningCubeState>("PuzzleItemSpinningCubeState");
+  records.Register<PuzzleItemSpinningCubeFaceState>("PuzzleItemSpinningCubeFaceState");
 
   registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
   registry.Register<PuzzleItemFreeRotate>("PuzzleItemFreeRotate");
@@ -77,6 +82,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateSegments>("PuzzleItemRotateSegments");
   registry.Register<PuzzleItemRotateSegmentsWithLimits>("PuzzleItemRotateSegmentsWithLimits");
   registry.Register<PuzzleItemRotateSegmentCombo>("PuzzleItemRotateSegmentCombo");
+  registry.Register<PuzzleItemSegmentsEmpty>("PuzzleItemSegmentsEmpty");
+  registry.Register<PuzzleItemSpinningCube>("PuzzleItemSpinningCube");
+  registry.Register<PuzzleItemSpinningCubeFace>("PuzzleItemSpinningCubeFace");
   registry.Register<PuzzleItemRotateBetweenPointsWithSolution>(
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
