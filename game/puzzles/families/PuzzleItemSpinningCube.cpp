@@ -6,7 +6,6 @@
 #include "engine/math/Mathf.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MathUtil.h"
-#include "game/playeraids/GogglesController.h"
 
 namespace cindral {
 
@@ -44,21 +43,9 @@ const engine::Vector3& PuzzleItemSpinningCube::AxisOf(int code) const {
   return code == kA || code == kC ? axis_a_ : axis_b_;
 }
 
-bool PuzzleItemSpinningCube::EyepieceOn() const {
-  GogglesController* goggles = GogglesController::Instance();
-  return goggles != nullptr && goggles->IsActive();
-}
-
 void PuzzleItemSpinningCube::Start() {
-  PuzzleItem::Start();
+  SpinningCubeItem::Start();
   SyncRingSettings();
-  if (engine::Transform* cube = cube_.Get()) {
-    cube_initial_rotation_ = cube->LocalRotation();
-    // A restore that came first has placed the cube already.
-    if (!IsRestored()) cube_base_rotation_ = cube_initial_rotation_;
-  } else {
-    engine::Log::Error("PuzzleItemSpinningCube: there is no cube to turn", this);
-  }
   if (!IsRestored())
     for (SpinningCubeRing& ring : rings_) ring.TakeBase();
   for (SpinningCubeRing& ring : rings_)
@@ -94,23 +81,16 @@ void PuzzleItemSpinningCube::FollowActiveRing() {
   if (PuzzleItemRotateSegments* partner = Ring(PartnerOf(active_ring_)).ring.Get())
     partner->CancelTouches();
   SpinningCubeRing& ring = Ring(active_ring_);
-  float delta = ring.Follow();
-  PlaceCube(engine::Quaternion::AngleAxis(delta, AxisOf(active_ring_)) * cube_base_rotation_);
+  FollowTurn(ring.Follow(), AxisOf(active_ring_));
   // With the eyepiece off the settled ring waits: the cube keeps following it.
   if (ring.AtRest() && EyepieceOn()) Commit();
 }
 
 void PuzzleItemSpinningCube::Commit() {
-  SpinningCubeRing& active = Ring(active_ring_);
-  PlaceCube(engine::Quaternion::AngleAxis(active.delta, AxisOf(active_ring_)) * cube_base_rotation_);
-  if (engine::Transform* cube = cube_.Get()) cube_base_rotation_ = cube->LocalRotation();
+  CommitTurn(Ring(active_ring_).delta, AxisOf(active_ring_));
   for (SpinningCubeRing& ring : rings_) ring.Commit();
   last_ring_ = active_ring_;
   active_ring_ = kNone;
-}
-
-void PuzzleItemSpinningCube::PlaceCube(const engine::Quaternion& rotation) {
-  if (engine::Transform* cube = cube_.Get()) cube->SetLocalRotation(rotation);
 }
 
 bool PuzzleItemSpinningCube::Matches(const engine::Quaternion& local_rotation,
@@ -151,11 +131,6 @@ void PuzzleItemSpinningCube::CheckTargets() {
   if (first_reached_ && second_reached_) ItemSolved();
 }
 
-void PuzzleItemSpinningCube::ResetCube() {
-  PlaceCube(cube_initial_rotation_);
-  cube_base_rotation_ = cube_initial_rotation_;
-}
-
 void PuzzleItemSpinningCube::ClearActiveRing() {
   for (SpinningCubeRing& ring : rings_) ring.delta = 0.0f;
   last_ring_ = active_ring_;
@@ -167,7 +142,7 @@ std::unique_ptr<SavedState> PuzzleItemSpinningCube::CreateSavedState() {
 }
 
 void PuzzleItemSpinningCube::SaveState(SavedState& state) {
-  PuzzleItem::SaveState(state);
+  SpinningCubeItem::SaveState(state);
   auto* record = dynamic_cast<PuzzleItemSpinningCubeState*>(&state);
   if (record == nullptr) return;
   record->cube_base_rotation = cube_base_rotation_;
@@ -180,10 +155,9 @@ void PuzzleItemSpinningCube::SaveState(SavedState& state) {
 }
 
 void PuzzleItemSpinningCube::LoadState(const SavedState& state, int version) {
-  PuzzleItem::LoadState(state, version);
+  SpinningCubeItem::LoadState(state, version);
   const auto* record = dynamic_cast<const PuzzleItemSpinningCubeState*>(&state);
   if (record == nullptr) return;
-  cube_base_rotation_ = record->cube_base_rotation;
   rings_[0].base = record->ring_a_base;
   rings_[1].base = record->ring_b_base;
   rings_[2].base = record->ring_c_base;
@@ -192,25 +166,21 @@ void PuzzleItemSpinningCube::LoadState(const SavedState& state, int version) {
   first_reached_ = record->first_reached;
   second_reached_ = record->second_reached;
   active_ring_ = kNone;
-  PlaceCube(cube_base_rotation_);
+  RestoreBase(record->cube_base_rotation);
 }
 
 void PuzzleItemSpinningCube::RegisterType(engine::TypeBuilder<PuzzleItemSpinningCube>& t) {
   using C = PuzzleItemSpinningCube;
-  t.Base<PuzzleItem>()
+  t.Base<SpinningCubeItem>()
       .Field("RingA", &C::ring_a_)
       .Field("RingB", &C::ring_b_)
       .Field("RingC", &C::ring_c_)
       .Field("RingD", &C::ring_d_)
-      .Field("Cube", &C::cube_)
-      .Field("AxisB", &C::axis_b_)
-      .Field("AxisA", &C::axis_a_)
       .Field("FirstTarget", &C::first_target_)
       .Field("SecondTarget", &C::second_target_)
       .Field("TargetTolerance", &C::target_tolerance_)
       .Field("FirstTargetAudio", &C::first_target_audio_)
       .Field("SecondTargetAudio", &C::second_target_audio_)
-      .Message("ResetCube", &C::ResetCube)
       .Message("ClearActiveRing", &C::ClearActiveRing);
 }
 

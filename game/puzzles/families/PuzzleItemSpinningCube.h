@@ -9,9 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemState.h"
-#include "game/puzzles/families/SpinningCubeRing.h"
+#include "game/puzzles/families/SpinningCubeItem.h"
 
 namespace cindral {
 
@@ -41,7 +40,7 @@ struct PuzzleItemSpinningCubeState : PuzzleItemState {
 // while a ring turns the cube follows it about one of two axes, and when the ring settles the
 // cube's orientation is committed, but only while the eyepiece is on. Bringing the item's own
 // object to the first target with the first pair and to the second with the second solves it.
-class PuzzleItemSpinningCube : public PuzzleItem {
+class PuzzleItemSpinningCube : public SpinningCubeItem {
  public:
   static constexpr int kNone = 0;
   static constexpr int kA = 1;
@@ -56,22 +55,15 @@ class PuzzleItemSpinningCube : public PuzzleItem {
   void Update() override;
   void CheckTargets();
 
-  void ResetCube();
   void ClearActiveRing();
 
   int ActiveRing() const { return active_ring_; }
   int LastRing() const { return last_ring_; }
   bool FirstReached() const { return first_reached_; }
   bool SecondReached() const { return second_reached_; }
-  const engine::Quaternion& CubeBaseRotation() const { return cube_base_rotation_; }
 
   void SetRings(PuzzleItemRotateSegments* a, PuzzleItemRotateSegments* b,
                 PuzzleItemRotateSegments* c, PuzzleItemRotateSegments* d);
-  void SetCube(engine::Transform* cube) { cube_ = cube; }
-  void SetAxes(const engine::Vector3& axis_a, const engine::Vector3& axis_b) {
-    axis_a_ = axis_a;
-    axis_b_ = axis_b;
-  }
   void SetTargets(const engine::Vector3& first, const engine::Vector3& second, float tolerance) {
     first_target_ = first;
     second_target_ = second;
@@ -100,17 +92,12 @@ class PuzzleItemSpinningCube : public PuzzleItem {
   void PickActiveRing();
   void FollowActiveRing();
   void Commit();
-  void PlaceCube(const engine::Quaternion& rotation);
-  bool EyepieceOn() const;
   void SyncRingSettings();
 
   engine::Ref<PuzzleItemRotateSegments> ring_a_;
   engine::Ref<PuzzleItemRotateSegments> ring_b_;
   engine::Ref<PuzzleItemRotateSegments> ring_c_;
   engine::Ref<PuzzleItemRotateSegments> ring_d_;
-  engine::Ref<engine::Transform> cube_;
-  engine::Vector3 axis_b_{0.0f, 1.0f, 0.0f};
-  engine::Vector3 axis_a_{1.0f, 0.0f, 0.0f};
   engine::Vector3 first_target_;
   engine::Vector3 second_target_;
   float target_tolerance_ = 0.0f;
@@ -119,8 +106,6 @@ class PuzzleItemSpinningCube : public PuzzleItem {
 
   int active_ring_ = kNone;
   int last_ring_ = kNone;
-  engine::Quaternion cube_initial_rotation_ = engine::Quaternion::Identity();
-  engine::Quaternion cube_base_rotation_ = engine::Quaternion::Identity();
   std::array<SpinningCubeRing, 4> rings_;
   bool first_reached_ = false;
   bool second_reached_ = false;

@@ -1,7 +1,5 @@
 #include "game/puzzles/families/PuzzleItemSpinningCubeFace.h"
 
-#include "engine/base/Log.h"
-#include "game/playeraids/GogglesController.h"
 
 namespace cindral {
 
@@ -32,14 +30,8 @@ void PuzzleItemSpinningCubeFace::SetMarkers(const std::array<engine::GameObject*
 }
 
 void PuzzleItemSpinningCubeFace::Start() {
-  PuzzleItem::Start();
+  SpinningCubeItem::Start();
   SyncRingSettings();
-  if (engine::Transform* cube = cube_.Get()) {
-    cube_initial_rotation_ = cube->LocalRotation();
-    if (!IsRestored()) cube_base_rotation_ = cube_initial_rotation_;
-  } else {
-    engine::Log::Error("PuzzleItemSpinningCubeFace: there is no cube to turn", this);
-  }
   if (!IsRestored())
     for (SpinningCubeRing& ring : rings_) ring.TakeBase();
 }
@@ -54,19 +46,14 @@ void PuzzleItemSpinningCubeFace::Update() {
     return;
   }
   SpinningCubeRing& ring = Ring(active_ring_);
-  float delta = ring.Follow();
-  PlaceCube(engine::Quaternion::AngleAxis(delta, AxisOf(active_ring_)) * cube_base_rotation_);
+  FollowTurn(ring.Follow(), AxisOf(active_ring_));
   if (ring.AtRest()) Commit();
 }
 
 void PuzzleItemSpinningCubeFace::Commit() {
-  GogglesController* goggles = GogglesController::Instance();
-  bool eyepiece = goggles != nullptr && goggles->IsActive();
+  bool eyepiece = EyepieceOn();
   if (eyepiece) {
-    SpinningCubeRing& active = Ring(active_ring_);
-    PlaceCube(engine::Quaternion::AngleAxis(active.delta, AxisOf(active_ring_)) *
-              cube_base_rotation_);
-    if (engine::Transform* cube = cube_.Get()) cube_base_rotation_ = cube->LocalRotation();
+    CommitTurn(Ring(active_ring_).delta, AxisOf(active_ring_));
   } else {
     // Unseen, the turn is lost for the cube.
     PlaceCube(cube_base_rotation_);
@@ -91,21 +78,12 @@ bool PuzzleItemSpinningCubeFace::Coincide(const engine::GameObject* a,
          marker_distance_;
 }
 
-void PuzzleItemSpinningCubeFace::PlaceCube(const engine::Quaternion& rotation) {
-  if (engine::Transform* cube = cube_.Get()) cube->SetLocalRotation(rotation);
-}
-
-void PuzzleItemSpinningCubeFace::ResetCube() {
-  PlaceCube(cube_initial_rotation_);
-  cube_base_rotation_ = cube_initial_rotation_;
-}
-
 std::unique_ptr<SavedState> PuzzleItemSpinningCubeFace::CreateSavedState() {
   return std::make_unique<PuzzleItemSpinningCubeFaceState>();
 }
 
 void PuzzleItemSpinningCubeFace::SaveState(SavedState& state) {
-  PuzzleItem::SaveState(state);
+  SpinningCubeItem::SaveState(state);
   auto* record = dynamic_cast<PuzzleItemSpinningCubeFaceState*>(&state);
   if (record == nullptr) return;
   record->cube_base_rotation = cube_base_rotation_;
@@ -114,33 +92,28 @@ void PuzzleItemSpinningCubeFace::SaveState(SavedState& state) {
 }
 
 void PuzzleItemSpinningCubeFace::LoadState(const SavedState& state, int version) {
-  PuzzleItem::LoadState(state, version);
+  SpinningCubeItem::LoadState(state, version);
   const auto* record = dynamic_cast<const PuzzleItemSpinningCubeFaceState*>(&state);
   if (record == nullptr) return;
-  cube_base_rotation_ = record->cube_base_rotation;
   rings_[0].base = record->ring_a_base;
   rings_[1].base = record->ring_b_base;
   for (SpinningCubeRing& ring : rings_) ring.delta = 0.0f;
   active_ring_ = kNone;
-  PlaceCube(cube_base_rotation_);
+  RestoreBase(record->cube_base_rotation);
 }
 
 void PuzzleItemSpinningCubeFace::RegisterType(engine::TypeBuilder<PuzzleItemSpinningCubeFace>& t) {
   using C = PuzzleItemSpinningCubeFace;
-  t.Base<PuzzleItem>()
+  t.Base<SpinningCubeItem>()
       .Field("RingA", &C::ring_a_)
       .Field("RingB", &C::ring_b_)
-      .Field("Cube", &C::cube_)
-      .Field("AxisB", &C::axis_b_)
-      .Field("AxisA", &C::axis_a_)
       .Field("RedMarkerA", &C::red_marker_a_)
       .Field("RedMarkerB", &C::red_marker_b_)
       .Field("BlueMarkerA", &C::blue_marker_a_)
       .Field("BlueMarkerB", &C::blue_marker_b_)
       .Field("GoldMarkerA", &C::gold_marker_a_)
       .Field("GoldMarkerB", &C::gold_marker_b_)
-      .Field("MarkerDistance", &C::marker_distance_)
-      .Message("ResetCube", &C::ResetCube);
+      .Field("MarkerDistance", &C::marker_distance_);
 }
 
 }  // namespace cindral

@@ -9,9 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemState.h"
-#include "game/puzzles/families/SpinningCubeRing.h"
+#include "game/puzzles/families/SpinningCubeItem.h"
 
 namespace cindral {
 
@@ -32,7 +31,7 @@ struct PuzzleItemSpinningCubeFaceState : PuzzleItemState {
 // A spinning cube on two rings without pairs: after every commit (eyepiece on) it tests three
 // pairs of markers and raises "On Red Solved", "On Blue Solved" or "On Gold Solved" for each pair
 // that coincides. A ring settled with the eyepiece off is lost for the cube. It never solves.
-class PuzzleItemSpinningCubeFace : public PuzzleItem {
+class PuzzleItemSpinningCubeFace : public SpinningCubeItem {
  public:
   static constexpr int kNone = 0;
   static constexpr int kA = 1;
@@ -45,17 +44,10 @@ class PuzzleItemSpinningCubeFace : public PuzzleItem {
 
   void Start() override;
   void Update() override;
-  void ResetCube();
 
   int ActiveRing() const { return active_ring_; }
-  const engine::Quaternion& CubeBaseRotation() const { return cube_base_rotation_; }
 
   void SetRings(PuzzleItemRotateSegments* a, PuzzleItemRotateSegments* b);
-  void SetCube(engine::Transform* cube) { cube_ = cube; }
-  void SetAxes(const engine::Vector3& axis_a, const engine::Vector3& axis_b) {
-    axis_a_ = axis_a;
-    axis_b_ = axis_b;
-  }
   // Red, blue and gold pairs, in this order.
   void SetMarkers(const std::array<engine::GameObject*, 6>& markers);
   void SetMarkerDistance(float distance) { marker_distance_ = distance; }
@@ -73,13 +65,9 @@ class PuzzleItemSpinningCubeFace : public PuzzleItem {
   void Commit();
   void TestMarkers();
   bool Coincide(const engine::GameObject* a, const engine::GameObject* b) const;
-  void PlaceCube(const engine::Quaternion& rotation);
 
   engine::Ref<PuzzleItemRotateSegments> ring_a_;
   engine::Ref<PuzzleItemRotateSegments> ring_b_;
-  engine::Ref<engine::Transform> cube_;
-  engine::Vector3 axis_b_{0.0f, 1.0f, 0.0f};
-  engine::Vector3 axis_a_{1.0f, 0.0f, 0.0f};
   engine::Ref<engine::GameObject> red_marker_a_;
   engine::Ref<engine::GameObject> red_marker_b_;
   engine::Ref<engine::GameObject> blue_marker_a_;
@@ -89,8 +77,6 @@ class PuzzleItemSpinningCubeFace : public PuzzleItem {
   float marker_distance_ = 0.1f;
 
   int active_ring_ = kNone;
-  engine::Quaternion cube_initial_rotation_ = engine::Quaternion::Identity();
-  engine::Quaternion cube_base_rotation_ = engine::Quaternion::Identity();
   std::array<SpinningCubeRing, 2> rings_;
 };
 

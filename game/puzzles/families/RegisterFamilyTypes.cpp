@@ -35,6 +35,7 @@
 #include "game/puzzles/families/PuzzleItemSegmentsEmpty.h"
 #include "game/puzzles/families/PuzzleItemSpinningCube.h"
 #include "game/puzzles/families/PuzzleItemSpinningCubeFace.h"
+#include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/families/PlaceItemTable.h"
 #include "game/puzzles/families/PuzzleItemPlaceItem.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
@@ -83,6 +84,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateSegmentsWithLimits>("PuzzleItemRotateSegmentsWithLimits");
   registry.Register<PuzzleItemRotateSegmentCombo>("PuzzleItemRotateSegmentCombo");
   registry.Register<PuzzleItemSegmentsEmpty>("PuzzleItemSegmentsEmpty");
+  registry.Register<SpinningCubeItem>("SpinningCubeItem");
   registry.Register<PuzzleItemSpinningCube>("PuzzleItemSpinningCube");
   registry.Register<PuzzleItemSpinningCubeFace>("PuzzleItemSpinningCubeFace");
   registry.Register<PuzzleItemRotateBetweenPointsWithSolution>(
