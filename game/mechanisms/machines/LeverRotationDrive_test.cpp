@@ -122,7 +122,9 @@ TEST_F(LeverRotationDriveTest, TheDrivenObjectEasesInWithAGrowingSpeedLimitAndGi
     Step();
     ++frames;
     angles.push_back(Driven());
-    if (drive_->Enabled()) EXPECT_TRUE(Blocked()) << frames;
+    if (drive_->Enabled()) {
+      EXPECT_TRUE(Blocked()) << frames;
+    }
   }
   ASSERT_FALSE(drive_->Enabled());
   EXPECT_FALSE(Blocked());

@@ -217,8 +217,12 @@ TEST_F(SubmarineLiftTest, TheTiltEasesOutOverTheTiltHeight) {
       EXPECT_TRUE(std::isfinite(tilt));
       if (c.tilt_height > 0.0f) {
         EXPECT_GE(tilt, previous - 1e-4f) << h;
-        if (h >= c.tilt_height) EXPECT_NEAR(tilt, 0.0f, 1e-3f) << h;
-        if (h > 0.0f && h < c.tilt_height) EXPECT_LT(tilt, -1e-4f) << h;
+        if (h >= c.tilt_height) {
+          EXPECT_NEAR(tilt, 0.0f, 1e-3f) << h;
+        }
+        if (h > 0.0f && h < c.tilt_height) {
+          EXPECT_LT(tilt, -1e-4f) << h;
+        }
       } else {
         // Without a usable height: full tilt only at the bottom.
         EXPECT_NEAR(tilt, h > 0.0f ? 0.0f : -4.0f, 1e-3f) << h;
@@ -300,8 +304,12 @@ TEST_F(SubmarineLiftTest, EachModeComesBackFromASave) {
     } else {
       EXPECT_NEAR(BodyY(), 5.0f + height, 0.2f);
     }
-    if (c.mode == SubmarineLift::kBottomClipPlayed) EXPECT_NEAR(SubX(), 1.0f, 1e-4f);
-    if (c.mode == SubmarineLift::kReleasing) EXPECT_NEAR(SubX(), 2.0f, 1e-4f);
+    if (c.mode == SubmarineLift::kBottomClipPlayed) {
+      EXPECT_NEAR(SubX(), 1.0f, 1e-4f);
+    }
+    if (c.mode == SubmarineLift::kReleasing) {
+      EXPECT_NEAR(SubX(), 2.0f, 1e-4f);
+    }
   }
 }
 

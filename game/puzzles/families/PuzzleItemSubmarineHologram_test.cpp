@@ -258,7 +258,9 @@ TEST_F(SubmarineHologramTest, TheMotorIsHeardWhileThePanelsFaceIsCurrentWithTheE
     Seconds(1.0f);
     EXPECT_FALSE(motor->IsPlaying()) << "faded below 0.05 and stopped";
     EXPECT_LT(motor->Volume(), 0.05f);
-    if (c.state != PuzzleItem::kActive) EXPECT_EQ(hologram_->Depth(), depth) << "nothing moves";
+    if (c.state != PuzzleItem::kActive) {
+      EXPECT_EQ(hologram_->Depth(), depth) << "nothing moves";
+    }
     // Back to audible for the next case.
     goggles_->Activate(false);
     CindralController::Instance()->AdoptCurrentFace(face);
