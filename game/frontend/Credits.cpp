@@ -19,7 +19,8 @@ void Credits::Show() {
     // Nothing to roll: the credits end at once.
     engine::Log::Error("Credits: no roll animation", this);
   }
-  if (!message_target_) engine::Log::Error("Credits: no object to tell that the credits ended", this);
+  if (!message_target_)
+    engine::Log::Error("Credits: no object to tell that the credits ended", this);
 }
 
 void Credits::Update() {

@@ -24,7 +24,8 @@ void ShowText(engine::Ref<engine::TextBase>& text, const std::string& value,
 }  // namespace
 
 void DeviceInfoPanel::SetTexts(engine::TextBase* model, engine::TextBase* gpu_name,
-                               engine::TextBase* gpu_vendor, engine::Component* shader_cache_label) {
+                               engine::TextBase* gpu_vendor,
+                               engine::Component* shader_cache_label) {
   model_text_ = model;
   gpu_name_text_ = gpu_name;
   gpu_vendor_text_ = gpu_vendor;
@@ -49,7 +50,8 @@ void DeviceInfoPanel::RefreshShaderCacheText() {
 }
 
 void DeviceInfoPanel::ToggleShaderCache() {
-  GraphicsQualitySettings::SetClearShaderCache(!GraphicsQualitySettings::Current().clear_shader_cache);
+  GraphicsQualitySettings::SetClearShaderCache(
+      !GraphicsQualitySettings::Current().clear_shader_cache);
   RefreshShaderCacheText();
 }
 

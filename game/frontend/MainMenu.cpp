@@ -101,7 +101,8 @@ void MainMenu::Update() {
 void MainMenu::BeginFrontEnd() {
   if (FadeManager* fade = FadeManager::EnsureInstance()) fade->SetCovered(kBlack);
   StartFrontEnd();
-  if (CanvasGroupTween* backdrop = backdrop_fader_.Get()) backdrop->GetGameObject()->SetActive(true);
+  if (CanvasGroupTween* backdrop = backdrop_fader_.Get())
+    backdrop->GetGameObject()->SetActive(true);
 }
 
 void MainMenu::StartFrontEnd() {
@@ -147,8 +148,7 @@ void MainMenu::SetState(int state, bool fade) {
   if (CanvasGroupTween* backdrop = backdrop_fader_.Get()) {
     if (current_state_ != kNoPanel) {
       backdrop->SetTarget(GetPanelGroup(state), GetPanelGroup(current_state_), fade);
-      if (state == kSelectGame && !g_intro_played)
-        backdrop->SetAlphaImmediate(kIntroBackdropFade);
+      if (state == kSelectGame && !g_intro_played) backdrop->SetAlphaImmediate(kIntroBackdropFade);
     } else {
       backdrop->SetTarget(GetPanelGroup(state), nullptr, fade);
     }
@@ -194,7 +194,8 @@ void MainMenu::AdvanceFade() {
   }
   if (wait_for_title_) {
     engine::GameObject* title = title_object_.Get();
-    engine::Animation* animation = title != nullptr ? title->GetComponent<engine::Animation>() : nullptr;
+    engine::Animation* animation =
+        title != nullptr ? title->GetComponent<engine::Animation>() : nullptr;
     if (animation != nullptr && animation->IsPlaying()) {
       engine::AnimationClip* clip = animation->Clip();
       engine::AnimationState* state = clip != nullptr ? animation->GetState(clip->Name()) : nullptr;
@@ -245,16 +246,29 @@ void MainMenu::OnEscape() {
         if (list != nullptr && list->OnBack()) SetState(kSlotOptions, true);
       }
       break;
-    case kCreateSlot: SetState(kSlotSelect, true); break;
-    case kSlotOptions: SetState(kSelectGame, true); break;
-    case kSelectGame: engine::Application::Quit(); break;
+    case kCreateSlot:
+      SetState(kSlotSelect, true);
+      break;
+    case kSlotOptions:
+      SetState(kSelectGame, true);
+      break;
+    case kSelectGame:
+      engine::Application::Quit();
+      break;
     case kCredits:
     case kInfoPageA:
     case kInfoPageB:
-    case kDeviceInfo: SetState(kOptions, true); break;
-    case kSlotConfirm: SetState(kSlotOptions, true); break;
-    case kOptions: CloseOptions(); break;
-    default: break;  // the start panel takes the key itself
+    case kDeviceInfo:
+      SetState(kOptions, true);
+      break;
+    case kSlotConfirm:
+      SetState(kSlotOptions, true);
+      break;
+    case kOptions:
+      CloseOptions();
+      break;
+    default:
+      break;  // the start panel takes the key itself
   }
 }
 
@@ -343,18 +357,38 @@ void MainMenu::OnCloudAlertAnswer(std::string answer) {
 engine::GameObject* MainMenu::PanelObject(int state) const {
   engine::Component* component = nullptr;
   switch (state) {
-    case kSlotSelect: component = slot_select_screen_.Get(); break;
-    case kCreateSlot: component = create_slot_screen_.Get(); break;
-    case kSlotOptions: component = slot_options_screen_.Get(); break;
-    case kSelectGame: component = select_game_screen_.Get(); break;
-    case kCredits: component = credits_screen_.Get(); break;
-    case kInfoPageA: return info_page_a_.Get();
-    case kSlotConfirm: return slot_confirm_page_.Get();
-    case kOptions: component = options_screen_.Get(); break;
-    case kStartPanel: component = start_panel_.Get(); break;
-    case kInfoPageB: return info_page_b_.Get();
-    case kDeviceInfo: component = device_info_panel_.Get(); break;
-    default: return nullptr;
+    case kSlotSelect:
+      component = slot_select_screen_.Get();
+      break;
+    case kCreateSlot:
+      component = create_slot_screen_.Get();
+      break;
+    case kSlotOptions:
+      component = slot_options_screen_.Get();
+      break;
+    case kSelectGame:
+      component = select_game_screen_.Get();
+      break;
+    case kCredits:
+      component = credits_screen_.Get();
+      break;
+    case kInfoPageA:
+      return info_page_a_.Get();
+    case kSlotConfirm:
+      return slot_confirm_page_.Get();
+    case kOptions:
+      component = options_screen_.Get();
+      break;
+    case kStartPanel:
+      component = start_panel_.Get();
+      break;
+    case kInfoPageB:
+      return info_page_b_.Get();
+    case kDeviceInfo:
+      component = device_info_panel_.Get();
+      break;
+    default:
+      return nullptr;
   }
   return component != nullptr ? component->GetGameObject() : nullptr;
 }
@@ -372,15 +406,33 @@ void MainMenu::ShowPanel(int state) {
     return;
   }
   switch (state) {
-    case kSlotSelect: slot_select_screen_->Show(this); break;
-    case kCreateSlot: create_slot_screen_->Show(this); break;
-    case kSlotOptions: slot_options_screen_->Show(); break;
-    case kSelectGame: select_game_screen_->Show(); break;
-    case kCredits: credits_screen_->Show(); break;
-    case kOptions: options_screen_->Show(); break;
-    case kStartPanel: start_panel_->Show(this); break;
-    case kDeviceInfo: device_info_panel_->Show(); break;
-    default: panel->SetActive(true); break;
+    case kSlotSelect:
+      slot_select_screen_->Show(this);
+      break;
+    case kCreateSlot:
+      create_slot_screen_->Show(this);
+      break;
+    case kSlotOptions:
+      slot_options_screen_->Show();
+      break;
+    case kSelectGame:
+      select_game_screen_->Show();
+      break;
+    case kCredits:
+      credits_screen_->Show();
+      break;
+    case kOptions:
+      options_screen_->Show();
+      break;
+    case kStartPanel:
+      start_panel_->Show(this);
+      break;
+    case kDeviceInfo:
+      device_info_panel_->Show();
+      break;
+    default:
+      panel->SetActive(true);
+      break;
   }
 }
 

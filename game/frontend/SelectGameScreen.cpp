@@ -19,7 +19,8 @@ void SelectGameScreen::Show() {
   SaveSlotManager* slots = SaveSlotManager::Instance();
   if (slots == nullptr) engine::Log::Error("SelectGameScreen: no slot manager", this);
   engine::GameObject* label_object = label_object_.Get();
-  LocalizeText* label = label_object != nullptr ? label_object->GetComponent<LocalizeText>() : nullptr;
+  LocalizeText* label =
+      label_object != nullptr ? label_object->GetComponent<LocalizeText>() : nullptr;
   if (label != nullptr) {
     label->SetKey(slots != nullptr && slots->IsInProgress() ? continue_key_ : new_game_key_);
   } else {

@@ -1,6 +1,7 @@
 #include "game/frontend/SelectSlotScreen.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/text/TextBase.h"
 #include "game/core/GameUtils.h"
 #include "game/frontend/MainMenu.h"
@@ -82,8 +83,8 @@ void SelectSlotScreen::BuildList() {
       const std::string& name = listed_names_[j];
       bool cloud_status = false;
       for (uint32_t flag : kCloudStatusFlags) cloud_status |= slots->HasStatusFlags(name, flag);
-      label->SetText(cloud_status ? GameUtils::Localise(kCloudStatusKey) + kStatusSeparator +
-                                        name + kStatusClosing
+      label->SetText(cloud_status ? GameUtils::Localise(kCloudStatusKey) + kStatusSeparator + name +
+                                        kStatusClosing
                                   : name);
     } else if (label != nullptr && shown) {
       label->SetText(GameUtils::Localise(kEmptySlotKey));
