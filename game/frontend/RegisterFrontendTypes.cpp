@@ -20,6 +20,7 @@
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
 #include "game/frontend/ReturnToMenuPanel.h"
+#include "game/frontend/ScreenshotCapture.h"
 #include "game/frontend/SelectGameScreen.h"
 #include "game/frontend/SelectSlotScreen.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
@@ -53,6 +54,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<UiSoundTrigger>("UiSoundTrigger");
   registry.Register<NoteConsole>("NoteConsole");
   registry.Register<StaggeredReveal>("StaggeredReveal");
+  registry.Register<ScreenshotCapture>("ScreenshotCapture");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<RemoteTextOverrides>("RemoteTextOverrides");

@@ -15,6 +15,8 @@
 #include "game/mechanisms/driven/DrivenRotationSpeedClamped.h"
 #include "game/mechanisms/driven/DrivenSegmentRelay.h"
 #include "game/mechanisms/driven/DrivenSegmentRelayBetweenPoints.h"
+#include "game/mechanisms/driven/EmptyFX.h"
+#include "game/mechanisms/driven/LeverDrivenAnimation.h"
 #include "game/mechanisms/driven/LocalPositionMover.h"
 #include "game/mechanisms/driven/RotationDrivenAnimation.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationOnChange.h"
@@ -38,6 +40,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
   SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
   SavedStateRegistry::Global().Register<CogReceiverState>("CogReceiverState");
+  SavedStateRegistry::Global().Register<LeverDrivenAnimationState>("LeverDrivenAnimationState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -68,6 +71,8 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogMotor>("CogMotor");
   registry.Register<CogReceiver>("CogReceiver");
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
+  registry.Register<LeverDrivenAnimation>("LeverDrivenAnimation");
+  registry.Register<EmptyFX>("EmptyFX");
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);

@@ -9,6 +9,7 @@
 #include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
+#include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -47,6 +48,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemRotateSegmentsWithLimitsState>(
       "PuzzleItemRotateSegmentsWithLimitsState");
   records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
+  records.Register<FlintMultiSparkState>("FlintMultiSparkState");
   records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
   records.Register<NotchedSliderState>("NotchedSliderState");
   records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
@@ -64,6 +66,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemFreeRotateBetweenPointsWithSpring");
   registry.Register<PuzzleItemFreeRotateWithSolution>("PuzzleItemFreeRotateWithSolution");
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
+  registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
   registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
