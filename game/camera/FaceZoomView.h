@@ -119,6 +119,7 @@ class FaceZoomView : public engine::Behaviour {
     zoom_out_end_point_ = out_end;
   }
   engine::GameObject* ZoomOutCutscene() const { return zoom_out_cutscene_.Get(); }
+  void SetZoomOutCutscene(engine::GameObject* cutscene) { zoom_out_cutscene_ = cutscene; }
   const AudioEventReference& ZoomInSound() const { return zoom_in_sound_; }
   const AudioEventReference& ZoomOutSound() const { return zoom_out_sound_; }
   const AudioEventReference& FlashSound() const { return flash_sound_; }

@@ -13,6 +13,7 @@
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
 #include "game/frontend/MainMenu.h"
+#include "game/frontend/NewsBanner.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
 #include "game/frontend/PauseHomePanel.h"
@@ -53,6 +54,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<DelayedCanvasFadeIn>("DelayedCanvasFadeIn");
   registry.Register<UiSoundTrigger>("UiSoundTrigger");
   registry.Register<NoteConsole>("NoteConsole");
+  registry.Register<NewsBanner>("NewsBanner");
   registry.Register<StaggeredReveal>("StaggeredReveal");
   registry.Register<ScreenshotCapture>("ScreenshotCapture");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");

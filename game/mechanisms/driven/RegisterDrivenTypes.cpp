@@ -23,6 +23,7 @@
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/RotationDrivenMaterial.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
+#include "game/mechanisms/driven/SteamRumble.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimation.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/TranslationDrivenAudio.h"
@@ -31,6 +32,7 @@
 #include "game/mechanisms/driven/TranslationDrivenSlider.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslation.h"
 #include "game/mechanisms/driven/TranslationDrivenTranslationFlattened.h"
+#include "game/mechanisms/machines/RegisterMachineTypes.h"
 #include "game/mechanisms/nodes/RegisterMechanismNodeTypes.h"
 #include "game/mechanisms/scene/RegisterMechanismSceneTypes.h"
 
@@ -73,9 +75,13 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
   registry.Register<LeverDrivenAnimation>("LeverDrivenAnimation");
   registry.Register<EmptyFX>("EmptyFX");
+  SavedStateRegistry::Global().Register<SteamRumbleState>("SteamRumbleState");
+  registry.Register<SteamRumble>("SteamRumble");
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);
+  // The level machines built on the items and the path network.
+  RegisterMachineTypes(registry);
   // The level graphs' nodes and event components for touches, inventory and rotation.
   RegisterMechanismNodeTypes(registry);
 }

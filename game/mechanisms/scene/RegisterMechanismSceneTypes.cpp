@@ -4,6 +4,9 @@
 #include "game/mechanisms/scene/AnimatorIntSaver.h"
 #include "game/mechanisms/scene/CircleMover.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
+#include "game/mechanisms/scene/RandomClipPlayer.h"
+#include "game/mechanisms/scene/RandomIntervalAudio.h"
+#include "game/mechanisms/scene/RandomToggler.h"
 #include "game/mechanisms/scene/RotatableOccupancyLock.h"
 #include "game/mechanisms/scene/RotationAudio.h"
 #include "game/mechanisms/scene/RotationClickAudio.h"
@@ -32,6 +35,10 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<CircleMover>("CircleMover");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
+  registry.Register<RandomIntervalAudio>("RandomIntervalAudio");
+  SavedStateRegistry::Global().Register<RandomClipPlayerState>("RandomClipPlayerState");
+  registry.Register<RandomClipPlayer>("RandomClipPlayer");
+  registry.Register<RandomToggler>("RandomToggler");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");

@@ -1,0 +1,21 @@
+#include "game/mechanisms/machines/RegisterMachineTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/machines/FaceLockSequence.h"
+#include "game/mechanisms/machines/FaceLockSlot.h"
+#include "game/mechanisms/machines/FaceSequenceController.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/MaterialFader.h"
+
+namespace cindral {
+
+void RegisterMachineTypes(engine::TypeRegistry& registry) {
+  // The box sequence and the fader of its doors.
+  SavedStateRegistry::Global().Register<FaceLockSequenceState>("FaceLockSequenceState");
+  registry.Register<FaceLockSlot>("FaceLockSlot");
+  registry.Register<FaceLockSequence>("FaceLockSequence");
+  registry.Register<FaceSequenceController>("FaceSequenceController");
+  registry.Register<MaterialFader>("MaterialFader");
+}
+
+}  // namespace cindral
