@@ -35,7 +35,8 @@ class FrontEndTest : public SaveTest {
     ASSERT_NE(source, nullptr);
     content_ = std::filesystem::path(source) / "content" / "demo";
     std::filesystem::create_directories(DataFolder() / "resources");
-    std::filesystem::copy(content_ / "resources" / "FrontEnd", DataFolder() / "resources" / "FrontEnd",
+    std::filesystem::copy(content_ / "resources" / "FrontEnd",
+                          DataFolder() / "resources" / "FrontEnd",
                           std::filesystem::copy_options::recursive);
   }
   void TearDown() override {
@@ -95,8 +96,11 @@ class FrontEndTest : public SaveTest {
     Touches().TouchUp(0);
     Step();
   }
+  // The back key held for a frame.
   void Back() {
-    Touches().PressKey(static_cast<int>(engine::KeyCode::kEscape));
+    Touches().KeyDown(static_cast<int>(engine::KeyCode::kEscape));
+    Step();
+    Touches().KeyUp(static_cast<int>(engine::KeyCode::kEscape));
     Step();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
