@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +35,56 @@ int NodeAdapterBase::FindInput(const std::string& name) const { return IndexOf(i
 int NodeAdapterBase::FindOutput(const std::string& name) const { return IndexOf(outputs_, name); }
 int NodeAdapterBase::FindValue(const std::string& name) const { return IndexOf(values_, name); }
 int NodeAdapterBase::FindEvent(const std::string& name) const { return IndexOf(events_, name); }
+
+SocketValues NodeAdapterBase::SocketsWith(
+    std::initializer_list<std::pair<std::string, Variant>> values) const {
+  std::vector<Variant> initial;
+  for (const Socket& socket : sockets_) initial.push_back(socket.initial);
+  SocketValues sockets(std::move(initial));
+  for (const auto& [name, value] : values) {
+    int index = FindSocket(name);
+    if (index < 0) {
+      Log::Error(Str(class_name_, " has no socket '", name, "'"));
+      continue;
+    }
+    sockets.At(index) = value;
+  }
+  return sockets;
+}
+
+bool NodeAdapterBase::Call(GraphLogic& node, const std::string& input,
+                           SocketValues& sockets) const {
+  int index = FindInput(input);
+  if (index < 0) {
+    Log::Error(Str(class_name_, " has no input '", input, "'"));
+    return false;
+  }
+  return inputs_[static_cast<size_t>(index)].call(node, sockets);
+}
+
+bool NodeAdapterBase::Call(GraphLogic& node, const std::string& input,
+                           std::initializer_list<std::pair<std::string, Variant>> values) const {
+  SocketValues sockets = SocketsWith(values);
+  return Call(node, input, sockets);
+}
+
+bool NodeAdapterBase::Flag(const GraphLogic& node, const std::string& output) const {
+  int index = FindOutput(output);
+  if (index < 0) {
+    Log::Error(Str(class_name_, " has no output '", output, "'"));
+    return false;
+  }
+  return outputs_[static_cast<size_t>(index)].get(node);
+}
+
+Variant NodeAdapterBase::ValueOf(const GraphLogic& node, const std::string& value) const {
+  int index = FindValue(value);
+  if (index < 0) {
+    Log::Error(Str(class_name_, " has no value '", value, "'"));
+    return Variant();
+  }
+  return values_[static_cast<size_t>(index)].get(node);
+}
 
 bool NodeAdapterBase::FindEventArg(const std::string& name, int& event, int& arg) const {
   for (size_t e = 0; e < events_.size(); ++e) {

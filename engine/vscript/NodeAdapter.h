@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -79,6 +80,16 @@ class NodeAdapterBase {
   // adapter.
   BoundObjectBase::ComponentFinder ComponentFinder() const { return find_component_; }
 
+  // Drives a node by names, for tests and developer tools: the default sockets with some set;
+  // an input, an output flag or a value output. Unknown names log an error and give nothing.
+  SocketValues SocketsWith(
+      std::initializer_list<std::pair<std::string, Variant>> values = {}) const;
+  bool Call(GraphLogic& node, const std::string& input, SocketValues& sockets) const;
+  bool Call(GraphLogic& node, const std::string& input,
+            std::initializer_list<std::pair<std::string, Variant>> values = {}) const;
+  bool Flag(const GraphLogic& node, const std::string& output) const;
+  Variant ValueOf(const GraphLogic& node, const std::string& value) const;
+
   // Index by name, or -1.
   int FindSocket(const std::string& name) const;
   int FindInput(const std::string& name) const;
@@ -142,7 +153,9 @@ class NodeAdapter {
          }});
     return *this;
   }
-  NodeAdapter& Output(std::string name, bool (N::*getter)() const) {
+  template <class M>
+  NodeAdapter& Output(std::string name, bool (M::*getter)() const) {
+    static_assert(std::is_base_of_v<M, N>);
     base_.outputs_.push_back(
         {std::move(name), [getter](const GraphLogic& node) { return (Self(node).*getter)(); }});
     return *this;
@@ -161,10 +174,11 @@ class NodeAdapter {
   }
   // An event of the class, in the class's event order; `args` names the values a handler may
   // copy out of its argument object.
-  template <class Args>
+  template <class Args, class M>
   NodeAdapter& Raises(
-      std::string name, ::engine::Event<Args> N::*event,
+      std::string name, ::engine::Event<Args> M::*event,
       std::vector<std::pair<std::string, std::function<Variant(const Args&)>>> args = {}) {
+    static_assert(std::is_base_of_v<M, N>);
     NodeAdapterBase::EventInfo info;
     info.name = std::move(name);
     std::vector<std::function<Variant(const Args&)>> getters;
@@ -174,7 +188,7 @@ class NodeAdapter {
     }
     info.add = [event, getters](Object& source, const Object* owner,
                                 NodeAdapterBase::EventSink sink) {
-      return (static_cast<N&>(source).*event)
+      return (static_cast<M&>(static_cast<N&>(source)).*event)
           .Add(owner, [getters, sink](Object* sender, const Args& a) {
             std::vector<Variant> values;
             values.reserve(getters.size());
