@@ -8,11 +8,13 @@
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
 #include "game/core/FrameRateSampler.h"
+#include "game/core/FrontEndGameController.h"
 #include "game/core/PickLink.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneObjectRegistry.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/SubLevelManagerState.h"
+#include "game/core/SwipeSpinner.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
@@ -38,6 +40,8 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<ControlManagerIOS>("ControlManagerIOS");
   registry.Register<ControlManagerPC>("ControlManagerPC");
   registry.Register<CindralController>("CindralController");
+  registry.Register<FrontEndGameController>("FrontEndGameController");
+  registry.Register<SwipeSpinner>("SwipeSpinner");
   registry.Register<SceneLoader>("SceneLoader");
   registry.Register<SubLevelManager>("SubLevelManager");
   SavedStateRegistry::Global().Register<SubLevelManagerState>("SubLevelManagerState");
