@@ -6,13 +6,17 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/io/Application.h"
+#include "engine/io/SystemInfo.h"
+#include "engine/text/TouchScreenKeyboard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/SceneLoader.h"
+#include "game/frontend/DeviceInfoPanel.h"
 #include "game/frontend/FrontEndTestSupport.h"
 #include "game/frontend/LocalizationTestSupport.h"
 #include "game/frontend/LocalizeText.h"
 #include "game/frontend/SelectGameScreen.h"
 #include "game/frontend/SelectSlotScreen.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 #include "game/save/SaveManager.h"
 
 namespace cindral {
@@ -107,6 +111,7 @@ TEST_F(MainMenuTest, ANewSlotIsNamedByTypingAndItsFileWrittenAtOnce) {
     Tap(Panel("SlotList/Rows/Row2"));  // an empty row
     ASSERT_TRUE(Settle());
     ASSERT_EQ(menu_->CurrentState(), MainMenu::kCreateSlot);
+    EXPECT_TRUE(engine::TouchScreenKeyboard::HideInput());  // typing goes into the field
     Touches().TypeText(c.typed);
     Step();
     Tap(Panel("CreateSlot/ConfirmButton"));
@@ -387,6 +392,62 @@ TEST_F(MainMenuTest, TheCloudQuestionIsAskedOnceAndAnswered) {
   menu_->OnCloudAlertAnswer("");
   EXPECT_FALSE(slots_->CloudCheck());
   EXPECT_EQ(Destination(), MainMenu::kSelectGame);
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST_F(MainMenuTest, TheStartPanelLeadsToTheSlotListByItsButtonOnly) {
+  MakeSaves({});
+  OpenFrontEnd(SceneLoader::kCloudReload);
+  ASSERT_TRUE(Settle());
+  menu_->SetState(MainMenu::kStartPanel, true);
+  ASSERT_TRUE(Settle());
+  StepSeconds(5.0f);  // it never moves on by itself
+  EXPECT_EQ(menu_->CurrentState(), MainMenu::kStartPanel);
+  Tap(Panel("StartPanel/StartButton"));
+  EXPECT_EQ(Destination(), MainMenu::kSlotSelect);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(menu_->PreviousState(), MainMenu::kStartPanel);
+  EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+TEST_F(MainMenuTest, TheDevicePanelShowsTheDeviceAndSwitchesTheShaderCacheOption) {
+  MakeSaves({"Anna"});
+  OpenFrontEnd(SceneLoader::kQuitGame);
+  ASSERT_TRUE(Settle());
+  menu_->SetState(MainMenu::kOptions, true);
+  ASSERT_TRUE(Settle());
+  Tap(Panel("Options/DeviceButton"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(menu_->CurrentState(), MainMenu::kDeviceInfo);
+  auto text = [this](const char* name) {
+    return Object(Panel(std::string("DeviceInfo/") + name))
+        ->GetComponent<engine::TextBase>()
+        ->GetText();
+  };
+  EXPECT_EQ(text("Model"), engine::SystemInfo::DeviceModel());
+  EXPECT_EQ(text("GpuName"), engine::SystemInfo::GraphicsDeviceName());
+  EXPECT_EQ(text("GpuVendor"), engine::SystemInfo::GraphicsDeviceVendor());
+  auto* label = Object(Panel("DeviceInfo/ShaderCacheButton/Label"))->GetComponent<LocalizeText>();
+  const bool initially = GraphicsQualitySettings::Current().clear_shader_cache;
+  auto key = [](bool on) {
+    return on ? DeviceInfoPanel::kShaderCacheOnKey : DeviceInfoPanel::kShaderCacheOffKey;
+  };
+  EXPECT_EQ(label->Key(), key(initially));
+  Tap(Panel("DeviceInfo/ShaderCacheButton"));
+  EXPECT_EQ(GraphicsQualitySettings::Current().clear_shader_cache, !initially);
+  EXPECT_EQ(label->Key(), key(!initially));
+  Tap(Panel("DeviceInfo/ShaderCacheButton"));
+  EXPECT_EQ(GraphicsQualitySettings::Current().clear_shader_cache, initially);
+  EXPECT_EQ(label->Key(), key(initially));
+  Tap(Panel("DeviceInfo/ShaderCacheButton"));
+  Tap(Panel("DeviceInfo/ResetButton"));  // the rebuilt record decides the label
+  EXPECT_EQ(label->Key(), key(GraphicsQualitySettings::Current().clear_shader_cache));
+  EXPECT_FALSE(GraphicsQualitySettings::Current().clear_shader_cache);
 }
 
 }  // namespace

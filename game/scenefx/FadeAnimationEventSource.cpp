@@ -17,9 +17,9 @@ engine::Animation* FadeAnimationEventSource::FindAnimation() {
 bool FadeAnimationEventSource::PlayClip(engine::Animation* animation) {
   bool played = clip_name_.empty() ? animation->Play() : animation->Play(clip_name_);
   if (!played) {
-    engine::Log::Warning(engine::Str("Fade animation event source: the clip '", clip_name_,
-                                     "' cannot be played"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("Fade animation event source: the clip '", clip_name_, "' cannot be played"),
+        this);
   }
   return played;
 }
