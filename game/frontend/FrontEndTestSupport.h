@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ class FrontEndTest : public SaveTest {
 
   // The demo's front-end scene (its demo-only tracer left out), entered for the reason given,
   // stepped until its first panel is chosen.
-  void OpenFrontEnd(int entry_reason) {
+  // edit may change the scene's text first.
+  void OpenFrontEnd(int entry_reason, std::function<void(nlohmann::json&)> edit = nullptr) {
     loader_->SetEntryReason(entry_reason);
     std::ifstream in(content_ / "FrontEnd.scene.json");
     nlohmann::json scene = nlohmann::json::parse(in);
@@ -68,6 +70,7 @@ class FrontEndTest : public SaveTest {
         it = (*it)["type"] == "MenuTracer" ? components.erase(it) : it + 1;
       }
     }
+    if (edit) edit(scene);
     scene_ = LoadSceneText("FrontEnd", scene.dump());
     ASSERT_NE(scene_, nullptr);
     engine::GameObject* menu = scene_->FindByPath("/Menu");

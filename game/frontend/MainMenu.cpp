@@ -1,6 +1,7 @@
 #include "game/frontend/MainMenu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
@@ -58,6 +59,13 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::Start() {
+  if (!(fade_time_ > 0.0f) || !std::isfinite(fade_time_)) {
+    // A fade that never ends would keep every control of the menu from taking input.
+    engine::Log::Warning(engine::Str("MainMenu: the fade time ", fade_time_,
+                                     " is not a positive time; ", kDefaultFadeTime, " s is used"),
+                         this);
+    fade_time_ = kDefaultFadeTime;
+  }
   if (GraphicsQualitySettings::Current().inset_layout ||
       engine::PlayerPrefs::GetInt(kInsetLayoutKey, 0) == 1) {
     engine::Log::Info("MainMenu: the inset layout is on", this);

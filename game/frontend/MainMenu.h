@@ -43,6 +43,7 @@ class MainMenu : public engine::Behaviour {
 
   static constexpr int kBackKey = 27;
   static constexpr float kCloudCheckInterval = 30.0f;
+  static constexpr float kDefaultFadeTime = 0.25f;
   static constexpr float kFrontEndFadeIn = 2.0f;
   static constexpr float kIntroBackdropFade = 2.0f;
   static constexpr const char* kIntroClip = "TitleIntro";
@@ -117,7 +118,7 @@ class MainMenu : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> root_group_;
   engine::Ref<engine::GameObject> ambience_prefab_;
   std::string loading_screen_resource_ = "LoadingScreen";
-  float fade_time_ = 0.25f;
+  float fade_time_ = kDefaultFadeTime;
   engine::Ref<CanvasGroupTween> backdrop_fader_;
   float ambience_delay_ = 0.6f;
   float title_wait_time_ = 2.0f;

@@ -452,3 +452,26 @@ TEST_F(MainMenuTest, TheDevicePanelShowsTheDeviceAndSwitchesTheShaderCacheOption
 
 }  // namespace
 }  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST_F(MainMenuTest, AFadeTimeThatIsNoTimeFallsBackToTheDefault) {
+  MakeSaves({"Anna"});
+  OpenFrontEnd(SceneLoader::kCloudReload, [](nlohmann::json& scene) {
+    for (auto& object : scene["objects"]) {
+      if (object["name"] != "Menu") continue;
+      for (auto& component : object["components"])
+        if (component["type"] == "MainMenu") component["fields"]["fadeTime"] = -1.0;
+    }
+  });
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "is not a positive time"));
+  ASSERT_TRUE(Settle());
+  menu_->SetState(MainMenu::kCreateSlot, true);
+  StepSeconds(0.5f + 0.05f);  // two quarter-second halves
+  EXPECT_EQ(menu_->CurrentState(), MainMenu::kCreateSlot);
+  EXPECT_EQ(menu_->FadePhase(), 0);
+}
+
+}  // namespace
+}  // namespace cindral
