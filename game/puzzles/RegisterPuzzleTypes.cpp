@@ -2,6 +2,7 @@
 
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
+#include "game/puzzles/PuzzleItemBells.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemCollidingRotateBetweenPointsTweaked.h"
 #include "game/puzzles/PuzzleItemCombo.h"
@@ -63,6 +64,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   // The colours the colliding lid flashes.
   registry.Register<MaterialValueAnimator>("MaterialValueAnimator");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
+  registry.Register<PuzzleItemBells>("PuzzleItemBells");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCollidingRotateBetweenPointsTweaked>(

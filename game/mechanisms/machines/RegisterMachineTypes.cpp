@@ -1,6 +1,7 @@
 #include "game/mechanisms/machines/RegisterMachineTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/machines/AnatomicalModelPiece.h"
 #include "game/mechanisms/machines/FaceLockSequence.h"
 #include "game/mechanisms/machines/FaceLockSlot.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
@@ -16,6 +17,9 @@ void RegisterMachineTypes(engine::TypeRegistry& registry) {
   registry.Register<FaceLockSequence>("FaceLockSequence");
   registry.Register<FaceSequenceController>("FaceSequenceController");
   registry.Register<MaterialFader>("MaterialFader");
+
+  SavedStateRegistry::Global().Register<AnatomicalModelPieceState>("AnatomicalModelPieceState");
+  registry.Register<AnatomicalModelPiece>("AnatomicalModelPiece");
 }
 
 }  // namespace cindral

@@ -18,7 +18,8 @@ using engine::Mathf;
 namespace {
 
 void RequireSet(bool set, const char* what, const engine::Object* owner) {
-  if (!set) engine::Log::Error(engine::Str("The steam piston has no ", what, "; it is skipped"), owner);
+  if (!set)
+    engine::Log::Error(engine::Str("The steam piston has no ", what, "; it is skipped"), owner);
 }
 
 }  // namespace
@@ -92,11 +93,12 @@ void PuzzleItemSteamPistonThreeValves::UpdateTargets() {
   target_flow_a_ = flow * a;
   target_flow_b_ = flow * b;
   gauge_target_ = gauge_by_pressure_.Evaluate(pressure_);
-  if (item != nullptr) item->SetState(pressure_ < 3.0f ? PuzzleItem::kDisabled : PuzzleItem::kActive);
+  if (item != nullptr)
+    item->SetState(pressure_ < 3.0f ? PuzzleItem::kDisabled : PuzzleItem::kActive);
   PuzzleItem* handle_a = handle_a_.Get();
   PuzzleItem* handle_b = handle_b_.Get();
-  bool both = handle_a != nullptr && handle_b != nullptr && handle_a->IsSolved() &&
-              handle_b->IsSolved();
+  bool both =
+      handle_a != nullptr && handle_b != nullptr && handle_a->IsSolved() && handle_b->IsSolved();
   if (both && !first_two_solved_) {
     first_two_solved_ = true;
     FirstTwoHandlesSolved.Invoke(this);
@@ -131,7 +133,8 @@ void PuzzleItemSteamPistonThreeValves::Update() {
   PuzzleItem* handle_b = handle_b_.Get();
   bool vent = powered_ && handle_a != nullptr && handle_b != nullptr && handle_a->IsSolved() &&
               handle_b->IsSolved();
-  float vent_level = vent ? Mathf::Lerp(vent_minimum_, 1.0f, GetHandleValue(handle_c_.Get())) : 0.0f;
+  float vent_level =
+      vent ? Mathf::Lerp(vent_minimum_, 1.0f, GetHandleValue(handle_c_.Get())) : 0.0f;
   vent_c_.Run(vent_level, steam_volume_blend_);
   vent_a_.Run(vent_level, steam_volume_blend_);
   vent_b_.Run(vent_level, steam_volume_blend_);

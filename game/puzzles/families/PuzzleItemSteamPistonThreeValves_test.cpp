@@ -29,7 +29,8 @@ class SteamPistonThreeValvesTest : public testing::FamilyTest {
     MakeDefinitionsAndScene();
     const char* names[] = {"Item", "Other", "Combo"};
     for (int i = 0; i < 3; ++i) {
-      handles_[i] = MakeItem<PuzzleItemAutoRotateBetweenPoints>(names[i], Centre(i) + Vector3(0, 0, 0.5f));
+      handles_[i] =
+          MakeItem<PuzzleItemAutoRotateBetweenPoints>(names[i], Centre(i) + Vector3(0, 0, 0.5f));
       handles_[i]->SetMaxAngle(90.0f);
       handles_[i]->SetAngleToPushToMax(30.0f);
       handles_[i]->SetPushSpeed(200.0f);

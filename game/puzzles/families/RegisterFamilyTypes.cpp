@@ -26,6 +26,7 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -37,7 +38,9 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -80,6 +83,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
@@ -87,6 +91,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
   // The steam machines fed by valve handles.
   registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
+  records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");
