@@ -287,7 +287,7 @@ TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
   auto* source = holder->AddComponent<FadeAnimationEventSource>();
   engine::AnimationClip clip("Blowout", 1.0f);
   holder->AddComponent<engine::Animation>()->AddClip(&clip);
-  source->PlayNamed("Blowout", nullptr, 0.1f, 0.1f, 1, 1, 1, 1);
+  source->PlayNamed("Blowout", nullptr, 0.1f, 0.1f, engine::Color(1, 1, 1, 1));
   FadeManager::EnsureInstance();
   FireLightingBlowoutEffect node;
   int flashes = 0;

@@ -15,13 +15,17 @@ engine::Animation* FadeAnimationEventSource::FindAnimation() {
 }
 
 bool FadeAnimationEventSource::PlayClip(engine::Animation* animation) {
-  bool played = clip_name_.empty() ? animation->Play() : animation->Play(clip_name_);
-  if (!played) {
-    engine::Log::Warning(
-        engine::Str("Fade animation event source: the clip '", clip_name_, "' cannot be played"),
-        this);
+  if (!clip_name_.empty() && animation->GetClip(clip_name_) != nullptr &&
+      animation->Play(clip_name_))
+    return true;
+  if (!clip_name_.empty()) {
+    engine::Log::Warning(engine::Str("Fade animation event source: no clip named '", clip_name_,
+                                     "'; playing the default one"),
+                         this);
   }
-  return played;
+  if (animation->Play()) return true;
+  engine::Log::Warning("Fade animation event source: no animation clip to play", this);
+  return false;
 }
 
 void FadeAnimationEventSource::PlayDefault() {
@@ -29,12 +33,11 @@ void FadeAnimationEventSource::PlayDefault() {
 }
 
 void FadeAnimationEventSource::PlayNamed(std::string clip_name, Callback callback,
-                                         float fade_in_time, float fade_out_time, float red,
-                                         float green, float blue, float alpha) {
+                                         float fade_in_time, float fade_out_time,
+                                         const engine::Color& colour) {
   if (FindAnimation() == nullptr) return;
   clip_name_ = std::move(clip_name);
-  PlayWithTimings(std::move(callback), fade_in_time, fade_out_time,
-                  engine::Color(red, green, blue, alpha));
+  PlayWithTimings(std::move(callback), fade_in_time, fade_out_time, colour);
 }
 
 void FadeAnimationEventSource::PlayWithTimings(Callback callback, float fade_in_time,

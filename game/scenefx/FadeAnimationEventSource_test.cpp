@@ -44,7 +44,7 @@ class FadeAnimationEventSourceTest : public engine::testing::EngineTest {
 };
 
 TEST_F(FadeAnimationEventSourceTest, AnInstantCoverFiresInTheFrameOfTheClipsEvent) {
-  source_->PlayNamed("Flicker", Note("callback"), 0.2f, 0.0f, 1, 0, 0, 1);
+  source_->PlayNamed("Flicker", Note("callback"), 0.2f, 0.0f, engine::Color(1, 0, 0, 1));
   EXPECT_EQ(source_->ClipName(), "Flicker");
   EXPECT_TRUE(animation_->IsPlaying("Flicker"));
   Step(29);  // just before 0.5 s
@@ -74,7 +74,7 @@ TEST_F(FadeAnimationEventSourceTest, ATimedCoverFiresWhenCoveredAndAReplayedCall
 TEST_F(FadeAnimationEventSourceTest, APlayWithoutAnAnimationKeepsNothingOfItsCall) {
   engine::GameObject* bare = engine::GameObject::Create("Bare");
   auto* source = bare->AddComponent<FadeAnimationEventSource>();
-  source->PlayNamed("Flicker", Note("callback"), 0.5f, 0.75f, 0, 0, 0, 1);
+  source->PlayNamed("Flicker", Note("callback"), 0.5f, 0.75f, engine::Color(0, 0, 0, 1));
   EXPECT_EQ(source->ClipName(), "");
   EXPECT_FLOAT_EQ(source->FadeOutTime(), 0.1f);
   EXPECT_FLOAT_EQ(source->Colour().g, 1.0f);

@@ -14,6 +14,8 @@
 #include "game/mechanisms/scene/RotationStepTrigger.h"
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SlideAudioEmitter.h"
+#include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
@@ -39,6 +41,8 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<RandomClipPlayerState>("RandomClipPlayerState");
   registry.Register<RandomClipPlayer>("RandomClipPlayer");
   registry.Register<RandomToggler>("RandomToggler");
+  registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
+  registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
