@@ -21,9 +21,10 @@ class FadeAnimationEventSource : public engine::Behaviour {
 
   // Plays the clip with the stored settings and pending callback.
   void PlayDefault();
-  // Stores the clip name, then as PlayWithTimings. The fade-in time comes first in both.
+  // Stores the clip name, then as PlayWithTimings. The fade-in time comes first in both. A
+  // name the animation has no clip of plays the default clip, with a warning.
   void PlayNamed(std::string clip_name, Callback callback, float fade_in_time, float fade_out_time,
-                 float red, float green, float blue, float alpha);
+                 const engine::Color& colour);
   // A play that cannot run (no animation) keeps nothing of the call.
   void PlayWithTimings(Callback callback, float fade_in_time, float fade_out_time,
                        const engine::Color& colour);
