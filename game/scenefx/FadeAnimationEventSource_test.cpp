@@ -82,5 +82,49 @@ TEST_F(FadeAnimationEventSourceTest, APlayWithoutAnAnimationKeepsNothingOfItsCal
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no animation to play"));
 }
 
+// The named flashes of the page book: each with its own clip and timings.
+class FadeAnimationEventSourceNamedTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    MakeScene();
+    FadeManager::EnsureInstance();
+    for (auto* clip : {&plain_, &fast_}) clip->SetLength(1.0f);
+    engine::GameObject* object = engine::GameObject::Create("Flash");
+    animation_ = object->AddComponent<engine::Animation>();
+    animation_->AddClip(&plain_, "Flash");
+    animation_->AddClip(&fast_, "FlashFast");
+    animation_->SetClip(&plain_);
+    source_ = object->AddComponent<FadeAnimationEventSource>();
+  }
+
+  engine::AnimationClip plain_, fast_;
+  engine::Animation* animation_ = nullptr;
+  FadeAnimationEventSource* source_ = nullptr;
+};
+
+TEST_F(FadeAnimationEventSourceNamedTest, ANamedFlashPlaysThatClipWithItsTimingsAndCallsBackOnce) {
+  int calls = 0;
+  source_->PlayNamed(
+      "FlashFast", [&] { ++calls; }, 0.1f, 0.25f, engine::Color::White());
+  EXPECT_TRUE(animation_->IsPlaying("FlashFast"));
+  EXPECT_FALSE(animation_->IsPlaying("Flash"));
+  EXPECT_EQ(source_->ClipName(), "FlashFast");
+  EXPECT_FLOAT_EQ(source_->FadeInTime(), 0.1f);
+  EXPECT_FLOAT_EQ(source_->FadeOutTime(), 0.25f);
+  source_->OnFaded();
+  source_->OnFaded();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0);
+}
+
+TEST_F(FadeAnimationEventSourceNamedTest, AnUnknownNamePlaysTheDefaultClipWithAWarning) {
+  source_->PlayNamed("Missing", nullptr, 1.5f, 0.1f, engine::Color::White());
+  EXPECT_TRUE(animation_->IsPlaying());
+  EXPECT_FALSE(animation_->IsPlaying("FlashFast"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no clip named 'Missing'"));
+}
+
 }  // namespace
 }  // namespace cindral
