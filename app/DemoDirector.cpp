@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/CindralController.h"
+#include "game/frontend/PauseManager.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/save/SaveSlotManager.h"
 
@@ -42,10 +43,19 @@ void DemoDirector::Start() {
     Log::Info(Str("Demo: SubLevelUnloaded ", args.Name), this);
     if (SaveSlotManager* slots = SaveSlotManager::Instance()) {
       Log::Info(Str("Demo: saving to the slot ", slots->CurrentSlotName()), this);
+      slots->AddCheckpoint(kCheckpoint);
       slots->RequestSave();
       saved_ = true;
     }
   });
+}
+
+void DemoDirector::Update() {
+  PauseManager* pause = PauseManager::Instance();
+  bool paused = pause != nullptr && pause->IsPaused();
+  if (paused == paused_) return;
+  paused_ = paused;
+  Log::Info(paused ? "Demo: the game is paused" : "Demo: the game runs again", this);
 }
 
 void DemoDirector::WatchItems() {

@@ -10,10 +10,14 @@
 namespace cindral::app {
 
 // Beside the game controller in the demo's game scene: logs the session's steps (start, solves,
-// area events), leaves an area when its exit button is solved, and saves once an area is left.
+// area events, pauses), leaves an area when its exit button is solved, and saves once an area is
+// left, with a checkpoint, so that the front end offers to continue the slot.
 class DemoDirector : public engine::Behaviour {
  public:
+  static constexpr const char* kCheckpoint = "Demo_AreaLeft";
+
   void Start() override;
+  void Update() override;
 
   int SolvedCount() const;
   bool Saved() const { return saved_; }
@@ -26,6 +30,7 @@ class DemoDirector : public engine::Behaviour {
 
   std::string exit_button_name_ = "ExitButton";
   bool saved_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace cindral::app

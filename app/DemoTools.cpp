@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/DemoDirector.h"
-#include "app/DemoSession.h"
+#include "app/MenuTracer.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
@@ -91,7 +91,7 @@ void RegisterDemoTools(engine::TypeRegistry& registry) {
   registry.Register<TouchTracer>("TouchTracer");
   registry.Register<TouchRelay>("TouchRelay");
   registry.Register<TouchCanceller>("TouchCanceller");
-  registry.Register<DemoSession>("DemoSession");
+  registry.Register<MenuTracer>("MenuTracer");
   registry.Register<DemoDirector>("DemoDirector");
 }
 

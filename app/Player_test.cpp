@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -143,9 +144,10 @@ TEST(ContentTest, EverySceneFileNamesOnlyRegisteredComponentTypes) {
 namespace cindral::app {
 namespace {
 
-// The demo session from the sample content: the first run plays the script and saves, the
-// second, in a fresh World with the same data folder, resumes the saved game at the hub.
-TEST(DemoSessionTest, PlaysSavesAndResumesAtTheHub) {
+// The demo session from the sample content: the first run creates its slot at the front end,
+// plays the script, saves, pauses and quits to the menu; the second, in a fresh World with the
+// same data folder, continues the saved game from the front end's select-game panel.
+TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) {
   const char* source = std::getenv("CINDRAL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   fs::path content = fs::path(source) / "content" / "demo";
@@ -155,34 +157,50 @@ TEST(DemoSessionTest, PlaysSavesAndResumesAtTheHub) {
   options.scene_file = (content / "startup.scene.json").string();
   options.input_file = (content / "session.touches").string();
   options.data_dir = data.string();
+  const std::string back_at_menu =
+      "Demo: the front end shows select game for the slot Demo (continue)";
   {
     engine::LogCapture log;
     ASSERT_EQ(Player::Run(options), 0);
+    std::vector<std::string> info = log.Messages(engine::LogLevel::kInfo);
     std::vector<std::string> steps;
-    for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+    for (const std::string& line : info)
       if (engine::StartsWith(line, "Demo: ")) steps.push_back(line);
-    std::vector<std::string> expected = {"Demo: a new game in the slot Demo",
-                                         "Demo: solved Button",
-                                         "Demo: solved Dial",
-                                         "Demo: solved Slider",
-                                         "Demo: SubLevelLoading Garden",
-                                         "Demo: SubLevelActivating Garden",
-                                         "Demo: SubLevelLoaded Garden",
-                                         "Demo: SubLevelReady The Garden",
-                                         "Demo: solved ExitButton",
-                                         "Demo: SubLevelUnloaded The Garden",
-                                         "Demo: saving to the slot Demo"};
-    ASSERT_GE(steps.size(), 2u) << log.Dump();
-    steps.erase(steps.begin() + 1);  // the start line carries the time
+    std::vector<std::string> expected = {
+        "Demo: the front end shows the slot list",
+        "Demo: the front end shows the name entry",
+        "Demo: the front end shows select game for the slot Demo (new game)",
+        "Demo: solved Button",
+        "Demo: solved Dial",
+        "Demo: solved Slider",
+        "Demo: SubLevelLoading Garden",
+        "Demo: SubLevelActivating Garden",
+        "Demo: SubLevelLoaded Garden",
+        "Demo: SubLevelReady The Garden",
+        "Demo: solved ExitButton",
+        "Demo: SubLevelUnloaded The Garden",
+        "Demo: saving to the slot Demo",
+        "Demo: the game is paused",
+        "Demo: the game runs again",
+        back_at_menu};
+    ASSERT_GE(steps.size(), 4u) << log.Dump();
+    EXPECT_TRUE(engine::StartsWith(steps[3], "Demo: the game runs at "));
+    steps.erase(steps.begin() + 3);  // the start line carries the time
     EXPECT_EQ(steps, expected) << log.Dump();
+    // The save is written before the front end is back.
+    auto at = [&](const std::string& line) {
+      return std::find(info.begin(), info.end(), line) - info.begin();
+    };
+    EXPECT_LT(at("Saved the slot Demo"), at(back_at_menu)) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
   }
-  options.input_file.clear();
-  options.frames = 240;
+  options.input_file = (content / "continue.touches").string();
+  options.frames = 600;
   {
     engine::LogCapture log;
     ASSERT_EQ(Player::Run(options), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: continuing the slot Demo"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, back_at_menu));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows the slot list"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Starting at the hub"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 puzzles solved so far")) << log.Dump();
@@ -212,7 +230,9 @@ class DemoContentTest : public ::testing::Test {
              fs::copy_options::recursive);
     options_.scene_file = (folder_ / "content" / "startup.scene.json").string();
     options_.data_dir = (folder_ / "data").string();
-    options_.frames = 400;  // the game scene is up by then
+    // The session's script: the front end starts a new game, whose scene is up by frame 700.
+    options_.input_file = (folder_ / "content" / "session.touches").string();
+    options_.frames = 700;
   }
   void TearDown() override {
     engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kNone);
@@ -236,7 +256,7 @@ TEST_F(DemoContentTest, AGameSceneInItsBundleThatIsNotJsonEndsTheRunWithExitCode
   EXPECT_EQ(Player::Run(options_), Player::kLoadFailed);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The scene Game cannot be loaded"))
       << log.Dump();
-  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played 400 frames"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played 700 frames"));
 }
 
 TEST_F(DemoContentTest, AStartUpThatTimesOutEndsTheRunWithExitCodeTwo) {
@@ -249,6 +269,7 @@ TEST_F(DemoContentTest, AStartUpThatTimesOutEndsTheRunWithExitCodeTwo) {
 }
 
 TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
+  options_.frames = -1;  // the whole session, which saves at its end
   engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary,
                                          engine::FileUtil::kAlways);
   engine::LogCapture log;
@@ -258,20 +279,30 @@ TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The run's last save failed"));
 }
 
-TEST_F(DemoContentTest, ADamagedDemoSlotIsShownDamagedKeptAsideAndANewGameSaved) {
+// The front end lists a damaged slot but cannot play it: its row ignores taps, the back key
+// quits from the first panel, and the damaged file stays as it was.
+TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
   fs::create_directories(folder_ / "data");
   std::ofstream(folder_ / "data" / "Demo.save") << "not a save file";
+  options_.input_file = (folder_ / "taps.touches").string();
+  std::ofstream(options_.input_file) << "5.0 down 0 512 534\n5.1 up 0\n6.0 key_down escape\n"
+                                        "9.0 key_up escape\n";
+  options_.frames = -1;
   engine::LogCapture log;
   EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning,
-                           "Demo: the slot list shows Demo as damaged, so it cannot be continued"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: a new game in the slot Demo"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
-  EXPECT_EQ(Read(folder_ / "data" / "Demo.save.damaged"), "not a save file");
-  SaveSlotInfo record;
-  EXPECT_EQ(SaveFile::LoadSlotInfoFromFile((folder_ / "data" / "Demo.save").string(), &record),
-            SlotFileStatus::kOk);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows the slot list"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows select game"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows the name entry"));
+  // The quit at 6 s (about frame 360) ends the run before the script's last key at 9 s.
+  int played = 0;
+  for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+    if (engine::StartsWith(line, "Played ")) played = std::stoi(line.substr(7));
+  EXPECT_GT(played, 300);
+  EXPECT_LT(played, 400) << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game started"));
+  EXPECT_EQ(Read(folder_ / "data" / "Demo.save"), "not a save file");
+  EXPECT_FALSE(fs::exists(folder_ / "data" / "Demo.save.damaged"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
 #include "game/core/FrameRateSampler.h"
+#include "game/core/FrontEndGameController.h"
 #include "game/core/GameCompletePanel.h"
 #include "game/core/GameCompleteShareTexts.h"
 #include "game/core/PickLink.h"
@@ -16,6 +17,7 @@
 #include "game/core/SpriteSheetAnimator.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/SubLevelManagerState.h"
+#include "game/core/SwipeSpinner.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
 #include "game/frontend/RegisterFrontendTypes.h"
@@ -41,6 +43,8 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<ControlManagerIOS>("ControlManagerIOS");
   registry.Register<ControlManagerPC>("ControlManagerPC");
   registry.Register<CindralController>("CindralController");
+  registry.Register<FrontEndGameController>("FrontEndGameController");
+  registry.Register<SwipeSpinner>("SwipeSpinner");
   registry.Register<SceneLoader>("SceneLoader");
   registry.Register<GameCompletePanel>("GameCompletePanel");
   registry.Register<GameCompleteShareTexts>("GameCompleteShareTexts");

@@ -167,7 +167,12 @@ void OptionsScreen::RegisterType(engine::TypeBuilder<OptionsScreen>& t) {
       .Field("optionList", &OptionsScreen::option_list_)
       .Field("removableRowA", &OptionsScreen::removable_row_a_)
       .Field("removableRowB", &OptionsScreen::removable_row_b_)
-      .Field("rowShift", &OptionsScreen::row_shift_);
+      .Field("rowShift", &OptionsScreen::row_shift_)
+      .Message("NextLanguage", &OptionsScreen::NextLanguage)
+      .Message("PreviousLanguage", &OptionsScreen::PreviousLanguage)
+      .Message("VolumeDown", &OptionsScreen::VolumeDown)
+      .Message("VolumeUp", &OptionsScreen::VolumeUp)
+      .Message("ToggleHints", &OptionsScreen::ToggleHints);
 }
 
 }  // namespace cindral

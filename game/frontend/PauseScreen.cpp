@@ -226,7 +226,15 @@ void PauseScreen::RegisterType(engine::TypeBuilder<PauseScreen>& t) {
       .Field("developerPanel", &PauseScreen::developer_panel_)
       .Field("extraPanel", &PauseScreen::extra_panel_)
       .Field("backdrop", &PauseScreen::backdrop_)
-      .Field("fadeTime", &PauseScreen::fade_time_);
+      .Field("fadeTime", &PauseScreen::fade_time_)
+      .Message("Show", &PauseScreen::Show)
+      .Message("Close", &PauseScreen::Close)
+      .Message("CloseOptions", &PauseScreen::CloseOptions)
+      .Message("ShowMain", &PauseScreen::ShowMain)
+      .Message("ShowExtra", &PauseScreen::ShowExtra)
+      .Message("ShowOptions", &PauseScreen::ShowOptions)
+      .Message("QuitToMenu", &PauseScreen::QuitToMenu)
+      .Message("OnSecretTap", &PauseScreen::OnSecretTap);
 }
 
 }  // namespace cindral

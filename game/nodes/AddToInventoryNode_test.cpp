@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "game/core/FadeManager.h"
 #include "game/nodes/AddToGogglesNode.h"
 #include "game/nodes/AllInputsValidNode.h"
 #include "game/nodes/AreMetalEnhancementsEnabled.h"
@@ -281,15 +283,21 @@ TEST_F(ItemNodesTest, APathSliderIsBetweenThePointsOfItsSegmentEitherWay) {
 }
 
 TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
-  auto* source = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
+  engine::GameObject* holder = controller_->GetGameObject();
+  auto* source = holder->AddComponent<FadeAnimationEventSource>();
+  engine::AnimationClip clip("Blowout", 1.0f);
+  holder->AddComponent<engine::Animation>()->AddClip(&clip);
+  source->PlayNamed("Blowout", nullptr, 0.1f, 0.1f, engine::Color(1, 1, 1, 1));
+  FadeManager::EnsureInstance();
   FireLightingBlowoutEffect node;
   int flashes = 0;
   node.OnFlash.Add([&](engine::Object*, const engine::EventArgs&) { ++flashes; });
   node.In(engine::Color(1, 0.5f, 0, 1), 0.25f, 1.5f);
   EXPECT_FLOAT_EQ(source->FadeOutTime(), 1.5f);
   EXPECT_FLOAT_EQ(source->Colour().g, 0.5f);
-  source->OnFadeAnimationEvent();
-  source->OnFadeAnimationEvent();
+  source->TriggerFade();  // the clip's event
+  source->TriggerFade();
+  ASSERT_TRUE(StepUntil([] { return FadeManager::Instance()->IsClear(); }, 300));
   EXPECT_EQ(flashes, 1);
 }
 

@@ -3,41 +3,58 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 
 namespace cindral {
 
-// Plays a flash animation (the default clip of the animation on its object) with the timings
-// and colour it is given; the clip's event "OnFadeAnimationEvent" calls the stored callback,
-// once per play.
+// Couples a flash animation with a full-screen cover: the clip's event "TriggerFade" covers the
+// screen in the colour, raises Fired, runs the pending callback of a timed play (once) and
+// uncovers the screen again.
 class FadeAnimationEventSource : public engine::Behaviour {
  public:
   using Callback = std::function<void()>;
 
+  // Plays the clip with the stored settings and pending callback.
+  void PlayDefault();
+  // Stores the clip name, then as PlayWithTimings. The fade-in time comes first in both. A
+  // name the animation has no clip of plays the default clip, with a warning.
+  void PlayNamed(std::string clip_name, Callback callback, float fade_in_time, float fade_out_time,
+                 const engine::Color& colour);
+  // A play that cannot run (no animation) keeps nothing of the call.
   void PlayWithTimings(Callback callback, float fade_in_time, float fade_out_time,
                        const engine::Color& colour);
-  // The same with the clip of that name (the default clip, with a warning, when the animation
-  // has none of it): `duration` is the flash's hold and `fade` its fade time.
-  void PlayNamed(const std::string& name, Callback callback, float duration, float fade,
-                 const engine::Color& colour);
-  const std::string& ClipName() const { return clip_name_; }
   // The clip's event.
-  void OnFadeAnimationEvent();
+  void TriggerFade();
+  // The cover is complete.
+  void OnFaded();
+
+  engine::Event<engine::EventArgs> Fired;
 
   float FadeInTime() const { return fade_in_time_; }
   float FadeOutTime() const { return fade_out_time_; }
   const engine::Color& Colour() const { return colour_; }
+  const std::string& ClipName() const { return clip_name_; }
+  bool HasPendingCallback() const { return static_cast<bool>(callback_); }
+  void SetAnimation(engine::Animation* animation) { animation_ = animation; }
 
   static void RegisterType(engine::TypeBuilder<FadeAnimationEventSource>& t);
 
  private:
-  Callback callback_;
-  float fade_in_time_ = 0.0f;
-  float fade_out_time_ = 0.0f;
-  engine::Color colour_;
+  // The set animation, else the object's own; null (with a warning) when there is none.
+  engine::Animation* FindAnimation();
+  bool PlayClip(engine::Animation* animation);
+
+  engine::Ref<engine::Animation> animation_;
   std::string clip_name_;
+  float fade_out_time_ = 0.1f;
+  float fade_in_time_ = 0.1f;
+  engine::Color colour_{1.0f, 1.0f, 1.0f, 1.0f};
+  Callback callback_;
 };
 
 }  // namespace cindral
