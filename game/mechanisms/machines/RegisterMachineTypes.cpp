@@ -5,12 +5,15 @@
 #include "game/mechanisms/machines/FaceLockSequence.h"
 #include "game/mechanisms/machines/FaceLockSlot.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
+#include "game/mechanisms/machines/PuzzleItemStepSequence.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/MaterialFader.h"
 
 namespace cindral {
 
 void RegisterMachineTypes(engine::TypeRegistry& registry) {
+  registry.Register<PuzzleItemStepSequence>("PuzzleItemStepSequence");
+
   // The box sequence and the fader of its doors.
   SavedStateRegistry::Global().Register<FaceLockSequenceState>("FaceLockSequenceState");
   registry.Register<FaceLockSlot>("FaceLockSlot");

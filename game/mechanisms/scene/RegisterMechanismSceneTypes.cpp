@@ -2,8 +2,11 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/mechanisms/scene/AnimatorIntSaver.h"
+#include "game/mechanisms/scene/ChainLink.h"
+#include "game/mechanisms/scene/ChainParticle.h"
 #include "game/mechanisms/scene/CircleMover.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
+#include "game/mechanisms/scene/RealTimeClock.h"
 #include "game/mechanisms/scene/RotatableOccupancyLock.h"
 #include "game/mechanisms/scene/RotationAudio.h"
 #include "game/mechanisms/scene/RotationClickAudio.h"
@@ -12,6 +15,7 @@
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
 #include "game/mechanisms/scene/SpinAudio.h"
+#include "game/mechanisms/scene/VerletChain.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
 #include "game/scenefx/OneShotAudio.h"
@@ -32,6 +36,10 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<CircleMover>("CircleMover");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
+  registry.Register<RealTimeClock>("RealTimeClock");
+  registry.Register<ChainParticle>("ChainParticle");
+  registry.Register<ChainLink>("ChainLink");
+  registry.Register<VerletChain>("VerletChain");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
