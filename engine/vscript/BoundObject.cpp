@@ -30,6 +30,14 @@ void BoundObjectBase::Resync(bool registered) {
   if (GameObject* object = HeldObject()) SubscribeTo(object);
 }
 
+void BoundObjectBase::RelayCopy(bool registered) {
+  if (!registered) {
+    CopyToPrevious();
+    return;
+  }
+  Resync(true);
+}
+
 void BoundObjectBase::RefreshShared(const NameLookup& find, bool registered) {
   if (HeldObject() != nullptr && registered) return;
   if (IsLookedUp()) Assign(Search(find));

@@ -49,8 +49,12 @@ class BoundObjectBase {
   // counts as null) or the graph is not registered, the previous copy takes the value and the
   // handlers move to the current object.
   void Resync(bool registered);
+  // A relay reading the variable: when registered and the value changed, the handlers move and
+  // the previous copy follows; while not registered only the previous copy is taken, so a
+  // disabled graph never gets its handlers back from a relay.
+  void RelayCopy(bool registered);
   // A shared event source: when the value is null or the graph is not registered, looks it up
-  // and subscribes to what it found.
+  // and subscribes to what it found, once per look-up.
   void RefreshShared(const NameLookup& find, bool registered);
   void Unsubscribe();
 
@@ -62,29 +66,45 @@ class BoundObjectBase {
   template <class C, class Args, class G>
   void AddHook(Event<Args> C::*event, G* graph, void (G::*handler)(Object*, const Args&)) {
     static_assert(std::is_base_of_v<Component, C>);
-    Hook hook;
-    hook.find = [](GameObject* object) -> Component* {
-      C* component = object->GetComponent<C>();
-      if constexpr (std::is_base_of_v<GraphEventNode, C> && std::is_default_constructible_v<C> &&
-                    !std::is_abstract_v<C>) {
-        if (component == nullptr) component = object->AddComponent<C>();
-      }
-      return component;
-    };
-    hook.add = [event, graph, handler](Component* component) {
+    AddHook(&FindOrAddEventComponent<C>, [event, graph, handler](Component* component) {
       return (static_cast<C*>(component)->*event).Add(graph, handler);
-    };
-    hooks_.push_back(std::move(hook));
+    });
   }
 
+ public:
+  using ComponentFinder = Component* (*)(GameObject* object);
+  using HookAdder = std::function<Subscription(Component* component)>;
+
+  // A handler on whatever component `find` gives on the held object.
+  void AddHook(ComponentFinder find, HookAdder add) {
+    hooks_.push_back(Hook{find, std::move(add)});
+  }
+
+  // C on the object, never added.
+  template <class C>
+  static Component* FindComponent(GameObject* object) {
+    return object->GetComponent<C>();
+  }
+  // C on the object; added when missing only if C is an event component.
+  template <class C>
+  static Component* FindOrAddEventComponent(GameObject* object) {
+    C* component = object->GetComponent<C>();
+    if constexpr (std::is_base_of_v<GraphEventNode, C> && std::is_default_constructible_v<C> &&
+                  !std::is_abstract_v<C>) {
+      if (component == nullptr) component = object->AddComponent<C>();
+    }
+    return component;
+  }
+
+ protected:
   virtual bool DiffersFromPrevious() const = 0;
   virtual void CopyToPrevious() = 0;
   virtual void Assign(GameObject* found) = 0;
 
  private:
   struct Hook {
-    std::function<Component*(GameObject*)> find;
-    std::function<Subscription(Component*)> add;
+    ComponentFinder find;
+    HookAdder add;
   };
 
   GameObject* Search(const NameLookup& find) const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/StringUtil.h"
 #include "engine/vscript/Debug.h"
+#include "engine/vscript/ScriptGraph.h"
 
 namespace engine {
 
@@ -42,6 +43,16 @@ void GraphComponent::Update() {
 
 void GraphComponent::OnDestroy() {
   if (logic_) logic_->OnDestroy();
+}
+
+Variant GraphComponent::GetVariable(const std::string& name) const {
+  auto* graph = dynamic_cast<ScriptGraph*>(logic_.get());
+  const Variant* value = graph != nullptr ? graph->VariableValue(name) : nullptr;
+  return value != nullptr ? *value : Variant();
+}
+
+void GraphComponent::SetVariable(const std::string& name, const Variant& value) {
+  if (auto* graph = dynamic_cast<ScriptGraph*>(logic_.get())) graph->SetVariableValue(name, value);
 }
 
 void GraphComponent::RegisterType(TypeBuilder<GraphComponent>& t) { t.Base<Behaviour>(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/TypeRegistry.h"
+#include "engine/base/Variant.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/vscript/GraphLogic.h"
 #include "engine/vscript/ScriptRuntime.h"
@@ -27,6 +28,11 @@ class GraphComponent : public Behaviour {
     return dynamic_cast<L*>(logic_.get());
   }
   const std::string& GeneratedVersion() const { return generated_version_; }
+
+  // An exposed variable of a declared graph, read and written on the logic directly; after a
+  // version mismatch a read gives nothing and a write does nothing.
+  Variant GetVariable(const std::string& name) const;
+  void SetVariable(const std::string& name, const Variant& value);
 
   void Awake() override;
   void Start() override;

@@ -24,6 +24,9 @@ class GraphSubscriptions {
     hooks_.push_back({[target, graph, handler] { return target->Add(graph, handler); }, {}});
   }
 
+  // A handler added by `add`, which must stay valid as long as this list.
+  void Declare(std::function<Subscription()> add) { hooks_.push_back({std::move(add), {}}); }
+
   void Subscribe();
   void Unsubscribe();
   bool IsSubscribed() const { return subscribed_; }

@@ -36,11 +36,12 @@ AnimationState* PlayAnimationNode::PlayOn(Animation& animation, const std::strin
   if (name.empty() && animation.Clip() != nullptr) name = animation.Clip()->Name();
   AnimationState* state = animation.GetState(name);
   if (state == nullptr) {
-    Log::Warning(Str("Play Animation: '", animation.GetGameObject()->Name(), "' has no clip '",
-                     name, "'"),
-                 &animation);
+    Log::Warning(
+        Str("Play Animation: '", animation.GetGameObject()->Name(), "' has no clip '", name, "'"),
+        &animation);
     return nullptr;
   }
+  if (speed_factor == 0.0f) speed_factor = 1.0f;
   state->SetSpeed(speed_factor);
   if (wrap_mode != WrapMode::Default) state->SetWrapMode(wrap_mode);
   // Backwards from the end; a state already part way keeps its place.
@@ -73,6 +74,22 @@ bool PlayAnimationNode::Update() {
   OnClipStopped();
   if (Finished.HasHandlers()) Finished.Invoke(this);
   return false;
+}
+
+void PlayAnimationNode::DescribeSockets(NodeAdapter<PlayAnimationNode>& a) {
+  int target = a.Socket("Target", VariantList{});
+  int animation = a.Socket("Animation", std::string());
+  int speed = a.Socket("Speed Factor", 1.0f);
+  int wrap = a.Socket("Wrap Mode", 0);
+  int stop_others = a.Socket("Stop Other Animation", true);
+  a.Input("In",
+          [=](PlayAnimationNode& n, const SocketValues& s) {
+            n.In(s.Objects(target), s.Text(animation), s.Float(speed),
+                 static_cast<WrapMode>(s.Int(wrap)), s.Bool(stop_others));
+          })
+      .Output("Out", &PlayAnimationNode::Out)
+      .Raises("Finished", &PlayAnimationNode::Finished)
+      .Polled([](PlayAnimationNode& n) { return n.Update(); });
 }
 
 void PlayAnimationNode::RegisterType(TypeBuilder<PlayAnimationNode>& t) { t.Base<GraphLogic>(); }

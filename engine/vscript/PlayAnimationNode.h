@@ -8,6 +8,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/WrapMode.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ class AnimationState;
 class GameObject;
 
 // The library node "Play Animation": plays a clip of each target's legacy animation at a speed
-// factor (negative plays it backwards from its end), optionally with a wrap mode of its own,
+// factor (0 counts as 1; negative plays it backwards from its end), optionally with a wrap mode
+// of its own,
 // stopping the target's other animations or blending in beside them. The graph calls Update
 // once a frame; Finished is raised once when the clip on the last target has stopped.
 class PlayAnimationNode : public GraphLogic {
@@ -39,6 +41,8 @@ class PlayAnimationNode : public GraphLogic {
 
   bool IsWatching() const { return watching_; }
 
+  // Sockets, Out and Finished; polled every frame.
+  static void DescribeSockets(NodeAdapter<PlayAnimationNode>& a);
   static void RegisterType(TypeBuilder<PlayAnimationNode>& t);
 
  protected:
@@ -48,6 +52,9 @@ class PlayAnimationNode : public GraphLogic {
                                 WrapMode wrap_mode, bool stop_others);
   // Starts watching the clip on that target.
   void Watch(GameObject* target, const std::string& clip);
+  // The watched target and clip; null when nothing is watched.
+  GameObject* Watched() const { return watching_ ? watched_.Get() : nullptr; }
+  const std::string& WatchedClip() const { return watched_clip_; }
   // Called once when the watched clip has stopped, before Finished is raised.
   virtual void OnClipStopped() {}
 

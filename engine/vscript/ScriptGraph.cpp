@@ -1,5 +1,9 @@
 #include "engine/vscript/ScriptGraph.h"
 
+#include "engine/base/StringUtil.h"
+#include "engine/vscript/GraphEventsNode.h"
+#include "engine/vscript/ScriptRuntime.h"
+
 namespace engine {
 namespace {
 
@@ -8,11 +12,15 @@ NameLookup& DefaultLookup() {
   return lookup;
 }
 
+enum GraphEventKind { kEnable, kDisable, kDestroy };
+
 }  // namespace
 
 ScriptGraph::ScriptGraph() : find_([this](const std::string& name) { return FindNamed(name); }) {}
 
 ScriptGraph::~ScriptGraph() = default;
+
+std::string ScriptGraph::GraphName() const { return ShortClassName(typeid(*this)); }
 
 void ScriptGraph::SetDefaultNameLookup(NameLookup lookup) { DefaultLookup() = std::move(lookup); }
 
@@ -28,16 +36,20 @@ GameObject* ScriptGraph::FindNamed(const std::string& name) const {
 }
 
 void ScriptGraph::HookUpScene() {
-  SubscribeSharedEvents();
-  for (BoundObjectBase* variable : bindings_) {
-    variable->Lookup(find_, registered_);
-    variable->Resync(registered_);
+  for (size_t i = 0; i <= bindings_.size(); ++i) {
+    if (static_cast<int>(i) == shared_pass_at_) SubscribeSharedEvents();
+    if (i == bindings_.size()) break;
+    bindings_[i]->Lookup(find_, registered_);
+    bindings_[i]->Resync(registered_);
   }
 }
 
 void ScriptGraph::ResyncScene() {
-  SubscribeSharedEvents();
-  for (BoundObjectBase* variable : bindings_) variable->Resync(registered_);
+  for (size_t i = 0; i <= bindings_.size(); ++i) {
+    if (static_cast<int>(i) == shared_pass_at_) SubscribeSharedEvents();
+    if (i == bindings_.size()) break;
+    bindings_[i]->Resync(registered_);
+  }
 }
 
 void ScriptGraph::SubscribeSharedEvents() {
@@ -56,6 +68,7 @@ void ScriptGraph::SetOwner(GameObject* owner) {
 
 void ScriptGraph::OnAwake() {
   for (GraphLogic* node : nodes_) node->OnAwake();
+  if (table_) table_->Resolve();
   node_events_.Subscribe();
 }
 
@@ -68,10 +81,12 @@ void ScriptGraph::OnStart() {
 void ScriptGraph::OnEnable() {
   ResyncScene();
   registered_ = true;
+  RaiseGraphEvents(kEnable);
   for (GraphLogic* node : nodes_) node->OnEnable();
 }
 
 void ScriptGraph::OnDisable() {
+  RaiseGraphEvents(kDisable);
   for (GraphLogic* node : nodes_) node->OnDisable();
   UnsubscribeScene();
   registered_ = false;
@@ -79,13 +94,166 @@ void ScriptGraph::OnDisable() {
 
 void ScriptGraph::OnUpdate() {
   SubscribeSharedEvents();
-  for (GraphLogic* node : nodes_) node->OnUpdate();
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (!managed_[i]) nodes_[i]->OnUpdate();
+  if (table_) table_->AdvanceFrame();
   for (DrivenNode* node : driven_) node->Advance();
 }
 
 void ScriptGraph::OnDestroy() {
+  RaiseGraphEvents(kDestroy);
   for (GraphLogic* node : nodes_) node->OnDestroy();
   node_events_.Unsubscribe();
+}
+
+void ScriptGraph::RaiseGraphEvents(int which) {
+  if (!table_) return;
+  for (GraphEventsNode* node : table_->GraphEvents()) {
+    if (which == kEnable) node->RaiseEnable();
+    if (which == kDisable) node->RaiseDisable();
+    if (which == kDestroy) node->RaiseDestroy();
+  }
+}
+
+GraphTable& ScriptGraph::EnsureTable() {
+  if (!table_) table_ = std::make_unique<GraphTable>(*this);
+  return *table_;
+}
+
+bool ScriptGraph::RunExternalInput(const std::string& name, const std::vector<Variant>& params) {
+  if (table_ && table_->RunExternalInput(name, params)) return true;
+  ScriptRuntime::Log(Str("Graph '", GraphName(), "' has no external input '", name, "'"),
+                     ScriptRuntime::kError);
+  return false;
+}
+
+Event<EventArgs>* ScriptGraph::ExternalOutputEvent(const std::string& name) {
+  return table_ ? table_->FindExternalOutput(name) : nullptr;
+}
+
+const Variant* ScriptGraph::VariableValue(const std::string& name) const {
+  if (!table_) return nullptr;
+  GraphTable::Variable* variable = table_->FindVariable(name);
+  return variable != nullptr ? &variable->value : nullptr;
+}
+
+bool ScriptGraph::SetVariableValue(const std::string& name, const Variant& value) {
+  if (!table_) return false;
+  GraphTable::Variable* variable = table_->FindVariable(name);
+  return variable != nullptr && table_->WriteVariable(*variable, value);
+}
+
+std::string ScriptGraph::DescribeStructure() {
+  if (!table_) return Str("graph ", GraphName(), " (not declared)\n");
+  table_->Resolve();
+  return table_->Describe();
+}
+
+void ScriptGraph::AddManaged(GraphLogic* node, ScriptGraph* nested) {
+  if (node == nullptr) return;
+  nodes_.push_back(node);
+  managed_.push_back(true);
+  if (nested != nullptr) nested_.push_back(nested);
+}
+
+BoundObjectBase* ScriptGraph::FindBindingObject(const std::string& label) {
+  GraphTable::Binding* binding = EnsureTable().FindBinding(label);
+  if (binding == nullptr) {
+    ScriptRuntime::Log(Str("Graph '", GraphName(), "': no binding '", label, "'"),
+                       ScriptRuntime::kError);
+    return nullptr;
+  }
+  return binding->object.get();
+}
+
+void ScriptGraph::AddProperty(GraphTable::Property property, const std::string& binding) {
+  GraphTable& table = EnsureTable();
+  for (size_t i = 0; i < table.Bindings().size(); ++i)
+    if (table.Bindings()[i].label == binding) property.binding = static_cast<int>(i);
+  if (property.binding < 0)
+    ScriptRuntime::Log(Str("Graph '", GraphName(), "': property '", property.label,
+                           "' names no binding '", binding, "'"),
+                       ScriptRuntime::kError);
+  table.AddProperty(std::move(property));
+}
+
+ScriptGraph::VariableDecl ScriptGraph::Var(std::string label, Variant initial) {
+  int index = EnsureTable().AddVariable(std::move(label), std::move(initial));
+  return VariableDecl(*table_, index);
+}
+
+ScriptGraph::VariableDecl& ScriptGraph::VariableDecl::Expose(std::string name) {
+  table_.VariableAt(index_).exposed = std::move(name);
+  return *this;
+}
+
+ScriptGraph::BindingDecl ScriptGraph::Bind(std::string label, std::string object_name) {
+  auto object = std::make_unique<BoundObject<>>(std::move(object_name));
+  bindings_.push_back(object.get());
+  int index = EnsureTable().AddBinding(std::move(label), std::move(object));
+  return BindingDecl(*table_, index);
+}
+
+ScriptGraph::BindingDecl ScriptGraph::BindUnnamed(std::string label) {
+  auto object = std::make_unique<BoundObject<>>();
+  bindings_.push_back(object.get());
+  int index = EnsureTable().AddBinding(std::move(label), std::move(object));
+  return BindingDecl(*table_, index);
+}
+
+ScriptGraph::BindingDecl ScriptGraph::BindShared(std::string label, BindToScriptMaster) {
+  auto object = std::make_unique<BoundObject<>>(kScriptMasterObject);
+  shared_.push_back(object.get());
+  int index = EnsureTable().AddBinding(std::move(label), std::move(object));
+  table_->BindingAt(index).shared = true;
+  return BindingDecl(*table_, index);
+}
+
+ScriptGraph::BindingDecl ScriptGraph::BindShared(std::string label, std::string object_name) {
+  auto object = std::make_unique<BoundObject<>>(std::move(object_name));
+  shared_.push_back(object.get());
+  int index = EnsureTable().AddBinding(std::move(label), std::move(object));
+  table_->BindingAt(index).shared = true;
+  return BindingDecl(*table_, index);
+}
+
+GraphTable::Binding& ScriptGraph::BindingDecl::Get() { return table_.BindingAt(index_); }
+
+ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Kind(std::string kind) {
+  Get().kind = std::move(kind);
+  return *this;
+}
+
+ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Parent(std::string parent) {
+  Get().parent = std::move(parent);
+  return *this;
+}
+
+ScriptGraph::NodeDecl& ScriptGraph::NodeDecl::Set(const std::string& socket, Variant value) {
+  table_.SetConstant(index_, socket, std::move(value));
+  return *this;
+}
+
+void ScriptGraph::Nest(std::string label, ScriptGraph& nested) {
+  EnsureTable().AddNested(std::move(label), nested);
+  AddManaged(&nested, &nested);
+}
+
+void ScriptGraph::ExternalInput(std::string label, std::string name,
+                                std::vector<std::string> params) {
+  EnsureTable().AddExternalInput(std::move(label), std::move(name), std::move(params));
+}
+
+void ScriptGraph::ExternalOutput(std::string label, std::string name) {
+  EnsureTable().AddExternalOutput(std::move(label), std::move(name));
+}
+
+void ScriptGraph::Link(std::string from, std::string to) {
+  EnsureTable().AddLink(std::move(from), std::move(to));
+}
+
+void ScriptGraph::UpdateOrder(std::vector<std::string> labels) {
+  EnsureTable().SetUpdateOrder(std::move(labels));
 }
 
 }  // namespace engine

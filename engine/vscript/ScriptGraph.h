@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -8,6 +11,9 @@
 #include "engine/vscript/DrivenNode.h"
 #include "engine/vscript/GraphLogic.h"
 #include "engine/vscript/GraphSubscriptions.h"
+#include "engine/vscript/GraphTable.h"
+#include "engine/vscript/MethodStepNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 
@@ -16,17 +22,40 @@ namespace engine {
 //
 //   OnAwake    nodes' OnAwake, then the node-event handlers are added
 //   OnStart    HookUpScene, registered, nodes' OnStart
-//   OnEnable   ResyncScene, registered, nodes' OnEnable
-//   OnDisable  nodes' OnDisable, UnsubscribeScene, not registered
+//   OnEnable   ResyncScene, registered, "Graph Events" enable, nodes' OnEnable
+//   OnDisable  "Graph Events" disable, nodes' OnDisable, UnsubscribeScene, not registered
 //   OnUpdate   SubscribeSharedEvents, nodes' OnUpdate, then every running driven node advances
-//   OnDestroy  nodes' OnDestroy, then the node-event handlers are removed
+//   OnDestroy  "Graph Events" destroy, nodes' OnDestroy, then the node-event handlers go
 //
-// "Nodes" are the node objects and nested graphs given to AddNode, in node order; SetOwner
-// passes the owner on in the same order.
+// "Nodes" are the node objects and nested graphs given to AddNode or declared, in node order;
+// SetOwner passes the owner on in the same order.
+//
+// A graph is best declared as data (see GraphTable for the link syntax):
+//
+//   Lever() {
+//     Var("V001", false).Expose("leverPulled");
+//     Bind("O001", "Lever").Events<PuzzleItemSolvedEvent>();
+//     Node<WaitNode>("N001").Set("Duration", 2.0f);
+//     Node<SetBoolNode>("N002");
+//     Link("O001.OnSolved", "N001.In");
+//     Link("N001.After Delay", "N002.Set True");
+//     Link("N002.Target", "V001");
+//   }
+//
+// Its relays follow one contract: linked values are copied in (a binding after its
+// change-detected copy; list sockets grow, never shrink), the input runs, value outputs are
+// copied out, a driven node is marked running, then every linked output flag is read and the
+// set ones are followed in socket order, each link's chain to its end before the next. Per
+// frame: polled nodes and nested graphs in declaration order, then running driven nodes (each
+// flag read at its turn), unless the graph gives its own order. An exception inside a chain is
+// logged and ends that chain only; the raiser goes on.
 class ScriptGraph : public GraphLogic {
  public:
   ScriptGraph();
   ~ScriptGraph() override;
+
+  // The graph's class name, for log lines.
+  std::string GraphName() const;
 
   // The named-object lookup of every graph that was not given one (the game controller's).
   // Without either, GameObject::Find.
@@ -59,12 +88,149 @@ class ScriptGraph : public GraphLogic {
 
   static void RegisterType(TypeBuilder<ScriptGraph>& t) { t.Base<GraphLogic>(); }
 
+  // The declaration, or null for a graph written only by hand.
+  GraphTable* Table() const { return table_.get(); }
+  GraphTable& EnsureTable();
+  // Runs the chain of an external input (parameters in declared order); false (logged) when
+  // the graph has no such input.
+  bool RunExternalInput(const std::string& name, const std::vector<Variant>& params = {});
+  // The event of an external output; null when there is none.
+  Event<EventArgs>* ExternalOutputEvent(const std::string& name);
+  // Node objects by label, for tests and tools.
+  template <class N>
+  N* NodeAs(const std::string& label) const {
+    return table_ ? dynamic_cast<N*>(table_->FindNode(label)) : nullptr;
+  }
+  // A variable by label or exposed name; null when there is none.
+  const Variant* VariableValue(const std::string& name) const;
+  bool SetVariableValue(const std::string& name, const Variant& value);
+  // Nodes by class, bindings, variables, links and subscriptions; declared graphs only.
+  std::string DescribeStructure();
+
+  // Handles returned by the declarations.
+  class VariableDecl {
+   public:
+    VariableDecl(GraphTable& table, int index) : table_(table), index_(index) {}
+    // Exposed on the component (and kept by a state saver placed beside it).
+    VariableDecl& Expose(std::string name);
+
+   private:
+    GraphTable& table_;
+    int index_;
+  };
+  class BindingDecl {
+   public:
+    BindingDecl(GraphTable& table, int index) : table_(table), index_(index) {}
+    // The graph hears every event of C on the bound object, in C's event order; an event
+    // component is added when missing, a game component never is.
+    template <class C>
+    BindingDecl& Events() {
+      GraphTable::Binding& b = Get();
+      b.events = &AdapterFor<C>();
+      if (b.kind.empty()) b.kind = b.events->ClassName();
+      return *this;
+    }
+    // The component kind the object carries (for skeleton scenes).
+    BindingDecl& Kind(std::string kind);
+    // The parent object's name (for skeleton scenes).
+    BindingDecl& Parent(std::string parent);
+
+   private:
+    GraphTable::Binding& Get();
+    GraphTable& table_;
+    int index_;
+  };
+  class NodeDecl {
+   public:
+    NodeDecl(GraphTable& table, int index) : table_(table), index_(index) {}
+    // A constant socket value.
+    NodeDecl& Set(const std::string& socket, Variant value);
+
+   private:
+    GraphTable& table_;
+    int index_;
+  };
+
  protected:
+  // Declarations, called from the graph's constructor, in the Part's orders.
+  VariableDecl Var(std::string label, Variant initial);
+  // A binding looked up by literal name at Start.
+  BindingDecl Bind(std::string label, std::string object_name);
+  // A binding that only relays write (an object a node found, the current face).
+  BindingDecl BindUnnamed(std::string label);
+  // A shared event source, looked up again every frame while missing: the script master, or an
+  // object by name.
+  BindingDecl BindShared(std::string label, BindToScriptMaster);
+  BindingDecl BindShared(std::string label, std::string object_name);
+  // Where the shared-event pass stands among the bindings declared so far (default: first).
+  void SharedEventsHere() { shared_pass_at_ = static_cast<int>(bindings_.size()); }
+  template <class N>
+  NodeDecl Node(std::string label) {
+    const NodeAdapterBase& adapter = AdapterFor<N>();
+    std::unique_ptr<GraphLogic> node = adapter.Create();
+    GraphLogic* object = node.get();
+    int index = EnsureTable().AddNode(std::move(label), adapter, std::move(node));
+    AddManaged(object, nullptr);
+    return NodeDecl(*table_, index);
+  }
+  // A method step: calls `call` on the binding's C. A missing component skips the call (the
+  // result keeps its last value) and the chain goes on; a missing object logs an error and ends
+  // only that chain. Outputs "Out" and "Result"; arguments are sockets declared with Set.
+  template <class C, class F>
+  NodeDecl Method(std::string label, const std::string& binding, F call) {
+    auto step = std::make_unique<MethodStepNode>(
+        GraphName(), label, FindBindingObject(binding), binding, &BoundObjectBase::FindComponent<C>,
+        [call](Component& c, const SocketValues& s) -> Variant {
+          if constexpr (std::is_void_v<decltype(call(static_cast<C&>(c), s))>) {
+            call(static_cast<C&>(c), s);
+            return Variant();
+          } else {
+            return Variant(call(static_cast<C&>(c), s));
+          }
+        });
+    GraphLogic* object = step.get();
+    int index =
+        EnsureTable().AddNode(std::move(label), AdapterFor<MethodStepNode>(), std::move(step));
+    AddManaged(object, nullptr);
+    return NodeDecl(*table_, index);
+  }
+  // A property of the binding's C, read and written as a value ("P001"): a read gives the
+  // type's default when the object or the component is missing; a write is skipped then.
+  template <class C, class T>
+  void Property(std::string label, const std::string& binding, T (C::*get)() const,
+                void (C::*set)(T)) {
+    GraphTable::Property property;
+    property.label = std::move(label);
+    property.fallback = Variant(std::remove_cvref_t<T>{});
+    property.get = [get](GameObject* object, Variant& out) {
+      C* c = object != nullptr ? object->GetComponent<C>() : nullptr;
+      if (c == nullptr) return false;
+      out = Variant((c->*get)());
+      return true;
+    };
+    if (set != nullptr) {
+      property.set = [set](GameObject* object, const Variant& value) {
+        if (C* c = object != nullptr ? object->GetComponent<C>() : nullptr)
+          (c->*set)(value.Get<std::remove_cvref_t<T>>());
+      };
+    }
+    AddProperty(std::move(property), binding);
+  }
+  // A graph nested in this one, held by the graph, at its place in node order.
+  void Nest(std::string label, ScriptGraph& nested);
+  // This graph's external sockets.
+  void ExternalInput(std::string label, std::string name, std::vector<std::string> params = {});
+  void ExternalOutput(std::string label, std::string name);
+  void Link(std::string from, std::string to);
+  // The graph's own per-frame order of polled nodes, nested graphs and driven nodes.
+  void UpdateOrder(std::vector<std::string> labels);
+
   // Declarations, called from the graph's constructor. The pieces are members of the graph.
   template <class N>
   N& AddNode(N& node) {
     static_assert(std::is_base_of_v<GraphLogic, N>);
     nodes_.push_back(&node);
+    managed_.push_back(false);
     if constexpr (std::is_base_of_v<ScriptGraph, N>) nested_.push_back(&node);
     return node;
   }
@@ -80,7 +246,14 @@ class ScriptGraph : public GraphLogic {
   }
 
  private:
+  friend class GraphTable;
+  void AddManaged(GraphLogic* node, ScriptGraph* nested);
+  BoundObjectBase* FindBindingObject(const std::string& label);
+  void AddProperty(GraphTable::Property property, const std::string& binding);
+  void RaiseGraphEvents(int which);
+
   std::vector<GraphLogic*> nodes_;
+  std::vector<bool> managed_;  // declared pieces: the table advances them, not OnUpdate
   std::vector<ScriptGraph*> nested_;
   std::vector<BoundObjectBase*> bindings_;
   std::vector<BoundObjectBase*> shared_;
@@ -88,6 +261,8 @@ class ScriptGraph : public GraphLogic {
   GraphSubscriptions node_events_;
   NameLookup lookup_;
   NameLookup find_;  // FindNamed, made once for the binding passes
+  std::unique_ptr<GraphTable> table_;
+  int shared_pass_at_ = 0;
   bool registered_ = false;
 };
 

@@ -6,8 +6,12 @@
 namespace engine {
 
 void ScriptRuntime::Log(std::string_view message, int level) {
-  if (level < kInfo || level > kError) return;
-  ::engine::Log::Write(static_cast<LogLevel>(level), Str(kLogTag, message));
+  if (level == kNothing) return;
+  // Levels outside the known ones log as information.
+  LogLevel as = level == kWarning ? LogLevel::kWarning
+                : level == kError ? LogLevel::kError
+                                  : LogLevel::kInfo;
+  ::engine::Log::Write(as, Str(kLogTag, message));
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class ScriptRuntime {
   static std::string_view Version() { return kVersion; }
 
   // Writes the tagged message to the engine log at information, warning or error level for 0, 1
-  // or 2; any other level writes nothing.
+  // or 2; 3 writes nothing; any other level writes information.
   static void Log(std::string_view message, int level);
 };
 

@@ -13,7 +13,8 @@ TEST(ScriptRuntimeTest, LogLevelsMapToTheEngineLogWithTheRuntimeTag) {
     int info, warning, error;
   };
   const Case cases[] = {
-      {0, 1, 0, 0}, {1, 0, 1, 0}, {2, 0, 0, 1}, {3, 0, 0, 0}, {-1, 0, 0, 0}, {7, 0, 0, 0},
+      {0, 1, 0, 0},  {1, 0, 1, 0}, {2, 0, 0, 1}, {3, 0, 0, 0},
+      {-1, 1, 0, 0}, {4, 1, 0, 0}, {7, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

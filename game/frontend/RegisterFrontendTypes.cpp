@@ -9,12 +9,14 @@
 #include "game/frontend/LocalizeTexture.h"
 #include "game/frontend/LocalizedLabel.h"
 #include "game/frontend/LocalizedSprite.h"
+#include "game/frontend/NewsBanner.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
 #include "game/frontend/PauseHomePanel.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
 #include "game/frontend/RemoteTextOverrides.h"
+#include "game/frontend/ScreenshotCapture.h"
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/frontend/StaggeredReveal.h"
 #include "game/frontend/UiSoundTrigger.h"
@@ -36,7 +38,9 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<DelayedCanvasFadeIn>("DelayedCanvasFadeIn");
   registry.Register<UiSoundTrigger>("UiSoundTrigger");
   registry.Register<NoteConsole>("NoteConsole");
+  registry.Register<NewsBanner>("NewsBanner");
   registry.Register<StaggeredReveal>("StaggeredReveal");
+  registry.Register<ScreenshotCapture>("ScreenshotCapture");
   registry.Register<RemoteTextLoader>("RemoteTextLoader");
   registry.Register<SignedRemoteTextLoader>("SignedRemoteTextLoader");
   registry.Register<RemoteTextOverrides>("RemoteTextOverrides");

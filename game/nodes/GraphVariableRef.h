@@ -15,7 +15,10 @@ struct GraphVariableRef {
   engine::Ref<engine::GraphLogic> owner;
   std::string path;                          // the nested graph's member name, or the root's
   const engine::FieldInfo* field = nullptr;  // in the type registry, which outlives it
+  std::string declared;                      // or the exposed name of a declared graph's variable
   int kind = kBool;
+
+  const std::string& Name() const { return field != nullptr ? field->name : declared; }
 };
 
 }  // namespace cindral

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/vscript/ScriptGraph.h"
+
 namespace cindral {
 
 namespace {
@@ -44,6 +46,11 @@ std::vector<std::pair<std::string, engine::GraphLogic*>> NestedGraphRegistry::Ne
     if (it != table.by_type.end()) entries = it->second;
   }
   std::vector<std::pair<std::string, engine::GraphLogic*>> nested;
+  // A declared graph names its nested graphs itself.
+  if (auto* graph = dynamic_cast<engine::ScriptGraph*>(&owner); graph && graph->Table()) {
+    for (const engine::GraphTable::Nested& declared : graph->Table()->NestedGraphs())
+      nested.emplace_back(declared.label, declared.graph);
+  }
   for (const Entry& entry : entries)
     if (engine::GraphLogic* graph = entry.get(owner)) nested.emplace_back(entry.name, graph);
   return nested;

@@ -34,8 +34,8 @@ class NestedGraphRegistry {
   }
   static void Declare(std::type_index owner_type, std::string name, Accessor get);
 
-  // The nested graphs declared by the owner's own class, in declaration order (null ones left
-  // out).
+  // The nested graphs a declared graph holds (by label), then those declared here for the
+  // owner's own class, in declaration order (null ones left out).
   static std::vector<std::pair<std::string, engine::GraphLogic*>> NestedOf(
       engine::GraphLogic& owner);
 };

@@ -6,6 +6,7 @@
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Object.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/ScriptGraph.h"
 
 namespace cindral {
 
@@ -38,10 +39,27 @@ struct SavedGraphVariable {
     return saved;
   }
 
+  // The current value of a declared graph's exposed variable.
+  static SavedGraphVariable FromDeclared(const std::string& name, const engine::Variant& value,
+                                         std::string key) {
+    SavedGraphVariable saved;
+    saved.Key = std::move(key);
+    saved.FieldName = name;
+    engine::FieldTraits<T>::FromVariant(value, saved.Value);
+    return saved;
+  }
+
   // Writes the value back when the key is this record's and the target still declares a
   // variable of that name and of exactly type T; false (silently) otherwise.
   bool Apply(engine::Object& target, const std::string& key) const {
     if (key != Key) return false;
+    if (auto* graph = dynamic_cast<engine::ScriptGraph*>(&target); graph && graph->Table()) {
+      const engine::Variant* current = graph->VariableValue(FieldName);
+      if (current != nullptr) {
+        if (current->GetKind() != engine::FieldTraits<T>::ToVariant(Value).GetKind()) return false;
+        return graph->SetVariableValue(FieldName, engine::FieldTraits<T>::ToVariant(Value));
+      }
+    }
     const engine::FieldInfo* field = FindOwnVariable(target, FieldName);
     if (field == nullptr || field->type.cpp_type != std::type_index(typeid(T))) return false;
     return field->set(target, engine::FieldTraits<T>::ToVariant(Value));

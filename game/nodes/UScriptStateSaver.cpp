@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
 #include "game/nodes/NestedGraphRegistry.h"
 
 namespace cindral {
@@ -49,6 +50,23 @@ engine::GraphLogic* UScriptStateSaver::FindGraphLogic() const {
 void UScriptStateSaver::CollectVariables(engine::GraphLogic* owner, const std::string& path,
                                          std::vector<GraphVariableRef>& variables) {
   if (owner == nullptr) return;
+  // A declared graph: its exposed bool, int and text variables, in declaration order.
+  if (auto* graph = dynamic_cast<engine::ScriptGraph*>(owner); graph && graph->Table()) {
+    for (const engine::GraphTable::Variable& declared : graph->Table()->Variables()) {
+      if (declared.exposed.empty()) continue;
+      int kind = declared.kind == engine::Variant::Kind::kBool     ? GraphVariableRef::kBool
+                 : declared.kind == engine::Variant::Kind::kInt    ? GraphVariableRef::kInt
+                 : declared.kind == engine::Variant::Kind::kString ? GraphVariableRef::kText
+                                                                   : -1;
+      if (kind < 0) continue;
+      GraphVariableRef variable;
+      variable.owner = owner;
+      variable.path = path;
+      variable.declared = declared.exposed;
+      variable.kind = kind;
+      variables.push_back(std::move(variable));
+    }
+  }
   if (const engine::TypeInfo* type = owner->Type()) {
     for (const engine::FieldInfo& field : type->OwnFields()) {
       if (!field.IsSerialized()) continue;
@@ -76,7 +94,11 @@ void UScriptStateSaver::SaveState(SavedState& state) {
   Collect();
   for (const GraphVariableRef& variable : variables_) {
     engine::GraphLogic* owner = variable.owner.Get();
-    if (owner == nullptr || variable.field == nullptr) continue;
+    if (owner == nullptr) continue;
+    if (variable.field == nullptr) {
+      SaveDeclared(variable, *owner, *record);
+      continue;
+    }
     switch (variable.kind) {
       case GraphVariableRef::kBool:
         record->bools.push_back(
@@ -91,6 +113,28 @@ void UScriptStateSaver::SaveState(SavedState& state) {
             SavedGraphVariable<std::string>::Create(*variable.field, *owner, variable.path));
         break;
     }
+  }
+}
+
+void UScriptStateSaver::SaveDeclared(const GraphVariableRef& variable, engine::GraphLogic& owner,
+                                     UScriptStateSaverState& record) {
+  auto* graph = dynamic_cast<engine::ScriptGraph*>(&owner);
+  const engine::Variant* value =
+      graph != nullptr ? graph->VariableValue(variable.declared) : nullptr;
+  if (value == nullptr) return;
+  switch (variable.kind) {
+    case GraphVariableRef::kBool:
+      record.bools.push_back(
+          SavedGraphVariable<bool>::FromDeclared(variable.declared, *value, variable.path));
+      break;
+    case GraphVariableRef::kInt:
+      record.ints.push_back(
+          SavedGraphVariable<int>::FromDeclared(variable.declared, *value, variable.path));
+      break;
+    case GraphVariableRef::kText:
+      record.texts.push_back(
+          SavedGraphVariable<std::string>::FromDeclared(variable.declared, *value, variable.path));
+      break;
   }
 }
 

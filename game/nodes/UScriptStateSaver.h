@@ -13,9 +13,10 @@
 namespace cindral {
 
 // Keeps the plain variables of its object's script graph, nested graphs included, across a
-// reload (menu "Common/Savers/uScript State Saver"). A graph's variables are the public bool,
-// int and text fields its own class registers (floats and objects are not kept); its nested
-// graphs are those its class declares with NestedGraphRegistry, reached by member name.
+// reload (menu "Common/Savers/uScript State Saver"). A declared graph's variables are its
+// exposed bool, int and text variables, its nested graphs those it declares (by label); a graph
+// written by hand keeps the public bool, int and text fields its own class registers and the
+// nested graphs its class declares with NestedGraphRegistry. Floats and objects are not kept.
 //
 // The variables are collected once, at start or at the first save or load before it; graphs
 // nested later are not saved. After a load, On UScript Load is raised.
@@ -51,6 +52,8 @@ class UScriptStateSaver : public SaveableBehaviour {
 
  private:
   void Collect();
+  static void SaveDeclared(const GraphVariableRef& variable, engine::GraphLogic& owner,
+                           UScriptStateSaverState& record);
 
   std::vector<GraphVariableRef> variables_;
   engine::Ref<engine::GraphLogic> graph_logic_;

@@ -121,7 +121,7 @@ class UScriptStateSaverTest : public testing::SaveTest {
 TEST_F(UScriptStateSaverTest, CollectsOwnBoolIntAndTextVariablesThenNestedGraphs) {
   std::vector<std::string> collected;
   for (const GraphVariableRef& v : saver_->Variables())
-    collected.push_back(v.path + "." + v.field->name);
+    collected.push_back(v.path + "." + v.Name());
   EXPECT_EQ(collected, (std::vector<std::string>{"<root>.doorOpen", "<root>.code", "<root>.note",
                                                  "inner.opened", "inner.turns", "middle.label",
                                                  "inner.opened", "inner.turns"}));
@@ -194,6 +194,70 @@ TEST_F(UScriptStateSaverTest, ALoadBeforeStartStillFindsTheGraph) {
   record.ints.push_back({std::string(UScriptStateSaver::kRootPath), "code", 8});
   saver->LoadState(record, 1);  // restored with its scene, before its first frame
   EXPECT_EQ(graph.code, 8);
+}
+
+// Declared graphs: the saver keeps their exposed bool, int and text variables, nested ones
+// under their labels.
+class DeclaredInner : public engine::ScriptGraph {
+ public:
+  DeclaredInner() {
+    Var("V001", false).Expose("bellRung");
+    Var("V002", 0);  // not exposed
+  }
+};
+
+class DeclaredRoom : public engine::ScriptGraph {
+ public:
+  DeclaredRoom() {
+    Var("V001", false).Expose("lidOpen");
+    Var("V002", 0).Expose("code");
+    Var("V003", std::string()).Expose("note");
+    Var("V004", 1.0f).Expose("speed");  // floats are not kept
+    Nest("G001", inner);
+  }
+  DeclaredInner inner;
+};
+
+class DeclaredRoomComponent : public engine::GraphComponent {
+ public:
+  DeclaredRoomComponent() : engine::GraphComponent(std::make_unique<DeclaredRoom>()) {}
+  DeclaredRoom& Graph() { return *LogicAs<DeclaredRoom>(); }
+  static void RegisterType(engine::TypeBuilder<DeclaredRoomComponent>& t) {
+    t.Base<engine::GraphComponent>();
+  }
+};
+
+TEST_F(UScriptStateSaverTest, DeclaredGraphsKeepTheirExposedVariables) {
+  engine::TypeRegistry::Global().Register<DeclaredRoomComponent>("SaverTestDeclaredRoom");
+  GameObject* study = GameObject::CreateIn(scene_, "Study");
+  auto* component = study->AddComponent<DeclaredRoomComponent>();
+  auto* saver = study->AddComponent<UScriptStateSaver>();
+  Step();
+  std::vector<std::string> collected;
+  for (const GraphVariableRef& v : saver->Variables()) collected.push_back(v.path + "." + v.Name());
+  EXPECT_EQ(collected, (std::vector<std::string>{"<root>.lidOpen", "<root>.code", "<root>.note",
+                                                 "G001.bellRung"}));
+
+  component->SetVariable("lidOpen", true);
+  component->SetVariable("code", 31);
+  component->SetVariable("note", "drawer");
+  component->SetVariable("speed", 2.0f);
+  component->Graph().inner.SetVariableValue("bellRung", true);
+  component->Graph().inner.SetVariableValue("V002", 5);
+  RoundTrip([&] {
+    component->SetVariable("lidOpen", false);
+    component->SetVariable("code", 0);
+    component->SetVariable("note", "");
+    component->SetVariable("speed", 3.0f);
+    component->Graph().inner.SetVariableValue("bellRung", false);
+    component->Graph().inner.SetVariableValue("V002", 6);
+  });
+  EXPECT_EQ(component->GetVariable("lidOpen"), engine::Variant(true));
+  EXPECT_EQ(component->GetVariable("code"), engine::Variant(31));
+  EXPECT_EQ(component->GetVariable("note"), engine::Variant("drawer"));
+  EXPECT_EQ(component->GetVariable("speed"), engine::Variant(3.0f));
+  EXPECT_EQ(*component->Graph().inner.VariableValue("bellRung"), engine::Variant(true));
+  EXPECT_EQ(*component->Graph().inner.VariableValue("V002"), engine::Variant(6));
 }
 
 TEST(SavedGraphVariableTest, AppliesOnlyUnderItsKey) {

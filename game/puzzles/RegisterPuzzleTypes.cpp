@@ -2,6 +2,7 @@
 
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
+#include "game/puzzles/PuzzleItemBells.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemCollidingRotateBetweenPointsTweaked.h"
 #include "game/puzzles/PuzzleItemCombo.h"
@@ -9,6 +10,7 @@
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemGlowHold.h"
+#include "game/puzzles/PuzzleItemGlyphDial.h"
 #include "game/puzzles/PuzzleItemHandle.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
@@ -62,6 +64,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   // The colours the colliding lid flashes.
   registry.Register<MaterialValueAnimator>("MaterialValueAnimator");
   registry.Register<PuzzleItemActivatorCombo>("PuzzleItemActivatorCombo");
+  registry.Register<PuzzleItemBells>("PuzzleItemBells");
   registry.Register<PuzzleItemButton>("PuzzleItemButton");
   registry.Register<PuzzleItemEnterSubLevel>("PuzzleItemEnterSubLevel");
   registry.Register<PuzzleItemCollidingRotateBetweenPointsTweaked>(
@@ -70,6 +73,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
+  registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");

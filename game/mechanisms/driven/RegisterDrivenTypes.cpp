@@ -15,12 +15,15 @@
 #include "game/mechanisms/driven/DrivenRotationSpeedClamped.h"
 #include "game/mechanisms/driven/DrivenSegmentRelay.h"
 #include "game/mechanisms/driven/DrivenSegmentRelayBetweenPoints.h"
+#include "game/mechanisms/driven/EmptyFX.h"
+#include "game/mechanisms/driven/LeverDrivenAnimation.h"
 #include "game/mechanisms/driven/LocalPositionMover.h"
 #include "game/mechanisms/driven/RotationDrivenAnimation.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationOnChange.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/RotationDrivenMaterial.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
+#include "game/mechanisms/driven/SteamRumble.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimation.h"
 #include "game/mechanisms/driven/TranslationDrivenAnimationPlayable.h"
 #include "game/mechanisms/driven/TranslationDrivenAudio.h"
@@ -39,6 +42,7 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<DrivenCogState>("DrivenCogState");
   SavedStateRegistry::Global().Register<CogSliderState>("CogSliderState");
   SavedStateRegistry::Global().Register<CogReceiverState>("CogReceiverState");
+  SavedStateRegistry::Global().Register<LeverDrivenAnimationState>("LeverDrivenAnimationState");
 
   registry.Register<RotationDrivenAnimation>("RotationDrivenAnimation");
   registry.Register<RotationDrivenAnimationOnChange>("RotationDrivenAnimationOnChange");
@@ -69,6 +73,10 @@ void RegisterDrivenTypes(engine::TypeRegistry& registry) {
   registry.Register<CogMotor>("CogMotor");
   registry.Register<CogReceiver>("CogReceiver");
   registry.Register<CogReceiverEvent>("CogReceiverEvent");
+  registry.Register<LeverDrivenAnimation>("LeverDrivenAnimation");
+  registry.Register<EmptyFX>("EmptyFX");
+  SavedStateRegistry::Global().Register<SteamRumbleState>("SteamRumbleState");
+  registry.Register<SteamRumble>("SteamRumble");
 
   // The rotation watchers and other scene mechanisms that read or drive these parts.
   RegisterMechanismSceneTypes(registry);

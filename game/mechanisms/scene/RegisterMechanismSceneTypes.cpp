@@ -6,6 +6,9 @@
 #include "game/mechanisms/scene/ChainParticle.h"
 #include "game/mechanisms/scene/CircleMover.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
+#include "game/mechanisms/scene/RandomClipPlayer.h"
+#include "game/mechanisms/scene/RandomIntervalAudio.h"
+#include "game/mechanisms/scene/RandomToggler.h"
 #include "game/mechanisms/scene/RealTimeClock.h"
 #include "game/mechanisms/scene/RotatableOccupancyLock.h"
 #include "game/mechanisms/scene/RotationAudio.h"
@@ -36,6 +39,10 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<CircleMover>("CircleMover");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
+  registry.Register<RandomIntervalAudio>("RandomIntervalAudio");
+  SavedStateRegistry::Global().Register<RandomClipPlayerState>("RandomClipPlayerState");
+  registry.Register<RandomClipPlayer>("RandomClipPlayer");
+  registry.Register<RandomToggler>("RandomToggler");
   registry.Register<RealTimeClock>("RealTimeClock");
   registry.Register<ChainParticle>("ChainParticle");
   registry.Register<ChainLink>("ChainLink");

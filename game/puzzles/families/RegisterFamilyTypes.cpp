@@ -9,6 +9,7 @@
 #include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
+#include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPointsWithSpring.h"
@@ -25,6 +26,7 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -36,6 +38,9 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -47,6 +52,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemRotateSegmentsWithLimitsState>(
       "PuzzleItemRotateSegmentsWithLimitsState");
   records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
+  records.Register<FlintMultiSparkState>("FlintMultiSparkState");
   records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
   records.Register<NotchedSliderState>("NotchedSliderState");
   records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
@@ -64,6 +70,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemFreeRotateBetweenPointsWithSpring");
   registry.Register<PuzzleItemFreeRotateWithSolution>("PuzzleItemFreeRotateWithSolution");
   registry.Register<PuzzleItemFreeRotateWithSound>("PuzzleItemFreeRotateWithSound");
+  registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
   registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
@@ -76,11 +83,17 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
+  registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
   registry.Register<PuzzleItemRotateButton>("PuzzleItemRotateButton");
   registry.Register<PuzzleItemRotateCogButton>("PuzzleItemRotateCogButton");
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
+  // The steam machines fed by valve handles.
+  registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
+  records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");
   registry.Register<PuzzleItemMultiNotchedSlider>("PuzzleItemMultiNotchedSlider");

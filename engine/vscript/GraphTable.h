@@ -1,0 +1,208 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Variant.h"
+#include "engine/vscript/BoundObject.h"
+#include "engine/vscript/NodeAdapter.h"
+#include "engine/vscript/SocketValues.h"
+
+namespace engine {
+
+class GraphEventsNode;
+class ScriptGraph;
+
+// The declaration of a graph as data, and the relays and handlers made from it: variables,
+// bindings, nodes with their sockets, method and property steps, nested graphs, external
+// sockets and the links between them. Links name their ends as "Label" or "Label.Socket":
+//
+//   "V001"             a variable, a binding or a property (a value)
+//   "N003.A"           an input socket (a value goes in)
+//   "N003.In"          an input operation (a chain goes on there)
+//   "N003.True"        an output flag, "N004.Finished" an event, "N005.Result" a value output
+//   "O002.OnSolved"    an event of a binding's component, "O009.Text" a value its event carries
+//   "G001.Begin"       a nested graph's external input; "G001.External_1" its external output
+//   "X001"             this graph's external input (as a source) or output (as a target)
+//
+// Declaration errors (an unknown label or socket) are logged when the graph is resolved and the
+// link is left out; the graph still runs.
+class GraphTable {
+ public:
+  // Where a value is read from or written to.
+  struct ValueRef {
+    enum Kind : uint8_t { kNone, kVariable, kBinding, kProperty, kNodeValue, kConstant };
+    Kind kind = kNone;
+    int index = -1;
+    int sub = -1;
+  };
+  // Where a chain goes on.
+  struct Target {
+    enum Kind : uint8_t { kInput, kExternalOutput, kNestedInput };
+    Kind kind = kInput;
+    int index = -1;
+    int sub = -1;
+  };
+
+  struct Variable {
+    std::string label;
+    std::string exposed;  // the name the component and the saver know it by; empty if hidden
+    Variant value;
+    Variant::Kind kind = Variant::Kind::kNull;
+  };
+  struct Binding {
+    std::string label;
+    std::unique_ptr<BoundObject<>> object;
+    const NodeAdapterBase* events = nullptr;  // the component whose events the graph hears
+    std::string kind;                         // the component kind, for skeleton scenes
+    std::string parent;                       // the parent object's name, for skeleton scenes
+    bool shared = false;
+  };
+  struct Property {
+    std::string label;
+    int binding = -1;
+    Variant fallback;  // read when the object or its component is missing
+    std::function<bool(GameObject* object, Variant& out)> get;
+    std::function<void(GameObject* object, const Variant& value)> set;
+  };
+  struct Feed {
+    int socket = -1;
+    int element = -1;  // the list element, or -1 for a whole socket
+    ValueRef source;
+  };
+  struct Node {
+    std::string label;
+    const NodeAdapterBase* adapter = nullptr;
+    std::unique_ptr<NodeAdapterBase> own_adapter;  // method steps
+    std::unique_ptr<GraphLogic> owned;
+    GraphLogic* object = nullptr;
+    SocketValues sockets;
+    std::vector<std::string> extra_sockets;  // for adapters with open sockets
+    std::vector<Feed> feeds;
+    std::vector<std::vector<Target>> output_links;   // per output flag
+    std::vector<int> linked_outputs;                 // outputs with links, in socket order
+    std::vector<std::vector<ValueRef>> value_links;  // per value output
+    std::vector<int> event_routes;                   // per event, or -1
+    bool driven = false;
+    int constant_count = 0;
+  };
+  struct Nested {
+    std::string label;
+    ScriptGraph* graph = nullptr;
+  };
+  struct Route {
+    std::string label;  // "O002.OnSolved", for log lines and dumps
+    std::vector<std::pair<int, ValueRef>> arg_links;
+    std::vector<Target> targets;
+  };
+  struct ExternalInput {
+    std::string label;
+    std::string name;
+    std::vector<std::string> params;
+    int route = -1;
+  };
+  struct ExternalOutput {
+    std::string label;
+    std::string name;
+    std::unique_ptr<Event<EventArgs>> event;
+  };
+  struct FrameStep {
+    enum Kind : uint8_t { kPolled, kDriven, kNested };
+    Kind kind = kPolled;
+    int index = -1;
+  };
+
+  explicit GraphTable(ScriptGraph& graph);
+  ~GraphTable();
+  GraphTable(const GraphTable&) = delete;
+  GraphTable& operator=(const GraphTable&) = delete;
+
+  // Declaration (the graph's constructor).
+  int AddVariable(std::string label, Variant initial);
+  int AddBinding(std::string label, std::unique_ptr<BoundObject<>> object);
+  int AddNode(std::string label, const NodeAdapterBase& adapter, std::unique_ptr<GraphLogic> node,
+              std::unique_ptr<NodeAdapterBase> own_adapter = nullptr);
+  void SetConstant(int node, const std::string& socket, Variant value);
+  int AddProperty(Property property);
+  int AddNested(std::string label, ScriptGraph& graph);
+  int AddExternalInput(std::string label, std::string name, std::vector<std::string> params);
+  int AddExternalOutput(std::string label, std::string name);
+  void AddLink(std::string from, std::string to);
+  void SetUpdateOrder(std::vector<std::string> labels) { update_order_ = std::move(labels); }
+
+  // Turns the links into routes and hooks; once, at Awake.
+  void Resolve();
+  bool IsResolved() const { return resolved_; }
+
+  // Runtime.
+  void RunRoute(int route, Object* sender, const std::vector<Variant>& args);
+  void RunInput(int node, int input);
+  // The same by label and input name (tests and tools); false when there is none.
+  bool RunInput(const std::string& node, const std::string& input);
+  // Polled nodes, nested graphs and driven nodes of one frame, in update order.
+  void AdvanceFrame();
+  // Runs an external input's chain, with its parameters; false when there is no such input.
+  bool RunExternalInput(const std::string& name, const std::vector<Variant>& params);
+  Event<EventArgs>* FindExternalOutput(const std::string& name);
+
+  // Lookups for tests, components and the state saver.
+  const std::vector<Variable>& Variables() const { return variables_; }
+  const std::vector<Binding>& Bindings() const { return bindings_; }
+  const std::vector<Node>& Nodes() const { return nodes_; }
+  const std::vector<Nested>& NestedGraphs() const { return nested_; }
+  const std::vector<GraphEventsNode*>& GraphEvents() const { return graph_events_; }
+  Variable& VariableAt(int index) { return variables_[static_cast<size_t>(index)]; }
+  Binding& BindingAt(int index) { return bindings_[static_cast<size_t>(index)]; }
+  Variable* FindVariable(const std::string& label_or_exposed);
+  Binding* FindBinding(const std::string& label);
+  GraphLogic* FindNode(const std::string& label) const;
+  // Writes a variable, converted to its declared type; false when there is none.
+  bool WriteVariable(Variable& variable, const Variant& value);
+  bool IsDriven(const std::string& label) const;
+
+  // Nodes by class, bindings with their events, variables, links and subscriptions.
+  std::string Describe() const;
+
+ private:
+  struct LabelRef {
+    enum Kind : uint8_t { kNone, kVariable, kBinding, kProperty, kNode, kNested, kInput, kOutput };
+    Kind kind = kNone;
+    int index = -1;
+  };
+  LabelRef FindLabel(const std::string& label) const;
+  void ResolveLink(const std::string& from, const std::string& to);
+  bool ResolveTarget(const std::string& to, Target& target);
+  bool ResolveSink(const std::string& to, ValueRef& sink);
+  int RouteFor(const std::string& label);
+  void BuildFrameSteps();
+  void HookEvents();
+
+  Variant Read(const ValueRef& source);
+  void Write(const ValueRef& sink, const Variant& value);
+  void RunTarget(const Target& target);
+  void FollowOutputs(Node& node);
+  void Fail(const std::string& message) const;
+
+  ScriptGraph& graph_;
+  std::vector<Variable> variables_;
+  std::vector<Binding> bindings_;
+  std::vector<Property> properties_;
+  std::vector<Node> nodes_;
+  std::vector<Nested> nested_;
+  std::vector<ExternalInput> inputs_;
+  std::vector<ExternalOutput> outputs_;
+  std::vector<Route> routes_;
+  std::vector<std::pair<std::string, std::string>> links_;
+  std::vector<Variant> constants_;
+  std::vector<std::string> update_order_;
+  std::vector<FrameStep> frame_steps_;
+  std::vector<GraphEventsNode*> graph_events_;
+  int link_count_ = 0;
+  bool resolved_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,712 @@
+// The level-graph contract on declared graphs: lifecycle, bindings, relays, driven and polled
+// nodes, nested graphs, method and property steps, and the faults a chain must survive.
+#include "engine/vscript/GraphTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/vscript/CompareIntNode.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/GraphEventsNode.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "engine/vscript/ScriptMasterComponent.h"
+#include "engine/vscript/SetBoolNode.h"
+#include "engine/vscript/SetFloatNode.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+Journal g_journal;
+bool g_journal_polls = false;
+
+// An event component: added to a bound object that lacks one.
+class LatchEvent : public GraphEventNode {
+ public:
+  Event<EventArgs> OnSolved;
+  Event<EventArgs> OnUnsolved;
+  void Solve() { Raise(OnSolved); }
+  static void DescribeSockets(NodeAdapter<LatchEvent>& a) {
+    a.Raises("OnSolved", &LatchEvent::OnSolved).Raises("OnUnsolved", &LatchEvent::OnUnsolved);
+  }
+};
+
+struct TextArgs {
+  std::string text;
+};
+
+// A shared event component on the script master.
+class CommandEvent : public GraphEventNode {
+ public:
+  Event<TextArgs> Fired;
+  void Fire(std::string text) { Raise(Fired, TextArgs{std::move(text)}); }
+  static void DescribeSockets(NodeAdapter<CommandEvent>& a) {
+    a.Raises<TextArgs>("Fired", &CommandEvent::Fired,
+                       {{"Text", [](const TextArgs& args) { return Variant(args.text); }}});
+  }
+};
+
+// A game component with an event: looked up, never added.
+class Crank : public Behaviour {
+ public:
+  Event<EventArgs> Turned;
+  int turns = 0;
+  float speed = 0.0f;
+  float Speed() const { return speed; }
+  void SetSpeed(float value) { speed = value; }
+  int Turn(int by) {
+    turns += by;
+    Turned.Invoke(this);
+    return turns;
+  }
+  static void DescribeSockets(NodeAdapter<Crank>& a) { a.Raises("Turned", &Crank::Turned); }
+};
+
+// Journals its calls. "Raise" makes In raise Raised before it returns; Close clears Open.
+class ProbeNode : public GraphLogic {
+ public:
+  Event<EventArgs> Raised;
+  bool open = false;
+  int targets = 0;
+  std::string tag;
+  bool Out() const { return true; }
+  bool Open() const { return open; }
+  static void DescribeSockets(NodeAdapter<ProbeNode>& a) {
+    int tag = a.Socket("Tag", std::string());
+    int target = a.Socket("Target", VariantList{});
+    int raise = a.Socket("Raise", false);
+    int fail = a.Socket("Fail", false);
+    a.Input("In",
+            [=](ProbeNode& n, const SocketValues& s) {
+              n.tag = s.Text(tag);
+              n.targets = static_cast<int>(s.Objects(target).size());
+              std::string names;
+              for (GameObject* o : s.Objects(target)) names += o != nullptr ? o->Name() : "-";
+              g_journal.push_back(n.tag + (names.empty() ? "" : " " + names));
+              n.open = true;
+              if (s.Bool(fail)) throw std::runtime_error("probe failure");
+              if (s.Bool(raise)) n.Raised.Invoke(&n);
+            })
+        .Input("Close", [](ProbeNode& n, const SocketValues&) { n.open = false; })
+        .Output("Out", &ProbeNode::Out)
+        .Output("Open", &ProbeNode::Open)
+        .Value("Tag", [](const ProbeNode& n) { return n.tag; })
+        .Raises("Raised", &ProbeNode::Raised);
+  }
+};
+
+// A delay counted in frames: After Delay on the update that ends it (the first one for 0);
+// "Stopped" on the update after Stop.
+class FramesNode : public GraphLogic {
+ public:
+  int remaining = 0;
+  bool running = false, after = false, stopped = false, stop = false;
+  void In(int frames) {
+    remaining = frames;
+    running = true;
+    after = stopped = stop = false;
+  }
+  bool Update() {
+    after = stopped = false;
+    if (stop) {
+      stop = false;
+      stopped = true;
+      running = false;
+      return true;
+    }
+    if (!running) return false;
+    if (remaining > 1) {
+      --remaining;
+      return true;
+    }
+    remaining = 0;
+    running = false;
+    after = true;
+    return true;
+  }
+  bool AfterDelay() const { return after; }
+  bool Stopped() const { return stopped; }
+  static void DescribeSockets(NodeAdapter<FramesNode>& a) {
+    int frames = a.Socket("Frames", 1);
+    a.Input("In", [=](FramesNode& n, const SocketValues& s) { n.In(s.Int(frames)); })
+        .Input("Stop", [](FramesNode& n, const SocketValues&) { n.stop = true; })
+        .Output("After Delay", &FramesNode::AfterDelay)
+        .Output("Stopped", &FramesNode::Stopped)
+        .Driven([](FramesNode& n) { return n.Update(); });
+  }
+};
+
+// Polled every frame.
+class PollNode : public GraphLogic {
+ public:
+  static void DescribeSockets(NodeAdapter<PollNode>& a) {
+    a.Polled([](PollNode& n) {
+      if (g_journal_polls) g_journal.push_back("poll");
+    });
+  }
+};
+
+// A graph that only journals its lifecycle and raises its external output on demand.
+class ChildGraph : public ScriptGraph {
+ public:
+  ChildGraph() {
+    Node<ProbeNode>("N001").Set("Tag", "child ring");
+    Node<GraphEventsNode>("N002");
+    Node<ProbeNode>("N003").Set("Tag", "child enabled");
+    Node<ProbeNode>("N004").Set("Tag", "child disabled");
+    Node<PollNode>("N005");
+    ExternalInput("X001", "Ring");
+    ExternalOutput("X002", "External_1");
+    Link("X001", "N001.In");
+    Link("N001.Out", "X002");
+    Link("N002.On Graph Enable", "N003.In");
+    Link("N002.On Graph Disable", "N004.In");
+  }
+};
+
+// The graph of most cases below.
+class ContractGraph : public ScriptGraph {
+ public:
+  ContractGraph() {
+    Var("V001", false).Expose("opened");
+    Var("V002", std::string());
+    Var("V003", 0).Expose("turns");
+    Var("V004", 0.0f);
+    BindShared("O001", kScriptMasterObject).Events<CommandEvent>();
+    Bind("O002", "Lever").Events<LatchEvent>();
+    Bind("O003", "Lever").Events<LatchEvent>();
+    Bind("O004", "Crank").Events<Crank>();
+    Bind("O005", "Missing").Events<LatchEvent>();
+    Bind("O006", "Door");
+    BindUnnamed("O007").Events<LatchEvent>();
+    Bind("O008", "Crank");
+    Node<ProbeNode>("N001").Set("Tag", "lever");
+    Node<ProbeNode>("N002").Set("Tag", "lever again");
+    Node<ProbeNode>("N003").Set("Tag", "crank");
+    Node<ProbeNode>("N004").Set("Tag", "targets");
+    Node<SetBoolNode>("N005");
+    Node<ProbeNode>("N006").Set("Tag", "command");
+    Node<ProbeNode>("N007").Set("Tag", "fan a");
+    Node<ProbeNode>("N008").Set("Tag", "fan a child");
+    Node<ProbeNode>("N009").Set("Tag", "fan b");
+    Node<ProbeNode>("N010").Set("Tag", "raiser").Set("Raise", true);
+    Node<ProbeNode>("N011").Set("Tag", "read open");
+    Node<ProbeNode>("N012").Set("Tag", "relayed").Set("Target", VariantList{});
+    Method<Crank>("M001", "O008", [](Crank& c, const SocketValues& s) {
+      return c.Turn(s.Int(0));
+    }).Set("By", 2);
+    Method<Crank>("M002", "O006", [](Crank& c, const SocketValues&) { return c.Turn(1); });
+    Method<Crank>("M003", "O005", [](Crank& c, const SocketValues&) { return c.Turn(1); });
+    Node<ProbeNode>("N013").Set("Tag", "after step");
+    Property<Crank>("P001", "O008", &Crank::Speed, &Crank::SetSpeed);
+    Property<Crank>("P002", "O006", &Crank::Speed, &Crank::SetSpeed);
+    Node<SetFloatNode>("N015");
+    Node<SetFloatNode>("N016");
+    Node<ProbeNode>("N014").Set("Tag", "failing").Set("Fail", true);
+    Nest("G001", child);
+
+    Link("O002.OnSolved", "N001.In");
+    Link("O003.OnSolved", "N002.In");
+    Link("O004.Turned", "N003.In");
+    Link("O001.Text", "V002");
+    Link("O001.Fired", "N006.In");
+    Link("V002", "N006.Tag");
+    Link("O002", "N004.Target");
+    Link("O006", "N004.Target");
+    Link("N006.Out", "N005.Set True");
+    Link("N005.Target", "V001");
+    Link("N007.Out", "N008.In");
+    Link("N010.Raised", "N010.Close");
+    Link("N010.Open", "N011.In");
+    Link("O007", "N012.Target");
+    Link("N001.Out", "N007.In");
+    Link("N001.Out", "N009.In");
+    Link("M001.Result", "V003");
+    Link("M001.Out", "N013.In");
+    Link("M002.Out", "N013.In");
+    Link("M003.Out", "N013.In");
+    Link("P001", "N015.Value");
+    Link("N015.Target", "V004");
+    Link("P002", "N016.Value");
+    Link("N016.Target", "P001");
+    Link("G001.External_1", "N009.In");
+  }
+  ChildGraph child;
+};
+
+template <class G>
+class DeclaredComponent : public GraphComponent {
+ public:
+  explicit DeclaredComponent(std::string version = std::string(ScriptRuntime::kVersion))
+      : GraphComponent(std::make_unique<G>(), std::move(version)) {}
+  G& Graph() { return *LogicAs<G>(); }
+};
+using ContractComponent = DeclaredComponent<ContractGraph>;
+
+class GraphTableTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_journal.clear();
+    g_journal_polls = false;
+    TypeRegistry::Global().Register<LatchEvent>("TestGraphTableLatch");
+    TypeRegistry::Global().Register<CommandEvent>("TestGraphTableCommand");
+    TypeRegistry::Global().Register<Crank>("TestGraphTableCrank");
+    TypeRegistry::Global().Register<ContractComponent>("TestContractComponent");
+    ScriptMaster::ClearCache();
+    MakeScene();
+    lever_ = GameObject::Create("Lever");
+    crank_ = GameObject::Create("Crank")->AddComponent<Crank>();
+    door_ = GameObject::Create("Door");
+    master_ = MakeMaster();
+    graph_object_ = GameObject::Create("Graph");
+  }
+  void TearDown() override {
+    ScriptMaster::ClearCache();
+    EngineTest::TearDown();
+  }
+  static GameObject* MakeMaster() {
+    GameObject* master = GameObject::Create(std::string(ScriptMaster::kObjectName));
+    master->AddComponent<ScriptMasterComponent>();
+    return master;
+  }
+  template <class G>
+  DeclaredComponent<G>* Add(const std::string& version = std::string(ScriptRuntime::kVersion)) {
+    TypeRegistry::Global().Register<DeclaredComponent<G>>("Test" + ShortClassName(typeid(G)));
+    auto made = MakeObject<DeclaredComponent<G>>(version);
+    DeclaredComponent<G>* component = made.get();
+    graph_object_->AddComponent(std::move(made));
+    return component;
+  }
+  ContractGraph& Start() {
+    component_ = graph_object_->AddComponent<ContractComponent>();
+    Step();
+    return component_->Graph();
+  }
+  Journal Take() { return std::exchange(g_journal, {}); }
+  void Solve(GameObject* object) {
+    if (auto* latch = object->GetComponent<LatchEvent>()) latch->Solve();
+  }
+
+  GameObject* lever_ = nullptr;
+  Crank* crank_ = nullptr;
+  GameObject* door_ = nullptr;
+  GameObject* master_ = nullptr;
+  GameObject* graph_object_ = nullptr;
+  ContractComponent* component_ = nullptr;
+};
+
+TEST_F(GraphTableTest, BindingsAddEventComponentsOnlyAndHearInBindingOrderDepthFirst) {
+  Start();
+  EXPECT_NE(lever_->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_NE(master_->GetComponent<CommandEvent>(), nullptr);
+  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr) << "a game component is never added";
+  Take();
+
+  // Two bindings of one object, in binding order; the first one's fan-out depth first.
+  Solve(lever_);
+  EXPECT_EQ(Take(), (Journal{"lever", "fan a", "fan a child", "fan b", "lever again"}));
+  crank_->Turn(0);
+  EXPECT_EQ(Take(), Journal{"crank"});
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, RepeatedDisableAndEnableLeavesOneHandlerPerEvent) {
+  struct Case {
+    const char* name;
+    std::function<void(ContractComponent*, bool)> set;
+  };
+  const Case cases[] = {
+      {"component", [](ContractComponent* c, bool on) { c->SetEnabled(on); }},
+      {"object", [](ContractComponent* c, bool on) { c->GetGameObject()->SetActive(on); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (component_ != nullptr) DestroyImmediate(component_);
+    Start();
+    for (int round = 0; round < 3; ++round) {
+      c.set(component_, false);
+      Take();
+      Solve(lever_);
+      crank_->Turn(0);
+      master_->GetComponent<CommandEvent>()->Fire("x");
+      EXPECT_EQ(Take(), Journal{}) << "a disabled graph hears nothing";
+      c.set(component_, true);
+      Step();
+      Take();
+      Solve(lever_);
+      crank_->Turn(0);
+      master_->GetComponent<CommandEvent>()->Fire("x");
+      EXPECT_EQ(Take(),
+                (Journal{"lever", "fan a", "fan a child", "fan b", "lever again", "crank", "x"}));
+    }
+  }
+}
+
+TEST_F(GraphTableTest, OnEnableRunsBeforeStartAndNamesAreLookedUpOnceAtStart) {
+  std::vector<std::string> asked;
+  component_ = graph_object_->AddComponent<ContractComponent>();
+  component_->Graph().SetNameLookup([&](const std::string& name) -> GameObject* {
+    asked.push_back(name);
+    return GameObject::Find(name);
+  });
+  // Awake and OnEnable ran: the shared source is subscribed, no name asked yet.
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(component_->Graph().IsRegistered());
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+  Step();
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"Lever", "Lever", "Crank", "Missing", "Door", "Crank"}));
+
+  // A name missing at Start is never found later.
+  GameObject* late = GameObject::Create("Missing");
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  Step(3);
+  Solve(late);
+  EXPECT_EQ(late->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(asked.size(), 6u);
+}
+
+TEST_F(GraphTableTest, DestroyedBindingsReadAsNoneAndASharedSourceIsFoundNextFrame) {
+  ContractGraph& graph = Start();
+  Take();
+  Destroy(door_);
+  Step();
+  graph.Table()->RunInput("N004", "In");
+  EXPECT_EQ(Take().back(), "targets Lever-");
+
+  Destroy(master_);
+  Step(2);
+  master_ = MakeMaster();
+  Step();
+  master_->GetComponent<CommandEvent>()->Fire("again");
+  EXPECT_EQ(Take(), Journal{"again"});
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, TargetListsGrowToTheirLinksAndNeverShrink) {
+  ContractGraph& graph = Start();
+  graph.Table()->RunInput("N004", "In");
+  auto* targets = graph.NodeAs<ProbeNode>("N004");
+  EXPECT_EQ(targets->targets, 2);
+  // A list socket that was longer keeps its other elements.
+  graph.Table()->SetConstant(3, "Target", VariantList{Variant(), Variant(), Variant(door_)});
+  graph.Table()->RunInput("N004", "In");
+  EXPECT_EQ(targets->targets, 3);
+  EXPECT_EQ(Take().back(), "targets LeverDoorDoor");
+}
+
+TEST_F(GraphTableTest, AnEventRaisedInsideAnInputRunsBeforeTheOutputsAreRead) {
+  ContractGraph& graph = Start();
+  Take();
+  graph.Table()->RunInput("N010", "In");  // N010 raises, its handler closes it: Open reads false
+  EXPECT_EQ(Take(), Journal{"raiser"});
+  EXPECT_FALSE(graph.NodeAs<ProbeNode>("N010")->open);
+}
+
+TEST_F(GraphTableTest, EventValuesFeedVariablesAndValueOutputsWriteThemBack) {
+  ContractGraph& graph = Start();
+  master_->GetComponent<CommandEvent>()->Fire("open sesame");
+  EXPECT_EQ(graph.VariableValue("V002")->AsString(), "open sesame");
+  EXPECT_TRUE(component_->GetVariable("opened").AsBool());
+  component_->SetVariable("opened", 0);
+  EXPECT_EQ(component_->GetVariable("opened"), Variant(false)) << "kept as its declared type";
+}
+
+TEST_F(GraphTableTest, RelayCopyMovesHandlersOnlyWhileRegistered) {
+  ContractGraph& graph = Start();
+  GameObject* second = GameObject::Create("Second");
+  GraphTable::Binding* relayed = graph.Table()->FindBinding("O007");
+  Take();
+
+  // Disabled: the relay takes the previous copy only; nothing is heard.
+  component_->SetEnabled(false);
+  relayed->object->Set(second);
+  graph.Table()->RunInput("N012", "In");
+  EXPECT_EQ(second->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(relayed->object->SubscriptionCount(), 0);
+
+  // Enabled again: the resync subscribes it once; a later change moves at the relay.
+  component_->SetEnabled(true);
+  EXPECT_EQ(relayed->object->SubscriptionCount(), 2);
+  GameObject* third = GameObject::Create("Third");
+  relayed->object->Set(third);
+  graph.Table()->RunInput("N012", "In");
+  ASSERT_NE(third->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(second->GetComponent<LatchEvent>()->OnSolved.Count(), 0);
+  EXPECT_EQ(third->GetComponent<LatchEvent>()->OnSolved.Count(), 1);
+  EXPECT_EQ(Take(),
+            (Journal{"child disabled", "relayed Second", "child enabled", "relayed Third"}));
+}
+
+TEST_F(GraphTableTest, MethodStepsSkipAMissingComponentAndEndOnlyTheirChainOnAMissingObject) {
+  ContractGraph& graph = Start();
+  Take();
+  struct Case {
+    const char* node;
+    const char* name;
+    int errors;
+    Journal journal;
+  };
+  const Case cases[] = {
+      {"M001", "object and component", 0, {"crank", "after step"}},
+      {"M002", "component missing", 0, {"after step"}},
+      {"M003", "object missing", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Logged().Clear();
+    graph.Table()->RunInput(c.node, "In");
+    EXPECT_EQ(Take(), c.journal);
+    EXPECT_EQ(Logged().Count(LogLevel::kError), c.errors) << Logged().Dump();
+  }
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "ContractGraph"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "M003"));
+  EXPECT_EQ(crank_->turns, 2);
+  EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2);
+}
+
+TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing) {
+  ContractGraph& graph = Start();
+  crank_->speed = 4.5f;
+  graph.Table()->RunInput("N015", "In");
+  EXPECT_EQ(graph.VariableValue("V004")->AsFloat(), 4.5f);
+  // The door has no crank: its property reads 0, which is written into the crank's.
+  graph.Table()->RunInput("N016", "In");
+  EXPECT_EQ(crank_->speed, 0.0f);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
+  class Failing : public ScriptGraph {
+   public:
+    Failing() {
+      Bind("O001", "Lever").Events<LatchEvent>();
+      Node<ProbeNode>("N001").Set("Tag", "failing").Set("Fail", true);
+      Node<ProbeNode>("N002").Set("Tag", "never");
+      Node<FramesNode>("N003").Set("Frames", 1);
+      Node<ProbeNode>("N004").Set("Tag", "driven failing").Set("Fail", true);
+      ExternalInput("X001", "Go");
+      Link("O001.OnSolved", "N001.In");
+      Link("N001.Out", "N002.In");
+      Link("X001", "N003.In");
+      Link("N003.After Delay", "N004.In");
+    }
+  };
+  auto* component = Add<Failing>();
+  Step();
+  int after = 0;
+  lever_->GetComponent<LatchEvent>()->OnSolved.Add([&](Object*, const EventArgs&) { ++after; });
+  Solve(lever_);
+  EXPECT_EQ(after, 1) << "the raiser's other handlers still run";
+  EXPECT_EQ(Take(), Journal{"failing"});
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+
+  EXPECT_TRUE(component->Graph().RunExternalInput("Go"));
+  Step();
+  EXPECT_EQ(Take(), Journal{"driven failing"});
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
+  Step();
+  EXPECT_FALSE(component->Graph().RunExternalInput("Nothing"));
+}
+
+TEST_F(GraphTableTest, DelaysContinueOnlyFromUpdateAndEachFlagIsReadAtItsTurn) {
+  class Delays : public ScriptGraph {
+   public:
+    Delays() {
+      Node<FramesNode>("N001").Set("Frames", 0);  // started last, by N003
+      Node<ProbeNode>("N002").Set("Tag", "first done");
+      Node<FramesNode>("N003").Set("Frames", 2);
+      Node<FramesNode>("N004").Set("Frames", 5);  // started by N003, later in node order
+      Node<ProbeNode>("N005").Set("Tag", "early done");
+      Node<ProbeNode>("N006").Set("Tag", "late done");
+      Node<ProbeNode>("N007").Set("Tag", "stopped");
+      ExternalInput("X001", "Go");
+      Link("X001", "N003.In");
+      Link("N003.After Delay", "N001.In");
+      Link("N003.After Delay", "N004.In");
+      Link("N003.After Delay", "N004.Stop");
+      Link("N001.After Delay", "N005.In");
+      Link("N004.Stopped", "N007.In");
+      Link("N004.After Delay", "N006.In");
+    }
+  };
+  auto* component = Add<Delays>();
+  Step();
+  Delays& graph = component->Graph();
+  graph.RunExternalInput("Go");
+  EXPECT_TRUE(graph.Table()->IsDriven("N003"));
+  EXPECT_EQ(Take(), Journal{}) << "a delay never continues inside its In";
+  Step();  // N003: 2 -> 1
+  EXPECT_EQ(Take(), Journal{});
+  Step();  // N003 ends: N001 (earlier) waits for the next frame, N004 (later) is advanced now
+  EXPECT_EQ(Take(), Journal{"stopped"});
+  EXPECT_TRUE(graph.Table()->IsDriven("N004")) << "the frame that reports the stop";
+  Step();
+  EXPECT_EQ(Take(), Journal{"early done"}) << "duration 0 continues on the next update";
+  EXPECT_FALSE(graph.Table()->IsDriven("N004"));
+  Step(3);
+  EXPECT_FALSE(graph.Table()->IsDriven("N001"));
+  EXPECT_FALSE(graph.Table()->IsDriven("N003"));
+}
+
+TEST_F(GraphTableTest, UpdateOrderIsDeclarationOrderThenDrivenUnlessTheGraphGivesItsOwn) {
+  class Polls : public ScriptGraph {
+   public:
+    explicit Polls(bool own) {
+      Node<FramesNode>("N001").Set("Frames", 1);
+      Node<PollNode>("N002");
+      Nest("G001", child);
+      Node<PollNode>("N003");
+      Node<ProbeNode>("N004").Set("Tag", "driven");
+      Link("N001.After Delay", "N004.In");
+      if (own) UpdateOrder({"N001", "N003", "N002", "G001"});
+    }
+    ChildGraph child;
+  };
+  class Default : public Polls {
+   public:
+    Default() : Polls(false) {}
+  };
+  class Own : public Polls {
+   public:
+    Own() : Polls(true) {}
+  };
+  struct Case {
+    const char* name;
+    std::function<Polls&()> make;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {"default",
+       [&]() -> Polls& { return Add<Default>()->Graph(); },
+       {"poll", "poll", "poll", "driven"}},
+      {"own list",
+       [&]() -> Polls& { return Add<Own>()->Graph(); },
+       {"driven", "poll", "poll", "poll"}},
+  };
+  g_journal_polls = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polls& graph = c.make();
+    Step();
+    graph.Table()->RunInput("N001", "In");
+    Take();
+    Step();
+    EXPECT_EQ(Take(), c.expected);
+    DestroyImmediate(graph_object_);
+    graph_object_ = GameObject::Create("Graph");
+  }
+}
+
+TEST_F(GraphTableTest, NestedGraphsAndGraphEventsFollowTheHostsOrder) {
+  ContractGraph& graph = Start();
+  EXPECT_EQ(graph.child.Owner(), graph_object_);
+  Take();
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  EXPECT_EQ(Take(), (Journal{"child disabled", "child enabled"}));
+  // The child's external output reaches the host's chain; its external input runs in the
+  // caller's chain.
+  graph.child.RunExternalInput("Ring");
+  EXPECT_EQ(Take(), (Journal{"child ring", "fan b"}));
+  Event<EventArgs>* output = graph.child.ExternalOutputEvent("External_1");
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(output->Count(), 1);
+  DestroyImmediate(graph_object_);
+}
+
+TEST_F(GraphTableTest, VersionMismatchLeavesADeclaredGraphInert) {
+  auto* component = Add<ContractGraph>("0.0.1");
+  Step(2);
+  EXPECT_EQ(component->Logic(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(component->GetVariable("opened").IsNull());
+  component->SetVariable("opened", true);
+  Solve(lever_);
+  EXPECT_EQ(lever_->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(Take(), Journal{});
+}
+
+// Unloads the scene it lives in from inside its chain.
+class UnloadingGraph : public ScriptGraph {
+ public:
+  UnloadingGraph() {
+    Bind("O001", "Lever").Events<LatchEvent>();
+    Bind("O002", "Crank");
+    Method<Crank>("M001", "O002", [](Crank& c, const SocketValues&) {
+      SceneManager::UnloadSceneAsync(c.GetGameObject()->GetScene());
+    });
+    Node<ProbeNode>("N001").Set("Tag", "after unload");
+    Link("O001.OnSolved", "M001");
+    Link("M001.Out", "N001.In");
+  }
+};
+
+TEST_F(GraphTableTest, AChainThatUnloadsItsOwnSceneFinishesAndTheGraphGoesAtFrameEnd) {
+  Scene* other = SceneManager::CreateScene("Other");
+  (void)other;
+  Add<UnloadingGraph>();
+  Step();
+  Ref<GameObject> graph_object = graph_object_;
+  Solve(lever_);
+  EXPECT_EQ(Take(), Journal{"after unload"});
+  EXPECT_NE(graph_object.Get(), nullptr) << "still there until the frame ends";
+  Step(2);
+  EXPECT_EQ(graph_object.Get(), nullptr);
+}
+
+TEST_F(GraphTableTest, TheStructureDumpListsNodesByClassBindingsAndSubscriptions) {
+  component_ = graph_object_->AddComponent<ContractComponent>();
+  std::string dump = component_->Graph().DescribeStructure();
+  EXPECT_NE(dump.find("graph ContractGraph\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("nodes 19\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("  MethodStepNode x3: M001 M002 M003\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("  ProbeNode x13:"), std::string::npos) << dump;
+  EXPECT_NE(
+      dump.find("  O001 <script master> shared kind CommandEvent events CommandEvent (Fired)"),
+      std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("  O002 \"Lever\" kind LatchEvent events LatchEvent (OnSolved, OnUnsolved)"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("  V001 bool false exposed opened\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("nested 1\n  G001 ChildGraph\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("subscriptions: node events 14, scene events 9, shared events 1"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, ADeclarationErrorIsLoggedAndItsLinkLeftOut) {
+  class Broken : public ScriptGraph {
+   public:
+    Broken() {
+      Node<ProbeNode>("N001");
+      Link("N001.Nowhere", "N002.In");
+      Link("N001.Out", "N001.Sideways");
+      Node<ProbeNode>("N003").Set("No Such Socket", 1);
+    }
+  };
+  auto* component = Add<Broken>();
+  Step();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "N001.Nowhere"));
+  component->Graph().Table()->RunInput("N001", "In");
+}
+
+}  // namespace
+}  // namespace engine

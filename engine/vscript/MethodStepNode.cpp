@@ -1,0 +1,43 @@
+#include "engine/vscript/MethodStepNode.h"
+
+#include "engine/base/StringUtil.h"
+#include "engine/vscript/ScriptRuntime.h"
+
+namespace engine {
+
+MethodStepNode::MethodStepNode(std::string graph, std::string label, BoundObjectBase* binding,
+                               std::string binding_label, BoundObjectBase::ComponentFinder find,
+                               Call call)
+    : graph_(std::move(graph)),
+      label_(std::move(label)),
+      binding_(binding),
+      binding_label_(std::move(binding_label)),
+      find_(find),
+      call_(std::move(call)) {}
+
+MethodStepNode::~MethodStepNode() = default;
+
+bool MethodStepNode::In(const SocketValues& sockets) {
+  called_ = false;
+  GameObject* object = binding_ != nullptr ? binding_->HeldObject() : nullptr;
+  if (object == nullptr) {
+    ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
+                           binding_label_, "', which is missing; the chain ends here"),
+                       ScriptRuntime::kError);
+    return false;
+  }
+  Component* component = find_ != nullptr ? find_(object) : nullptr;
+  if (component == nullptr) return true;
+  result_ = call_(*component, sockets);
+  called_ = true;
+  return true;
+}
+
+void MethodStepNode::DescribeSockets(NodeAdapter<MethodStepNode>& a) {
+  a.Input("In", [](MethodStepNode& n, const SocketValues& s) { return n.In(s); })
+      .Output("Out", &MethodStepNode::Out)
+      .Value("Result", [](const MethodStepNode& n) { return n.Result(); })
+      .OpenSockets();
+}
+
+}  // namespace engine

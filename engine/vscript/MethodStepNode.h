@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/base/Variant.h"
+#include "engine/vscript/BoundObject.h"
+#include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
+#include "engine/vscript/SocketValues.h"
+
+namespace engine {
+
+// A graph step that calls an operation of a component on a bound object. A missing component
+// skips the call (the result keeps its last value) and the chain goes on; a missing object is
+// a fault of the level data: it logs an error naming the graph and the step, and ends only the
+// chain it is in.
+class MethodStepNode : public GraphLogic {
+ public:
+  using Call = std::function<Variant(Component& component, const SocketValues& sockets)>;
+
+  MethodStepNode(std::string graph, std::string label, BoundObjectBase* binding,
+                 std::string binding_label, BoundObjectBase::ComponentFinder find, Call call);
+  ~MethodStepNode() override;
+
+  // False when the chain ends here.
+  bool In(const SocketValues& sockets);
+  bool Out() const { return true; }
+  const Variant& Result() const { return result_; }
+  bool WasCalled() const { return called_; }
+
+  static void DescribeSockets(NodeAdapter<MethodStepNode>& a);
+  static void RegisterType(TypeBuilder<MethodStepNode>& t) { t.Base<GraphLogic>(); }
+
+ private:
+  std::string graph_;
+  std::string label_;
+  BoundObjectBase* binding_;
+  std::string binding_label_;
+  BoundObjectBase::ComponentFinder find_;
+  Call call_;
+  Variant result_;
+  bool called_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Variant.h"
+#include "engine/scene/Component.h"
+#include "engine/vscript/BoundObject.h"
+#include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/SocketValues.h"
+
+namespace engine {
+
+// How a graph advances a node each frame.
+enum class NodeFrameKind {
+  kNone,
+  kPolled,  // every frame, whatever its state (animation and sound players)
+  kDriven,  // only while its driven flag is set (delays); the flag takes the update's result
+};
+
+// What a graph knows of one node class (or of one event component class): its input sockets
+// with their defaults, its input operations, its output flags, its value outputs, its events
+// (with the values their arguments carry) and how it is advanced per frame. Declarative graphs
+// make every relay and handler from it; one adapter exists per class.
+class NodeAdapterBase {
+ public:
+  // Receives one raise of an event: the sender and the argument values, in the event's order.
+  using EventSink = std::function<void(Object* sender, const std::vector<Variant>& args)>;
+
+  struct Socket {
+    std::string name;
+    Variant initial;
+  };
+  struct Input {
+    std::string name;
+    // False ends the chain at this step (an error already logged).
+    std::function<bool(GraphLogic& node, SocketValues& sockets)> call;
+  };
+  struct Output {
+    std::string name;
+    std::function<bool(const GraphLogic& node)> get;
+  };
+  struct Value {
+    std::string name;
+    std::function<Variant(const GraphLogic& node)> get;
+  };
+  struct EventInfo {
+    std::string name;
+    std::vector<std::string> args;
+    // Adds the sink to this event of `source` (the node, or the component on a bound object).
+    std::function<Subscription(Object& source, const Object* owner, EventSink sink)> add;
+  };
+
+  explicit NodeAdapterBase(std::string class_name) : class_name_(std::move(class_name)) {}
+
+  const std::string& ClassName() const { return class_name_; }
+  const std::string& FriendlyName() const { return friendly_name_; }
+  const std::vector<Socket>& Sockets() const { return sockets_; }
+  const std::vector<Input>& Inputs() const { return inputs_; }
+  const std::vector<Output>& Outputs() const { return outputs_; }
+  const std::vector<Value>& Values() const { return values_; }
+  const std::vector<EventInfo>& Events() const { return events_; }
+  NodeFrameKind FrameKind() const { return frame_kind_; }
+  // Advances the node; for a driven node, whether it still runs.
+  bool Advance(GraphLogic& node) const { return update_ ? update_(node) : false; }
+  // Sockets beyond the listed ones may be declared per node (method steps take their
+  // arguments so).
+  bool OpenSockets() const { return open_sockets_; }
+
+  // A new node of the class; null for an event component's adapter.
+  std::unique_ptr<GraphLogic> Create() const { return create_ ? create_() : nullptr; }
+  // The component on an object (added when missing for event components); null for a node's
+  // adapter.
+  BoundObjectBase::ComponentFinder ComponentFinder() const { return find_component_; }
+
+  // Drives a node by names, for tests and developer tools: the default sockets with some set;
+  // an input, an output flag or a value output. Unknown names log an error and give nothing.
+  SocketValues SocketsWith(
+      std::initializer_list<std::pair<std::string, Variant>> values = {}) const;
+  bool Call(GraphLogic& node, const std::string& input, SocketValues& sockets) const;
+  bool Call(GraphLogic& node, const std::string& input,
+            std::initializer_list<std::pair<std::string, Variant>> values = {}) const;
+  bool Flag(const GraphLogic& node, const std::string& output) const;
+  Variant ValueOf(const GraphLogic& node, const std::string& value) const;
+
+  // Index by name, or -1.
+  int FindSocket(const std::string& name) const;
+  int FindInput(const std::string& name) const;
+  int FindOutput(const std::string& name) const;
+  int FindValue(const std::string& name) const;
+  int FindEvent(const std::string& name) const;
+  // The event that carries an argument of that name and the argument's place; false if none.
+  bool FindEventArg(const std::string& name, int& event, int& arg) const;
+
+ protected:
+  template <class N>
+  friend class NodeAdapter;
+  template <class N>
+  friend const NodeAdapterBase& AdapterFor();
+
+  std::string class_name_;
+  std::string friendly_name_;
+  std::vector<Socket> sockets_;
+  std::vector<Input> inputs_;
+  std::vector<Output> outputs_;
+  std::vector<Value> values_;
+  std::vector<EventInfo> events_;
+  NodeFrameKind frame_kind_ = NodeFrameKind::kNone;
+  std::function<bool(GraphLogic&)> update_;
+  std::function<std::unique_ptr<GraphLogic>()> create_;
+  BoundObjectBase::ComponentFinder find_component_ = nullptr;
+  bool open_sockets_ = false;
+};
+
+// Class name without namespaces, for structure dumps and log lines.
+std::string ShortClassName(const std::type_info& type);
+
+// The typed builder a class's DescribeSockets fills:
+//
+//   static void DescribeSockets(NodeAdapter<WaitNode>& a) {
+//     int duration = a.Socket("Duration", 1.0f);
+//     a.Input("In", [=](WaitNode& n, const SocketValues& s) { n.In(s.Float(duration)); })
+//         .Output("After Delay", &WaitNode::AfterDelay)
+//         .Driven([](WaitNode& n) { return n.Update(); });
+//   }
+template <class N>
+class NodeAdapter {
+ public:
+  explicit NodeAdapter(NodeAdapterBase& base) : base_(base) {}
+
+  // Declares an input socket; its index in SocketValues.
+  int Socket(std::string name, Variant initial = Variant()) {
+    base_.sockets_.push_back({std::move(name), std::move(initial)});
+    return static_cast<int>(base_.sockets_.size()) - 1;
+  }
+  template <class F>
+  NodeAdapter& Input(std::string name, F call) {
+    base_.inputs_.push_back(
+        {std::move(name), [call](GraphLogic& node, SocketValues& sockets) {
+           if constexpr (std::is_same_v<decltype(call(Self(node), sockets)), bool>) {
+             return call(Self(node), sockets);
+           } else {
+             call(Self(node), sockets);
+             return true;
+           }
+         }});
+    return *this;
+  }
+  template <class M>
+  NodeAdapter& Output(std::string name, bool (M::*getter)() const) {
+    static_assert(std::is_base_of_v<M, N>);
+    base_.outputs_.push_back(
+        {std::move(name), [getter](const GraphLogic& node) { return (Self(node).*getter)(); }});
+    return *this;
+  }
+  template <class F>
+  NodeAdapter& OutputFn(std::string name, F get) {
+    base_.outputs_.push_back(
+        {std::move(name), [get](const GraphLogic& node) -> bool { return get(Self(node)); }});
+    return *this;
+  }
+  template <class F>
+  NodeAdapter& Value(std::string name, F get) {
+    base_.values_.push_back(
+        {std::move(name), [get](const GraphLogic& node) { return Variant(get(Self(node))); }});
+    return *this;
+  }
+  // An event of the class, in the class's event order; `args` names the values a handler may
+  // copy out of its argument object.
+  template <class Args, class M>
+  NodeAdapter& Raises(
+      std::string name, ::engine::Event<Args> M::*event,
+      std::vector<std::pair<std::string, std::function<Variant(const Args&)>>> args = {}) {
+    static_assert(std::is_base_of_v<M, N>);
+    NodeAdapterBase::EventInfo info;
+    info.name = std::move(name);
+    std::vector<std::function<Variant(const Args&)>> getters;
+    for (auto& [arg_name, get] : args) {
+      info.args.push_back(arg_name);
+      getters.push_back(std::move(get));
+    }
+    info.add = [event, getters](Object& source, const Object* owner,
+                                NodeAdapterBase::EventSink sink) {
+      return (static_cast<M&>(static_cast<N&>(source)).*event)
+          .Add(owner, [getters, sink](Object* sender, const Args& a) {
+            std::vector<Variant> values;
+            values.reserve(getters.size());
+            for (const auto& get : getters) values.push_back(get(a));
+            sink(sender, values);
+          });
+    };
+    base_.events_.push_back(std::move(info));
+    return *this;
+  }
+  // Advanced every frame; the result is ignored.
+  template <class F>
+  NodeAdapter& Polled(F update) {
+    base_.frame_kind_ = NodeFrameKind::kPolled;
+    base_.update_ = [update](GraphLogic& node) -> bool {
+      if constexpr (std::is_void_v<decltype(update(std::declval<N&>()))>) {
+        update(Self(node));
+        return true;
+      } else {
+        return static_cast<bool>(update(Self(node)));
+      }
+    };
+    return *this;
+  }
+  // Advanced while its driven flag is set; the update returns whether it still runs.
+  template <class F>
+  NodeAdapter& Driven(F update) {
+    base_.frame_kind_ = NodeFrameKind::kDriven;
+    base_.update_ = [update](GraphLogic& node) -> bool { return update(Self(node)); };
+    return *this;
+  }
+  NodeAdapter& OpenSockets() {
+    base_.open_sockets_ = true;
+    return *this;
+  }
+
+ private:
+  static N& Self(GraphLogic& node) { return static_cast<N&>(node); }
+  static const N& Self(const GraphLogic& node) { return static_cast<const N&>(node); }
+
+  NodeAdapterBase& base_;
+};
+
+// Where a class's adapter comes from: its static DescribeSockets, unless a specialisation
+// describes a class that cannot carry one.
+template <class N>
+struct NodeSockets {
+  static void Describe(NodeAdapter<N>& adapter) { N::DescribeSockets(adapter); }
+};
+
+namespace detail {
+template <class N, class = void>
+struct HasFriendlyName : std::false_type {};
+template <class N>
+struct HasFriendlyName<N, std::void_t<decltype(N::kFriendlyName)>> : std::true_type {};
+}  // namespace detail
+
+// The one adapter of N (a node on GraphLogic, or an event source component).
+template <class N>
+const NodeAdapterBase& AdapterFor() {
+  static const NodeAdapterBase adapter = [] {
+    NodeAdapterBase base(ShortClassName(typeid(N)));
+    if constexpr (detail::HasFriendlyName<N>::value) base.friendly_name_ = N::kFriendlyName;
+    NodeAdapter<N> builder(base);
+    NodeSockets<N>::Describe(builder);
+    if constexpr (std::is_base_of_v<GraphLogic, N>) {
+      if constexpr (std::is_default_constructible_v<N> && !std::is_abstract_v<N>)
+        base.create_ = [] { return std::unique_ptr<GraphLogic>(std::make_unique<N>()); };
+    } else {
+      static_assert(std::is_base_of_v<Component, N>, "an adapter is for a node or a component");
+      base.find_component_ = &BoundObjectBase::FindOrAddEventComponent<N>;
+    }
+    return base;
+  }();
+  return adapter;
+}
+
+}  // namespace engine
