@@ -136,10 +136,10 @@ engine::Component* SpatialGrid::FindNearest(const engine::Vector3& position, flo
   float best_distance = std::numeric_limits<float>::infinity();
   for (GridCell* cell : scratch_) {
     for (const GridEntry& entry : cell->entries) {
-      engine::Component* item = entry.item.Get();
-      if (item == nullptr) continue;
       float d = (entry.position - position).SqrMagnitude();
-      if (d < best_distance) {
+      if (!(d < best_distance)) continue;
+      // Only a closer entry pays for the liveness check of its item.
+      if (engine::Component* item = entry.item.Get()) {
         best = item;
         best_distance = d;
       }

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 
 namespace cindral {
@@ -102,6 +103,10 @@ TEST_F(SpatialGridTest, FindNearestSearchesByCellsNotByRadius) {
   wide.Add(items_[1], {8, 0, 8});
   wide.Add(items_[2], {9, 0, 9});
   EXPECT_EQ(wide.FindNearest({8.5f, 0, 8.5f}, 1.0f), items_[1]);
+  // A destroyed item is passed over.
+  engine::DestroyImmediate(items_[1]->GetGameObject());
+  EXPECT_EQ(wide.FindNearest({8.5f, 0, 8.5f}, 1.0f), items_[2]);
+  EXPECT_TRUE(wide.FindWithin({8, 0, 8}, 0.5f).empty());
 }
 
 TEST_F(SpatialGridTest, BadListsCountsAndBoundsGiveAUsableGrid) {
