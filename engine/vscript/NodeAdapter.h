@@ -79,6 +79,8 @@ class NodeAdapterBase {
   // The component on an object (added when missing for event components); null for a node's
   // adapter.
   BoundObjectBase::ComponentFinder ComponentFinder() const { return find_component_; }
+  // An event component: added by the graph that binds it, never by a scene.
+  bool IsEventComponent() const { return event_component_; }
 
   // Drives a node by names, for tests and developer tools: the default sockets with some set;
   // an input, an output flag or a value output. Unknown names log an error and give nothing.
@@ -117,6 +119,7 @@ class NodeAdapterBase {
   std::function<std::unique_ptr<GraphLogic>()> create_;
   BoundObjectBase::ComponentFinder find_component_ = nullptr;
   bool open_sockets_ = false;
+  bool event_component_ = false;
 };
 
 // Class name without namespaces, for structure dumps and log lines.
@@ -260,6 +263,7 @@ const NodeAdapterBase& AdapterFor() {
     } else {
       static_assert(std::is_base_of_v<Component, N>, "an adapter is for a node or a component");
       base.find_component_ = &BoundObjectBase::FindOrAddEventComponent<N>;
+      base.event_component_ = std::is_base_of_v<GraphEventNode, N>;
     }
     return base;
   }();

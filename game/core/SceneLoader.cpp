@@ -22,6 +22,7 @@
 #include "game/frontend/Localization.h"
 #include "game/platform/AchievementService.h"
 #include "game/platform/BundleManager.h"
+#include "game/platform/DebugMenu.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveManager.h"
@@ -76,6 +77,7 @@ void SceneLoader::Awake() {
   }
   if (GetComponent<AchievementService>() == nullptr)
     GetGameObject()->AddComponent<AchievementService>();
+  DebugMenu::StartUp();
   LanguageList::Create();
   GameUtils::SetTextLookup(&LookUpText);
   // Among the rest, this sets the bundle variant.

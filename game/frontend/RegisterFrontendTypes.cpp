@@ -12,6 +12,8 @@
 #include "game/frontend/NewsBanner.h"
 #include "game/frontend/NoteConsole.h"
 #include "game/frontend/OptionsScreen.h"
+#include "game/frontend/PageBookViewer.h"
+#include "game/frontend/PageCollection.h"
 #include "game/frontend/PauseHomePanel.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/RemoteTextLoader.h"
@@ -20,6 +22,7 @@
 #include "game/frontend/SignedRemoteTextLoader.h"
 #include "game/frontend/StaggeredReveal.h"
 #include "game/frontend/UiSoundTrigger.h"
+#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
@@ -31,6 +34,9 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalizedSprite>("LocalizedSprite");
   registry.Register<LocalizeTexture>("LocalizeTexture");
   registry.Register<OptionsScreen>("OptionsScreen");
+  registry.Register<PageCollection>("PageCollection");
+  registry.Register<PageBookViewer>("PageBookViewer");
+  SavedStateRegistry::Global().Register<PageCollectionState>("PageCollectionState");
   registry.Register<PauseHomePanel>("PauseHomePanel");
   registry.Register<PauseScreen>("PauseScreen");
   registry.Register<CanvasGroupPulse>("CanvasGroupPulse");

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "game/platform/DebugMenu.h"
 
 namespace cindral {
@@ -16,28 +18,33 @@ void DebugMenuEventNode::OnDisable() { Unregister(); }
 
 void DebugMenuEventNode::Register() {
   if (!DebugMenu::IsEnabled()) return;
-  DebugMenu* menu = DebugMenu::Instance();
-  DebugMenuPage* page = menu->FindOrCreatePage(kPageName, true);
-  for (auto it = button_names_.rbegin(); it != button_names_.rend(); ++it) {
-    auto entry = std::make_shared<DebugMenuEntry>();
-    entry->name = *it;
-    entry->callback = [this](const DebugMenuEntry& pressed) { return OnButton(pressed); };
-    menu->AddEntry(*page, std::move(entry));
-  }
+  auto page = DebugMenu::FindOrCreatePage(kPageName, true);
+  if (!page) return;
+  // Held weakly: a removed entry lingers until the page's next flush.
+  engine::Ref<DebugMenuEventNode> self(this);
+  auto callback = [self](DebugMenuEntry& pressed) {
+    if (!self) {
+      engine::Log::Error(engine::Str("The debug menu button '", pressed.Name(),
+                                     "' outlived its Debug Menu Event"));
+      return static_cast<int>(DebugMenuEntry::kStay);
+    }
+    return self->OnButton(pressed);
+  };
+  for (auto it = button_names_.rbegin(); it != button_names_.rend(); ++it)
+    page->AddEntry(std::make_shared<DebugMenuEntry>(*it, callback), DebugMenuPage::kReplace);
 }
 
 void DebugMenuEventNode::Unregister() {
   if (!DebugMenu::IsEnabled()) return;
-  DebugMenu* menu = DebugMenu::Instance();
-  DebugMenuPage* page = menu->FindOrCreatePage(kPageName, false);
-  if (page == nullptr) return;
+  auto page = DebugMenu::FindOrCreatePage(kPageName, false);
+  if (!page) return;
   for (auto it = button_names_.rbegin(); it != button_names_.rend(); ++it)
-    if (auto entry = menu->FindEntry(*page, *it)) menu->RemoveEntry(*page, entry);
+    if (auto entry = page->FindEntry(*it)) page->RemoveEntry(entry);
 }
 
-bool DebugMenuEventNode::OnButton(const DebugMenuEntry& entry) {
-  if (OnButtonPressed.HasHandlers()) Raise(OnButtonPressed, ButtonArgs{entry.name});
-  return true;
+int DebugMenuEventNode::OnButton(const DebugMenuEntry& entry) {
+  if (OnButtonPressed.HasHandlers()) Raise(OnButtonPressed, ButtonArgs{entry.Name()});
+  return DebugMenuEntry::kClose;
 }
 
 void DebugMenuEventNode::RegisterType(engine::TypeBuilder<DebugMenuEventNode>& t) {

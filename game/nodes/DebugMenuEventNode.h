@@ -6,10 +6,11 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
-struct DebugMenuEntry;
+class DebugMenuEntry;
 
 // The "Debug Menu Event": offers named buttons on the developer debug menu while enabled and
 // raises On Button Pressed with the pressed button's name. With the debug menu switched off
@@ -34,12 +35,20 @@ class DebugMenuEventNode : public engine::GraphEventNode {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Event "On Button Pressed", carrying "Button Name".
+  static void DescribeSockets(engine::NodeAdapter<DebugMenuEventNode>& a) {
+    a.Raises<ButtonArgs>("On Button Pressed", &DebugMenuEventNode::OnButtonPressed,
+                         {{"Button Name", [](const ButtonArgs& args) {
+                             return engine::Variant(args.button_name);
+                           }}});
+  }
   static void RegisterType(engine::TypeBuilder<DebugMenuEventNode>& t);
 
  private:
   void Register();
   void Unregister();
-  bool OnButton(const DebugMenuEntry& entry);
+  // Closes the menu once the graph has its button.
+  int OnButton(const DebugMenuEntry& entry);
 
   std::vector<std::string> button_names_;
 };

@@ -30,8 +30,8 @@ TEST_F(DebugMenuEventNodeTest, WithTheMenuSwitchedOffItRegistersNothingAndNeverF
       [&](engine::Object*, const DebugMenuEventNode::ButtonArgs&) { ++pressed; });
   object->SetActive(true);
   Step();
-  EXPECT_EQ(DebugMenu::Instance()->FindOrCreatePage(DebugMenuEventNode::kPageName, false),
-            nullptr);
+  EXPECT_EQ(DebugMenu::FindOrCreatePage(DebugMenuEventNode::kPageName, false), nullptr);
+  EXPECT_EQ(DebugMenuPage::CurrentRoot(), nullptr);
   object->SetActive(false);
   EXPECT_EQ(pressed, 0);
 }

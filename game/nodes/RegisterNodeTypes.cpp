@@ -21,6 +21,7 @@
 #include "game/nodes/CutsceneFadeClip.h"
 #include "game/nodes/CutsceneGogglesClip.h"
 #include "game/nodes/CutsceneVisibilityClip.h"
+#include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/DebugMenuEventNode.h"
 #include "game/nodes/EnableCameraZoomNode.h"
 #include "game/nodes/FadeNode.h"
@@ -37,6 +38,7 @@
 #include "game/nodes/LogicalOrNode.h"
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
 #include "game/nodes/SaveProgressNode.h"
+#include "game/nodes/SliderFindNewPathNode.h"
 #include "game/nodes/SubLevelLoadedEvent.h"
 #include "game/nodes/SubLevelLockEvent.h"
 #include "game/nodes/ToggleGogglesNode.h"
@@ -78,6 +80,7 @@ void RegisterNodeTypes(engine::TypeRegistry& registry) {
   registry.Register<WaitForTouchNode>("WaitForTouchNode");
   registry.Register<LockedTouchEventNode>("LockedTouchEventNode");
   registry.Register<DebugMenuEventNode>("DebugMenuEventNode");
+  registry.Register<DebugCommandEventNode>("DebugCommandEventNode");
   // Player-aid and item nodes.
   registry.Register<AddTelemetryCheckpointNode>("AddTelemetryCheckpointNode");
   registry.Register<AddToGogglesNode>("AddToGogglesNode");
@@ -87,6 +90,7 @@ void RegisterNodeTypes(engine::TypeRegistry& registry) {
   registry.Register<ClearFlashHudNode>("ClearFlashHudNode");
   registry.Register<FireLightingBlowoutEffect>("FireLightingBlowoutEffect");
   registry.Register<ForceSliderMoveNode>("ForceSliderMoveNode");
+  registry.Register<SliderFindNewPathNode>("SliderFindNewPathNode");
   registry.Register<ChangeSliderSolvedPositionNode>("ChangeSliderSolvedPositionNode");
   // Condition nodes.
   registry.Register<AreMetalEnhancementsEnabled>("AreMetalEnhancementsEnabled");

@@ -70,6 +70,24 @@ void WaitNode::OnDisable() { block_.SetOwnerActive(false); }
 
 void WaitNode::OnDestroy() { block_.Release(); }
 
+void WaitNode::DescribeSockets(engine::NodeAdapter<WaitNode>& a) {
+  int duration = a.Socket("Duration", 1.0f);
+  int single_frame = a.Socket("Single Frame", false);
+  int block_input = a.Socket("Block Input", true);
+  a.Input("In",
+          [=](WaitNode& n, const engine::SocketValues& s) {
+            n.In(s.Float(duration), s.Bool(single_frame), s.Bool(block_input));
+          })
+      .Input("Stop",
+             [=](WaitNode& n, const engine::SocketValues& s) {
+               n.Stop(s.Float(duration), s.Bool(single_frame), s.Bool(block_input));
+             })
+      .Output("Out", &WaitNode::Immediate)
+      .Output("After Delay", &WaitNode::AfterDelay)
+      .Output("Stopped", &WaitNode::Stopped)
+      .Driven([](WaitNode& n) { return n.Update(); });
+}
+
 void WaitNode::RegisterType(engine::TypeBuilder<WaitNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/InputBlockHold.h"
 
 namespace cindral {
@@ -40,6 +41,8 @@ class WaitNode : public engine::GraphLogic {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // Sockets In and Stop; outputs Out (immediate), After Delay and Stopped; driven.
+  static void DescribeSockets(engine::NodeAdapter<WaitNode>& a);
   static void RegisterType(engine::TypeBuilder<WaitNode>& t);
 
  private:

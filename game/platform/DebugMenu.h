@@ -1,43 +1,64 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/GuiClient.h"
+#include "game/platform/DebugMenuEntry.h"
+#include "game/platform/DebugMenuPage.h"
 
 namespace cindral {
 
-// One button of the developer debug menu; its callback answers whether the menu may close.
-struct DebugMenuEntry {
-  std::string name;
-  std::function<bool(const DebugMenuEntry&)> callback;
-};
-
-struct DebugMenuPage {
-  std::string name;
-  std::vector<std::shared_ptr<DebugMenuEntry>> entries;
-};
-
-// The developer debug menu: named pages of buttons. It is switched off in the shipped
-// configuration, and every registration checks IsEnabled first; only the page and entry model
-// is kept here, with nothing that draws it.
-class DebugMenu {
+// The developer debug menu's switch and its host. The switch is off by default (the shipped
+// configuration): every registration asks IsEnabled first and registers nothing, StartUp makes
+// no host, and a host draws nothing. Switched on, StartUp (from the scene loader's wake) makes
+// one persistent host, which shows a small button that opens the menu at its root page and
+// then draws the page shown until a page closes the menu.
+class DebugMenu : public engine::Behaviour, public engine::GuiClient {
  public:
-  static bool IsEnabled() { return kEnabled; }
+  static constexpr const char* kRootName = "Debug Menu";
+  static constexpr const char* kOpenText = "Debug";
+
+  // The current World's switch; off in every new World.
+  static bool IsEnabled();
+  static void SetEnabled(bool enabled);
+  // Makes the host when the menu is on and there is none.
+  static void StartUp();
+  // The live host, or null.
   static DebugMenu* Instance();
 
-  // Null when the page is missing and create is false.
-  DebugMenuPage* FindOrCreatePage(const std::string& page_name, bool create);
-  void AddEntry(DebugMenuPage& page, std::shared_ptr<DebugMenuEntry> entry);
-  // The first entry of that name, or null.
-  std::shared_ptr<DebugMenuEntry> FindEntry(const DebugMenuPage& page, const std::string& name);
-  void RemoveEntry(DebugMenuPage& page, const std::shared_ptr<DebugMenuEntry>& entry);
-  void RemovePage(const DebugMenuPage& page);
+  // The root page, made on first use; null while the menu is off.
+  static std::shared_ptr<DebugMenuPage> RootPage();
+  // The root's child page of that name (made when missing and create is set); null while off.
+  static std::shared_ptr<DebugMenuPage> FindOrCreatePage(const std::string& name, bool create);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnGui() override;
+
+  // Opens the menu at the root page, or closes it.
+  void Show();
+  void Hide();
+  bool IsOpen() const { return open_; }
+  // The page drawn while open, or null.
+  const std::shared_ptr<DebugMenuPage>& CurrentPage() const { return current_; }
+  // The font size the pages are drawn in (0: from the screen height).
+  int FontSize() const;
+  void SetFontSize(int size) { font_size_ = size; }
+
+  static void RegisterType(engine::TypeBuilder<DebugMenu>& t);
 
  private:
-  static constexpr bool kEnabled = false;
+  void ShowPage(std::shared_ptr<DebugMenuPage> page);
+  void OnPageRemoved(engine::Object* sender, const DebugMenuPageArgs& args);
 
-  std::vector<std::unique_ptr<DebugMenuPage>> pages_;
+  int font_size_ = 0;
+  bool open_ = false;
+  std::shared_ptr<DebugMenuPage> current_;
+  engine::ScopedSubscription page_removed_;
 };
 
 }  // namespace cindral

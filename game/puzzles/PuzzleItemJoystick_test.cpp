@@ -7,9 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "game/core/CindralController.h"
+#include "game/playeraids/HudRoot.h"
 #include "game/puzzles/PuzzleTestSupport.h"
+#include "game/scenefx/MessageBox.h"
 
 namespace cindral {
 namespace {
@@ -178,6 +181,77 @@ TEST_F(PuzzleItemJoystickTest, AZeroTravelIsLoggedOnceAndSkipsTheStepsThatDivide
   EXPECT_FALSE(stick_->OneShotPlayed());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
   stick_->SetOneShotClip(nullptr);
+}
+
+// The stick with the game's HUD, whose message box shows the locked message.
+class JoystickWithHudTest : public PuzzleItemJoystickTest {
+ protected:
+  void MakeHud() {
+    hud_ = engine::GameObject::CreateIn(game_scene_, "Hud")->AddComponent<HudRoot>();
+    box_ = engine::GameObject::CreateIn(game_scene_, "MessageBox")->AddComponent<MessageBox>();
+    const engine::TypeInfo* info = engine::TypeRegistry::Global().Find<HudRoot>();
+    ASSERT_NE(info, nullptr);
+    const engine::FieldInfo* field = info->FindField("messageBox");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->set(*hud_, engine::Variant(static_cast<engine::Object*>(box_))));
+    Step();
+  }
+  // A finger on the stick below the camera's height, carried up the screen: the ray meets the
+  // stick's horizontal drag plane further along +z.
+  void DragForward(int frames, float rise = 0.05f) {
+    Touches().TouchDown(0, ScreenOf({0, -0.3f, 4.5f}));
+    Step(2);
+    for (int i = 1; i <= frames; ++i) {
+      Touches().TouchMove(0, ScreenOf({0, -0.3f + rise * i / frames, 4.5f}));
+      Step();
+    }
+  }
+
+  HudRoot* hud_ = nullptr;
+  MessageBox* box_ = nullptr;
+};
+
+TEST_F(JoystickWithHudTest, ASlideModeDragSlidesItToItsSolvePosition) {
+  MakeStick();
+  MakeHud();
+  stick_->SetSlideEnabled(true);
+  stick_->SetLockedMessage("JoystickLocked");
+  DragForward(12, 0.06f);
+  Step(5);
+  EXPECT_EQ(stick_->DragMode(), PuzzleItemJoystick::kSlideMode);
+  EXPECT_GT(stick_->SlidePosition(), 0.8f);
+  EXPECT_TRUE(stick_->IsSolved());
+  EXPECT_NEAR(part_->LocalPosition().z, stick_->SlidePosition(), 1e-4f);
+  Touches().TouchUp(0);
+  Step(20);
+  EXPECT_FALSE(box_->IsPending()) << "a stick that slides shows no locked message";
+}
+
+TEST_F(JoystickWithHudTest, ReleasedWhileItCannotSlideItShowsItsLockedMessage) {
+  MakeStick();
+  MakeHud();
+  stick_->SetLockedMessage("JoystickLocked");
+  DragForward(10);
+  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_FALSE(box_->IsPending());
+  Touches().TouchUp(0);
+  Step();
+  ASSERT_TRUE(box_->IsPending());
+  EXPECT_EQ(box_->MessageKey(), "JoystickLocked");
+  Step(10);
+  EXPECT_TRUE(box_->IsShown());
+}
+
+TEST_F(JoystickWithHudTest, WithoutAMessageOrAHudAReleaseShowsNothing) {
+  MakeStick();
+  Tap({0, -0.3f, 4.5f});  // no HUD yet, with a message
+  stick_->SetLockedMessage("JoystickLocked");
+  Tap({0, -0.3f, 4.5f});
+  MakeHud();
+  stick_->SetLockedMessage("");
+  Tap({0, -0.3f, 4.5f});
+  Step(10);
+  EXPECT_FALSE(box_->IsPending());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -21,6 +22,10 @@ class PuzzleItemSolvedEvent : public engine::GraphEventNode {
   void OnItemSolved(engine::Object* sender, const engine::EventArgs& args);
   void OnItemUnsolved(engine::Object* sender, const engine::EventArgs& args);
 
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSolvedEvent>& a) {
+    a.Raises("On Solved", &PuzzleItemSolvedEvent::OnSolved)
+        .Raises("On Unsolved", &PuzzleItemSolvedEvent::OnUnsolved);
+  }
   static void RegisterType(engine::TypeBuilder<PuzzleItemSolvedEvent>& t);
 };
 

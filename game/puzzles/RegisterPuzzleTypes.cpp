@@ -24,6 +24,7 @@
 #include "game/puzzles/PuzzleItemMount.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
+#include "game/puzzles/PuzzleItemProximityTarget.h"
 #include "game/puzzles/PuzzleItemReparentSlide.h"
 #include "game/puzzles/PuzzleItemRingDialLock.h"
 #include "game/puzzles/PuzzleItemRotatingMirror.h"
@@ -90,6 +91,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
+  registry.Register<PuzzleItemProximityTarget>("PuzzleItemProximityTarget");
   registry.Register<PuzzleItemRevealSurface>("PuzzleItemRevealSurface");
   registry.Register<PuzzleItemReparentSlide>("PuzzleItemReparentSlide");
   registry.Register<PuzzleItemRingDialLock>("PuzzleItemRingDialLock");

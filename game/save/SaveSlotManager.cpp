@@ -10,7 +10,9 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/GuiLayout.h"
 #include "game/core/SceneLoader.h"
+#include "game/platform/DebugMenu.h"
 #include "game/save/CloudPluginBridge.h"
 #include "game/save/SaveManager.h"
 
@@ -42,10 +44,48 @@ void SaveSlotManager::Awake() {
   }
   engine::DontDestroyOnLoad(GetGameObject());
   g_instance = this;
+  RegisterDebugPage();
 }
 
 void SaveSlotManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_instance.Get() == this) {
+    g_instance.Reset();
+    if (debug_page_) debug_page_->Remove();
+  }
+  debug_page_.reset();
+}
+
+void SaveSlotManager::RegisterDebugPage() {
+  if (!DebugMenu::IsEnabled()) return;
+  debug_page_ = DebugMenu::FindOrCreatePage(kDebugPageName, true);
+  if (!debug_page_) return;
+  debug_page_->Drawing.Add(this, &SaveSlotManager::DrawDebugPage);
+  engine::Ref<SaveSlotManager> self(this);
+  auto refresh = [self](DebugMenuEntry& entry) {
+    if (!self) {
+      engine::Log::Error(
+          engine::Str("The debug entry '", entry.Name(), "' outlived its slot manager"));
+    } else {
+      self->RefreshFromCloud();
+    }
+    return static_cast<int>(DebugMenuEntry::kStay);
+  };
+  debug_page_->AddEntry(std::make_shared<DebugMenuEntry>(kDebugRefreshText, refresh),
+                        DebugMenuPage::kReplace);
+}
+
+void SaveSlotManager::DrawDebugPage(engine::Object*, const DebugMenuPageArgs&) {
+  using engine::GuiLayout;
+  GuiLayout::Label(engine::Str("Current slot: ", current_ != nullptr ? current_->name : "none"));
+  GuiLayout::Label(engine::Str("Slots: ", SlotCount(), " (", CountUsableSlots(), " usable)",
+                               slots_ready_ ? "" : ", not ready"));
+  GuiLayout::Label(engine::Str("Cloud: ", CloudPluginBridge::IsAvailable() ? "available" : "off",
+                               refresh_pending_ ? ", refresh pending" : ""));
+  for (const std::string& name : GetSortedSlotNames()) {
+    const SaveSlotInfo* slot = GetSlot(name);
+    GuiLayout::Label(
+        engine::Str(name, slot != nullptr && slot->status_flags != 0 ? " (flagged)" : ""));
+  }
 }
 
 void SaveSlotManager::Start() {

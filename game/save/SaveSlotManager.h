@@ -11,6 +11,9 @@
 
 namespace cindral {
 
+class DebugMenuPage;
+struct DebugMenuPageArgs;
+
 // The persistent singleton of the save slots: one record per save file, the current slot with
 // its play time, counters, checkpoints and options, the save moments turned into requests to the
 // save manager, and the cloud side of the slots (availability, refresh, cloud-ahead checks).
@@ -19,6 +22,9 @@ class SaveSlotManager : public engine::Behaviour {
   // Preference keys of the cloud availability at the previous and at this start.
   static constexpr const char* kPreviousCloudKey = "CloudAvailablePreviously";
   static constexpr const char* kCurrentCloudKey = "CloudAvailable";
+  // The developer debug menu's page, with one entry for the cloud; only while the menu is on.
+  static constexpr const char* kDebugPageName = "Save Slots";
+  static constexpr const char* kDebugRefreshText = "Refresh From Cloud";
 
   static SaveSlotManager* Instance();
 
@@ -88,6 +94,8 @@ class SaveSlotManager : public engine::Behaviour {
 
  private:
   bool SaveRequestsAllowed() const;
+  void RegisterDebugPage();
+  void DrawDebugPage(engine::Object* sender, const DebugMenuPageArgs& args);
 
   std::vector<std::unique_ptr<SaveSlotInfo>> slots_;
   SaveSlotInfo* current_ = nullptr;
@@ -95,6 +103,7 @@ class SaveSlotManager : public engine::Behaviour {
   bool slots_ready_ = false;
   float rebuild_time_ = 0.0f;
   bool cloud_check_ = true;
+  std::shared_ptr<DebugMenuPage> debug_page_;
 };
 
 }  // namespace cindral

@@ -17,6 +17,22 @@ void FadeAnimationEventSource::PlayWithTimings(Callback callback, float fade_in_
   }
 }
 
+void FadeAnimationEventSource::PlayNamed(const std::string& name, Callback callback, float duration,
+                                         float fade, const engine::Color& colour) {
+  fade_in_time_ = duration;
+  fade_out_time_ = fade;
+  colour_ = colour;
+  clip_name_ = name;
+  callback_ = std::move(callback);
+  auto* animation = GetComponent<engine::Animation>();
+  if (animation != nullptr && animation->GetClip(name) != nullptr && animation->Play(name)) return;
+  engine::Log::Warning(
+      "Fade animation event source: no clip named '" + name + "'; playing the default one", this);
+  if (animation == nullptr || !animation->Play()) {
+    engine::Log::Warning("Fade animation event source: no animation clip to play", this);
+  }
+}
+
 void FadeAnimationEventSource::OnFadeAnimationEvent() {
   Callback callback = std::move(callback_);
   callback_ = nullptr;

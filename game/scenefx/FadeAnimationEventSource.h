@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
@@ -17,6 +18,11 @@ class FadeAnimationEventSource : public engine::Behaviour {
 
   void PlayWithTimings(Callback callback, float fade_in_time, float fade_out_time,
                        const engine::Color& colour);
+  // The same with the clip of that name (the default clip, with a warning, when the animation
+  // has none of it): `duration` is the flash's hold and `fade` its fade time.
+  void PlayNamed(const std::string& name, Callback callback, float duration, float fade,
+                 const engine::Color& colour);
+  const std::string& ClipName() const { return clip_name_; }
   // The clip's event.
   void OnFadeAnimationEvent();
 
@@ -31,6 +37,7 @@ class FadeAnimationEventSource : public engine::Behaviour {
   float fade_in_time_ = 0.0f;
   float fade_out_time_ = 0.0f;
   engine::Color colour_;
+  std::string clip_name_;
 };
 
 }  // namespace cindral

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/platform/DebugMenu.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 
 namespace cindral {
@@ -44,10 +45,38 @@ void LoadingScreen::Awake() {
   g_instance = this;
   GetGameObject()->SetActive(false);
   engine::DontDestroyOnLoad(GetGameObject());
+  RegisterDebugPage();
+}
+
+void LoadingScreen::RegisterDebugPage() {
+  if (!DebugMenu::IsEnabled()) return;
+  debug_page_ = DebugMenu::FindOrCreatePage(kDebugPageName, true);
+  if (!debug_page_) return;
+  engine::Ref<LoadingScreen> self(this);
+  auto run = [self](void (LoadingScreen::*step)(Callback)) {
+    return [self, step](DebugMenuEntry& entry) {
+      if (!self) {
+        engine::Log::Error(
+            engine::Str("The debug entry '", entry.Name(), "' outlived its loading screen"));
+      } else {
+        (self.Get()->*step)(nullptr);
+      }
+      return static_cast<int>(DebugMenuEntry::kStay);
+    };
+  };
+  debug_page_->AddEntry(std::make_shared<DebugMenuEntry>(kDebugShowText, run(&LoadingScreen::Show)),
+                        DebugMenuPage::kReplace);
+  debug_page_->AddEntry(std::make_shared<DebugMenuEntry>(kDebugHideText, run(&LoadingScreen::Hide)),
+                        DebugMenuPage::kReplace);
 }
 
 void LoadingScreen::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_instance.Get() == this) {
+    g_instance.Reset();
+    // A replaced overlay leaves the page to the one that replaced it.
+    if (debug_page_) debug_page_->Remove();
+  }
+  debug_page_.reset();
 }
 
 void LoadingScreen::SetClipLength(float seconds) {

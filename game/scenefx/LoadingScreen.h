@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 
 namespace cindral {
+
+class DebugMenuPage;
 
 // The persistent full-screen overlay over every scene change. Show plays its appear clip
 // forwards and Hide backwards, stepped by hand on the unscaled clock so it moves while the game
@@ -22,6 +25,10 @@ class LoadingScreen : public engine::Behaviour {
   static constexpr const char* kDeviceSuffix = "_HD";
   // Seconds of inactivity before the device may dim once the overlay is gone.
   static constexpr int kSleepAfterHide = 120;
+  // The developer debug menu's page and its two entries, made only while the menu is on.
+  static constexpr const char* kDebugPageName = "Loading Screen";
+  static constexpr const char* kDebugShowText = "Show";
+  static constexpr const char* kDebugHideText = "Hide";
 
   // Null until one wakes.
   static LoadingScreen* Instance();
@@ -49,12 +56,14 @@ class LoadingScreen : public engine::Behaviour {
 
  private:
   void Finish(bool hidden);
+  void RegisterDebugPage();
 
   State state_ = kIdle;
   float clip_length_ = 0.5f;
   float time_ = 0.0f;
   bool first_frame_ = false;
   Callback callback_;
+  std::shared_ptr<DebugMenuPage> debug_page_;
 };
 
 }  // namespace cindral

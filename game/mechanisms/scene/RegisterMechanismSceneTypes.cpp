@@ -17,6 +17,8 @@
 #include "game/mechanisms/scene/RotationStepTrigger.h"
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SlideAudioEmitter.h"
+#include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
 #include "game/mechanisms/scene/VerletChain.h"
 #include "game/save/SavedStateRegistry.h"
@@ -43,6 +45,10 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<RandomClipPlayerState>("RandomClipPlayerState");
   registry.Register<RandomClipPlayer>("RandomClipPlayer");
   registry.Register<RandomToggler>("RandomToggler");
+  registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
+  registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
+
+  // The clock and the chain.
   registry.Register<RealTimeClock>("RealTimeClock");
   registry.Register<ChainParticle>("ChainParticle");
   registry.Register<ChainLink>("ChainLink");

@@ -105,6 +105,8 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   // Settings.
   void SetHitPoints(std::vector<HitPoint> points) { hit_points_ = std::move(points); }
   const std::vector<HitPoint>& HitPoints() const { return hit_points_; }
+  // The trigger volumes that turn a slider round re-aim its hit points.
+  std::vector<HitPoint>& MutableHitPoints() { return hit_points_; }
   void SetCollisionMargin(float margin) { collision_margin_ = margin; }
   void SetBlockingColliders(std::vector<engine::Ref<engine::Collider>> colliders) {
     blocking_colliders_ = std::move(colliders);

@@ -1,12 +1,13 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/puzzles/families/DragGridNode.h"
+#include "game/puzzles/families/PlaceItemTable.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
-#include "game/puzzles/families/DragGridNode.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemDrag2DVariant.h"
 #include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
@@ -20,6 +21,8 @@
 #include "game/puzzles/families/PuzzleItemNotchedSliderCombo.h"
 #include "game/puzzles/families/PuzzleItemNotchedSliderVariable.h"
 #include "game/puzzles/families/PuzzleItemOneWayRotate.h"
+#include "game/puzzles/families/PuzzleItemPlaceItem.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateAtAngle.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
@@ -31,17 +34,19 @@
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
-#include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
-#include "game/puzzles/families/PlaceItemTable.h"
-#include "game/puzzles/families/PuzzleItemPlaceItem.h"
-#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonGauge.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -73,6 +78,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemFlintMultiSpark>("PuzzleItemFlintMultiSpark");
   registry.Register<PuzzleItemOneWayRotate>("PuzzleItemOneWayRotate");
   registry.Register<PuzzleItemRotateBetweenPoints>("PuzzleItemRotateBetweenPoints");
+  registry.Register<StreamedMaterialItem>("StreamedMaterialItem");
   registry.Register<PuzzleItemAutoRotateBetweenPoints>("PuzzleItemAutoRotateBetweenPoints");
   registry.Register<PuzzleItemRotateBetweenPointsWithSegments>(
       "PuzzleItemRotateBetweenPointsWithSegments");
@@ -90,9 +96,14 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemSlider>("PuzzleItemSlider");
   registry.Register<PuzzleItemSpringSlider>("PuzzleItemSpringSlider");
   // The steam machines fed by valve handles.
+  registry.Register<PuzzleItemSteamPistonPressureBase>("PuzzleItemSteamPistonPressureBase");
   registry.Register<PuzzleItemSteamPistonThreeValves>("PuzzleItemSteamPistonThreeValves");
+  registry.Register<PuzzleItemSteamPistonGauge>("PuzzleItemSteamPistonGauge");
+  records.Register<SteamPistonState>("SteamPistonState");
   records.Register<SteamPistonCollidingValvesState>("SteamPistonCollidingValvesState");
+  registry.Register<PuzzleItemSteamPistonDoubleActingBase>("PuzzleItemSteamPistonDoubleActingBase");
   registry.Register<PuzzleItemSteamPistonCollidingValves>("PuzzleItemSteamPistonCollidingValves");
+  registry.Register<PuzzleItemSteamPistonTwoValves>("PuzzleItemSteamPistonTwoValves");
   registry.Register<ColourHolder>("ColourHolder");
   registry.Register<PuzzleItemSegmentPathMover>("PuzzleItemSegmentPathMover");
   registry.Register<PuzzleItemNotchedSlider>("PuzzleItemNotchedSlider");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/vscript/SkeletonScene.h"
+
+namespace cindral {
+
+class PuzzleStateDefinition;
+
+// The skeleton of a level scene for one graph: the engine's skeleton with the game's kinds,
+// and the controller through which graphs find their objects (made when the scene has none).
+// A puzzle item of any kind is by default a button that one tap solves, on a unit box collider
+// with a touch receiver, placed in a row in front of the camera.
+class LevelSkeleton : public engine::SkeletonScene {
+ public:
+  static constexpr const char* kControllerObject = "CindralController";
+  // Kinds that become tap-solved buttons.
+  static constexpr const char* kPuzzleItemKinds[] = {"PuzzleItem", "PuzzleItemButton"};
+
+  // The state definition of a puzzle item by object name (null: the item reads as disabled).
+  using DefinitionFor = std::function<PuzzleStateDefinition*(const std::string& object_name)>;
+
+  explicit LevelSkeleton(DefinitionFor definitions = nullptr);
+
+  void Build(engine::Scene* scene, engine::ScriptGraph& graph) override;
+
+  // Where the k-th tap-solved item stands.
+  static engine::Vector3 ItemPosition(int k) { return {1.5f * static_cast<float>(k), 0, 5}; }
+
+ private:
+  void MakeButton(engine::GameObject& object);
+
+  DefinitionFor definitions_;
+  int items_ = 0;
+};
+
+}  // namespace cindral
