@@ -47,12 +47,21 @@ void GraphComponent::OnDestroy() {
 
 Variant GraphComponent::GetVariable(const std::string& name) const {
   auto* graph = dynamic_cast<ScriptGraph*>(logic_.get());
-  const Variant* value = graph != nullptr ? graph->VariableValue(name) : nullptr;
-  return value != nullptr ? *value : Variant();
+  if (graph == nullptr) return Variant();
+  const Variant* value = graph->VariableValue(name);
+  if (value == nullptr) {
+    ScriptRuntime::Log(Str("Graph '", graph->GraphName(), "' has no variable '", name, "'"),
+                       ScriptRuntime::kWarning);
+    return Variant();
+  }
+  return *value;
 }
 
 void GraphComponent::SetVariable(const std::string& name, const Variant& value) {
-  if (auto* graph = dynamic_cast<ScriptGraph*>(logic_.get())) graph->SetVariableValue(name, value);
+  auto* graph = dynamic_cast<ScriptGraph*>(logic_.get());
+  if (graph != nullptr && !graph->SetVariableValue(name, value))
+    ScriptRuntime::Log(Str("Graph '", graph->GraphName(), "' has no variable '", name, "'"),
+                       ScriptRuntime::kWarning);
 }
 
 void GraphComponent::RegisterType(TypeBuilder<GraphComponent>& t) { t.Base<Behaviour>(); }

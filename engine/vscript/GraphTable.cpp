@@ -59,8 +59,7 @@ void GraphTable::Fail(const std::string& message) const {
 
 // Contains a failure inside a chain: logged, and only that chain ends.
 template <class F>
-static void Guarded(const GraphTable& table, const ScriptGraph& graph, const char* what,
-                    const std::string& label, F&& run) {
+static void Guarded(const ScriptGraph& graph, const char* what, const std::string& label, F&& run) {
   try {
     run();
   } catch (const std::exception& e) {
@@ -72,7 +71,6 @@ static void Guarded(const GraphTable& table, const ScriptGraph& graph, const cha
                            "' failed; that chain ends there"),
                        ScriptRuntime::kError);
   }
-  (void)table;
 }
 
 int GraphTable::AddVariable(std::string label, Variant initial) {
@@ -346,7 +344,7 @@ void GraphTable::Resolve() {
 void GraphTable::HookEvents() {
   auto sink = [this](int route) {
     return [this, route](Object* sender, const std::vector<Variant>& args) {
-      Guarded(*this, graph_, "handler of", routes_[static_cast<size_t>(route)].label,
+      Guarded(graph_, "handler of", routes_[static_cast<size_t>(route)].label,
               [&] { RunRoute(route, sender, args); });
     };
   };
@@ -570,7 +568,7 @@ bool GraphTable::RunInput(const std::string& label, const std::string& input) {
     if (nodes_[i].label != label) continue;
     int index = nodes_[i].adapter->FindInput(input);
     if (index < 0) return false;
-    Guarded(*this, graph_, "input", label, [&] { RunInput(static_cast<int>(i), index); });
+    Guarded(graph_, "input", label, [&] { RunInput(static_cast<int>(i), index); });
     return true;
   }
   return false;
@@ -600,9 +598,9 @@ void GraphTable::AdvanceFrame() {
     Node& node = nodes_[static_cast<size_t>(step.index)];
     if (node.object == nullptr) continue;
     if (step.kind == FrameStep::kPolled) {
-      Guarded(*this, graph_, "update of", node.label, [&] { node.adapter->Advance(*node.object); });
+      Guarded(graph_, "update of", node.label, [&] { node.adapter->Advance(*node.object); });
     } else if (node.driven) {
-      Guarded(*this, graph_, "driven check of", node.label, [&] {
+      Guarded(graph_, "driven check of", node.label, [&] {
         node.driven = node.adapter->Advance(*node.object);
         if (node.driven) FollowOutputs(node);
       });
@@ -613,8 +611,7 @@ void GraphTable::AdvanceFrame() {
 bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Variant>& params) {
   for (const ExternalInput& input : inputs_) {
     if (input.name != name && input.label != name) continue;
-    Guarded(*this, graph_, "external input", input.name,
-            [&] { RunRoute(input.route, &graph_, params); });
+    Guarded(graph_, "external input", input.name, [&] { RunRoute(input.route, &graph_, params); });
     return true;
   }
   return false;

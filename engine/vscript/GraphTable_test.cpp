@@ -424,6 +424,9 @@ TEST_F(GraphTableTest, EventValuesFeedVariablesAndValueOutputsWriteThemBack) {
   EXPECT_TRUE(component_->GetVariable("opened").AsBool());
   component_->SetVariable("opened", 0);
   EXPECT_EQ(component_->GetVariable("opened"), Variant(false)) << "kept as its declared type";
+  component_->SetVariable("no such", 1);
+  EXPECT_TRUE(component_->GetVariable("no such").IsNull());
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 2) << Logged().Dump();
 }
 
 TEST_F(GraphTableTest, RelayCopyMovesHandlersOnlyWhileRegistered) {
@@ -488,6 +491,78 @@ TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing)
   graph.Table()->RunInput("N016", "In");
   EXPECT_EQ(crank_->speed, 0.0f);
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, TheSharedPassStandsWhereTheGraphPutsIt) {
+  class Shared : public ScriptGraph {
+   public:
+    explicit Shared(bool after_instances) {
+      Bind("O001", "Crank");
+      if (after_instances) SharedEventsHere();
+      BindShared("O002", "Controller").Events<CommandEvent>();
+      Bind("O003", "Lever").Events<LatchEvent>();
+    }
+  };
+  class First : public Shared {
+   public:
+    First() : Shared(false) {}
+  };
+  class Later : public Shared {
+   public:
+    Later() : Shared(true) {}
+  };
+  struct Case {
+    const char* name;
+    std::function<ScriptGraph&()> make;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"first",
+       [&]() -> ScriptGraph& { return Add<First>()->Graph(); },
+       {"Controller", "Crank", "Lever"}},
+      {"after the instances",
+       [&]() -> ScriptGraph& { return Add<Later>()->Graph(); },
+       {"Crank", "Controller", "Lever"}},
+  };
+  GameObject::Create("Controller");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    ScriptGraph& graph = c.make();
+    graph.SetNameLookup([&](const std::string& name) -> GameObject* {
+      asked.push_back(name);
+      return GameObject::Find(name);
+    });
+    component_ = nullptr;
+    graph.OnDisable();  // start over unregistered, as a fresh start is
+    asked.clear();
+    graph.HookUpScene();
+    EXPECT_EQ(asked, c.asked);
+    DestroyImmediate(graph_object_);
+    graph_object_ = GameObject::Create("Graph");
+  }
+}
+
+TEST_F(GraphTableTest, SetOutputsAreFollowedInSocketOrderWhateverTheLinkOrder) {
+  class Order : public ScriptGraph {
+   public:
+    Order() {
+      Node<SetBoolNode>("N001");
+      Node<ProbeNode>("N002").Set("Tag", "set true");
+      Node<ProbeNode>("N003").Set("Tag", "out");
+      Node<ProbeNode>("N004").Set("Tag", "out again");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.Set True");
+      Link("N001.Set True", "N002.In");
+      Link("N001.Out", "N003.In");
+      Link("N001.Out", "N004.In");
+      Link("N001.Set False", "N002.In");
+    }
+  };
+  auto* component = Add<Order>();
+  Step();
+  component->Graph().RunExternalInput("Go");
+  EXPECT_EQ(Take(), (Journal{"out", "out again", "set true"}));
 }
 
 TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {

@@ -12,32 +12,12 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/AnimatedObjectTest.h"
 
 namespace engine {
 namespace {
 
-// A one-second clip on an object's legacy animation.
-class AnimatedTest : public testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    MakeScene();
-    lid_ = GameObject::Create("Lid");
-    animation_ = lid_->AddComponent<Animation>();
-    animation_->SetPlayAutomatically(false);
-    for (const char* name : {"Open", "Shake"}) {
-      clips_.push_back(std::make_unique<AnimationClip>(name, 1.0f));
-      clips_.back()->SetCurve("", "Transform", "localPosition.x",
-                              AnimationCurve::Linear(0, 0, 1, 1));
-      animation_->AddClip(clips_.back().get());
-    }
-  }
-  std::vector<std::unique_ptr<AnimationClip>> clips_;
-  GameObject* lid_ = nullptr;
-  Animation* animation_ = nullptr;
-};
-
-class PlayAnimationNodeTest : public AnimatedTest {};
+class PlayAnimationNodeTest : public testing::AnimatedObjectTest {};
 
 TEST_F(PlayAnimationNodeTest, PlaysThroughItsSocketsAndFinishesOnce) {
   struct Case {

@@ -66,7 +66,16 @@ void ScriptGraph::SetOwner(GameObject* owner) {
   for (GraphLogic* node : nodes_) node->SetOwner(owner);
 }
 
+void ScriptGraph::ListHandUpdated() {
+  // Only nodes added by hand get their OnUpdate from here; declared ones are the table's.
+  hand_updated_.clear();
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (!managed_[i]) hand_updated_.push_back(nodes_[i]);
+  hand_updated_listed_ = true;
+}
+
 void ScriptGraph::OnAwake() {
+  ListHandUpdated();
   for (GraphLogic* node : nodes_) node->OnAwake();
   if (table_) table_->Resolve();
   node_events_.Subscribe();
@@ -94,8 +103,8 @@ void ScriptGraph::OnDisable() {
 
 void ScriptGraph::OnUpdate() {
   SubscribeSharedEvents();
-  for (size_t i = 0; i < nodes_.size(); ++i)
-    if (!managed_[i]) nodes_[i]->OnUpdate();
+  if (!hand_updated_listed_) ListHandUpdated();
+  for (GraphLogic* node : hand_updated_) node->OnUpdate();
   if (table_) table_->AdvanceFrame();
   for (DrivenNode* node : driven_) node->Advance();
 }

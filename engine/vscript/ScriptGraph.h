@@ -251,9 +251,12 @@ class ScriptGraph : public GraphLogic {
   BoundObjectBase* FindBindingObject(const std::string& label);
   void AddProperty(GraphTable::Property property, const std::string& binding);
   void RaiseGraphEvents(int which);
+  void ListHandUpdated();
 
   std::vector<GraphLogic*> nodes_;
   std::vector<bool> managed_;  // declared pieces: the table advances them, not OnUpdate
+  std::vector<GraphLogic*> hand_updated_;
+  bool hand_updated_listed_ = false;
   std::vector<ScriptGraph*> nested_;
   std::vector<BoundObjectBase*> bindings_;
   std::vector<BoundObjectBase*> shared_;

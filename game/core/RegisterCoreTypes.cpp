@@ -8,9 +8,12 @@
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
 #include "game/core/FrameRateSampler.h"
+#include "game/core/GameCompletePanel.h"
+#include "game/core/GameCompleteShareTexts.h"
 #include "game/core/PickLink.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneObjectRegistry.h"
+#include "game/core/SpriteSheetAnimator.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/SubLevelManagerState.h"
 #include "game/core/TouchInterface.h"
@@ -39,6 +42,9 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<ControlManagerPC>("ControlManagerPC");
   registry.Register<CindralController>("CindralController");
   registry.Register<SceneLoader>("SceneLoader");
+  registry.Register<GameCompletePanel>("GameCompletePanel");
+  registry.Register<GameCompleteShareTexts>("GameCompleteShareTexts");
+  registry.Register<SpriteSheetAnimator>("SpriteSheetAnimator");
   registry.Register<SubLevelManager>("SubLevelManager");
   SavedStateRegistry::Global().Register<SubLevelManagerState>("SubLevelManagerState");
   registry.Register<FadeManager>("FadeManager");

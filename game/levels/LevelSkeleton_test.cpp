@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,14 @@ TEST_F(SampleLevelTest, RunsThroughTapsSavesHalfWayAndGoesOnInAFreshWorld) {
   // The first enable comes before Start: nothing is bound yet, so both objects read as none.
   EXPECT_EQ(Lines("cabinet enabled"), 1);
   EXPECT_EQ(Lines("ornament: "), 0);
+  // The host's "Graph Events" come after its own enable pass, before its nested graph's.
+  std::vector<std::string> lines = Logged().Messages(engine::LogLevel::kInfo);
+  auto at = [&](const char* text) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
+           lines.begin();
+  };
+  EXPECT_LT(at("cabinet enabled"), at("chime enabled"));
   component_->SetEnabled(false);
   component_->SetEnabled(true);
   EXPECT_EQ(Lines("ornament: (none)"), 1) << "a missing object reaches its node as none";

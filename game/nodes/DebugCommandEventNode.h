@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -22,6 +23,12 @@ class DebugCommandEventNode : public engine::GraphEventNode {
   // Raises Fired with the text when anyone listens.
   void Fire(const std::string& text);
 
+  // The graphs' names: event "On Button Pressed", carrying "Button Name".
+  static void DescribeSockets(engine::NodeAdapter<DebugCommandEventNode>& a) {
+    a.Raises<EventArgs>(
+        "On Button Pressed", &DebugCommandEventNode::Fired,
+        {{"Button Name", [](const EventArgs& args) { return engine::Variant(args.text); }}});
+  }
   static void RegisterType(engine::TypeBuilder<DebugCommandEventNode>& t);
 };
 

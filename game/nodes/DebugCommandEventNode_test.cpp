@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/RegisterCoreTypes.h"
 
 namespace cindral {
@@ -38,6 +39,24 @@ TEST_F(DebugCommandEventNodeTest, FireCarriesTheTextToEveryListenerFromTheCompon
   node->Fire("");
   EXPECT_EQ(heard, (std::vector<std::string>{"1:skip", "2:skip", "2:"}));
   EXPECT_NE(engine::TypeRegistry::Global().Find("DebugCommandEventNode"), nullptr);
+}
+
+TEST_F(DebugCommandEventNodeTest, GraphsHearItAsOnButtonPressedWithTheButtonName) {
+  auto* node = engine::GameObject::Create("ScriptMaster")->AddComponent<DebugCommandEventNode>();
+  const engine::NodeAdapterBase& adapter = engine::AdapterFor<DebugCommandEventNode>();
+  EXPECT_TRUE(adapter.IsEventComponent());
+  int event = -1;
+  int arg = -1;
+  ASSERT_TRUE(adapter.FindEventArg("Button Name", event, arg));
+  EXPECT_EQ(adapter.Events()[event].name, "On Button Pressed");
+  std::vector<std::string> heard;
+  engine::Subscription subscription = adapter.Events()[event].add(
+      *node, nullptr, [&](engine::Object*, const std::vector<engine::Variant>& values) {
+        heard.push_back(values[arg].AsString());
+      });
+  node->Fire("OpenAll");
+  EXPECT_EQ(heard, std::vector<std::string>{"OpenAll"});
+  subscription.Remove();
 }
 
 }  // namespace

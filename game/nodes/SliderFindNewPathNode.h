@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,7 @@ class SliderFindNewPathNode : public engine::GraphLogic {
 
   bool Out() const { return true; }
 
+  static void DescribeSockets(engine::NodeAdapter<SliderFindNewPathNode>& a);
   static void RegisterType(engine::TypeBuilder<SliderFindNewPathNode>& t);
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
@@ -47,6 +48,13 @@ TEST_F(SliderFindNewPathNodeTest, EachFollowerRecomputesAndTheRestAreSkipped) {
   node.In(targets);
   for (CountingFollower* f : followers) EXPECT_EQ(f->calls, 1);
   EXPECT_TRUE(node.Out());
+  // As a graph runs it: one object in the "Slider" socket counts as a list of one.
+  const engine::NodeAdapterBase& adapter = engine::AdapterFor<SliderFindNewPathNode>();
+  EXPECT_EQ(adapter.FriendlyName(), SliderFindNewPathNode::kFriendlyName);
+  ASSERT_TRUE(adapter.Call(node, "In", {{"Slider", engine::Variant(targets[0])}}));
+  EXPECT_EQ(followers[0]->calls, 2);
+  EXPECT_EQ(followers[1]->calls, 1);
+  EXPECT_TRUE(adapter.Flag(node, "Out"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/platform/DebugMenu.h"
 #include "game/platform/GizmoMath.h"
 #include "game/platform/ImageSequencePlayer.h"
+#include "game/platform/QMFacebook.h"
 #include "game/platform/SlotOptionsScreen.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/platform/TelemetryReporter.h"
@@ -28,6 +29,7 @@ void RegisterPlatformTypes(engine::TypeRegistry& registry) {
   registry.Register<TelemetryReporter>("TelemetryReporter");
   SavedStateRegistry::Global().Register<TelemetryState>("TelemetryState");
   registry.Register<TwitterShare>("TwitterShare");
+  registry.Register<QMFacebook>("QMFacebook");
   registry.Register<ValueEventRelay>("ValueEventRelay");
 }
 

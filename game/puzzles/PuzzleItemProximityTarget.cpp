@@ -12,6 +12,7 @@ namespace cindral {
 void PuzzleItemProximityTarget::Start() {
   PuzzleItem::Start();
   if (engine::Material* material = GlowMaterial()) base_value_ = material->GetFloat(glow_property_);
+  base_value_read_ = true;
   SetEnabled(GetState() == kActive);
   close_ = false;
 }
@@ -36,7 +37,8 @@ void PuzzleItemProximityTarget::OnStateChanged(int state) {
     return;
   }
   SetEnabled(false);
-  SetGlow(base_value_);
+  // A restore before the start must not write over the value the start reads as the base.
+  if (base_value_read_) SetGlow(base_value_);
 }
 
 void PuzzleItemProximityTarget::LoadState(const SavedState& state, int version) {

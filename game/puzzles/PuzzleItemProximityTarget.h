@@ -57,6 +57,7 @@ class PuzzleItemProximityTarget : public PuzzleItem {
   std::vector<engine::Ref<PuzzleItemRotatable>> rest_items_;
 
   float base_value_ = 0.0f;
+  bool base_value_read_ = false;
   bool close_ = false;
   bool missing_renderer_logged_ = false;
   bool missing_rest_item_logged_ = false;

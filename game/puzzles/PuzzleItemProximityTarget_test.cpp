@@ -151,5 +151,29 @@ TEST_F(ProximityTargetTest, OutsideTheActiveStateItIsDarkAndStill) {
   EXPECT_FLOAT_EQ(Glow(), 0.8f);
 }
 
+TEST_F(ProximityTargetTest, ALockedTargetRestoredBeforeItsStartKeepsItsBaseValue) {
+  MakeTarget();
+  target_->SetState(PuzzleItem::kLocked);
+  std::string xml = SavedGameScene();
+  Restart();
+  SetUp();
+  engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Target");
+  object->GetTransform()->SetPosition(kAt);
+  material_.SetFloat(PuzzleItemProximityTarget::kDefaultGlowProperty, 0.1f);
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(&material_);
+  target_ = object->AddComponent<PuzzleItemProximityTarget>();
+  target_->SetStateDefinition(Definition(kGameScene, "Target"));
+  LoadGameScene(xml);
+  Step();
+  EXPECT_FALSE(target_->Enabled());
+  EXPECT_FLOAT_EQ(Glow(), 0.1f) << "the material is left as it was";
+  // Activated later, it starts and takes the untouched value as its base.
+  target_->SetState(PuzzleItem::kActive);
+  Step();
+  EXPECT_FLOAT_EQ(target_->BaseValue(), 0.1f);
+  EXPECT_FLOAT_EQ(Glow(), 0.1f);
+}
+
 }  // namespace
 }  // namespace cindral

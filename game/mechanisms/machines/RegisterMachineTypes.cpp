@@ -5,8 +5,11 @@
 #include "game/mechanisms/machines/FaceLockSequence.h"
 #include "game/mechanisms/machines/FaceLockSlot.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
+#include "game/mechanisms/machines/LeverRotationDrive.h"
 #include "game/mechanisms/machines/PuzzleItemStepSequence.h"
+#include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/MaterialFader.h"
 
 namespace cindral {
@@ -20,6 +23,12 @@ void RegisterMachineTypes(engine::TypeRegistry& registry) {
   registry.Register<FaceLockSequence>("FaceLockSequence");
   registry.Register<FaceSequenceController>("FaceSequenceController");
   registry.Register<MaterialFader>("MaterialFader");
+
+  // The submarine lift, its tilt drive and the clip sounds the lift plays.
+  SavedStateRegistry::Global().Register<SubmarineLiftState>("SubmarineLiftState");
+  registry.Register<SubmarineLift>("SubmarineLift");
+  registry.Register<LeverRotationDrive>("LeverRotationDrive");
+  registry.Register<AnimationClipAudio>("AnimationClipAudio");
 
   SavedStateRegistry::Global().Register<AnatomicalModelPieceState>("AnatomicalModelPieceState");
   registry.Register<AnatomicalModelPiece>("AnatomicalModelPiece");

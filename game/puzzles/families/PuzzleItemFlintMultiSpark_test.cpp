@@ -101,6 +101,31 @@ TEST_F(FlintMultiSparkTest, OnlyTheNegativeSpinUnderAFingerCharges) {
   }
 }
 
+TEST_F(FlintMultiSparkTest, ChargeAndSparksBeginAboveTheirSpeeds) {
+  struct Case {
+    float finger_degrees;  // per frame, the negative way
+    bool sparks;
+    float charge_per_second;
+  };
+  const Case cases[] = {
+      {-5.0f, false, 0.0f},                              // 300 degrees a second: below both
+      {-8.0f, true, (480.0f - 360.0f) / 360.0f * 0.2f},  // 480: a third of the full rate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finger_degrees);
+    Restart();
+    MakeDefinitionsAndScene();
+    finger_angle_ = 0.0f;
+    MakeWheel();
+    SpinByFinger(c.finger_degrees, 10);
+    float before = wheel_->Charge();
+    SpinByFinger(c.finger_degrees, 60);
+    EXPECT_EQ(sparks_->IsPlaying(), c.sparks);
+    EXPECT_NEAR(wheel_->Charge() - before, c.charge_per_second, 0.01f);
+    Lift();
+  }
+}
+
 TEST_F(FlintMultiSparkTest, AFreeSpinningWheelSparksButDischarges) {
   MakeWheel();
   SpinByFinger(-12.0f, 120);

@@ -219,5 +219,22 @@ TEST_F(RotateGlowTest, AReturnSpeedOfZeroIsLoggedOnceAndReturnsAtOnce) {
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "ReturnSpeed"));
 }
 
+TEST_F(RotateGlowTest, AZoneWithoutARendererIsLoggedOnceAndTheOthersStillLight) {
+  MakeDial();
+  std::vector<GlowZone> zones(2);
+  zones[0].start_angle = kA - 20.0f;
+  zones[0].end_angle = kA + 20.0f;  // no renderer
+  zones[1].zone_renderer = renderers_[1];
+  zones[1].start_angle = kB - 20.0f;
+  zones[1].end_angle = kB + 20.0f;
+  dial_->SetZones(std::move(zones));
+  RestAt(kA, 0.8f);
+  RestAt(kB, 2.0f);
+  Lift();
+  EXPECT_EQ(dial_->LitRenderers().size(), 2u);
+  EXPECT_GE(Glow(1), 1.0f);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -139,6 +142,27 @@ TEST_F(SteamPistonTwoValvesTest, InTheConfigurationTheCrossheadPressesTheFarButt
   Step(1, kStep);
   EXPECT_FALSE(piston_->ConfigurationSolved());
   EXPECT_TRUE(Logged().Contains("has left its configuration"));
+}
+
+TEST_F(SteamPistonTwoValvesTest, ItsRecordOfFourComesBackThroughTheSave) {
+  Tap(button_b_->GetTransform()->Position() - engine::Vector3(0, 0, 0.5f));
+  Step(120, kStep);
+  config_a_->ItemSolved();
+  config_b_->ItemSolved();
+  Step(1, kStep);
+  float position = piston_->Position();
+  float acceleration = piston_->Acceleration();
+  std::string saved = SavedGameScene();
+  EXPECT_EQ(saved.find("runningRaised"), std::string::npos);
+
+  piston_->SetPowered(false);
+  Step(300, kStep);
+  ASSERT_GT(std::fabs(piston_->Position() - position), 0.01f);
+  LoadGameScene(saved);
+  EXPECT_NEAR(piston_->Position(), position, 1e-4f);
+  EXPECT_NEAR(piston_->Acceleration(), acceleration, 1e-4f);
+  EXPECT_TRUE(piston_->ConfigurationSolved());
+  EXPECT_EQ(piston_->Velocity(), 0.0f);  // a loaded piston rests until its inputs move it
 }
 
 }  // namespace

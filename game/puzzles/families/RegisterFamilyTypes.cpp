@@ -36,6 +36,7 @@
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
 #include "game/puzzles/families/PuzzleItemSegmentPathMover.h"
+#include "game/puzzles/families/PuzzleItemSegmentsEmpty.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonCollidingValves.h"
@@ -44,8 +45,12 @@
 #include "game/puzzles/families/PuzzleItemSteamPistonPressureBase.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonTwoValves.h"
+#include "game/puzzles/families/PuzzleItemSpinningCube.h"
+#include "game/puzzles/families/PuzzleItemSpinningCubeFace.h"
+#include "game/puzzles/families/PuzzleItemSubmarineHologram.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -67,6 +72,8 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemPlaceItemState>("PuzzleItemPlaceItemState");
   records.Register<SegmentPathMoverState>("SegmentPathMoverState");
   records.Register<PuzzleItemRotateButtonState>("PuzzleItemRotateButtonState");
+  records.Register<PuzzleItemSpinningCubeState>("PuzzleItemSpinningCubeState");
+  records.Register<PuzzleItemSpinningCubeFaceState>("PuzzleItemSpinningCubeFaceState");
 
   registry.Register<PuzzleItemRotatable>("PuzzleItemRotatable");
   registry.Register<PuzzleItemFreeRotate>("PuzzleItemFreeRotate");
@@ -85,9 +92,14 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemRotateSegments>("PuzzleItemRotateSegments");
   registry.Register<PuzzleItemRotateSegmentsWithLimits>("PuzzleItemRotateSegmentsWithLimits");
   registry.Register<PuzzleItemRotateSegmentCombo>("PuzzleItemRotateSegmentCombo");
+  registry.Register<PuzzleItemSegmentsEmpty>("PuzzleItemSegmentsEmpty");
+  registry.Register<SpinningCubeItem>("SpinningCubeItem");
+  registry.Register<PuzzleItemSpinningCube>("PuzzleItemSpinningCube");
+  registry.Register<PuzzleItemSpinningCubeFace>("PuzzleItemSpinningCubeFace");
   registry.Register<PuzzleItemRotateBetweenPointsWithSolution>(
       "PuzzleItemRotateBetweenPointsWithSolution");
   registry.Register<PuzzleItemSafeDial>("PuzzleItemSafeDial");
+  registry.Register<PuzzleItemSubmarineHologram>("PuzzleItemSubmarineHologram");
   registry.Register<PuzzleItemRotateAtAngle>("PuzzleItemRotateAtAngle");
   registry.Register<PuzzleItemRotateGlow>("PuzzleItemRotateGlow");
   registry.Register<PuzzleItemSwitch>("PuzzleItemSwitch");
