@@ -239,6 +239,9 @@ class CindralController : public engine::Behaviour {
   void ExitSubLevelWhite();
   // No fade, no camera move, no save.
   void ExitSubLevelImmediate();
+  // The end of an area exit (save, camera to the exit face, unload); called directly it leaves
+  // the area without a fade.
+  void OnSubLevelExitFadedOut();
   void BeginLevelExitFade(engine::Transform* snap_point, Face* end_face, engine::Cutscene* cutscene,
                           CutsceneCallback callback);
   // Streams the area in without a transition; a name that is not an area is ignored.
@@ -338,7 +341,6 @@ class CindralController : public engine::Behaviour {
   // Areas.
   void OnSubLevelFadedOut();
   void OnSubLevelSceneLoaded();
-  void OnSubLevelExitFadedOut();
   void AbandonEntry(const std::string& why);
   void LeaveAreaState();
   void PlaceAreaMarker(engine::Transform* pose, engine::Transform* reference, float threshold);

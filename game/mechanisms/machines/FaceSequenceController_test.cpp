@@ -10,24 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/CameraLimitsPitch.h"
-#include "game/camera/CameraTransition.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/CindralController.h"
 #include "game/mechanisms/machines/FaceLockSequence.h"
 #include "game/mechanisms/machines/FaceLockSlot.h"
+#include "game/mechanisms/machines/MachineTestSupport.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/scenefx/MaterialFader.h"
 
 namespace cindral {
@@ -39,17 +35,10 @@ using engine::Vector3;
 
 constexpr float kOff = 0.0f;
 
-class FaceSequenceTest : public testing::FamilyTest {
+class FaceSequenceTest : public testing::MachineTest {
  protected:
   void SetUp() override {
-    FamilyTest::SetUp();
-    GameObject* rig = camera_->GetGameObject();
-    rig->AddComponent<TouchInterface>();
-    rig->AddComponent<CameraTransition>();
-    controller_ = CindralController::Instance();
-    controller_->SetCameraRig(rig->GetTransform());
-    driver_ = rig->AddComponent<CameraController>();
-    controller_->SetActiveCamera(driver_, nullptr);
+    MachineTest::SetUp();
     items_ = {MakeItem<PuzzleItem>("Item", {-20, 0, 5}), MakeItem<PuzzleItem>("Other", {-22, 0, 5}),
               MakeItem<PuzzleItem>("Combo", {-24, 0, 5})};
     home_ = MakeViewFace("Home", {0, 0, 40});
@@ -91,19 +80,6 @@ class FaceSequenceTest : public testing::FamilyTest {
     sequence_->SetZoomView(zoom_view_);
     sequence_->SetVisibility(shown_);
     for (FaceLockSlot* slot : slots_) sequence_->Slots().emplace_back(slot);
-  }
-
-  // A face with a view 4 units in front of it, unlocked.
-  Face* MakeViewFace(const std::string& name, const Vector3& position) {
-    GameObject* object = GameObject::CreateIn(game_scene_, name);
-    object->GetTransform()->SetPosition(position);
-    GameObject* view = GameObject::Create(name + "View", object->GetTransform());
-    view->GetTransform()->SetPosition(position + Vector3(0, 0, -4));
-    view->AddComponent<engine::Camera>()->SetEnabled(false);
-    view->AddComponent<CameraLimitsPitch>();
-    Face* face = object->AddComponent<Face>();
-    face->Unlock();
-    return face;
   }
 
   // A box in the slot with doors (and their faces and fader entries, id = direction) on the
@@ -176,12 +152,6 @@ class FaceSequenceTest : public testing::FamilyTest {
     sequence_->SecondEvent.Add([this](engine::Object*, const engine::EventArgs&) { ++raised_[1]; });
     sequence_->ThirdEvent.Add([this](engine::Object*, const engine::EventArgs&) { ++raised_[2]; });
   }
-  bool StepUntilIdle() {
-    return StepUntil([this] { return driver_->IsIdle(); }, 1200);
-  }
-
-  CindralController* controller_ = nullptr;
-  CameraController* driver_ = nullptr;
   std::vector<PuzzleItem*> items_;
   Face* home_ = nullptr;
   Face* return_face_ = nullptr;

@@ -6,6 +6,7 @@
 #include "game/mechanisms/machines/FaceLockSlot.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
 #include "game/mechanisms/machines/LeverRotationDrive.h"
+#include "game/mechanisms/machines/PuzzleItemStepSequence.h"
 #include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AnimationClipAudio.h"
@@ -14,6 +15,8 @@
 namespace cindral {
 
 void RegisterMachineTypes(engine::TypeRegistry& registry) {
+  registry.Register<PuzzleItemStepSequence>("PuzzleItemStepSequence");
+
   // The box sequence and the fader of its doors.
   SavedStateRegistry::Global().Register<FaceLockSequenceState>("FaceLockSequenceState");
   registry.Register<FaceLockSlot>("FaceLockSlot");

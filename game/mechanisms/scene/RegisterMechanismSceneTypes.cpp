@@ -2,11 +2,14 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/mechanisms/scene/AnimatorIntSaver.h"
+#include "game/mechanisms/scene/ChainLink.h"
+#include "game/mechanisms/scene/ChainParticle.h"
 #include "game/mechanisms/scene/CircleMover.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
 #include "game/mechanisms/scene/RandomClipPlayer.h"
 #include "game/mechanisms/scene/RandomIntervalAudio.h"
 #include "game/mechanisms/scene/RandomToggler.h"
+#include "game/mechanisms/scene/RealTimeClock.h"
 #include "game/mechanisms/scene/RotatableOccupancyLock.h"
 #include "game/mechanisms/scene/RotationAudio.h"
 #include "game/mechanisms/scene/RotationClickAudio.h"
@@ -17,6 +20,7 @@
 #include "game/mechanisms/scene/SlideAudioEmitter.h"
 #include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
+#include "game/mechanisms/scene/VerletChain.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/ListHolder.h"
 #include "game/scenefx/OneShotAudio.h"
@@ -43,6 +47,12 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<RandomToggler>("RandomToggler");
   registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
   registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
+
+  // The clock and the chain.
+  registry.Register<RealTimeClock>("RealTimeClock");
+  registry.Register<ChainParticle>("ChainParticle");
+  registry.Register<ChainLink>("ChainLink");
+  registry.Register<VerletChain>("VerletChain");
 
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
