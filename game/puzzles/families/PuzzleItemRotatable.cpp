@@ -435,6 +435,10 @@ void PuzzleItemRotatable::LoadState(const SavedState& state, int version) {
   if (record != nullptr && restore_saved_rotation_) {
     GetTransform()->SetLocalRotation(record->local_rotation);
   }
+  // A resting item is saved asleep; restored asleep before its first frame it would never start
+  // (nor find its collider) until a touch woke it, and that touch would be lost. Start puts it
+  // to sleep again.
+  if (!HasStarted()) SetEnabled(true);
 }
 
 void PuzzleItemRotatable::SetAxis(const Vector3& axis) {

@@ -213,6 +213,24 @@ TEST_F(RotatableTest, ARecordWithANonFiniteAngleRestoresAngleZero) {
   EXPECT_NEAR(AngleOfPose(dial, Vector3::Forward()), 0.0f, 1e-3f);
 }
 
+TEST_F(RotatableTest, AnItemSavedAsleepAndRestoredBeforeItsFirstFrameTakesTheFirstTouch) {
+  auto* dial = Make();
+  dial->SetAngle(30);
+  ASSERT_FALSE(dial->Enabled());
+  manager_->FlushPending();
+  std::unique_ptr<SceneSaveState> saved = RegistrationOf(game_scene_)->CaptureScene();
+
+  auto* restored = RemakeRestoredBeforeStart<PuzzleItemRotatable>(*saved);
+  restored->SetAxis({0, 0, 1});
+  Step();
+  EXPECT_FALSE(restored->Enabled()) << "it starts, then sleeps as a new item does";
+  EXPECT_FLOAT_EQ(restored->Angle(), 30.0f);
+  Down(kFront + Vector3(0.3f, 0, 0));
+  EXPECT_TRUE(restored->Enabled());
+  EXPECT_EQ(restored->GetTouchInterface()->TouchCount(), 1);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(RotatableTest, RestoreSavedRotationPutsBackTheExactPose) {
   auto* dial = Make();
   dial->SetRestoreSavedRotation(true);

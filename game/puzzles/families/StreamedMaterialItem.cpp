@@ -47,18 +47,6 @@ void StreamedMaterialItem::ApplyFreeMotion() {
   SetAngularVelocity(left * return_rate_);
 }
 
-void StreamedMaterialItem::Start() {
-  PuzzleItemRotatable::Start();
-  started_ = true;
-}
-
-void StreamedMaterialItem::LoadState(const SavedState& state, int version) {
-  PuzzleItemRotatable::LoadState(state, version);
-  // A handle restored asleep before its first frame would not start (and find its collider)
-  // until a touch woke it, and would lose that touch; it goes to sleep in its Start instead.
-  if (!started_) SetEnabled(true);
-}
-
 void StreamedMaterialItem::OnTouchStart(TouchRecord& touch) {
   PuzzleItemRotatable::OnTouchStart(touch);
   TouchStarted.Invoke(this);

@@ -19,9 +19,7 @@ class StreamedMaterialItem : public PuzzleItemRotatable {
   // Raised when a finger starts on the handle, after the handle took it.
   engine::Event<engine::EventArgs> TouchStarted;
 
-  void Start() override;
   void Update() override;
-  void LoadState(const SavedState& state, int version) override;
   void OnTouchStart(TouchRecord& touch) override;
   float GetLimitCorrection() override;
   void ApplyFreeMotion() override;
@@ -45,7 +43,6 @@ class StreamedMaterialItem : public PuzzleItemRotatable {
   float max_angle_ = 180.0f;
   // Share of the remaining way back covered per second once released.
   float return_rate_ = 6.0f;
-  bool started_ = false;
 };
 
 }  // namespace cindral
