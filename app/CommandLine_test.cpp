@@ -72,5 +72,29 @@ TEST_F(CommandLineTest, ValuesOutOfRangeAreRefusedNamingReadableLimits) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 0 frames"));
 }
 
+// The autoplay subcommand checks its own options and reports an unreadable script with code 2.
+TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
+  auto autoplay = [this](std::vector<std::string> extra, std::string* errors) {
+    std::vector<std::string> args = {"cindral", "autoplay", (folder_ / "script.json").string(),
+                                     "--data", (folder_ / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStderr();
+    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
+    *errors = ::testing::internal::GetCapturedStderr();
+    return code;
+  };
+  std::ofstream(folder_ / "script.json") << "{not a script";
+  std::string errors;
+  EXPECT_NE(autoplay({"--max-seconds", "0"}, &errors), 0);
+  EXPECT_NE(errors.find("more than 0 and at most 1000000 seconds"), std::string::npos) << errors;
+  EXPECT_NE(autoplay({"--dt", "-1"}, &errors), 0);
+  EXPECT_NE(errors.find("more than 0"), std::string::npos) << errors;
+  engine::LogCapture log;
+  EXPECT_EQ(autoplay({"--startup", (folder_ / "Tiny.scene.json").string()}, &errors), 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
+}
+
 }  // namespace
 }  // namespace cindral::app
