@@ -28,8 +28,13 @@ class CommandLineTest : public ::testing::Test {
 
   // Runs `cindral run <scene> <extra...>`; the exit code, and what it wrote to stderr.
   int Run(std::vector<std::string> extra, std::string* errors) {
-    std::vector<std::string> args = {"cindral", "run", (folder_ / "Tiny.scene.json").string(),
-                                     "--data", (folder_ / "data").string()};
+    return Main("run", (folder_ / "Tiny.scene.json").string(), std::move(extra), errors);
+  }
+  // Runs `cindral <command> <file> --data <folder> <extra...>`.
+  int Main(const std::string& command, const std::string& file, std::vector<std::string> extra,
+           std::string* errors) {
+    std::vector<std::string> args = {"cindral", command, file, "--data",
+                                     (folder_ / "data").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -75,15 +80,7 @@ TEST_F(CommandLineTest, ValuesOutOfRangeAreRefusedNamingReadableLimits) {
 // The autoplay subcommand checks its own options and reports an unreadable script with code 2.
 TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
   auto autoplay = [this](std::vector<std::string> extra, std::string* errors) {
-    std::vector<std::string> args = {"cindral", "autoplay", (folder_ / "script.json").string(),
-                                     "--data", (folder_ / "data").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    ::testing::internal::CaptureStderr();
-    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
-    *errors = ::testing::internal::GetCapturedStderr();
-    return code;
+    return Main("autoplay", (folder_ / "script.json").string(), std::move(extra), errors);
   };
   std::ofstream(folder_ / "script.json") << "{not a script";
   std::string errors;
