@@ -8,8 +8,11 @@
 #include "game/scenefx/CullingMaskFollower.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/HaloShell.h"
+#include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RotationShaderVector.h"
@@ -39,6 +42,10 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
 
   registry.Register<JitterRotator>("JitterRotator");
   SavedStateRegistry::Global().Register<JitterRotatorState>("JitterRotatorState");
+
+  registry.Register<HaloShell>("HaloShell");
+  registry.Register<MeshVertexCopier>("MeshVertexCopier");
+  registry.Register<HierarchyCopier>("HierarchyCopier");
 }
 
 }  // namespace cindral
