@@ -21,7 +21,9 @@
 #include "game/puzzles/PuzzleItemLightBar.h"
 #include "game/puzzles/PuzzleItemMagnet.h"
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
+#include "game/puzzles/PuzzleItemMaterialPulse.h"
 #include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemNoInteractionMessage.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
 #include "game/puzzles/PuzzleItemProximityTarget.h"
@@ -85,6 +87,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
   registry.Register<PuzzleItemMagnet>("PuzzleItemMagnet");
   registry.Register<PuzzleItemMagnetMazeSlider>("PuzzleItemMagnetMazeSlider");
+  registry.Register<PuzzleItemMaterialPulse>("PuzzleItemMaterialPulse");
+  registry.Register<PuzzleItemNoInteractionMessage>("PuzzleItemNoInteractionMessage");
   registry.Register<AudioEmitter>("AudioEmitter");
   registry.Register<ColliderToggle>("ColliderToggle");
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
@@ -118,7 +122,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
-  records.Register<JoystickState>("JoystickState");
+  records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
