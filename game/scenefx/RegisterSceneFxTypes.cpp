@@ -6,18 +6,26 @@
 #include "game/scenefx/CameraFacingBillboard.h"
 #include "game/scenefx/CanvasGroupResizeFader.h"
 #include "game/scenefx/CullingMaskFollower.h"
+#include "game/scenefx/DistanceMaterialFloat.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/GraphicColourAnimator.h"
+#include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MaterialPropertyDriver.h"
+#include "game/scenefx/MaterialValueAnimator.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
+#include "game/scenefx/MultiMaterialValueAnimator.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
+#include "game/scenefx/SharedMaterialValueAnimator.h"
+#include "game/scenefx/TextureOffsetAnimator.h"
 
 namespace cindral {
 
@@ -36,6 +44,35 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<CameraDistanceScaler>("CameraDistanceScaler");
   registry.Register<ParticleSizeByDistance>("ParticleSizeByDistance");
   registry.Register<CameraFacingBillboard>("CameraFacingBillboard");
+
+  // The base MaterialValueAnimator is registered with the puzzles that drive it.
+  registry.Register<MaterialValueAnimator2>("MaterialValueAnimator2");
+  registry.Register<MaterialValueAnimator3>("MaterialValueAnimator3");
+  registry.Register<MaterialValueAnimator4>("MaterialValueAnimator4");
+  registry.Register<MaterialValueAnimator5>("MaterialValueAnimator5");
+  registry.Register<MaterialValueAnimator6>("MaterialValueAnimator6");
+  registry.Register<MaterialValueAnimator7>("MaterialValueAnimator7");
+  registry.Register<MaterialValueAnimator8>("MaterialValueAnimator8");
+  registry.Register<GraphicMaterialValueAnimator>("GraphicMaterialValueAnimator");
+  registry.Register<GraphicMaterialValueAnimator2>("GraphicMaterialValueAnimator2");
+  registry.Register<GraphicMaterialValueAnimator3>("GraphicMaterialValueAnimator3");
+  registry.Register<GraphicMaterialValueAnimator4>("GraphicMaterialValueAnimator4");
+  registry.Register<GraphicMaterialValueAnimator5>("GraphicMaterialValueAnimator5");
+  registry.Register<MultiMaterialValueAnimator>("MultiMaterialValueAnimator");
+  registry.Register<MultiMaterialValueAnimator2>("MultiMaterialValueAnimator2");
+  registry.Register<MultiMaterialValueAnimator3>("MultiMaterialValueAnimator3");
+  registry.Register<MultiMaterialValueAnimator4>("MultiMaterialValueAnimator4");
+  registry.Register<SharedMaterialValueAnimator>("SharedMaterialValueAnimator");
+  registry.Register<SharedMaterialValueAnimator2>("SharedMaterialValueAnimator2");
+  registry.Register<SharedMaterialValueAnimator3>("SharedMaterialValueAnimator3");
+  registry.Register<SharedMaterialValueAnimator4>("SharedMaterialValueAnimator4");
+  registry.Register<SharedMaterialValueAnimator5>("SharedMaterialValueAnimator5");
+  registry.Register<SharedMaterialValueAnimator6>("SharedMaterialValueAnimator6");
+  registry.Register<SharedMaterialValueAnimator7>("SharedMaterialValueAnimator7");
+  registry.Register<MaterialPropertyDriver>("MaterialPropertyDriver");
+  registry.Register<GraphicColourAnimator>("GraphicColourAnimator");
+  registry.Register<TextureOffsetAnimator>("TextureOffsetAnimator");
+  registry.Register<DistanceMaterialFloat>("DistanceMaterialFloat");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");
