@@ -4,6 +4,7 @@
 #include "game/scenefx/BeamHitGlow.h"
 #include "game/scenefx/CameraDistanceScaler.h"
 #include "game/scenefx/CameraFacingBillboard.h"
+#include "game/scenefx/ChildMaterialRamp.h"
 #include "game/scenefx/CanvasGroupResizeFader.h"
 #include "game/scenefx/CullingMaskFollower.h"
 #include "game/scenefx/DistanceMaterialFloat.h"
@@ -15,12 +16,15 @@
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MaterialPlanePublisher.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
+#include "game/scenefx/MaterialSinePulse.h"
 #include "game/scenefx/MaterialValueAnimator.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
+#include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
@@ -44,6 +48,11 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<CameraDistanceScaler>("CameraDistanceScaler");
   registry.Register<ParticleSizeByDistance>("ParticleSizeByDistance");
   registry.Register<CameraFacingBillboard>("CameraFacingBillboard");
+
+  registry.Register<RendererMaterialFader>("RendererMaterialFader");
+  registry.Register<MaterialSinePulse>("MaterialSinePulse");
+  registry.Register<ChildMaterialRamp>("ChildMaterialRamp");
+  registry.Register<MaterialPlanePublisher>("MaterialPlanePublisher");
 
   // The base MaterialValueAnimator is registered with the puzzles that drive it.
   registry.Register<MaterialValueAnimator2>("MaterialValueAnimator2");
