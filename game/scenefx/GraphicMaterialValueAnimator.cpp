@@ -6,12 +6,7 @@
 namespace cindral {
 
 GraphicMaterialValueAnimator::GraphicMaterialValueAnimator() = default;
-GraphicMaterialValueAnimator::~GraphicMaterialValueAnimator() {
-  // The graphic may outlive us; it must not keep a material that dies here.
-  if (engine::Graphic* graphic = graphic_.Get(); graphic != nullptr && copy_ != nullptr &&
-                                                 graphic->Material() == copy_.get())
-    graphic->SetMaterial(nullptr);
-}
+GraphicMaterialValueAnimator::~GraphicMaterialValueAnimator() = default;
 
 void GraphicMaterialValueAnimator::Start() {
   graphic_ = GetComponent<engine::Graphic>();

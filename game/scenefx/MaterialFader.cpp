@@ -37,9 +37,9 @@ void MaterialFader::Awake() {
   if (FaceLockSequence* box = box_.Get()) box->SetFader(this);
   engine::Renderer* first = entries_.empty() ? nullptr : entries_[0].renderer.Get();
   if (first == nullptr) {
-    engine::Log::Error(engine::Str("MaterialFader on ", GetGameObject()->Name(),
-                                   " has no first renderer; its off value is 0"),
-                       this);
+    engine::Log::Warning(engine::Str("MaterialFader on ", GetGameObject()->Name(),
+                                     " has no first renderer; its off value is 0"),
+                         this);
     return;
   }
   if (engine::Material* material = first->Material()) off_value_ = material->GetFloat(kProperty);
@@ -55,6 +55,15 @@ void MaterialFader::Start() {
   follower->SlidAwayFromPoint = [self](PathFollower*, PathSliderPoint*) {
     if (MaterialFader* fader = self.Get()) fader->OnFollowerLeft();
   };
+  follows_ = true;
+}
+
+void MaterialFader::OnDestroy() {
+  PathFollower* follower = follower_.Get();
+  if (!follows_ || follower == nullptr) return;
+  follower->SlidOverPoint = nullptr;
+  follower->SlidAwayFromPoint = nullptr;
+  follows_ = false;
 }
 
 void MaterialFader::OnFollowerArrived(PathSliderPoint* point) {
@@ -78,7 +87,7 @@ size_t MaterialFader::IndexOf(int id) const {
   return entries_.size();
 }
 
-void MaterialFader::QueueEntry(int id, bool on) {
+void MaterialFader::SetEntryState(int id, bool on) {
   size_t index = IndexOf(id);
   if (index == entries_.size()) {
     engine::Log::Error(engine::Str("MaterialFader on ", GetGameObject()->Name(), " has no entry ",
@@ -92,7 +101,7 @@ void MaterialFader::QueueEntry(int id, bool on) {
   if (std::find(to.begin(), to.end(), index) == to.end()) to.push_back(index);
 }
 
-void MaterialFader::ApplyQueued(bool silent) {
+void MaterialFader::ApplyPending(bool silent) {
   StopAllCoroutines();
   for (size_t index : pending_on_) StartCoroutine(FadeEntry(index, true, silent));
   for (size_t index : pending_off_) StartCoroutine(FadeEntry(index, false, silent));
@@ -100,7 +109,7 @@ void MaterialFader::ApplyQueued(bool silent) {
   pending_off_.clear();
 }
 
-void MaterialFader::FadeAll(bool on) {
+void MaterialFader::SetAll(bool on) {
   StopAllCoroutines();
   for (size_t i = 0; i < entries_.size(); ++i) StartCoroutine(FadeEntry(i, on, false));
 }
@@ -155,10 +164,12 @@ void MaterialFader::RegisterType(engine::TypeBuilder<MaterialFader>& t) {
       .Field("Box", &C::box_)
       .Field("Follower", &C::follower_)
       .Field("Entries", &C::entries_)
+      .Field("MarkerColour", &C::marker_colour_)
       .Field("OnValue", &C::on_value_)
       .Field("FadeRate", &C::fade_rate_)
       .Field("OnSound", &C::on_sound_)
-      .Field("OffSound", &C::off_sound_);
+      .Field("OffSound", &C::off_sound_)
+      .Field("OffValue", &C::off_value_);
 }
 
 void MaterialFader::SetController(FaceSequenceController* controller) { controller_ = controller; }

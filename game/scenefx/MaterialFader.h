@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
@@ -44,15 +45,17 @@ class MaterialFader : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  // The follower outlives a destroyed fader: its handlers go with the fader.
+  void OnDestroy() override;
 
   // Moves the first entry with the id to the pending list of that state (once); an unknown id
   // is logged and changes nothing.
-  void QueueEntry(int id, bool on);
+  void SetEntryState(int id, bool on);
   // Stops every running fade, fades the pending entries (silently: without sounds) and clears
   // both lists.
-  void ApplyQueued(bool silent);
+  void ApplyPending(bool silent);
   // Stops every running fade and fades every entry on or off, with sound.
-  void FadeAll(bool on);
+  void SetAll(bool on);
 
   bool IsPendingOn(int id) const;
   bool IsPendingOff(int id) const;
@@ -84,6 +87,8 @@ class MaterialFader : public engine::Behaviour {
   engine::Ref<FaceLockSequence> box_;
   engine::Ref<PathFollower> follower_;
   std::vector<Entry> entries_;
+  // Kept for the scene's marker; the fades do not use it.
+  engine::Color marker_colour_{0.0f, 0.0f, 1.0f, 1.0f};
   float on_value_ = 1.0f;
   float fade_rate_ = 2.0f;
   AudioEventReference on_sound_;
@@ -92,6 +97,7 @@ class MaterialFader : public engine::Behaviour {
   float off_value_ = 0.0f;
   std::vector<size_t> pending_on_;
   std::vector<size_t> pending_off_;
+  bool follows_ = false;
 };
 
 }  // namespace cindral

@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 
 namespace cindral {
@@ -55,20 +57,20 @@ TEST_F(MaterialFaderTest, TheOffValueComesFromTheFirstMaterial) {
 }
 
 TEST_F(MaterialFaderTest, AnEntryQueuedOnThenOffIsOnlyPendingOff) {
-  fader_->QueueEntry(10, true);
-  fader_->QueueEntry(10, true);
+  fader_->SetEntryState(10, true);
+  fader_->SetEntryState(10, true);
   EXPECT_TRUE(fader_->IsPendingOn(10));
-  fader_->QueueEntry(10, false);
+  fader_->SetEntryState(10, false);
   EXPECT_FALSE(fader_->IsPendingOn(10));
   EXPECT_TRUE(fader_->IsPendingOff(10));
-  fader_->QueueEntry(99, true);
+  fader_->SetEntryState(99, true);
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no entry 99"));
 }
 
 TEST_F(MaterialFaderTest, AFadeOnCoversAThirtiethOfTheWayPerFrameAndEndsAfter136Frames) {
   renderers_[0]->Material()->SetFloat(MaterialFader::kProperty, 0.0f);
-  fader_->QueueEntry(10, true);
-  fader_->ApplyQueued(false);
+  fader_->SetEntryState(10, true);
+  fader_->ApplyPending(false);
   EXPECT_FALSE(fader_->IsPendingOn(10));
   EXPECT_EQ(Plays(on_sound_), 1);
   Step();
@@ -83,24 +85,50 @@ TEST_F(MaterialFaderTest, AFadeOnCoversAThirtiethOfTheWayPerFrameAndEndsAfter136
 }
 
 TEST_F(MaterialFaderTest, AnEntryAlreadyAtItsTargetPlaysNoSound) {
-  fader_->QueueEntry(20, false);
-  fader_->ApplyQueued(false);
+  fader_->SetEntryState(20, false);
+  fader_->ApplyPending(false);
   EXPECT_EQ(Plays(off_sound_), 0);
 }
 
-TEST_F(MaterialFaderTest, SilentQueuesAndFadeAllWithSound) {
-  fader_->QueueEntry(10, true);
-  fader_->ApplyQueued(true);
+TEST_F(MaterialFaderTest, SilentPendingFadesAndSetAllWithSound) {
+  fader_->SetEntryState(10, true);
+  fader_->ApplyPending(true);
   EXPECT_EQ(Plays(on_sound_), 0);
   Step(30);
   float midway = Value(0);
   EXPECT_GT(midway, 0.2f);
   // Fading everything off stops the running fade first: both entries end near the off value.
-  fader_->FadeAll(false);
+  fader_->SetAll(false);
   EXPECT_EQ(Plays(off_sound_), 1);  // the second entry is already off
   Step(300);
   EXPECT_NEAR(Value(0), 0.2f, 0.011f);
   EXPECT_FLOAT_EQ(Value(1), 0.2f);
+}
+
+TEST_F(MaterialFaderTest, WithoutEntriesTheOffValueIsZeroWithAWarning) {
+  engine::GameObject* box = engine::GameObject::CreateIn(game_scene_, "Empty");
+  auto* empty = box->AddComponent<MaterialFader>();
+  Step();
+  EXPECT_FLOAT_EQ(empty->OffValue(), 0.0f);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no first renderer")) << Logged().Dump();
+  empty->SetAll(true);  // nothing to fade
+  Step();
+}
+
+TEST_F(MaterialFaderTest, ADestroyedFaderLeavesNoHandlersOnItsFollower) {
+  engine::GameObject* body = engine::GameObject::CreateIn(game_scene_, "Body");
+  auto* follower = body->AddComponent<PathFollower>();
+  engine::GameObject* box = engine::GameObject::CreateIn(game_scene_, "Second");
+  box->SetActive(false);
+  auto* fader = box->AddComponent<MaterialFader>();
+  fader->Entries() = {{10, renderers_[0]}};
+  fader->SetFollower(follower);
+  box->SetActive(true);
+  Step();
+  ASSERT_TRUE(static_cast<bool>(follower->SlidOverPoint));
+  engine::DestroyImmediate(box);
+  EXPECT_FALSE(static_cast<bool>(follower->SlidOverPoint));
+  EXPECT_FALSE(static_cast<bool>(follower->SlidAwayFromPoint));
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "game/scenefx/DistanceMaterialFloat.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/FlipbookMaterial.h"
 #include "game/scenefx/GraphicColourAnimator.h"
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MaterialFlicker.h"
 #include "game/scenefx/MaterialPlanePublisher.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
 #include "game/scenefx/MaterialSinePulse.h"
@@ -30,6 +32,7 @@
 #include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/SharedMaterialValueAnimator.h"
 #include "game/scenefx/TextureOffsetAnimator.h"
+#include "game/scenefx/TextureSheetAnimator.h"
 
 namespace cindral {
 
@@ -82,6 +85,9 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GraphicColourAnimator>("GraphicColourAnimator");
   registry.Register<TextureOffsetAnimator>("TextureOffsetAnimator");
   registry.Register<DistanceMaterialFloat>("DistanceMaterialFloat");
+  registry.Register<TextureSheetAnimator>("TextureSheetAnimator");
+  registry.Register<FlipbookMaterial>("FlipbookMaterial");
+  registry.Register<MaterialFlicker>("MaterialFlicker");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");

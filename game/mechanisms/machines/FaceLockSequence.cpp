@@ -134,7 +134,7 @@ void FaceLockSequence::Connect(FaceLockSequence* box, int direction) {
 void FaceLockSequence::SetSideOpen(Side& side, bool open) {
   MaterialFader* fader = fader_.Get();
   if (fader == nullptr || side.open == open) return;
-  fader->QueueEntry(side.fader_entry, open);
+  fader->SetEntryState(side.fader_entry, open);
   // Open doors are hidden.
   SetDoorVisible(side.door_a.Get(), !open, this);
   SetDoorVisible(side.door_b.Get(), !open, this);

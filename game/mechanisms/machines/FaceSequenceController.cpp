@@ -115,7 +115,7 @@ void FaceSequenceController::MoveMarker(FaceLockSequence* box, PathSliderPoint* 
 
 void FaceSequenceController::SetAllEntries(bool silent) {
   for (const auto& entry : faders_)
-    if (MaterialFader* fader = entry.Get()) fader->ApplyQueued(silent);
+    if (MaterialFader* fader = entry.Get()) fader->ApplyPending(silent);
 }
 
 std::vector<FaceLockSequence*> FaceSequenceController::ComputeBoxPath(FaceLockSequence* start) {
@@ -222,7 +222,7 @@ void FaceSequenceController::OnFocusFinished() {
   }
   if (complete_) {
     for (const auto& entry : faders_)
-      if (MaterialFader* fader = entry.Get()) fader->FadeAll(false);
+      if (MaterialFader* fader = entry.Get()) fader->SetAll(false);
   }
   if (view != nullptr) {
     view->SetZoomOutCutscene(default_cutscene_.Get());
