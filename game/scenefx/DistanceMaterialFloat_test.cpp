@@ -34,8 +34,8 @@ TEST_F(DistanceMaterialFloatTest, TheValueFollowsTheDistanceFromTheStart) {
     float expected;
   };
   const Case cases[] = {
-      {4.0f, 0.0f, 10.0f}, {4.0f, 2.0f, 6.0f}, {4.0f, 4.0f, 2.0f}, {4.0f, 9.0f, 2.0f},
-      {0.0f, 0.0f, 10.0f}, {0.0f, 0.5f, 2.0f},
+      {4.0f, 0.0f, 10.0f}, {4.0f, 2.0f, 6.0f},  {4.0f, 4.0f, 2.0f},
+      {4.0f, 9.0f, 2.0f},  {0.0f, 0.0f, 10.0f}, {0.0f, 0.5f, 2.0f},
   };
   for (const Case& c : cases) {
     engine::GameObject* object = engine::GameObject::Create("Lamp");

@@ -110,7 +110,8 @@ TEST_F(MaterialFaderTest, WithoutEntriesTheOffValueIsZeroWithAWarning) {
   auto* empty = box->AddComponent<MaterialFader>();
   Step();
   EXPECT_FLOAT_EQ(empty->OffValue(), 0.0f);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no first renderer")) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no first renderer"))
+      << Logged().Dump();
   empty->SetAll(true);  // nothing to fade
   Step();
 }

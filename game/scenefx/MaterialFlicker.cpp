@@ -47,8 +47,8 @@ void MaterialFlicker::SetBaseValue(float value) {
   if (engine::Material* material = material_.Get()) material->SetFloat(Ids().base, value);
 }
 
-bool MaterialFlicker::RunTimer(float& timer, float length, float interval_min,
-                               float interval_max, bool& ended) {
+bool MaterialFlicker::RunTimer(float& timer, float length, float interval_min, float interval_max,
+                               bool& ended) {
   float t = timer - engine::Time::DeltaTime();
   bool started = false;
   ended = false;
@@ -71,8 +71,7 @@ void MaterialFlicker::Update() {
                ended))
     current_value_ = high_value_;
   if (ended) current_value_ = low_value_;
-  if (RunTimer(glitch_timer_, glitch_length_, glitch_interval_min_, glitch_interval_max_,
-               ended)) {
+  if (RunTimer(glitch_timer_, glitch_length_, glitch_interval_min_, glitch_interval_max_, ended)) {
     material->SetFloat(Ids().glitch_x, engine::Random::Range(-1.0f, 1.0f));
     material->SetFloat(Ids().glitch_y, engine::Random::Range(0.0f, 1.0f));
   }

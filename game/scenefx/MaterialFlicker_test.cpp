@@ -26,9 +26,7 @@ class MaterialFlickerTest : public engine::testing::EngineTest {
     flicker_ = object->AddComponent<MaterialFlicker>();
   }
 
-  float Get(const char* property) const {
-    return renderer_->SharedMaterial()->GetFloat(property);
-  }
+  float Get(const char* property) const { return renderer_->SharedMaterial()->GetFloat(property); }
 
   engine::Shader shader_{"Screen"};
   engine::Material material_{&shader_};

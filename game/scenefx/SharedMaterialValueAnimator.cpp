@@ -14,9 +14,9 @@ engine::Material* SharedMaterialValueAnimator::Target() {
     material = renderer->SharedMaterials()[static_cast<size_t>(material_index_)];
   if (material == nullptr && !reported_) {
     reported_ = true;
-    engine::Log::Error(engine::Str("SharedMaterialValueAnimator: no shared material at slot ",
-                                   material_index_),
-                       this);
+    engine::Log::Error(
+        engine::Str("SharedMaterialValueAnimator: no shared material at slot ", material_index_),
+        this);
   }
   return material;
 }

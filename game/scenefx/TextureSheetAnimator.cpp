@@ -12,8 +12,8 @@ namespace cindral {
 
 void TextureSheetAnimator::Start() {
   if (tiles_x_ <= 0 || tiles_y_ <= 0)
-    engine::Log::Warning(engine::Str("TextureSheetAnimator: a sheet of ", tiles_x_, " x ",
-                                     tiles_y_, " tiles is shown as 1 tile per side"),
+    engine::Log::Warning(engine::Str("TextureSheetAnimator: a sheet of ", tiles_x_, " x ", tiles_y_,
+                                     " tiles is shown as 1 tile per side"),
                          this);
 }
 
@@ -35,8 +35,8 @@ void TextureSheetAnimator::Update() {
     frame_ = static_cast<int>(frame_time_);
     frame_time_ += frames_per_second_ * engine::Time::DeltaTime();
     if (hold_last_)
-      frame_time_ = engine::Mathf::Clamp(frame_time_, 0.0f,
-                                         static_cast<float>(TilesX() * TilesY() - 1));
+      frame_time_ =
+          engine::Mathf::Clamp(frame_time_, 0.0f, static_cast<float>(TilesX() * TilesY() - 1));
   }
   if (applied_frame_ != frame_) ApplyFrame(frame_);
 }

@@ -41,7 +41,7 @@ TEST_F(TextureSheetAnimatorTest, FramesOfAFourByTwoSheet) {
     Vector2 offset;
   };
   const Case cases[] = {
-      {0, {0.0f, -0.5f}}, {3, {0.75f, -0.5f}}, {4, {0.0f, -1.0f}}, {5, {0.25f, -1.0f}},
+      {0, {0.0f, -0.5f}},  {3, {0.75f, -0.5f}}, {4, {0.0f, -1.0f}}, {5, {0.25f, -1.0f}},
       {7, {0.75f, -1.0f}}, {8, {0.0f, -1.5f}},  // past the sheet: the texture wraps
   };
   for (const Case& c : cases)
