@@ -11,7 +11,9 @@
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
+#include "game/puzzles/PuzzleItemGrandfatherClock.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemHubCellRiddleBarrel.h"
 #include "game/puzzles/PuzzleItemInventoryCheck.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
@@ -79,7 +81,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
+  registry.Register<PuzzleItemGrandfatherClock>("PuzzleItemGrandfatherClock");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemHubCellRiddleBarrel>("PuzzleItemHubCellRiddleBarrel");
   registry.Register<PuzzleItemInventoryCheck>("PuzzleItemInventoryCheck");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
