@@ -9,9 +9,12 @@
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleItemGlobe.h"
 #include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
+#include "game/puzzles/PuzzleItemGrandfatherClock.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemHubCellRiddleBarrel.h"
 #include "game/puzzles/PuzzleItemInventoryCheck.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
@@ -24,6 +27,7 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMaterialPulse.h"
 #include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/PuzzleItemNoInteractionMessage.h"
 #include "game/puzzles/PuzzleItemNotchAnimation.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
@@ -77,9 +81,12 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemGlobe>("PuzzleItemGlobe");
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
+  registry.Register<PuzzleItemGrandfatherClock>("PuzzleItemGrandfatherClock");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemHubCellRiddleBarrel>("PuzzleItemHubCellRiddleBarrel");
   registry.Register<PuzzleItemInventoryCheck>("PuzzleItemInventoryCheck");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
@@ -97,6 +104,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<ColliderToggle>("ColliderToggle");
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
+  registry.Register<PuzzleItemMultiModeRotor>("PuzzleItemMultiModeRotor");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
   registry.Register<PuzzleItemProximityTarget>("PuzzleItemProximityTarget");
@@ -127,6 +135,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
   records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
+  records.Register<MultiModeRotorState>("MultiModeRotorState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");

@@ -11,6 +11,12 @@
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/FlipbookMaterial.h"
+#include "game/scenefx/GoopBoxPin.h"
+#include "game/scenefx/GoopBump.h"
+#include "game/scenefx/GoopRadiusPin.h"
+#include "game/scenefx/GoopRipple.h"
+#include "game/scenefx/GoopRippleSpawner.h"
+#include "game/scenefx/GoopTouchItem.h"
 #include "game/scenefx/GraphicColourAnimator.h"
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
@@ -98,6 +104,14 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<HaloShell>("HaloShell");
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
+
+  // GoopSurface itself registers with the rendering types.
+  registry.Register<GoopBump>("GoopBump");
+  registry.Register<GoopBoxPin>("GoopBoxPin");
+  registry.Register<GoopRadiusPin>("GoopRadiusPin");
+  registry.Register<GoopRipple>("GoopRipple");
+  registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
+  registry.Register<GoopTouchItem>("GoopTouchItem");
 }
 
 }  // namespace cindral
