@@ -39,6 +39,7 @@
 #include "game/scenefx/SharedMaterialValueAnimator.h"
 #include "game/scenefx/TextureOffsetAnimator.h"
 #include "game/scenefx/TextureSheetAnimator.h"
+#include "game/scenefx/WaterRippleSurface.h"
 
 namespace cindral {
 
@@ -94,6 +95,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<TextureSheetAnimator>("TextureSheetAnimator");
   registry.Register<FlipbookMaterial>("FlipbookMaterial");
   registry.Register<MaterialFlicker>("MaterialFlicker");
+  registry.Register<WaterRippleSurface>("WaterRippleSurface");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");
