@@ -41,7 +41,12 @@ void MaterialTimeDriver::Update() {
                                           static_cast<float>(frames_per_second_)));
   if (frame < 0) frame = 0;
   int sheet = frame / cells;
-  if (sheet_count == 0 || (sheet >= sheet_count && !loop_)) {
+  if (sheet_count == 0) {
+    Log::Warning("MaterialTimeDriver: there are no sheets to play", this);
+    playing_ = false;
+    return;
+  }
+  if (sheet >= sheet_count && !loop_) {
     playing_ = false;
     return;
   }

@@ -77,6 +77,13 @@ TEST_F(MaterialTimeDriverTest, WithLoopTheSheetsRepeatFromTheFirst) {
   EXPECT_TRUE(driver_->IsPlaying());
 }
 
+TEST_F(MaterialTimeDriverTest, WithoutSheetsPlayingEndsWithAWarning) {
+  driver_->SetLoop(true);
+  Step(3);
+  EXPECT_FALSE(driver_->IsPlaying());
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no sheets")) << Logged().Dump();
+}
+
 TEST(SingleLayerTest, AcceptsOnlyLayersOneToThirtyOne) {
   struct Case {
     int set;

@@ -24,6 +24,7 @@
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
 #include "game/scenefx/MaterialFlicker.h"
+#include "game/scenefx/MaterialMatrixRotator.h"
 #include "game/scenefx/MaterialPlanePublisher.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
 #include "game/scenefx/MaterialSinePulse.h"
@@ -96,6 +97,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<FlipbookMaterial>("FlipbookMaterial");
   registry.Register<MaterialFlicker>("MaterialFlicker");
   registry.Register<WaterRippleSurface>("WaterRippleSurface");
+  registry.Register<MaterialMatrixRotator>("MaterialMatrixRotator");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");
