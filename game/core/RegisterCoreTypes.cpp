@@ -31,6 +31,7 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
+#include "game/scenefx/RegisterSceneFxTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
   RegisterFrontendTypes(registry);
+  RegisterSceneFxTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
