@@ -15,15 +15,19 @@ namespace cindral {
 using engine::Log;
 
 void LightBlend::Awake() {
+  if (FindTargetLight() == nullptr)
+    Log::Error("LightBlend: no child light gives the target colour and intensity", this);
+  SetEnabled(false);
+}
+
+engine::Light* LightBlend::FindTargetLight() {
+  if (engine::Light* found = target_light_.Get()) return found;
   engine::Transform* own = GetTransform();
   for (int i = 0; i < own->ChildCount() && target_light_.Get() == nullptr; ++i)
     target_light_ = own->GetChild(i)->GetGameObject()->GetComponentInChildren<engine::Light>(true);
-  if (engine::Light* target = target_light_.Get()) {
-    target->SetEnabled(false);
-  } else {
-    Log::Error("LightBlend: no child light gives the target colour and intensity", this);
-  }
-  SetEnabled(false);
+  engine::Light* target = target_light_.Get();
+  if (target != nullptr) target->SetEnabled(false);
+  return target;
 }
 
 void LightBlend::Toggle(float duration) {
@@ -33,7 +37,8 @@ void LightBlend::Toggle(float duration) {
     return;
   }
   if (capture_next_) {
-    engine::Light* target = target_light_.Get();
+    // A blend on an inactive object has not woken yet, yet is toggled all the same.
+    engine::Light* target = FindTargetLight();
     rotation_a_ = light->GetTransform()->Rotation();
     rotation_b_ = GetTransform()->Rotation();
     color_a_ = light->Color();

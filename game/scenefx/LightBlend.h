@@ -29,6 +29,7 @@ class LightBlend : public engine::Behaviour {
 
  private:
   void Apply(float e);
+  engine::Light* FindTargetLight();
 
   engine::Ref<engine::Light> light_;
   engine::Quaternion rotation_a_;
