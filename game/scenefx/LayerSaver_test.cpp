@@ -40,6 +40,7 @@ class LayerSaverTest : public testing::SaveTest {
     return RegistrationOf(scene_)->CaptureScene()->ToXml();
   }
   void Apply(const std::string& xml) {
+    manager_->FlushPending();
     std::string error;
     std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
     ASSERT_NE(read, nullptr) << error;
