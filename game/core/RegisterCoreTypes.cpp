@@ -31,10 +31,10 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
-#include "game/scenefx/RegisterSceneFxTypes.h"
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/RegisterSceneFxTypes.h"
 
 namespace cindral {
 

@@ -26,7 +26,8 @@ void LightBlendTrigger::Trigger(float duration) {
     Log::Error("LightBlendTrigger: no root holds the light blends", this);
     return;
   }
-  std::vector<LightBlend*> blends = root->GetGameObject()->GetComponentsInChildren<LightBlend>(true);
+  std::vector<LightBlend*> blends =
+      root->GetGameObject()->GetComponentsInChildren<LightBlend>(true);
   for (LightBlend* blend : blends) blend->Toggle(duration);
 }
 

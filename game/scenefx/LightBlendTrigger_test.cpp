@@ -67,13 +67,11 @@ TEST_F(LightBlendTriggerTest, EachPassThroughTheVolumeTogglesTheBlendsOnce) {
     bool blend_captures_next;
   };
   const Row rows[] = {
-      {-5.0f, true},  // standing still
-      {-4.0f, true},  // moving, but not through the box
-      {4.0f, false},  // through
-      {4.0f, false},
-      {6.0f, false},
-      {0.0f, true},   // into the box from outside: a hit
-      {0.2f, true},   // inside: no hit
+      {-5.0f, true},                               // standing still
+      {-4.0f, true},                               // moving, but not through the box
+      {4.0f, false},                               // through
+      {4.0f, false}, {6.0f, false}, {0.0f, true},  // into the box from outside: a hit
+      {0.2f, true},                                // inside: no hit
       {-6.0f, true},  // out from inside: the ray starts inside and misses
   };
   Step();  // starts

@@ -43,7 +43,8 @@ class LightBlendTest : public engine::testing::EngineTest {
 
   // Degrees between the light's rotation and a turn about y.
   float OffYaw(float yaw) const {
-    return Quaternion::Angle(light_->GetTransform()->Rotation(), Quaternion::AngleAxis(yaw, {0, 1, 0}));
+    return Quaternion::Angle(light_->GetTransform()->Rotation(),
+                             Quaternion::AngleAxis(yaw, {0, 1, 0}));
   }
 
   engine::Light* light_ = nullptr;

@@ -27,7 +27,8 @@ void LightFlicker::CollectMaterials() {
   materials_.clear();
   for (const engine::Ref<engine::GameObject>& ref : renderer_objects_) {
     engine::GameObject* object = ref.Get();
-    engine::Renderer* renderer = object != nullptr ? object->GetComponent<engine::Renderer>() : nullptr;
+    engine::Renderer* renderer =
+        object != nullptr ? object->GetComponent<engine::Renderer>() : nullptr;
     if (renderer == nullptr) {
       Log::Warning("LightFlicker: a renderer object is missing or has no renderer; skipped", this);
       continue;
@@ -65,9 +66,8 @@ void LightFlicker::Init() {
                                  ? material->GetColor(id)
                                  : engine::Color(1, 1, 1, 1));
     for (int id : float_ids_)
-      base_floats_.push_back(material != nullptr && material->HasProperty(id)
-                                 ? material->GetFloat(id)
-                                 : 0.0f);
+      base_floats_.push_back(
+          material != nullptr && material->HasProperty(id) ? material->GetFloat(id) : 0.0f);
   }
   Advance();
   ApplyToMaterials();
@@ -101,7 +101,8 @@ void LightFlicker::ApplyToMaterials() {
     for (size_t j = 0; j < colors && i * colors + j < base_colors_.size(); ++j)
       material->SetColor(color_ids_[j], base_colors_[i * colors + j] * color_factor);
     for (size_t j = 0; j < floats && i * floats + j < base_floats_.size(); ++j)
-      material->SetFloat(float_ids_[j], float_factor * base_floats_[i * floats + j] + float_offset_);
+      material->SetFloat(float_ids_[j],
+                         float_factor * base_floats_[i * floats + j] + float_offset_);
   }
   last_base_value_ = base_value_;
 }

@@ -84,7 +84,14 @@ TEST_F(LightFlickerTest, AStillFlickerScalesEverythingFromTheCapturedValues) {
   };
   const Case cases[] = {
       {1.0f, false, true, 2.0f, 4.0f, 7.5f, {1, 0.5f, 0.25f, 1}, {1, 1, 1, 1}, 2.0f},
-      {0.5f, false, false, 1.0f, 2.0f, 10.0f, {0.5f, 0.25f, 0.125f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f},
+      {0.5f,
+       false,
+       false,
+       1.0f,
+       2.0f,
+       10.0f,
+       {0.5f, 0.25f, 0.125f, 0.5f},
+       {0.5f, 0.5f, 0.5f, 0.5f},
        1.0f},
       {0.0f, false, false, 0.0f, 0.0f, 10.0f, {0, 0, 0, 0}, {0, 0, 0, 0}, 0.0f},
       {0.0f, true, false, 0.0f, 0.0f, 10.0f, {0, 0, 0, 0}, {0, 0, 0, 0}, 2.0f},
@@ -105,7 +112,8 @@ TEST_F(LightFlickerTest, AStillFlickerScalesEverythingFromTheCapturedValues) {
     EXPECT_EQ(Drawn()->GetColor("_Color"), c.color);
     EXPECT_EQ(Drawn()->GetColor("_Tint"), c.tint);
     EXPECT_FLOAT_EQ(Drawn()->GetFloat("_Glow"), c.glow);
-    EXPECT_EQ(flame_.GetColor("_Color"), Color(1.0f, 0.5f, 0.25f, 1.0f)) << "the asset is not touched";
+    EXPECT_EQ(flame_.GetColor("_Color"), Color(1.0f, 0.5f, 0.25f, 1.0f))
+        << "the asset is not touched";
   }
 }
 

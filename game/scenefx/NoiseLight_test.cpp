@@ -54,8 +54,13 @@ TEST_F(NoiseLightTest, WithTheDefaultsTheIntensityWandersInItsRangeAndTheRangeSt
 }
 
 TEST_F(NoiseLightTest, AFadeEndsWithinATolerationAndANewOneReplacesIt) {
+  // A step per frame, frame-rate dependent as authored: lerp by 3 x the frame time, the first
+  // at once.
   noise_->FadeIntensityScale(0.0f);
-  Step(5);
+  EXPECT_FLOAT_EQ(noise_->IntensityScale(), 0.95f);
+  Step();
+  EXPECT_FLOAT_EQ(noise_->IntensityScale(), 0.95f * 0.95f);
+  Step(3);
   float part_way = noise_->IntensityScale();
   EXPECT_LT(part_way, 1.0f);
   EXPECT_GT(part_way, 0.5f);

@@ -44,8 +44,7 @@ class SolveGlowFader : public engine::Behaviour {
  private:
   // The renderer's own copy with the glow put out; its authored glow goes to on. Null (logged)
   // without a renderer or material.
-  engine::Material* Prepare(engine::Renderer* renderer, int property, const char* which,
-                            float& on);
+  engine::Material* Prepare(engine::Renderer* renderer, int property, const char* which, float& on);
   static void Write(const engine::Ref<engine::Material>& material, int property, float value);
 
   engine::Ref<engine::Renderer> renderer_a_;

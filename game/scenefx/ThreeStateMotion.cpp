@@ -9,6 +9,7 @@ namespace cindral {
 
 namespace {
 
+// Step up clamped by the smaller of value and target, or step down clamped by the larger.
 float StepTowards(float current, float amount, float target, bool rising) {
   return rising ? std::min(current + amount, target) : std::max(current - amount, target);
 }
@@ -77,10 +78,10 @@ void ThreeStateMotion::Update() {
   float step = speed_ * factor_ * engine::Time::DeltaTime();
   float next = current;
   if (mode_ == kToA) {
-    next = std::min(current + step, ValueA());
+    next = StepTowards(current, step, ValueA(), /*rising=*/true);
     if (MathUtil::ApproxEqualDefault(next, ValueA())) mode_ = kAtA;
   } else if (mode_ == kToB) {
-    next = std::max(current - step, ValueB());
+    next = StepTowards(current, step, ValueB(), /*rising=*/false);
     if (MathUtil::ApproxEqualDefault(next, ValueB())) mode_ = kAtB;
   } else if (mode_ == kToValue) {
     next = StepTowards(current, step, run_time_target_, run_time_rising_);

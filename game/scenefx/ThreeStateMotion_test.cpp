@@ -118,9 +118,8 @@ TEST_F(ThreeStateMotionTest, AMoveToWhereTheValueAlreadyIsLeavesTheEnabledStateA
 
 TEST_F(ThreeStateMotionTest, AMoveStartedInAnArrivalHandlerIsCancelled) {
   Build(0.0f);
-  motion_->ReachedA.Add([this](engine::Object*, const engine::EventArgs&) {
-    motion_->MoveToTargetB();
-  });
+  motion_->ReachedA.Add(
+      [this](engine::Object*, const engine::EventArgs&) { motion_->MoveToTargetB(); });
   motion_->MoveToTargetA();
   Step(4, kDt);
   EXPECT_EQ(events_, "A");
