@@ -1,6 +1,7 @@
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/LayerSaver.h"
 #include "game/scenefx/LightBlend.h"
 #include "game/scenefx/LightBlendTrigger.h"
@@ -17,6 +18,8 @@
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
   // Float targets and what drives them.
   registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
   registry.Register<MaterialFloatProperty>("MaterialFloatProperty");

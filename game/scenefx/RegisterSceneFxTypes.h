@@ -4,7 +4,8 @@
 
 namespace cindral {
 
-// The scene-effect types: float targets, material and light effects and their savers.
+// The scene-effect components: float targets, material and light effects and their savers,
+// groups, utilities, camera-relative pieces, meshes and liquids.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
