@@ -48,10 +48,14 @@ void MaterialInstanceSlot::PutInSlot(engine::Renderer& renderer, int slot,
 }
 
 engine::Material* MaterialInstanceSlot::Material() {
+  // A copy someone destroyed is replaced by a new copy of the material it was made from.
+  bool destroyed = instance_ != nullptr && instance_->IsDestroyed();
+  if (destroyed) instance_.reset();
   if (instance_ != nullptr) return instance_.get();
   engine::Renderer* renderer = FindRenderer();
   if (renderer == nullptr || !SlotInRange(*renderer, material_slot_)) return nullptr;
   engine::Material* base = renderer->SharedMaterials()[static_cast<size_t>(material_slot_)];
+  if (base == nullptr && destroyed) base = base_material_.Get();
   if (base == nullptr) {
     if (!reported_) {
       reported_ = true;

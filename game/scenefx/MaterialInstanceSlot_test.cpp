@@ -49,6 +49,12 @@ TEST_F(MaterialInstanceSlotTest, TheCopyIsMadeOnceAndWritesNeverReachTheSharedMa
   EXPECT_EQ(renderer_->SharedMaterials()[0], &first_);
   copy->SetFloat("_Glow", 0.5f);
   EXPECT_FLOAT_EQ(second_.GetFloat("_Glow"), 0.0f);
+
+  engine::DestroyImmediate(copy);
+  engine::Material* again = slot_->Material();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->IsDestroyed());
+  EXPECT_EQ(renderer_->SharedMaterials()[1], again);
 }
 
 TEST_F(MaterialInstanceSlotTest, PuttingAMaterialInDropsTheCopyAndTheNextCopyIsOfIt) {
