@@ -20,7 +20,7 @@ class SolveGlowFader : public engine::Behaviour {
   static constexpr int kFadingOut = 2;
 
   // The float each renderer's glow is; shared with the jitter rotator and the connector pulse.
-  static constexpr const char* kPropertyA = "_Glow";
+  static constexpr const char* kPropertyA = "_Intensity";
   static constexpr const char* kPropertyB = "_Emission";
 
   void Start() override;
