@@ -8,6 +8,12 @@
 #include "game/scenefx/CullingMaskFollower.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/GoopBoxPin.h"
+#include "game/scenefx/GoopBump.h"
+#include "game/scenefx/GoopRadiusPin.h"
+#include "game/scenefx/GoopRipple.h"
+#include "game/scenefx/GoopRippleSpawner.h"
+#include "game/scenefx/GoopTouchItem.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
@@ -36,6 +42,27 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
 
+  // Float targets and what drives them.
+  registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
+  registry.Register<MaterialFloatProperty>("MaterialFloatProperty");
+  registry.Register<LightIntensityProperty>("LightIntensityProperty");
+  registry.Register<MotionAlternator>("MotionAlternator");
+  registry.Register<SolveGlowFader>("SolveGlowFader");
+
+  // Lights.
+  registry.Register<LightBlend>("LightBlend");
+  registry.Register<LightBlendTrigger>("LightBlendTrigger");
+  registry.Register<LightFlicker>("LightFlicker");
+  registry.Register<LightQualityGate>("LightQualityGate");
+  registry.Register<NoiseLight>("NoiseLight");
+
+  // Savers of engine state.
+  registry.Register<LayerSaver>("LayerSaver");
+  registry.Register<LightSaver>("LightSaver");
+  SavedStateRegistry& records = SavedStateRegistry::Global();
+  records.Register<LayerSaverState>("LayerSaverState");
+  records.Register<LightSaverState>("LightSaverState");
+
   registry.Register<RotationShaderVector>("RotationShaderVector");
   registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
   registry.Register<ScaleToShaderFloats>("ScaleToShaderFloats");
@@ -59,26 +86,13 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 
-  // Float targets and what drives them.
-  registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
-  registry.Register<MaterialFloatProperty>("MaterialFloatProperty");
-  registry.Register<LightIntensityProperty>("LightIntensityProperty");
-  registry.Register<MotionAlternator>("MotionAlternator");
-  registry.Register<SolveGlowFader>("SolveGlowFader");
-
-  // Lights.
-  registry.Register<LightBlend>("LightBlend");
-  registry.Register<LightBlendTrigger>("LightBlendTrigger");
-  registry.Register<LightFlicker>("LightFlicker");
-  registry.Register<LightQualityGate>("LightQualityGate");
-  registry.Register<NoiseLight>("NoiseLight");
-
-  // Savers of engine state.
-  registry.Register<LayerSaver>("LayerSaver");
-  registry.Register<LightSaver>("LightSaver");
-  SavedStateRegistry& records = SavedStateRegistry::Global();
-  records.Register<LayerSaverState>("LayerSaverState");
-  records.Register<LightSaverState>("LightSaverState");
+  // GoopSurface itself registers with the rendering types.
+  registry.Register<GoopBump>("GoopBump");
+  registry.Register<GoopBoxPin>("GoopBoxPin");
+  registry.Register<GoopRadiusPin>("GoopRadiusPin");
+  registry.Register<GoopRipple>("GoopRipple");
+  registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
+  registry.Register<GoopTouchItem>("GoopTouchItem");
 }
 
 }  // namespace cindral
