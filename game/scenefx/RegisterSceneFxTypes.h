@@ -4,7 +4,8 @@
 
 namespace cindral {
 
-// The scene-effect components: groups, utilities, camera-relative pieces, meshes and liquids.
+// The scene-effect components: float targets, material and light effects and their savers,
+// groups, utilities, camera-relative pieces, meshes and liquids.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
