@@ -1,5 +1,16 @@
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
+#include "game/scenefx/AnimEventPlayClip.h"
+#include "game/scenefx/AnimEventPlayMultiClips.h"
+#include "game/scenefx/AnimEventPlayRandomClip.h"
+#include "game/scenefx/AnimEventSound.h"
+#include "game/scenefx/AnimEventTriggerAnim.h"
+#include "game/scenefx/AnimationCameraShake.h"
+#include "game/scenefx/AnimationFinishWatcher.h"
+#include "game/scenefx/AnimationMessageRelay.h"
+#include "game/scenefx/AnimationPauseResume.h"
+#include "game/scenefx/AnimationTimeOffset.h"
+#include "game/scenefx/PausedAnimationDriver.h"
 #include "game/scenefx/TimedClipPlayer.h"
 
 namespace cindral {
@@ -7,6 +18,19 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   // Animation and its sounds.
   registry.Register<TimedClipPlayer>("TimedClipPlayer");
+  // Animation-event relays.
+  registry.Register<AnimEventSound>("AnimEventSound");
+  registry.Register<AnimEventPlayClip>("AnimEventPlayClip");
+  registry.Register<AnimEventPlayMultiClips>("AnimEventPlayMultiClips");
+  registry.Register<AnimEventPlayRandomClip>("AnimEventPlayRandomClip");
+  registry.Register<AnimEventTriggerAnim>("AnimEventTriggerAnim");
+  registry.Register<AnimationCameraShake>("AnimationCameraShake");
+  registry.Register<AnimationMessageRelay>("AnimationMessageRelay");
+  // Animation playback.
+  registry.Register<AnimationFinishWatcher>("AnimationFinishWatcher");
+  registry.Register<AnimationTimeOffset>("AnimationTimeOffset");
+  registry.Register<AnimationPauseResume>("AnimationPauseResume");
+  registry.Register<PausedAnimationDriver>("PausedAnimationDriver");
 }
 
 }  // namespace cindral

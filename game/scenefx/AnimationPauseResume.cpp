@@ -1,0 +1,58 @@
+#include "game/scenefx/AnimationPauseResume.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/scene/GameObject.h"
+#include "game/frontend/PauseManager.h"
+
+namespace cindral {
+
+void AnimationPauseResume::Start() {
+  animation_ = GetComponent<engine::Animation>();
+  if (engine::Animation* animation = animation_.Get()) {
+    for (int i = 0; i < animation->StateCount(); ++i)
+      records_[animation->StateAt(i)->Name()] = StateRecord{};
+  }
+  if (PauseManager* pause = PauseManager::Instance()) {
+    paused_ = pause->Paused.Add(this, &AnimationPauseResume::OnPaused);
+    resumed_ = pause->Resumed.Add(this, &AnimationPauseResume::OnResumed);
+  }
+}
+
+void AnimationPauseResume::OnDestroy() {
+  paused_ = {};
+  resumed_ = {};
+}
+
+void AnimationPauseResume::OnPaused(engine::Object*, const engine::EventArgs&) {
+  engine::Animation* animation = animation_.Get();
+  if (animation == nullptr) return;
+  for (int i = 0; i < animation->StateCount(); ++i) {
+    engine::AnimationState* state = animation->StateAt(i);
+    auto record = records_.find(state->Name());
+    if (record == records_.end()) continue;  // appeared after start
+    if (animation->IsPlaying(state->Name())) {
+      record->second = {true, state->Time(), state->Speed()};
+    } else {
+      record->second = StateRecord{};
+    }
+  }
+}
+
+void AnimationPauseResume::OnResumed(engine::Object*, const engine::EventArgs&) {
+  engine::Animation* animation = animation_.Get();
+  if (animation == nullptr) return;
+  for (const auto& [name, record] : records_) {
+    if (!record.playing) continue;
+    engine::AnimationState* state = animation->GetState(name);
+    if (state == nullptr) continue;
+    state->SetTime(record.time);
+    state->SetSpeed(record.speed);
+    animation->Play(name);
+  }
+}
+
+void AnimationPauseResume::RegisterType(engine::TypeBuilder<AnimationPauseResume>& t) {
+  t.Base<engine::Behaviour>();
+}
+
+}  // namespace cindral
