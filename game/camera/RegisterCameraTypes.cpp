@@ -43,7 +43,7 @@
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
 #include "game/scenefx/MessageBox.h"
-#include "game/scenefx/PlaySavedAnimationNode.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
 #include "game/scenefx/ThreeStateMotion.h"
 

@@ -9,11 +9,13 @@
 namespace cindral {
 
 bool AnimEventSound::ForwardAllowed() const {
-  return AnimationDirectionGuard::ForwardAllowed(GetGameObject()->GetComponent<engine::Animation>());
+  return AnimationDirectionGuard::ForwardAllowed(
+      GetGameObject()->GetComponent<engine::Animation>());
 }
 
 bool AnimEventSound::ReverseAllowed() const {
-  return AnimationDirectionGuard::ReverseAllowed(GetGameObject()->GetComponent<engine::Animation>());
+  return AnimationDirectionGuard::ReverseAllowed(
+      GetGameObject()->GetComponent<engine::Animation>());
 }
 
 void AnimEventSound::Sound(engine::AudioClip* clip) const {

@@ -16,7 +16,7 @@ struct TriggerEntry {
   std::string name;
   engine::Ref<engine::Animation> target;
   std::string clip_name;
-  float speed = 1.0f;        // negative plays the clip backwards from its end
+  float speed = 1.0f;         // negative plays the clip backwards from its end
   bool reverse_only = false;  // answer only while the own animation runs backwards
   bool stop_all = false;
 

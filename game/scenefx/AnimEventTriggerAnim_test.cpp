@@ -27,7 +27,8 @@ class AnimEventTriggerAnimTest : public testing::PuzzleTest {
   }
 
   engine::Animation* MakeAnimated(const char* name, std::initializer_list<const char*> clips) {
-    auto* animation = engine::GameObject::CreateIn(game_scene_, name)->AddComponent<engine::Animation>();
+    auto* animation =
+        engine::GameObject::CreateIn(game_scene_, name)->AddComponent<engine::Animation>();
     animation->SetPlayAutomatically(false);
     for (const char* clip : clips) {
       clips_.push_back(std::make_unique<engine::AnimationClip>(clip, 2.0f));

@@ -13,7 +13,8 @@ namespace {
 class AnimationRelayTest : public testing::CameraTest {};
 
 TEST_F(AnimationRelayTest, AShakeOfTheListShakesTheGameCameraAndOthersDoNothing) {
-  auto* relay = engine::GameObject::CreateIn(scene_, "Boiler")->AddComponent<AnimationCameraShake>();
+  auto* relay =
+      engine::GameObject::CreateIn(scene_, "Boiler")->AddComponent<AnimationCameraShake>();
   relay->SetShakes({{"Quake", 1.0f, 2.0f}});
   Step();
   relay->Shake(0);  // no shake helper on the camera yet
@@ -34,7 +35,8 @@ TEST_F(AnimationRelayTest, AShakeOfTheListShakesTheGameCameraAndOthersDoNothing)
 
 TEST_F(AnimationRelayTest, AMessageGoesToItsTargetAndAnUnansweredOneIsReported) {
   engine::GameObject* target = engine::GameObject::CreateIn(scene_, "Target");
-  auto* relay = engine::GameObject::CreateIn(scene_, "Relay")->AddComponent<AnimationMessageRelay>();
+  auto* relay =
+      engine::GameObject::CreateIn(scene_, "Relay")->AddComponent<AnimationMessageRelay>();
   relay->SetMessages({{target, "Nobody"}, {nullptr, "Shake"}, {target, ""}});
   Step();
   for (int index : {-1, 1, 2, 3}) relay->Send(index);

@@ -26,10 +26,10 @@ void AnimationClipAudio::BuildLookup() {
     // A second entry of a name is an authoring slip; the first keeps answering, and the
     // entries after it still count.
     if (!lookup_.emplace(entries_[i].clip_name, i).second) {
-      engine::Log::Error(engine::Str("AnimationClipAudio on '", GetGameObject()->Name(),
-                                     "' lists the clip '", entries_[i].clip_name,
-                                     "' twice; the first entry is used"),
-                         this);
+      engine::Log::Error(
+          engine::Str("AnimationClipAudio on '", GetGameObject()->Name(), "' lists the clip '",
+                      entries_[i].clip_name, "' twice; the first entry is used"),
+          this);
     }
   }
 }

@@ -19,16 +19,14 @@ class AnimationClipAudioTest : public testing::PuzzleTest {
     close_ = MakeSound("Close");
     creak_ = MakeSound("Creak");
     object_ = engine::GameObject::CreateIn(game_scene_, "Drawer");
-    creak_source_ = engine::GameObject::CreateIn(game_scene_, "Hinge")->AddComponent<AudioEventSource>();
+    creak_source_ =
+        engine::GameObject::CreateIn(game_scene_, "Hinge")->AddComponent<AudioEventSource>();
     creak_source_->SetReference(creak_);
     audio_table_ = object_->AddComponent<AnimationClipAudio>();
     ClipSounds both{"Both", open_, close_, creak_source_, creak_source_};
     ClipSounds source_only{"SourceOnly", {}, {}, creak_source_, {}};
-    audio_table_->SetEntries({{"Slide", open_, close_},
-                              {"Knock", open_, {}},
-                              both,
-                              source_only,
-                              {"Silent", {}, {}}});
+    audio_table_->SetEntries(
+        {{"Slide", open_, close_}, {"Knock", open_, {}}, both, source_only, {"Silent", {}, {}}});
     Step();
   }
 
@@ -46,15 +44,12 @@ TEST_F(AnimationClipAudioTest, ChoosesTheSoundOfTheClipAndDirection) {
     bool source;
   };
   const Case cases[] = {
-      {"Slide", false, 1, 0, false},
-      {"Slide", true, 0, 1, false},
-      {"Knock", true, 0, 0, false},       // only forward sounds
-      {"Wobble", false, 0, 0, false},     // no entry
-      {"Both", false, 1, 0, false},       // the event wins over the source
-      {"Both", true, 0, 1, false},
-      {"SourceOnly", false, 0, 0, true},  // no event: the source
-      {"SourceOnly", true, 0, 0, false},
-      {"Silent", false, 0, 0, false},
+      {"Slide", false, 1, 0, false},     {"Slide", true, 0, 1, false},
+      {"Knock", true, 0, 0, false},    // only forward sounds
+      {"Wobble", false, 0, 0, false},  // no entry
+      {"Both", false, 1, 0, false},    // the event wins over the source
+      {"Both", true, 0, 1, false},       {"SourceOnly", false, 0, 0, true},  // no event: the source
+      {"SourceOnly", true, 0, 0, false}, {"Silent", false, 0, 0, false},
   };
   for (const Case& c : cases) {
     creak_source_->Stop();

@@ -11,8 +11,7 @@ bool NoStateRuns(engine::Animation* animation, float blocked_sign) {
   if (animation == nullptr) return false;
   for (int i = 0; i < animation->StateCount(); ++i) {
     const engine::AnimationState* state = animation->StateAt(i);
-    if (state != nullptr && state->Enabled() && state->Speed() * blocked_sign > 0.0f)
-      return false;
+    if (state != nullptr && state->Enabled() && state->Speed() * blocked_sign > 0.0f) return false;
   }
   return true;
 }

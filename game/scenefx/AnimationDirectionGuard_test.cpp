@@ -27,7 +27,8 @@ class AnimEventSoundTest : public testing::PuzzleTest {
     animation_ = crate_->AddComponent<engine::Animation>();
     animation_->SetPlayAutomatically(false);
     clip_ = std::make_unique<engine::AnimationClip>("Tip", 10.0f);
-    clip_->SetCurve("", "Transform", "localPosition.x", engine::AnimationCurve::Linear(0, 0, 10, 1));
+    clip_->SetCurve("", "Transform", "localPosition.x",
+                    engine::AnimationCurve::Linear(0, 0, 10, 1));
     animation_->AddClip(clip_.get());
     Step();
   }

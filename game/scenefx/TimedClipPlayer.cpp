@@ -42,10 +42,10 @@ void TimedClipPlayer::Play(std::string clip_name) {
         state->SetSpeed(state->Length() / match->duration);
       } else {
         // A zero duration would make the speed infinite; the clip keeps the speed it has.
-        engine::Log::Warning(engine::Str("TimedClipPlayer on '", GetGameObject()->Name(),
-                                         "': the duration of '", clip_name, "' is ",
-                                         match->duration, "; its speed is left as it is"),
-                             this);
+        engine::Log::Warning(
+            engine::Str("TimedClipPlayer on '", GetGameObject()->Name(), "': the duration of '",
+                        clip_name, "' is ", match->duration, "; its speed is left as it is"),
+            this);
       }
     }
   }
