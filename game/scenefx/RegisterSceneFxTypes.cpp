@@ -12,6 +12,7 @@
 #include "game/scenefx/AnimationMessageRelay.h"
 #include "game/scenefx/AnimationPauseResume.h"
 #include "game/scenefx/AnimationTimeOffset.h"
+#include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/PausedAnimationDriver.h"
 #include "game/scenefx/TimedClipPlayer.h"
 #include "game/scenefx/nodes/RegisterSceneFxNodeTypes.h"
@@ -19,6 +20,7 @@
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<EffectGroupToggle>("EffectGroupToggle");
   // Animation and its sounds.
   registry.Register<TimedClipPlayer>("TimedClipPlayer");
   registry.Register<AnimationClipHolder>("AnimationClipHolder");

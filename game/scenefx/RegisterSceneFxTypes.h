@@ -4,7 +4,8 @@
 
 namespace cindral {
 
-// The scene effects' types (components and their script nodes).
+// The scene-effect components (groups, utilities, camera-relative pieces, meshes and liquids,
+// animation and its sounds) and their script nodes.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
