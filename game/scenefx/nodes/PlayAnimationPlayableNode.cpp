@@ -53,9 +53,11 @@ bool PlayAnimationPlayableNode::Update() {
     if (HoldsBlock()) ReleaseBlock();
     return false;
   }
-  bool ended = clip_playable_.IsDone() ||
-               (clip_playable_.GetSpeed() < 0.0 && clip_playable_.GetTime() < 0.0) ||
-               !clip_playable_.IsValid();
+  // Run backwards it starts at its duration, where it already counts as done: only passing
+  // its start ends it then.
+  const bool backwards = clip_playable_.GetSpeed() < 0.0;
+  bool ended = !clip_playable_.IsValid() ||
+               (backwards ? clip_playable_.GetTime() < 0.0 : clip_playable_.IsDone());
   if (!ended) return true;
   watched_target_.Reset();
   FinishRun();
