@@ -8,10 +8,7 @@ namespace cindral {
 
 void AnimationPauseResume::Start() {
   animation_ = GetComponent<engine::Animation>();
-  if (engine::Animation* animation = animation_.Get()) {
-    for (int i = 0; i < animation->StateCount(); ++i)
-      records_[animation->StateAt(i)->Name()] = StateRecord{};
-  }
+  records_.Reset(animation_.Get());
   if (PauseManager* pause = PauseManager::Instance()) {
     paused_ = pause->Paused.Add(this, &AnimationPauseResume::OnPaused);
     resumed_ = pause->Resumed.Add(this, &AnimationPauseResume::OnResumed);
@@ -24,24 +21,16 @@ void AnimationPauseResume::OnDestroy() {
 }
 
 void AnimationPauseResume::OnPaused(engine::Object*, const engine::EventArgs&) {
-  engine::Animation* animation = animation_.Get();
-  if (animation == nullptr) return;
-  for (int i = 0; i < animation->StateCount(); ++i) {
-    engine::AnimationState* state = animation->StateAt(i);
-    auto record = records_.find(state->Name());
-    if (record == records_.end()) continue;  // appeared after start
-    if (animation->IsPlaying(state->Name())) {
-      record->second = {true, state->Time(), state->Speed()};
-    } else {
-      record->second = StateRecord{};
-    }
-  }
+  records_.Capture(
+      animation_.Get(), [](engine::AnimationState& state, bool playing, StateRecord& record) {
+        record = playing ? StateRecord{true, state.Time(), state.Speed()} : StateRecord{};
+      });
 }
 
 void AnimationPauseResume::OnResumed(engine::Object*, const engine::EventArgs&) {
   engine::Animation* animation = animation_.Get();
   if (animation == nullptr) return;
-  for (const auto& [name, record] : records_) {
+  for (const auto& [name, record] : records_.All()) {
     if (!record.playing) continue;
     engine::AnimationState* state = animation->GetState(name);
     if (state == nullptr) continue;

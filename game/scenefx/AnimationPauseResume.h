@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/scenefx/AnimationStateRecords.h"
 
 namespace cindral {
 
@@ -21,7 +22,7 @@ class AnimationPauseResume : public engine::Behaviour {
     float speed = 1.0f;
   };
 
-  const std::map<std::string, StateRecord>& Records() const { return records_; }
+  const std::map<std::string, StateRecord>& Records() const { return records_.All(); }
 
   void Start() override;
   void OnDestroy() override;
@@ -33,7 +34,7 @@ class AnimationPauseResume : public engine::Behaviour {
   void OnResumed(engine::Object*, const engine::EventArgs&);
 
   engine::Ref<engine::Animation> animation_;
-  std::map<std::string, StateRecord> records_;
+  AnimationStateRecords<StateRecord> records_;
   engine::ScopedSubscription paused_;
   engine::ScopedSubscription resumed_;
 };

@@ -11,10 +11,7 @@ namespace cindral {
 void PausedAnimationDriver::Start() {
   started_ = true;
   animation_ = GetComponent<engine::Animation>();
-  if (engine::Animation* animation = animation_.Get()) {
-    for (int i = 0; i < animation->StateCount(); ++i)
-      records_[animation->StateAt(i)->Name()] = StateRecord{};
-  }
+  records_.Reset(animation_.Get());
   PauseManager* pause = PauseManager::Instance();
   if (pause == nullptr) return;
   paused_ = pause->Paused.Add(this, &PausedAnimationDriver::OnPaused);
@@ -49,18 +46,10 @@ void PausedAnimationDriver::OnPaused(engine::Object*, const engine::EventArgs&) 
 }
 
 void PausedAnimationDriver::RecordStates() {
-  engine::Animation* animation = animation_.Get();
-  if (animation == nullptr) return;
-  for (int i = 0; i < animation->StateCount(); ++i) {
-    engine::AnimationState* state = animation->StateAt(i);
-    auto record = records_.find(state->Name());
-    if (record == records_.end()) continue;  // appeared after start
-    if (animation->IsPlaying(state->Name())) {
-      record->second = {true, state->Weight(), state->Speed()};
-    } else {
-      record->second = StateRecord{};
-    }
-  }
+  records_.Capture(
+      animation_.Get(), [](engine::AnimationState& state, bool playing, StateRecord& record) {
+        record = playing ? StateRecord{true, state.Weight(), state.Speed()} : StateRecord{};
+      });
 }
 
 void PausedAnimationDriver::OnResumed(engine::Object*, const engine::EventArgs&) {
@@ -71,7 +60,7 @@ void PausedAnimationDriver::Update() {
   engine::Animation* animation = animation_.Get();
   if (animation == nullptr) return;
   float dt = engine::Time::UnscaledDeltaTime();
-  for (const auto& [name, record] : records_) {
+  for (const auto& [name, record] : records_.All()) {
     if (!record.playing) continue;
     engine::AnimationState* state = animation->GetState(name);
     if (state == nullptr) continue;

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/scenefx/AnimationStateRecords.h"
 
 namespace cindral {
 
@@ -22,7 +23,7 @@ class PausedAnimationDriver : public engine::Behaviour {
     float speed = 1.0f;
   };
 
-  const std::map<std::string, StateRecord>& Records() const { return records_; }
+  const std::map<std::string, StateRecord>& Records() const { return records_.All(); }
 
   void Start() override;
   void OnEnable() override;
@@ -37,7 +38,7 @@ class PausedAnimationDriver : public engine::Behaviour {
   void RecordStates();
 
   engine::Ref<engine::Animation> animation_;
-  std::map<std::string, StateRecord> records_;
+  AnimationStateRecords<StateRecord> records_;
   engine::ScopedSubscription paused_;
   engine::ScopedSubscription resumed_;
   bool started_ = false;
