@@ -4,8 +4,7 @@
 
 namespace cindral {
 
-// The scene-effect components (groups, utilities, camera-relative pieces, meshes and liquids,
-// animation and its sounds) and their script nodes.
+// The scene-effect components: groups, utilities, camera-relative pieces, meshes and liquids.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
