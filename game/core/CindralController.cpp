@@ -58,6 +58,7 @@
 #include "game/save/CloudPluginBridge.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
+#include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/LoadingScreen.h"
 
@@ -247,9 +248,11 @@ void CindralController::OnAnimationClipPlayed(engine::Object*,
     if (auto* saver = object->GetComponent<AnimationSaver>())
       saver->RecordClipShort(args.clip, args.forward, saver->WrapModeOf(args.clip));
   }
-  if (args.sound)
-    object->SendMessage("PlayForClip", engine::Variant(args.clip),
-                        engine::SendMessageOptions::kDontRequireReceiver);
+  // Directly too, so that a clip run backwards sounds its reversed variant.
+  if (args.sound) {
+    for (AnimationClipAudio* audio : object->GetComponents<AnimationClipAudio>())
+      audio->PlayForClip(args.clip, !args.forward);
+  }
 }
 
 void CindralController::Update() {
