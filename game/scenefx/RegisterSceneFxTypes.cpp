@@ -3,6 +3,7 @@
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AnimationStateStepper.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/FlashFX.h"
 #include "game/scenefx/FogFX.h"
 #include "game/scenefx/HeatHazeSource.h"
@@ -19,6 +20,8 @@
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
   // Post effects and rendering helpers.
   registry.Register<HeatHazeSource>("HeatHazeSource");
   registry.Register<FlashFX>("FlashFX");

@@ -4,7 +4,8 @@
 
 namespace cindral {
 
-// The scene-effect components and their saved records.
+// The scene-effect components and their saved records: groups, utilities, camera-relative
+// pieces, meshes and liquids, post effects, animation-side and placement components.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
