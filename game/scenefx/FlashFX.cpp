@@ -1,9 +1,9 @@
 #include "game/scenefx/FlashFX.h"
 
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -15,12 +15,8 @@ void FlashFX::OnDestroy() {
 }
 
 bool FlashFX::EnsureMaterial() {
-  if (material_) return true;
-  engine::Shader* shader = shader_.Get();
-  if (shader == nullptr) return false;
-  material_ = std::make_unique<engine::Material>(shader);
-  material_->SetHideFlags(engine::kDontSave);
-  return true;
+  if (!material_) material_ = EffectMaterial::FromShader(shader_);
+  return material_ != nullptr;
 }
 
 void FlashFX::Render(engine::RenderTexture* source, engine::RenderTexture* destination,

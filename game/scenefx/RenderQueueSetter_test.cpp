@@ -60,5 +60,20 @@ TEST_F(RenderQueueSetterTest, TheSlotsQueueIsSetOnTheInstanceOrTheSharedMaterial
   }
 }
 
+TEST_F(RenderQueueSetterTest, AHolderGivesTheMaterialNowInItsSlot) {
+  engine::MeshRenderer* window = MakeWindow("Window");
+  auto* holder = window->GetGameObject()->AddComponent<MaterialInstanceSlot>();
+  holder->SetSlot(1);
+  engine::Material* copy = holder->Material();  // the slot now holds an editable copy
+  auto* setter = window->GetGameObject()->AddComponent<RenderQueueSetter>();
+  setter->SetHolder(holder);
+  setter->SetMaterialSlot(0);  // ignored with a holder
+  setter->SetRenderQueue(2450);
+  Step();
+  EXPECT_EQ(copy->RenderQueue(), 2450);
+  EXPECT_EQ(glass_->RenderQueue(), 2000);
+  EXPECT_EQ(frame_->RenderQueue(), 2000);
+}
+
 }  // namespace
 }  // namespace cindral

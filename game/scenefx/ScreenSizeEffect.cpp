@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -23,13 +23,11 @@ engine::Vector4 ScreenSizeEffect::CropRect(int screen_width, int screen_height) 
 }
 
 void ScreenSizeEffect::Show() {
-  engine::Shader* shader = shader_.Get();
-  if (shader == nullptr) {
+  material_ = EffectMaterial::FromShader(shader_);
+  if (!material_) {
     engine::Log::Error("Screen overlay: there is no shader to show it with", this);
     return;
   }
-  material_ = std::make_unique<engine::Material>(shader);
-  material_->SetHideFlags(engine::kDontSave);
   material_->SetVector(kCropProperty, CropRect(engine::Screen::Width(), engine::Screen::Height()));
   SetEnabled(true);
   material_->SetTexture(kOverlayProperty, overlay_.Get());

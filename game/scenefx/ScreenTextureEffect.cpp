@@ -6,9 +6,9 @@
 #include "engine/base/StringUtil.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/HideFlags.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "game/rendering/EffectMaterial.h"
 
 namespace cindral {
 
@@ -60,12 +60,8 @@ void ScreenTextureEffect::OnDestroy() {
 }
 
 bool ScreenTextureEffect::EnsureMaterial() {
-  if (material_) return true;
-  engine::Shader* shader = shader_.Get();
-  if (shader == nullptr) return false;
-  material_ = std::make_unique<engine::Material>(shader);
-  material_->SetHideFlags(engine::kDontSave);
-  return true;
+  if (!material_) material_ = EffectMaterial::FromShader(shader_);
+  return material_ != nullptr;
 }
 
 void ScreenTextureEffect::Restart() {
