@@ -72,5 +72,14 @@ TEST_F(RotatableAnimationSyncTest, ABackwardTotalIsLiftedByADoubleTurn) {
   EXPECT_NEAR(X(), 540.0f / 288.0f, 1e-4f);
 }
 
+TEST_F(RotatableAnimationSyncTest, ARateOfZeroIsLoggedOnceAndDrivesNothing) {
+  sync_->SetDegreesPerSecond(0.0f);
+  Turn(90);
+  sync_->Resync();
+  Step(2);
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral
