@@ -2,13 +2,29 @@
 
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AnimationStateStepper.h"
+#include "game/scenefx/BeamHitGlow.h"
+#include "game/scenefx/CameraDistanceScaler.h"
+#include "game/scenefx/CameraFacingBillboard.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/CanvasGroupResizeFader.h"
+#include "game/scenefx/CullingMaskFollower.h"
+#include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/FlashFX.h"
 #include "game/scenefx/FogFX.h"
+#include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HeatHazeSource.h"
+#include "game/scenefx/HierarchyCopier.h"
+#include "game/scenefx/JitterRotator.h"
+#include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MeshVertexCopier.h"
+#include "game/scenefx/MobileCameraPose.h"
+#include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RenderQueueSetter.h"
 #include "game/scenefx/RotatableAnimationSync.h"
+#include "game/scenefx/RotationShaderVector.h"
+#include "game/scenefx/ScaleToShaderFloats.h"
+#include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/ScreenSizeEffect.h"
 #include "game/scenefx/ScreenTextureEffect.h"
 #include "game/scenefx/SlowdownCueAnimation.h"
@@ -21,6 +37,29 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
+  registry.Register<RotationShaderVector>("RotationShaderVector");
+  registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
+  registry.Register<ScaleToShaderFloats>("ScaleToShaderFloats");
+  registry.Register<BeamHitGlow>("BeamHitGlow");
+  registry.Register<CanvasGroupResizeFader>("CanvasGroupResizeFader");
+  registry.Register<LocalTranslationDrivenLocalTranslation>(
+      "LocalTranslationDrivenLocalTranslation");
+
+  registry.Register<CullingMaskFollower>("CullingMaskFollower");
+  registry.Register<CameraDistanceScaler>("CameraDistanceScaler");
+  registry.Register<ParticleSizeByDistance>("ParticleSizeByDistance");
+  registry.Register<CameraFacingBillboard>("CameraFacingBillboard");
+
+  registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
+  registry.Register<MobileCameraPose>("MobileCameraPose");
+
+  registry.Register<JitterRotator>("JitterRotator");
+  SavedStateRegistry::Global().Register<JitterRotatorState>("JitterRotatorState");
+
+  registry.Register<HaloShell>("HaloShell");
+  registry.Register<MeshVertexCopier>("MeshVertexCopier");
+  registry.Register<HierarchyCopier>("HierarchyCopier");
 
   // Post effects and rendering helpers.
   registry.Register<HeatHazeSource>("HeatHazeSource");
