@@ -1,17 +1,13 @@
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/AnimationStateStepper.h"
 #include "game/scenefx/BeamHitGlow.h"
 #include "game/scenefx/CameraDistanceScaler.h"
 #include "game/scenefx/CameraFacingBillboard.h"
-#include "game/scenefx/CameraTextureToggle.h"
 #include "game/scenefx/CanvasGroupResizeFader.h"
 #include "game/scenefx/CullingMaskFollower.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
-#include "game/scenefx/FlashFX.h"
-#include "game/scenefx/FogFX.h"
 #include "game/scenefx/GoopBoxPin.h"
 #include "game/scenefx/GoopBump.h"
 #include "game/scenefx/GoopRadiusPin.h"
@@ -19,25 +15,15 @@
 #include "game/scenefx/GoopRippleSpawner.h"
 #include "game/scenefx/GoopTouchItem.h"
 #include "game/scenefx/HaloShell.h"
-#include "game/scenefx/HeatHazeSource.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
-#include "game/scenefx/RenderQueueSetter.h"
-#include "game/scenefx/RotatableAnimationSync.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
-#include "game/scenefx/ScreenSizeEffect.h"
-#include "game/scenefx/ScreenTextureEffect.h"
-#include "game/scenefx/SlowdownCueAnimation.h"
-#include "game/scenefx/SplinePlacer.h"
-#include "game/scenefx/StartLoopAudioPlayer.h"
-#include "game/scenefx/SteppedTextureOffset.h"
-#include "game/scenefx/TransformFollower.h"
 
 namespace cindral {
 
@@ -75,23 +61,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
 
-  // Post effects and rendering helpers.
-  registry.Register<HeatHazeSource>("HeatHazeSource");
-  registry.Register<FlashFX>("FlashFX");
-  registry.Register<ScreenTextureEffect>("ScreenTextureEffect");
-  registry.Register<ScreenSizeEffect>("ScreenSizeEffect");
-  registry.Register<CameraTextureToggle>("CameraTextureToggle");
-  registry.Register<RenderQueueSetter>("RenderQueueSetter");
-  SavedStateRegistry::Global().Register<FogFXState>("FogFXState");
-
-  // Animation-side and placement components.
-  registry.Register<StartLoopAudioPlayer>("StartLoopAudioPlayer");
-  registry.Register<SteppedTextureOffset>("SteppedTextureOffset");
-  registry.Register<RotatableAnimationSync>("RotatableAnimationSync");
-  registry.Register<AnimationStateStepper>("AnimationStateStepper");
-  registry.Register<SlowdownCueAnimation>("SlowdownCueAnimation");
-  registry.Register<TransformFollower>("TransformFollower");
-  registry.Register<SplinePlacer>("SplinePlacer");
+  RegisterPostFxAndMotionTypes(registry);
 }
 
 }  // namespace cindral

@@ -4,8 +4,9 @@
 
 namespace cindral {
 
-// The scene-effect components and their saved records: groups, utilities, camera-relative
-// pieces, meshes and liquids, post effects, animation-side and placement components.
+// The scene-effect components: groups, utilities, camera-relative pieces, meshes and liquids.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
+// Its post effects, rendering helpers and animation-side components; called by the above.
+void RegisterPostFxAndMotionTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
