@@ -60,6 +60,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/CameraTextureToggle.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -1069,6 +1070,8 @@ void CindralController::OnSubLevelFadedOut() {
   }
   if (GogglesController* goggles = GogglesController::Instance()) goggles->Deactivate(false);
   areas->ActivateLoadedScene();
+  // The screen is covered: draw the warm-up now, out of sight.
+  if (CameraTextureToggle* warm_up = CameraTextureToggle::Instance()) warm_up->Show();
 }
 
 void CindralController::OnSubLevelSceneLoaded() {

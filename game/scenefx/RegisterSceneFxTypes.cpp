@@ -95,6 +95,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRipple>("GoopRipple");
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
+
+  RegisterPostFxAndMotionTypes(registry);
 }
 
 }  // namespace cindral
