@@ -53,6 +53,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 
+  RegisterPostFxAndMotionTypes(registry);
+
   // GoopSurface itself registers with the rendering types.
   registry.Register<GoopBump>("GoopBump");
   registry.Register<GoopBoxPin>("GoopBoxPin");
@@ -60,8 +62,6 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRipple>("GoopRipple");
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
-
-  RegisterPostFxAndMotionTypes(registry);
 }
 
 }  // namespace cindral
