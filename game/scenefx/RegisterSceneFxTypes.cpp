@@ -88,6 +88,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 
+  RegisterPostFxAndMotionTypes(registry);
+
   // GoopSurface itself registers with the rendering types.
   registry.Register<GoopBump>("GoopBump");
   registry.Register<GoopBoxPin>("GoopBoxPin");
@@ -95,8 +97,6 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRipple>("GoopRipple");
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
-
-  RegisterPostFxAndMotionTypes(registry);
 }
 
 }  // namespace cindral
