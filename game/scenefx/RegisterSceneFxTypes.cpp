@@ -22,8 +22,17 @@
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
+#include "game/scenefx/LayerSaver.h"
+#include "game/scenefx/LightBlend.h"
+#include "game/scenefx/LightBlendTrigger.h"
+#include "game/scenefx/LightFlicker.h"
+#include "game/scenefx/LightIntensityProperty.h"
+#include "game/scenefx/LightQualityGate.h"
+#include "game/scenefx/LightSaver.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MaterialAnimatorBase.h"
 #include "game/scenefx/MaterialFlicker.h"
+#include "game/scenefx/MaterialFloatProperty.h"
 #include "game/scenefx/MaterialMatrixRotator.h"
 #include "game/scenefx/MaterialPlanePublisher.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
@@ -31,13 +40,17 @@
 #include "game/scenefx/MaterialValueAnimator.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
+#include "game/scenefx/MotionAlternator.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
+#include "game/scenefx/NoiseLight.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
+#include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/SharedMaterialValueAnimator.h"
+#include "game/scenefx/SolveGlowFader.h"
 #include "game/scenefx/TextureOffsetAnimator.h"
 #include "game/scenefx/TextureSheetAnimator.h"
 #include "game/scenefx/WaterRippleSurface.h"
@@ -45,7 +58,29 @@
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  RegisterAnimationFxTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
+  // Float targets and what drives them.
+  registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
+  registry.Register<MaterialFloatProperty>("MaterialFloatProperty");
+  registry.Register<LightIntensityProperty>("LightIntensityProperty");
+  registry.Register<MotionAlternator>("MotionAlternator");
+  registry.Register<SolveGlowFader>("SolveGlowFader");
+
+  // Lights.
+  registry.Register<LightBlend>("LightBlend");
+  registry.Register<LightBlendTrigger>("LightBlendTrigger");
+  registry.Register<LightFlicker>("LightFlicker");
+  registry.Register<LightQualityGate>("LightQualityGate");
+  registry.Register<NoiseLight>("NoiseLight");
+
+  // Savers of engine state.
+  registry.Register<LayerSaver>("LayerSaver");
+  registry.Register<LightSaver>("LightSaver");
+  SavedStateRegistry& records = SavedStateRegistry::Global();
+  records.Register<LayerSaverState>("LayerSaverState");
+  records.Register<LightSaverState>("LightSaverState");
 
   registry.Register<RotationShaderVector>("RotationShaderVector");
   registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
@@ -108,6 +143,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<HaloShell>("HaloShell");
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
+
+  RegisterPostFxAndMotionTypes(registry);
 
   // GoopSurface itself registers with the rendering types.
   registry.Register<GoopBump>("GoopBump");
