@@ -22,6 +22,7 @@
 #include "game/puzzles/PuzzleItemLightPanelTouch.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
 
 namespace cindral {
 namespace {
@@ -271,15 +272,45 @@ TEST_F(LightPanelTest, ASampledValueReleasedNearItsTargetTakesItExactlyAndFurthe
 }
 
 TEST_F(LightPanelTest, TheAnimatedPanelRisesWhileTheSliderFollowsTheLoopAndFallsOtherwise) {
+  Define("Slider", PuzzleItem::kActive);
+  auto* slider = MakeItem<PuzzleItemSlider>("Slider", {0, -2, 5});
+  slider->SetSlideAxis({1, 0, 0});
+  slider->SetLength(2.0f);
   auto* panel = MakePanel<PuzzleItemLightPanelAnimated>([&](auto& p) {
+    p.SetTargetA(7.0f);
+    p.SetTolerances(0.2f, 0.1f);
+    p.SetSlider(slider);
     p.SetAnimationTarget(rig_animation_);
     p.SetAnimationName("Rig");
   });
   panel->TurnOn();
-  EXPECT_EQ(panel->SyncFactor(), -1.0f);  // no slider
-  Step(10);
-  EXPECT_EQ(panel->ValueA(), 0.0f);
-  EXPECT_FALSE(panel->IsSolved());
+  EXPECT_EQ(panel->SyncFactor(), -1.0f);  // the slider is not held
+  engine::AnimationState* loop = rig_animation_->GetState("Rig");
+  ASSERT_NE(loop, nullptr);
+  // The finger holds the slider at its start while the loop stands at its start too: in step.
+  Touches().TouchDown(0, ScreenOf({0, -2, 5}));
+  for (int i = 0; i < 240 && !panel->IsSolved(); ++i) {
+    loop->SetNormalizedTime(0.0f);
+    Step();
+  }
+  EXPECT_TRUE(panel->IsSolved());
+  Touches().TouchUp(0);
+  Step();
+  // Unsolved and out of step, the values fall back.
+  auto* other = MakePanel<PuzzleItemLightPanelAnimated>([&](auto& p) {
+    p.SetSlider(slider);
+    p.SetAnimationTarget(rig_animation_);
+    p.SetAnimationName("Rig");
+  });
+  other->TurnOn();
+  Touches().TouchDown(0, ScreenOf({0, -2, 5}));
+  for (int i = 0; i < 10; ++i) {
+    loop->SetNormalizedTime(0.5f);  // halfway: the slider should be at its far end
+    Step();
+  }
+  EXPECT_EQ(other->SyncFactor(), -1.0f);
+  EXPECT_EQ(other->ValueA(), 0.0f);
+  Touches().TouchUp(0);
 }
 
 TEST_F(LightPanelTest, PowerIsSavedWhileUnsolvedAndASolvedPanelSavesNone) {

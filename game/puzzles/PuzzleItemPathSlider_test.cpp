@@ -10,9 +10,6 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/CameraTransition.h"
-#include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
@@ -30,13 +27,7 @@ class PathSliderTest : public testing::FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
-    engine::GameObject* rig = camera_->GetGameObject();
-    camera_receiver_ = rig->AddComponent<TouchInterface>();
-    rig->AddComponent<CameraTransition>();
-    auto* controller =
-        RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
-    controller->SetCameraRig(rig->GetTransform());
-    controller->SetActiveCamera(rig->AddComponent<CameraController>(), nullptr);
+    camera_receiver_ = MakeCameraReceiver();
     a_ = MakePoint("A", {-2, 0, 5});
     b_ = MakePoint("B", {0, 0, 5});
     c_ = MakePoint("C", {2, 0, 5});
