@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
@@ -237,6 +238,24 @@ TEST_F(PathSliderTest, TheSolvedFlagRoundTripsThroughTheSaveSystem) {
   item->Unsolve();
   LoadGameScene(saved);
   EXPECT_TRUE(item->IsSolved());
+}
+
+TEST_F(PathSliderTest, TheViewingReferenceIsMadeOnceAndKeptBesideTheItemInTheBodysFrame) {
+  PathFollower* body = MakeBody("Body", a_, b_);
+  body->GetTransform()->SetRotation(engine::Quaternion::AngleAxis(90, Vector3(0, 0, 1)));
+  PuzzleItemPathSlider* item = MakeSingle(body, c_);
+  item->SetUseViewingReference(true);
+  item->SetViewingOffset({0, 2, 0});
+  Step(2);
+  engine::Transform* reference = item->ViewReference();
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->GetGameObject()->Name(),
+            std::string("Item") + PuzzleItemPathSlider::kViewingSuffix);
+  // Up in the body's frame is -x in the world; the offset is taken as a direction.
+  Vector3 expected = At(item) + body->GetTransform()->Rotation() * Vector3(0, 1, 0);
+  EXPECT_LT((reference->Position() - expected).Magnitude(), 1e-4f);
+  Step();
+  EXPECT_EQ(item->ViewReference(), reference);
 }
 
 }  // namespace
