@@ -34,6 +34,7 @@
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/RegisterSceneFxTypes.h"
 
 namespace cindral {
 
@@ -71,6 +72,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
+  RegisterSceneFxTypes(registry);
   RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.

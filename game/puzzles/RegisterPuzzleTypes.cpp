@@ -13,9 +13,13 @@
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleItemGlobe.h"
 #include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
+#include "game/puzzles/PuzzleItemGrandfatherClock.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemHubCellRiddleBarrel.h"
+#include "game/puzzles/PuzzleItemInventoryCheck.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
@@ -30,7 +34,11 @@
 #include "game/puzzles/PuzzleItemLimitSound.h"
 #include "game/puzzles/PuzzleItemMagnet.h"
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
+#include "game/puzzles/PuzzleItemMaterialPulse.h"
 #include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemMultiModeRotor.h"
+#include "game/puzzles/PuzzleItemNoInteractionMessage.h"
+#include "game/puzzles/PuzzleItemNotchAnimation.h"
 #include "game/puzzles/PuzzleItemNoiseRotor.h"
 #include "game/puzzles/PuzzleItemORCombo.h"
 #include "game/puzzles/PuzzleItemObservatoryPath.h"
@@ -91,9 +99,13 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemGlobe>("PuzzleItemGlobe");
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
+  registry.Register<PuzzleItemGrandfatherClock>("PuzzleItemGrandfatherClock");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemHubCellRiddleBarrel>("PuzzleItemHubCellRiddleBarrel");
+  registry.Register<PuzzleItemInventoryCheck>("PuzzleItemInventoryCheck");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
@@ -109,10 +121,14 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
   registry.Register<PuzzleItemMagnet>("PuzzleItemMagnet");
   registry.Register<PuzzleItemMagnetMazeSlider>("PuzzleItemMagnetMazeSlider");
+  registry.Register<PuzzleItemMaterialPulse>("PuzzleItemMaterialPulse");
+  registry.Register<PuzzleItemNoInteractionMessage>("PuzzleItemNoInteractionMessage");
+  registry.Register<PuzzleItemNotchAnimation>("PuzzleItemNotchAnimation");
   registry.Register<AudioEmitter>("AudioEmitter");
   registry.Register<ColliderToggle>("ColliderToggle");
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
+  registry.Register<PuzzleItemMultiModeRotor>("PuzzleItemMultiModeRotor");
   registry.Register<NoiseRotorDisplay>("NoiseRotorDisplay");
   registry.Register<PuzzleItemNoiseRotor>("PuzzleItemNoiseRotor");
   // The observatory's nodes and camera rig, and what its buttons drive.
@@ -155,7 +171,8 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
-  records.Register<JoystickState>("JoystickState");
+  records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
+  records.Register<MultiModeRotorState>("MultiModeRotorState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
