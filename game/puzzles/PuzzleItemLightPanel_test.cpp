@@ -36,7 +36,7 @@ class LightPanelTest : public testing::PuzzleTest {
  protected:
   void SetUp() override {
     PuzzleTest::SetUp();
-    for (const char* name : {"Panel", "ButtonA", "ButtonB", "DialA", "DialB"})
+    for (const char* name : {"Panel", "ButtonA", "ButtonB", "DialA", "DialB", "Slider"})
       Define(name, PuzzleItem::kActive);
     MakeGameScene();
   }
@@ -272,7 +272,6 @@ TEST_F(LightPanelTest, ASampledValueReleasedNearItsTargetTakesItExactlyAndFurthe
 }
 
 TEST_F(LightPanelTest, TheAnimatedPanelRisesWhileTheSliderFollowsTheLoopAndFallsOtherwise) {
-  Define("Slider", PuzzleItem::kActive);
   auto* slider = MakeItem<PuzzleItemSlider>("Slider", {0, -2, 5});
   slider->SetSlideAxis({1, 0, 0});
   slider->SetLength(2.0f);
