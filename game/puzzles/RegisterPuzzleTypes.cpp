@@ -24,6 +24,7 @@
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
 #include "game/puzzles/PuzzleItemLaser.h"
+#include "game/puzzles/PuzzleItemLiftControl.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
@@ -110,6 +111,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
   registry.Register<PuzzleItemLaser>("PuzzleItemLaser");
+  registry.Register<PuzzleItemLiftControl>("PuzzleItemLiftControl");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
   registry.Register<LightPanelSpinner>("LightPanelSpinner");
@@ -173,6 +175,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<MountState>("MountState");
   records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
   records.Register<MultiModeRotorState>("MultiModeRotorState");
+  records.Register<PuzzleItemLiftControlState>("PuzzleItemLiftControlState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
