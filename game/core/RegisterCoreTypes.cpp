@@ -34,6 +34,7 @@
 #include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/RegisterSceneFxTypes.h"
 
 namespace cindral {
 
@@ -72,6 +73,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
   RegisterFrontendTypes(registry);
+  RegisterSceneFxTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");

@@ -1,0 +1,18 @@
+#include "game/scenefx/RegisterSceneFxTypes.h"
+
+#include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/BlendShapeAnimator.h"
+#include "game/scenefx/BlendShapeSaver.h"
+#include "game/scenefx/BlendShapeSaverState.h"
+#include "game/scenefx/RandomIdleAnimation.h"
+
+namespace cindral {
+
+void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
+  registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
+  registry.Register<BlendShapeSaver>("BlendShapeSaver");
+  SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
+}
+
+}  // namespace cindral
