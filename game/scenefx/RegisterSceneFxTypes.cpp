@@ -1,6 +1,7 @@
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AITouchInterface.h"
 #include "game/scenefx/BlendShapeAnimator.h"
 #include "game/scenefx/BlendShapeSaver.h"
 #include "game/scenefx/BlendShapeSaverState.h"
@@ -10,6 +11,7 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
+  registry.Register<AITouchInterface>("AITouchInterface");
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
