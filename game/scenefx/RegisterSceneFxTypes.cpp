@@ -5,6 +5,7 @@
 #include "game/scenefx/BlendShapeAnimator.h"
 #include "game/scenefx/BlendShapeSaver.h"
 #include "game/scenefx/BlendShapeSaverState.h"
+#include "game/scenefx/LightGroupSwitcher.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 
 namespace cindral {
@@ -12,6 +13,7 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");
+  registry.Register<LightGroupSwitcher>("LightGroupSwitcher");
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
