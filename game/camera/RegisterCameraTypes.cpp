@@ -45,6 +45,7 @@
 #include "game/scenefx/MessageBox.h"
 #include "game/scenefx/PlaySavedAnimationNode.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
+#include "game/scenefx/SharedMaterialSwapper.h"
 #include "game/scenefx/ThreeStateMotion.h"
 
 namespace cindral {
@@ -86,6 +87,9 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<AmbientLightFader>("AmbientLightFader");
   registry.Register<LightIntensityFader>("LightIntensityFader");
   registry.Register<SaveableMaterialIndex>("SaveableMaterialIndex");
+  SavedStateRegistry::Global().Register<SaveableMaterialIndexState>("SaveableMaterialIndexState");
+  registry.Register<SharedMaterialSwapper>("SharedMaterialSwapper");
+  SavedStateRegistry::Global().Register<SharedMaterialSwapperState>("SharedMaterialSwapperState");
   registry.Register<PlaySavedAnimationNode>("PlaySavedAnimationNode");
   registry.Register<FadeAnimationEventSource>("FadeAnimationEventSource");
   registry.Register<ThreeStateMotion>("ThreeStateMotion");

@@ -72,8 +72,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterPathTypes(registry);
   RegisterRenderingTypes(registry);
-  RegisterFrontendTypes(registry);
   RegisterSceneFxTypes(registry);
+  RegisterFrontendTypes(registry);
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");

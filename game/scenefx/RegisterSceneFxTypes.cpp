@@ -5,12 +5,15 @@
 #include "game/scenefx/BlendShapeAnimator.h"
 #include "game/scenefx/BlendShapeSaver.h"
 #include "game/scenefx/BlendShapeSaverState.h"
+#include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/LightGroupSwitcher.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");
   registry.Register<LightGroupSwitcher>("LightGroupSwitcher");

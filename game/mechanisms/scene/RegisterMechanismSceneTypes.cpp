@@ -5,6 +5,9 @@
 #include "game/mechanisms/scene/ChainLink.h"
 #include "game/mechanisms/scene/ChainParticle.h"
 #include "game/mechanisms/scene/CircleMover.h"
+#include "game/mechanisms/scene/GizmoMarker.h"
+#include "game/mechanisms/scene/LevelValue.h"
+#include "game/mechanisms/scene/ParentFollower.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
 #include "game/mechanisms/scene/RandomClipPlayer.h"
 #include "game/mechanisms/scene/RandomIntervalAudio.h"
@@ -39,6 +42,10 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<RotationWithAudio>("RotationWithAudio");
   registry.Register<SpinAudio>("SpinAudio");
   registry.Register<CircleMover>("CircleMover");
+  // Small movers and the level value that machines drive.
+  registry.Register<GizmoMarker>("GizmoMarker");
+  registry.Register<ParentFollower>("ParentFollower");
+  registry.Register<LevelValue>("LevelValue");
   registry.Register<RotatableOccupancyLock>("RotatableOccupancyLock");
   registry.Register<PlanetaryCog>("PlanetaryCog");
   registry.Register<RandomIntervalAudio>("RandomIntervalAudio");
