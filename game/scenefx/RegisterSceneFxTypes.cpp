@@ -11,6 +11,7 @@
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/RandomIdleAnimation.h"
+#include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/SkyboxFollow.h"
 #include "game/scenefx/SmoothLookAt.h"
 #include "game/scenefx/ViewAngleMotionDriver.h"
@@ -29,6 +30,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<ViewAngleMotionDriver>("ViewAngleMotionDriver");
   registry.Register<MemberNoiseDriver>("MemberNoiseDriver");
   registry.Register<SkyboxFollow>("SkyboxFollow");
+  registry.Register<ResourceTextureLoader>("ResourceTextureLoader");
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
