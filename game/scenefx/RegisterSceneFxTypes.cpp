@@ -8,6 +8,8 @@
 #include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/GLScreenOverlay.h"
 #include "game/scenefx/LightGroupSwitcher.h"
+#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/scenefx/MaterialTextureToggle.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/RandomIdleAnimation.h"
@@ -31,6 +33,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MemberNoiseDriver>("MemberNoiseDriver");
   registry.Register<SkyboxFollow>("SkyboxFollow");
   registry.Register<ResourceTextureLoader>("ResourceTextureLoader");
+  registry.Register<MaterialTextureSwapper>("MaterialTextureSwapper");
+  registry.Register<MaterialTextureToggle>("MaterialTextureToggle");
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
