@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <string>
 
+#include "app/AutoPlayCommand.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -50,11 +50,24 @@ int CommandLine::Main(int argc, const char* const* argv) {
       ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
   run->add_option("--platform", options.platform, "the platform the game believes it runs on");
 
+  AutoPlayOptions autoplay;
+  CLI::App* play = app.add_subcommand("autoplay", "play the game unattended from a script");
+  play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
+  play->add_option("--startup", autoplay.startup_scene,
+                   "the start scene file (default: startup.scene.json beside the script)");
+  play->add_option("--data", autoplay.data_dir, "the persistent data folder");
+  play->add_option("--resources", autoplay.resources_dir, "the resources folder");
+  play->add_option("--dt", autoplay.dt, "seconds per frame")
+      ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
+  play->add_option("--max-seconds", autoplay.max_seconds, "the time limit, in game seconds")
+      ->check(Within(0, 1000000, true, "more than 0 and at most 1000000 seconds"));
+
   CLI11_PARSE(app, argc, argv);
 
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
   if (run->parsed()) return Player::Run(options);
+  if (play->parsed()) return AutoPlayCommand::Run(autoplay);
   return 1;
 }
 

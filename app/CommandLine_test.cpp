@@ -28,8 +28,13 @@ class CommandLineTest : public ::testing::Test {
 
   // Runs `cindral run <scene> <extra...>`; the exit code, and what it wrote to stderr.
   int Run(std::vector<std::string> extra, std::string* errors) {
-    std::vector<std::string> args = {"cindral", "run", (folder_ / "Tiny.scene.json").string(),
-                                     "--data", (folder_ / "data").string()};
+    return Main("run", (folder_ / "Tiny.scene.json").string(), std::move(extra), errors);
+  }
+  // Runs `cindral <command> <file> --data <folder> <extra...>`.
+  int Main(const std::string& command, const std::string& file, std::vector<std::string> extra,
+           std::string* errors) {
+    std::vector<std::string> args = {"cindral", command, file, "--data",
+                                     (folder_ / "data").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
@@ -70,6 +75,22 @@ TEST_F(CommandLineTest, ValuesOutOfRangeAreRefusedNamingReadableLimits) {
   std::string errors;
   EXPECT_EQ(Run({"--frames", "0", "--dt", "0.5", "--width", "16384"}, &errors), 0) << errors;
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 0 frames"));
+}
+
+// The autoplay subcommand checks its own options and reports an unreadable script with code 2.
+TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
+  auto autoplay = [this](std::vector<std::string> extra, std::string* errors) {
+    return Main("autoplay", (folder_ / "script.json").string(), std::move(extra), errors);
+  };
+  std::ofstream(folder_ / "script.json") << "{not a script";
+  std::string errors;
+  EXPECT_NE(autoplay({"--max-seconds", "0"}, &errors), 0);
+  EXPECT_NE(errors.find("more than 0 and at most 1000000 seconds"), std::string::npos) << errors;
+  EXPECT_NE(autoplay({"--dt", "-1"}, &errors), 0);
+  EXPECT_NE(errors.find("more than 0"), std::string::npos) << errors;
+  engine::LogCapture log;
+  EXPECT_EQ(autoplay({"--startup", (folder_ / "Tiny.scene.json").string()}, &errors), 2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
 }
 
 }  // namespace

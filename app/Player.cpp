@@ -35,7 +35,10 @@ std::string DefaultDataDir() {
 
 }  // namespace
 
-int Player::Run(const PlayerOptions& options) {
+PlayerSession::~PlayerSession() = default;
+
+int Player::Open(const PlayerOptions& options, PlayerSession& session,
+                 const std::function<void()>& before_load) {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
   RegisterDemoTools(engine::TypeRegistry::Global());
@@ -71,14 +74,16 @@ int Player::Run(const PlayerOptions& options) {
   settings.screen_height = options.screen_height;
   settings.platform = options.platform;
 
-  bool startup_failed = false;  // outlives the world, whose objects report to it
-  engine::World world(settings);
+  session.world = std::make_unique<engine::World>(settings);
+  engine::World& world = *session.world;
   world.Scenes().AddSource(engine::SceneFile::FolderSource(content.string()));
 
   auto input = std::make_unique<engine::ScriptedInputBackend>();
-  engine::ScriptedInputBackend* script = input.get();
-  if (!options.input_file.empty() && !script->LoadFile(options.input_file)) return kLoadFailed;
+  session.script = input.get();
+  if (!options.input_file.empty() && !session.script->LoadFile(options.input_file))
+    return kLoadFailed;
   world.SetInputBackend(std::move(input));
+  if (before_load) before_load();
 
   std::string scene_name = scene_path.filename().string();
   for (const char* ext : {".scene.json", ".json"}) {
@@ -96,10 +101,18 @@ int Player::Run(const PlayerOptions& options) {
   }
   // A start-up that gives up leaves the game unstarted: the run has failed.
   for (StartupSceneLoader* startup : engine::FindObjectsOfType<StartupSceneLoader>(true)) {
-    startup->LoadFailed.Add(startup, [&startup_failed](engine::Object*, const engine::EventArgs&) {
-      startup_failed = true;
+    startup->LoadFailed.Add(startup, [&session](engine::Object*, const engine::EventArgs&) {
+      session.startup_failed = true;
     });
   }
+  return kRan;
+}
+
+int Player::Run(const PlayerOptions& options) {
+  PlayerSession session;
+  if (int opened = Open(options, session); opened != kRan) return opened;
+  engine::World& world = *session.world;
+  engine::ScriptedInputBackend* script = session.script;
 
   int frames = options.frames;
   int played = 0;
@@ -124,7 +137,7 @@ int Player::Run(const PlayerOptions& options) {
                      " cannot be loaded; the run stops after ", played, " frames"));
       return kLoadFailed;
     }
-    if (startup_failed) {
+    if (session.startup_failed) {
       Log::Error(Str("The game did not start; the run stops after ", played, " frames"));
       return kLoadFailed;
     }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace engine {
+class ScriptedInputBackend;
+class World;
+}  // namespace engine
 
 namespace cindral::app {
 
@@ -14,6 +21,14 @@ struct PlayerOptions {
   int screen_width = 1024;
   int screen_height = 768;
   std::string platform = "IPhonePlayer";
+};
+
+// A World made from the options, with its start scene loaded.
+struct PlayerSession {
+  bool startup_failed = false;  // outlives the world, whose objects report to it
+  std::unique_ptr<engine::World> world;
+  engine::ScriptedInputBackend* script = nullptr;
+  ~PlayerSession();
 };
 
 // The headless player: loads a scene file, steps it with scripted input and echoes the log.
@@ -30,6 +45,10 @@ class Player {
                                          // game's start-up gave up
 
   static int Run(const PlayerOptions& options);
+  // Registers the types, makes the World, runs `before_load` and loads the scene file. kRan, or
+  // kLoadFailed (logged).
+  static int Open(const PlayerOptions& options, PlayerSession& session,
+                  const std::function<void()>& before_load = {});
 };
 
 }  // namespace cindral::app

@@ -7,7 +7,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/NodeAdapter.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "engine/vscript/ScriptMasterComponent.h"
+#include "engine/vscript/SetBoolNode.h"
 #include "game/core/RegisterCoreTypes.h"
 
 namespace cindral {
@@ -57,6 +62,43 @@ TEST_F(DebugCommandEventNodeTest, GraphsHearItAsOnButtonPressedWithTheButtonName
   node->Fire("OpenAll");
   EXPECT_EQ(heard, std::vector<std::string>{"OpenAll"});
   subscription.Remove();
+}
+
+// A level graph that binds the script master's command event and keeps the last command.
+class CommandGraph : public engine::ScriptGraph {
+ public:
+  CommandGraph() {
+    Var("V001", std::string()).Expose("command");
+    Var("V002", false).Expose("heard");
+    BindShared("O001", engine::kScriptMasterObject).Events<DebugCommandEventNode>();
+    Node<engine::SetBoolNode>("N001");
+    Link("O001.Button Name", "V001");
+    Link("O001.On Button Pressed", "N001.Set True");
+    Link("N001.Target", "V002");
+  }
+};
+
+class CommandGraphComponent : public engine::GraphComponent {
+ public:
+  CommandGraphComponent() : GraphComponent(std::make_unique<CommandGraph>()) {}
+};
+
+TEST_F(DebugCommandEventNodeTest, ADeclaredGraphBindsItOnTheScriptMasterAndHearsTheCommand) {
+  engine::TypeRegistry::Global().Register<CommandGraphComponent>("TestDebugCommandGraph");
+  engine::ScriptMaster::ClearCache();
+  engine::GameObject* master =
+      engine::GameObject::Create(std::string(engine::ScriptMaster::kObjectName));
+  master->AddComponent<engine::ScriptMasterComponent>();
+  auto* graph = engine::GameObject::Create("Graph")->AddComponent<CommandGraphComponent>();
+  Step();
+  // The binding adds the event component the master lacked.
+  auto* node = master->GetComponent<DebugCommandEventNode>();
+  ASSERT_NE(node, nullptr);
+  node->Fire("OpenAll");
+  EXPECT_EQ(graph->GetVariable("command").AsString(), "OpenAll");
+  EXPECT_TRUE(graph->GetVariable("heard").AsBool());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  engine::ScriptMaster::ClearCache();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/platform/TelemetryReporter.h"
 #include "game/platform/TwitterShare.h"
 #include "game/platform/ValueEventRelay.h"
+#include "game/platform/autoplay/RegisterAutoPlayTypes.h"
 
 namespace cindral {
 
@@ -31,6 +32,7 @@ void RegisterPlatformTypes(engine::TypeRegistry& registry) {
   registry.Register<TwitterShare>("TwitterShare");
   registry.Register<QMFacebook>("QMFacebook");
   registry.Register<ValueEventRelay>("ValueEventRelay");
+  RegisterAutoPlayTypes(registry);
 }
 
 }  // namespace cindral

@@ -19,32 +19,32 @@ namespace cindral {
 class CindralController;
 class TouchRecord;
 
-// The saved record of a joystick: the puzzle item's fields, the slide, whether sliding is
-// allowed and whether the one-shot has played.
-struct JoystickState : PuzzleItemState {
-  float slide_position = 0.0f;
-  bool slide_enabled = false;
-  bool one_shot_played = false;
+// The saved record of a joystick: the puzzle item's fields, the push position, whether pushing
+// is allowed and whether the pushed clip has played. The angle is not kept.
+struct PuzzleItemJoystickState : PuzzleItemState {
+  float push_position = 0.0f;
+  bool can_push = false;
+  bool pushed_clip_played = false;
 
-  static void RegisterFields(SavedStateBuilder<JoystickState>& b) {
+  static void RegisterFields(SavedStateBuilder<PuzzleItemJoystickState>& b) {
     b.Base<PuzzleItemState>()
-        .Field("SlidePosition", &JoystickState::slide_position)
-        .Field("SlideEnabled", &JoystickState::slide_enabled)
-        .Field("OneShotPlayed", &JoystickState::one_shot_played);
+        .Field("PushPosition", &PuzzleItemJoystickState::push_position)
+        .Field("CanPush", &PuzzleItemJoystickState::can_push)
+        .Field("PushedClipPlayed", &PuzzleItemJoystickState::pushed_clip_played);
   }
 };
 
-// A handle turned about one axis within [MinAngle, 0] and, once sliding is enabled, pushed
-// along a second axis through its travel. The turn bounces off its limits and is pulled towards
-// a rest point while released; the slide is damped and clamped. Passing the solve position
-// solves it. StartReturn drives the slide back to its start with input blocked and then raises
-// ReachedStart.
+// A lever turned about one axis within [MinAngle, 0] whose handle, once pushing is allowed, is
+// pushed along a second axis through PushDistance. Released, it falls back under a torque about
+// its centre of mass and bounces off its limits; the push is damped and clamped. Pushing past
+// SolvedDistance solves it. Retract pulls the handle home with input blocked and then raises
+// Retracted. Without its handle or centre of mass it stays inert.
 class PuzzleItemJoystick : public PuzzleItem {
  public:
-  static constexpr int kSlideMode = 0;
-  static constexpr int kTurnMode = 1;
+  static constexpr int kAxisAcross = 0;
+  static constexpr int kAxisFacing = 1;
 
-  engine::Event<engine::EventArgs> ReachedStart;
+  engine::Event<engine::EventArgs> Retracted;
 
   void Start() override;
   void Update() override;
@@ -55,41 +55,41 @@ class PuzzleItemJoystick : public PuzzleItem {
   void OnTouchMove(TouchRecord& touch);
   void OnTouchEnd(TouchRecord& touch);
 
-  // Ignored while already returning.
-  void StartReturn();
-  void SetSlideEnabled(bool enabled) { slide_enabled_ = enabled; }
-  bool SlideEnabled() const { return slide_enabled_; }
-  void MarkOneShotPlayed() { one_shot_played_ = true; }
-  bool OneShotPlayed() const { return one_shot_played_; }
+  // Ignored while already retracting, so the input is blocked once.
+  void Retract();
+  void SetCanPush(bool enabled) { can_push_ = enabled; }
+  bool CanPush() const { return can_push_; }
+  void MarkPushedClipPlayed() { pushed_clip_played_ = true; }
+  bool PushedClipPlayed() const { return pushed_clip_played_; }
 
-  float TotalAngle() const { return total_angle_; }
-  float TurnSpeed() const { return turn_speed_; }
-  float SlideSpeed() const { return slide_speed_; }
-  float SlidePosition() const { return slide_position_; }
-  bool IsReturning() const { return returning_; }
-  int DragMode() const { return drag_mode_; }
+  float Angle() const { return angle_; }
+  float AngularVelocity() const { return angular_velocity_; }
+  float PushVelocity() const { return push_velocity_; }
+  float PushPosition() const { return push_position_; }
+  bool IsRetracting() const { return retracting_; }
+  int Mode() const { return mode_; }
   // Sets the speeds directly, as a drag would.
-  void SetTurnSpeed(float speed) { turn_speed_ = speed; }
-  void SetSlideSpeed(float speed) { slide_speed_ = speed; }
+  void SetAngularVelocity(float speed) { angular_velocity_ = speed; }
+  void SetPushVelocity(float speed) { push_velocity_ = speed; }
 
-  void SetSlidePart(engine::Transform* part) { slide_part_ = part; }
-  void SetRestPoint(engine::Component* rest) { rest_point_ = rest; }
-  void SetTurnAxis(const engine::Vector3& axis) { turn_axis_ = axis; }
-  void SetSlideAxis(const engine::Vector3& axis) { slide_axis_ = axis; }
-  void SetTravel(float travel) { travel_ = travel; }
-  void SetSolvePosition(float position) { solve_position_ = position; }
-  void SetTurnDamping(float damping) { turn_damping_ = damping; }
-  void SetSlideDamping(float damping) { slide_damping_ = damping; }
-  void SetMaxTurnSpeed(float speed) { max_turn_speed_ = speed; }
+  void SetHandle(engine::Transform* part) { handle_ = part; }
+  void SetCentreOfMass(engine::Component* rest) { centre_of_mass_ = rest; }
+  void SetRotationAxis(const engine::Vector3& axis) { rotation_axis_ = axis; }
+  void SetPushAxis(const engine::Vector3& axis) { push_axis_ = axis; }
+  void SetPushDistance(float distance) { push_distance_ = distance; }
+  void SetSolvedDistance(float position) { solved_distance_ = position; }
+  void SetRotationDamping(float damping) { rotation_damping_ = damping; }
+  void SetPushDamping(float damping) { push_damping_ = damping; }
+  void SetMaxAngularSpeed(float speed) { max_angular_speed_ = speed; }
   void SetMinAngle(float degrees) { min_angle_ = degrees; }
   void SetBounceSpeed(float speed) { bounce_speed_ = speed; }
-  void SetBounceFactor(float factor) { bounce_factor_ = factor; }
-  void SetOneShotClip(engine::AudioClip* clip) { one_shot_clip_ = clip; }
-  void SetOneShotFraction(float fraction) { one_shot_fraction_ = fraction; }
-  void SetMaxReturnSpeed(float speed) { max_return_speed_ = speed; }
-  void SetReturnAcceleration(float rate) { return_acceleration_ = rate; }
+  void SetBounce(float factor) { bounce_ = factor; }
+  void SetPushedClip(engine::AudioClip* clip) { pushed_clip_ = clip; }
+  void SetPushedClipFraction(float fraction) { pushed_clip_fraction_ = fraction; }
+  void SetRetractMaxSpeed(float speed) { retract_max_speed_ = speed; }
+  void SetRetractAcceleration(float rate) { retract_acceleration_ = rate; }
   void SetLockedMessage(std::string message) { locked_message_ = std::move(message); }
-  void SetStaySolved(bool stay) { stay_solved_ = stay; }
+  void SetKeepSolvedOnReturn(bool stay) { keep_solved_on_return_ = stay; }
 
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
@@ -98,60 +98,60 @@ class PuzzleItemJoystick : public PuzzleItem {
   static void RegisterType(engine::TypeBuilder<PuzzleItemJoystick>& t);
 
  private:
-  engine::Vector3 WorldTurnAxis() const;
-  engine::Vector3 WorldSlideAxis() const;
+  engine::Vector3 WorldRotationAxis() const;
+  engine::Vector3 WorldPushDirection() const;
   void ApplyLimits(float dt, bool released);
-  // Moves the slide part along the world slide axis, in its parent's space.
-  void MoveSlide(float distance);
-  void EndReturn();
+  // Moves the handle along the world push direction, in its parent's space.
+  void MoveHandle(float distance);
+  void EndRetract();
   void ReleaseBlock();
-  // A travel that is not above zero, logged once: slide steps that divide by it are skipped.
-  bool TravelUsable();
+  // A push distance that is not above zero, logged once: the steps that divide by it are skipped.
+  bool PushDistanceUsable();
 
-  engine::Ref<engine::Transform> slide_part_;
-  engine::Ref<engine::Component> rest_point_;
-  engine::Vector3 turn_axis_{1, 0, 0};
-  engine::Vector3 slide_axis_{0, 0, 1};
-  float travel_ = 1.0f;
-  float solve_position_ = 0.8f;
-  bool slide_enabled_ = false;
-  float turn_damping_ = 0.99f;
-  float slide_damping_ = 0.99f;
-  float max_turn_speed_ = 720.0f;
+  engine::Ref<engine::Transform> handle_;
+  engine::Ref<engine::Component> centre_of_mass_;
+  engine::Vector3 rotation_axis_{1, 0, 0};
+  engine::Vector3 push_axis_{0, 0, 1};
+  float push_distance_ = 1.0f;
+  float solved_distance_ = 0.8f;
+  bool can_push_ = false;
+  float rotation_damping_ = 0.99f;
+  float push_damping_ = 0.99f;
+  float max_angular_speed_ = 720.0f;
   float min_angle_ = -180.0f;
   float bounce_speed_ = 20.0f;
-  float bounce_factor_ = 0.5f;
-  engine::Ref<engine::AudioClip> turn_loop_clip_;
-  engine::Ref<engine::AudioClip> slide_loop_clip_;
-  float turn_full_volume_speed_ = 180.0f;
-  float slide_full_volume_speed_ = 0.5f;
-  float slide_volume_damping_ = 0.5f;
-  engine::Ref<engine::AudioClip> one_shot_clip_;
-  float one_shot_fraction_ = 0.5f;
-  float max_return_speed_ = 1.0f;
-  float return_acceleration_ = 1.0f;
+  float bounce_ = 0.5f;
+  engine::Ref<engine::AudioClip> rotation_loop_clip_;
+  engine::Ref<engine::AudioClip> push_loop_clip_;
+  float rotation_loop_full_speed_ = 180.0f;
+  float push_loop_full_speed_ = 0.5f;
+  float push_loop_volume_rate_ = 0.5f;
+  engine::Ref<engine::AudioClip> pushed_clip_;
+  float pushed_clip_fraction_ = 0.5f;
+  float retract_max_speed_ = 1.0f;
+  float retract_acceleration_ = 1.0f;
   std::string locked_message_;
-  bool stay_solved_ = false;
+  bool keep_solved_on_return_ = false;
   float mode_threshold_ = 0.4f;
 
   float idle_timer_ = 0.0f;
-  float total_angle_ = 0.0f;
-  float turn_speed_ = 0.0f;
-  float slide_speed_ = 0.0f;
+  float angle_ = 0.0f;
+  float angular_velocity_ = 0.0f;
+  float push_velocity_ = 0.0f;
   engine::Vector3 grab_point_;
   engine::Plane drag_plane_;
   engine::Vector3 plane_origin_;
-  float slide_position_ = 0.0f;
-  engine::Vector3 slide_rest_;
-  bool slide_rest_known_ = false;
-  engine::Ref<engine::AudioSource> turn_source_;
-  engine::Ref<engine::AudioSource> slide_source_;
-  bool returning_ = false;
-  bool one_shot_played_ = false;
-  int drag_mode_ = kTurnMode;
-  // The controller whose input this item blocked while returning.
+  float push_position_ = 0.0f;
+  engine::Vector3 handle_rest_;
+  bool handle_rest_known_ = false;
+  engine::Ref<engine::AudioSource> rotation_loop_;
+  engine::Ref<engine::AudioSource> push_loop_;
+  bool retracting_ = false;
+  bool pushed_clip_played_ = false;
+  int mode_ = kAxisFacing;
+  // The controller whose input this item blocked while retracting.
   engine::Ref<CindralController> blocked_;
-  bool travel_logged_ = false;
+  bool push_distance_logged_ = false;
 };
 
 }  // namespace cindral

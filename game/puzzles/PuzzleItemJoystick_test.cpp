@@ -27,8 +27,12 @@ class PuzzleItemJoystickTest : public testing::PuzzleTest {
     MakeGameScene();
     stick_ = MakeItem<PuzzleItemJoystick>("Stick", {0, 0, 5});
     part_ = engine::GameObject::Create("Part", stick_->GetTransform())->GetTransform();
-    stick_->SetSlidePart(part_);
-    stick_->ReachedStart.Add([this](engine::Object*, const engine::EventArgs&) { ++reached_; });
+    stick_->SetHandle(part_);
+    // Level with the stick: no torque, so each test sets the speeds it needs.
+    engine::GameObject* weight = engine::GameObject::CreateIn(game_scene_, "Weight");
+    weight->GetTransform()->SetPosition({0, 0, 5});
+    stick_->SetCentreOfMass(weight->GetTransform());
+    stick_->Retracted.Add([this](engine::Object*, const engine::EventArgs&) { ++reached_; });
     if (start) Step();
     return stick_;
   }
@@ -54,21 +58,21 @@ TEST_F(PuzzleItemJoystickTest, ATurnStopsExactlyAtItsLimitsAndAFastOneBouncesAtH
     SCOPED_TRACE(c.name);
     Restart();
     MakeStick();
-    stick_->SetTurnDamping(0.0f);
-    stick_->SetTurnSpeed(c.speed);
+    stick_->SetRotationDamping(0.0f);
+    stick_->SetAngularVelocity(c.speed);
     stick_->SetEnabled(true);
     Step();
-    EXPECT_NEAR(stick_->TotalAngle(), c.angle, 1e-3f);
-    EXPECT_NEAR(stick_->TurnSpeed(), c.bounced, 1e-3f);
+    EXPECT_NEAR(stick_->Angle(), c.angle, 1e-3f);
+    EXPECT_NEAR(stick_->AngularVelocity(), c.bounced, 1e-3f);
   }
   // Towards MinAngle at full speed: it never passes -180 and rests on it.
-  stick_->SetTurnSpeed(-2000.0f);
+  stick_->SetAngularVelocity(-2000.0f);
   for (int i = 0; i < 30; ++i) {
-    stick_->SetTurnSpeed(std::min(stick_->TurnSpeed(), -100.0f));
+    stick_->SetAngularVelocity(std::min(stick_->AngularVelocity(), -100.0f));
     Step();
-    ASSERT_GE(stick_->TotalAngle(), -180.0f - 1e-3f);
+    ASSERT_GE(stick_->Angle(), -180.0f - 1e-3f);
   }
-  EXPECT_NEAR(stick_->TotalAngle(), -180.0f, 5.0f);
+  EXPECT_NEAR(stick_->Angle(), -180.0f, 5.0f);
 }
 
 TEST_F(PuzzleItemJoystickTest, PassingTheSolvePositionSolvesAndComingBackUnsolvesUnlessKept) {
@@ -76,40 +80,91 @@ TEST_F(PuzzleItemJoystickTest, PassingTheSolvePositionSolvesAndComingBackUnsolve
     SCOPED_TRACE(stay);
     Restart();
     MakeStick();
-    stick_->SetStaySolved(stay);
-    stick_->SetSlideDamping(0.0f);
-    stick_->SetSlideEnabled(true);
-    stick_->SetSlideSpeed(2.0f);
+    stick_->SetKeepSolvedOnReturn(stay);
+    stick_->SetPushDamping(0.0f);
+    stick_->SetCanPush(true);
+    stick_->SetPushVelocity(2.0f);
     stick_->SetEnabled(true);
     ASSERT_TRUE(StepUntil([this] { return stick_->IsSolved(); }, 60));
-    EXPECT_GE(stick_->SlidePosition(), 0.8f);
+    EXPECT_GE(stick_->PushPosition(), 0.8f);
     Step(30);
-    EXPECT_FLOAT_EQ(stick_->SlidePosition(), 1.0f) << "clamped to the travel";
+    EXPECT_FLOAT_EQ(stick_->PushPosition(), 1.0f) << "clamped to the travel";
     EXPECT_NEAR(part_->LocalPosition().z, 1.0f, 1e-4f);
-    stick_->SetSlideSpeed(-2.0f);
+    stick_->SetPushVelocity(-2.0f);
     Step(10);
-    EXPECT_LT(stick_->SlidePosition(), 0.8f);
+    EXPECT_LT(stick_->PushPosition(), 0.8f);
     EXPECT_EQ(stick_->IsSolved(), stay);
   }
 }
 
-TEST_F(PuzzleItemJoystickTest, StartReturnBlocksInputOnceUntilTheSlideIsBack) {
+TEST_F(PuzzleItemJoystickTest, RetractBlocksInputOnceUntilTheSlideIsBack) {
   MakeStick();
-  stick_->SetSlideEnabled(true);
-  stick_->SetSlideDamping(0.0f);
-  stick_->SetSlideSpeed(3.0f);
+  stick_->SetCanPush(true);
+  stick_->SetPushDamping(0.0f);
+  stick_->SetPushVelocity(3.0f);
   stick_->SetEnabled(true);
   Step(30);
-  ASSERT_FLOAT_EQ(stick_->SlidePosition(), 1.0f);
-  stick_->StartReturn();
-  stick_->StartReturn();  // ignored while returning
+  ASSERT_FLOAT_EQ(stick_->PushPosition(), 1.0f);
+  stick_->Retract();
+  stick_->Retract();  // ignored while returning
   EXPECT_TRUE(Controller()->IsInputBlocked());
   ASSERT_TRUE(StepUntil([this] { return reached_ > 0; }, 600));
-  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_FLOAT_EQ(stick_->PushPosition(), 0.0f);
   EXPECT_NEAR(part_->LocalPosition().z, 0.0f, 1e-4f);
   EXPECT_FALSE(Controller()->HasInputBlocks());
   Step(60);
   EXPECT_EQ(reached_, 1);
+}
+
+TEST_F(PuzzleItemJoystickTest, ARetractionOfAStickAlreadyHomeCompletesOnTheNextFrame) {
+  MakeStick();
+  stick_->Retract();
+  EXPECT_TRUE(Controller()->HasInputBlocks());
+  Step();
+  EXPECT_EQ(reached_, 1);
+  EXPECT_FALSE(Controller()->HasInputBlocks());
+}
+
+TEST_F(PuzzleItemJoystickTest, ReleasedTheTorqueAboutItsCentreOfMassTurnsItBackToALimit) {
+  MakeStick();
+  // Hung off one side of the axis, as the weight of a raised lever is.
+  engine::Transform* weight = engine::GameObject::Create("Arm", stick_->GetTransform())->GetTransform();
+  weight->SetLocalPosition({0, 0.5f, 0.5f});
+  stick_->SetCentreOfMass(weight);
+  stick_->SetAngularVelocity(-30.0f);
+  stick_->SetEnabled(true);
+  Step();
+  EXPECT_NE(stick_->AngularVelocity(), -30.0f) << "pulled by the torque";
+  Step(240);
+  // It chatters against the stop it fell to, never beyond it.
+  EXPECT_TRUE(stick_->Angle() > -3.0f || stick_->Angle() < -177.0f) << stick_->Angle();
+  EXPECT_LE(stick_->Angle(), 0.0f);
+  EXPECT_GE(stick_->Angle(), -180.0f);
+}
+
+TEST_F(PuzzleItemJoystickTest, WithoutItsHandleOrCentreOfMassItStaysInertAndBlocksNothing) {
+  for (bool handle : {false, true}) {
+    SCOPED_TRACE(handle);
+    Restart();
+    const int errors = Logged().Count(engine::LogLevel::kError);
+    MakeStick(/*start=*/false);
+    if (handle)
+      stick_->SetCentreOfMass(nullptr);
+    else
+      stick_->SetHandle(nullptr);
+    Step();
+    EXPECT_TRUE(stick_->IsMisconfigured());
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), errors + 1) << Logged().Dump();
+    stick_->SetCanPush(true);
+    stick_->Retract();
+    EXPECT_FALSE(Controller()->HasInputBlocks());
+    Touches().TouchDown(0, ScreenOf({0, 0, 5}));
+    Step(3);
+    Touches().TouchUp(0);
+    Step(3);
+    EXPECT_FALSE(stick_->Enabled());
+    EXPECT_FLOAT_EQ(stick_->PushPosition(), 0.0f);
+  }
 }
 
 TEST_F(PuzzleItemJoystickTest, DisabledOrDestroyedMidReturnItReleasesTheBlock) {
@@ -117,11 +172,11 @@ TEST_F(PuzzleItemJoystickTest, DisabledOrDestroyedMidReturnItReleasesTheBlock) {
     SCOPED_TRACE(destroy);
     Restart();
     MakeStick();
-    stick_->SetSlideEnabled(true);
-    stick_->SetSlideSpeed(3.0f);
+    stick_->SetCanPush(true);
+    stick_->SetPushVelocity(3.0f);
     stick_->SetEnabled(true);
     Step(30);
-    stick_->StartReturn();
+    stick_->Retract();
     Step();
     ASSERT_TRUE(Controller()->HasInputBlocks());
     if (destroy) {
@@ -136,22 +191,22 @@ TEST_F(PuzzleItemJoystickTest, DisabledOrDestroyedMidReturnItReleasesTheBlock) {
 
 TEST_F(PuzzleItemJoystickTest, TheSlideSlideEnabledAndTheOneShotComeBackWithTheSave) {
   MakeStick();
-  stick_->SetSlideEnabled(true);
-  stick_->SetSlideDamping(0.0f);
-  stick_->SetSlideSpeed(0.6f);
+  stick_->SetCanPush(true);
+  stick_->SetPushDamping(0.0f);
+  stick_->SetPushVelocity(0.6f);
   stick_->SetEnabled(true);
   Step(60);
-  stick_->SetSlideSpeed(0.0f);
-  stick_->MarkOneShotPlayed();
-  float saved = stick_->SlidePosition();
+  stick_->SetPushVelocity(0.0f);
+  stick_->MarkPushedClipPlayed();
+  float saved = stick_->PushPosition();
   std::string xml = SavedGameScene();
   Restart();
   MakeStick(/*start=*/false);
   LoadGameScene(xml);
   Step();
-  EXPECT_FLOAT_EQ(stick_->SlidePosition(), saved);
-  EXPECT_TRUE(stick_->SlideEnabled());
-  EXPECT_TRUE(stick_->OneShotPlayed());
+  EXPECT_FLOAT_EQ(stick_->PushPosition(), saved);
+  EXPECT_TRUE(stick_->CanPush());
+  EXPECT_TRUE(stick_->PushedClipPlayed());
   EXPECT_NEAR(part_->LocalPosition().z, saved, 1e-4f);
 }
 
@@ -163,24 +218,24 @@ TEST_F(PuzzleItemJoystickTest, WithoutSlidingTheSlideNeverMoves) {
   Step(2);
   Touches().TouchUp(0);
   Step(30);
-  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_FLOAT_EQ(stick_->PushPosition(), 0.0f);
   EXPECT_EQ(part_->LocalPosition(), Vector3::Zero());
 }
 
 TEST_F(PuzzleItemJoystickTest, AZeroTravelIsLoggedOnceAndSkipsTheStepsThatDivideByIt) {
   MakeStick();
   engine::AudioClip clip("Clunk", 1.0f);
-  stick_->SetTravel(0.0f);
-  stick_->SetSlideEnabled(true);
-  stick_->SetOneShotClip(&clip);
-  stick_->SetSlideSpeed(1.0f);
+  stick_->SetPushDistance(0.0f);
+  stick_->SetCanPush(true);
+  stick_->SetPushedClip(&clip);
+  stick_->SetPushVelocity(1.0f);
   stick_->SetEnabled(true);
   Step(10);
-  EXPECT_FALSE(std::isnan(stick_->SlidePosition()));
-  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f) << "clamped to a travel of nothing";
-  EXPECT_FALSE(stick_->OneShotPlayed());
+  EXPECT_FALSE(std::isnan(stick_->PushPosition()));
+  EXPECT_FLOAT_EQ(stick_->PushPosition(), 0.0f) << "clamped to a travel of nothing";
+  EXPECT_FALSE(stick_->PushedClipPlayed());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
-  stick_->SetOneShotClip(nullptr);
+  stick_->SetPushedClip(nullptr);
 }
 
 // The stick with the game's HUD, whose message box shows the locked message.
@@ -214,14 +269,14 @@ class JoystickWithHudTest : public PuzzleItemJoystickTest {
 TEST_F(JoystickWithHudTest, ASlideModeDragSlidesItToItsSolvePosition) {
   MakeStick();
   MakeHud();
-  stick_->SetSlideEnabled(true);
+  stick_->SetCanPush(true);
   stick_->SetLockedMessage("JoystickLocked");
   DragForward(12, 0.06f);
   Step(5);
-  EXPECT_EQ(stick_->DragMode(), PuzzleItemJoystick::kSlideMode);
-  EXPECT_GT(stick_->SlidePosition(), 0.8f);
+  EXPECT_EQ(stick_->Mode(), PuzzleItemJoystick::kAxisAcross);
+  EXPECT_GT(stick_->PushPosition(), 0.8f);
   EXPECT_TRUE(stick_->IsSolved());
-  EXPECT_NEAR(part_->LocalPosition().z, stick_->SlidePosition(), 1e-4f);
+  EXPECT_NEAR(part_->LocalPosition().z, stick_->PushPosition(), 1e-4f);
   Touches().TouchUp(0);
   Step(20);
   EXPECT_FALSE(box_->IsPending()) << "a stick that slides shows no locked message";
@@ -232,7 +287,7 @@ TEST_F(JoystickWithHudTest, ReleasedWhileItCannotSlideItShowsItsLockedMessage) {
   MakeHud();
   stick_->SetLockedMessage("JoystickLocked");
   DragForward(10);
-  EXPECT_FLOAT_EQ(stick_->SlidePosition(), 0.0f);
+  EXPECT_FLOAT_EQ(stick_->PushPosition(), 0.0f);
   EXPECT_FALSE(box_->IsPending());
   Touches().TouchUp(0);
   Step();

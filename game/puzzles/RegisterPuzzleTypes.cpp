@@ -12,6 +12,7 @@
 #include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemInventoryCheck.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
@@ -21,7 +22,10 @@
 #include "game/puzzles/PuzzleItemLightBar.h"
 #include "game/puzzles/PuzzleItemMagnet.h"
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
+#include "game/puzzles/PuzzleItemMaterialPulse.h"
 #include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemNoInteractionMessage.h"
+#include "game/puzzles/PuzzleItemNotchAnimation.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
 #include "game/puzzles/PuzzleItemProximityTarget.h"
@@ -76,6 +80,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemInventoryCheck>("PuzzleItemInventoryCheck");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
@@ -85,6 +90,9 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
   registry.Register<PuzzleItemMagnet>("PuzzleItemMagnet");
   registry.Register<PuzzleItemMagnetMazeSlider>("PuzzleItemMagnetMazeSlider");
+  registry.Register<PuzzleItemMaterialPulse>("PuzzleItemMaterialPulse");
+  registry.Register<PuzzleItemNoInteractionMessage>("PuzzleItemNoInteractionMessage");
+  registry.Register<PuzzleItemNotchAnimation>("PuzzleItemNotchAnimation");
   registry.Register<AudioEmitter>("AudioEmitter");
   registry.Register<ColliderToggle>("ColliderToggle");
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
@@ -118,7 +126,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<AudioEmitterState>("AudioEmitterState");
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
-  records.Register<JoystickState>("JoystickState");
+  records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");

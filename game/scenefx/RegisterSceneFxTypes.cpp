@@ -2,18 +2,34 @@
 
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AITouchInterface.h"
+#include "game/scenefx/BeamHitGlow.h"
 #include "game/scenefx/BlendShapeAnimator.h"
 #include "game/scenefx/BlendShapeSaver.h"
 #include "game/scenefx/BlendShapeSaverState.h"
+#include "game/scenefx/CameraDistanceScaler.h"
+#include "game/scenefx/CameraFacingBillboard.h"
+#include "game/scenefx/CanvasGroupResizeFader.h"
+#include "game/scenefx/CullingMaskFollower.h"
+#include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/GLScreenOverlay.h"
+#include "game/scenefx/HaloShell.h"
+#include "game/scenefx/HierarchyCopier.h"
+#include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LightGroupSwitcher.h"
+#include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/MaterialTextureToggle.h"
 #include "game/scenefx/MemberNoiseDriver.h"
+#include "game/scenefx/MeshVertexCopier.h"
+#include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/OverlayCameraHook.h"
+#include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/ResourceTextureLoader.h"
+#include "game/scenefx/RotationShaderVector.h"
+#include "game/scenefx/ScaleToShaderFloats.h"
+#include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/SkyboxFollow.h"
 #include "game/scenefx/SmoothLookAt.h"
 #include "game/scenefx/ViewAngleMotionDriver.h"
@@ -22,6 +38,29 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
+  registry.Register<RotationShaderVector>("RotationShaderVector");
+  registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
+  registry.Register<ScaleToShaderFloats>("ScaleToShaderFloats");
+  registry.Register<BeamHitGlow>("BeamHitGlow");
+  registry.Register<CanvasGroupResizeFader>("CanvasGroupResizeFader");
+  registry.Register<LocalTranslationDrivenLocalTranslation>(
+      "LocalTranslationDrivenLocalTranslation");
+
+  registry.Register<CullingMaskFollower>("CullingMaskFollower");
+  registry.Register<CameraDistanceScaler>("CameraDistanceScaler");
+  registry.Register<ParticleSizeByDistance>("ParticleSizeByDistance");
+  registry.Register<CameraFacingBillboard>("CameraFacingBillboard");
+
+  registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
+  registry.Register<MobileCameraPose>("MobileCameraPose");
+
+  registry.Register<JitterRotator>("JitterRotator");
+  SavedStateRegistry::Global().Register<JitterRotatorState>("JitterRotatorState");
+
+  registry.Register<HaloShell>("HaloShell");
+  registry.Register<MeshVertexCopier>("MeshVertexCopier");
+  registry.Register<HierarchyCopier>("HierarchyCopier");
 
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");

@@ -11,8 +11,8 @@ void SaveableMaterialIndex::ReplaceSlot(engine::Renderer& renderer, int slot,
   std::vector<engine::Material*> shared = renderer.SharedMaterials();
   if (slot < 0 || slot >= static_cast<int>(shared.size())) {
     engine::Log::Error(engine::Str("Material slot ", slot, " is outside the ", shared.size(),
-                                   " slots of the renderer on '",
-                                   renderer.GetGameObject()->Name(), "'; it is left as it is"),
+                                   " slots of the renderer on '", renderer.GetGameObject()->Name(),
+                                   "'; it is left as it is"),
                        owner);
     return;
   }

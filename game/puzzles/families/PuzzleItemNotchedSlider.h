@@ -70,6 +70,8 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
   void SetSolvedNotch(int notch);
   void SetSnapToNearest(bool snap) { snap_to_nearest_ = snap; }
   void UpdateTravel();
+  // Distance between the two ends.
+  float Travel() const { return travel_; }
   // The local position of a notch.
   engine::Vector3 NotchPosition(int notch) const;
   const engine::Vector3& Velocity() const { return velocity_; }

@@ -1,0 +1,94 @@
+#include "app/AutoPlayCommand.h"
+
+#include <filesystem>
+
+#include "app/Player.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/FrameRateSampler.h"
+#include "game/frontend/ScreenshotCapture.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
+#include "game/save/SaveManager.h"
+
+namespace cindral::app {
+
+using engine::Log;
+using engine::Str;
+
+int AutoPlayCommand::Run(const AutoPlayOptions& options) {
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(options.script_file, &why);
+  if (!file) {
+    Log::Error(Str("The automated-play script '", options.script_file, "' cannot be used: ", why));
+    return kUnreadable;
+  }
+  if (!(options.max_seconds > 0.0f)) {
+    Log::Error(Str("The time limit must be positive, not ", options.max_seconds));
+    return kUnreadable;
+  }
+
+  PlayerOptions player;
+  player.scene_file =
+      !options.startup_scene.empty()
+          ? options.startup_scene
+          : (std::filesystem::path(options.script_file).parent_path() / kDefaultStartup).string();
+  player.data_dir = options.data_dir;
+  player.resources_dir = options.resources_dir;
+  player.dt = options.dt;
+  PlayerSession session;
+  // The switch is read as the start scene wakes.
+  if (Player::Open(player, session, [] { DebugMenu::SetEnabled(true); }) != Player::kRan)
+    return kUnreadable;
+  if (!file->InstallPrefabs()) {
+    Log::Error(Str("The prefabs of '", options.script_file, "' cannot be built"));
+    return kUnreadable;
+  }
+
+  engine::GameObject* host = engine::GameObject::Create("AutoPlayRunner");
+  host->AddComponent<FrameRateSampler>();
+  host->AddComponent<ScreenshotCapture>();
+  auto* added = host->AddComponent<AutoPlayRunner>();
+  file->ApplyTo(*added);
+  engine::Ref<AutoPlayRunner> runner(added);
+
+  engine::World& world = *session.world;
+  double elapsed = 0.0;
+  while (runner.Get() != nullptr && !runner.Get()->Finished() &&
+         !engine::Application::QuitRequested()) {
+    if (elapsed >= options.max_seconds) {
+      Log::Error(Str("The automated play ran out of time after ", options.max_seconds, " s ",
+                     runner.Get()->Status()));
+      return kTimedOut;
+    }
+    world.Step(options.dt);
+    elapsed += options.dt;
+    if (session.startup_failed || !world.Scenes().FailedBuilds().empty()) {
+      Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
+                     " s"));
+      return kStepFailed;
+    }
+  }
+  if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
+  AutoPlayRunner* done = runner.Get();
+  if (done == nullptr || !done->Finished()) {
+    Log::Error(Str("The game ended before the automated play did",
+                   done != nullptr ? ", " + done->Status() : std::string()));
+    return kStepFailed;
+  }
+  if (done->Failures() > 0) {
+    Log::Error(Str("The automated play ended with ", done->Failures(), " failure(s) and ",
+                   done->StepsDone(), " step(s) done"));
+    return kStepFailed;
+  }
+  Log::Info(Str("The automated play ran ", done->StepsDone(), " step(s); ",
+                done->Screenshots().size(), " screenshot(s) are listed in ",
+                AutoPlayRunner::ListFilePath()));
+  return kAllRan;
+}
+
+}  // namespace cindral::app

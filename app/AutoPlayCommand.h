@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace cindral::app {
+
+struct AutoPlayOptions {
+  std::string script_file;
+  std::string startup_scene;  // empty: "startup.scene.json" beside the script
+  std::string data_dir;       // empty: the player's default
+  std::string resources_dir;  // empty: the player's default
+  float dt = 1.0f / 60.0f;
+  float max_seconds = 600.0f;  // of game time
+};
+
+// `cindral autoplay`: plays the game unattended from a script file with the developer tools on,
+// until the script's run ends or the time limit passes.
+class AutoPlayCommand {
+ public:
+  static constexpr const char* kDefaultStartup = "startup.scene.json";
+
+  // Exit codes.
+  static constexpr int kAllRan = 0;
+  static constexpr int kStepFailed = 1;  // a step or a section failed, or the run broke off
+  static constexpr int kUnreadable = 2;  // the script (or the start scene) cannot be loaded
+  static constexpr int kTimedOut = 3;
+
+  static int Run(const AutoPlayOptions& options);
+};
+
+}  // namespace cindral::app

@@ -1,0 +1,205 @@
+#include "app/AutoPlayCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/save/SaveFile.h"
+#include "game/save/SaveSlotInfo.h"
+#include "game/save/SceneSaveState.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+// Runs scripts against the demo's content, each with a data folder of its own.
+class AutoPlayCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    content_ = fs::path(source) / "content" / "demo";
+    folder_ = fs::temp_directory_path() /
+              ("cindral-autoplay-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    options_.startup_scene = (content_ / "startup.scene.json").string();
+    options_.data_dir = (folder_ / "data").string();
+    options_.dt = 1.0f / 30.0f;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A script of one section with these steps (JSON texts), the demo's prefabs and short delays.
+  std::string Script(const std::string& steps, const std::string& dev_save = "") {
+    std::string text = engine::Str(
+        R"({"startDelay": 3, "settleTime": 1, "prefabs": {
+              "AutoPlay/PressButton": {"components": [{"type": "AutoPlayPressButton"}]},
+              "AutoPlay/Nothing": {"components": [{"type": "AutoPlayNoAction"}]},
+              "AutoPlay/Empty": {"components": []}},
+            "scripts": [{"name": "Test", "sections": [{"devSave": ")",
+        dev_save, R"(", "steps": [)", steps, "]}]}]}");
+    fs::path path = folder_ / "script.json";
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  std::vector<std::string> ListedShots() {
+    std::vector<std::string> lines;
+    std::ifstream in(folder_ / "data" / AutoPlayRunner::kListFileName);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  fs::path content_;
+  fs::path folder_;
+  AutoPlayOptions options_;
+};
+
+TEST_F(AutoPlayCommandTest, TheDemoScriptPlaysTheSessionAndListsItsScreenshotsInOrder) {
+  engine::LogCapture log;
+  options_.script_file = (content_ / "autoplay.json").string();
+  options_.startup_scene.clear();  // the one beside the script
+  options_.dt = 1.0f / 60.0f;
+  ASSERT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+  for (const char* line : {"AutoPlay: Focus on face Front", "Face: Front",
+                           "AutoPlay: Action AutoPlay/WakeRotatable on Dial",
+                           "AutoPlay: Action AutoPlay/CheckSlider on Slider",
+                           "AutoPlay: Back to face Box", "ran 5 step(s)"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, line)) << line << log.Dump();
+  EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+
+  // The section's start shot, then one per step, each file written under the data folder.
+  std::vector<std::string> shots = ListedShots();
+  const char* labels[] = {"Game", "Front", "Button", "Dial", "Slider", "Box"};
+  ASSERT_EQ(shots.size(), std::size(labels)) << log.Dump();
+  for (size_t i = 0; i < shots.size(); ++i) {
+    SCOPED_TRACE(shots[i]);
+    EXPECT_TRUE(engine::StartsWith(shots[i], engine::Str(i < 9 ? "00" : "0", i + 1, "_")));
+    EXPECT_TRUE(engine::EndsWith(shots[i], engine::Str("_", labels[i], ".png")));
+    EXPECT_TRUE(
+        fs::is_regular_file(folder_ / "data" / AutoPlayRunner::kScreenshotFolder / shots[i]));
+  }
+}
+
+// Each failure is logged naming the step and the run goes on to its end with exit code 1.
+TEST_F(AutoPlayCommandTest, FailedStepsAndSectionsAreNamedCountedAndPassedOver) {
+  struct Case {
+    const char* name;
+    std::string steps;
+    std::string dev_save;
+    const char* logged;
+  };
+  const std::string focus = R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})";
+  const Case cases[] = {
+      {"missing target",
+       R"({"kind": "Action", "target": "NoSuchThing", "action": "AutoPlay/PressButton"},)" + focus,
+       "", "no active object is named 'NoSuchThing'"},
+      {"not a face", R"({"kind": "FocusFace", "target": "Button"},)" + focus, "",
+       "'Button' has no Face"},
+      {"no parent", R"({"kind": "ParentFace", "target": "Box"},)" + focus, "",
+       "'Box' has no parent face"},
+      {"unknown kind", R"({"kind": 7, "target": "Front"},)" + focus, "",
+       "its kind 7 is not one the runner knows"},
+      {"no prefab", R"({"kind": "Action", "action": "AutoPlay/Missing"},)" + focus, "",
+       "no action prefab at 'AutoPlay/Missing'"},
+      {"no action", R"({"kind": "Action", "action": "AutoPlay/Empty"},)" + focus, "",
+       "carries no automated-play action"},
+      {"wrong component",
+       R"({"kind": "Action", "target": "Dial", "action": "AutoPlay/PressButton"},)" + focus, "",
+       "'Dial' has no PuzzleItemButton"},
+      {"unloadable developer save", focus, "NoSuchSave",
+       "the developer save 'NoSuchSave' cannot be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    options_.script_file = Script(c.steps, c.dev_save);
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kStepFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.logged)) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "ended with 1 failure(s)")) << log.Dump();
+    // The step after a failed one still ran; a failed section ran none of its steps.
+    EXPECT_EQ(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"),
+              c.dev_save.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Run finished"));
+    fs::remove_all(folder_ / "data");
+  }
+}
+
+TEST_F(AutoPlayCommandTest, ASectionWithADeveloperSaveResumesOnceTheSaveIsLoaded) {
+  // The demo's content with a developer save of the game scene among its streamed files.
+  fs::copy(content_, folder_ / "content", fs::copy_options::recursive);
+  fs::create_directories(folder_ / "content" / "streaming" / "DevSaves");
+  SceneSaveState scene;
+  scene.scene_name = "Game";
+  std::vector<SceneSaveEntry> entries = {{"Game", scene.ToXml()}};
+  std::ofstream(folder_ / "content" / "streaming" / "DevSaves" / "Opened.save", std::ios::binary)
+      << SaveFile::Build(SaveSlotInfo("Opened"), &entries);
+  options_.startup_scene = (folder_ / "content" / "startup.scene.json").string();
+
+  engine::LogCapture log;
+  options_.script_file =
+      Script(R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})", "Opened");
+  EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Developer save loaded from")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"));
+  std::vector<std::string> shots = ListedShots();
+  ASSERT_EQ(shots.size(), 1u);  // the section's start, named after its save
+  EXPECT_TRUE(engine::EndsWith(shots[0], "_Opened.png")) << shots[0];
+}
+
+TEST_F(AutoPlayCommandTest, ATimeOutNamesTheStepAndWhatItWaitedFor) {
+  engine::LogCapture log;
+  options_.script_file = Script(R"({"kind": "Action", "action": "AutoPlay/Nothing", "wait": 500})");
+  options_.max_seconds = 20.0f;
+  EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kTimedOut);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "ran out of time after 20 s at step 'AutoPlay/Nothing' (script 1, "
+                           "section 1, step 1), waiting for the idle time to pass"))
+      << log.Dump();
+}
+
+TEST_F(AutoPlayCommandTest, AnUnreadableScriptEndsWithExitCodeTwo) {
+  const std::string cases[] = {
+      "{oops",
+      R"({"scripts": []})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": "Jump"}]}]}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"target": "Front"}]}]}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "wait": -1}]}]}]})",
+      R"({"scripts": [{"sections": "all"}]})",
+      R"({"prefabs": [], "scripts": [{"sections": []}]})",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    engine::LogCapture log;
+    std::ofstream(folder_ / "bad.json") << text;
+    options_.script_file = (folder_ / "bad.json").string();
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
+  }
+  engine::LogCapture log;
+  options_.script_file = (folder_ / "missing.json").string();
+  EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
+}
+
+TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {
+  struct Case {
+    const char* label;
+    bool safe;
+  };
+  for (const Case& c :
+       {Case{"Front", true}, Case{"Dev save 2", true}, Case{"", false}, Case{"../escape", false},
+        Case{"a/b", false}, Case{"a\\b", false}, Case{"..", false}, Case{"x..y", false}})
+    EXPECT_EQ(AutoPlayRunner::IsSafeLabel(c.label), c.safe) << c.label;
+}
+
+}  // namespace
+}  // namespace cindral::app

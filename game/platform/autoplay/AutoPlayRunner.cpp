@@ -1,0 +1,459 @@
+#include "game/platform/autoplay/AutoPlayRunner.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/PrefabLibrary.h"
+#include "engine/io/Profiler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/FadeManager.h"
+#include "game/core/FrameRateSampler.h"
+#include "game/core/SceneLoader.h"
+#include "game/frontend/ScreenshotCapture.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/save/SaveManager.h"
+
+namespace cindral {
+
+using engine::Str;
+
+std::string AutoPlayStep::ToString() const {
+  if (!action.empty()) return action;
+  if (kind == static_cast<int>(AutoPlayStepKind::kFocusFace)) return "Focus " + target;
+  if (kind == static_cast<int>(AutoPlayStepKind::kParentFace)) return "Parent of " + target;
+  return "AutoPlayStep";
+}
+
+void AutoPlayRunner::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void AutoPlayRunner::Start() {
+  if (auto* sampler = GetGameObject()->GetComponent<FrameRateSampler>()) {
+    sampler->SetInterval(kSampleInterval);
+    frame_rate_ = sampler->Sampled.Add(this, &AutoPlayRunner::OnFrameRateSampled);
+  }
+  if (GetGameObject()->GetComponent<ScreenshotCapture>() == nullptr)
+    engine::Log::Warning("The automated play has no screenshot writer beside it", this);
+  if (engine::SceneSystem* scenes = engine::SceneManager::System())
+    scene_loaded_ = scenes->SceneLoaded.Add(this, &AutoPlayRunner::OnSceneLoaded);
+}
+
+void AutoPlayRunner::Update() {
+  if (finished_ || !DebugMenu::IsEnabled()) return;
+  switch (state_) {
+    case kBetweenScripts:
+      UpdateBetweenScripts();
+      break;
+    case kSettling:
+      UpdateSettling();
+      break;
+    case kSectionStart:
+      StartSection();
+      break;
+    case kSteps:
+      NextStep();
+      break;
+    default:
+      break;
+  }
+}
+
+void AutoPlayRunner::UpdateBetweenScripts() {
+  timer_ += engine::Time::DeltaTime();
+  if (timer_ < start_delay_) return;
+  // A change already under way would refuse ours.
+  if (SceneLoader* loader = SceneLoader::Instance();
+      loader != nullptr && loader->IsChangeInProgress())
+    return;
+  ++script_index_;
+  if (script_index_ >= static_cast<int>(scripts_.size())) {
+    FinishRun();
+    return;
+  }
+  const AutoPlayScript& script = scripts_[static_cast<size_t>(script_index_)];
+  Log(Str("Script ", script_index_ + 1, " '", script.name, "' starts"));
+  if (script.sections.empty()) {
+    Log(Str("Script ", script_index_ + 1, " has no sections"));
+    timer_ = start_delay_;
+    return;
+  }
+  section_index_ = 0;
+  timer_ = 0.0f;
+  LoadGameScene();
+}
+
+void AutoPlayRunner::UpdateSettling() {
+  if (IsReady()) timer_ += engine::Time::DeltaTime();
+  if (timer_ >= settle_time_) {
+    timer_ = 0.0f;
+    state_ = kSectionStart;
+  }
+}
+
+void AutoPlayRunner::LoadGameScene() {
+  SceneLoader* loader = SceneLoader::Instance();
+  if (loader == nullptr) {
+    engine::Log::Error(Str(kLogPrefix, "no scene loader to load the game scene; script ",
+                           script_index_ + 1, " is skipped"),
+                       this);
+    failures_ += 1;
+    section_index_ = -1;
+    state_ = kBetweenScripts;
+    timer_ = start_delay_;
+    SetEnabled(true);
+    return;
+  }
+  game_scene_name_ = loader->GameSceneName();
+  awaiting_scene_ = true;
+  SetEnabled(false);
+  loader->LoadGameScene();
+}
+
+void AutoPlayRunner::OnSceneLoaded(engine::Object*, const engine::SceneEventArgs& args) {
+  if (args.scene == nullptr) return;
+  Log(Str("Scene loaded: ", args.scene->Name()));
+  if (!awaiting_scene_ || args.scene->Name() != game_scene_name_) return;
+  awaiting_scene_ = false;
+  LogMemory();
+  state_ = kSettling;
+  SetEnabled(true);
+}
+
+const AutoPlaySection* AutoPlayRunner::CurrentSection() const {
+  if (script_index_ < 0 || script_index_ >= static_cast<int>(scripts_.size())) return nullptr;
+  const auto& sections = scripts_[static_cast<size_t>(script_index_)].sections;
+  if (section_index_ < 0 || section_index_ >= static_cast<int>(sections.size())) return nullptr;
+  return &sections[static_cast<size_t>(section_index_)];
+}
+
+void AutoPlayRunner::StartSection() {
+  const AutoPlaySection* section = CurrentSection();
+  if (section == nullptr) {
+    NextSection();
+    return;
+  }
+  step_index_ = -1;
+  if (!section_shot_taken_) {
+    CaptureScreenshot(section->dev_save.empty() ? game_scene_name_ : section->dev_save);
+    section_shot_taken_ = true;
+  }
+  SetEnabled(false);
+  if (section->dev_save.empty()) {
+    ScheduleResume();
+    return;
+  }
+  Log(Str("Loading developer save '", section->dev_save, "'"));
+  SaveManager* saves = SaveManager::Instance();
+  if (saves != nullptr) {
+    // The load raises its event before it returns.
+    awaiting_dev_save_ = true;
+    dev_save_loaded_ = saves->DevSaveLoaded.Add(this, &AutoPlayRunner::OnDevSaveLoaded);
+    if (saves->LoadDevSave(section->dev_save, true)) return;
+    awaiting_dev_save_ = false;
+    dev_save_loaded_.Reset();
+  }
+  engine::Log::Error(
+      Str(kLogPrefix, "the developer save '", section->dev_save, "' cannot be loaded; section ",
+          section_index_ + 1, " of script ", script_index_ + 1, " fails"),
+      this);
+  failures_ += 1;
+  NextSection();
+}
+
+void AutoPlayRunner::OnDevSaveLoaded(engine::Object*, const engine::EventArgs&) {
+  if (!awaiting_dev_save_) return;
+  awaiting_dev_save_ = false;
+  ResumeSteps();
+}
+
+void AutoPlayRunner::ResumeSteps() {
+  state_ = kSteps;
+  SetEnabled(true);
+}
+
+void AutoPlayRunner::NextSection() {
+  ++section_index_;
+  bool more = script_index_ >= 0 && script_index_ < static_cast<int>(scripts_.size()) &&
+              section_index_ <
+                  static_cast<int>(scripts_[static_cast<size_t>(script_index_)].sections.size());
+  if (more) {
+    LoadGameScene();
+    return;
+  }
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  Log(Str("Script ", script_index_ + 1, " done in scene ",
+          active != nullptr ? active->Name() : std::string("(none)")));
+  timer_ = start_delay_;
+  state_ = kBetweenScripts;
+  section_shot_taken_ = false;
+  SetEnabled(true);
+}
+
+std::string AutoPlayRunner::StepName() const {
+  const AutoPlaySection* section = CurrentSection();
+  std::string name = section != nullptr && step_index_ >= 0 &&
+                             step_index_ < static_cast<int>(section->steps.size())
+                         ? section->steps[static_cast<size_t>(step_index_)].ToString()
+                         : std::string("(none)");
+  return Str("'", name, "' (script ", script_index_ + 1, ", section ", section_index_ + 1,
+             ", step ", step_index_ + 1, ")");
+}
+
+void AutoPlayRunner::NextStep() {
+  const AutoPlaySection* section = CurrentSection();
+  ++step_index_;
+  if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
+    Log(Str("Section ", section_index_ + 1, " done"));
+    LogMemory();
+    NextSection();
+    return;
+  }
+  const AutoPlayStep& step = section->steps[static_cast<size_t>(step_index_)];
+  engine::GameObject* target =
+      step.target.empty() ? nullptr : engine::GameObject::Find(step.target);
+  step_wait_ = step.wait;
+  step_capture_ = step.capture;
+  switch (static_cast<AutoPlayStepKind>(step.kind)) {
+    case AutoPlayStepKind::kFocusFace:
+      FocusFace(step, target);
+      break;
+    case AutoPlayStepKind::kParentFace:
+      ParentFace(step, target);
+      break;
+    case AutoPlayStepKind::kAction:
+      RunAction(step, target);
+      break;
+    default:
+      FailStep(Str("its kind ", step.kind, " is not one the runner knows"));
+      break;
+  }
+}
+
+void AutoPlayRunner::FailStep(const std::string& why) {
+  engine::Log::Error(Str(kLogPrefix, "step ", StepName(), " failed: ", why), this);
+  failures_ += 1;
+  state_ = kSteps;
+  SetEnabled(true);
+}
+
+namespace {
+
+Face* TargetFace(const AutoPlayStep& step, engine::GameObject* target, std::string& why) {
+  if (target == nullptr) {
+    why = Str("no active object is named '", step.target, "'");
+    return nullptr;
+  }
+  Face* face = target->GetComponent<Face>();
+  if (face == nullptr) why = Str("'", step.target, "' has no Face");
+  return face;
+}
+
+}  // namespace
+
+void AutoPlayRunner::FocusFace(const AutoPlayStep& step, engine::GameObject* target) {
+  std::string why;
+  Face* face = TargetFace(step, target, why);
+  if (face == nullptr) return FailStep(why);
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return FailStep("there is no game controller");
+  Log(Str("Focus on face ", face->GetGameObject()->Name()));
+  AwaitArrival(face);
+  if (controller->FocusOnFace(target, nullptr, false, nullptr, true)) return;
+  face_arrived_.Reset();
+  awaited_face_ = nullptr;
+  // A focus onto the face already shown is refused too, but the camera is there.
+  if (controller->CurrentFace() == face && face->HasCameraArrived()) {
+    OnFaceArrived(face);
+    return;
+  }
+  FailStep(Str("the game refused to focus on '", step.target, "'"));
+}
+
+void AutoPlayRunner::ParentFace(const AutoPlayStep& step, engine::GameObject* target) {
+  std::string why;
+  Face* face = TargetFace(step, target, why);
+  if (face == nullptr) return FailStep(why);
+  Face* parent = face->FindParentFace();
+  if (parent == nullptr) return FailStep(Str("'", step.target, "' has no parent face"));
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return FailStep("there is no game controller");
+  Log(Str("Back to face ", parent->GetGameObject()->Name()));
+  AwaitArrival(parent);
+  controller->Back();
+}
+
+void AutoPlayRunner::AwaitArrival(Face* face) {
+  awaited_face_ = face;
+  engine::Ref<Face> ref(face);
+  face_arrived_ = face->OnArrived.Add(this, [this, ref](engine::Object*, const engine::EventArgs&) {
+    if (Face* arrived = ref.Get()) OnFaceArrived(arrived);
+  });
+  SetEnabled(false);
+}
+
+void AutoPlayRunner::OnFaceArrived(Face* face) {
+  face_arrived_.Reset();
+  awaited_face_ = nullptr;
+  StartCoroutine(StepWait(face->GetGameObject()->Name(), step_capture_, step_wait_));
+}
+
+void AutoPlayRunner::RunAction(const AutoPlayStep& step, engine::GameObject* target) {
+  std::string label = step.target.empty() ? std::string(kDefaultLabel) : step.target;
+  if (!step.target.empty() && target == nullptr)
+    return FailStep(Str("no active object is named '", step.target, "'"));
+  engine::GameObject* prefab = engine::PrefabLibrary::Find(step.action);
+  if (prefab == nullptr) return FailStep(Str("no action prefab at '", step.action, "'"));
+  Log(Str("Action ", prefab->Name(), " on ", label));
+  engine::GameObject* copy = engine::Instantiate(prefab);
+  auto* action = copy != nullptr ? copy->GetComponent<AutoPlayAction>() : nullptr;
+  if (action == nullptr) {
+    if (copy != nullptr) engine::Destroy(copy);
+    return FailStep(Str("the prefab '", step.action, "' carries no automated-play action"));
+  }
+  bool ran = action->Execute(target);
+  engine::Destroy(copy);
+  if (!ran) return FailStep("its action could not run");
+  SetEnabled(false);
+  StartCoroutine(StepWait(label, step.capture, step.wait));
+}
+
+engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, float wait) {
+  float elapsed = 0.0f;
+  while (true) {
+    if (IsReady()) elapsed += engine::Time::DeltaTime();
+    if (elapsed > wait) break;
+    co_await engine::WaitForFixedUpdate{};
+  }
+  FinishStep(label, capture);
+}
+
+void AutoPlayRunner::FinishStep(const std::string& label, bool capture) {
+  if (capture) CaptureScreenshot(label);
+  LogMemory();
+  steps_done_ += 1;
+  state_ = kSteps;
+  SetEnabled(true);
+}
+
+bool AutoPlayRunner::IsSafeLabel(const std::string& label) {
+  return !label.empty() && label.find_first_of("/\\") == std::string::npos &&
+         label.find("..") == std::string::npos;
+}
+
+std::string AutoPlayRunner::OutputPath(const std::string& name) {
+  if (engine::Application::Platform() == engine::RuntimePlatform::kAndroid &&
+      !engine::Application::IsEditor())
+    return name;
+  return (std::filesystem::path(engine::Application::PersistentDataPath()) / name).string();
+}
+
+std::string AutoPlayRunner::ScreenshotFolderPath() { return OutputPath(kScreenshotFolder); }
+
+std::string AutoPlayRunner::ListFilePath() { return OutputPath(kListFileName); }
+
+void AutoPlayRunner::CaptureScreenshot(std::string label) {
+  if (!IsSafeLabel(label)) {
+    engine::Log::Warning(Str(kLogPrefix, "the label '", label, "' cannot be part of a file name; '",
+                             kDefaultLabel, "' is used"),
+                         this);
+    label = kDefaultLabel;
+  }
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The number keeps names apart within one second and sorts them in the order taken.
+  std::ostringstream name;
+  name << std::setw(3) << std::setfill('0') << ++shot_count_ << '_'
+       << std::put_time(&local, "%Y%m%d-%H%M%S") << '_' << label;
+  screenshots_.push_back(name.str() + ScreenshotCapture::kExtension);
+  StartCoroutine(ScreenshotCapture::Capture(name.str(), ScreenshotFolderPath()));
+}
+
+void AutoPlayRunner::FinishRun() {
+  Log("Run finished");
+  std::string list;
+  for (const std::string& shot : screenshots_) list += shot + "\n";
+  if (!engine::FileUtil::WriteFileAtomic(ListFilePath(), list))
+    engine::Log::Error(
+        Str(kLogPrefix, "the screenshot list '", ListFilePath(), "' could not be written"), this);
+  finished_ = true;
+  SetEnabled(false);
+  engine::Application::Quit();
+}
+
+std::string AutoPlayRunner::NotReadyReason() {
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return "there is no game controller";
+  CameraController* camera = controller->GetCameraController();
+  if (camera == nullptr) return "the game controller has no camera controller";
+  if (!camera->IsIdle()) return "the camera is moving";
+  if (controller->IsCutscenePlaying()) return "a cutscene is playing";
+  SceneLoader* loader = SceneLoader::Instance();
+  if (loader == nullptr) return "there is no scene loader";
+  if (loader->HasDestination()) return "a scene change is pending";
+  FadeManager* fade = FadeManager::Instance();
+  if (fade == nullptr) return "there is no fade manager";
+  if (!fade->IsClear()) return "the screen is faded";
+  return std::string();
+}
+
+std::string AutoPlayRunner::Status() const {
+  std::string at =
+      script_index_ < 0 ? std::string("before the first script") : Str("at step ", StepName());
+  std::string waiting;
+  if (finished_) {
+    waiting = "nothing (the run is finished)";
+  } else if (!DebugMenu::IsEnabled()) {
+    waiting = "the developer tools to be switched on";
+  } else if (awaiting_scene_) {
+    waiting = Str("the game scene '", game_scene_name_, "' to load");
+  } else if (awaiting_dev_save_) {
+    waiting = "the developer save to load";
+  } else if (awaited_face_.Get() != nullptr) {
+    waiting = Str("the face '", awaited_face_.Get()->GetGameObject()->Name(), "' to arrive");
+  } else if (state_ == kBetweenScripts) {
+    waiting = "the start delay or a scene change under way";
+  } else {
+    std::string reason = NotReadyReason();
+    waiting = reason.empty() ? std::string("the idle time to pass")
+                             : Str("the game to be ready (", reason, ")");
+  }
+  return Str(at, ", waiting for ", waiting);
+}
+
+void AutoPlayRunner::Log(const std::string& message) {
+  engine::Log::Info(std::string(kLogPrefix) + message);
+}
+
+void AutoPlayRunner::LogMemory() {
+  Log(Str("Memory in use: ", engine::Profiler::TotalAllocatedMemory() / 1048576, " MB"));
+}
+
+void AutoPlayRunner::OnFrameRateSampled(engine::Object*, const float& frames_per_second) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << frames_per_second;
+  Log("Frame rate: " + text.str());
+}
+
+void AutoPlayRunner::RegisterType(engine::TypeBuilder<AutoPlayRunner>& t) {
+  t.Base<engine::Behaviour>()
+      .Field("startDelay", &AutoPlayRunner::start_delay_)
+      .Field("settleTime", &AutoPlayRunner::settle_time_)
+      .Message("ResumeSteps", &AutoPlayRunner::ResumeSteps)
+      .Message("SkipDelay", &AutoPlayRunner::SkipDelay);
+}
+
+}  // namespace cindral

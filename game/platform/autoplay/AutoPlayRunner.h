@@ -1,0 +1,138 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Coroutine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/platform/autoplay/AutoPlayScript.h"
+
+namespace cindral {
+
+class Face;
+
+// Plays the game unattended from scripts, a development tool: for each script it loads the game
+// scene, waits for the game to settle, and plays each section (from a fresh game scene, after
+// an optional developer save): its steps focus faces, go back to parent faces or run actions,
+// each followed by a wait for an idle game and an optional screenshot. At the end it writes the
+// list of screenshots and quits. It idles while the developer tools are switched off.
+//
+// A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
+// and a section whose developer save cannot load are logged, counted failed and skipped.
+class AutoPlayRunner : public engine::Behaviour {
+ public:
+  static constexpr int kBetweenScripts = 0;
+  static constexpr int kSettling = 1;
+  static constexpr int kSectionStart = 2;
+  static constexpr int kSteps = 3;
+
+  static constexpr float kSampleInterval = 2.0f;
+  static constexpr float kResumeDelay = 0.1f;
+  static constexpr const char* kLogPrefix = "AutoPlay: ";
+  static constexpr const char* kScreenshotFolder = "AutoPlayScreenshots";
+  static constexpr const char* kListFileName = "AutoPlayScreenshots.txt";
+  static constexpr const char* kDefaultLabel = "NoTarget";
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void SetScripts(std::vector<AutoPlayScript> scripts) { scripts_ = std::move(scripts); }
+  const std::vector<AutoPlayScript>& Scripts() const { return scripts_; }
+  float StartDelay() const { return start_delay_; }
+  void SetStartDelay(float seconds) { start_delay_ = seconds; }
+  float SettleTime() const { return settle_time_; }
+  void SetSettleTime(float seconds) { settle_time_ = seconds; }
+  int State() const { return state_; }
+
+  // ---- the run's outcome ----
+  // True once the list file is written and the quit asked for.
+  bool Finished() const { return finished_; }
+  int StepsDone() const { return steps_done_; }
+  // Steps that could not start, and sections whose developer save did not load.
+  int Failures() const { return failures_; }
+  // File names of every screenshot, in the order taken.
+  const std::vector<std::string>& Screenshots() const { return screenshots_; }
+  // Where the run is and what it waits for, for a report when it takes too long.
+  std::string Status() const;
+
+  static std::string ScreenshotFolderPath();
+  static std::string ListFilePath();
+
+  // Starts the next script at the next frame when between scripts.
+  void SkipDelay() { timer_ = start_delay_; }
+  // Back to the steps; also called by name after a section start without a developer save.
+  void ResumeSteps();
+  void ScheduleResume() { Invoke("ResumeSteps", kResumeDelay); }
+
+  // Camera idle, no cutscene, no scene change pending and the screen clear.
+  static bool IsReady() { return NotReadyReason().empty(); }
+  // What keeps IsReady false; empty when ready.
+  static std::string NotReadyReason();
+  static void Log(const std::string& message);
+  static void LogMemory();
+  // A label becomes part of a file name: no path separators, no "..".
+  static bool IsSafeLabel(const std::string& label);
+
+  static void RegisterType(engine::TypeBuilder<AutoPlayRunner>& t);
+
+ private:
+  void OnSceneLoaded(engine::Object* sender, const engine::SceneEventArgs& args);
+  void OnDevSaveLoaded(engine::Object* sender, const engine::EventArgs& args);
+  void OnFrameRateSampled(engine::Object* sender, const float& frames_per_second);
+  void OnFaceArrived(Face* face);
+
+  void UpdateBetweenScripts();
+  void UpdateSettling();
+  void StartSection();
+  void NextStep();
+  void FocusFace(const AutoPlayStep& step, engine::GameObject* target);
+  void ParentFace(const AutoPlayStep& step, engine::GameObject* target);
+  void RunAction(const AutoPlayStep& step, engine::GameObject* target);
+  // Waits for the face to arrive, then for the step's wait.
+  void AwaitArrival(Face* face);
+  // Logs naming the step; the next frame takes the next step.
+  void FailStep(const std::string& why);
+  void NextSection();
+  void LoadGameScene();
+  engine::Coroutine StepWait(std::string label, bool capture, float wait);
+  void FinishStep(const std::string& label, bool capture);
+  void CaptureScreenshot(std::string label);
+  void FinishRun();
+  const AutoPlaySection* CurrentSection() const;
+  std::string StepName() const;
+  // The name under the persistent data folder (alone on an Android player).
+  static std::string OutputPath(const std::string& name);
+
+  float start_delay_ = 10.0f;
+  std::vector<AutoPlayScript> scripts_;
+  float settle_time_ = 2.0f;
+  float timer_ = 0.0f;
+  std::string game_scene_name_;
+  int state_ = kBetweenScripts;
+  int script_index_ = -1;
+  int section_index_ = -1;
+  int step_index_ = -1;
+  float step_wait_ = 0.0f;
+  bool step_capture_ = false;
+  bool section_shot_taken_ = false;
+  std::vector<std::string> screenshots_;
+
+  bool awaiting_scene_ = false;
+  bool awaiting_dev_save_ = false;
+  engine::Ref<Face> awaited_face_;
+  engine::ScopedSubscription scene_loaded_;
+  engine::ScopedSubscription dev_save_loaded_;
+  engine::ScopedSubscription face_arrived_;
+  engine::ScopedSubscription frame_rate_;
+  bool finished_ = false;
+  int steps_done_ = 0;
+  int failures_ = 0;
+  int shot_count_ = 0;
+};
+
+}  // namespace cindral

@@ -1,0 +1,232 @@
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/PrefabLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+
+namespace cindral {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads an optional member of the expected kind; false (with the reason) when it has another.
+bool ReadString(const json& object, const char* key, std::string& out, const std::string& where,
+                std::string* error) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_string()) {
+    *error = engine::Str(where, ": \"", key, "\" must be a text");
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+bool ReadSeconds(const json& object, const char* key, float& out, const std::string& where,
+                 std::string* error) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0 ||
+      it->get<double>() > 1e6) {
+    *error = engine::Str(where, ": \"", key, "\" must be a number of seconds from 0 to 1000000");
+    return false;
+  }
+  out = it->get<float>();
+  return true;
+}
+
+bool ReadKind(const json& step, int& kind, const std::string& where, std::string* error) {
+  auto it = step.find("kind");
+  if (it == step.end()) {
+    *error = engine::Str(where, ": a step needs a \"kind\"");
+    return false;
+  }
+  if (it->is_number_integer()) {
+    // Out-of-range numbers stay unknown kinds rather than wrapping into known ones.
+    auto value = it->get<int64_t>();
+    kind = value < -1000 || value > 1000 ? 0 : static_cast<int>(value);
+    return true;
+  }
+  if (it->is_string()) {
+    const std::string& name = it->get_ref<const std::string&>();
+    if (name == "FocusFace")
+      kind = static_cast<int>(AutoPlayStepKind::kFocusFace);
+    else if (name == "ParentFace")
+      kind = static_cast<int>(AutoPlayStepKind::kParentFace);
+    else if (name == "Action")
+      kind = static_cast<int>(AutoPlayStepKind::kAction);
+    else {
+      *error = engine::Str(where, ": \"", name,
+                           "\" is not a step kind (FocusFace, ParentFace, Action or a number)");
+      return false;
+    }
+    return true;
+  }
+  *error = engine::Str(where, ": \"kind\" must be a number or a kind's name");
+  return false;
+}
+
+bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::string* error) {
+  if (!j.is_object()) {
+    *error = engine::Str(where, ": a step must be an object");
+    return false;
+  }
+  if (!ReadKind(j, step.kind, where, error) ||
+      !ReadString(j, "target", step.target, where, error) ||
+      !ReadSeconds(j, "wait", step.wait, where, error) ||
+      !ReadString(j, "action", step.action, where, error))
+    return false;
+  if (auto it = j.find("capture"); it != j.end() && !it->is_null()) {
+    if (!it->is_boolean()) {
+      *error = engine::Str(where, ": \"capture\" must be true or false");
+      return false;
+    }
+    step.capture = it->get<bool>();
+  }
+  return true;
+}
+
+const json* ArrayMember(const json& object, const char* key, const std::string& where,
+                        std::string* error) {
+  static const json kEmpty = json::array();
+  auto it = object.find(key);
+  if (it == object.end()) return &kEmpty;
+  if (!it->is_array()) {
+    *error = engine::Str(where, ": \"", key, "\" must be a list");
+    return nullptr;
+  }
+  return &*it;
+}
+
+}  // namespace
+
+std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& text,
+                                                            std::string* error) {
+  std::string ignored;
+  if (error == nullptr) error = &ignored;
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    *error = "the text is not a JSON object";
+    return std::nullopt;
+  }
+  AutoPlayScriptFile file;
+  float seconds = 0.0f;
+  if (root.contains("startDelay")) {
+    if (!ReadSeconds(root, "startDelay", seconds, "the script file", error)) return std::nullopt;
+    file.start_delay = seconds;
+  }
+  if (root.contains("settleTime")) {
+    if (!ReadSeconds(root, "settleTime", seconds, "the script file", error)) return std::nullopt;
+    file.settle_time = seconds;
+  }
+  if (auto it = root.find("prefabs"); it != root.end()) {
+    if (!it->is_object()) {
+      *error = "\"prefabs\" must map resource paths to objects";
+      return std::nullopt;
+    }
+    for (auto p = it->begin(); p != it->end(); ++p) {
+      if (!p.value().is_object() || p.key().empty()) {
+        *error = engine::Str("the prefab '", p.key(), "' must be an object with a path");
+        return std::nullopt;
+      }
+    }
+    file.prefabs = *it;
+  }
+  const json* scripts = ArrayMember(root, "scripts", "the script file", error);
+  if (scripts == nullptr) return std::nullopt;
+  if (scripts->empty()) {
+    *error = "the script file has no scripts";
+    return std::nullopt;
+  }
+  for (size_t s = 0; s < scripts->size(); ++s) {
+    const json& js = (*scripts)[s];
+    std::string where = engine::Str("script ", s + 1);
+    if (!js.is_object()) {
+      *error = where + ": a script must be an object";
+      return std::nullopt;
+    }
+    AutoPlayScript script;
+    if (!ReadString(js, "name", script.name, where, error)) return std::nullopt;
+    const json* sections = ArrayMember(js, "sections", where, error);
+    if (sections == nullptr) return std::nullopt;
+    for (size_t c = 0; c < sections->size(); ++c) {
+      const json& jc = (*sections)[c];
+      std::string in_section = engine::Str(where, ", section ", c + 1);
+      if (!jc.is_object()) {
+        *error = in_section + ": a section must be an object";
+        return std::nullopt;
+      }
+      AutoPlaySection section;
+      if (!ReadString(jc, "devSave", section.dev_save, in_section, error)) return std::nullopt;
+      const json* steps = ArrayMember(jc, "steps", in_section, error);
+      if (steps == nullptr) return std::nullopt;
+      for (size_t i = 0; i < steps->size(); ++i) {
+        AutoPlayStep step;
+        if (!ReadStep((*steps)[i], step, engine::Str(in_section, ", step ", i + 1), error))
+          return std::nullopt;
+        section.steps.push_back(std::move(step));
+      }
+      script.sections.push_back(std::move(section));
+    }
+    file.scripts.push_back(std::move(script));
+  }
+  return file;
+}
+
+std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& path,
+                                                           std::string* error) {
+  std::string text;
+  if (!engine::FileUtil::ReadFile(path, text)) {
+    if (error != nullptr) *error = engine::Str("cannot read '", path, "'");
+    return std::nullopt;
+  }
+  return Parse(text, error);
+}
+
+bool AutoPlayScriptFile::InstallPrefabs() const {
+  if (prefabs.empty()) return true;
+  engine::SceneSystem* scenes = engine::SceneManager::System();
+  if (scenes == nullptr) return false;
+  json objects = json::array();
+  std::vector<std::string> paths;
+  for (auto p = prefabs.begin(); p != prefabs.end(); ++p) {
+    json object = p.value();
+    // Templates never wake: only their copies act.
+    object["active"] = false;
+    if (!object.contains("name")) object["name"] = p.key();
+    objects.push_back(std::move(object));
+    paths.push_back(p.key());
+  }
+  engine::Scene* holder = scenes->CreateScene("AutoPlayPrefabs");
+  json scene = {{"name", "AutoPlayPrefabs"}, {"objects", std::move(objects)}};
+  if (!engine::SceneFile::Build(*holder, scene, "the automated-play prefabs")) return false;
+  std::vector<engine::GameObject*> roots = holder->GetRootGameObjects();
+  if (roots.size() != paths.size()) {
+    engine::Log::Error("Some automated-play prefabs could not be built");
+    return false;
+  }
+  for (size_t i = 0; i < roots.size(); ++i) {
+    engine::DontDestroyOnLoad(roots[i]);
+    engine::PrefabLibrary::Register(paths[i], roots[i]);
+  }
+  scenes->UnloadSceneAsync(holder);
+  return true;
+}
+
+void AutoPlayScriptFile::ApplyTo(AutoPlayRunner& runner) const {
+  runner.SetScripts(scripts);
+  if (start_delay) runner.SetStartDelay(*start_delay);
+  if (settle_time) runner.SetSettleTime(*settle_time);
+}
+
+}  // namespace cindral

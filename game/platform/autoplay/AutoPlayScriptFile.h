@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/platform/autoplay/AutoPlayScript.h"
+
+namespace cindral {
+
+class AutoPlayRunner;
+
+// A script file of the automated play, JSON:
+//   {"startDelay": 10, "settleTime": 2,                 (seconds; optional)
+//    "prefabs": {"AutoPlay/Press": {"components": [{"type": "AutoPlayPressButton"}]}},
+//    "scripts": [{"name": "Box", "sections": [{"devSave": "", "steps": [
+//        {"kind": "FocusFace", "target": "Front", "wait": 1, "capture": true},
+//        {"kind": "Action", "target": "Button", "action": "AutoPlay/Press"}]}]}]}
+// A kind is 1, 2, 3 or its name; other numbers are kept (the runner fails such a step). Each
+// prefab is an object in scene-file form, registered under its resource path.
+class AutoPlayScriptFile {
+ public:
+  std::vector<AutoPlayScript> scripts;
+  std::optional<float> start_delay;
+  std::optional<float> settle_time;
+  nlohmann::json prefabs = nlohmann::json::object();
+
+  // Null, with the reason in `error`, when the text is not such a script.
+  static std::optional<AutoPlayScriptFile> Parse(const std::string& text, std::string* error);
+  static std::optional<AutoPlayScriptFile> Load(const std::string& path, std::string* error);
+
+  // Builds the prefabs as inactive templates that outlive scene loads and registers them by
+  // path in the World's prefab library; false (logged) when one cannot be built.
+  bool InstallPrefabs() const;
+  // Hands the scripts and timings to the runner.
+  void ApplyTo(AutoPlayRunner& runner) const;
+};
+
+}  // namespace cindral

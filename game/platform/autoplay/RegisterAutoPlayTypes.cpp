@@ -1,0 +1,37 @@
+#include "game/platform/autoplay/RegisterAutoPlayTypes.h"
+
+#include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayDriveSlider.h"
+#include "game/platform/autoplay/AutoPlayExitExamine.h"
+#include "game/platform/autoplay/AutoPlayItemHook.h"
+#include "game/platform/autoplay/AutoPlayLogError.h"
+#include "game/platform/autoplay/AutoPlayNoAction.h"
+#include "game/platform/autoplay/AutoPlayPressButton.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/platform/autoplay/AutoPlaySetBehaviourEnabled.h"
+#include "game/platform/autoplay/AutoPlaySetGoggles.h"
+#include "game/platform/autoplay/AutoPlaySetMaterialIndex.h"
+#include "game/platform/autoplay/AutoPlaySetPuzzleState.h"
+#include "game/platform/autoplay/AutoPlaySetRotatorAngle.h"
+#include "game/platform/autoplay/AutoPlayWakeRotatable.h"
+
+namespace cindral {
+
+void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
+  registry.Register<AutoPlayRunner>("AutoPlayRunner");
+  registry.Register<AutoPlayAction>("AutoPlayAction");
+  registry.Register<AutoPlayDriveSlider>("AutoPlayDriveSlider");
+  registry.Register<AutoPlayExitExamine>("AutoPlayExitExamine");
+  registry.Register<AutoPlayItemHook>("AutoPlayItemHook");
+  registry.Register<AutoPlayLogError>("AutoPlayLogError");
+  registry.Register<AutoPlayNoAction>("AutoPlayNoAction");
+  registry.Register<AutoPlayPressButton>("AutoPlayPressButton");
+  registry.Register<AutoPlaySetBehaviourEnabled>("AutoPlaySetBehaviourEnabled");
+  registry.Register<AutoPlaySetGoggles>("AutoPlaySetGoggles");
+  registry.Register<AutoPlaySetMaterialIndex>("AutoPlaySetMaterialIndex");
+  registry.Register<AutoPlaySetPuzzleState>("AutoPlaySetPuzzleState");
+  registry.Register<AutoPlaySetRotatorAngle>("AutoPlaySetRotatorAngle");
+  registry.Register<AutoPlayWakeRotatable>("AutoPlayWakeRotatable");
+}
+
+}  // namespace cindral
