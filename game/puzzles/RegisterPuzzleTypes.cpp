@@ -9,9 +9,12 @@
 #include "game/puzzles/PuzzleItemDoNothing.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleItemGlobe.h"
 #include "game/puzzles/PuzzleItemGlowHold.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
+#include "game/puzzles/PuzzleItemGrandfatherClock.h"
 #include "game/puzzles/PuzzleItemHandle.h"
+#include "game/puzzles/PuzzleItemHubCellRiddleBarrel.h"
 #include "game/puzzles/PuzzleItemInventoryCheck.h"
 #include "game/puzzles/PuzzleItemJoystick.h"
 #include "game/puzzles/PuzzleItemKnightMaze.h"
@@ -77,9 +80,12 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCombo>("PuzzleItemCombo");
   registry.Register<PuzzleItemDoNothing>("PuzzleItemDoNothing");
   registry.Register<PuzzleItemEmpty>("PuzzleItemEmpty");
+  registry.Register<PuzzleItemGlobe>("PuzzleItemGlobe");
   registry.Register<PuzzleItemGlowHold>("PuzzleItemGlowHold");
   registry.Register<PuzzleItemGlyphDial>("PuzzleItemGlyphDial");
+  registry.Register<PuzzleItemGrandfatherClock>("PuzzleItemGrandfatherClock");
   registry.Register<PuzzleItemHandle>("PuzzleItemHandle");
+  registry.Register<PuzzleItemHubCellRiddleBarrel>("PuzzleItemHubCellRiddleBarrel");
   registry.Register<PuzzleItemInventoryCheck>("PuzzleItemInventoryCheck");
   registry.Register<PuzzleItemJoystick>("PuzzleItemJoystick");
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");

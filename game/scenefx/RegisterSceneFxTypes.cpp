@@ -13,6 +13,12 @@
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
 #include "game/scenefx/GLScreenOverlay.h"
+#include "game/scenefx/GoopBoxPin.h"
+#include "game/scenefx/GoopBump.h"
+#include "game/scenefx/GoopRadiusPin.h"
+#include "game/scenefx/GoopRipple.h"
+#include "game/scenefx/GoopRippleSpawner.h"
+#include "game/scenefx/GoopTouchItem.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
@@ -61,6 +67,14 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<HaloShell>("HaloShell");
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
+
+  // GoopSurface itself registers with the rendering types.
+  registry.Register<GoopBump>("GoopBump");
+  registry.Register<GoopBoxPin>("GoopBoxPin");
+  registry.Register<GoopRadiusPin>("GoopRadiusPin");
+  registry.Register<GoopRipple>("GoopRipple");
+  registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
+  registry.Register<GoopTouchItem>("GoopTouchItem");
 
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");

@@ -71,6 +71,7 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   void SetSegmentChangeAudio(const AudioEventReference& audio) { segment_change_audio_ = audio; }
   void SetSettleAudio(const AudioEventReference& audio) { settle_audio_ = audio; }
   void SetSnapSpeed(float speed) { snap_speed_ = speed; }
+  float AngleOffset() const { return angle_offset_; }
   void SetAngleOffset(float offset) { angle_offset_ = offset; }
   void SetNoAutoMoveUntilFirstTouch(bool on) { no_auto_move_until_first_touch_ = on; }
   void SetTouchable(bool touchable) { touchable_ = touchable; }
