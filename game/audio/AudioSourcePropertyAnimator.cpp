@@ -36,7 +36,7 @@ void AudioSourcePropertyAnimator::SetValue(float value) {
 
 void AudioSourcePropertyAnimator::RegisterType(
     engine::TypeBuilder<AudioSourcePropertyAnimator>& t) {
-  t.Base<engine::Behaviour>()
+  t.Base<MaterialAnimatorBase>()
       .Field("Property", &AudioSourcePropertyAnimator::property_)
       .Field("AudioSource", &AudioSourcePropertyAnimator::audio_source_);
 }

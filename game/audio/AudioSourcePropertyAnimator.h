@@ -4,19 +4,21 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/scenefx/MaterialAnimatorBase.h"
 
 namespace cindral {
 
 // One float of a plain audio source (pitch or volume) as an animated value that drivers read
-// and write.
-class AudioSourcePropertyAnimator : public engine::Behaviour {
+// and write: a float target.
+class AudioSourcePropertyAnimator : public MaterialAnimatorBase {
  public:
   enum Property { kPitch = 0, kVolume = 1 };
 
   // 0 for an unknown property or a missing source (both logged).
   float Value() const;
+  float GetValue() override { return Value(); }
   // Nothing for an unknown property or a missing source (both logged).
-  void SetValue(float value);
+  void SetValue(float value) override;
 
   void SetProperty(int property) { property_ = property; }
   void SetAudioSource(engine::AudioSource* source) { audio_source_ = source; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/AudioTestSupport.h"
+#include "game/scenefx/ThreeStateMotion.h"
 
 namespace cindral {
 namespace {
@@ -27,6 +28,27 @@ TEST_F(AudioSourcePropertyAnimatorTest, ReadsAndWritesPitchOrVolume) {
   animator->SetValue(0.9f);
   EXPECT_FLOAT_EQ(source->Volume(), 0.25f);
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the property 7 is not known"));
+}
+
+TEST_F(AudioSourcePropertyAnimatorTest, AMotionOnTheObjectFadesTheVolume) {
+  engine::GameObject* object = engine::GameObject::CreateIn(scene_, "Hum");
+  object->SetActive(false);
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->SetVolume(0.5f);
+  auto* animator = object->AddComponent<AudioSourcePropertyAnimator>();
+  animator->SetAudioSource(source);
+  animator->SetProperty(AudioSourcePropertyAnimator::kVolume);
+  auto* motion = object->AddComponent<ThreeStateMotion>();
+  motion->SetReadScaleOnAwake(true);
+  object->SetActive(true);
+  motion->MoveToTargetB();
+  Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.25f);
+  Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
+  motion->MoveToTargetA();
+  Step(2, 0.25f);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
@@ -177,6 +178,7 @@ TEST_F(FaceZoomViewTest, EachSwapComesAtTheTeleportDistanceOfItsSpace) {
 TEST_F(FaceZoomViewTest, BehavioursListedForTheZoomSwitchAtEachSwap) {
   auto* off = GameObject::CreateIn(scene_, "Off")->AddComponent<LightIntensityFader>();
   auto* on = GameObject::CreateIn(scene_, "On")->AddComponent<LightIntensityFader>();
+  off->SetEnabled(true);  // a fader rests after waking
   on->SetEnabled(false);
   zoom_->SetWhileZoomed({off}, {on});
   engine::Transform* end = nullptr;
@@ -464,8 +466,9 @@ TEST_F(FaceZoomViewCutsceneTest, TheCutscenesCarryTheZoomAndOnlyACallSwaps) {
 // Zooming out with light faders: nothing fades while the camera is still near the owner face;
 // the swap brings the captured intensities back.
 TEST_F(FaceZoomViewTest, LightFadersComeBackAtTheSwap) {
-  auto* fader = GameObject::CreateIn(scene_, "Lamp")->AddComponent<LightIntensityFader>();
-  fader->SetIntensityValue(2.0f);
+  GameObject* lamp = GameObject::CreateIn(scene_, "Lamp");
+  lamp->AddComponent<engine::Light>()->SetIntensity(2.0f);
+  auto* fader = lamp->AddComponent<LightIntensityFader>();
   zoom_->SetLightFaders(true, {fader});
   engine::Transform* end = nullptr;
   zoom_->BeginZoomIn(end);

@@ -37,6 +37,7 @@ TEST_F(SceneComponentsTest, MotionsFollowTheNormalisedValue) {
   GameObject* source = GameObject::Create("Source");
   auto* value = source->AddComponent<FixedValue>();
   auto* motion = GameObject::Create("Door")->AddComponent<ThreeStateMotion>();
+  motion->SetScale(1.0f);
   motion->SetTargetA(2.0f);
   motion->SetTargetB(6.0f);
   GameObject* object = GameObject::Create("Driver");

@@ -62,8 +62,10 @@ class PuzzleItemLaserTest : public testing::PuzzleTest {
     }
     laser_->SetIndicators(lights);
     motion_ = engine::GameObject::CreateIn(game_scene_, "Motion")->AddComponent<ThreeStateMotion>();
+    motion_->SetScale(1.0f);
     laser_->SetChargeMotions({Ref<ThreeStateMotion>(motion_)});
     marker_ = engine::GameObject::CreateIn(game_scene_, "Marker")->AddComponent<ThreeStateMotion>();
+    marker_->SetScale(1.0f);
     laser_->SetEndMarker(marker_);
     laser_->BeamStarted.Add([this](engine::Object*, const engine::EventArgs&) { ++started_; });
     laser_->BeamStopped.Add([this](engine::Object*, const engine::EventArgs&) { ++stopped_; });

@@ -63,6 +63,7 @@ class PuzzleItemStepRotatorTest : public testing::PuzzleTest {
       solutions.emplace_back(solution);
       ThreeStateMotion* indicator =
           engine::GameObject::CreateIn(game_scene_, "Indicator")->AddComponent<ThreeStateMotion>();
+      indicator->SetScale(1.0f);
       indicators_.push_back(indicator);
     }
     rotator_->SetPieces(pieces);
@@ -72,6 +73,7 @@ class PuzzleItemStepRotatorTest : public testing::PuzzleTest {
     rotator_->SetPieceIndicators(indicators);
     progress_ =
         engine::GameObject::CreateIn(game_scene_, "Progress")->AddComponent<ThreeStateMotion>();
+    progress_->SetScale(1.0f);
     rotator_->SetProgressIndicators({Ref<ThreeStateMotion>(progress_)});
     rotator_->SetMoveSpeed(4);
     rotator_->SetTurnSpeed(360);

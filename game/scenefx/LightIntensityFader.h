@@ -1,29 +1,48 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Behaviour.h"
 
 namespace cindral {
 
-// Fades a light's intensity off and back. The engine has no light component yet, so the fader
-// keeps the intensity it drives; the light that reads it comes with the render library.
+// Eases the intensity of the Light on its object between its captured on-intensity and 0, or
+// sets it at once. Runs only while easing. Without a Light on the object it does nothing.
 class LightIntensityFader : public engine::Behaviour {
  public:
-  float Intensity() const { return intensity_; }
-  void SetIntensityValue(float intensity) { intensity_ = intensity; }
-  float CapturedIntensity() const { return captured_; }
+  void Awake() override;
+  void Update() override;
 
-  // Remembers the current intensity.
+  // The light's intensity now; 0 without a light.
+  float Intensity() const;
+  float OnIntensity() const { return on_intensity_; }
+  float CapturedIntensity() const { return on_intensity_; }
+  bool IsOff() const { return off_; }
+  // For the ease under way; the default speed comes back when it completes.
+  void SetSpeed(float speed) { speed_ = speed; }
+
+  // Remembers the light's current intensity as the on-intensity.
   void CaptureIntensity();
-  // Between the captured intensity (0) and off (1) by the fraction; the fader then rests.
-  void FadeOff(float fraction);
-  // Off, or back to the captured intensity; the fader then rests.
-  void SetIntensity(bool off);
+  // A change eases the light there; the same value changes nothing.
+  void SetOff(bool off);
+  // Off or back to the on-intensity at once; the fader then rests.
+  void SetOffImmediate(bool off);
+  // Between the on-intensity (0) and off (1); the fader then rests.
+  void SetDimFraction(float fraction);
+  // The zoom view's names for the same.
+  void FadeOff(float fraction) { SetDimFraction(fraction); }
+  void SetIntensity(bool off) { SetOffImmediate(off); }
 
   static void RegisterType(engine::TypeBuilder<LightIntensityFader>& t);
 
  private:
-  float intensity_ = 1.0f;
-  float captured_ = 1.0f;
+  engine::Light* FoundLight() const { return light_.Get(); }
+
+  engine::Ref<engine::Light> light_;
+  float on_intensity_ = 0.0f;
+  float speed_ = 16.0f;
+  bool off_ = false;
+  float default_speed_ = 16.0f;
 };
 
 }  // namespace cindral

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 
@@ -48,6 +49,12 @@ TEST_F(MaterialInstanceSlotTest, TheCopyIsMadeOnceAndWritesNeverReachTheSharedMa
   EXPECT_EQ(renderer_->SharedMaterials()[0], &first_);
   copy->SetFloat("_Glow", 0.5f);
   EXPECT_FLOAT_EQ(second_.GetFloat("_Glow"), 0.0f);
+
+  engine::DestroyImmediate(copy);
+  engine::Material* again = slot_->Material();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->IsDestroyed());
+  EXPECT_EQ(renderer_->SharedMaterials()[1], again);
 }
 
 TEST_F(MaterialInstanceSlotTest, PuttingAMaterialInDropsTheCopyAndTheNextCopyIsOfIt) {
@@ -70,6 +77,44 @@ TEST_F(MaterialInstanceSlotTest, ASlotOutsideTheRendererGivesNothingAndIsLoggedO
   slot_->SetSharedMaterial(&rest_);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
   EXPECT_EQ(renderer_->SharedMaterials()[1], &second_);
+}
+
+TEST_F(MaterialInstanceSlotTest, LinkedRenderersShowTheCopyAndAReplacedCopyLivesWhileShown) {
+  auto* linked = engine::GameObject::Create("Shade")->AddComponent<engine::MeshRenderer>();
+  linked->SetSharedMaterials({&first_});
+  slot_->SetLinkedRenderers({{linked, 0}});
+  engine::Material* copy = slot_->Material();
+  EXPECT_EQ(linked->SharedMaterial(), copy);
+  EXPECT_EQ(slot_->Material(), copy);
+
+  // Set and revert leave the linked renderer alone: it still draws the old copy, so the copy
+  // is kept until it shows a newer one.
+  slot_->SetSharedMaterial(&rest_);
+  EXPECT_EQ(slot_->RetainedCopies(), 1);
+  EXPECT_EQ(linked->SharedMaterial(), copy);
+  copy->SetFloat("_Glow", 0.75f);  // still a live material
+  engine::Material* next = slot_->Material();
+  EXPECT_EQ(linked->SharedMaterial(), next);
+  EXPECT_EQ(slot_->RetainedCopies(), 0);
+
+  // Without linked renderers a replaced copy goes at once.
+  slot_->SetLinkedRenderers({});
+  linked->SetSharedMaterials({&first_});
+  slot_->RevertMaterial();
+  EXPECT_EQ(slot_->SharedMaterial(), &rest_);
+  EXPECT_EQ(slot_->RetainedCopies(), 0);
+}
+
+TEST_F(MaterialInstanceSlotTest, RemovingTheSlotGivesRenderersShowingItsCopyTheMaterialBack) {
+  auto* linked = engine::GameObject::Create("Shade")->AddComponent<engine::MeshRenderer>();
+  linked->SetSharedMaterials({&first_, &first_});
+  slot_->SetLinkedRenderers({{nullptr, 0}, {linked, 1}});
+  slot_->Material();
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();  // the missing one
+  engine::DestroyImmediate(slot_);
+  EXPECT_EQ(renderer_->SharedMaterials()[1], &second_);
+  EXPECT_EQ(linked->SharedMaterials()[1], &second_);
+  EXPECT_EQ(linked->SharedMaterials()[0], &first_);
 }
 
 }  // namespace

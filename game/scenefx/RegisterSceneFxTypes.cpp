@@ -12,6 +12,8 @@
 #include "game/scenefx/CullingMaskFollower.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/EnvironmentSwitcher.h"
+#include "game/scenefx/EnvironmentSwitcherState.h"
 #include "game/scenefx/GLScreenOverlay.h"
 #include "game/scenefx/GoopBoxPin.h"
 #include "game/scenefx/GoopBump.h"
@@ -22,28 +24,63 @@
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
 #include "game/scenefx/JitterRotator.h"
+#include "game/scenefx/LayerSaver.h"
+#include "game/scenefx/LightBlend.h"
+#include "game/scenefx/LightBlendTrigger.h"
+#include "game/scenefx/LightFlicker.h"
 #include "game/scenefx/LightGroupSwitcher.h"
+#include "game/scenefx/LightIntensityProperty.h"
+#include "game/scenefx/LightQualityGate.h"
+#include "game/scenefx/LightSaver.h"
 #include "game/scenefx/LocalTranslationDrivenLocalTranslation.h"
+#include "game/scenefx/MaterialAnimatorBase.h"
+#include "game/scenefx/MaterialFloatProperty.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/MaterialTextureToggle.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
+#include "game/scenefx/MotionAlternator.h"
+#include "game/scenefx/NoiseLight.h"
 #include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
+#include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/SkyboxFollow.h"
 #include "game/scenefx/SmoothLookAt.h"
+#include "game/scenefx/SolveGlowFader.h"
 #include "game/scenefx/ViewAngleMotionDriver.h"
 
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  RegisterAnimationFxTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+
+  // Float targets and what drives them.
+  registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
+  registry.Register<MaterialFloatProperty>("MaterialFloatProperty");
+  registry.Register<LightIntensityProperty>("LightIntensityProperty");
+  registry.Register<MotionAlternator>("MotionAlternator");
+  registry.Register<SolveGlowFader>("SolveGlowFader");
+
+  // Lights.
+  registry.Register<LightBlend>("LightBlend");
+  registry.Register<LightBlendTrigger>("LightBlendTrigger");
+  registry.Register<LightFlicker>("LightFlicker");
+  registry.Register<LightQualityGate>("LightQualityGate");
+  registry.Register<NoiseLight>("NoiseLight");
+
+  // Savers of engine state.
+  registry.Register<LayerSaver>("LayerSaver");
+  registry.Register<LightSaver>("LightSaver");
+  SavedStateRegistry& records = SavedStateRegistry::Global();
+  records.Register<LayerSaverState>("LayerSaverState");
+  records.Register<LightSaverState>("LightSaverState");
 
   registry.Register<RotationShaderVector>("RotationShaderVector");
   registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
@@ -76,6 +113,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
 
+  RegisterPostFxAndMotionTypes(registry);
+
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");
   registry.Register<LightGroupSwitcher>("LightGroupSwitcher");
@@ -88,6 +127,14 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<ResourceTextureLoader>("ResourceTextureLoader");
   registry.Register<MaterialTextureSwapper>("MaterialTextureSwapper");
   registry.Register<MaterialTextureToggle>("MaterialTextureToggle");
+  registry.RegisterEnum<EnvironmentPresetId>("EnvironmentPresetId",
+                                             {{"Start", EnvironmentPresetId::kStart},
+                                              {"Preset1", EnvironmentPresetId::kPreset1},
+                                              {"Preset2", EnvironmentPresetId::kPreset2},
+                                              {"Preset3", EnvironmentPresetId::kPreset3},
+                                              {"Preset4", EnvironmentPresetId::kPreset4}});
+  registry.Register<EnvironmentSwitcher>("EnvironmentSwitcher");
+  SavedStateRegistry::Global().Register<EnvironmentSwitcherState>("EnvironmentSwitcherState");
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");

@@ -4,9 +4,10 @@
 
 namespace cindral {
 
-// The scene-effect components: groups, utilities, camera-relative pieces, meshes and liquids,
-// sounds, animation, lights and blend shapes (those that earlier folders brought along in least
-// form stay registered where they came in).
+// The scene-effect components: float targets, material and light effects and their savers,
+// groups, utilities, camera-relative pieces, meshes and liquids.
 void RegisterSceneFxTypes(engine::TypeRegistry& registry);
+// Its post effects, rendering helpers and animation-side components; called by the above.
+void RegisterPostFxAndMotionTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

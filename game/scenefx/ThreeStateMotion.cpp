@@ -7,10 +7,39 @@
 
 namespace cindral {
 
-void ThreeStateMotion::Awake() { SetEnabled(false); }
+namespace {
+
+// Step up clamped by the smaller of value and target, or step down clamped by the larger.
+float StepTowards(float current, float amount, float target, bool rising) {
+  return rising ? std::min(current + amount, target) : std::max(current - amount, target);
+}
+
+}  // namespace
+
+void ThreeStateMotion::Awake() {
+  target_ = GetComponent<MaterialAnimatorBase>();
+  float value = CurrentValue();
+  if (read_scale_on_awake_) scale_ = value;
+  // The offset is left out here, as the scenes were authored against.
+  if (set_b_on_awake_) Write(scale_ * target_b_);
+  SetEnabled(false);
+}
+
+float ThreeStateMotion::CurrentValue() {
+  MaterialAnimatorBase* target = target_.Get();
+  return target != nullptr ? target->GetValue() : held_value_;
+}
+
+void ThreeStateMotion::Write(float value) {
+  if (MaterialAnimatorBase* target = target_.Get()) {
+    target->SetValue(value);
+  } else {
+    held_value_ = value;
+  }
+}
 
 void ThreeStateMotion::MoveToTargetA() {
-  if (MathUtil::ApproxEqualDefault(value_, ValueA())) {
+  if (MathUtil::ApproxEqualDefault(CurrentValue(), ValueA())) {
     mode_ = kIdle;
     return;
   }
@@ -19,7 +48,7 @@ void ThreeStateMotion::MoveToTargetA() {
 }
 
 void ThreeStateMotion::MoveToTargetB() {
-  if (MathUtil::ApproxEqualDefault(value_, ValueB())) {
+  if (MathUtil::ApproxEqualDefault(CurrentValue(), ValueB())) {
     mode_ = kIdle;
     return;
   }
@@ -27,45 +56,75 @@ void ThreeStateMotion::MoveToTargetB() {
   SetEnabled(true);
 }
 
+void ThreeStateMotion::MoveToValue(float value) {
+  float current = CurrentValue();
+  run_time_target_ = value;
+  run_time_rising_ = value - current >= 0.0f;
+  if (MathUtil::ApproxEqualDefault(current, value)) {
+    mode_ = kIdle;
+    return;
+  }
+  mode_ = kToValue;
+  SetEnabled(true);
+}
+
 void ThreeStateMotion::SetValue(float value) {
-  value_ = value;
-  CheckArrival();
+  Write(value);
+  CheckArrival(value);
 }
 
 void ThreeStateMotion::Update() {
+  float current = CurrentValue();
   float step = speed_ * factor_ * engine::Time::DeltaTime();
+  float next = current;
   if (mode_ == kToA) {
-    value_ = std::min(value_ + step, ValueA());
+    next = StepTowards(current, step, ValueA(), /*rising=*/true);
+    if (MathUtil::ApproxEqualDefault(next, ValueA())) mode_ = kAtA;
   } else if (mode_ == kToB) {
-    value_ = std::max(value_ - step, ValueB());
+    next = StepTowards(current, step, ValueB(), /*rising=*/false);
+    if (MathUtil::ApproxEqualDefault(next, ValueB())) mode_ = kAtB;
+  } else if (mode_ == kToValue) {
+    next = StepTowards(current, step, run_time_target_, run_time_rising_);
+    if (MathUtil::ApproxEqualDefault(next, run_time_target_)) mode_ = kAtValue;
   }
-  if (mode_ == kIdle) {
+  Write(next);
+
+  engine::Event<engine::EventArgs>* arrived = nullptr;
+  if (mode_ == kAtA) arrived = &ReachedA;
+  if (mode_ == kAtB) arrived = &ReachedB;
+  if (mode_ == kAtValue) arrived = &ReachedTarget;
+  if (arrived != nullptr) arrived->Invoke(this, {});
+  // Reset after the event, so a move a handler starts here is cancelled, as scenes expect.
+  if (mode_ == kIdle || arrived != nullptr) {
+    mode_ = kIdle;
     SetEnabled(false);
-    return;
   }
-  CheckArrival();
 }
 
-void ThreeStateMotion::CheckArrival() {
-  if (mode_ == kToA && MathUtil::ApproxEqualDefault(value_, ValueA())) {
-    mode_ = kIdle;
-    SetEnabled(false);
-    ReachedA.Invoke(this, {});
-  } else if (mode_ == kToB && MathUtil::ApproxEqualDefault(value_, ValueB())) {
-    mode_ = kIdle;
-    SetEnabled(false);
-    ReachedB.Invoke(this, {});
-  }
+void ThreeStateMotion::CheckArrival(float value) {
+  engine::Event<engine::EventArgs>* arrived = nullptr;
+  if (mode_ == kToA && MathUtil::ApproxEqualDefault(value, ValueA())) arrived = &ReachedA;
+  if (mode_ == kToB && MathUtil::ApproxEqualDefault(value, ValueB())) arrived = &ReachedB;
+  if (mode_ == kToValue && MathUtil::ApproxEqualDefault(value, run_time_target_))
+    arrived = &ReachedTarget;
+  if (arrived == nullptr) return;
+  mode_ = kIdle;
+  SetEnabled(false);
+  arrived->Invoke(this, {});
 }
 
 void ThreeStateMotion::RegisterType(engine::TypeBuilder<ThreeStateMotion>& t) {
   t.Base<engine::Behaviour>()
-      .Field("Scale", &ThreeStateMotion::scale_)
-      .Field("Offset", &ThreeStateMotion::offset_)
-      .Field("TargetA", &ThreeStateMotion::target_a_)
-      .Field("TargetB", &ThreeStateMotion::target_b_)
-      .Field("Speed", &ThreeStateMotion::speed_)
-      .Field("Value", &ThreeStateMotion::value_);
+      .Field("readScaleOnAwake", &ThreeStateMotion::read_scale_on_awake_)
+      .Field("scale", &ThreeStateMotion::scale_)
+      .Field("offset", &ThreeStateMotion::offset_)
+      .Field("targetA", &ThreeStateMotion::target_a_)
+      .Field("targetB", &ThreeStateMotion::target_b_)
+      .Field("setBOnAwake", &ThreeStateMotion::set_b_on_awake_)
+      .Field("speed", &ThreeStateMotion::speed_)
+      .Message("MoveToTargetA", &ThreeStateMotion::MoveToTargetA)
+      .Message("MoveToTargetB", &ThreeStateMotion::MoveToTargetB)
+      .Message("MoveToValue", &ThreeStateMotion::MoveToValue);
 }
 
 }  // namespace cindral

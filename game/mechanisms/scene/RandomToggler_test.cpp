@@ -21,6 +21,7 @@ class RandomTogglerTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     engine::Scene* scene = MakeScene();
     motion_ = engine::GameObject::CreateIn(scene, "Lamp")->AddComponent<ThreeStateMotion>();
+    motion_->SetScale(1.0f);
     motion_->SetFactor(0.01f);  // barely moves: every move is still under way a frame later
     toggler_ = engine::GameObject::CreateIn(scene, "Flicker")->AddComponent<RandomToggler>();
     toggler_->SetMotion(motion_);
