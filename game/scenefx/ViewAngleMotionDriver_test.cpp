@@ -25,6 +25,7 @@ class ViewAngleMotionDriverTest : public engine::testing::EngineTest {
     engine::GameObject* object = engine::GameObject::Create("Driver");
     renderer_ = object->AddComponent<engine::MeshRenderer>();
     motion_ = object->AddComponent<ThreeStateMotion>();
+    motion_->SetScale(1.0f);
     driver_ = object->AddComponent<ViewAngleMotionDriver>();
     driver_->SetAxis(axis_);
     driver_->SetSubject(subject_);
