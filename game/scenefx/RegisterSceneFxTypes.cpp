@@ -105,6 +105,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 
+  RegisterPostFxAndMotionTypes(registry);
+
   // GoopSurface itself registers with the rendering types.
   registry.Register<GoopBump>("GoopBump");
   registry.Register<GoopBoxPin>("GoopBoxPin");
