@@ -285,5 +285,24 @@ TEST_F(FaceNavigationTest, AFaceThatIsItsOwnAncestorIsReportedAndHasNoParent) {
   EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, "/Child#Face"));
 }
 
+// The staged exit fade reports its end once: after its cutscene, or at once without one.
+TEST_F(FaceNavigationTest, ALevelExitFadeRunsItsCompletionAfterTheCutsceneOrAtOnceWithout) {
+  int ended = 0;
+  auto done = [&ended](engine::Cutscene*) { ++ended; };
+  controller_->BeginLevelExitFade(nullptr, right_, nullptr, done);
+  EXPECT_EQ(ended, 1);
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsInputBlocked(); }, 300));
+
+  auto* cutscene = GameObject::CreateIn(scene_, "Sweep")->AddComponent<engine::Cutscene>();
+  cutscene->SetLength(0.5f);
+  engine::Transform* shot = GameObject::CreateIn(scene_, "SweepShot")->GetTransform();
+  shot->SetPositionAndRotation({3, 3, -6}, engine::Quaternion::Euler(30, 0, 0));
+  cutscene->AddCameraTrack()->AddShot(shot, 0.0f, 0.5f, 50.0f);
+  controller_->BeginLevelExitFade(nullptr, right_, cutscene, done);
+  EXPECT_EQ(ended, 1);
+  ASSERT_TRUE(StepUntil([&] { return ended == 2; }, 300));
+  EXPECT_EQ(controller_->CurrentFace(), right_);
+}
+
 }  // namespace
 }  // namespace cindral

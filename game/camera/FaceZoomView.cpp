@@ -125,7 +125,7 @@ void FaceZoomView::Update() {
           float f = (1.0f - d / e) * (1.0f - d / e);
           for (const auto& entry : light_faders_)
             if (LightIntensityFader* fader = entry.Get()) fader->FadeOff(f);
-          if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->FadeTo(f);
+          if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->SetBlend(f);
         }
       }
     }
@@ -218,7 +218,7 @@ engine::GameObject* FaceZoomView::BeginZoomOut(Transform*& end_point, bool play_
   if (use_light_faders_) {
     for (const auto& entry : light_faders_)
       if (LightIntensityFader* fader = entry.Get()) fader->CaptureIntensity();
-    if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->CaptureAmbient();
+    if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->Capture();
   }
   ZoomOutStarted.Invoke(this, {});
   if (zoom_mode_ == kMoveMode) {
@@ -299,7 +299,7 @@ void FaceZoomView::SwapOut(bool flash) {
   if (use_light_faders_) {
     for (const auto& entry : light_faders_)
       if (LightIntensityFader* fader = entry.Get()) fader->SetIntensity(false);
-    if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->SetFlash(false);
+    if (AmbientLightFader* ambient = AmbientLightFader::Instance()) ambient->SetBlack(false);
   }
   if (AmbientAudioRequest* ambience = zoomed_ambience_.Get()) {
     if (AmbientAudioManager* manager = AmbientAudioManager::Instance())

@@ -1331,7 +1331,9 @@ void CindralController::BeginLevelExitFade(engine::Transform* snap_point, Face* 
     AreaSceneMarker* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
     if (data != nullptr) cutscene = data->IntroCutscene();
   }
-  if (cutscene != nullptr) PlayTransitionCutscene(cutscene, end_face, nullptr, std::move(callback));
+  size_t waiting = cutscene_callbacks_.size();
+  if (cutscene != nullptr) PlayTransitionCutscene(cutscene, end_face, nullptr, callback);
+  bool taken = cutscene_callbacks_.size() > waiting;
   engine::Ref<CindralController> self(this);
   if (FadeManager* fade = FadeManager::EnsureInstance()) {
     fade->SetCovered(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
@@ -1343,6 +1345,8 @@ void CindralController::BeginLevelExitFade(engine::Transform* snap_point, Face* 
   } else {
     UnblockInput();
   }
+  // With no cutscene to end, nothing else would report the end of the transition.
+  if (!taken && callback) callback(nullptr);
 }
 
 void CindralController::LoadSubLevel(const std::string& name) {

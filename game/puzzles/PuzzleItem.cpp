@@ -217,13 +217,16 @@ void PuzzleItem::PlayEffectClip(engine::AudioClip* clip) {
 
 bool PuzzleItem::HandTouchToCamera(TouchRecord& touch) {
   CindralController* controller = CindralController::Instance();
-  TouchInterface* camera = controller != nullptr ? controller->CameraTouchReceiver() : nullptr;
+  return HandTouchTo(touch, controller != nullptr ? controller->CameraTouchReceiver() : nullptr);
+}
+
+bool PuzzleItem::HandTouchTo(TouchRecord& touch, TouchInterface* target) {
   TouchInterface* receiver = GetTouchInterface();
-  if (receiver == nullptr || camera == nullptr) return false;
+  if (receiver == nullptr || target == nullptr) return false;
   for (int i = 0; i < receiver->TouchCount(); ++i) {
     std::shared_ptr<TouchRecord> held = receiver->GetTouch(i);
     if (held.get() == &touch) {
-      receiver->HandOverTouch(held, camera);
+      receiver->HandOverTouch(held, target);
       return true;
     }
   }

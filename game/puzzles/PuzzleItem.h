@@ -135,6 +135,8 @@ class PuzzleItem : public SaveableBehaviour {
   // Hands the touch from the item's receiver to the controller's camera receiver; false when
   // either is missing or the item does not hold the touch.
   bool HandTouchToCamera(TouchRecord& touch);
+  // The same towards another receiver (a part of the item that moves itself).
+  bool HandTouchTo(TouchRecord& touch, TouchInterface* target);
   // Logs a non-finite value given to a public setter, once per item.
   void ReportNonFinite(const char* what);
   // For checks at wake: logs a configuration error naming the object and the field, and keeps

@@ -24,6 +24,9 @@
 #include "game/audio/AudioEventData_SelectRandom.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraTransition.h"
+#include "game/core/CindralController.h"
 #include "game/core/ControlManagerIOS.h"
 #include "game/core/GameUtils.h"
 #include "game/core/TouchInterface.h"
@@ -70,6 +73,18 @@ class PuzzleTest : public SaveTest {
     registry_ = registry->AddComponent<PuzzleStateRegistry>();
     Step();
     return game_scene_;
+  }
+
+  // The controller's camera receiver on the camera, for touches that no item keeps.
+  TouchInterface* MakeCameraReceiver() {
+    engine::GameObject* rig = camera_->GetGameObject();
+    auto* receiver = rig->AddComponent<TouchInterface>();
+    rig->AddComponent<CameraTransition>();
+    auto* controller =
+        RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
+    controller->SetCameraRig(rig->GetTransform());
+    controller->SetActiveCamera(rig->AddComponent<CameraController>(), nullptr);
+    return receiver;
   }
 
   // A puzzle item on a root object of the scene (the game scene by default) with a unit box

@@ -1,5 +1,9 @@
 #include "game/puzzles/RegisterPuzzleTypes.h"
 
+#include "game/puzzles/LightPanelRig.h"
+#include "game/puzzles/LightPanelSpinner.h"
+#include "game/puzzles/NoiseRotorDisplay.h"
+#include "game/puzzles/ObservatoryViewRig.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/PuzzleItemActivatorCombo.h"
 #include "game/puzzles/PuzzleItemBells.h"
@@ -20,9 +24,15 @@
 #include "game/puzzles/PuzzleItemKnightMaze.h"
 #include "game/puzzles/PuzzleItemKnightTiles.h"
 #include "game/puzzles/PuzzleItemLaser.h"
+#include "game/puzzles/PuzzleItemLiftControl.h"
 #include "game/puzzles/PuzzleItemLiftLever.h"
 #include "game/puzzles/PuzzleItemLiftSwitch.h"
 #include "game/puzzles/PuzzleItemLightBar.h"
+#include "game/puzzles/PuzzleItemLightPanel.h"
+#include "game/puzzles/PuzzleItemLightPanelAnimated.h"
+#include "game/puzzles/PuzzleItemLightPanelSampled.h"
+#include "game/puzzles/PuzzleItemLightPanelTouch.h"
+#include "game/puzzles/PuzzleItemLimitSound.h"
 #include "game/puzzles/PuzzleItemMagnet.h"
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMaterialPulse.h"
@@ -30,6 +40,13 @@
 #include "game/puzzles/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/PuzzleItemNoInteractionMessage.h"
 #include "game/puzzles/PuzzleItemNotchAnimation.h"
+#include "game/puzzles/PuzzleItemNoiseRotor.h"
+#include "game/puzzles/PuzzleItemORCombo.h"
+#include "game/puzzles/PuzzleItemObservatoryPath.h"
+#include "game/puzzles/PuzzleItemOffsetPress.h"
+#include "game/puzzles/PuzzleItemPathMarker.h"
+#include "game/puzzles/PuzzleItemPathSlider.h"
+#include "game/puzzles/PuzzleItemPathSliderMultiple.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
 #include "game/puzzles/PuzzleItemRevealSurface.h"
 #include "game/puzzles/PuzzleItemProximityTarget.h"
@@ -53,11 +70,13 @@
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
+#include "game/scenefx/GizmoPath.h"
 #include "game/scenefx/LinkedActivator.h"
 #include "game/scenefx/MarkerConfirmation.h"
 #include "game/scenefx/MaterialFloatFader.h"
 #include "game/scenefx/MaterialInstanceSlot.h"
 #include "game/scenefx/MaterialValueAnimator.h"
+#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
@@ -92,8 +111,15 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemKnightMaze>("PuzzleItemKnightMaze");
   registry.Register<PuzzleItemKnightTiles>("PuzzleItemKnightTiles");
   registry.Register<PuzzleItemLaser>("PuzzleItemLaser");
+  registry.Register<PuzzleItemLiftControl>("PuzzleItemLiftControl");
   registry.Register<PuzzleItemLiftLever>("PuzzleItemLiftLever");
   registry.Register<PuzzleItemLightBar>("PuzzleItemLightBar");
+  registry.Register<LightPanelSpinner>("LightPanelSpinner");
+  registry.Register<LightPanelRig>("LightPanelRig");
+  registry.Register<PuzzleItemLightPanel>("PuzzleItemLightPanel");
+  registry.Register<PuzzleItemLightPanelAnimated>("PuzzleItemLightPanelAnimated");
+  registry.Register<PuzzleItemLightPanelSampled>("PuzzleItemLightPanelSampled");
+  registry.Register<PuzzleItemLightPanelTouch>("PuzzleItemLightPanelTouch");
   registry.Register<PuzzleItemLiftSwitch>("PuzzleItemLiftSwitch");
   registry.Register<PuzzleItemMagnet>("PuzzleItemMagnet");
   registry.Register<PuzzleItemMagnetMazeSlider>("PuzzleItemMagnetMazeSlider");
@@ -105,6 +131,19 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
   registry.Register<PuzzleItemMultiModeRotor>("PuzzleItemMultiModeRotor");
+  registry.Register<NoiseRotorDisplay>("NoiseRotorDisplay");
+  registry.Register<PuzzleItemNoiseRotor>("PuzzleItemNoiseRotor");
+  // The observatory's nodes and camera rig, and what its buttons drive.
+  registry.Register<GizmoPath>("GizmoPath");
+  registry.Register<MovingCameraRig>("MovingCameraRig");
+  registry.Register<ObservatoryViewRig>("ObservatoryViewRig");
+  registry.Register<PuzzleItemObservatoryPath>("PuzzleItemObservatoryPath");
+  registry.Register<PuzzleItemORCombo>("PuzzleItemORCombo");
+  registry.Register<PuzzleItemPathMarker>("PuzzleItemPathMarker");
+  registry.Register<PuzzleItemLimitSound>("PuzzleItemLimitSound");
+  registry.Register<PuzzleItemOffsetPress>("PuzzleItemOffsetPress");
+  registry.Register<PuzzleItemPathSlider>("PuzzleItemPathSlider");
+  registry.Register<PuzzleItemPathSliderMultiple>("PuzzleItemPathSliderMultiple");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
   registry.Register<PuzzleItemProximityTarget>("PuzzleItemProximityTarget");
@@ -136,10 +175,13 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<MountState>("MountState");
   records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
   records.Register<MultiModeRotorState>("MultiModeRotorState");
+  records.Register<PuzzleItemLiftControlState>("PuzzleItemLiftControlState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");
   records.Register<PuzzleItemPatternKeypadState>("PuzzleItemPatternKeypadState");
+  records.Register<PuzzleItemLightPanelState>("PuzzleItemLightPanelState");
+  records.Register<ObservatoryViewRigState>("ObservatoryViewRigState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
 }
 

@@ -1,7 +1,11 @@
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
+#include "game/scenefx/AITouchInterface.h"
 #include "game/scenefx/BeamHitGlow.h"
+#include "game/scenefx/BlendShapeAnimator.h"
+#include "game/scenefx/BlendShapeSaver.h"
+#include "game/scenefx/BlendShapeSaverState.h"
 #include "game/scenefx/CameraDistanceScaler.h"
 #include "game/scenefx/CameraFacingBillboard.h"
 #include "game/scenefx/CanvasGroupResizeFader.h"
@@ -10,7 +14,10 @@
 #include "game/scenefx/DistanceMaterialFloat.h"
 #include "game/scenefx/DofLevelMaterialSwapper.h"
 #include "game/scenefx/EffectGroupToggle.h"
+#include "game/scenefx/EnvironmentSwitcher.h"
+#include "game/scenefx/EnvironmentSwitcherState.h"
 #include "game/scenefx/FlipbookMaterial.h"
+#include "game/scenefx/GLScreenOverlay.h"
 #include "game/scenefx/GoopBoxPin.h"
 #include "game/scenefx/GoopBump.h"
 #include "game/scenefx/GoopRadiusPin.h"
@@ -26,6 +33,7 @@
 #include "game/scenefx/LightBlend.h"
 #include "game/scenefx/LightBlendTrigger.h"
 #include "game/scenefx/LightFlicker.h"
+#include "game/scenefx/LightGroupSwitcher.h"
 #include "game/scenefx/LightIntensityProperty.h"
 #include "game/scenefx/LightQualityGate.h"
 #include "game/scenefx/LightSaver.h"
@@ -37,22 +45,31 @@
 #include "game/scenefx/MaterialPlanePublisher.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
 #include "game/scenefx/MaterialSinePulse.h"
+#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/scenefx/MaterialTextureToggle.h"
 #include "game/scenefx/MaterialValueAnimator.h"
+#include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/MotionAlternator.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
 #include "game/scenefx/NoiseLight.h"
+#include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
+#include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
+#include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
 #include "game/scenefx/SharedMaterialValueAnimator.h"
+#include "game/scenefx/SkyboxFollow.h"
+#include "game/scenefx/SmoothLookAt.h"
 #include "game/scenefx/SolveGlowFader.h"
 #include "game/scenefx/TextureOffsetAnimator.h"
 #include "game/scenefx/TextureSheetAnimator.h"
+#include "game/scenefx/ViewAngleMotionDriver.h"
 #include "game/scenefx/WaterRippleSurface.h"
 
 namespace cindral {
@@ -153,6 +170,32 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRipple>("GoopRipple");
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
+
+  RegisterPostFxAndMotionTypes(registry);
+
+  registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
+  registry.Register<AITouchInterface>("AITouchInterface");
+  registry.Register<LightGroupSwitcher>("LightGroupSwitcher");
+  registry.Register<GLScreenOverlay>("GLScreenOverlay");
+  registry.Register<OverlayCameraHook>("OverlayCameraHook");
+  registry.Register<SmoothLookAt>("SmoothLookAt");
+  registry.Register<ViewAngleMotionDriver>("ViewAngleMotionDriver");
+  registry.Register<MemberNoiseDriver>("MemberNoiseDriver");
+  registry.Register<SkyboxFollow>("SkyboxFollow");
+  registry.Register<ResourceTextureLoader>("ResourceTextureLoader");
+  registry.Register<MaterialTextureSwapper>("MaterialTextureSwapper");
+  registry.Register<MaterialTextureToggle>("MaterialTextureToggle");
+  registry.RegisterEnum<EnvironmentPresetId>("EnvironmentPresetId",
+                                             {{"Start", EnvironmentPresetId::kStart},
+                                              {"Preset1", EnvironmentPresetId::kPreset1},
+                                              {"Preset2", EnvironmentPresetId::kPreset2},
+                                              {"Preset3", EnvironmentPresetId::kPreset3},
+                                              {"Preset4", EnvironmentPresetId::kPreset4}});
+  registry.Register<EnvironmentSwitcher>("EnvironmentSwitcher");
+  SavedStateRegistry::Global().Register<EnvironmentSwitcherState>("EnvironmentSwitcherState");
+  registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
+  registry.Register<BlendShapeSaver>("BlendShapeSaver");
+  SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
 }
 
 }  // namespace cindral

@@ -410,6 +410,7 @@ void PathFollower::OnTouchStart(TouchRecord& touch) {
 }
 
 void PathFollower::OnTouchMove(TouchRecord& touch) {
+  if (input_locked_) return;
   Vector3 hit;
   if (RaycastDragPlane(touch, hit)) target_local_position_ = hit - grab_offset_;
 }
@@ -676,6 +677,16 @@ void PathFollower::AddToTarget(const Vector3& delta) {
   }
 }
 
+void PathFollower::ClampToTargetRadius(const Vector3& delta) {
+  const Vector3 body = GetTransform()->LocalPosition();
+  const Vector3 lead = target_local_position_ - body;
+  if (lead.Magnitude() <= max_target_lead_) {
+    target_local_position_ += delta;
+  } else {
+    target_local_position_ = body + lead.Normalized() * max_target_lead_;
+  }
+}
+
 void PathFollower::MoveToPoint(PathSliderPoint* point) {
   if (point == nullptr) {
     engine::Log::Error("A body cannot move to a missing point", this);
@@ -764,6 +775,7 @@ void PathFollower::RegisterType(engine::TypeBuilder<PathFollower>& t) {
       .Field("SnapToPoints", &PathFollower::snap_to_points_)
       .Field("AutoMoveSpeed", &PathFollower::auto_move_speed_)
       .Field("MaxTargetLead", &PathFollower::max_target_lead_)
+      .Field("Home", &PathFollower::home_)
       .Field("ReturnToStartOnRelease", &PathFollower::return_to_start_on_release_)
       .Field("ReturnSpeed", &PathFollower::return_speed_)
       .Field("GrabAtOrigin", &PathFollower::grab_at_origin_)

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/save/SaveableBehaviour.h"
@@ -99,6 +100,14 @@ class PathFollower : public SaveableBehaviour {
   void SetTargetLocalPosition(const engine::Vector3& target) { target_local_position_ = target; }
   // Moves the target on while it is no more than MaxTargetLead from the body.
   void AddToTarget(const engine::Vector3& delta);
+  // As AddToTarget, but a target already beyond the body's reach is pulled back to it.
+  void ClampToTargetRadius(const engine::Vector3& delta);
+  // While locked, finger moves no longer steer the target (a driver does).
+  bool InputLocked() const { return input_locked_; }
+  void SetInputLocked(bool locked) { input_locked_ = locked; }
+  // Where a knob returns to when let go; may be empty.
+  engine::Transform* Home() const { return home_.Get(); }
+  void SetHome(engine::Transform* home) { home_ = home; }
 
   void MoveToPoint(PathSliderPoint* point);
   bool IsMovingToPoint() const { return moving_to_point_; }
@@ -245,6 +254,8 @@ class PathFollower : public SaveableBehaviour {
   engine::Vector3 grab_offset_;
   bool first_frame_ = true;
   bool driven_ = false;
+  bool input_locked_ = false;
+  engine::Ref<engine::Transform> home_;
   bool moving_to_point_ = false;
   engine::Ref<PathSliderPoint> move_target_;
   float move_start_distance_ = 0.0f;

@@ -20,6 +20,7 @@
 #include "game/mechanisms/scene/RotationStepTrigger.h"
 #include "game/mechanisms/scene/RotationTriggeredToggle.h"
 #include "game/mechanisms/scene/RotationWithAudio.h"
+#include "game/mechanisms/scene/SegmentGizmoPath.h"
 #include "game/mechanisms/scene/SlideAudioEmitter.h"
 #include "game/mechanisms/scene/SliderFlipTrigger.h"
 #include "game/mechanisms/scene/SpinAudio.h"
@@ -54,6 +55,7 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   registry.Register<RandomToggler>("RandomToggler");
   registry.Register<SlideAudioEmitter>("SlideAudioEmitter");
   registry.Register<SliderFlipTrigger>("SliderFlipTrigger");
+  registry.Register<SegmentGizmoPath>("SegmentGizmoPath");
 
   // The clock and the chain.
   registry.Register<RealTimeClock>("RealTimeClock");

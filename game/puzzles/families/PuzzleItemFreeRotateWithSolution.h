@@ -27,6 +27,7 @@ class PuzzleItemFreeRotateWithSolution : public PuzzleItemFreeRotate {
   // World rotation from the axis scaled by x as Euler angles; the angle becomes x.
   void SetWorldAngle(float x);
 
+  const std::vector<float>& TargetAngles() const { return target_angles_; }
   void SetTargetAngles(std::vector<float> angles) { target_angles_ = std::move(angles); }
   void SetSnapDistance(float distance) { snap_distance_ = distance; }
   void SetSolveDistance(float distance) { solve_distance_ = distance; }
@@ -36,6 +37,7 @@ class PuzzleItemFreeRotateWithSolution : public PuzzleItemFreeRotate {
   float StartAngle() const { return start_angle_; }
   void SetStartAngle(float angle) { start_angle_ = angle; }
   void SetKeepMomentum(bool keep) { keep_momentum_ = keep; }
+  bool Solvable() const { return solvable_; }
   void SetSolvable(bool solvable) { solvable_ = solvable; }
   void SetPeriodicSolve(bool periodic) { periodic_solve_ = periodic; }
   void SetPeriod(int period) { period_ = period; }

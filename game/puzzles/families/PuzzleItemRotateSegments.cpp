@@ -10,6 +10,7 @@
 #include "game/core/MathUtil.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/SegmentMath.h"
+#include "game/scenefx/AITouchInterface.h"
 
 namespace cindral {
 
@@ -77,11 +78,14 @@ void PuzzleItemRotateSegments::CheckSegmentChange() {
 void PuzzleItemRotateSegments::AutoMoveToSegment() {
   ApplyDamping(damping_);
   if ((no_auto_move_until_first_touch_ && !touched_once_) || IsTouched()) return;
-  int target = returning_to_start_ ? start_segment_ : GetNearestSegment();
+  int target = ai_target_segment_ >= 0 ? ai_target_segment_
+               : returning_to_start_   ? start_segment_
+                                       : GetNearestSegment();
   float gap = Mathf::DeltaAngle(RawAngle(), static_cast<float>(target) * segment_angle_);
   float dt = engine::Time::DeltaTime();
   if (IsAtSegment(target)) {
     Velocity() = 0.0f;
+    if (ai_target_segment_ >= 0) EndAITouch();
   } else {
     SegmentMath::Settle settle =
         allow_momentum_ ? SegmentMath::Momentum(gap, Velocity(), momentum_acceleration_,
@@ -94,6 +98,7 @@ void PuzzleItemRotateSegments::AutoMoveToSegment() {
     }
     returning_to_start_ = false;
     settle_audio_.PlayAttached(GetTransform());
+    if (ai_target_segment_ >= 0) EndAITouch();
     FinishedMoving.Invoke(this);
   }
   // The gap was measured before this update's step, so an arrival usually solves next time.
@@ -102,6 +107,28 @@ void PuzzleItemRotateSegments::AutoMoveToSegment() {
   } else {
     Unsolve();
   }
+}
+
+void PuzzleItemRotateSegments::OnAITouchMove(float value) {
+  int segment = static_cast<int>(value);
+  if (!std::isfinite(value) || segment < 0 || segment >= segment_count_) {
+    engine::Log::Warning(engine::Str("Segment ", value, " asked of a ring of ", segment_count_,
+                                     " segments; the touch ends"),
+                         this);
+    EndAITouch();
+    return;
+  }
+  ai_target_segment_ = segment;
+  touched_once_ = true;
+  Wake();
+}
+
+void PuzzleItemRotateSegments::OnAITouchEnd() { ai_target_segment_ = -1; }
+
+void PuzzleItemRotateSegments::EndAITouch() {
+  ai_target_segment_ = -1;
+  AITouchInterface* ai = GetComponent<AITouchInterface>();
+  if (ai != nullptr && ai->GetState() == AITouchInterface::kHeld) ai->EndTouch();
 }
 
 void PuzzleItemRotateSegments::SolveTest(int segment, float angle) {
@@ -198,7 +225,9 @@ void PuzzleItemRotateSegments::RegisterType(engine::TypeBuilder<PuzzleItemRotate
              engine::kSerialized | engine::kSaved)
       .Field("Damping", &T::damping_)
       .Field("LingerTime", &T::linger_time_)
-      .Field("CanStopAtRest", &T::can_stop_at_rest_);
+      .Field("CanStopAtRest", &T::can_stop_at_rest_)
+      .Message(AITouchInterface::kTouchMoveMessage, &T::OnAITouchMove)
+      .Message(AITouchInterface::kTouchEndMessage, &T::OnAITouchEnd);
 }
 
 }  // namespace cindral

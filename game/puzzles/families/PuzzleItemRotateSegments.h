@@ -48,6 +48,11 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   bool IsAtStartSegment() const { return IsAtSegment(start_segment_); }
   bool IsAtNearestSegment() const { return IsAtSegment(GetNearestSegment()); }
   bool IsOnSegment() const;
+  // A held AI touch asks for a segment by its value; the ring settles there and then ends the
+  // touch. A segment outside the ring ends it at once.
+  void OnAITouchMove(float value);
+  void OnAITouchEnd();
+  int AITargetSegment() const { return ai_target_segment_; }
   void SetReturningToStart(bool returning) { returning_to_start_ = returning; }
   bool ReturningToStart() const { return returning_to_start_; }
   float SegmentAngle() const { return segment_angle_; }
@@ -88,6 +93,7 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
 
  private:
   void CheckSegmentChange();
+  void EndAITouch();
 
   int segment_count_ = 5;
   int start_segment_ = 0;
@@ -111,6 +117,7 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   int current_segment_ = 0;
   bool touched_once_ = false;
   bool returning_to_start_ = false;
+  int ai_target_segment_ = -1;
 };
 
 }  // namespace cindral

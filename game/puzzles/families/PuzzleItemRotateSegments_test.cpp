@@ -10,6 +10,7 @@
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
+#include "game/scenefx/AITouchInterface.h"
 
 namespace cindral {
 namespace {
@@ -301,6 +302,36 @@ TEST_F(SegmentComboTest, PropagatedStatesReachEveryRing) {
   combo_->SetState(1);
   EXPECT_EQ(first_->GetState(), 1);
   EXPECT_EQ(second_->GetState(), 1);
+}
+
+TEST_F(SegmentRingTest, AHeldAITouchTurnsTheRingToItsSegmentAndEndsWhenSettled) {
+  auto* ring = MakeRing();
+  ring->SetAllowMomentum(false);
+  auto* ai = ring->GetGameObject()->AddComponent<AITouchInterface>();
+  int ends = 0;
+  ai->TouchEnded = [&] { ++ends; };
+  ai->BeginHeldTouch(2);
+  EXPECT_EQ(ring->AITargetSegment(), 2);
+  EXPECT_TRUE(StepUntil([&] { return ends > 0; }, 120));
+  EXPECT_FLOAT_EQ(ring->TotalAngle(), 144.0f);
+  EXPECT_EQ(ai->GetState(), AITouchInterface::kIdle);
+  EXPECT_EQ(ring->AITargetSegment(), -1);
+  Step(30);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FLOAT_EQ(ring->TotalAngle(), 144.0f);  // stays where it was sent
+}
+
+TEST_F(SegmentRingTest, AnAITouchForASegmentOutsideTheRingEndsAtOnce) {
+  auto* ring = MakeRing();
+  auto* ai = ring->GetGameObject()->AddComponent<AITouchInterface>();
+  for (int segment : {-1, 5, 9}) {
+    ai->BeginHeldTouch(segment);
+    EXPECT_EQ(ai->GetState(), AITouchInterface::kIdle) << segment;
+    EXPECT_EQ(ring->AITargetSegment(), -1) << segment;
+  }
+  Step(30);
+  EXPECT_FLOAT_EQ(ring->TotalAngle(), 0.0f);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "Segment 5 asked of a ring of 5 segments"));
 }
 
 }  // namespace
