@@ -29,13 +29,7 @@ void MaterialPropertyDriver::Update() {
 }
 
 void MaterialPropertyDriver::RegisterType(engine::TypeBuilder<MaterialPropertyDriver>& t) {
-  t.Base<engine::Behaviour>()
-      .Field("PropertyName", &MaterialPropertyDriver::property_name_)
-      .Property("Kind", &MaterialPropertyDriver::Kind, &MaterialPropertyDriver::SetKind)
-      .Property("FloatValue", &MaterialPropertyDriver::FloatValue,
-                &MaterialPropertyDriver::SetFloatValue)
-      .Property("ColourValue", &MaterialPropertyDriver::ColourValue,
-                &MaterialPropertyDriver::SetColourValue);
+  t.Base<MaterialValueBehaviour>();
 }
 
 }  // namespace cindral

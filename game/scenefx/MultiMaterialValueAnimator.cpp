@@ -45,14 +45,7 @@ void MultiMaterialValueAnimator::Update() {
 }
 
 void MultiMaterialValueAnimator::RegisterType(engine::TypeBuilder<MultiMaterialValueAnimator>& t) {
-  t.Base<engine::Behaviour>()
-      .Field("PropertyName", &MultiMaterialValueAnimator::property_name_)
-      .Property("Kind", &MultiMaterialValueAnimator::Kind, &MultiMaterialValueAnimator::SetKind)
-      .Property("FloatValue", &MultiMaterialValueAnimator::FloatValue,
-                &MultiMaterialValueAnimator::SetFloatValue)
-      .Property("ColourValue", &MultiMaterialValueAnimator::ColourValue,
-                &MultiMaterialValueAnimator::SetColourValue)
-      .Field("Targets", &MultiMaterialValueAnimator::targets_);
+  t.Base<MaterialValueBehaviour>().Field("Targets", &MultiMaterialValueAnimator::targets_);
 }
 
 }  // namespace cindral

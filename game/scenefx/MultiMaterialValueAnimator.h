@@ -6,8 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Behaviour.h"
-#include "game/scenefx/MaterialValue.h"
+#include "game/scenefx/MaterialValueBehaviour.h"
 
 namespace cindral {
 
@@ -19,18 +18,11 @@ struct MaterialValueTarget {
 
 // One animated value written to the own material copies of a list of renderers when it
 // changes; it starts from the first target's shared material.
-class MultiMaterialValueAnimator : public engine::Behaviour {
+class MultiMaterialValueAnimator : public MaterialValueBehaviour {
  public:
   void Start() override;
   void Update() override;
 
-  float FloatValue() const { return value_.float_value; }
-  void SetFloatValue(float value) { value_.float_value = value; }
-  engine::Color ColourValue() const { return value_.colour_value; }
-  void SetColourValue(const engine::Color& colour) { value_.colour_value = colour; }
-  int Kind() const { return value_.kind; }
-  void SetKind(int kind) { value_.kind = kind; }
-  void SetPropertyName(std::string name) { property_name_ = std::move(name); }
   void AddTarget(engine::Renderer* renderer, int material_index) {
     targets_.push_back({renderer, material_index});
   }
@@ -38,8 +30,6 @@ class MultiMaterialValueAnimator : public engine::Behaviour {
   static void RegisterType(engine::TypeBuilder<MultiMaterialValueAnimator>& t);
 
  private:
-  std::string property_name_;
-  MaterialValue value_;
   std::vector<MaterialValueTarget> targets_;
   int property_id_ = -1;
 };

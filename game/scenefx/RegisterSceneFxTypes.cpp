@@ -48,6 +48,7 @@
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/MaterialTextureToggle.h"
 #include "game/scenefx/MaterialValueAnimator.h"
+#include "game/scenefx/MaterialValueBehaviour.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
 #include "game/scenefx/MobileCameraPose.h"
@@ -117,6 +118,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<ChildMaterialRamp>("ChildMaterialRamp");
   registry.Register<MaterialPlanePublisher>("MaterialPlanePublisher");
 
+  registry.Register<MaterialValueBehaviour>("MaterialValueBehaviour");
   // The base MaterialValueAnimator is registered with the puzzles that drive it.
   registry.Register<MaterialValueAnimator2>("MaterialValueAnimator2");
   registry.Register<MaterialValueAnimator3>("MaterialValueAnimator3");

@@ -43,14 +43,8 @@ void SharedMaterialValueAnimator::Update() {
 
 void SharedMaterialValueAnimator::RegisterType(
     engine::TypeBuilder<SharedMaterialValueAnimator>& t) {
-  t.Base<engine::Behaviour>()
-      .Field("PropertyName", &SharedMaterialValueAnimator::property_name_)
+  t.Base<MaterialValueBehaviour>()
       .Field("MaterialIndex", &SharedMaterialValueAnimator::material_index_)
-      .Property("Kind", &SharedMaterialValueAnimator::Kind, &SharedMaterialValueAnimator::SetKind)
-      .Property("FloatValue", &SharedMaterialValueAnimator::FloatValue,
-                &SharedMaterialValueAnimator::SetFloatValue)
-      .Property("ColourValue", &SharedMaterialValueAnimator::ColourValue,
-                &SharedMaterialValueAnimator::SetColourValue)
       .Field("InitialFloat", &SharedMaterialValueAnimator::initial_float_)
       .Field("InitialColour", &SharedMaterialValueAnimator::initial_colour_);
 }

@@ -5,24 +5,17 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Behaviour.h"
-#include "game/scenefx/MaterialValue.h"
+#include "game/scenefx/MaterialValueBehaviour.h"
 
 namespace cindral {
 
 // Pushes one animated value into the renderer's shared material, so every object using that
 // material follows. Each start writes the initial value first, undoing what a run left there.
-class SharedMaterialValueAnimator : public engine::Behaviour {
+class SharedMaterialValueAnimator : public MaterialValueBehaviour {
  public:
   void Start() override;
   void Update() override;
 
-  float FloatValue() const { return value_.float_value; }
-  void SetFloatValue(float value) { value_.float_value = value; }
-  engine::Color ColourValue() const { return value_.colour_value; }
-  void SetColourValue(const engine::Color& colour) { value_.colour_value = colour; }
-  int Kind() const { return value_.kind; }
-  void SetKind(int kind) { value_.kind = kind; }
   void Configure(std::string property_name, int kind, int material_index = 0) {
     property_name_ = std::move(property_name);
     value_.kind = kind;
@@ -38,9 +31,7 @@ class SharedMaterialValueAnimator : public engine::Behaviour {
  private:
   engine::Material* Target();
 
-  std::string property_name_;
   int material_index_ = 0;
-  MaterialValue value_;
   float initial_float_ = 0.0f;
   engine::Color initial_colour_{0.0f, 0.0f, 0.0f, 1.0f};
   bool reported_ = false;
