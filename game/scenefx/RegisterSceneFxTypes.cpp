@@ -43,6 +43,7 @@
 #include "game/scenefx/MaterialFloatProperty.h"
 #include "game/scenefx/MaterialMatrixRotator.h"
 #include "game/scenefx/MaterialPlanePublisher.h"
+#include "game/scenefx/MaterialPropertyAnimator.h"
 #include "game/scenefx/MaterialPropertyDriver.h"
 #include "game/scenefx/MaterialSinePulse.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
@@ -152,6 +153,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MaterialFlicker>("MaterialFlicker");
   registry.Register<WaterRippleSurface>("WaterRippleSurface");
   registry.Register<MaterialMatrixRotator>("MaterialMatrixRotator");
+  registry.Register<MaterialPropertyAnimator>("MaterialPropertyAnimator");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");
