@@ -18,6 +18,7 @@
 #include "game/scenefx/EnvironmentSwitcherState.h"
 #include "game/scenefx/FlipbookMaterial.h"
 #include "game/scenefx/GLScreenOverlay.h"
+#include "game/scenefx/GameObjectSpawner.h"
 #include "game/scenefx/GoopBoxPin.h"
 #include "game/scenefx/GoopBump.h"
 #include "game/scenefx/GoopRadiusPin.h"
@@ -154,6 +155,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<WaterRippleSurface>("WaterRippleSurface");
   registry.Register<MaterialMatrixRotator>("MaterialMatrixRotator");
   registry.Register<MaterialPropertyAnimator>("MaterialPropertyAnimator");
+  registry.Register<GameObjectSpawner>("GameObjectSpawner");
 
   registry.Register<DofLevelMaterialSwapper>("DofLevelMaterialSwapper");
   registry.Register<MobileCameraPose>("MobileCameraPose");
