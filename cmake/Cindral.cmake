@@ -1,6 +1,22 @@
 # Each folder is a library of the .cpp files in it (tests excluded) and, when it has any
 # Name_test.cpp files, one test program of them. Globbing keeps CMake edits out of everyday work.
-include(GoogleTest)
+
+# cindral_suite_tests(TARGET PREFIX ENV)
+# Adds one CTest entry per GoogleTest suite of TARGET, named PREFIX<Suite>, listed when CTest
+# starts (so a rebuilt program is re-listed without re-running CMake).
+function(cindral_suite_tests target prefix env)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(SUITE_EXE [=[$<TARGET_FILE:${target}>]=])
+set(SUITE_PREFIX [=[${prefix}]=])
+set(SUITE_LIST [=[${list_file}]=])
+set(SUITE_WORKDIR [=[${CMAKE_CURRENT_BINARY_DIR}]=])
+set(SUITE_ENV [=[${env}]=])
+include([=[${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake]=])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
 
 # cindral_library(NAME DIRS dir... DEPS target...)
 # DIRS are folders relative to the calling CMakeLists (default: the folder itself), searched
@@ -36,7 +52,6 @@ function(cindral_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} engine_testing ${ARG_TEST_DEPS}
                           GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "CINDRAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    cindral_suite_tests(${name}_tests "${name}." "CINDRAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

@@ -43,10 +43,10 @@
 #include "game/scenefx/LightIntensityFader.h"
 #include "game/scenefx/MaterialTimeAnimator.h"
 #include "game/scenefx/MessageBox.h"
-#include "game/scenefx/PlaySavedAnimationNode.h"
 #include "game/scenefx/SaveableMaterialIndex.h"
 #include "game/scenefx/SharedMaterialSwapper.h"
 #include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 
 namespace cindral {
 

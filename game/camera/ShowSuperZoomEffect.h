@@ -7,7 +7,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/nodes/ToggleVisibilityNode.h"
-#include "game/scenefx/PlaySavedAnimationNode.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 
 namespace engine {
 class GameObject;

@@ -58,7 +58,9 @@
 #include "game/save/CloudPluginBridge.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
+#include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/CameraTextureToggle.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -247,9 +249,11 @@ void CindralController::OnAnimationClipPlayed(engine::Object*,
     if (auto* saver = object->GetComponent<AnimationSaver>())
       saver->RecordClipShort(args.clip, args.forward, saver->WrapModeOf(args.clip));
   }
-  if (args.sound)
-    object->SendMessage("PlayForClip", engine::Variant(args.clip),
-                        engine::SendMessageOptions::kDontRequireReceiver);
+  // Directly too, so that a clip run backwards sounds its reversed variant.
+  if (args.sound) {
+    for (AnimationClipAudio* audio : object->GetComponents<AnimationClipAudio>())
+      audio->PlayForClip(args.clip, !args.forward);
+  }
 }
 
 void CindralController::Update() {
@@ -1066,6 +1070,8 @@ void CindralController::OnSubLevelFadedOut() {
   }
   if (GogglesController* goggles = GogglesController::Instance()) goggles->Deactivate(false);
   areas->ActivateLoadedScene();
+  // The screen is covered: draw the warm-up now, out of sight.
+  if (CameraTextureToggle* warm_up = CameraTextureToggle::Instance()) warm_up->Show();
 }
 
 void CindralController::OnSubLevelSceneLoaded() {

@@ -35,6 +35,7 @@
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/CameraTextureToggle.h"
 
 namespace cindral {
 namespace {
@@ -539,6 +540,22 @@ TEST_F(ControllerTest, EnteringAnAreaRaisesItsEventsInOrderAndLeavingRestoresThe
   EXPECT_EQ(controller_->InputBlockCount(), 0);
   ASSERT_TRUE(
       StepUntil([] { return engine::SceneManager::GetSceneByName("Garden") == nullptr; }, 60));
+}
+
+TEST_F(ControllerTest, TheEntryFadeShowsTheRegisteredWarmUpOnce) {
+  StartNewGame();
+  engine::GameObject* warm_up = engine::GameObject::CreateIn(game_scene_, "WarmUp");
+  engine::GameObject::Create("WarmUpCamera", warm_up->GetTransform())
+      ->AddComponent<engine::Camera>();
+  warm_up->AddComponent<CameraTextureToggle>();
+  ASSERT_NE(CameraTextureToggle::Instance(), nullptr);
+  controller_->EnterSubLevelBlack("Garden", 0.2f);
+  Step();
+  EXPECT_NE(CameraTextureToggle::Instance(), nullptr) << "not before the screen is covered";
+  ASSERT_TRUE(StepUntil([] { return CameraTextureToggle::Instance() == nullptr; }, 300));
+  EXPECT_FALSE(warm_up->ActiveSelf());
+  ASSERT_NE(FadeManager::Instance(), nullptr);
+  EXPECT_FALSE(FadeManager::Instance()->IsClear()) << "drawn under the cover";
 }
 
 TEST_F(ControllerTest, AnEntryThatCannotHappenLeavesInputFree) {

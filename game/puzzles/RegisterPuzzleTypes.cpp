@@ -27,6 +27,7 @@
 #include "game/puzzles/PuzzleItemMagnetMazeSlider.h"
 #include "game/puzzles/PuzzleItemMaterialPulse.h"
 #include "game/puzzles/PuzzleItemMount.h"
+#include "game/puzzles/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/PuzzleItemNoInteractionMessage.h"
 #include "game/puzzles/PuzzleItemNotchAnimation.h"
 #include "game/puzzles/PuzzleItemPatternKeypad.h"
@@ -103,6 +104,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<ColliderToggle>("ColliderToggle");
   registry.Register<SaveableMaterialState>("SaveableMaterialState");
   registry.Register<PuzzleItemMount>("PuzzleItemMount");
+  registry.Register<PuzzleItemMultiModeRotor>("PuzzleItemMultiModeRotor");
   registry.Register<PuzzleItemPatternKeypad>("PuzzleItemPatternKeypad");
   registry.Register<MarkerConfirmation>("MarkerConfirmation");
   registry.Register<PuzzleItemProximityTarget>("PuzzleItemProximityTarget");
@@ -133,6 +135,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<ColliderToggleState>("ColliderToggleState");
   records.Register<MountState>("MountState");
   records.Register<PuzzleItemJoystickState>("PuzzleItemJoystickState");
+  records.Register<MultiModeRotorState>("MultiModeRotorState");
   records.Register<PuzzleItemScreenSpaceState>("PuzzleItemScreenSpaceState");
   records.Register<PuzzleItemKnightTilesState>("PuzzleItemKnightTilesState");
   records.Register<MaterialFloatFaderState>("MaterialFloatFaderState");

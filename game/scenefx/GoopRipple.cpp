@@ -78,16 +78,20 @@ void GoopRipple::Update() {
     Refuse("its radius, amplitude or frequency is not a number");
     return;
   }
-  // Inside the ring (d < radius) needs a positive radius, so the division below is safe.
+  // Inside the ring (d < radius) needs a positive radius, so the division below is safe; the
+  // squared test spares the root for the vertices outside.
+  if (!(ring_radius_ > 0.0f)) return;
   engine::Vector3 centre = GetTransform()->Position();
   float peak = f * amplitude_;
+  float r2 = ring_radius_ * ring_radius_;
   for (const engine::Ref<GoopSurface>& ref : surfaces_) {
     GoopSurface* surface = ref.Get();
     if (surface == nullptr) continue;
     int n = surface->VertexCount();
     for (int j = 0; j < n; ++j) {
-      float d = engine::Vector3::Distance(centre, surface->GetVertexWorldPosition(j));
-      float delta = d - ring_radius_;
+      float d2 = (surface->GetVertexWorldPosition(j) - centre).SqrMagnitude();
+      if (!(d2 < r2)) continue;
+      float delta = std::sqrt(d2) - ring_radius_;
       if (!(delta < 0.0f)) continue;
       surface->SetRippleOffset(j,
                                peak * std::sin(delta * frequency_) * (delta / ring_radius_ + 1.0f));

@@ -32,6 +32,7 @@
 #include "game/scenefx/MotionAlternator.h"
 #include "game/scenefx/NoiseLight.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
+#include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RotationShaderVector.h"
 #include "game/scenefx/ScaleToShaderFloats.h"
 #include "game/scenefx/ScaledPlanarUvs.h"
@@ -40,6 +41,7 @@
 namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
+  RegisterAnimationFxTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
 
   // Float targets and what drives them.
@@ -93,6 +95,8 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRipple>("GoopRipple");
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
+
+  RegisterPostFxAndMotionTypes(registry);
 }
 
 }  // namespace cindral
