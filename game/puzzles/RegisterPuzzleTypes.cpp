@@ -70,13 +70,11 @@
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
-#include "game/scenefx/GizmoPath.h"
 #include "game/scenefx/LinkedActivator.h"
 #include "game/scenefx/MarkerConfirmation.h"
 #include "game/scenefx/MaterialFloatFader.h"
 #include "game/scenefx/MaterialInstanceSlot.h"
 #include "game/scenefx/MaterialValueAnimator.h"
-#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
@@ -133,9 +131,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMultiModeRotor>("PuzzleItemMultiModeRotor");
   registry.Register<NoiseRotorDisplay>("NoiseRotorDisplay");
   registry.Register<PuzzleItemNoiseRotor>("PuzzleItemNoiseRotor");
-  // The observatory's nodes and camera rig, and what its buttons drive.
-  registry.Register<GizmoPath>("GizmoPath");
-  registry.Register<MovingCameraRig>("MovingCameraRig");
+  // What the observatory's buttons drive.
   registry.Register<ObservatoryViewRig>("ObservatoryViewRig");
   registry.Register<PuzzleItemObservatoryPath>("PuzzleItemObservatoryPath");
   registry.Register<PuzzleItemORCombo>("PuzzleItemORCombo");

@@ -271,6 +271,20 @@ class SaveTest : public engine::testing::EngineTest {
     RegistrationOf(scene)->ApplySceneState(*read);
   }
 
+  // The scene's saved state as a save file holds it, and its application as a load does, so a
+  // state can outlive a restarted World.
+  std::string CaptureSceneXml(engine::Scene* scene) {
+    manager_->FlushPending();
+    return RegistrationOf(scene)->CaptureScene()->ToXml();
+  }
+  void ApplySceneXml(engine::Scene* scene, const std::string& xml) {
+    manager_->FlushPending();
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
+    ASSERT_NE(read, nullptr) << error;
+    RegistrationOf(scene)->ApplySceneState(*read);
+  }
+
   // Ends this World and starts a new one with the same folders, as a restarted game does.
   void RestartWorld() {
     world_.reset();

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
@@ -35,17 +33,8 @@ class LayerSaverTest : public testing::SaveTest {
     saver_->SetConfiguredLayerName(configured);
   }
 
-  std::string Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(scene_)->CaptureScene()->ToXml();
-  }
-  void Apply(const std::string& xml) {
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-    ASSERT_NE(read, nullptr) << error;
-    RegistrationOf(scene_)->ApplySceneState(*read);
-  }
+  std::string Capture() { return CaptureSceneXml(scene_); }
+  void Apply(const std::string& xml) { ApplySceneXml(scene_, xml); }
 
   engine::Scene* scene_ = nullptr;
   engine::GameObject* shelf_ = nullptr;

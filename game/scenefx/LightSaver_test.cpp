@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
@@ -27,17 +25,8 @@ class LightSaverTest : public testing::SaveTest {
     Step();
   }
 
-  std::string Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(scene_)->CaptureScene()->ToXml();
-  }
-  void Apply(const std::string& xml) {
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-    ASSERT_NE(read, nullptr) << error;
-    RegistrationOf(scene_)->ApplySceneState(*read);
-  }
+  std::string Capture() { return CaptureSceneXml(scene_); }
+  void Apply(const std::string& xml) { ApplySceneXml(scene_, xml); }
 
   engine::Scene* scene_ = nullptr;
   engine::Light* light_ = nullptr;

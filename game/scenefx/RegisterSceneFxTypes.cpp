@@ -25,6 +25,7 @@
 #include "game/scenefx/GoopRipple.h"
 #include "game/scenefx/GoopRippleSpawner.h"
 #include "game/scenefx/GoopTouchItem.h"
+#include "game/scenefx/GizmoPath.h"
 #include "game/scenefx/GraphicColourAnimator.h"
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
@@ -53,6 +54,7 @@
 #include "game/scenefx/MaterialValueBehaviour.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
+#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/MotionAlternator.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
@@ -164,6 +166,9 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<JitterRotatorState>("JitterRotatorState");
 
   registry.Register<HaloShell>("HaloShell");
+  // The observatory's path nodes and the camera rig that travels them.
+  registry.Register<GizmoPath>("GizmoPath");
+  registry.Register<MovingCameraRig>("MovingCameraRig");
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 
