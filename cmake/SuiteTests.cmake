@@ -3,7 +3,8 @@
 # Starting a sanitizer build of a big test program costs about as much as a suite's tests, so
 # one process per test spent most of a run starting programs.
 #
-# Expects: SUITE_EXE, SUITE_PREFIX, SUITE_LIST (the generated file), SUITE_WORKDIR, SUITE_ENV.
+# Expects: SUITE_EXE, SUITE_PREFIX, SUITE_LIST (the generated file), SUITE_WORKDIR, SUITE_ENV,
+# SUITE_CMAKE.
 if(NOT EXISTS "${SUITE_EXE}")
   add_test("${SUITE_PREFIX}NOT_BUILT" "${SUITE_EXE}")
   return()
@@ -13,8 +14,11 @@ if(NOT EXISTS "${SUITE_LIST}" OR "${SUITE_EXE}" IS_NEWER_THAN "${SUITE_LIST}")
                   WORKING_DIRECTORY "${SUITE_WORKDIR}"
                   OUTPUT_VARIABLE listing RESULT_VARIABLE listed ERROR_VARIABLE listing_errors)
   if(NOT listed EQUAL 0)
-    # A program that cannot list its tests still shows up, as one failing entry.
-    file(WRITE "${SUITE_LIST}" "add_test([=[${SUITE_PREFIX}LISTING_FAILED]=] [=[${SUITE_EXE}]=] --gtest_list_tests)\n")
+    # A program that cannot list its tests shows up as one failing entry, and nothing is kept:
+    # a kept list would stand for the program until its next build, and pass with no tests.
+    file(REMOVE "${SUITE_LIST}")
+    add_test("${SUITE_PREFIX}LISTING_FAILED" "${SUITE_CMAKE}" -E false)
+    return()
   else()
     string(REPLACE "\n" ";" lines "${listing}")
     set(body "")
