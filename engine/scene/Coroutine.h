@@ -1,10 +1,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/Object.h"
@@ -27,11 +30,43 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
   float seconds;
 };
+// The condition of WaitUntil and WaitWhile, held in place. GCC 12 destroys a lambda temporary
+// with owning captures (a string, a shared_ptr) in a co_await expression twice, so only
+// trivially copyable callables are taken: capture `this`, pointers and plain values, and read
+// owned state through them.
+class WaitPredicate {
+ public:
+  static constexpr std::size_t kCapacity = 48;
+
+  WaitPredicate() = default;
+  WaitPredicate(std::nullptr_t) {}
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WaitPredicate> &&
+                                                    !std::is_same_v<std::decay_t<F>, std::nullptr_t>>>
+  WaitPredicate(F f) {  // NOLINT(google-explicit-constructor): WaitUntil{[this] { ... }}
+    using Fn = std::decay_t<F>;
+    static_assert(std::is_trivially_copyable_v<Fn> && std::is_trivially_destructible_v<Fn>,
+                  "WaitUntil/WaitWhile take only trivially copyable conditions: capture this, "
+                  "pointers or plain values, not strings, containers or smart pointers");
+    static_assert(sizeof(Fn) <= kCapacity, "WaitUntil/WaitWhile condition captures too much");
+    static_assert(alignof(Fn) <= alignof(std::max_align_t), "over-aligned condition");
+    static_assert(std::is_invocable_r_v<bool, Fn&>, "the condition must return bool");
+    ::new (static_cast<void*>(storage_)) Fn(f);
+    call_ = [](void* p) -> bool { return (*static_cast<Fn*>(p))(); };
+  }
+
+  explicit operator bool() const { return call_ != nullptr; }
+  bool operator()() { return call_ == nullptr || call_(storage_); }
+
+ private:
+  alignas(std::max_align_t) unsigned char storage_[kCapacity]{};
+  bool (*call_)(void*) = nullptr;
+};
+
 struct WaitUntil {
-  std::function<bool()> predicate;
+  WaitPredicate predicate;
 };
 struct WaitWhile {
-  std::function<bool()> predicate;
+  WaitPredicate predicate;
 };
 
 class Coroutine;
@@ -73,7 +108,7 @@ class Coroutine {
   struct promise_type {
     WaitKind wait = WaitKind::kNone;
     double wait_until = 0.0;
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
     std::shared_ptr<AsyncOperation> operation;
     std::shared_ptr<CoroutineState> child;
     std::exception_ptr exception;

@@ -47,6 +47,11 @@ class Runner : public Behaviour {
     co_await WaitUntil{[this] { return flag; }};
     Mark("until");
   }
+  // Value captures are copied into the wait, so the condition outlives the co_await temporary.
+  Coroutine WhileBelow(const int* counter, int limit) {
+    co_await WaitWhile{[counter, limit] { return *counter < limit; }};
+    Mark("while");
+  }
   Coroutine Operation() {
     co_await operation;
     Mark("operation");
@@ -135,6 +140,29 @@ TEST_F(CoroutineTest, WaitUntilAndAsyncOperation) {
   runner_->operation->Finish();
   Step();
   EXPECT_EQ(Log(), (Lines{"until@5", "operation@5"}));
+}
+
+TEST_F(CoroutineTest, WaitWhileKeepsItsCapturedValues) {
+  int counter = 0;
+  runner_->StartCoroutine(runner_->WhileBelow(&counter, 3));
+  for (int i = 0; i < 2; ++i) {
+    ++counter;
+    Step();
+  }
+  EXPECT_TRUE(Log().empty());
+  ++counter;
+  Step();  // frame 4
+  EXPECT_EQ(Log(), (Lines{"while@4"}));
+}
+
+TEST(WaitPredicateTest, AnEmptyConditionIsMetAtOnce) {
+  WaitPredicate none;
+  EXPECT_FALSE(static_cast<bool>(none));
+  EXPECT_TRUE(none());
+  bool (*fn)() = [] { return false; };
+  WaitPredicate from_pointer(fn);
+  EXPECT_TRUE(static_cast<bool>(from_pointer));
+  EXPECT_FALSE(from_pointer());
 }
 
 TEST_F(CoroutineTest, AwaitingAnotherCoroutineWaitsForItsEnd) {
