@@ -70,7 +70,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
-  fix->add_option("--target", fixup.targets, "an object to replace, by hierarchy path (repeatable)");
+  fix->add_option("--target", fixup.targets,
+                  "an object to replace, by hierarchy path (repeatable)");
   fix->add_option("--reference-root", fixup.reference_root,
                   "repair references only in this hierarchy (default: the whole scene)");
   fix->add_flag("--no-fix-references", no_fix_references, "leave references to replaced objects");

@@ -1,11 +1,11 @@
 #include "app/FixupCommand.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
@@ -91,8 +91,8 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, json& file) {
   fixup->SetReferenceRoot(reference_root);
   fixup->ReplaceAll();
   if (fixup->FailedCount() > 0) {
-    Log::Error(Str(fixup->FailedCount(), " of ", options.targets.size(),
-                   " replacements failed; ", scene_path.string(), " is left as it was"));
+    Log::Error(Str(fixup->FailedCount(), " of ", options.targets.size(), " replacements failed; ",
+                   scene_path.string(), " is left as it was"));
     return FixupCommand::kReplacementFailed;
   }
 

@@ -1,6 +1,7 @@
 #include "app/FixupCommand.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,10 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/base/Log.h"
-
 
 namespace cindral::app {
 namespace fs = std::filesystem;
@@ -138,8 +136,7 @@ TEST_F(FixupCommandTest, AReferenceRootLimitsTheRepair) {
   const json& level = file["objects"][0];
   EXPECT_EQ(Child(level, "Switch")["components"][0]["fields"]["target"],
             "/Level/LampA#BoxCollider");
-  EXPECT_NE(Child(level, "LampA")["components"][3]["fields"]["target"],
-            "/Level/LampA#BoxCollider");
+  EXPECT_NE(Child(level, "LampA")["components"][3]["fields"]["target"], "/Level/LampA#BoxCollider");
 }
 
 TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
@@ -158,8 +155,8 @@ TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
   FixupOptions nothing = options_;
   nothing.targets.clear();
   for (const Case& c : {Case{"missing target", no_target}, Case{"missing prefab", no_prefab},
-                        Case{"unsafe prefab path", unsafe_prefab},
-                        Case{"missing root", no_root}, Case{"no target", nothing}}) {
+                        Case{"unsafe prefab path", unsafe_prefab}, Case{"missing root", no_root},
+                        Case{"no target", nothing}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FixupCommand::Run(c.options), FixupCommand::kUnusable);
     EXPECT_EQ(FileText(), kScene);

@@ -183,7 +183,8 @@ void HierarchyFixup::CopyHierarchy(GameObject* from, GameObject* to) {
 
 void HierarchyFixup::CopyComponent(Component* c, GameObject* to) {
   const engine::TypeInfo* type = c->Type();
-  if (type == nullptr) throw FixupError("one of its components has a type no file can name, so it cannot be copied");
+  if (type == nullptr)
+    throw FixupError("one of its components has a type no file can name, so it cannot be copied");
   if (to == nullptr) {
     Log::Error(Str("Replacing: no object to copy the component '", c->TypeName(), "' onto"));
     return;
@@ -200,7 +201,8 @@ void HierarchyFixup::CopyComponent(Component* c, GameObject* to) {
   if (copy != nullptr && !IsAny(type, kReusedTypes)) copy = nullptr;
   if (copy == nullptr) copy = to->AddComponent(type->Name());
   if (copy == nullptr)
-    throw FixupError(Str("the component '", type->Name(), "' cannot be added to '", to->Path(), "'"));
+    throw FixupError(
+        Str("the component '", type->Name(), "' cannot be added to '", to->Path(), "'"));
   map_[c] = copy;
   // The engine's own components keep their settings in properties too.
   CopyFields(*c, *copy, IsEngineComponent(*c));
