@@ -66,7 +66,9 @@ void GizmoPath::RegisterType(engine::TypeBuilder<GizmoPath>& t) {
       .SaveField("Skip", &GizmoPath::skip_)
       .Field("Level", &GizmoPath::level_)
       .Field("SpeedScale", &GizmoPath::speed_scale_)
-      .Field("WobbleScale", &GizmoPath::wobble_scale_);
+      .Field("WobbleScale", &GizmoPath::wobble_scale_)
+      .Message("SetSkip", &GizmoPath::SetSkip)
+      .Message("RaiseReached", &GizmoPath::RaiseReached);
 }
 
 }  // namespace cindral
