@@ -2,9 +2,11 @@
 
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/GlobalShaderOffset.h"
+#include "game/scenefx/OBS_PuzzleItemSymbolPanel.h"
 #include "game/scenefx/ObservatoryControls.h"
 #include "game/scenefx/ObservatoryMapMarker.h"
 #include "game/scenefx/ObservatoryTag.h"
+#include "game/scenefx/SymbolPanelConfirmation.h"
 
 namespace cindral {
 
@@ -13,8 +15,11 @@ void RegisterObservatoryTypes(engine::TypeRegistry& registry) {
   registry.Register<ObservatoryMapMarker>("ObservatoryMapMarker");
   registry.Register<GlobalShaderOffset>("GlobalShaderOffset");
   registry.Register<ObservatoryTag>("ObservatoryTag");
+  registry.Register<OBS_PuzzleItemSymbolPanel>("OBS_PuzzleItemSymbolPanel");
+  registry.Register<SymbolPanelConfirmation>("SymbolPanelConfirmation");
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<ObservatoryMapMarkerState>("ObservatoryMapMarkerState");
+  records.Register<OBS_PuzzleItemSymbolPanelState>("OBS_PuzzleItemSymbolPanelState");
 }
 
 }  // namespace cindral
