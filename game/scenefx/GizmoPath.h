@@ -26,6 +26,8 @@ class GizmoPath : public SaveableBehaviour {
   bool IsPassThrough(const engine::Vector3& direction) const;
   GizmoPath* GetForwardNode(const engine::Vector3& direction) const;
   void RaiseReached();
+  // Editor aid: a small sphere at the node and a line to each link.
+  void OnDrawGizmos();
 
   std::vector<engine::Ref<GizmoPath>>& Links() { return links_; }
   GizmoPath* ForwardNode() const { return forward_node_.Get(); }

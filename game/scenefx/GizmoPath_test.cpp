@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Gizmos.h"
+#include "engine/render/GraphicsLog.h"
 #include "game/scenefx/ObservatoryTestSupport.h"
 
 namespace cindral {
@@ -127,6 +129,22 @@ TEST_F(GizmoPathTest, ReachedIsRaisedOnlyToSubscribersAndSkipRoundTripsThroughTh
   LoadGameScene(saved);
   EXPECT_TRUE(o_->Skip());
   EXPECT_FALSE(other->Skip());
+}
+
+TEST_F(GizmoPathTest, InTheEditorANodeDrawsASphereAndALineToEachLiveLink) {
+  GetWorld().MutableSettings().platform = "OSXEditor";  // gizmos exist in the editor only
+  Step();
+  GizmoPath* a = Node("A", {0, 0, 2});
+  GizmoPath* b = Node("B", {2, 0, 0});
+  Link(o_, a);
+  Link(o_, b);
+  engine::DestroyImmediate(b->GetGameObject());
+  o_->OnDrawGizmos();
+  auto drawn = engine::GraphicsLog::Current()->OfKind(engine::GraphicsCommandKind::kGizmo);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0]->mode, engine::Gizmos::kSphere);
+  EXPECT_EQ(drawn[1]->mode, engine::Gizmos::kLine);
+  EXPECT_EQ(drawn[1]->vertices[1], testing::kNetworkOrigin + Vector3(0, 0, 2));
 }
 
 }  // namespace
