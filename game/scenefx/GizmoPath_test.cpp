@@ -115,9 +115,8 @@ TEST_F(GizmoPathTest, TheForwardNodeCountsOnlyWhenItFacesRoughlyTheSameWay) {
 TEST_F(GizmoPathTest, ReachedIsRaisedOnlyToSubscribersAndSkipRoundTripsThroughTheSaveSystem) {
   o_->RaiseReached();  // nobody listening
   int reached = 0;
-  engine::ScopedSubscription s = o_->Reached.Add([&](engine::Object*, const engine::EventArgs&) {
-    ++reached;
-  });
+  engine::ScopedSubscription s =
+      o_->Reached.Add([&](engine::Object*, const engine::EventArgs&) { ++reached; });
   o_->RaiseReached();
   EXPECT_EQ(reached, 1);
 

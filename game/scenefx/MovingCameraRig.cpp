@@ -111,9 +111,8 @@ void MovingCameraRig::StopAudio() {
 void MovingCameraRig::MoveToNode(GizmoPath* node) {
   if (state_ != kIdle) return;
   if (node == nullptr) {
-    engine::Log::Error(engine::Str("The camera rig ", GetGameObject()->Name(),
-                                   " was sent to no node"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The camera rig ", GetGameObject()->Name(), " was sent to no node"), this);
     return;
   }
   current_node_ = node;
@@ -164,9 +163,8 @@ void MovingCameraRig::Place(GizmoPath* node, int heading) {
 
 void MovingCameraRig::Begin(GizmoPath* node, int heading) {
   if (node == nullptr) {
-    engine::Log::Error(engine::Str("The camera rig ", GetGameObject()->Name(),
-                                   " was placed at no node"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The camera rig ", GetGameObject()->Name(), " was placed at no node"), this);
     return;
   }
   if (heading < 0 || heading > 3) {
@@ -223,8 +221,8 @@ bool MovingCameraRig::MoveStep(const Vector3& point) {
   if (d < brake_distance_)
     move_factor_ = std::min(move_factor_, BrakeLimit(d, max_speed_, acceleration_time_));
   if (engine::AudioSource* audio = audio_.Get()) audio->SetVolume(move_factor_);
-  if ((d < brake_distance_ && move_factor_ < kStopped) ||
-      delta * move_factor_ * max_speed_ > d || d == 0.0f) {
+  if ((d < brake_distance_ && move_factor_ < kStopped) || delta * move_factor_ * max_speed_ > d ||
+      d == 0.0f) {
     move_factor_ = 0.0f;
     t->SetPosition(point);
     return true;
@@ -277,9 +275,8 @@ void MovingCameraRig::Update() {
   t->SetPosition(base_position_);
   GizmoPath* node = current_node_.Get();
   if (state_ != kIdle && node == nullptr) {
-    engine::Log::Error(engine::Str("The camera rig ", GetGameObject()->Name(),
-                                   " lost its node; it stops"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The camera rig ", GetGameObject()->Name(), " lost its node; it stops"), this);
     state_ = kIdle;
     StopAudio();
   }

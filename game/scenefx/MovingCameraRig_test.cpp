@@ -91,7 +91,7 @@ TEST_F(MovingCameraRigTest, QuarterTurnsWrapAndEndLookingExactlyAlongTheHeading)
     int heading;
     Vector3 forward;
   };
-  const Case cases[] = {{false, 3, {-1, 0, 0}}, {true, 0, {0, 0, 1}}, {true, 1, {1, 0, 0}},
+  const Case cases[] = {{false, 3, {-1, 0, 0}}, {true, 0, {0, 0, 1}},  {true, 1, {1, 0, 0}},
                         {true, 2, {0, 0, -1}},  {true, 3, {-1, 0, 0}}, {true, 0, {0, 0, 1}}};
   for (const Case& c : cases) {
     c.right ? rig_->TurnRight() : rig_->TurnLeft();

@@ -58,10 +58,10 @@ void OBS_PuzzleItemSymbolPanel::Awake() {
 void OBS_PuzzleItemSymbolPanel::Start() {
   PuzzleItem::Start();
   if (indicators_.size() > symbols_.size())
-    engine::Log::Warning(engine::Str("The symbol panel ", GetGameObject()->Name(), " has ",
-                                     indicators_.size(), " indicators for ", symbols_.size(),
-                                     " symbols; the extra ones stay off"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("The symbol panel ", GetGameObject()->Name(), " has ", indicators_.size(),
+                    " indicators for ", symbols_.size(), " symbols; the extra ones stay off"),
+        this);
   for (const auto& indicator : indicators_) SetIndicator(indicator.Get(), indicator_off_);
   touch_receiver_ = GetTouchInterface();
 }
@@ -130,8 +130,8 @@ bool OBS_PuzzleItemSymbolPanel::Matches(const SaveableMaterialState& symbol) con
   for (const auto& ref : light_bars_) {
     PuzzleItemLightBar* bar = ref.Get();
     if (bar == nullptr) continue;
-    bool belongs = std::any_of(own.begin(), own.end(),
-                               [bar](const auto& b) { return b.Get() == bar; });
+    bool belongs =
+        std::any_of(own.begin(), own.end(), [bar](const auto& b) { return b.Get() == bar; });
     if (bar->IsLit() != belongs) return false;
   }
   return true;
@@ -201,10 +201,10 @@ void OBS_PuzzleItemSymbolPanel::LoadState(const SavedState& state, int version) 
   int count = record->found_count;
   int most = static_cast<int>(symbols_.size());
   if (count < 0 || count > most) {
-    engine::Log::Warning(engine::Str("The symbol panel ", GetGameObject()->Name(),
-                                     " was saved with ", count, " symbols found of ", most,
-                                     "; it keeps ", std::clamp(count, 0, most)),
-                         this);
+    engine::Log::Warning(
+        engine::Str("The symbol panel ", GetGameObject()->Name(), " was saved with ", count,
+                    " symbols found of ", most, "; it keeps ", std::clamp(count, 0, most)),
+        this);
     count = std::clamp(count, 0, most);
   }
   found_count_ = count;

@@ -51,8 +51,8 @@ class SymbolPanelTest : public testing::PuzzleTest {
     panel_->SetBarSettings(0.5f, 0.12f);
     panel_->SetBarLitClip(&bar_lit_);
     panel_->SetSymbolFoundClip(&found_);
-    panel_->SetFoundClips({engine::Ref<engine::AudioClip>(&first_),
-                           engine::Ref<engine::AudioClip>(nullptr)});
+    panel_->SetFoundClips(
+        {engine::Ref<engine::AudioClip>(&first_), engine::Ref<engine::AudioClip>(nullptr)});
     panel_->PartialSolve.Add([this](engine::Object*, const engine::EventArgs&) { ++partials_; });
     panel_->OnSolved.Add([this](engine::Object*, const engine::EventArgs&) { ++solves_; });
   }
@@ -137,11 +137,10 @@ TEST_F(SymbolPanelTest, OnlyTheExactSetOfLitBarsMatchesInWhateverOrderItWasDrawn
     SaveableMaterialState* found;
   };
   const Case cases[] = {
-      {{1, 0}, pair},        // drawn backwards
-      {{0, 2}, nullptr},     // no symbol has just these
-      {{2, 1, 0}, all},      // more bars than the pair: only the whole set matches
-      {{1}, middle},
-      {{}, nullptr},
+      {{1, 0}, pair},     // drawn backwards
+      {{0, 2}, nullptr},  // no symbol has just these
+      {{2, 1, 0}, all},   // more bars than the pair: only the whole set matches
+      {{1}, middle},     {{}, nullptr},
   };
   int found = 0;
   for (const Case& c : cases) {
@@ -250,9 +249,8 @@ TEST_F(SymbolPanelTest, IndicatorsShowFoundSymbolsAndTheOneTheFinderIsLockedOn) 
   SaveableMaterialState* bottom = Symbol("Bottom", {2});
   // The finder points at the bottom symbol once its intro is over.
   auto* finder = MakeItem<PuzzleItemRotatingMirror>("Finder", {30, 30, 30});
-  auto* confirmation =
-      engine::GameObject::CreateIn(game_scene_, "Confirmation")
-          ->AddComponent<SymbolPanelConfirmation>();
+  auto* confirmation = engine::GameObject::CreateIn(game_scene_, "Confirmation")
+                           ->AddComponent<SymbolPanelConfirmation>();
   finder->SetPanel(confirmation);
   FinderTarget target;
   target.marker = bottom;
@@ -263,8 +261,8 @@ TEST_F(SymbolPanelTest, IndicatorsShowFoundSymbolsAndTheOneTheFinderIsLockedOn) 
   EXPECT_EQ(Indicator(1), panel_->IndicatorOff());
   finder->ReadyA();
   finder->ReadyB();
-  ASSERT_TRUE(StepUntil([&] { return finder->Mode() == PuzzleItemRotatingMirror::kInteractive; },
-                        600));
+  ASSERT_TRUE(
+      StepUntil([&] { return finder->Mode() == PuzzleItemRotatingMirror::kInteractive; }, 600));
   bool seen_on = false;
   bool seen_off = false;
   for (int frame = 0; frame < 120; ++frame) {

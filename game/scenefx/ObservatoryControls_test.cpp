@@ -114,8 +114,7 @@ TEST_F(ObservatoryControlsTest, TheButtonsDriveTheRigAndSinkWhileHeld) {
   Touches().TouchDown(0, ScreenOf(kForwardAt));
   Step();
   EXPECT_EQ(rig_->MotionState(), MovingCameraRig::kMoving);
-  EXPECT_LT((forward_->GetTransform()->LocalPosition() - (rest + Vector3(0, 0, 0.06f)))
-                .Magnitude(),
+  EXPECT_LT((forward_->GetTransform()->LocalPosition() - (rest + Vector3(0, 0, 0.06f))).Magnitude(),
             1e-6f);
   EXPECT_EQ(ClipPlays(click_), 1);
   EXPECT_EQ(camera_receiver_->TouchCount(), 0);
@@ -184,10 +183,9 @@ TEST_F(ObservatoryControlsTest, TheViewNoiseEasesTowardTheTargetsOfTheNodesLevel
     float k = 0.4f * engine::Time::DeltaTime();
     EXPECT_FLOAT_EQ(noise_->LowValue(), low + (c.low - low) * k) << c.level;
     EXPECT_FLOAT_EQ(noise_->BaseValue(), base + (c.base - base) * k) << c.level;
-    EXPECT_FLOAT_EQ(
-        noise_->GetComponent<engine::Renderer>()->Material()->GetFloat(
-            MaterialFlicker::kBaseProperty),
-        noise_->BaseValue());
+    EXPECT_FLOAT_EQ(noise_->GetComponent<engine::Renderer>()->Material()->GetFloat(
+                        MaterialFlicker::kBaseProperty),
+                    noise_->BaseValue());
     // Long enough, and the values settle on the targets.
     Step(200, 0.1f);
     EXPECT_NEAR(noise_->LowValue(), c.low, 1e-3f) << c.level;

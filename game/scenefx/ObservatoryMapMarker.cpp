@@ -23,8 +23,7 @@ void ObservatoryMapMarker::SetHeadingIndicators(engine::Component* h0, engine::C
   heading_indicator3_ = h3;
 }
 
-void ObservatoryMapMarker::SetMapPoints(engine::Transform* map_origin,
-                                        engine::Transform* map_axis1,
+void ObservatoryMapMarker::SetMapPoints(engine::Transform* map_origin, engine::Transform* map_axis1,
                                         engine::Transform* map_axis2) {
   map_origin_ = map_origin;
   map_axis1_ = map_axis1;
@@ -112,9 +111,9 @@ void ObservatoryMapMarker::UpdatePlacement() {
   if (!mapping_built_) BuildMapping();
   MovingCameraRig* rig = rig_.Get();
   if (rig == nullptr) {
-    engine::Log::Error(engine::Str("The observatory map ", GetGameObject()->Name(),
-                                   " has no camera rig to show"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The observatory map ", GetGameObject()->Name(), " has no camera rig to show"),
+        this);
     return;
   }
   engine::Transform* marker = marker_.Get();

@@ -85,7 +85,9 @@ TEST_F(ObservatoryMapMarkerTest, TheReferencePointsMapExactlyAndOthersFollowTheA
     Vector3 marker;
   };
   const Case cases[] = {
-      {kA0, kB0}, {kA1, kB1}, {kA2, kB2},
+      {kA0, kB0},
+      {kA1, kB1},
+      {kA2, kB2},
       {{12, 5, 11.5f}, {0.5f, 1, 0}},  // height off the world plane does not count
       {{6, 0, 10}, {0, -2, 0}},
   };
@@ -93,8 +95,7 @@ TEST_F(ObservatoryMapMarkerTest, TheReferencePointsMapExactlyAndOthersFollowTheA
     PutRig(c.rig);
     map_->Show();
     EXPECT_TRUE(MarkerShown());
-    EXPECT_LT((marker_->Position() - c.marker).Magnitude(), 1e-6f)
-        << c.rig.x << ", " << c.rig.z;
+    EXPECT_LT((marker_->Position() - c.marker).Magnitude(), 1e-6f) << c.rig.x << ", " << c.rig.z;
   }
 }
 

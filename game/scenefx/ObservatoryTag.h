@@ -8,9 +8,7 @@ namespace cindral {
 // Marks objects of the observatory set piece for the scenes; it does nothing itself.
 class ObservatoryTag : public engine::Behaviour {
  public:
-  static void RegisterType(engine::TypeBuilder<ObservatoryTag>& t) {
-    t.Base<engine::Behaviour>();
-  }
+  static void RegisterType(engine::TypeBuilder<ObservatoryTag>& t) { t.Base<engine::Behaviour>(); }
 };
 
 }  // namespace cindral

@@ -64,8 +64,8 @@ TEST_F(SaveableRevealGlowTest, TheActivationSurvivesARestartedGameWhicheverFrame
     bool activated;
     bool load_before_start;
   };
-  for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, false},
-                        Case{false, true}}) {
+  for (const Case& c :
+       {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
     Step();
     if (c.activated) reveal_->Activate();
     std::string saved = SavedGameScene();
@@ -84,7 +84,8 @@ TEST_F(SaveableRevealGlowTest, TheActivationSurvivesARestartedGameWhicheverFrame
 }
 
 TEST_F(SaveableRevealGlowTest, WithoutARendererOrAVisibilityItStillActivates) {
-  auto* bare = engine::GameObject::CreateIn(game_scene_, "Bare")->AddComponent<SaveableRevealGlow>();
+  auto* bare =
+      engine::GameObject::CreateIn(game_scene_, "Bare")->AddComponent<SaveableRevealGlow>();
   Step();
   bare->Activate();
   EXPECT_TRUE(bare->Activated());
