@@ -67,11 +67,14 @@ void MovingCameraRig::Start() {
   base_position_ = t->Position();
   audio_ = GetComponent<engine::AudioSource>();
   started_ = true;
+  GizmoPath* placed = nullptr;
   if (has_pending_begin_) {
     has_pending_begin_ = false;
-    Place(pending_node_.Get(), pending_heading_);
+    placed = pending_node_.Get();
+    Place(placed, pending_heading_);
   }
   RenderCamera();
+  if (placed != nullptr) placed->RaiseReached();
   Refresh();
 }
 
@@ -157,8 +160,9 @@ void MovingCameraRig::Place(GizmoPath* node, int heading) {
   t->SetRotation(Quaternion::LookRotation(HeadingDirection(), Vector3::Up()));
   move_factor_ = 0.0f;
   turn_factor_ = 0.0f;
+  // A placement ends any motion under way, and its sound.
+  if (state_ != kIdle) StopAudio();
   state_ = kIdle;
-  node->RaiseReached();
 }
 
 void MovingCameraRig::Begin(GizmoPath* node, int heading) {
@@ -183,6 +187,7 @@ void MovingCameraRig::Begin(GizmoPath* node, int heading) {
   }
   Place(node, heading);
   RenderCamera();
+  node->RaiseReached();
 }
 
 void MovingCameraRig::SetModeActive(bool active) {

@@ -217,6 +217,23 @@ TEST_F(MovingCameraRigTest, TheWobbleLiftsAndSwaysTheRigOffItsPathByTheNodesFact
   EXPECT_GT(offset.Magnitude(), 0.0f);
 }
 
+TEST_F(MovingCameraRigTest, APlacementEndsAMoveUnderWayAndTellsTheNodeOnce) {
+  StartRig();
+  int reached = 0;
+  engine::ScopedSubscription s =
+      near_->Reached.Add([&](engine::Object*, const engine::EventArgs&) { ++reached; });
+  rig_->MoveToNode(b_);
+  Step(10);
+  ASSERT_TRUE(audio_source_->IsPlaying());
+  rig_->Begin(near_, 3);
+  EXPECT_EQ(rig_->MotionState(), MovingCameraRig::kIdle);
+  EXPECT_FALSE(audio_source_->IsPlaying());
+  EXPECT_EQ(reached, 1);
+  Step(10);
+  EXPECT_EQ(RigAt(), Above(near_));
+  EXPECT_EQ(rig_->Target(), near_);
+}
+
 TEST_F(MovingCameraRigTest, APlacementBeforeTheFirstFrameIsKeptAboveTheNodeAtTheRigsHeight) {
   MakeRig(a_);
   rig_->Begin(b_, 1);
