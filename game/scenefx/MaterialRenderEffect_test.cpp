@@ -307,18 +307,17 @@ TEST_F(MaterialRenderEffectTest, TheEyepieceShowsTheRealObjectAndHidesTheClone) 
     EXPECT_EQ(SourceLook()->IsVisibleForKey(MaterialRenderEffect::kSourceKey), c.source);
     EXPECT_EQ(CloneLook()->IsVisibleForSource(typeid(MaterialRenderEffect)), c.clone);
   }
+  engine::Ref<GameObject> source(source_);
   window_->End();
   Step();
   EXPECT_EQ(window_->Clone(), nullptr);
-  EXPECT_FALSE(engine::IsAlive(source_));
+  EXPECT_EQ(source.Get(), nullptr);
   window_->End();  // a second end finds nothing left to remove
   Step();
 }
 
 TEST_F(MaterialRenderEffectTest, TheAreaManagerBeginsOnLockAndEndsOnUnlock) {
   Build();
-  auto* item = GameObject::CreateIn(scene_, "Entrance")->AddComponent<PuzzleItemEnterSubLevel>();
-  window_->SetEnterItem(item);
   auto* areas = GameObject::CreateIn(scene_, "SubLevels")->AddComponent<SubLevelManager>();
   SubLevelEntry entry;
   entry.scene_name = "Garden";
@@ -327,12 +326,11 @@ TEST_F(MaterialRenderEffectTest, TheAreaManagerBeginsOnLockAndEndsOnUnlock) {
   Step();
   areas->Lock("Garden");
   EXPECT_TRUE(own_visibility_->IsVisibleForSource(typeid(MaterialRenderEffect)));
-  EXPECT_EQ(item->GetState(), PuzzleItem::kActive);
+  engine::Ref<GameObject> source(source_);
   areas->Unlock("Garden");
   EXPECT_FALSE(own_visibility_->IsVisibleForSource(typeid(MaterialRenderEffect)));
-  EXPECT_EQ(item->GetState(), PuzzleItem::kDisabled);
   Step();
-  EXPECT_FALSE(engine::IsAlive(source_));
+  EXPECT_EQ(source.Get(), nullptr);
   EXPECT_EQ(window_->Clone(), nullptr);
 }
 

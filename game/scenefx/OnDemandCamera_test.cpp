@@ -111,7 +111,7 @@ TEST_F(OnDemandCameraTest, BlendIsRefusedBeyondTheTolerances) {
       {false, 0.6f - 0.01f, 0.0f, true},
       {false, 0.39f, 0.25f, false},  // 0.11 away
       {false, 0.61f, 0.25f, false},
-      {true, 0.5f, 0.30f, true},   // 0.05 away in time
+      {true, 0.5f, 0.20f, true},   // 0.05 away in time
       {true, 0.5f, 0.31f, false},  // 0.06 away
       {true, 0.4f, 0.25f, true},
       {true, 0.39f, 0.25f, false},

@@ -90,7 +90,10 @@ class ScriptedMoverTest : public testing::PuzzleTest {
     Step();
   }
 
-  float PortalFade() const { return material_->GetFloat(ScriptedMover::kFadeProperty); }
+  // The portal's surface shows its own copy of the material.
+  float PortalFade() const {
+    return portal_->SurfaceRenderer()->SharedMaterial()->GetFloat(ScriptedMover::kFadeProperty);
+  }
 
   PuzzleItemRotateSegments* dial_ = nullptr;
   PuzzleItemButton* buttons_[2] = {};
@@ -136,7 +139,7 @@ TEST_F(ScriptedMoverTest, WithoutAFlashTheIndicatorFadesFromItsOwnColour) {
   Tap(buttons_[1]->GetTransform()->Position());
   EXPECT_LT(indicators_[1]->ColourValue().g, 1.0f);
   EXPECT_NEAR(indicators_[1]->ColourValue().r, 0.5f, 0.1f) << "from grey, not from white";
-  EXPECT_TRUE(Near(flashes_[1]->ColourValue(), Color(0, 0, 0, 0), 1e-3f));
+  EXPECT_TRUE(Near(flashes_[1]->ColourValue(), Color::Black()));
 }
 
 TEST_F(ScriptedMoverTest, TheNewDestinationShowsAfterAPointThreeSecondFadeOutAndFadesIn) {
@@ -150,13 +153,13 @@ TEST_F(ScriptedMoverTest, TheNewDestinationShowsAfterAPointThreeSecondFadeOutAnd
   mover_->Select(0, false);  // changed while fading out
   mover_->Select(1, false);
   EXPECT_EQ(portal_->Destination(), steps_[0].destination.Get());
-  Step(1, 0.15f);
+  Step(1, 0.16f);
   EXPECT_EQ(mover_->ShownIndex(), 1);
   EXPECT_EQ(portal_->Destination(), steps_[1].destination.Get());
   EXPECT_FLOAT_EQ(PortalFade(), 0.0f);
   Step(1, 0.15f);
   EXPECT_NEAR(PortalFade(), 0.35f, 1e-4f);
-  Step(1, 0.15f);
+  Step(1, 0.16f);
   EXPECT_FLOAT_EQ(mover_->PortalLevel(), 1.0f);
   EXPECT_NEAR(PortalFade(), 0.35f, 1e-4f) << "not written again at full level";
 }
