@@ -17,8 +17,11 @@
 #include "game/core/SubLevelManager.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/PuzzleItemEnterSubLevel.h"
+#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/rendering/GraphicsQualitySettings.h"
+#include "game/scenefx/GoopSurface.h"
 
 namespace cindral {
 namespace {
@@ -360,6 +363,38 @@ TEST_F(MaterialRenderEffectTest, TheEnterItemTakesItsCurvesFromTheSettings) {
   entrance->SetActive(true);
   Step();
   EXPECT_FLOAT_EQ(item->PrimaryTime(), 0.0001f) << "at rest before any tap";
+}
+
+// With a puzzle state registry: the area's enter item and the liquid's item are switched on
+// by Begin and off by End.
+class MaterialRenderEffectItemsTest : public testing::PuzzleTest {};
+
+TEST_F(MaterialRenderEffectItemsTest, BeginActivatesAndEndDisablesTheAreasItems) {
+  Define("Entrance", PuzzleItem::kDisabled);
+  Define("Water", PuzzleItem::kDisabled);
+  MakeGameScene();
+  MaterialRenderEffectSettings settings;
+  auto* entrance = MakeItem<PuzzleItemEnterSubLevel>("Entrance");
+  auto* water_item = MakeItem<PuzzleItemEmpty>("Water");
+  GameObject* water = water_item->GetGameObject();
+  auto* surface = water->AddComponent<engine::MeshRenderer>();
+  auto* goop = water->AddComponent<GoopSurface>();
+  GameObject* object = GameObject::CreateIn(game_scene_, "Window");
+  object->SetActive(false);
+  auto* window = object->AddComponent<MaterialRenderEffect>();
+  window->SetSettings(&settings);
+  window->SetSurfaceRenderer(surface);
+  window->SetEnterItem(entrance);
+  object->SetActive(true);
+  Step();
+  EXPECT_EQ(entrance->Target(), &settings);
+  window->Begin();
+  EXPECT_EQ(entrance->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(water_item->GetState(), PuzzleItem::kActive) << "found on the surface's object";
+  window->End();
+  EXPECT_EQ(entrance->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(water_item->GetState(), PuzzleItem::kDisabled);
+  (void)goop;
 }
 
 TEST(AnimationCurveHelperTest, PhaseEndsAreReadOnceAndKept) {
