@@ -63,6 +63,7 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
@@ -82,6 +83,7 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterScreenHudTypes(registry);
   RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
 
