@@ -45,7 +45,8 @@ void PuzzleItemEnterSubLevel::SetTarget(MaterialRenderEffectSettings* settings) 
 MaterialRenderEffectSettings* PuzzleItemEnterSubLevel::Target() const { return target_.Get(); }
 
 float PuzzleItemEnterSubLevel::EndTimeA() const {
-  if (MaterialRenderEffectSettings* target = target_.Get()) return target->EnterCurves().GetEndTime();
+  if (MaterialRenderEffectSettings* target = target_.Get())
+    return target->EnterCurves().GetEndTime();
   return LastKeyTime(curve_a_);
 }
 

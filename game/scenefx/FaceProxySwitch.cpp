@@ -56,7 +56,8 @@ void FaceProxySwitch::SetProxyShown(bool shown) {
   } else {
     engine::Log::Error("The face proxy switch has no detailed object", this);
   }
-  if (VisibilityController* own = visibility_.Get()) own->SetVisible(shown, typeid(FaceProxySwitch));
+  if (VisibilityController* own = visibility_.Get())
+    own->SetVisible(shown, typeid(FaceProxySwitch));
   if (CameraFacingBillboard* companion = companion_.Get()) companion->SetEnabled(shown);
   proxy_shown_ = shown;
 }

@@ -16,7 +16,9 @@ using engine::GameObject;
 
 class FaceMovingController : public CindralController {
  public:
-  void BeginMove(Face* from, Face* to) { FaceChanging.Invoke(this, FaceChangingEventArgs{from, to}); }
+  void BeginMove(Face* from, Face* to) {
+    FaceChanging.Invoke(this, FaceChangingEventArgs{from, to});
+  }
   void Arrive(Face* face) {
     SetCurrentFaceValue(face);
     FaceChanged.Invoke(this, FaceEventArgs{face});

@@ -128,7 +128,8 @@ void MaterialRenderEffect::MakeCamera() {
 }
 
 void MaterialRenderEffect::Start() {
-  if (VisibilityController* own = visibility_.Get()) own->SetVisible(false, typeid(MaterialRenderEffect));
+  if (VisibilityController* own = visibility_.Get())
+    own->SetVisible(false, typeid(MaterialRenderEffect));
   if (begin_on_start_) Begin();
   if (CindralController* controller = CindralController::Instance()) {
     controller->FaceChanged.Remove(this, &MaterialRenderEffect::OnFaceChanged);
@@ -163,12 +164,14 @@ void MaterialRenderEffect::SetItemState(int state) {
 }
 
 void MaterialRenderEffect::Begin() {
-  if (VisibilityController* own = visibility_.Get()) own->SetVisible(true, typeid(MaterialRenderEffect));
+  if (VisibilityController* own = visibility_.Get())
+    own->SetVisible(true, typeid(MaterialRenderEffect));
   SetItemState(PuzzleItem::kActive);
 }
 
 void MaterialRenderEffect::End() {
-  if (VisibilityController* own = visibility_.Get()) own->SetVisible(false, typeid(MaterialRenderEffect));
+  if (VisibilityController* own = visibility_.Get())
+    own->SetVisible(false, typeid(MaterialRenderEffect));
   SetItemState(PuzzleItem::kDisabled);
   if (engine::GameObject* source = source_object_.Get()) engine::Destroy(source);
   if (engine::GameObject* clone = clone_.Get()) engine::Destroy(clone);
@@ -215,7 +218,8 @@ int MaterialRenderEffect::TextureSize() const {
 
 void MaterialRenderEffect::SetFadeAmount(float amount) {
   if (engine::Renderer* surface = surface_renderer_.Get())
-    if (engine::Material* material = surface->SharedMaterial()) material->SetFloat(fade_id_, amount);
+    if (engine::Material* material = surface->SharedMaterial())
+      material->SetFloat(fade_id_, amount);
 }
 
 void MaterialRenderEffect::StartFadeIn() {
@@ -259,7 +263,8 @@ void MaterialRenderEffect::ApplyMaterial(engine::Material* material) {
     if (has_texture_id_ && now->HasProperty(texture_id_)) now->SetTexture(texture_id_, texture);
   if (engine::Renderer* second = second_renderer_.Get())
     if (engine::Material* other = second->SharedMaterial())
-      if (has_texture_id_ && other->HasProperty(texture_id_)) other->SetTexture(texture_id_, texture);
+      if (has_texture_id_ && other->HasProperty(texture_id_))
+        other->SetTexture(texture_id_, texture);
   if (MaterialTimeAnimator* animator = surface->GetComponent<MaterialTimeAnimator>())
     animator->Init();
 }
@@ -283,7 +288,8 @@ void MaterialRenderEffect::ReleaseTexture() {
   if (texture == nullptr) return;
   ClearTextureOn(live_material_.Get());
   ClearTextureOn(transition_material_.Get());
-  if (engine::Renderer* surface = surface_renderer_.Get()) ClearTextureOn(surface->SharedMaterial());
+  if (engine::Renderer* surface = surface_renderer_.Get())
+    ClearTextureOn(surface->SharedMaterial());
   if (engine::Renderer* second = second_renderer_.Get()) ClearTextureOn(second->SharedMaterial());
   if (engine::Camera* camera = window_camera_.Get()) camera->SetTargetTexture(nullptr);
   engine::RenderTexture::ReleaseTemporary(texture);
@@ -356,7 +362,8 @@ void MaterialRenderEffect::UpdateWindowCamera() {
     m(1, col) /= h.y;
   }
   window_matrix_ = m;
-  if (engine::Material* material = surface->SharedMaterial()) material->SetMatrix(window_matrix_id_, m);
+  if (engine::Material* material = surface->SharedMaterial())
+    material->SetMatrix(window_matrix_id_, m);
   if (engine::Renderer* second = second_renderer_.Get())
     if (engine::Material* material = second->SharedMaterial())
       material->SetMatrix(window_matrix_id_, m);

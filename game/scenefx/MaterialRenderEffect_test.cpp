@@ -87,9 +87,7 @@ class MaterialRenderEffectTest : public testing::CameraTest {
   }
 
   engine::Material* Showing() const { return surface_->SharedMaterial(); }
-  float FadeAmount() const {
-    return Showing()->GetFloat(MaterialRenderEffect::kFadeProperty);
-  }
+  float FadeAmount() const { return Showing()->GetFloat(MaterialRenderEffect::kFadeProperty); }
   engine::Texture* ShownTexture() const {
     return Showing()->GetTexture(MaterialRenderEffectSettings::kDefaultTextureProperty);
   }
@@ -121,8 +119,8 @@ TEST_F(MaterialRenderEffectTest, TextureSizeFollowsScreenFrameRateAndHalving) {
     int size;
   };
   const Case cases[] = {
-      {1334, true, false, 667},  {1334, false, false, 534},  // 533.6 rounded
-      {3000, true, false, 1024}, {3000, false, false, 1024}, // 1500 and 1200 capped
+      {1334, true, false, 667},  {1334, false, false, 534},   // 533.6 rounded
+      {3000, true, false, 1024}, {3000, false, false, 1024},  // 1500 and 1200 capped
       {3000, true, true, 750},   {3000, false, true, 600},
   };
   Build();
@@ -150,8 +148,10 @@ TEST_F(MaterialRenderEffectTest, SetUpClonesOntoItsLayerAndKeepsKeepOutChildrenO
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(clone->Layer(), kCloneLayer);
   EXPECT_EQ(clone->GetTransform()->Parent(), source_->GetTransform()->Parent());
-  engine::Transform* roof = clone->GetTransform()->Find(std::string("Roof") + MaterialRenderEffect::kCloneChildSuffix);
-  engine::Transform* label = clone->GetTransform()->Find(std::string("Label") + MaterialRenderEffect::kCloneChildSuffix);
+  engine::Transform* roof =
+      clone->GetTransform()->Find(std::string("Roof") + MaterialRenderEffect::kCloneChildSuffix);
+  engine::Transform* label =
+      clone->GetTransform()->Find(std::string("Label") + MaterialRenderEffect::kCloneChildSuffix);
   ASSERT_NE(roof, nullptr);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(roof->GetGameObject()->Layer(), kCloneLayer);
@@ -206,7 +206,8 @@ TEST_F(MaterialRenderEffectTest, FadesInOverASecondAndOutAgainReleasingTheTextur
   EXPECT_FALSE(window_->WindowCamera()->Enabled());
   EXPECT_EQ(window_->Texture(), nullptr);
   EXPECT_EQ(engine::RenderTexture::TemporaryCount(), before);
-  EXPECT_EQ(transition_->GetTexture(MaterialRenderEffectSettings::kDefaultTextureProperty), nullptr);
+  EXPECT_EQ(transition_->GetTexture(MaterialRenderEffectSettings::kDefaultTextureProperty),
+            nullptr);
   EXPECT_TRUE(window_->Enabled()) << "stays enabled after a fade-out";
 }
 

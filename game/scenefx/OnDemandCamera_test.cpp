@@ -28,7 +28,8 @@ class OnDemandCameraTest : public testing::SaveTest {
       animation_ = rig->AddComponent<engine::Animation>();
       animation_->SetPlayAutomatically(false);
       clip_ = std::make_unique<engine::AnimationClip>("Open", 2.0f);
-      clip_->SetCurve("", "Transform", "localPosition.y", engine::AnimationCurve::Linear(0, 0, 2, 1));
+      clip_->SetCurve("", "Transform", "localPosition.y",
+                      engine::AnimationCurve::Linear(0, 0, 2, 1));
       animation_->AddClip(clip_.get());
     }
     start_ = GameObject::CreateIn(scene_, "Start")->GetTransform();
@@ -107,14 +108,11 @@ TEST_F(OnDemandCameraTest, BlendIsRefusedBeyondTheTolerances) {
     bool accepted;
   };
   const Case cases[] = {
-      {false, 0.4f, 0.9f, true},    // 0.1 away; no animation, so the time is not checked
-      {false, 0.6f - 0.01f, 0.0f, true},
-      {false, 0.39f, 0.25f, false},  // 0.11 away
-      {false, 0.61f, 0.25f, false},
-      {true, 0.5f, 0.20f, true},   // 0.05 away in time
-      {true, 0.5f, 0.31f, false},  // 0.06 away
-      {true, 0.4f, 0.25f, true},
-      {true, 0.39f, 0.25f, false},
+      {false, 0.4f, 0.9f, true},  // 0.1 away; no animation, so the time is not checked
+      {false, 0.6f - 0.01f, 0.0f, true}, {false, 0.39f, 0.25f, false},  // 0.11 away
+      {false, 0.61f, 0.25f, false},      {true, 0.5f, 0.20f, true},     // 0.05 away in time
+      {true, 0.5f, 0.31f, false},                                       // 0.06 away
+      {true, 0.4f, 0.25f, true},         {true, 0.39f, 0.25f, false},
   };
   int n = 0;
   for (const Case& c : cases) {

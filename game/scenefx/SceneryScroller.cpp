@@ -35,7 +35,8 @@ SceneryTrack* SceneryScroller::TrackAt(int index) {
 void SceneryScroller::Start() {
   active_.clear();
   all_items_.clear();
-  for (SceneryItem* item : GameUtils::FindComponentsInScene<SceneryItem>(GetGameObject()->GetScene(), true))
+  for (SceneryItem* item :
+       GameUtils::FindComponentsInScene<SceneryItem>(GetGameObject()->GetScene(), true))
     all_items_.emplace_back(item);
   if (engine::Transform* wobble = wobble_transform_.Get()) rest_rotation_ = wobble->LocalRotation();
   current_track_ = tracks_.empty() ? nullptr : tracks_[0].Get();

@@ -109,10 +109,10 @@ void ScriptedMover::Start() {
   } else {
     int initial = std::clamp(initial_selection_, 0, count - 1);
     if (initial != initial_selection_)
-      engine::Log::Warning(engine::Str("The portal traveller's initial selection ",
-                                       initial_selection_, " is not one of its ", count,
-                                       " destinations; ", initial, " is used"),
-                           this);
+      engine::Log::Warning(
+          engine::Str("The portal traveller's initial selection ", initial_selection_,
+                      " is not one of its ", count, " destinations; ", initial, " is used"),
+          this);
     Select(initial, true);
     if (PortalSurface* portal = portal_.Get())
       portal->SetDestination(steps_[shown_index_].destination.Get());
@@ -244,8 +244,7 @@ bool ScriptedMover::HasPortalPath(const ScriptedMoverStep& step) const {
 void ScriptedMover::PlaceClone() {
   engine::GameObject* clone = clone_.Get();
   engine::GameObject* traveller = traveller_.Get();
-  if (clone == nullptr || traveller == nullptr ||
-      travel_index_ >= static_cast<int>(steps_.size()))
+  if (clone == nullptr || traveller == nullptr || travel_index_ >= static_cast<int>(steps_.size()))
     return;
   const ScriptedMoverStep& step = steps_[travel_index_];
   if (!HasPortalPath(step)) return;
@@ -270,12 +269,13 @@ void ScriptedMover::Depart(engine::Object* sender, const engine::EventArgs&) {
   const engine::Transform* target = step.target.Get();
   if (target == nullptr) {
     // Nowhere to go: it arrives where it stands.
-    engine::Log::Error(engine::Str("Destination ", travel_index_, " of the portal traveller has no target"),
-                       this);
+    engine::Log::Error(
+        engine::Str("Destination ", travel_index_, " of the portal traveller has no target"), this);
     target = traveller->GetTransform();
   }
   if (!HasPortalPath(step)) {
-    if (auto* segments = dynamic_cast<PuzzleItemRotateSegments*>(sender)) segments->SetSnapSpeed(0.0f);
+    if (auto* segments = dynamic_cast<PuzzleItemRotateSegments*>(sender))
+      segments->SetSnapSpeed(0.0f);
     target_position_ = target->Position();
     target_rotation_ = target->Rotation();
     if (HintLink* link = GetComponent<HintLink>())
@@ -283,8 +283,8 @@ void ScriptedMover::Depart(engine::Object* sender, const engine::EventArgs&) {
   } else {
     PlaceClone();
     clone_.Get()->SetActive(true);
-    target_position_ = MathUtil::TransformPointBetween(step.destination.Get()->GetTransform(),
-                                                       portal_.Get()->Anchor(), target->Position(), 1.0f);
+    target_position_ = MathUtil::TransformPointBetween(
+        step.destination.Get()->GetTransform(), portal_.Get()->Anchor(), target->Position(), 1.0f);
     target_rotation_ = target->Rotation();
   }
   traveller->GetTransform()->SetParent(saved_parent_.Get(), true);
@@ -295,15 +295,19 @@ void ScriptedMover::Depart(engine::Object* sender, const engine::EventArgs&) {
     CindralController* controller = CindralController::Instance();
     Face* face = focus_target_.Get();
     if (controller != nullptr && face != nullptr) {
-      controller->FocusOnFace(face->GetGameObject(), nullptr, false, focus_transition_.Get(), false);
-      if (CameraController* camera = controller->GetCameraController()) camera->SetSpeedFactor(0.1f);
+      controller->FocusOnFace(face->GetGameObject(), nullptr, false, focus_transition_.Get(),
+                              false);
+      if (CameraController* camera = controller->GetCameraController())
+        camera->SetSpeedFactor(0.1f);
       Block();
     } else {
-      engine::Log::Error("The portal traveller cannot send the camera: no controller or face", this);
+      engine::Log::Error("The portal traveller cannot send the camera: no controller or face",
+                         this);
     }
   }
   engine::GameObject* item = nullptr;
-  if (const PortalDestination* destination = step.destination.Get()) item = destination->GetGameObject();
+  if (const PortalDestination* destination = step.destination.Get())
+    item = destination->GetGameObject();
   Departed.Invoke(this, ScriptedMoverEventArgs{item});
 }
 

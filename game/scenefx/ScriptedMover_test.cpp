@@ -190,7 +190,8 @@ TEST_F(ScriptedMoverTest, WithoutAPortalTheTravellerGlidesStraightTurnsAndArmsTh
   EXPECT_NEAR(traveller_->GetTransform()->Position().x, 5.0f, 1e-3f);
   Step(2, 0.3f);  // past the dial's return time
   EXPECT_EQ(dial_->GetState(), PuzzleItem::kActive);
-  ASSERT_TRUE(StepUntil([&] { return mover_->CurrentPhase() == ScriptedMover::kTurning; }, 100, 0.1f));
+  ASSERT_TRUE(
+      StepUntil([&] { return mover_->CurrentPhase() == ScriptedMover::kTurning; }, 100, 0.1f));
   EXPECT_EQ(traveller_->GetTransform()->Position(), Vector3(20, -3, 5));
   ASSERT_TRUE(StepUntil([&] { return !mover_->Armed(); }, 100, 0.1f));
   EXPECT_LT(Quaternion::Angle(traveller_->GetTransform()->Rotation(), Quaternion::Euler(0, 90, 0)),
@@ -212,7 +213,8 @@ TEST_F(ScriptedMoverTest, ThroughThePortalACloneCrossesAndTheTravellerTakesItsPl
   EXPECT_LT((mover_->TargetPosition() - Vector3(0, 0, 20)).Magnitude(), 1e-3f);
   Vector3 clone_at = mover_->Clone()->GetTransform()->Position();
   EXPECT_LT((clone_at - Vector3(0, 97, -5)).Magnitude(), 1e-3f) << "the traveller carried through";
-  ASSERT_TRUE(StepUntil([&] { return mover_->CurrentPhase() == ScriptedMover::kTurning; }, 200, 0.1f));
+  ASSERT_TRUE(
+      StepUntil([&] { return mover_->CurrentPhase() == ScriptedMover::kTurning; }, 200, 0.1f));
   EXPECT_FALSE(mover_->Clone()->ActiveSelf());
   EXPECT_LT((traveller_->GetTransform()->Position() - Vector3(0, 100, -20)).Magnitude(), 1e-3f)
       << "the traveller jumps to the clone's place on the far side";
@@ -246,7 +248,8 @@ TEST_F(ScriptedMoverTest, AnInitialSelectionOutsideTheStepsIsClampedWithAWarning
 }
 
 TEST_F(ScriptedMoverTest, BlocksAreReleasedOnArrivalAndWhenDisabledOrDestroyed) {
-  auto* controller = RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
+  auto* controller =
+      RegistrationOf(game_scene_)->GetGameObject()->GetComponent<CindralController>();
   GameObject* view = GameObject::CreateIn(game_scene_, "Harbour");
   Face* face = view->AddComponent<Face>();
   mover_->SetFocusTarget(face, nullptr);
