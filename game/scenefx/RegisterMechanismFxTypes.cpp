@@ -1,0 +1,21 @@
+#include "game/scenefx/RegisterMechanismFxTypes.h"
+
+#include "game/scenefx/ConnectorNetwork.h"
+#include "game/scenefx/ConnectorNode.h"
+#include "game/scenefx/ConnectorPiece.h"
+#include "game/scenefx/HeadingFollower.h"
+#include "game/scenefx/LaserBeam.h"
+#include "game/scenefx/RotatableCoupling.h"
+
+namespace cindral {
+
+void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<LaserBeam>("LaserBeam");
+  registry.Register<ConnectorNetwork>("ConnectorNetwork");
+  registry.Register<ConnectorNode>("ConnectorNode");
+  registry.Register<ConnectorPiece>("ConnectorPiece");
+  registry.Register<RotatableCoupling>("RotatableCoupling");
+  registry.Register<HeadingFollower>("HeadingFollower");
+}
+
+}  // namespace cindral
