@@ -1,9 +1,11 @@
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 
+#include "game/puzzles/PuzzleItemHopTokens.h"
 #include "game/scenefx/ConnectorNetwork.h"
 #include "game/scenefx/ConnectorNode.h"
 #include "game/scenefx/ConnectorPiece.h"
 #include "game/scenefx/HeadingFollower.h"
+#include "game/scenefx/HopToken.h"
 #include "game/scenefx/LaserBeam.h"
 #include "game/scenefx/RotatableCoupling.h"
 
@@ -16,6 +18,8 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<ConnectorPiece>("ConnectorPiece");
   registry.Register<RotatableCoupling>("RotatableCoupling");
   registry.Register<HeadingFollower>("HeadingFollower");
+  registry.Register<HopToken>("HopToken");
+  registry.Register<PuzzleItemHopTokens>("PuzzleItemHopTokens");
 }
 
 }  // namespace cindral
