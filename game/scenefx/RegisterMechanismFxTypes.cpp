@@ -1,12 +1,15 @@
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 
 #include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/families/PuzzleItemMathChain.h"
 #include "game/scenefx/ConnectorNetwork.h"
 #include "game/scenefx/ConnectorNode.h"
 #include "game/scenefx/ConnectorPiece.h"
 #include "game/scenefx/HeadingFollower.h"
 #include "game/scenefx/HopToken.h"
 #include "game/scenefx/LaserBeam.h"
+#include "game/scenefx/MathOperationSwitchLink.h"
+#include "game/scenefx/MathOperationToggle.h"
 #include "game/scenefx/RotatableCoupling.h"
 
 namespace cindral {
@@ -20,6 +23,9 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<HeadingFollower>("HeadingFollower");
   registry.Register<HopToken>("HopToken");
   registry.Register<PuzzleItemHopTokens>("PuzzleItemHopTokens");
+  registry.Register<MathOperationToggle>("MathOperationToggle");
+  registry.Register<MathOperationSwitchLink>("MathOperationSwitchLink");
+  registry.Register<PuzzleItemMathChain>("PuzzleItemMathChain");
 }
 
 }  // namespace cindral
