@@ -2,6 +2,7 @@
 
 #include "game/puzzles/PuzzleItemHopTokens.h"
 #include "game/puzzles/families/PuzzleItemMathChain.h"
+#include "game/puzzles/families/PuzzleItemTelegraph.h"
 #include "game/scenefx/ConnectorNetwork.h"
 #include "game/scenefx/ConnectorNode.h"
 #include "game/scenefx/ConnectorPiece.h"
@@ -11,6 +12,7 @@
 #include "game/scenefx/MathOperationSwitchLink.h"
 #include "game/scenefx/MathOperationToggle.h"
 #include "game/scenefx/RotatableCoupling.h"
+#include "game/scenefx/Spinner.h"
 
 namespace cindral {
 
@@ -26,6 +28,8 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<MathOperationToggle>("MathOperationToggle");
   registry.Register<MathOperationSwitchLink>("MathOperationSwitchLink");
   registry.Register<PuzzleItemMathChain>("PuzzleItemMathChain");
+  registry.Register<Spinner>("Spinner");
+  registry.Register<PuzzleItemTelegraph>("PuzzleItemTelegraph");
 }
 
 }  // namespace cindral
