@@ -1,7 +1,10 @@
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 
+#include "game/platform/SliderPathNetwork.h"
+#include "game/platform/SliderPathPoint.h"
 #include "game/puzzles/PuzzleItemHopTokens.h"
 #include "game/puzzles/families/PuzzleItemMathChain.h"
+#include "game/puzzles/families/PuzzleItemSlidingTiles.h"
 #include "game/puzzles/families/PuzzleItemTelegraph.h"
 #include "game/scenefx/ConnectorNetwork.h"
 #include "game/scenefx/ConnectorNode.h"
@@ -30,6 +33,9 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemMathChain>("PuzzleItemMathChain");
   registry.Register<Spinner>("Spinner");
   registry.Register<PuzzleItemTelegraph>("PuzzleItemTelegraph");
+  registry.Register<SliderPathPoint>("SliderPathPoint");
+  registry.Register<SliderPathNetwork>("SliderPathNetwork");
+  registry.Register<PuzzleItemSlidingTiles>("PuzzleItemSlidingTiles");
 }
 
 }  // namespace cindral
