@@ -3,9 +3,11 @@
 #include "game/platform/SliderPathNetwork.h"
 #include "game/platform/SliderPathPoint.h"
 #include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/families/PuzzleItemCentrifugalSlider.h"
 #include "game/puzzles/families/PuzzleItemMathChain.h"
 #include "game/puzzles/families/PuzzleItemSlidingTiles.h"
 #include "game/puzzles/families/PuzzleItemTelegraph.h"
+#include "game/scenefx/CentrifugalSliderDriver.h"
 #include "game/scenefx/ConnectorNetwork.h"
 #include "game/scenefx/ConnectorNode.h"
 #include "game/scenefx/ConnectorPiece.h"
@@ -14,7 +16,9 @@
 #include "game/scenefx/LaserBeam.h"
 #include "game/scenefx/MathOperationSwitchLink.h"
 #include "game/scenefx/MathOperationToggle.h"
+#include "game/scenefx/PuzzleItemSlidersAndRing.h"
 #include "game/scenefx/RotatableCoupling.h"
+#include "game/scenefx/SliderTilt.h"
 #include "game/scenefx/Spinner.h"
 
 namespace cindral {
@@ -26,6 +30,10 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<ConnectorPiece>("ConnectorPiece");
   registry.Register<RotatableCoupling>("RotatableCoupling");
   registry.Register<HeadingFollower>("HeadingFollower");
+  registry.Register<SliderTilt>("SliderTilt");
+  registry.Register<PuzzleItemSlidersAndRing>("PuzzleItemSlidersAndRing");
+  registry.Register<PuzzleItemCentrifugalSlider>("PuzzleItemCentrifugalSlider");
+  registry.Register<CentrifugalSliderDriver>("CentrifugalSliderDriver");
   registry.Register<HopToken>("HopToken");
   registry.Register<PuzzleItemHopTokens>("PuzzleItemHopTokens");
   registry.Register<MathOperationToggle>("MathOperationToggle");
