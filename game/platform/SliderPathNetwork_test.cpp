@@ -86,8 +86,8 @@ class SlidingTilesTest : public testing::PuzzleTest {
 };
 
 TEST_F(SlidingTilesTest, TheBoardBuildsItsPointsLinksThemAndSnapsEachTileToItsNearest) {
-  EXPECT_FLOAT_EQ(board_->ColumnSpacing(), -1.0f);
-  EXPECT_FLOAT_EQ(board_->RowSpacing(), 1.0f);
+  EXPECT_NEAR(board_->ColumnSpacing(), -1.0f, 1e-5f);
+  EXPECT_NEAR(board_->RowSpacing(), 1.0f, 1e-5f);
   ASSERT_EQ(board_->Points().size(), 4u);
   SliderPathPoint* p10 = board_->PointAt(1, 0);
   EXPECT_EQ(board_->Points()[1].Get(), p10);

@@ -32,9 +32,7 @@ class SliderPathPoint : public engine::Behaviour {
     if (slot >= 0 && slot < 4) neighbours_[static_cast<size_t>(slot)] = point;
   }
 
-  static void RegisterType(engine::TypeBuilder<SliderPathPoint>& t) {
-    t.Base<engine::Behaviour>();
-  }
+  static void RegisterType(engine::TypeBuilder<SliderPathPoint>& t) { t.Base<engine::Behaviour>(); }
 
  private:
   std::array<engine::Ref<SliderPathPoint>, 4> neighbours_;

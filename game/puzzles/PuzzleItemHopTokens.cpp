@@ -20,9 +20,9 @@ HopToken* PuzzleItemHopTokens::GetSlot(int index) const {
 
 void PuzzleItemHopTokens::SetSlot(int index, HopToken* token) {
   if (index < 0 || index >= SlotCount()) {
-    engine::Log::Error("PuzzleItemHopTokens: slot " + std::to_string(index) +
-                           " is off the board; it is not set",
-                       this);
+    engine::Log::Error(
+        "PuzzleItemHopTokens: slot " + std::to_string(index) + " is off the board; it is not set",
+        this);
     return;
   }
   slots_[static_cast<size_t>(index)] = token;
@@ -50,9 +50,8 @@ void PuzzleItemHopTokens::Start() {
     if (next >= tokens_.size()) break;
     HopToken* token = tokens_[next++].Get();
     if (token == nullptr) {
-      engine::Log::Error("PuzzleItemHopTokens: a missing token leaves slot " + std::to_string(j) +
-                             " empty",
-                         this);
+      engine::Log::Error(
+          "PuzzleItemHopTokens: a missing token leaves slot " + std::to_string(j) + " empty", this);
       continue;
     }
     slots_[static_cast<size_t>(j)] = token;

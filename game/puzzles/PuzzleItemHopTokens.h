@@ -60,9 +60,7 @@ class PuzzleItemHopTokens : public PuzzleItem {
     slide_speed_ = slide;
     lift_speed_ = lift;
   }
-  const std::vector<engine::Ref<engine::AudioClip>>& LandingClips() const {
-    return landing_clips_;
-  }
+  const std::vector<engine::Ref<engine::AudioClip>>& LandingClips() const { return landing_clips_; }
   void SetLandingClips(std::vector<engine::Ref<engine::AudioClip>> clips) {
     landing_clips_ = std::move(clips);
   }

@@ -139,11 +139,13 @@ TEST_F(HopTokensTest, AResetSendsEveryTokenHomeAndTheFirstAloneAnnouncesTheArriv
   EXPECT_TRUE(puzzle_->IsResetting());
   for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kDisabled);
   // Every token waits raised until the last one has arrived.
-  ASSERT_TRUE(StepUntil([&] {
-    for (const auto& [name, t] : tokens_)
-      if (!t->IsWaiting() && !t->IsIdle()) return false;
-    return true;
-  }, 600));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const auto& [name, t] : tokens_)
+          if (!t->IsWaiting() && !t->IsIdle()) return false;
+        return true;
+      },
+      600));
   EXPECT_TRUE(StepUntil([&] { return !puzzle_->IsResetting(); }, 600));
   EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
   EXPECT_EQ(ClipPlays(home), 1);

@@ -16,7 +16,8 @@ class CentrifugalTest : public testing::FamilyTest {
  protected:
   void SetUp() override {
     PuzzleTest::SetUp();
-    for (const char* name : {"Spinner", "Slider", "Gate"}) Define(name, PuzzleItem::kActive);
+    for (const char* name : {"Spinner", "Slider", "Gate", "Item"})
+      Define(name, PuzzleItem::kActive);
     MakeGameScene();
     spinner_ = MakeItem<PuzzleItemFreeRotate>("Spinner", {0, 0, 5});
     spinner_->SetDamping(0.0f);
@@ -51,7 +52,7 @@ TEST_F(CentrifugalTest, ThePushGrowsWithTheSpinUpToFullSpeed) {
   }
 }
 
-TEST_F(CentrifugalTest, AtRestTheSpringBringsItBackAndAGateAtItsThresholdHoldsThePushOff) {
+TEST_F(CentrifugalTest, AtRestTheSpringBringsItBackAndAGateBelowItsThresholdHoldsThePushOff) {
   slider_->SetSpringStrength(20.0f);
   // Spring strength is taken at start: a fresh slider with its own spring.
   auto* sprung = MakeItem<PuzzleItemCentrifugalSlider>("Gate", {3, 3, 5});
@@ -69,12 +70,14 @@ TEST_F(CentrifugalTest, AtRestTheSpringBringsItBackAndAGateAtItsThresholdHoldsTh
   gate->SetSlideAxis({1, 0, 0});
   gate->SetLength(1.0f);
   Step();
-  gate->SetPosition(0.95f);
   slider_->SetGateSlider(gate);
-  slider_->SetPosition(0.2f);
-  Spin(360.0f);
-  Step();
-  EXPECT_NEAR(slider_->GetSpeedAlongAxis(), 0.0f, 1e-6f);
+  for (float at : {0.9f, 1.0f}) {
+    gate->SetPosition(at);
+    slider_->SetPosition(0.2f);
+    Spin(360.0f);
+    Step();
+    EXPECT_NEAR(slider_->GetSpeedAlongAxis(), at > 0.95f ? kFrameTime : 0.0f, 1e-6f) << at;
+  }
 }
 
 TEST_F(CentrifugalTest, TheDriverLocksTheSpinnerOnceTheSliderPassesTheLockPosition) {

@@ -68,9 +68,10 @@ void ConnectorNetwork::Start() {
     plane_normal_ = normal.Normalized();
   } else {
     // A vertical slide has no plane across it: contacts are then compared in full.
-    engine::Log::Warning("ConnectorNetwork: the pieces slide vertically; contacts are compared "
-                         "in all three axes",
-                         this);
+    engine::Log::Warning(
+        "ConnectorNetwork: the pieces slide vertically; contacts are compared "
+        "in all three axes",
+        this);
     plane_normal_ = Vector3::Zero();
   }
 
@@ -84,8 +85,7 @@ void ConnectorNetwork::Start() {
     if (receiver == nullptr) continue;  // a fixed piece
     subscriptions_.emplace_back(
         receiver->TouchStarted.Add(this, &ConnectorNetwork::OnPieceTouchStart));
-    subscriptions_.emplace_back(
-        receiver->TouchEnded.Add(this, &ConnectorNetwork::OnPieceTouchEnd));
+    subscriptions_.emplace_back(receiver->TouchEnded.Add(this, &ConnectorNetwork::OnPieceTouchEnd));
   }
 
   for (const engine::Ref<ConnectorNode>& ref : nodes_) {

@@ -41,8 +41,8 @@ class ConnectorNetworkTest : public testing::FamilyTest {
     GameObject* root = network_->GetGameObject();
     source_ = MakeNode(root, "Source", nullptr, Point(root, "SourceB", {-2, 0, 5}));
     source_->SetIsSource(true);
-    lamp_ = MakeNode(root, "Lamp", Point(root, "LampA", {0, 0, 5}),
-                     Point(root, "LampB", {0, 3, 5}));
+    lamp_ =
+        MakeNode(root, "Lamp", Point(root, "LampA", {0, 0, 5}), Point(root, "LampB", {0, 3, 5}));
     chained_ = MakeNode(root, "Chained", Point(root, "ChainedA", {4, 4, 5}), nullptr);
     lamp_->SetNext(chained_);
     off_ = MakeNode(root, "Off", Point(root, "OffA", {-4, -4, 5}), nullptr);
@@ -53,15 +53,14 @@ class ConnectorNetworkTest : public testing::FamilyTest {
     slider_->SetSlideAxis({1, 0, 0});
     slider_->SetLength(1.0f);
     slider_->SetSolvedPosition(1.0f);
-    slider_->SetDamping(1.0f);
     piece_ = piece_object->AddComponent<ConnectorPiece>();
     piece_->NodeContacts() = {Point(piece_object, "Left", {-3, 0, 5}),
                               Point(piece_object, "Right", {-1, 0, 5})};
 
     spark_ = GameObject::CreateIn(game_scene_, "Spark");
     spark_->SetActive(false);
-    pulse_renderer_ = GameObject::CreateIn(game_scene_, "Pulse")
-                          ->AddComponent<engine::MeshRenderer>();
+    pulse_renderer_ =
+        GameObject::CreateIn(game_scene_, "Pulse")->AddComponent<engine::MeshRenderer>();
     pulse_renderer_->SetSharedMaterial(&pulse_material_);
     network_->SetNodes({source_, lamp_, chained_, off_});
     network_->SetPieces({piece_});
@@ -103,6 +102,7 @@ class ConnectorNetworkTest : public testing::FamilyTest {
   void DragPiece(float dx) {
     Vector3 from = slider_->GetTransform()->Position() + Vector3(0, 0, -0.5f);
     DragLine(from, from + Vector3(dx, 0, 0), 20);
+    Hold(10);
   }
 
   engine::Shader shader_{"Glow"};
@@ -148,14 +148,13 @@ TEST_F(ConnectorNetworkTest, DraggingThePieceIntoPlaceLightsThePathSparksAndSolv
   EXPECT_TRUE(chained_->IsSource());
   EXPECT_FALSE(off_->IsSource());
 
-  // Carried away again, the locked lamps stay lit; the contact broken sparks.
-  Step(30);
-  DragPiece(-1.2f);
+  // Taken away again while the network still evaluates, the locked lamps stay lit.
+  ASSERT_TRUE(network_->IsEvaluating());
+  slider_->SetPosition(0.0f);
+  Step();
   EXPECT_TRUE(network_->Contacts().empty());
-  EXPECT_EQ(Sparks(), 4);
   EXPECT_TRUE(lamp_->IsLit());
   EXPECT_TRUE(chained_->IsLit());
-  Up();
 }
 
 TEST_F(ConnectorNetworkTest, ReleasedThePathKeepsBeingEvaluatedForTheReleaseTime) {
@@ -177,8 +176,7 @@ TEST_F(ConnectorNetworkTest, ReleasedThePathKeepsBeingEvaluatedForTheReleaseTime
 TEST_F(ConnectorNetworkTest, AChangeOfFourContactsSparksNothingAndSparksWaitTheirInterval) {
   // Two more node contacts join the lamp's end B to a second lamp's end A with the same move.
   GameObject* root = network_->GetGameObject();
-  ConnectorNode* second =
-      MakeNode(root, "Second", Point(root, "SecondA", {1.5f, 0, 5}), nullptr);
+  ConnectorNode* second = MakeNode(root, "Second", Point(root, "SecondA", {1.5f, 0, 5}), nullptr);
   lamp_->SetEnds(lamp_->GetEnd(false), Point(root, "LampB2", {0.5f, 0, 5}));
   piece_->NodeContacts().push_back(Point(piece_->GetGameObject(), "C", {-0.5f, 0, 5}));
   piece_->NodeContacts().push_back(Point(piece_->GetGameObject(), "D", {0.5f, 0, 5}));

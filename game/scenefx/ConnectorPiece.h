@@ -14,13 +14,9 @@ namespace cindral {
 class ConnectorPiece : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::Transform>>& NodeContacts() { return node_contacts_; }
-  const std::vector<engine::Ref<engine::Transform>>& NodeContacts() const {
-    return node_contacts_;
-  }
+  const std::vector<engine::Ref<engine::Transform>>& NodeContacts() const { return node_contacts_; }
   std::vector<engine::Ref<engine::Transform>>& LinkContacts() { return link_contacts_; }
-  const std::vector<engine::Ref<engine::Transform>>& LinkContacts() const {
-    return link_contacts_;
-  }
+  const std::vector<engine::Ref<engine::Transform>>& LinkContacts() const { return link_contacts_; }
 
   static void RegisterType(engine::TypeBuilder<ConnectorPiece>& t) {
     t.Base<engine::Behaviour>()

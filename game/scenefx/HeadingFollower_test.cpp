@@ -38,7 +38,10 @@ TEST_F(HeadingFollowerTest, TheTargetHeadingIsMeasuredFromTheReferencesForward) 
     float heading;
   };
   const Case cases[] = {
-      {{0, 0, 2}, 0.0f}, {{3, 0, 0}, 90.0f}, {{0, 0, -1}, 180.0f}, {{-1, 0, 0}, 180.0f + 90.0f},
+      {{0, 0, 2}, 0.0f},
+      {{3, 0, 0}, 90.0f},
+      {{0, 0, -1}, 180.0f},
+      {{-1, 0, 0}, 180.0f + 90.0f},
       // Straight above: no direction, and atan2(0, 0) = 0 reads as 90.
       {{0, 5, 0}, 90.0f},
   };

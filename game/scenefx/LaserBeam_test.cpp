@@ -45,8 +45,8 @@ class LaserBeamTest : public testing::FamilyTest {
     spot_ = GameObject::CreateIn(game_scene_, "SpotPrefab");
     spot_->SetActive(false);
 
-    mirror_a_ = MakeMirror(GameObject::CreateIn(game_scene_, "MirrorA"), {0, 1, 6},
-                           Vector3(-kR, -kR, 0));
+    mirror_a_ =
+        MakeMirror(GameObject::CreateIn(game_scene_, "MirrorA"), {0, 1, 6}, Vector3(-kR, -kR, 0));
     mirror_b_ = MakeItem<PuzzleItemFreeRotate>("Item", {0, -1, 6});
     mirror_b_->SetAxis({0, 1, 0});  // the view axis, with the mirror's up along +z
     mirror_b_->SetDamping(1.0f);
@@ -159,8 +159,7 @@ TEST_F(LaserBeamTest, SegmentLimitsMirrorsFromBehindAndUnlistedCollidersEndTheBe
     Fire();
     EXPECT_EQ(laser_->SegmentCount(), c.segments);
     EXPECT_EQ(ActiveSegments(), c.segments);
-    EXPECT_NEAR(laser_->SegmentMarkers()[0]->GetTransform()->LocalScale().z, c.first_length,
-                0.01f);
+    EXPECT_NEAR(laser_->SegmentMarkers()[0]->GetTransform()->LocalScale().z, c.first_length, 0.01f);
     EXPECT_FALSE(target_->IsSolved());
   }
 }
@@ -256,7 +255,7 @@ TEST_F(LaserBeamTest, DestroyingTheLaserTakesItsMarkersAndAMissingEmitterFiresNo
   Fire();
   EXPECT_TRUE(Logged().Contains("no emitter"));
   engine::Destroy(laser_);
-  Step();
+  Step(2);  // the laser goes at the end of a frame, its markers at the end of the next
   EXPECT_EQ(marker.Get(), nullptr);
 }
 

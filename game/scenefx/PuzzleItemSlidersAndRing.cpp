@@ -21,8 +21,7 @@ void PuzzleItemSlidersAndRing::Start() {
                              "the ring and both sliders are needed");
     return;
   }
-  if (marker_.Get() == nullptr || first_target_.Get() == nullptr ||
-      second_target_.Get() == nullptr)
+  if (marker_.Get() == nullptr || first_target_.Get() == nullptr || second_target_.Get() == nullptr)
     engine::Log::Error("PuzzleItemSlidersAndRing: no marker or targets; it never solves", this);
   Subscribe(first->OnSolved, &PuzzleItemSlidersAndRing::OnSliderSolved);
   Subscribe(first->OnUnSolved, &PuzzleItemSlidersAndRing::OnSliderUnsolved);

@@ -43,9 +43,9 @@ class PuzzleItemSlidersAndRing : public PuzzleItem {
   static void RegisterType(engine::TypeBuilder<PuzzleItemSlidersAndRing>& t);
 
  private:
-  void Subscribe(engine::Event<engine::EventArgs>& event, void (PuzzleItemSlidersAndRing::*method)(
-                                                               engine::Object*,
-                                                               const engine::EventArgs&));
+  void Subscribe(engine::Event<engine::EventArgs>& event,
+                 void (PuzzleItemSlidersAndRing::*method)(engine::Object*,
+                                                          const engine::EventArgs&));
   void OnSliderSolved(engine::Object*, const engine::EventArgs&);
   void OnSliderUnsolved(engine::Object*, const engine::EventArgs&);
   void OnFirstTouchStart(engine::Object*, const engine::EventArgs&);

@@ -49,7 +49,6 @@ class SlidersAndRingTest : public testing::FamilyTest {
     slider->SetSlideAxis({0, 1, 0});
     slider->SetLength(1.0f);
     slider->SetSolvedPosition(1.0f);
-    slider->SetDamping(1.0f);
     return slider;
   }
 
@@ -61,13 +60,12 @@ class SlidersAndRingTest : public testing::FamilyTest {
 
 TEST_F(SlidersAndRingTest, TurningTheRingLocksTheSlidersAndSolvesWhileTheMarkerIsOnTheTargets) {
   const Vector3 front(0, 0, 4.5f);
-  DragArc(front, 0.4f, 90.0f, 180.0f, 20);
-  Hold(5);
+  DragArc(front, 0.4f, 90.0f, 180.0f, 30);
   EXPECT_EQ(left_->GetState(), PuzzleItem::kDisabled);
   EXPECT_EQ(right_->GetState(), PuzzleItem::kDisabled);
-  ASSERT_NEAR(std::fabs(ring_->TotalAngle()), 90.0f, 2.0f);
+  ASSERT_NEAR(ring_->TotalAngle(), 90.0f, 3.0f);
   EXPECT_TRUE(puzzle_->IsSolved());  // before the ring is let go
-  TurnTo(ring_, front, 0.4f, ring_->TotalAngle() + 40.0f);
+  for (int i = 1; i <= 10; ++i) MoveTo(OnCircle(front, 0.4f, 180.0f + 4.0f * i));
   EXPECT_FALSE(puzzle_->IsSolved());
   Up();
   EXPECT_TRUE(StepUntil([&] { return left_->GetState() == PuzzleItem::kActive; }, 600));

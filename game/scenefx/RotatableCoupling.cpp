@@ -14,8 +14,7 @@ void RotatableCoupling::Start() {
                            (driver == nullptr ? "driver" : "driven item") + "; nothing is coupled",
                        this);
   } else if (auto* receiver = driver->GetComponent<TouchInterface>()) {
-    touch_started_ =
-        receiver->TouchStarted.Add(this, &RotatableCoupling::OnDriverTouchStart);
+    touch_started_ = receiver->TouchStarted.Add(this, &RotatableCoupling::OnDriverTouchStart);
   } else {
     engine::Log::Error("RotatableCoupling: the driver has no touch receiver; it never couples",
                        this);

@@ -31,8 +31,8 @@ class RotatableCouplingTest : public testing::FamilyTest {
     driver_->SetDamping(1.0f);
     driven_ = MakeItem<PuzzleItemFreeRotate>("Other", {3, 0, 5});
     driven_->SetDamping(1.0f);
-    coupling_ = engine::GameObject::CreateIn(game_scene_, "Gears")
-                    ->AddComponent<RotatableCoupling>();
+    coupling_ =
+        engine::GameObject::CreateIn(game_scene_, "Gears")->AddComponent<RotatableCoupling>();
     coupling_->SetDriver(driver_);
     coupling_->SetDriven(driven_);
     Step();
@@ -50,6 +50,7 @@ class RotatableCouplingTest : public testing::FamilyTest {
 TEST_F(RotatableCouplingTest, NothingIsCoupledUntilTheDriverIsTouched) {
   EXPECT_FALSE(coupling_->Enabled());
   EXPECT_EQ(coupling_->LoadOrder(), 2);
+  driver_->SetDamping(0.0f);
   driver_->SetAngularVelocity(90.0f);
   driver_->Wake();
   Step(10);

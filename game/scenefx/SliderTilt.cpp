@@ -27,7 +27,8 @@ void SliderTilt::Update() {
   PuzzleItemSlider* slider = slider_.Get();
   if (slider == nullptr) return;
   if (slider->GetSpeedAlongAxis() > 0.05f) {
-    if (!tilted_) PlayOnce(start_sound_.Get() != nullptr ? start_sound_.Get() : return_sound_.Get());
+    if (!tilted_)
+      PlayOnce(start_sound_.Get() != nullptr ? start_sound_.Get() : return_sound_.Get());
     tilted_ = true;
   } else if (!slider->IsTouched()) {
     if (tilted_) PlayOnce(return_sound_.Get());

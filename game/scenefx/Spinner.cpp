@@ -59,8 +59,8 @@ void Spinner::OnButtonReleased(engine::Object*, const engine::EventArgs&) {
 
 bool Spinner::TurnTowards(const Quaternion& target) {
   engine::Transform* transform = GetTransform();
-  transform->SetLocalRotation(Quaternion::RotateTowards(
-      transform->LocalRotation(), target, turn_speed_ * engine::Time::DeltaTime()));
+  transform->SetLocalRotation(Quaternion::RotateTowards(transform->LocalRotation(), target,
+                                                        turn_speed_ * engine::Time::DeltaTime()));
   return Quaternion::Angle(transform->LocalRotation(), target) <
          std::numeric_limits<float>::denorm_min();
 }

@@ -38,10 +38,9 @@ class SpinnerTest : public testing::PuzzleTest {
     Step();
   }
 
-  Spinner* MakeRocker(const std::string& n, float x, Names a_first, Names a_second,
-                      Names b_first, Names b_second) {
-    auto* rocker = engine::GameObject::CreateIn(game_scene_, "Rocker" + n)
-                       ->AddComponent<Spinner>();
+  Spinner* MakeRocker(const std::string& n, float x, Names a_first, Names a_second, Names b_first,
+                      Names b_second) {
+    auto* rocker = engine::GameObject::CreateIn(game_scene_, "Rocker" + n)->AddComponent<Spinner>();
     rocker->GetTransform()->SetPosition({x, 0, 8});
     auto* a = MakeItem<PuzzleItemButton>("A" + n, {x - 0.5f, 0, 5});
     auto* b = MakeItem<PuzzleItemButton>("B" + n, {x + 0.5f, 0, 5});
@@ -63,8 +62,8 @@ class SpinnerTest : public testing::PuzzleTest {
     return nullptr;
   }
   void Hold(const std::string& name, int finger) {
-    Touches().TouchDown(finger, ScreenOf(Button(name)->GetTransform()->Position() -
-                                         Vector3(0, 0, 0.2f)));
+    Touches().TouchDown(finger,
+                        ScreenOf(Button(name)->GetTransform()->Position() - Vector3(0, 0, 0.2f)));
     Step();
   }
   void Lift(int finger) {
@@ -106,7 +105,7 @@ TEST_F(SpinnerTest, HoldingATurnsTheRockerToItsSideOffersTheAListsAndReportsTheE
   Step(5);
   EXPECT_FALSE(telegraph_->IsPending());
   Lift(0);
-  EXPECT_EQ(first_->Mode(), Spinner::kReleased);
+  EXPECT_EQ(first_->Mode(), Spinner::kReturning);  // released, and on its way back
   EXPECT_EQ(telegraph_->SlotHolder(0), nullptr);
   Step(30);
   EXPECT_EQ(first_->Mode(), Spinner::kAtRest);
@@ -186,7 +185,7 @@ TEST_F(SpinnerTest, ASecondRockerInTheSameDirectionLetsTheFirstGo) {
   Hold("A2", 1);
   EXPECT_EQ(telegraph_->SlotHolder(0), second_);
   EXPECT_FALSE(Button("A1")->IsPressed());
-  EXPECT_EQ(first_->Mode(), Spinner::kReleased);
+  EXPECT_EQ(first_->Mode(), Spinner::kReturning);
   Lift(1);
   Lift(0);
 }

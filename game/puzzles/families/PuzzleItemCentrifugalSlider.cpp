@@ -31,7 +31,8 @@ void PuzzleItemCentrifugalSlider::Update() {
     velocity += SlideDirection() * (dt * outward_force_ * share);
     if (use_gravity_) {
       Vector3 d = WorldDirection().Normalized();
-      velocity += SlideDirection() * (Vector3::Dot(d, Vector3::Down()) * 9.81f * gravity_scale_ * dt);
+      velocity +=
+          SlideDirection() * (Vector3::Dot(d, Vector3::Down()) * 9.81f * gravity_scale_ * dt);
     }
   }
   if (forced_out_) {
@@ -50,7 +51,8 @@ void PuzzleItemCentrifugalSlider::UpdateGlow() {
   engine::Material* shared = renderer != nullptr ? renderer->SharedMaterial() : nullptr;
   // The shared material: every object using it glows alike.
   if (shared != nullptr)
-    shared->SetFloat(kGlowProperty, engine::Mathf::Lerp(glow_min_, glow_max_, NormalisedPosition()));
+    shared->SetFloat(kGlowProperty,
+                     engine::Mathf::Lerp(glow_min_, glow_max_, NormalisedPosition()));
 }
 
 void PuzzleItemCentrifugalSlider::RegisterType(

@@ -51,9 +51,9 @@ bool PuzzleItemSlidingTiles::BuildGrid() {
       engine::GameObject* cell = engine::GameObject::Create(
           "Point_" + std::to_string(c) + "_" + std::to_string(r), grid->GetTransform());
       auto* point = cell->AddComponent<SliderPathPoint>();
-      cell->GetTransform()->SetPosition(origin->TransformPoint(
-          row_axis_ * (static_cast<float>(r) * row_spacing_) +
-          column_axis_ * (static_cast<float>(c) * column_spacing_)));
+      cell->GetTransform()->SetPosition(
+          origin->TransformPoint(row_axis_ * (static_cast<float>(r) * row_spacing_) +
+                                 column_axis_ * (static_cast<float>(c) * column_spacing_)));
       cell->GetTransform()->SetLocalRotation(origin->Rotation());
       points_.emplace_back(point);
     }
