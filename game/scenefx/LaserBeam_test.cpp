@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -199,17 +201,33 @@ TEST_F(LaserBeamTest, AnObjectStruckByTwoSegmentsIsSolvedAndListedOnceAndAKeptSo
 TEST_F(LaserBeamTest, AReflectionThatStartsOnItsOwnMirrorIsNotStoppedThere) {
   // Mirror A thin across its face: the reflected ray starts on its side and points into it.
   mirror_a_->SetSize({0.1f, 1, 1});
-  // A target below mirror A, where the reflection goes.
   GameObject* below = GameObject::CreateIn(game_scene_, "Below");
   below->GetTransform()->SetPosition({0, -4, 6});
   auto* box = below->AddComponent<engine::BoxCollider>();
   laser_->SetTargets({box});
   laser_->SetMirrors({mirror_a_});
+  // A beam height at which the physics reports the reflected ray's own start on the mirror.
+  const Vector3 along(1, 0, 0);
+  const Vector3 n = mirror_a_->GetTransform()->Forward();
+  const Vector3 reflected = along - n * (2.0f * Vector3::Dot(along, n));
+  float height = 0.0f;
+  bool found = false;
+  for (int i = 0; i <= 120 && !found; ++i) {
+    height = 0.7f + 0.005f * static_cast<float>(i);
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(engine::Ray({-3, height, 6}, along), 10.0f)) {
+      if (hit.collider.Get() != mirror_a_) continue;
+      for (const engine::RaycastHit& again :
+           engine::Physics::RaycastAll(engine::Ray(hit.point, reflected), 10.0f))
+        found = found || (again.collider.Get() == mirror_a_ && again.distance < 1e-4f);
+    }
+  }
+  ASSERT_TRUE(found) << "no beam height makes the physics report the ray's own origin";
+  emitter_->GetTransform()->SetPosition({-3, height, 6});
   Fire();
   ASSERT_EQ(laser_->SegmentCount(), 2);
-  // The second segment runs from mirror A's side to the top of the box below.
-  float length = laser_->SegmentMarkers()[1]->GetTransform()->LocalScale().z;
-  EXPECT_GT(length, 4.0f);
+  // The second segment runs from mirror A's side down to the top of the box below.
+  EXPECT_GT(laser_->SegmentMarkers()[1]->GetTransform()->LocalScale().z, 4.0f);
   EXPECT_NEAR(laser_->SpotMarkers()[1]->GetTransform()->Position().y, -3.5f, 1e-3f);
 }
 
