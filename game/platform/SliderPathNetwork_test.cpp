@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -112,18 +113,20 @@ TEST_F(SlidingTilesTest, DraggedPastHalfwayATileTakesTheFreePointThenSettlesAFix
   EXPECT_NEAR(At(b_).x, -0.5f, 1e-4f);
   EXPECT_TRUE(b_->Source()->IsPlaying());
   const int clicks_before = ClipPlays(settle_);
+  // Released 0.35 short of its point: 0.1 a frame from the release on, four frames, one click.
   Touches().TouchUp(0);
-  Step();  // released: settling begins with the next update
-  EXPECT_FALSE(b_->Source()->IsPlaying());
-  EXPECT_TRUE(board_->IsSolved());
-  // 0.35 to go at 0.1 a frame: four frames, then one click.
   int frames = 0;
-  while (b_->State() != SliderPathNetwork::kIdle && frames < 20) {
+  float z = At(b_).z;
+  do {
     Step();
     ++frames;
-  }
-  EXPECT_LE(frames, 4);
-  EXPECT_GE(frames, 3);
+    float now = At(b_).z;
+    EXPECT_NEAR(now - z, std::min(0.1f, 6.0f - z), 1e-4f) << "frame " << frames;
+    z = now;
+  } while (b_->State() != SliderPathNetwork::kIdle && frames < 20);
+  EXPECT_EQ(frames, 4);
+  EXPECT_FALSE(b_->Source()->IsPlaying());
+  EXPECT_TRUE(board_->IsSolved());
   EXPECT_NEAR((At(b_) - Vector3(-0.5f, -1, 6)).Magnitude(), 0.0f, 1e-4f);
   EXPECT_EQ(ClipPlays(settle_) - clicks_before, 1);
 }
