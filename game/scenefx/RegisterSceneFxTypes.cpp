@@ -55,15 +55,16 @@
 #include "game/scenefx/MaterialValueBehaviour.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
-#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/MotionAlternator.h"
+#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
 #include "game/scenefx/NoiseLight.h"
 #include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
@@ -85,6 +86,7 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterMechanismFxTypes(registry);
   RegisterScreenHudTypes(registry);
   RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
