@@ -156,12 +156,14 @@ bool CameraMonitorLift::AtTarget() const {
 }
 
 void CameraMonitorLift::MoveUp() {
+  if (finished_) return;  // a finished lift stays down
   target_position_ = upper_position_;
   AudioEventSource* loop = move_loop_.Get();
   if (active_ && loop != nullptr && !loop->IsPlaying() && !AtTarget()) loop->Play();
 }
 
 void CameraMonitorLift::MoveDown() {
+  if (finished_) return;
   target_position_ = lower_position_;
   AudioEventSource* loop = move_loop_.Get();
   if (active_ && loop != nullptr && !loop->IsPlaying() && !AtTarget()) loop->Play();
