@@ -32,6 +32,7 @@ void AudioEmitter::Start() {
     source->SetLoop(true);
     source->SetClip(clip);
     source->SetVolume(0.0f);
+    source->SetRolloffMode(engine::AudioRolloffMode::kLinear);
     loop_source_ = source;
   }
 }

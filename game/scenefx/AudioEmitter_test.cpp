@@ -97,6 +97,7 @@ TEST_F(AudioEmitterTest, ASecondLaunchWhileFallingIsIgnoredAndStopAtEndsItForGoo
   ball_->Launch(AudioEmitter::kAlongA);
   ASSERT_NE(ball_->LoopSource(), nullptr);
   EXPECT_TRUE(ball_->LoopSource()->IsPlaying());
+  EXPECT_EQ(ball_->LoopSource()->RolloffMode(), engine::AudioRolloffMode::kLinear);
   Step(5);
   ball_->Launch(AudioEmitter::kAlongB);
   EXPECT_EQ(ball_->FallDirection(), Vector3(0, 0, 1));

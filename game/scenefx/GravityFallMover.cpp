@@ -25,6 +25,8 @@ void GravityFallMover::Start() {
   if (roll_sound_.IsValid()) {
     if (AudioManager* audio = AudioManager::Instance()) {
       roll_source_ = audio->Spawn(roll_sound_, GetTransform());
+      // Silent until it rolls: the loop's volume follows the speed from 0.
+      if (AudioEventSource* roll = roll_source_.Get()) roll->SetVolume(0.0f);
     } else {
       engine::Log::Warning("A gravity slider has no audio manager for its roll sound", this);
     }

@@ -152,6 +152,8 @@ TEST_F(GravityFallMoverTest, TheRollLoopStartsOnlyAboveItsThreshold) {
   fast->SetRollSound(roll);
   Step();
   ASSERT_NE(slow->RollSource(), nullptr);
+  // Standing still: silent.
+  EXPECT_FALSE(fast->RollSource()->IsPlaying());
   slow->SetVelocity({0.1f, 0, 0});
   fast->SetVelocity({3.0f, 0, 0});
   Step(1, kDt);

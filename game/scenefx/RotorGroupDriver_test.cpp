@@ -92,9 +92,10 @@ TEST_F(RotorTest, NoSpinUpTimeMeansFullSpeedAtOnce) {
   rotor->SetTargetSpeed(100.0f);
   Step();
   rotor->StartSpinning();
+  float from = TurnZ(rotor->GetTransform());
   Step(1, kDt);
   EXPECT_EQ(rotor->CurrentSpeed(), 100.0f);
-  EXPECT_NEAR(TurnZ(rotor->GetTransform()), 10.0f, 0.01f);
+  EXPECT_NEAR(TurnZ(rotor->GetTransform()) - from, 10.0f, 0.01f);
 }
 
 TEST_F(RotorTest, AWheelTurnsByTravelAndOneWithoutATurnLengthStaysWithAWarning) {
