@@ -41,10 +41,18 @@ void AudioEmitter::Launch(int mode) {
   if (moving_ || stopped_) return;
   velocity_ = Vector3::Zero();
   switch (mode) {
-    case kAlongA: fall_direction_ = dir_a_; break;
-    case kAgainstA: fall_direction_ = -dir_a_; break;
-    case kAgainstB: fall_direction_ = -dir_b_; break;
-    case kAlongB: fall_direction_ = dir_b_; break;
+    case kAlongA:
+      fall_direction_ = dir_a_;
+      break;
+    case kAgainstA:
+      fall_direction_ = -dir_a_;
+      break;
+    case kAgainstB:
+      fall_direction_ = -dir_b_;
+      break;
+    case kAlongB:
+      fall_direction_ = dir_b_;
+      break;
     default:
       engine::Log::Error(engine::Str("A falling object has no launch mode ", mode), this);
       fall_direction_ = Vector3::Zero();
@@ -79,8 +87,7 @@ void AudioEmitter::Update() {
   if (fall_direction_ != Vector3::Zero() &&
       engine::Physics::Raycast(transform->Position(), fall_direction_, hit, ray_length_,
                                surface_mask_) &&
-      Vector3::Distance(transform->Position(), hit.point) <
-          radius_ + velocity_.Magnitude() * dt) {
+      Vector3::Distance(transform->Position(), hit.point) < radius_ + velocity_.Magnitude() * dt) {
     rests = Impact(hit.point);
   }
   if (!rests) transform->SetPosition(transform->Position() + velocity_ * dt);
@@ -106,8 +113,8 @@ bool AudioEmitter::Impact(const Vector3& point) {
     velocity_ = -velocity_ * bounce_;
   }
   // The knock's volume follows the speed it leaves with.
-  float volume = speed_for_full_impact_ > 0.0f ? velocity_.Magnitude() / speed_for_full_impact_
-                                               : 1.0f;
+  float volume =
+      speed_for_full_impact_ > 0.0f ? velocity_.Magnitude() / speed_for_full_impact_ : 1.0f;
   volume = std::max(min_impact_volume_, volume);
   std::vector<engine::AudioClip*> clips;
   for (const engine::Ref<engine::AudioClip>& ref : impact_clips_)

@@ -50,8 +50,8 @@ engine::Material* CameraMonitorLift::ScreenMaterial(engine::Renderer* screen, in
   if (slot < static_cast<int>(materials.size()) && materials[slot] != nullptr)
     return materials[slot];
   if (!screen_warned_) {
-    engine::Log::Warning(engine::Str("The monitor lift's ", which, " screen has no material ",
-                                     slot, "; that screen shows nothing"),
+    engine::Log::Warning(engine::Str("The monitor lift's ", which, " screen has no material ", slot,
+                                     "; that screen shows nothing"),
                          this);
     screen_warned_ = true;
   }

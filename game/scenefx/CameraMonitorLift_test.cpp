@@ -80,7 +80,8 @@ class CameraMonitorLiftTest : public testing::PuzzleTest {
     lift_->SetOffsets(-1.0f, 0.5f);
     lift_->SetReference(reference_);
     lift_->SetPointScale({1, 2});
-    lift_->SetTrackedPoints({TrackedShaderPoint{"_Marker", engine::Ref<engine::Transform>(point_), {}}});
+    lift_->SetTrackedPoints(
+        {TrackedShaderPoint{"_Marker", engine::Ref<engine::Transform>(point_), {}}});
     if (with_hum_) lift_->SetHum(audio_->Spawn(hum_sound_, nullptr));
     loop_ = audio_->Spawn(loop_sound_, nullptr);
     lift_->SetMoveLoop(loop_);

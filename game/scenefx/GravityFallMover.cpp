@@ -132,9 +132,10 @@ void GravityFallMover::Update() {
 
   if (gravity_scale_ != 0.0f) {
     engine::Transform* parent = transform->Parent();
-    Vector3 world_axis = parent != nullptr ? parent->TransformDirection(parent_axis_) : parent_axis_;
-    velocity_ += parent_axis_ * (gravity_scale_ * Vector3::Dot(world_axis, Vector3::Down()) * dt *
-                                 kGravity);
+    Vector3 world_axis =
+        parent != nullptr ? parent->TransformDirection(parent_axis_) : parent_axis_;
+    velocity_ +=
+        parent_axis_ * (gravity_scale_ * Vector3::Dot(world_axis, Vector3::Down()) * dt * kGravity);
   }
   if (damping_on_) velocity_ *= std::pow(Mathf::Clamp01(1.0f - damping_), dt);
 }
@@ -143,7 +144,8 @@ void GravityFallMover::UpdateRollSound(float moved, float dt) {
   AudioEventSource* roll = roll_source_.Get();
   if (dt <= 0.0f) return;
   float speed = moved / dt;
-  float goal = full_volume_speed_ > 0.0f ? speed / full_volume_speed_ : (speed > 0.0f ? 1.0f : 0.0f);
+  float goal =
+      full_volume_speed_ > 0.0f ? speed / full_volume_speed_ : (speed > 0.0f ? 1.0f : 0.0f);
   float volume =
       Mathf::Clamp01(Mathf::Lerp(roll->Volume(), goal, MathUtil::Damp(roll_volume_damping_)));
   if (volume > kRollAudible) {

@@ -63,10 +63,14 @@ TEST_F(GravityFallMoverTest, AnArrivalKnocksByItsSpeedAndStopsOnTheUpperEnd) {
     std::vector<float> volumes;
   };
   const Case cases[] = {
-      {0.5f, 3.0f, {}},   {1.0f, 3.0f, {}},   {2.0f, 3.0f, {0.5f}}, {3.0f, 3.0f, {1.0f}},
+      {0.5f, 3.0f, {}},
+      {1.0f, 3.0f, {}},
+      {2.0f, 3.0f, {0.5f}},
+      {3.0f, 3.0f, {1.0f}},
       {6.0f, 3.0f, {1.0f}},
       // A full-volume speed not above the minimum is full volume, not a division by zero.
-      {2.0f, 1.0f, {1.0f}}, {2.0f, 0.5f, {1.0f}},
+      {2.0f, 1.0f, {1.0f}},
+      {2.0f, 0.5f, {1.0f}},
   };
   int n = 0;
   for (const Case& c : cases) {

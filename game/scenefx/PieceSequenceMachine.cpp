@@ -39,8 +39,7 @@ void PieceSequenceMachine::Start() {
       continue;
     }
     subscriptions_.emplace_back(item->OnSolved.Add(this, &PieceSequenceMachine::OnPieceChanged));
-    subscriptions_.emplace_back(
-        item->OnUnSolved.Add(this, &PieceSequenceMachine::OnPieceChanged));
+    subscriptions_.emplace_back(item->OnUnSolved.Add(this, &PieceSequenceMachine::OnPieceChanged));
   }
   if (PuzzleItem* master = master_item_.Get()) {
     subscriptions_.emplace_back(master->OnSolved.Add(this, &PieceSequenceMachine::OnMasterSolved));

@@ -50,8 +50,8 @@ class PieceSequenceMachineTest : public testing::PuzzleTest {
       piece->SetSegmentCount(2);
       auto* renderer = piece->GetGameObject()->AddComponent<engine::MeshRenderer>();
       renderer->SetSharedMaterial(&glow_);
-      pieces.push_back({engine::Ref<PuzzleItemRotatable>(piece),
-                        engine::Ref<engine::Renderer>(renderer)});
+      pieces.push_back(
+          {engine::Ref<PuzzleItemRotatable>(piece), engine::Ref<engine::Renderer>(renderer)});
       pieces_.push_back(piece);
     }
     master_ = MakeItem<PuzzleItemButton>("Master", kMaster);

@@ -18,10 +18,10 @@ void SpinUpRotator::Update() {
   float dt = engine::Time::DeltaTime();
   if (current_speed_ < target_speed_) {
     // No spin-up time means full speed at once rather than a division by zero.
-    current_speed_ = spin_up_time_ > 0.0f
-                         ? std::min(current_speed_ + target_speed_ * dt / spin_up_time_,
-                                    target_speed_)
-                         : target_speed_;
+    current_speed_ =
+        spin_up_time_ > 0.0f
+            ? std::min(current_speed_ + target_speed_ * dt / spin_up_time_, target_speed_)
+            : target_speed_;
   }
   GetTransform()->Rotate(axis_, current_speed_ * dt, engine::Space::kSelf);
 }

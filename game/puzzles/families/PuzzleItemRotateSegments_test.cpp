@@ -138,9 +138,9 @@ TEST_F(SegmentRingTest, SettlingSwitchedOffLeavesAReleasedRingWhereItWasLetGo) {
     bool settles_after_touch;  // after a second touch and release
   };
   const Case cases[] = {
-      {"Item", true, false, 360.0f, true},     // NoAutoMove
-      {"Other", false, true, 360.0f, false},   // auto-stop
-      {"Combo", false, false, 0.0f, false},    // settling speed 0
+      {"Item", true, false, 360.0f, true},    // NoAutoMove
+      {"Other", false, true, 360.0f, false},  // auto-stop
+      {"Combo", false, false, 0.0f, false},   // settling speed 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
