@@ -17,6 +17,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
+#include "game/nodes/CrossSceneReference.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 
@@ -275,6 +278,22 @@ TEST_F(CameraMonitorLiftTest, ALoadedRunningLiftIsOnAtItsHeight) {
   EXPECT_FLOAT_EQ(Y(), height);
   EXPECT_EQ(lift_->TargetPosition(), lift_->GetTransform()->Position());
   EXPECT_EQ(lift_->UpperPosition(), Vector3(0, 0.5f, 8));
+}
+
+TEST_F(CameraMonitorLiftTest, ItsHintIsOfferedWhileItIsOnAndNotFinished) {
+  auto* hints = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+  CrossSceneReference hint;
+  hint.SetSceneName("Game");
+  hint.SetObjectPath("/Lift");
+  hints->AddHint(hint.Key());
+  auto* link = lift_->GetGameObject()->AddComponent<HintLink>();
+  link->SetHint(&hint);
+  lift_->SetActive(true);
+  EXPECT_TRUE(hints->IsPuzzleActive(link));
+  lift_->Finish();
+  EXPECT_FALSE(hints->IsPuzzleActive(link));
+  lift_->SetActive(true);
+  EXPECT_FALSE(hints->IsPuzzleActive(link));
 }
 
 class CameraMonitorLiftWithoutPartsTest : public CameraMonitorLiftTest {

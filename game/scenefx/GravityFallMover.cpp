@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioManager.h"
@@ -87,6 +88,14 @@ void GravityFallMover::SetPosition(float x) {
   }
   if (!rest_taken_) TakeRest();
   GetTransform()->SetLocalPosition(rest_ + parent_axis_ * (forward_distance_ * x));
+}
+
+void GravityFallMover::OnDrawGizmos() {
+  engine::Transform* transform = GetTransform();
+  Vector3 at = transform->Position();
+  Vector3 axis = transform->TransformDirection(slide_axis_.Normalized());
+  engine::Gizmos::DrawSphere(at, 0.05f);
+  engine::Gizmos::DrawLine(at - axis * backward_distance_, at + axis * forward_distance_);
 }
 
 float GravityFallMover::ImpactVolume(float speed) const {
@@ -207,7 +216,8 @@ void GravityFallMover::RegisterType(engine::TypeBuilder<GravityFallMover>& t) {
       .SaveField("velocity", &T::velocity_)
       .Message("StartMoving", &T::StartMoving)
       .Message("StopMoving", &T::StopMoving)
-      .Message("SetPosition", &T::SetPosition);
+      .Message("SetPosition", &T::SetPosition)
+      .Message("OnDrawGizmos", &T::OnDrawGizmos);
 }
 
 }  // namespace cindral

@@ -47,6 +47,8 @@ class GravityFallMover : public SaveableBehaviour {
   float GetTravelFraction() const;
   // Places the object at the rest position plus the axis x forward distance x x.
   void SetPosition(float x);
+  // Editor aid: a dot at the object and its line of travel.
+  void OnDrawGizmos();
 
   bool Active() const { return active_; }
   float Travel() const { return travel_; }

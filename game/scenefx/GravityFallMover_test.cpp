@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GraphicsLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventPlayer.h"
@@ -172,6 +173,21 @@ TEST_F(GravityFallMoverTest, TheRollLoopStartsOnlyAboveItsThreshold) {
   ASSERT_TRUE(StepUntil([&] { return !fast->RollSource()->IsPlaying(); }, 100, kDt));
   fast->StopMoving();
   EXPECT_FALSE(fast->RollSource()->IsPlaying());
+}
+
+TEST_F(GravityFallMoverTest, ItsGizmoIsADotAndItsLineOfTravel) {
+  GetWorld().MutableSettings().platform = "OSXEditor";  // gizmos exist in the editor only
+  GravityFallMover* mover = MakeMover("Drawn", 0.5f);
+  mover->GetTransform()->SetPosition({0, 1, 0});
+  Step();
+  mover->OnDrawGizmos();
+  std::vector<const engine::GraphicsCommand*> gizmos =
+      engine::GraphicsLog::Current()->OfKind(engine::GraphicsCommandKind::kGizmo);
+  ASSERT_EQ(gizmos.size(), 2u);
+  EXPECT_EQ(gizmos[0]->radius, 0.05f);
+  ASSERT_EQ(gizmos[1]->vertices.size(), 2u);
+  EXPECT_EQ(gizmos[1]->vertices[0], Vector3(-0.5f, 1, 0));
+  EXPECT_EQ(gizmos[1]->vertices[1], Vector3(1, 1, 0));
 }
 
 TEST_F(GravityFallMoverTest, ItsPositionSurvivesASaveAndTheEndsStayTheScenes) {

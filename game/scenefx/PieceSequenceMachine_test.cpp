@@ -76,6 +76,9 @@ class PieceSequenceMachineTest : public testing::PuzzleTest {
     machine_->SetPieces(pieces);
     machine_->SetGauge(gauge_);
     machine_->SetExtraItem(extra_);
+    hidden_a_ = GameObject::CreateIn(game_scene_, "HiddenA")->AddComponent<engine::MeshRenderer>();
+    hidden_b_ = GameObject::CreateIn(game_scene_, "HiddenB")->AddComponent<engine::MeshRenderer>();
+    machine_->SetHiddenRenderers(hidden_a_, hidden_b_);
     machine_->Completed.Add([this](engine::Object*, const engine::EventArgs&) { ++completed_; });
     machine_->FinalAnimationFinished.Add(
         [this](engine::Object*, const engine::EventArgs&) { ++final_finished_; });
@@ -115,11 +118,15 @@ class PieceSequenceMachineTest : public testing::PuzzleTest {
   AnimationSaver* opening_ = nullptr;
   engine::Animation* final_animation_ = nullptr;
   PieceSequenceMachine* machine_ = nullptr;
+  engine::MeshRenderer* hidden_a_ = nullptr;
+  engine::MeshRenderer* hidden_b_ = nullptr;
   int completed_ = 0;
   int final_finished_ = 0;
 };
 
 TEST_F(PieceSequenceMachineTest, ActivatedPiecesGlowByStateAndTheGaugeFollowsTheSolvedShare) {
+  EXPECT_FALSE(hidden_a_->Enabled());
+  EXPECT_FALSE(hidden_b_->Enabled());
   machine_->Activate();
   EXPECT_TRUE(pieces_[0]->IsActive());
   EXPECT_TRUE(extra_->IsActive());
