@@ -84,7 +84,6 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
-  RegisterPropMachineTypes(registry);
   RegisterScreenHudTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
   registry.Register<HierarchyFixup>("HierarchyFixup");
@@ -213,6 +212,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
+  RegisterPropMachineTypes(registry);
 }
 
 }  // namespace cindral
