@@ -46,6 +46,7 @@ class MagnetMazeTest : public testing::FamilyTest {
       GameObject* ball = GameObject::CreateIn(game_scene_, name);
       ball->GetTransform()->SetPosition({-5, 5, 9});
       auto* piece = ball->AddComponent<AudioEmitter>();
+      piece->SetActivationObject(ball);
       piece->SetDirA({1, 0, 0});
       piece->SetDirB({0, 1, 0});
       pieces.emplace_back(piece);

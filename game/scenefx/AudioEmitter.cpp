@@ -1,14 +1,19 @@
 #include "game/scenefx/AudioEmitter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/GameUtils.h"
 #include "game/core/MathUtil.h"
 
 namespace cindral {
@@ -27,6 +32,7 @@ void AudioEmitter::Start() {
     source->SetLoop(true);
     source->SetClip(clip);
     source->SetVolume(0.0f);
+    source->SetRolloffMode(engine::AudioRolloffMode::kLinear);
     loop_source_ = source;
   }
 }
@@ -35,10 +41,18 @@ void AudioEmitter::Launch(int mode) {
   if (moving_ || stopped_) return;
   velocity_ = Vector3::Zero();
   switch (mode) {
-    case kAlongA: fall_direction_ = dir_a_; break;
-    case kAgainstA: fall_direction_ = -dir_a_; break;
-    case kAgainstB: fall_direction_ = -dir_b_; break;
-    case kAlongB: fall_direction_ = dir_b_; break;
+    case kAlongA:
+      fall_direction_ = dir_a_;
+      break;
+    case kAgainstA:
+      fall_direction_ = -dir_a_;
+      break;
+    case kAgainstB:
+      fall_direction_ = -dir_b_;
+      break;
+    case kAlongB:
+      fall_direction_ = dir_b_;
+      break;
     default:
       engine::Log::Error(engine::Str("A falling object has no launch mode ", mode), this);
       fall_direction_ = Vector3::Zero();
@@ -63,17 +77,53 @@ void AudioEmitter::StopAt(const Vector3& position) {
 }
 
 void AudioEmitter::Update() {
-  if (!moving_) return;
+  if (activation_object_.Get() == nullptr || !moving_) return;
   float dt = engine::Time::DeltaTime();
   velocity_ *= std::pow(engine::Mathf::Clamp01(1.0f - damping_), dt);
   velocity_ += fall_direction_ * (fall_acceleration_ * dt);
   engine::Transform* transform = GetTransform();
-  transform->SetPosition(transform->Position() + velocity_ * dt);
-  if (engine::AudioSource* loop = loop_source_.Get()) {
-    float volume = engine::Mathf::Lerp(loop->Volume(), velocity_.Magnitude() / speed_for_full_loop_,
-                                       MathUtil::Damp(loop_volume_damping_));
-    loop->SetVolume(engine::Mathf::Clamp01(volume));
+  bool rests = false;
+  engine::RaycastHit hit;
+  if (fall_direction_ != Vector3::Zero() &&
+      engine::Physics::Raycast(transform->Position(), fall_direction_, hit, ray_length_,
+                               surface_mask_) &&
+      Vector3::Distance(transform->Position(), hit.point) < radius_ + velocity_.Magnitude() * dt) {
+    rests = Impact(hit.point);
   }
+  if (!rests) transform->SetPosition(transform->Position() + velocity_ * dt);
+  engine::AudioSource* loop = loop_source_.Get();
+  if (loop == nullptr || !loop->IsPlaying()) return;
+  if (!moving_) {
+    loop->Stop();
+    return;
+  }
+  // A loop without a full-loop speed is at full volume whenever the object moves.
+  float goal = speed_for_full_loop_ > 0.0f ? velocity_.Magnitude() / speed_for_full_loop_ : 1.0f;
+  float volume = engine::Mathf::Lerp(loop->Volume(), goal, MathUtil::Damp(loop_volume_damping_));
+  loop->SetVolume(engine::Mathf::Clamp01(volume));
+}
+
+bool AudioEmitter::Impact(const Vector3& point) {
+  GetTransform()->SetPosition(point - fall_direction_ * radius_);
+  bool rests = velocity_.Magnitude() < min_bounce_speed_;
+  if (rests) {
+    velocity_ = Vector3::Zero();
+    moving_ = false;
+  } else {
+    velocity_ = -velocity_ * bounce_;
+  }
+  // The knock's volume follows the speed it leaves with.
+  float volume =
+      speed_for_full_impact_ > 0.0f ? velocity_.Magnitude() / speed_for_full_impact_ : 1.0f;
+  volume = std::max(min_impact_volume_, volume);
+  std::vector<engine::AudioClip*> clips;
+  for (const engine::Ref<engine::AudioClip>& ref : impact_clips_)
+    if (engine::AudioClip* clip = ref.Get()) clips.push_back(clip);
+  if (!clips.empty()) {
+    engine::AudioClip* clip = clips[engine::Random::Range(0, static_cast<int>(clips.size()))];
+    GameUtils::PlayOneShotAt(clip, nullptr, GetTransform()->Position(), volume);
+  }
+  return rests;
 }
 
 std::unique_ptr<SavedState> AudioEmitter::CreateSavedState() {
@@ -100,11 +150,22 @@ void AudioEmitter::RegisterType(engine::TypeBuilder<AudioEmitter>& t) {
   t.Base<SaveableBehaviour>()
       .Field("dirA", &AudioEmitter::dir_a_)
       .Field("dirB", &AudioEmitter::dir_b_)
+      .Field("radius", &AudioEmitter::radius_)
+      .Field("surfaceMask", &AudioEmitter::surface_mask_)
+      .Field("activationObject", &AudioEmitter::activation_object_)
       .Field("fallAcceleration", &AudioEmitter::fall_acceleration_)
+      .Field("bounce", &AudioEmitter::bounce_)
       .Field("damping", &AudioEmitter::damping_)
+      .Field("minBounceSpeed", &AudioEmitter::min_bounce_speed_)
       .Field("loopClip", &AudioEmitter::loop_clip_)
+      .Field("impactClips", &AudioEmitter::impact_clips_)
       .Field("speedForFullLoop", &AudioEmitter::speed_for_full_loop_)
-      .Field("loopVolumeDamping", &AudioEmitter::loop_volume_damping_);
+      .Field("speedForFullImpact", &AudioEmitter::speed_for_full_impact_)
+      .Field("minImpactVolume", &AudioEmitter::min_impact_volume_)
+      .Field("loopVolumeDamping", &AudioEmitter::loop_volume_damping_)
+      .Field("rayLength", &AudioEmitter::ray_length_)
+      .Message("PlayRandomClip", &AudioEmitter::Launch)
+      .Message("StopAt", &AudioEmitter::StopAt);
 }
 
 }  // namespace cindral

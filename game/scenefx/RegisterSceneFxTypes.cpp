@@ -66,6 +66,7 @@
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
+#include "game/scenefx/RegisterPropMachineTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
@@ -217,6 +218,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<BlendShapeAnimator>("BlendShapeAnimator");
   registry.Register<BlendShapeSaver>("BlendShapeSaver");
   SavedStateRegistry::Global().Register<BlendShapeSaverState>("BlendShapeSaverState");
+  RegisterPropMachineTypes(registry);
 }
 
 }  // namespace cindral

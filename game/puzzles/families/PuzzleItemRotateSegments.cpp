@@ -77,7 +77,9 @@ void PuzzleItemRotateSegments::CheckSegmentChange() {
 
 void PuzzleItemRotateSegments::AutoMoveToSegment() {
   ApplyDamping(damping_);
+  if (auto_stop_) no_auto_move_ = true;
   if ((no_auto_move_until_first_touch_ && !touched_once_) || IsTouched()) return;
+  if (no_auto_move_ || snap_speed_ == 0.0f) return;
   int target = ai_target_segment_ >= 0 ? ai_target_segment_
                : returning_to_start_   ? start_segment_
                                        : GetNearestSegment();
@@ -176,6 +178,7 @@ bool PuzzleItemRotateSegments::CanBeTouched(const engine::Ray& ray, int pick_mod
 void PuzzleItemRotateSegments::OnTouchStart(TouchRecord& touch) {
   PuzzleItemRotatable::OnTouchStart(touch);
   returning_to_start_ = false;
+  no_auto_move_ = false;
 }
 
 void PuzzleItemRotateSegments::OnTouchEnd(TouchRecord& touch) {
@@ -226,6 +229,7 @@ void PuzzleItemRotateSegments::RegisterType(engine::TypeBuilder<PuzzleItemRotate
       .Field("Damping", &T::damping_)
       .Field("LingerTime", &T::linger_time_)
       .Field("CanStopAtRest", &T::can_stop_at_rest_)
+      .Field("AutoStop", &T::auto_stop_)
       .Message(AITouchInterface::kTouchMoveMessage, &T::OnAITouchMove)
       .Message(AITouchInterface::kTouchEndMessage, &T::OnAITouchEnd);
 }

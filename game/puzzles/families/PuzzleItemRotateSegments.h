@@ -74,7 +74,18 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   float AngleOffset() const { return angle_offset_; }
   void SetAngleOffset(float offset) { angle_offset_ = offset; }
   void SetNoAutoMoveUntilFirstTouch(bool on) { no_auto_move_until_first_touch_ = on; }
+  // While false, touches on the item are ignored.
+  bool Touchable() const { return touchable_; }
   void SetTouchable(bool touchable) { touchable_ = touchable; }
+  // Switches the settling onto the nearest segment off; a touch start clears it again.
+  bool NoAutoMove() const { return no_auto_move_; }
+  void SetNoAutoMove(bool off) { no_auto_move_ = off; }
+  // While set, every settling step switches the settling off again (so a released dial stays
+  // where it is let go).
+  bool AutoStop() const { return auto_stop_; }
+  void SetAutoStop(bool on) { auto_stop_ = on; }
+  // The settling speed; 0 stops the settling.
+  float SnapSpeed() const { return snap_speed_; }
   void SetAllowMomentum(bool allow) { allow_momentum_ = allow; }
   void SetMomentumAcceleration(float acceleration) { momentum_acceleration_ = acceleration; }
   void SetMomentumMaxSpeed(float speed) { momentum_max_speed_ = speed; }
@@ -113,7 +124,10 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   float linger_time_ = 1.0f;
   bool can_stop_at_rest_ = true;
 
+  bool auto_stop_ = false;
+
   float segment_angle_ = 72.0f;
+  bool no_auto_move_ = false;
   int current_segment_ = 0;
   bool touched_once_ = false;
   bool returning_to_start_ = false;

@@ -127,6 +127,43 @@ TEST_F(SegmentRingTest, AnUntouchableRingRefusesTouches) {
   EXPECT_FALSE(ring->CanBeTouched(ray, 0));
 }
 
+// Settling switched off by NoAutoMove (until the next touch begins), by the auto-stop flag
+// (again after every release) or by a settling speed of 0: the released ring stays put.
+TEST_F(SegmentRingTest, SettlingSwitchedOffLeavesAReleasedRingWhereItWasLetGo) {
+  struct Case {
+    const char* name;
+    bool no_auto_move;
+    bool auto_stop;
+    float snap_speed;
+    bool settles_after_touch;  // after a second touch and release
+  };
+  const Case cases[] = {
+      {"Item", true, false, 360.0f, true},    // NoAutoMove
+      {"Other", false, true, 360.0f, false},  // auto-stop
+      {"Combo", false, false, 0.0f, false},   // settling speed 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* ring = MakeRing(c.name, {0, 0, 5});
+    ring->SetAllowMomentum(false);
+    ring->SetSnapSpeed(c.snap_speed);
+    ring->SetAutoStop(c.auto_stop);
+    ring->SetAngle(20.0f);
+    ring->SetNoAutoMove(c.no_auto_move);
+    ring->Wake();
+    Step(30);
+    EXPECT_NEAR(ring->TotalAngle(), 20.0f, 1e-3f);
+    // A touch begun and ended without a turn.
+    Down(OnCircle(kFront, 0.4f, 20.0f));
+    Step();
+    EXPECT_FALSE(ring->NoAutoMove());
+    Up();
+    Step(30);
+    EXPECT_NEAR(ring->TotalAngle(), c.settles_after_touch ? 0.0f : 20.0f, 0.5f);
+    ring->GetGameObject()->SetActive(false);
+  }
+}
+
 TEST_F(SegmentRingTest, ARingStartedOffASegmentWaitsForItsFirstTouch) {
   auto* ring = MakeItem<PuzzleItemRotateSegments>("Item");
   ring->SetNoAutoMoveUntilFirstTouch(true);
