@@ -31,8 +31,8 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
-#include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
@@ -77,7 +77,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
-  registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<LevelSceneInfo>("LevelSceneInfo");
   registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }

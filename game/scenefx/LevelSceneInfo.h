@@ -15,10 +15,10 @@ class Face;
 // The area data placed in every area scene and on the game controller's object (the hub's). At
 // its wake it marks itself as an area scene when its object lacks the game controller, and an
 // area scene registers itself with the sub-level manager.
-class AreaSceneMarker : public engine::Behaviour {
+class LevelSceneInfo : public engine::Behaviour {
  public:
   void Awake() override;
-  bool IsAreaScene() const { return is_area_scene_; }
+  bool IsArea() const { return is_area_scene_; }
 
   // The area's title; empty gives the scene's name.
   std::string AreaName() const;
@@ -35,7 +35,7 @@ class AreaSceneMarker : public engine::Behaviour {
   float CameraSpeed() const { return camera_speed_; }
   engine::GameObject* SceneLoaderPrefab() const { return scene_loader_prefab_.Get(); }
 
-  static void RegisterType(engine::TypeBuilder<AreaSceneMarker>& t);
+  static void RegisterType(engine::TypeBuilder<LevelSceneInfo>& t);
 
  private:
   bool is_area_scene_ = false;
