@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -45,6 +46,10 @@ class FadeAnimationEventSource : public engine::Behaviour {
   int PendingCallbackCount() const { return static_cast<int>(callbacks_.size()); }
   void SetAnimation(engine::Animation* animation) { animation_ = animation; }
 
+  // What level graphs hear of it.
+  static void DescribeSockets(engine::NodeAdapter<FadeAnimationEventSource>& a) {
+    a.Raises("Fired", &FadeAnimationEventSource::Fired);
+  }
   static void RegisterType(engine::TypeBuilder<FadeAnimationEventSource>& t);
 
  private:

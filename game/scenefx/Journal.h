@@ -8,6 +8,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/PuzzleItem.h"
 
 namespace cindral {
@@ -64,6 +65,10 @@ class Journal : public PuzzleItem {
   void SetCollisionDistance(float distance) { collision_distance_ = distance; }
   void SetPageEntries(std::vector<JournalPageEntry> entries) { entries_ = std::move(entries); }
 
+  // What level graphs hear of it.
+  static void DescribeSockets(engine::NodeAdapter<Journal>& a) {
+    a.Raises("Reached End", &Journal::ReachedEnd);
+  }
   static void RegisterType(engine::TypeBuilder<Journal>& t);
 
  private:

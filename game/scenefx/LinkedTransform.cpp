@@ -21,9 +21,9 @@ void LinkedTransform::Awake() {
 void LinkedTransform::ConnectCounterpart() {
   CrossSceneLink* counterpart = Counterpart();
   if (counterpart == nullptr && !Key().empty()) {
-    // The copy elsewhere that carries the key's name.
-    engine::GameObject* found = engine::GameObject::Find(Key());
-    if (found != nullptr && found != GetGameObject()) counterpart = found->GetComponent<LinkedTransform>();
+    // The object that carries the key's name (the key's owner finds itself: no offset).
+    if (engine::GameObject* found = engine::GameObject::Find(Key()))
+      counterpart = found->GetComponent<LinkedTransform>();
   }
   if (counterpart == nullptr) {
     engine::Log::Error(engine::Str("The linked transform ", Key(),
