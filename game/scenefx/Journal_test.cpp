@@ -74,8 +74,10 @@ class JournalTest : public testing::PuzzleTest {
     journal_->SetPageEntries(entries);
     std::vector<engine::Material*> turning = {&front_, &back_};
     turning.resize(static_cast<size_t>(turning_materials));
-    journal_->SetRenderers(Renderer("Left", {&left_}), Renderer("Turning", turning),
-                           Renderer("Right", {&right_}));
+    engine::MeshRenderer* left = Renderer("Left", {&left_});
+    engine::MeshRenderer* middle = Renderer("Turning", turning);
+    engine::MeshRenderer* right = Renderer("Right", {&right_});
+    journal_->SetRenderers(left, middle, right);
     journal_->ReachedEnd.Add([this](engine::Object* sender, const engine::EventArgs&) {
       EXPECT_EQ(sender, journal_);
       ++ends_;

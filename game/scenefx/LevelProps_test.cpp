@@ -164,7 +164,10 @@ class LevelPropsTest : public testing::PuzzleTest {
     engine::GameObject* controller = RegistrationOf(game_scene_)->GetGameObject();
     auto* animation = controller->AddComponent<engine::Animation>();
     animation->SetPlayAutomatically(false);
-    blowout_.AddEvent({0.1f, "TriggerFade"});
+    engine::AnimationEvent trigger;
+    trigger.time = 0.1f;
+    trigger.function_name = "TriggerFade";
+    blowout_.AddEvent(trigger);
     animation->AddClip(&blowout_);
     flash_ = controller->AddComponent<FadeAnimationEventSource>();
     flash_->SetAnimation(animation);
@@ -245,7 +248,7 @@ TEST_F(LevelPropsTest, TheGraphRunsTheHintBeforeItsStartAndStopsIt) {
   // The level reveals the hint: its start keeps it running and shows it.
   arrow_object_->SetActive(true);
   Step();
-  EXPECT_TRUE(arrow_->IsEnabled());
+  EXPECT_TRUE(arrow_->Enabled());
   EXPECT_TRUE(Shown());
 
   ASSERT_TRUE(StepUntil([&] { return arrow_->GetPhase() == RotationAnimator::kGap; }, 60));

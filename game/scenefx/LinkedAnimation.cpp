@@ -103,7 +103,6 @@ void LinkedAnimation::RegisterType(engine::TypeBuilder<LinkedAnimation>& t) {
   t.Base<CrossSceneLink>()
       .Field("followEachFrame", &LinkedAnimation::follow_)
       .Field("leadEachFrame", &LinkedAnimation::lead_)
-      .Message("SetPosition", &LinkedAnimation::SetPosition)
       .Message("SetPlaying", &LinkedAnimation::SetPlaying);
 }
 

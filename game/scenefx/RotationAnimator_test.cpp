@@ -50,11 +50,11 @@ TEST_F(RotationAnimatorTest, StartsStoppedAndHiddenAndASameValueChangesNothing) 
   RotationAnimator* a = Make("Hint", RotationAnimator::kSpin, 0.0f, 0.25f);
   Step(1, kDt);
   EXPECT_FALSE(a->IsRunning());
-  EXPECT_FALSE(a->IsEnabled());
+  EXPECT_FALSE(a->Enabled());
   EXPECT_TRUE(HiddenByType());
 
   a->SetRunning(true);
-  EXPECT_TRUE(a->IsEnabled());
+  EXPECT_TRUE(a->Enabled());
   EXPECT_TRUE(visibility_->IsVisible());
   Step(4, kDt);
   float t = a->Progress();
@@ -75,7 +75,7 @@ TEST_F(RotationAnimatorTest, RunningBeforeItsStartHoldsThroughTheStart) {
   a->SetRunning(true);
   Step(1, kDt);
   EXPECT_TRUE(a->IsRunning());
-  EXPECT_TRUE(a->IsEnabled());
+  EXPECT_TRUE(a->Enabled());
   EXPECT_FALSE(HiddenByType());
   Step(3, kDt);
   EXPECT_GT(a->Progress(), 0.0f);
