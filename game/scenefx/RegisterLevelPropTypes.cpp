@@ -3,6 +3,7 @@
 #include "game/scenefx/Journal.h"
 #include "game/scenefx/JournalCover.h"
 #include "game/scenefx/JournalPage.h"
+#include "game/scenefx/LevelCompleteInfo.h"
 #include "game/scenefx/LinkedAnimation.h"
 #include "game/scenefx/LinkedTransform.h"
 #include "game/scenefx/RotationAnimator.h"
@@ -18,6 +19,7 @@ void RegisterLevelPropTypes(engine::TypeRegistry& registry) {
   registry.Register<Journal>("Journal");
   registry.Register<JournalCover>("JournalCover");
   registry.Register<JournalPage>("JournalPage");
+  registry.Register<LevelCompleteInfo>("LevelCompleteInfo");
   registry.Register<LinkedAnimation>("LinkedAnimation");
   registry.Register<LinkedTransform>("LinkedTransform");
 
