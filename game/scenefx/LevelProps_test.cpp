@@ -112,6 +112,7 @@ class PropsGraph : public engine::ScriptGraph {
 class PropsGraphComponent : public engine::GraphComponent {
  public:
   PropsGraphComponent() : engine::GraphComponent(std::make_unique<PropsGraph>()) {}
+  PropsGraph& Graph() { return *LogicAs<PropsGraph>(); }
   static void RegisterType(engine::TypeBuilder<PropsGraphComponent>& t) {
     t.Base<engine::GraphComponent>();
   }
@@ -194,7 +195,8 @@ class LevelPropsTest : public testing::PuzzleTest {
     journal_->SetPageCount(3);
     journal_->SetPageEntries({{0, "p0"}, {1, "p1"}, {2, "p2"}});
 
-    engine::GameObject::CreateIn(game_scene_, "Props Graph")->AddComponent<PropsGraphComponent>();
+    graph_ =
+        engine::GameObject::CreateIn(game_scene_, "Props Graph")->AddComponent<PropsGraphComponent>();
     Step();
   }
 
@@ -239,6 +241,7 @@ class LevelPropsTest : public testing::PuzzleTest {
   engine::GameObject* shelf_ = nullptr;
   engine::Animation* fan_ = nullptr;
   Journal* journal_ = nullptr;
+  PropsGraphComponent* graph_ = nullptr;
 };
 
 TEST_F(LevelPropsTest, TheGraphRunsTheHintBeforeItsStartAndStopsIt) {
@@ -270,6 +273,15 @@ TEST_F(LevelPropsTest, TheGraphRunsTheHintBeforeItsStartAndStopsIt) {
 }
 
 TEST_F(LevelPropsTest, TheJournalReadToItsEndFiresTheFlashAndItsCallbackDoesTheRest) {
+  // The screen at the flash's event and at its callback: covered at both, the fade back after.
+  std::vector<int> fade_states;
+  flash_->Fired.Add([&](engine::Object*, const engine::EventArgs&) {
+    fade_states.push_back(static_cast<int>(fade_->GetState()));
+  });
+  graph_->Graph().NodeAs<FireLightingBlowoutEffect>("N004")->OnFlash.Add(
+      [&](engine::Object*, const engine::EventArgs&) {
+        fade_states.push_back(static_cast<int>(fade_->GetState()));
+      });
   Drag(kCoverFinger, 0.0f, 120.0f);
   ASSERT_TRUE(journal_->IsSolved());
   Drag(kPageFinger, 0.0f, 120.0f);
@@ -286,7 +298,8 @@ TEST_F(LevelPropsTest, TheJournalReadToItsEndFiresTheFlashAndItsCallbackDoesTheR
   EXPECT_LT(LineOf("flash callback"), LineOf("moved to the water layer: Shelf"));
   EXPECT_LT(LineOf("moved to the water layer"), LineOf("stopped the spin of Fan"));
   EXPECT_LT(LineOf("stopped the spin"), LineOf("pixel lit: Lamp"));
-  EXPECT_TRUE(fade_->IsFadingIn());
+  EXPECT_EQ(fade_states, (std::vector<int>{FadeManager::kCovered, FadeManager::kCovered}));
+  EXPECT_FALSE(fade_->IsCovered()) << "faded back after both";
   EXPECT_EQ(shelf_->Layer(), 4);
   EXPECT_EQ(shelf_->GetTransform()->GetChild(0)->GetGameObject()->Layer(), 4);
   EXPECT_FALSE(fan_->IsPlaying("Spin"));
