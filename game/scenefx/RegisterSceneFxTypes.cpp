@@ -64,6 +64,7 @@
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RegisterLevelPropTypes.h"
+#include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
@@ -83,6 +84,7 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
   RegisterLevelPropTypes(registry);
+  RegisterScreenHudTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
 
   // Float targets and what drives them.
