@@ -30,6 +30,7 @@
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
+#include "game/scenefx/HierarchyFixup.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LayerSaver.h"
 #include "game/scenefx/LightBlend.h"
@@ -86,6 +87,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterLevelPropTypes(registry);
   RegisterScreenHudTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+  registry.Register<HierarchyFixup>("HierarchyFixup");
 
   // Float targets and what drives them.
   registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
