@@ -34,6 +34,7 @@
 #include "game/scenefx/HintDefinition.h"
 #include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/RegisterLevelPropTypes.h"
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 namespace cindral {
@@ -78,6 +79,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // registration function.
   registry.Register<PauseManager>("PauseManager");
   registry.Register<LevelSceneInfo>("LevelSceneInfo");
+  RegisterLevelPropTypes(registry);
   registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }

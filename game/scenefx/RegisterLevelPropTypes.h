@@ -5,7 +5,7 @@
 namespace cindral {
 
 // The props that level graphs drive (gesture hints, the journal, linked copies) and their script
-// nodes; called by RegisterSceneFxTypes.
+// nodes; called by RegisterGameTypes.
 void RegisterLevelPropTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

@@ -64,7 +64,6 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
-#include "game/scenefx/RegisterLevelPropTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
@@ -85,7 +84,6 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
-  RegisterLevelPropTypes(registry);
   RegisterScreenHudTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
   registry.Register<HierarchyFixup>("HierarchyFixup");
