@@ -66,6 +66,7 @@
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
+#include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
@@ -85,6 +86,7 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
   RegisterScreenHudTypes(registry);
+  RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
   registry.Register<HierarchyFixup>("HierarchyFixup");
 
