@@ -24,7 +24,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SceneSaveRegistration.h"
-#include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ struct SaveBench {
     world->Scenes().SetActiveScene(scene);
     engine::GameObject* holder = engine::GameObject::CreateIn(scene, "Registration");
     holder->AddComponent<cindral::CindralController>();
-    holder->AddComponent<cindral::AreaSceneMarker>();
+    holder->AddComponent<cindral::LevelSceneInfo>();
     holder->AddComponent<cindral::SceneSaveRegistration>();
     for (int i = 0; i < kItems / 20; ++i) {
       engine::GameObject* group = engine::GameObject::CreateIn(scene, "Group" + std::to_string(i));

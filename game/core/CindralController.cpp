@@ -59,8 +59,8 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/AnimationClipAudio.h"
-#include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
 
 namespace cindral {
@@ -117,7 +117,7 @@ CindralController* CindralController::Instance() { return g_instance.Get(); }
 // ---- lifecycle ----
 
 void CindralController::Awake() {
-  AreaSceneMarker* own_area = OwnAreaData();
+  LevelSceneInfo* own_area = OwnAreaData();
   if (pick_mask_ == 0) pick_mask_ = NamedLayersMask(kPickLayerNames);
   if (examine_pick_mask_ == 0) examine_pick_mask_ = NamedLayersMask({&kExamineLayerName, 1});
 
@@ -184,7 +184,7 @@ void CindralController::Start() {
   }
 
   if (CameraController* driver = GetCameraController()) SetActiveCamera(driver, nullptr);
-  if (AreaSceneMarker* own_area = OwnAreaData()) {
+  if (LevelSceneInfo* own_area = OwnAreaData()) {
     if (Face* first = own_area->FirstFace()) SetCurrentFace(first->GetGameObject());
   }
 
@@ -422,7 +422,7 @@ bool CindralController::IsSaveBusy() {
   return saves != nullptr && saves->IsBusy();
 }
 
-AreaSceneMarker* CindralController::OwnAreaData() const { return GetComponent<AreaSceneMarker>(); }
+LevelSceneInfo* CindralController::OwnAreaData() const { return GetComponent<LevelSceneInfo>(); }
 
 SubLevelManager* CindralController::SubLevels() const {
   if (SubLevelManager* own = GetComponent<SubLevelManager>()) return own;
@@ -848,7 +848,7 @@ void CindralController::GoBack(bool instant) {
   }
   // Back from an area's first face asks whether to leave it.
   SubLevelManager* areas = SubLevels();
-  AreaSceneMarker* data =
+  LevelSceneInfo* data =
       areas != nullptr && current_area_index_ != -1 ? areas->GetAreaData(current_area_index_) : nullptr;
   HudRoot* hud = HudRoot::Instance();
   WorldSpaceUiPanel* panel = hud != nullptr ? hud->CurrentPanel() : nullptr;
@@ -1008,8 +1008,8 @@ void CindralController::EnterSubLevel(const std::string& name, const engine::Col
   pending_area_index_ = index;
   if (name == finale_area_name_) {
     // The hub's own finale props go while the finale area is current.
-    for (AreaSceneMarker* marker : engine::FindObjectsOfType<AreaSceneMarker>()) {
-      if (marker->GetGameObject() != GetGameObject() && !marker->IsAreaScene())
+    for (LevelSceneInfo* marker : engine::FindObjectsOfType<LevelSceneInfo>()) {
+      if (marker->GetGameObject() != GetGameObject() && !marker->IsArea())
         marker->GetGameObject()->SetActive(false);
     }
   }
@@ -1105,7 +1105,7 @@ void CindralController::OnSubLevelSceneLoaded() {
     light->GetGameObject()->SetActive(false);
   }
 
-  AreaSceneMarker* data = areas->GetAreaData(current_area_index_);
+  LevelSceneInfo* data = areas->GetAreaData(current_area_index_);
   std::string scene_name = areas->GetSceneName(current_area_index_);
   std::string area_name = data != nullptr ? data->AreaName() : scene_name;
   if (HudRoot* hud = HudRoot::Instance()) hud->ShowCaption(area_name, false);
@@ -1238,7 +1238,7 @@ void CindralController::ExitSubLevel(const engine::Color& fade_colour, float tim
   SubLevelManager* areas = SubLevels();
   Face* exit = areas != nullptr ? areas->GetExitFace(current_area_index_) : nullptr;
   if (exit == nullptr) {
-    AreaSceneMarker* own = OwnAreaData();
+    LevelSceneInfo* own = OwnAreaData();
     exit = own != nullptr ? own->FirstFace() : nullptr;
   }
   exit_target_ = exit;
@@ -1282,11 +1282,11 @@ void CindralController::OnSubLevelExitFadedOut() {
         main->SetSpeedFactor(areas != nullptr ? areas->GetExitCameraSpeed(current_area_index_)
                                               : 1.0f);
     }
-  } else if (AreaSceneMarker* own = OwnAreaData(); own != nullptr && own->FirstFace() != nullptr) {
+  } else if (LevelSceneInfo* own = OwnAreaData(); own != nullptr && own->FirstFace() != nullptr) {
     FocusOnFace(own->FirstFace()->GetGameObject(), nullptr, true, nullptr, false);
   }
 
-  AreaSceneMarker* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
+  LevelSceneInfo* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
   std::string name = data != nullptr ? data->AreaName() : CurrentAreaSceneName();
   SubLevelUnloaded.Invoke(this, SubLevelEventArgs{name});
   LeaveAreaState();
@@ -1328,7 +1328,7 @@ void CindralController::BeginLevelExitFade(engine::Transform* snap_point, Face* 
   if (driver != nullptr && snap_point != nullptr) driver->SnapTo(snap_point);
   if (cutscene == nullptr) {
     SubLevelManager* areas = SubLevels();
-    AreaSceneMarker* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
+    LevelSceneInfo* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
     if (data != nullptr) cutscene = data->IntroCutscene();
   }
   size_t waiting = cutscene_callbacks_.size();

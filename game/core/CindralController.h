@@ -29,7 +29,7 @@ struct AnimationClipPlayedArgs;
 
 namespace cindral {
 
-class AreaSceneMarker;
+class LevelSceneInfo;
 class AudioEventSource;
 class CameraController;
 class ControlManagerBase;
@@ -317,7 +317,7 @@ class CindralController : public engine::Behaviour {
  private:
   static void ReportMissingComponent(std::type_index type, const engine::Component* component);
 
-  AreaSceneMarker* OwnAreaData() const;
+  LevelSceneInfo* OwnAreaData() const;
   SubLevelManager* SubLevels() const;
   void AddInputBackend();
   void CollectMainLights();

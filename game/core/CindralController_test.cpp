@@ -34,8 +34,8 @@
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/PuzzleTestSupport.h"
-#include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -60,7 +60,7 @@ class RecordingItem : public PuzzleItem {
 
 // An area scene: its marker names the first face (with its view) and the camera start.
 std::string AreaObjects(const std::string& name) {
-  return R"({"name": ")" + name + R"(Data", "components": [{"type": "AreaSceneMarker",
+  return R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo",
               "fields": {"name": "The )" +
          name + R"(", "firstFace": "/)" + name + R"(Face#Face",
                          "cameraStart": "/)" +
@@ -101,7 +101,7 @@ class ControllerTest : public testing::PuzzleTest {
     game_scene_ = MakeSaveScene(kGameScene, /*game_scene=*/true);
     engine::GameObject* holder = RegistrationOf(game_scene_)->GetGameObject();
     controller_ = holder->GetComponent<CindralController>();
-    hub_data_ = holder->GetComponent<AreaSceneMarker>();
+    hub_data_ = holder->GetComponent<LevelSceneInfo>();
     engine::GameObject* rig = engine::GameObject::CreateIn(game_scene_, "CameraRig");
     rig->SetTag("MainCamera");
     camera_ = rig->AddComponent<engine::Camera>();
@@ -188,7 +188,7 @@ class ControllerTest : public testing::PuzzleTest {
   }
 
   CindralController* controller_ = nullptr;
-  AreaSceneMarker* hub_data_ = nullptr;
+  LevelSceneInfo* hub_data_ = nullptr;
   TouchInterface* camera_receiver_ = nullptr;
   CameraController* driver_ = nullptr;
   SubLevelManager* areas_ = nullptr;

@@ -31,9 +31,10 @@
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
-#include "game/scenefx/AreaSceneMarker.h"
 #include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/RegisterLevelPropTypes.h"
 #include "game/scenefx/RegisterSceneFxTypes.h"
 
 namespace cindral {
@@ -77,7 +78,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   // Folders that have only a few types so far register them here until they get their own
   // registration function.
   registry.Register<PauseManager>("PauseManager");
-  registry.Register<AreaSceneMarker>("AreaSceneMarker");
+  registry.Register<LevelSceneInfo>("LevelSceneInfo");
+  RegisterLevelPropTypes(registry);
   registry.Register<HintDefinition>("HintDefinition");
   registry.Register<LoadingScreen>("LoadingScreen");
 }

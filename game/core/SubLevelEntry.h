@@ -9,7 +9,7 @@
 #include "game/camera/Face.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/platform/AsyncPrefabLoader.h"
-#include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/MaterialRenderEffect.h"
 
 namespace cindral {
@@ -46,7 +46,7 @@ struct SubLevelEntry {
 
   // Run-time: the state (saved by the manager) and the area scene's marker once it is loaded.
   int state = kUnreached;
-  engine::Ref<AreaSceneMarker> area_data;
+  engine::Ref<LevelSceneInfo> area_data;
 
   bool IsLoadable() const { return state == kLocked || state == kVisited; }
   bool IsUnlockedOrVisited() const { return state == kVisited || state == kUnlocked; }

@@ -244,7 +244,7 @@ void SubLevelManager::GetMarkerAngle(int index, engine::Transform*& reference,
   threshold = entry != nullptr ? entry->marker_angle_threshold : 0.0f;
 }
 
-AreaSceneMarker* SubLevelManager::GetAreaData(int index) const {
+LevelSceneInfo* SubLevelManager::GetAreaData(int index) const {
   const SubLevelEntry* entry = EntryAt(index);
   return entry != nullptr ? entry->area_data.Get() : nullptr;
 }
@@ -355,7 +355,7 @@ void SubLevelManager::FindAreaData(SubLevelEntry& entry) {
   if (scene == nullptr) return;
   // An area scene that has not registered its marker itself is looked through once.
   for (engine::GameObject* root : scene->GetRootGameObjects()) {
-    if (auto* marker = root->GetComponentInChildren<AreaSceneMarker>(true)) {
+    if (auto* marker = root->GetComponentInChildren<LevelSceneInfo>(true)) {
       entry.area_data = marker;
       return;
     }
@@ -372,7 +372,7 @@ void SubLevelManager::SetActiveSubLevel(int index) {
   if (cache_) cache_->Request(entry->scene_name, GetLoadableSceneNames());
 }
 
-void SubLevelManager::RegisterAreaData(const std::string& scene_name, AreaSceneMarker* area_data) {
+void SubLevelManager::RegisterAreaData(const std::string& scene_name, LevelSceneInfo* area_data) {
   SubLevelManager* manager = Instance();
   if (manager == nullptr) {
     engine::Log::Error(

@@ -62,7 +62,7 @@ class SubLevelManager : public SaveableBehaviour {
   float GetExitCameraSpeed(int index) const;
   engine::Transform* GetMarkerPose(int index) const;
   void GetMarkerAngle(int index, engine::Transform*& reference, float& threshold) const;
-  AreaSceneMarker* GetAreaData(int index) const;
+  LevelSceneInfo* GetAreaData(int index) const;
   int GetState(int index) const;
   AudioEventReference GetSoundA() const { return sound_a_; }
   AudioEventReference GetSoundB() const { return sound_b_; }
@@ -93,7 +93,7 @@ class SubLevelManager : public SaveableBehaviour {
   // The last completed load failed (its callback ran all the same, after an error).
   bool LastLoadFailed() const { return last_load_failed_; }
   // Called by an area scene for itself.
-  static void RegisterAreaData(const std::string& scene_name, AreaSceneMarker* area_data);
+  static void RegisterAreaData(const std::string& scene_name, LevelSceneInfo* area_data);
 
   // ---- unloading ----
   void UnloadSubLevelScene(int index);

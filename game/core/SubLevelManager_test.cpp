@@ -33,7 +33,7 @@ class SubLevelManagerTest : public testing::SaveTest {
     SaveTest::SetUp();
     // Garden and study share a bundle; the kitchen's bundle is missing.
     testing::BundleFolder bundles(DataFolder() / "streaming");
-    const std::string marker = R"({"name": "Area", "components": [{"type": "AreaSceneMarker"}]})";
+    const std::string marker = R"({"name": "Area", "components": [{"type": "LevelSceneInfo"}]})";
     bundles.Bundle("shared")
         .Bundle("garden_scene", {"shared"})
         .Scene("garden_scene", "Garden", marker)
@@ -358,7 +358,7 @@ TEST_F(SubLevelManagerTest, AnAreaThatCannotLoadStillEndsItsLoadWithAnError) {
 }
 
 TEST_F(SubLevelManagerTest, AreaDataRegistersByNameAndNeedsAManager) {
-  auto* marker = engine::GameObject::CreateIn(game_, "Marker")->AddComponent<AreaSceneMarker>();
+  auto* marker = engine::GameObject::CreateIn(game_, "Marker")->AddComponent<LevelSceneInfo>();
   SubLevelManager::RegisterAreaData("Study", marker);
   EXPECT_EQ(areas_->GetAreaData(kStudy), marker);
   SubLevelManager::RegisterAreaData("Nowhere", marker);  // no entry: nothing

@@ -23,6 +23,23 @@ void FireLightingBlowoutEffect::In(const engine::Color& colour, float fade_in_ti
       fade_in_time, fade_out_time, colour);
 }
 
+void FireLightingBlowoutEffect::DescribeSockets(
+    engine::NodeAdapter<FireLightingBlowoutEffect>& a) {
+  int red = a.Socket("Red", 1.0f);
+  int green = a.Socket("Green", 1.0f);
+  int blue = a.Socket("Blue", 1.0f);
+  int alpha = a.Socket("Alpha", 1.0f);
+  int fade_in = a.Socket("Fade In Time", 0.1f);
+  int fade_out = a.Socket("Fade Out Time", 0.1f);
+  a.Input("In",
+          [=](FireLightingBlowoutEffect& n, const engine::SocketValues& s) {
+            n.In(engine::Color(s.Float(red), s.Float(green), s.Float(blue), s.Float(alpha)),
+                 s.Float(fade_in), s.Float(fade_out));
+          })
+      .Output("Out", &FireLightingBlowoutEffect::Out)
+      .Raises("OnFlash", &FireLightingBlowoutEffect::OnFlash);
+}
+
 void FireLightingBlowoutEffect::RegisterType(engine::TypeBuilder<FireLightingBlowoutEffect>& t) {
   t.Base<engine::GraphLogic>();
 }

@@ -6,6 +6,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -23,6 +24,8 @@ class FireLightingBlowoutEffect : public engine::GraphLogic {
 
   engine::Event<engine::EventArgs> OnFlash;  // output "OnFlash"
 
+  // For declared graphs the colour comes as four floats: "Red", "Green", "Blue", "Alpha".
+  static void DescribeSockets(engine::NodeAdapter<FireLightingBlowoutEffect>& a);
   static void RegisterType(engine::TypeBuilder<FireLightingBlowoutEffect>& t);
 
  private:

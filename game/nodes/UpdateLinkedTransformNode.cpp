@@ -4,12 +4,17 @@
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/nodes/CrossSceneLink.h"
+#include "game/scenefx/LinkedTransform.h"
 
 namespace cindral {
 
 void UpdateLinkedTransformNode::In(const std::vector<engine::GameObject*>& target) {
   for (engine::GameObject* object : target) {
     if (!engine::IsAlive(object)) continue;
+    if (auto* linked = object->GetComponent<LinkedTransform>()) {
+      linked->UpdateLinked();
+      continue;
+    }
     auto* link = object->GetComponent<CrossSceneLink>();
     if (link == nullptr) continue;
     engine::Log::Info(engine::Str("Updating the linked transform of ", link->Key()), object);

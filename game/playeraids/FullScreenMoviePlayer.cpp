@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/native/Handheld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/core/ControlManagerBase.h"
 #include "game/core/FadeManager.h"
 
@@ -29,6 +30,26 @@ engine::FullScreenMovieScalingMode ScalingOf(int mode) {
 }  // namespace
 
 void FullScreenMoviePlayer::Start() { state_ = kIdle; }
+
+void FullScreenMoviePlayer::Update() {
+  if (state_ != kPlayed) return;
+  countdown_ -= engine::Time::DeltaTime();
+  if (countdown_ >= 0.0f) return;
+  state_ = kFinished;
+  if (FadeManager* fade = FadeManager::Instance()) {
+    engine::Ref<FullScreenMoviePlayer> self(this);
+    fade->FadeIn(
+        [self] {
+          if (FullScreenMoviePlayer* player = self.Get()) player->OnFaded();
+        },
+        true, nullptr, 0.5f);
+  } else {
+    // Graphs wait on the event: it comes all the same.
+    engine::Log::Error("No fade manager to fade back after the movie", this);
+  }
+  // Raised while the fade back still runs.
+  if (MovieFinished.HasHandlers()) MovieFinished.Invoke(this);
+}
 
 void FullScreenMoviePlayer::PlayMovie(const std::string& name, bool cancel_on_input,
                                       int scaling_mode) {
@@ -85,6 +106,7 @@ void FullScreenMoviePlayer::OnFaded() {
   // Played or not, the game takes its touches again.
   ReleaseTouches();
   movie_path_.clear();
+  countdown_ = post_movie_hold_;
   state_ = kPlayed;
 }
 
@@ -97,7 +119,8 @@ void FullScreenMoviePlayer::RegisterType(engine::TypeBuilder<FullScreenMoviePlay
       .Field("moviePath", &FullScreenMoviePlayer::movie_path_)
       .Field("cancelOnInput", &FullScreenMoviePlayer::cancel_on_input_)
       .Field("backgroundColour", &FullScreenMoviePlayer::background_colour_)
-      .Field("scalingMode", &FullScreenMoviePlayer::scaling_mode_);
+      .Field("scalingMode", &FullScreenMoviePlayer::scaling_mode_)
+      .Field("postMovieHold", &FullScreenMoviePlayer::post_movie_hold_);
 }
 
 }  // namespace cindral

@@ -5,6 +5,8 @@
 
 #include "engine/native/Handheld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
@@ -61,6 +63,77 @@ TEST_F(FullScreenMoviePlayerTest, TouchesComeBackOnceTheMovieHasPlayedOrFailed) 
     Step(2);
   }
   EXPECT_EQ(engine::Handheld::Movies().size(), played);
+}
+
+// After the movie: the hold on the covered screen, the fade back and MovieFinished.
+class MovieFinishedTest : public FullScreenMoviePlayerTest {
+ protected:
+  void SetUp() override {
+    FullScreenMoviePlayerTest::SetUp();
+    player_->MovieFinished.Add([this](engine::Object* sender, const engine::EventArgs&) {
+      EXPECT_EQ(sender, player_);
+      ++finished_;
+    });
+  }
+  // Plays with an instant cover, so the movie has played on return.
+  void PlayNow(float hold) {
+    player_->SetPostMovieHold(hold);
+    player_->PlayMovieWithFade("Intro.mp4", false, 0, engine::Color::Black(), 0.0f);
+    ASSERT_EQ(player_->State(), FullScreenMoviePlayer::kPlayed);
+  }
+  int finished_ = 0;
+};
+
+TEST_F(MovieFinishedTest, TheHoldEndsStrictlyBelowZeroThenTheScreenFadesBackOnce) {
+  struct Case {
+    float hold;
+    int frames_held;  // frames still holding after the movie
+  };
+  const Case cases[] = {{0.0f, 0}, {0.25f, 16}, {1.0f, 64}};
+  int expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hold);
+    PlayNow(c.hold);
+    // Exactly the hold in frame time still holds: the countdown must fall below 0.
+    Step(c.frames_held, 1.0f / 64.0f);
+    EXPECT_EQ(player_->State(), FullScreenMoviePlayer::kPlayed);
+    EXPECT_EQ(finished_, expected);
+    Step();
+    EXPECT_EQ(player_->State(), FullScreenMoviePlayer::kFinished);
+    EXPECT_EQ(finished_, ++expected);
+    EXPECT_TRUE(FadeManager::Instance()->IsFadingIn()) << "raised while the fade back runs";
+    EXPECT_TRUE(FadeManager::Instance()->FadesListener());
+    ASSERT_TRUE(StepUntil([] { return FadeManager::Instance()->IsClear(); }, 60));
+    EXPECT_FALSE(input_->HasInterceptor());
+    EXPECT_EQ(finished_, expected);
+  }
+}
+
+TEST_F(MovieFinishedTest, APausedGameHoldsAndAnInterruptedFadeBackRaisesOnce) {
+  PlayNow(0.1f);
+  engine::Time::SetTimeScale(0.0f);
+  Step(30);
+  EXPECT_EQ(player_->State(), FullScreenMoviePlayer::kPlayed);
+  engine::Time::SetTimeScale(1.0f);
+  Step(8);
+  EXPECT_EQ(finished_, 1);
+  // Another cover interrupts the fade back; the event does not come again.
+  FadeManager::Instance()->FadeOut(nullptr, false, engine::Color::Black(), 0.1f);
+  Step(30);
+  EXPECT_EQ(finished_, 1);
+  EXPECT_EQ(player_->State(), FullScreenMoviePlayer::kFinished);
+}
+
+TEST_F(MovieFinishedTest, WithoutAFadeManagerTheEventStillComesAndTheLackIsLogged) {
+  PlayNow(0.0f);
+  engine::DestroyImmediate(FadeManager::Instance()->GetGameObject());
+  ASSERT_EQ(FadeManager::Instance(), nullptr);
+  Step();
+  EXPECT_EQ(player_->State(), FullScreenMoviePlayer::kFinished);
+  EXPECT_EQ(finished_, 1);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "No fade manager to fade back"));
+  Step(5);
+  EXPECT_EQ(finished_, 1);
 }
 
 }  // namespace

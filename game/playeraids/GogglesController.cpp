@@ -60,6 +60,11 @@ void GogglesSavedState::RegisterFields(SavedStateBuilder<GogglesSavedState>& b) 
 }
 
 GogglesController* GogglesController::Instance() { return g_instance.Get(); }
+
+engine::Event<engine::EventArgs>& GogglesController::InstanceWoke() {
+  static engine::Event<engine::EventArgs> woke;
+  return woke;
+}
 int GogglesController::OverlayMode() { return g_overlay_mode; }
 void GogglesController::SetOverlayMode(int mode) { g_overlay_mode = mode; }
 
@@ -70,6 +75,7 @@ void GogglesController::Awake() {
   }
   g_instance = this;
   if (has_goggles_) ChooseOverlay();
+  InstanceWoke().Invoke(this);
 }
 
 void GogglesController::Start() {

@@ -78,6 +78,8 @@ class GogglesController : public SaveableBehaviour {
 
   // The eyepiece of the loaded game scene; null when there is none.
   static GogglesController* Instance();
+  // Raised by each controller at the end of its wake, for listeners that came before it.
+  static engine::Event<engine::EventArgs>& InstanceWoke();
   // The overlay pass and touch remapping: 2 and 1 the enhanced passes, 0 the plain one.
   static int OverlayMode();
   static void SetOverlayMode(int mode);

@@ -27,7 +27,7 @@
 #include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
-#include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -65,7 +65,7 @@ class ItemsByTouchTest : public testing::PuzzleTest {
     engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
     near_ = MakeFace("Near", {0, 0, 10});
     far_ = MakeFace("Far", {30, 0, 10});
-    holder->GetComponent<AreaSceneMarker>()->SetFirstFace(near_);
+    holder->GetComponent<LevelSceneInfo>()->SetFirstFace(near_);
 
     // The near face: the spark wheel and the glyph code's dial; the far face: another wheel.
     wheel_ = MakeItem<PuzzleItemFlintMultiSpark>("Wheel", kWheelAt);

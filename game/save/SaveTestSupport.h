@@ -26,7 +26,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SceneSaveRegistration.h"
-#include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral::testing {
 
@@ -248,7 +248,7 @@ class SaveTest : public engine::testing::EngineTest {
     engine::Scene* scene = MakeScene(name);
     engine::GameObject* holder = engine::GameObject::CreateIn(scene, "SaveRegistration");
     if (game_scene) holder->AddComponent<CindralController>();
-    holder->AddComponent<AreaSceneMarker>();
+    holder->AddComponent<LevelSceneInfo>();
     holder->AddComponent<SceneSaveRegistration>();
     return scene;
   }

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/save/SaveManager.h"
-#include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 
@@ -114,8 +114,8 @@ void SceneSaveRegistration::ApplySceneState(const SceneSaveState& state) {
 }
 
 bool SceneSaveRegistration::IsMainCandidate() const {
-  const auto* marker = GetComponent<AreaSceneMarker>();
-  return marker != nullptr && !marker->IsAreaScene();
+  const auto* marker = GetComponent<LevelSceneInfo>();
+  return marker != nullptr && !marker->IsArea();
 }
 
 void SceneSaveRegistration::RegisterType(engine::TypeBuilder<SceneSaveRegistration>& t) {

@@ -36,7 +36,7 @@ class SceneSaveRegistration : public engine::Behaviour {
   // Records whose key matches no registered saveable are ignored.
   void ApplySceneState(const SceneSaveState& state);
 
-  // True on the game scene: the object has an AreaSceneMarker that is not an area's.
+  // True on the game scene: the object has a LevelSceneInfo that is not an area's.
   bool IsMainCandidate() const;
 
   // Whether a loaded game is applied to this scene at once (the inventory scene restores its

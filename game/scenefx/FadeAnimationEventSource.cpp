@@ -48,8 +48,8 @@ void FadeAnimationEventSource::PlayWithTimings(Callback callback, float fade_in_
   fade_in_time_ = fade_in_time;
   colour_ = colour;
   PlayClip(animation);
-  // Only now: a play replaces the callback of one whose event has not fired yet.
-  callback_ = std::move(callback);
+  // Only now, after the play; earlier ones stay pending beside it.
+  if (callback) callbacks_.push_back(std::move(callback));
 }
 
 void FadeAnimationEventSource::TriggerFade() {
@@ -73,9 +73,10 @@ void FadeAnimationEventSource::TriggerFade() {
 
 void FadeAnimationEventSource::OnFaded() {
   if (Fired.HasHandlers()) Fired.Invoke(this);
-  Callback callback = std::move(callback_);
-  callback_ = nullptr;
-  if (callback) callback();
+  // Taken first: a callback may start the next flash.
+  std::vector<Callback> callbacks = std::move(callbacks_);
+  callbacks_.clear();
+  for (Callback& callback : callbacks) callback();
   if (FadeManager* fade = FadeManager::Instance()) {
     fade->FadeIn(fade_in_time_);
   } else {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Event.h"
@@ -9,12 +10,13 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
 // Couples a flash animation with a full-screen cover: the clip's event "TriggerFade" covers the
-// screen in the colour, raises Fired, runs the pending callback of a timed play (once) and
-// uncovers the screen again.
+// screen in the colour, raises Fired, runs the pending callbacks of the timed plays (each once,
+// in the order of the plays) and uncovers the screen again.
 class FadeAnimationEventSource : public engine::Behaviour {
  public:
   using Callback = std::function<void()>;
@@ -25,7 +27,8 @@ class FadeAnimationEventSource : public engine::Behaviour {
   // name the animation has no clip of plays the default clip, with a warning.
   void PlayNamed(std::string clip_name, Callback callback, float fade_in_time, float fade_out_time,
                  const engine::Color& colour);
-  // A play that cannot run (no animation) keeps nothing of the call.
+  // A play that cannot run (no animation) keeps nothing of the call. A callback of an earlier
+  // play whose clip event has not come yet stays pending: a node waiting on it must not stall.
   void PlayWithTimings(Callback callback, float fade_in_time, float fade_out_time,
                        const engine::Color& colour);
   // The clip's event.
@@ -39,9 +42,14 @@ class FadeAnimationEventSource : public engine::Behaviour {
   float FadeOutTime() const { return fade_out_time_; }
   const engine::Color& Colour() const { return colour_; }
   const std::string& ClipName() const { return clip_name_; }
-  bool HasPendingCallback() const { return static_cast<bool>(callback_); }
+  bool HasPendingCallback() const { return !callbacks_.empty(); }
+  int PendingCallbackCount() const { return static_cast<int>(callbacks_.size()); }
   void SetAnimation(engine::Animation* animation) { animation_ = animation; }
 
+  // What level graphs hear of it.
+  static void DescribeSockets(engine::NodeAdapter<FadeAnimationEventSource>& a) {
+    a.Raises("Fired", &FadeAnimationEventSource::Fired);
+  }
   static void RegisterType(engine::TypeBuilder<FadeAnimationEventSource>& t);
 
  private:
@@ -54,7 +62,7 @@ class FadeAnimationEventSource : public engine::Behaviour {
   float fade_out_time_ = 0.1f;
   float fade_in_time_ = 0.1f;
   engine::Color colour_{1.0f, 1.0f, 1.0f, 1.0f};
-  Callback callback_;
+  std::vector<Callback> callbacks_;
 };
 
 }  // namespace cindral

@@ -56,19 +56,35 @@ TEST_F(FadeAnimationEventSourceTest, AnInstantCoverFiresInTheFrameOfTheClipsEven
   EXPECT_FALSE(source_->HasPendingCallback());
 }
 
-TEST_F(FadeAnimationEventSourceTest, ATimedCoverFiresWhenCoveredAndAReplayedCallbackNeverRuns) {
+TEST_F(FadeAnimationEventSourceTest, ATimedCoverFiresWhenCoveredAndRunsEveryPendingCallback) {
   source_->PlayWithTimings(Note("first"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1));
   source_->PlayWithTimings(Note("second"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1));
   // A default play keeps the timed play's settings and callback.
   source_->PlayDefault();
   EXPECT_FLOAT_EQ(source_->FadeOutTime(), 0.25f);
-  EXPECT_TRUE(source_->HasPendingCallback());
+  // Playing again before the clip's event keeps the first callback too.
+  EXPECT_EQ(source_->PendingCallbackCount(), 2);
   ASSERT_TRUE(StepUntil([this] { return fade_->IsFadingOut(); }));
   EXPECT_EQ(order_, "");
   ASSERT_TRUE(StepUntil([this] { return !order_.empty(); }));
-  EXPECT_EQ(order_, "fired(1) second ");
+  EXPECT_EQ(order_, "fired(1) first second ");
+  EXPECT_FALSE(source_->HasPendingCallback());
   ASSERT_TRUE(StepUntil([this] { return fade_->IsClear(); }));
-  EXPECT_EQ(order_, "fired(1) second ");
+  EXPECT_EQ(order_, "fired(1) first second ");
+}
+
+TEST_F(FadeAnimationEventSourceTest, ACallbackThatPlaysAgainWaitsForTheNextEvent) {
+  source_->PlayWithTimings(
+      [this] {
+        order_ += "first ";
+        source_->PlayWithTimings(Note("again"), 0.1f, 0.0f, engine::Color::White());
+      },
+      0.1f, 0.0f, engine::Color::White());
+  source_->OnFaded();
+  EXPECT_EQ(order_, "fired(3) first ");
+  EXPECT_EQ(source_->PendingCallbackCount(), 1);
+  source_->OnFaded();
+  EXPECT_EQ(order_, "fired(3) first fired(2) again ");
 }
 
 TEST_F(FadeAnimationEventSourceTest, APlayWithoutAnAnimationKeepsNothingOfItsCall) {

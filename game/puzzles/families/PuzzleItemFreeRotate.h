@@ -15,6 +15,7 @@ class PuzzleItemFreeRotate : public PuzzleItemRotatable {
   void SetDamping(float damping) { damping_ = damping; }
   bool UseGravity() const { return use_gravity_; }
   void SetUseGravity(bool use) { use_gravity_ = use; }
+  engine::Transform* CentreOfMass() const { return centre_of_mass_.Get(); }
   void SetCentreOfMass(engine::Transform* centre) { centre_of_mass_ = centre; }
   void SetGravityStrength(float strength) { gravity_strength_ = strength; }
   void SetSpeedScaledDamping(bool scaled) { speed_scaled_damping_ = scaled; }

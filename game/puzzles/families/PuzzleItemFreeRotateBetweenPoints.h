@@ -33,6 +33,8 @@ class PuzzleItemFreeRotateBetweenPoints : public PuzzleItemFreeRotate {
   void SetMaxAngle(float angle);
   void SetLimitTolerance(float tolerance) { limit_tolerance_ = tolerance; }
   void SetBounciness(float bounciness) { bounciness_ = bounciness; }
+  // The speed below which an item at a limit counts as resting there.
+  float BounceSpeed() const { return bounce_speed_; }
   void SetBounceSpeed(float speed) { bounce_speed_ = speed; }
   void SetNoSolveWhileTouched(bool no_solve) { no_solve_while_touched_ = no_solve; }
   void SetSolveAtMinToo(bool solve) { solve_at_min_too_ = solve; }
