@@ -63,7 +63,8 @@ void FaceProxySwitch::SetProxyShown(bool shown) {
 }
 
 void FaceProxySwitch::RegisterType(engine::TypeBuilder<FaceProxySwitch>& t) {
-  t.Field("DetailedObject", &FaceProxySwitch::detailed_object_)
+  t.Base<engine::Behaviour>()
+      .Field("DetailedObject", &FaceProxySwitch::detailed_object_)
       .Field("ActiveFaces", &FaceProxySwitch::active_faces_)
       .Field("proxyShown", &FaceProxySwitch::proxy_shown_);
 }

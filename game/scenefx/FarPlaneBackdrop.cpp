@@ -27,7 +27,8 @@ void FarPlaneBackdrop::Update() {
 }
 
 void FarPlaneBackdrop::RegisterType(engine::TypeBuilder<FarPlaneBackdrop>& t) {
-  t.Field("FarInset", &FarPlaneBackdrop::far_inset_)
+  t.Base<engine::Behaviour>()
+      .Field("FarInset", &FarPlaneBackdrop::far_inset_)
       .Field("FarFraction", &FarPlaneBackdrop::far_fraction_)
       .Field("UseFraction", &FarPlaneBackdrop::use_fraction_)
       .Field("ViewCamera", &FarPlaneBackdrop::view_camera_);

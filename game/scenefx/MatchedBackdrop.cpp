@@ -34,7 +34,8 @@ void MatchedBackdrop::Update() {
 }
 
 void MatchedBackdrop::RegisterType(engine::TypeBuilder<MatchedBackdrop>& t) {
-  t.Field("FarFraction", &MatchedBackdrop::far_fraction_)
+  t.Base<engine::Behaviour>()
+      .Field("FarFraction", &MatchedBackdrop::far_fraction_)
       .Field("Reference", &MatchedBackdrop::reference_);
 }
 

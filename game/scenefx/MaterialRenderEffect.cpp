@@ -394,7 +394,8 @@ void MaterialRenderEffect::UpdateVisibility() {
 }
 
 void MaterialRenderEffect::RegisterType(engine::TypeBuilder<MaterialRenderEffect>& t) {
-  t.Field("Settings", &MaterialRenderEffect::settings_)
+  t.Base<engine::Behaviour>()
+      .Field("Settings", &MaterialRenderEffect::settings_)
       .Field("SourceObject", &MaterialRenderEffect::source_object_)
       .Field("SurfaceRenderer", &MaterialRenderEffect::surface_renderer_)
       .Field("Goop", &MaterialRenderEffect::goop_)

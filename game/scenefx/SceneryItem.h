@@ -12,7 +12,9 @@ class SceneryItem : public engine::Behaviour {
   void SetLength(float length) { length_ = length; }
 
   static void RegisterType(engine::TypeBuilder<SceneryItem>& t) {
-    t.Field("Axis", &SceneryItem::axis_).Field("Length", &SceneryItem::length_);
+    t.Base<engine::Behaviour>()
+        .Field("Axis", &SceneryItem::axis_)
+        .Field("Length", &SceneryItem::length_);
   }
 
  private:

@@ -194,7 +194,8 @@ void SceneryScroller::Update() {
 }
 
 void SceneryScroller::RegisterType(engine::TypeBuilder<SceneryScroller>& t) {
-  t.Field("Tracks", &SceneryScroller::tracks_)
+  t.Base<engine::Behaviour>()
+      .Field("Tracks", &SceneryScroller::tracks_)
       .Field("Direction", &SceneryScroller::direction_)
       .Field("Speed", &SceneryScroller::speed_)
       .Field("RecycleDistance", &SceneryScroller::recycle_distance_)

@@ -191,5 +191,23 @@ TEST_F(SceneryScrollerTest, LightsOffHoldsTheFlickerLightAtZeroUntilLightsOn) {
   EXPECT_FALSE(fader->IsOff());
 }
 
+TEST_F(SceneryScrollerTest, AScrollerAuthoredInASceneFileRuns) {
+  LoadSceneText("Ride", R"({"objects": [
+      {"name": "P0", "components": [{"type": "MeshRenderer"}, {"type": "SceneryItem", "fields": {"Length": 30}}]},
+      {"name": "P1", "components": [{"type": "MeshRenderer"}, {"type": "SceneryItem", "fields": {"Length": 30}}]},
+      {"name": "Track", "components": [{"type": "SceneryTrack", "fields": {
+         "Items": ["/P0#SceneryItem", "/P1#SceneryItem"], "Loop": true, "VisibleCount": 2}}]},
+      {"name": "Ride", "components": [{"type": "SceneryScroller", "fields": {
+         "Tracks": ["/Track#SceneryTrack"], "Speed": 30, "RecycleDistance": 15,
+         "Direction": [0, 0, 1]}}]}]})");
+  Step(1, 0.0f);
+  auto* ride = GameObject::Find("/Ride")->GetComponent<SceneryScroller>();
+  ASSERT_EQ(ride->Active().size(), 2u);
+  EXPECT_NEAR(GameObject::Find("/P1")->GetTransform()->Position().z, -30.0f, 1e-4f);
+  ASSERT_TRUE(StepUntil([&] { return ride->Active().front()->GetGameObject()->Name() == "P1"; },
+                        200, 0.05f));
+  EXPECT_EQ(ride->Active().back()->GetGameObject()->Name(), "P0") << "looped round";
+}
+
 }  // namespace
 }  // namespace cindral

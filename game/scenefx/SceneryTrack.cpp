@@ -13,7 +13,8 @@ SceneryItem* SceneryTrack::Next() {
 }
 
 void SceneryTrack::RegisterType(engine::TypeBuilder<SceneryTrack>& t) {
-  t.Field("Items", &SceneryTrack::items_)
+  t.Base<engine::Behaviour>()
+      .Field("Items", &SceneryTrack::items_)
       .Field("Loop", &SceneryTrack::loop_)
       .Field("NextTrack", &SceneryTrack::next_track_)
       .Field("VisibleCount", &SceneryTrack::visible_count_);

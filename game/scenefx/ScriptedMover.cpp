@@ -446,7 +446,8 @@ void ScriptedMover::Update() {
 }
 
 void ScriptedMover::RegisterType(engine::TypeBuilder<ScriptedMover>& t) {
-  t.Field("Dial", &ScriptedMover::dial_)
+  t.Base<engine::Behaviour>()
+      .Field("Dial", &ScriptedMover::dial_)
       .Field("FocusTarget", &ScriptedMover::focus_target_)
       .Field("FocusTransition", &ScriptedMover::focus_transition_)
       .Field("Traveller", &ScriptedMover::traveller_)
