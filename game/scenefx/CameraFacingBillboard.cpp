@@ -13,11 +13,11 @@ constexpr float kShortest = 1e-6f;
 
 void CameraFacingBillboard::Awake() { up_vector_ = GetTransform()->Up(); }
 
-void CameraFacingBillboard::Update() { Face(engine::Camera::Main()); }
+void CameraFacingBillboard::Update() { TurnTowards(engine::Camera::Main()); }
 
-void CameraFacingBillboard::OnWillRenderObject() { Face(engine::Camera::Current()); }
+void CameraFacingBillboard::OnWillRenderObject() { TurnTowards(engine::Camera::Current()); }
 
-void CameraFacingBillboard::Face(const engine::Camera* camera) {
+void CameraFacingBillboard::TurnTowards(const engine::Camera* camera) {
   if (camera == nullptr) return;
   engine::Transform* transform = GetTransform();
   engine::Vector3 direction = camera->GetTransform()->Position() - transform->Position();

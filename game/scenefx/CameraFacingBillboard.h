@@ -27,7 +27,7 @@ class CameraFacingBillboard : public engine::Behaviour, public engine::WillRende
   static void RegisterType(engine::TypeBuilder<CameraFacingBillboard>& t);
 
  private:
-  void Face(const engine::Camera* camera);
+  void TurnTowards(const engine::Camera* camera);
 
   engine::Vector3 up_vector_{0, 1, 0};
   bool ignore_height_ = false;

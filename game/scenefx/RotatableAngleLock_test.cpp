@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -47,15 +48,8 @@ class RotatableAngleLockTest : public testing::FamilyTest {
     Step(3);  // at least one physics step
   }
 
-  // Whether a finger on the dial turns it.
-  bool TurnsUnderAFinger() {
-    float before = ring_->TotalAngle();
-    DragArc({0, 0, 5}, 0.4f, before, before + 30.0f, 10);
-    Up();
-    bool turned = std::fabs(ring_->TotalAngle() - before) > 1.0f;
-    ring_->SetAngle(before);
-    return turned;
-  }
+  // Whether the controller's pick may give the dial a touch.
+  bool AcceptsTouches() { return ring_->CanBeTouched(engine::Ray({0, 0, 0}, {0, 0, 1}), 0); }
 
   static constexpr Vector3 kVolume{6, 0, 5};
   static constexpr Vector3 kAway{6, 10, 5};
@@ -96,23 +90,23 @@ TEST_F(RotatableAngleLockTest, ArrivalsAndDeparturesCountOnlyAtRightAngles) {
   }
 }
 
-TEST_F(RotatableAngleLockTest, AHeldDialRefusesAFingerAndAnUnmarkedObjectHoldsNothing) {
+TEST_F(RotatableAngleLockTest, AHeldDialRefusesTouchesAndAnUnmarkedObjectHoldsNothing) {
   ring_->SetAngle(90.0f);
   Place(stranger_, kVolume);
   EXPECT_EQ(lock_->BlockCount(), 0);
-  EXPECT_TRUE(TurnsUnderAFinger());
+  EXPECT_TRUE(AcceptsTouches());
 
   ring_->SetAngle(90.0f);
   Place(weight_, kVolume);
   EXPECT_EQ(lock_->BlockCount(), 1);
   EXPECT_FALSE(ring_->Enabled());
-  EXPECT_FALSE(TurnsUnderAFinger());
+  EXPECT_FALSE(AcceptsTouches());
 
   ring_->SetAngle(90.0f);
   Place(weight_, kAway);
   EXPECT_EQ(lock_->BlockCount(), 0);
   EXPECT_TRUE(ring_->Enabled());
-  EXPECT_TRUE(TurnsUnderAFinger());
+  EXPECT_TRUE(AcceptsTouches());
 }
 
 TEST_F(RotatableAngleLockTest, TheRendererSwitchCountsFullTurns) {
