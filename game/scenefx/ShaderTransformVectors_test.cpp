@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/DataRecord.h"
+#include "game/core/GameUtils.h"
 #include "game/scenefx/LocalOffsetToggle.h"
 
 namespace cindral {
@@ -95,6 +98,29 @@ TEST_F(LocalOffsetToggleTest, ATogglePairReturnsExactlyToRestAndPushesUseTheRota
   EXPECT_NEAR(p.x, 1.5f, 1e-5f);
   EXPECT_NEAR(p.z, 3.0f, 1e-5f);
   EXPECT_EQ(pushed, 2);  // events without any sound set
+}
+
+TEST_F(LocalOffsetToggleTest, EachChangePlaysItsOwnSoundOnce) {
+  MakeScene();
+  engine::AudioClip push("Click", 0.5f);
+  engine::AudioClip release("Clack", 0.5f);
+  auto* toggle = engine::GameObject::Create("Button")->AddComponent<LocalOffsetToggle>();
+  toggle->SetPushSound(&push);
+  toggle->SetReleaseSound(&release);
+  auto plays = [](const engine::AudioClip& clip) {
+    int n = 0;
+    for (engine::AudioSource* source : GameUtils::Sources2D())
+      if (source->Clip() == &clip && source->IsPlaying()) ++n;
+    return n;
+  };
+  toggle->Toggle();
+  EXPECT_EQ(plays(push), 1);
+  EXPECT_EQ(plays(release), 0);
+  toggle->Toggle();
+  EXPECT_EQ(plays(release), 1);
+  toggle->Release();  // already at rest: no sound
+  EXPECT_EQ(plays(release), 1);
+  engine::DestroyImmediate(GameUtils::SoundObject());  // before the clips go
 }
 
 }  // namespace
