@@ -30,6 +30,7 @@
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
+#include "game/scenefx/HierarchyFixup.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LayerSaver.h"
 #include "game/scenefx/LightBlend.h"
@@ -63,6 +64,7 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RegisterSmallSceneTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
@@ -82,8 +84,10 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterScreenHudTypes(registry);
   RegisterSmallSceneTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+  registry.Register<HierarchyFixup>("HierarchyFixup");
 
   // Float targets and what drives them.
   registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");
