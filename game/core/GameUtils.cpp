@@ -169,11 +169,8 @@ PuzzleItem* GameUtils::PickUnderRay(const Face* current_face, const engine::Ray&
 }
 
 engine::AnimationState* GameUtils::GetInterface(engine::Animation* animation) {
-  if (animation == nullptr) {
-    engine::Log::Error("GameUtils.GetInterface was given no animation");
-    return nullptr;
-  }
-  return animation->StateCount() > 0 ? animation->StateAt(0) : nullptr;
+  if (animation == nullptr || animation->StateCount() == 0) return nullptr;
+  return animation->StateAt(0);
 }
 
 float GameUtils::PingPong(float period) {

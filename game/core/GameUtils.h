@@ -81,8 +81,7 @@ class GameUtils {
   static float PingPong(float period);
 
   // ---- animation ----
-  // The animation's first state (in order of adding), or null when it has none or there is no
-  // animation.
+  // The animation's first state, or null without an animation or states.
   static engine::AnimationState* GetInterface(engine::Animation* animation);
 
   // ---- lists and random choices ----

@@ -119,7 +119,6 @@ TEST_F(GameUtilsTest, GetInterfaceGivesTheFirstStateOrNone) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, animation->GetState("Open"));
   EXPECT_EQ(GameUtils::GetInterface(nullptr), nullptr);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no animation"));
   engine::DestroyImmediate(animation->GetGameObject());  // before the clips go
 }
 
