@@ -8,12 +8,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "game/core/RegisterCoreTypes.h"
 #include "game/scenefx/ListHolder.h"
 
 namespace cindral {
 namespace {
 
-class ColliderSuspenderTest : public engine::testing::EngineTest {};
+class ColliderSuspenderTest : public engine::testing::EngineTest {
+ protected:
+  // The trigger messages reach the holder through its registered type.
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+  }
+};
 
 TEST_F(ColliderSuspenderTest, EachColliderGetsBackItsEarlierStateOrStaysOnIfSwitchedOnMeanwhile) {
   MakeScene();
