@@ -13,12 +13,27 @@ enum class DeviceType {
   kDesktop = 3,
 };
 
+// The graphics API of the device; the values are fixed.
+enum class GraphicsDeviceType {
+  kOpenGL2 = 0,
+  kDirect3D9 = 1,
+  kDirect3D11 = 2,
+  kNull = 4,
+  kOpenGLES2 = 8,
+  kOpenGLES3 = 11,
+  kMetal = 16,
+  kOpenGLCore = 17,
+  kDirect3D12 = 18,
+  kVulkan = 21,
+};
+
 // What the graphics side of a device reports; tests and the device table set it whole.
 struct GraphicsProfile {
   int device_id = 0;
   std::string device_vendor = "Apple";
   int device_vendor_id = 0;
   std::string device_version = "OpenGL ES 3.0";
+  engine::GraphicsDeviceType device_type = engine::GraphicsDeviceType::kOpenGLES3;
   std::string processor_type = "arm64";
   int supported_render_target_count = 1;
   bool supports_3d_textures = true;
@@ -71,6 +86,7 @@ class SystemInfo {
   static std::string GraphicsDeviceVendor() { return Graphics().device_vendor; }
   static int GraphicsDeviceVendorID() { return Graphics().device_vendor_id; }
   static std::string GraphicsDeviceVersion() { return Graphics().device_version; }
+  static engine::GraphicsDeviceType GraphicsDeviceType() { return Graphics().device_type; }
   static std::string ProcessorType() { return Graphics().processor_type; }
   static int SupportedRenderTargetCount() { return Graphics().supported_render_target_count; }
   static bool Supports3DTextures() { return Graphics().supports_3d_textures; }

@@ -273,6 +273,15 @@ void SceneSystem::Unload(Scene* scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(),
                          [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
+  {
+    SceneEventArgs unloading;
+    unloading.scene = scene;
+    SceneUnloading.Invoke(nullptr, unloading);
+  }
+  // A handler may have unloaded the scene itself.
+  it = std::find_if(scenes_.begin(), scenes_.end(),
+                    [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+  if (it == scenes_.end()) return;
   // Roots are destroyed at once; their memory goes at the end of the frame.
   while (!scene->roots_.empty()) {
     GameObject* root = scene->roots_.back().get();

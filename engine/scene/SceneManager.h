@@ -71,6 +71,8 @@ class SceneSystem {
   const std::vector<std::string>& FailedBuilds() const { return failed_builds_; }
 
   Event<SceneEventArgs> SceneLoaded;
+  // Raised when a scene is about to unload, while all of its objects still exist.
+  Event<SceneEventArgs> SceneUnloading;
   Event<SceneEventArgs> SceneUnloaded;
   Event<SceneEventArgs> ActiveSceneChanged;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +89,24 @@ TEST_F(SceneManagerTest, UnloadsAreNotHeldUpByAHeldLoad) {
   EXPECT_FALSE(root);
   EXPECT_EQ(SceneManager::GetSceneByName("AreaA"), nullptr);
   EXPECT_FALSE(held->IsDone());
+}
+
+TEST_F(SceneManagerTest, AnUnloadIsAnnouncedWhileTheScenesObjectsStillExist) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  SceneManager::LoadScene("AreaA", LoadSceneMode::kAdditive);
+  Step();
+  std::vector<std::string> heard;
+  SceneSystem* scenes = SceneManager::System();
+  ScopedSubscription unloading = scenes->SceneUnloading.Add([&](Object*, const SceneEventArgs& e) {
+    heard.push_back("unloading " + e.scene->Name() +
+                    (GameObject::Find("AreaARoot") != nullptr ? " whole" : " emptied"));
+  });
+  ScopedSubscription unloaded = scenes->SceneUnloaded.Add(
+      [&](Object*, const SceneEventArgs& e) { heard.push_back("unloaded " + e.scene->Name()); });
+  SceneManager::UnloadSceneAsync("AreaA");
+  Step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"unloading AreaA whole", "unloaded AreaA"}));
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAndBadUnloadsFailCleanly) {

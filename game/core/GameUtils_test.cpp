@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -104,6 +106,20 @@ TEST_F(GameUtilsTest, TheSoundObjectIsRebuiltAfterItsSceneHasGone) {
   ASSERT_NE(GameUtils::SoundObject(), nullptr);
   EXPECT_EQ(GameUtils::SoundObject()->GetScene(), second);
   EXPECT_EQ(GameUtils::Sources2D().size(), 1u);
+}
+
+TEST_F(GameUtilsTest, GetInterfaceGivesTheFirstStateOrNone) {
+  auto* animation = GameObject::Create("Door")->AddComponent<engine::Animation>();
+  EXPECT_EQ(GameUtils::GetInterface(animation), nullptr);
+  engine::AnimationClip open("Open", 1.0f);
+  engine::AnimationClip shut("Shut", 1.0f);
+  animation->AddClip(&open);
+  animation->AddClip(&shut);
+  engine::AnimationState* first = GameUtils::GetInterface(animation);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, animation->GetState("Open"));
+  EXPECT_EQ(GameUtils::GetInterface(nullptr), nullptr);
+  engine::DestroyImmediate(animation->GetGameObject());  // before the clips go
 }
 
 TEST_F(GameUtilsTest, PointInsideCollider) {

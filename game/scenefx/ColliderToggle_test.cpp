@@ -59,5 +59,23 @@ TEST_F(ColliderToggleTest, WithoutAColliderItSwitchesSavesAndLoadsNothing) {
   EXPECT_FALSE(collider_->Enabled());
 }
 
+TEST_F(ColliderToggleTest, TheFlagSurvivesASaveFileAndARestartedGame) {
+  StartSlots();
+  MakeCurrentSlot("One");
+  toggle_->SetEnabled(false);
+  manager_->SaveNow("One");
+  ASSERT_FALSE(manager_->LastSaveFailed());
+
+  RestartWorld();
+  scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+  engine::GameObject* object = engine::GameObject::CreateIn(scene_, "Gate");
+  auto* collider = object->AddComponent<engine::BoxCollider>();
+  object->AddComponent<ColliderToggle>()->SetTarget(collider);
+  Step();
+  ASSERT_TRUE(collider->Enabled());
+  ASSERT_TRUE(manager_->LoadGame("One"));
+  EXPECT_FALSE(collider->Enabled());
+}
+
 }  // namespace
 }  // namespace cindral

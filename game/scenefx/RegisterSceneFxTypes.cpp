@@ -68,6 +68,7 @@
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterPropMachineTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
+#include "game/scenefx/RegisterSmallSceneTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
@@ -89,6 +90,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
   RegisterMechanismFxTypes(registry);
   RegisterScreenHudTypes(registry);
+  RegisterSmallSceneTypes(registry);
   RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
   registry.Register<HierarchyFixup>("HierarchyFixup");
