@@ -283,14 +283,7 @@ void SceneSystem::Unload(Scene* scene) {
                     [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
   // Roots are destroyed at once; their memory goes at the end of the frame.
-  while (!scene->roots_.empty()) {
-    GameObject* root = scene->roots_.back().get();
-    world_.DestroyImmediate(root);
-    if (!scene->roots_.empty() && scene->roots_.back().get() == root) {
-      world_.Bury(std::move(scene->roots_.back()));
-      scene->roots_.pop_back();
-    }
-  }
+  DestroyRoots(scene);
   scene->loaded_ = false;
   std::unique_ptr<Scene> owned = std::move(*it);
   scenes_.erase(it);

@@ -320,6 +320,8 @@ void HudRoot::ShowMessageBox(const std::string& message_key, Callback dismissed,
     engine::Log::Error(engine::Str("The HUD has no message box; the message ", message_key,
                                    " is not shown"),
                        this);
+    // Whoever waits for the dismissal goes on as if it had been read.
+    if (dismissed) dismissed();
     return;
   }
   // An item's visible examine text takes the bottom of the screen.

@@ -75,6 +75,15 @@ TEST_F(HudRootTest, TheDragThresholdFollowsTheScreen) {
 }
 
 
+TEST_F(HudRootTest, WithoutAMessageBoxTheDismissalStillComes) {
+  auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
+  int dismissed = 0;
+  hud->ShowMessageBox("HELLO", [&] { ++dismissed; }, 0, 0.0f, 0.0f);
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "The HUD has no message box"));
+  hud->ShowMessageBox("HELLO", nullptr, 0, 0.0f, 0.0f);  // nobody waits: nothing to call
+}
+
 TEST_F(HudRootTest, TheOverlayCoversTheHudWhileAShareRuns) {
   engine::NativeConfiguration::Set(engine::TwitterKit::kConsumerKeyKey, "key");
   engine::NativeConfiguration::Set(engine::TwitterKit::kConsumerSecretKey, "secret");

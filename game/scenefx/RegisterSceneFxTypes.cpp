@@ -195,8 +195,6 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   registry.Register<GoopRippleSpawner>("GoopRippleSpawner");
   registry.Register<GoopTouchItem>("GoopTouchItem");
 
-  RegisterPostFxAndMotionTypes(registry);
-
   registry.Register<RandomIdleAnimation>("RandomIdleAnimation");
   registry.Register<AITouchInterface>("AITouchInterface");
   registry.Register<LightGroupSwitcher>("LightGroupSwitcher");
