@@ -156,8 +156,9 @@ TEST_F(BeamTracerTest, AReflectorTurnsTheBeamOntoATargetItStrikesHeadOn) {
   EXPECT_EQ(Shown(), 2);
   // The first segment runs to the mirror's face, the second from there up to the target's.
   EXPECT_TRUE(Near(Segment(0)->GetTransform()->Position(), {-1.6f, 0, kZ}, 0.05f));
-  EXPECT_NEAR(Segment(1)->GetTransform()->LocalScale().z, 2.5f - 0.0f, 0.3f);
-  EXPECT_TRUE(Near(EndAt(), {0, 2.5f, kZ}, 0.15f));
+  // The mirror's face is a 0.4 box turned 45 degrees: struck 0.2 x sqrt 2 before its centre.
+  EXPECT_NEAR(Segment(1)->GetTransform()->LocalScale().z, 2.5f, 1e-3f);
+  EXPECT_TRUE(Near(EndAt(), {-0.2828f, 2.5f, kZ}));
   EXPECT_TRUE(beam_->EndMarker()->ActiveSelf());
 }
 
@@ -241,7 +242,7 @@ TEST_F(BeamTracerTest, WithOneSegmentTheEndMarkerStaysPutOnceTheSegmentStrikesSo
   mirror->GetTransform()->SetPosition({0, 0, kZ});
   Step();
   EXPECT_EQ(Shown(), 1);
-  EXPECT_NEAR(Segment(0)->GetTransform()->LocalScale().z, 2.8f, 0.05f);
+  EXPECT_NEAR(Segment(0)->GetTransform()->LocalScale().z, 3.0f - 0.2828f, 1e-3f);
   EXPECT_TRUE(Near(EndAt(), {2, 0, kZ}));  // not moved: the segments ran out
   // A target struck by that one segment is still solved.
   target->GetTransform()->SetPosition({1, 0, kZ});
@@ -285,8 +286,10 @@ TEST_F(BeamTracerTest, TurningOffDuringAFadeOnStartsTheFadeOffFromFullGlowAndLig
   auto* light = beam_->EndMarker()->GetComponent<engine::Light>();
   ASSERT_LT(glow->GetFloat(kGlow), 0.5f);
   beam_->SetBeamActive(false);
-  EXPECT_EQ(glow->GetFloat(kGlow), beam_->GlowOnValue());
-  EXPECT_EQ(light->Intensity(), beam_->LightOnIntensity());
+  // From full glow and light, less the fade's first step (rates 2 and 50 per second).
+  const float dt = kFrameTime;
+  EXPECT_NEAR(glow->GetFloat(kGlow), beam_->GlowOnValue() * (1.0f - 2.0f * dt), 1e-5f);
+  EXPECT_NEAR(light->Intensity(), beam_->LightOnIntensity() * (1.0f - 50.0f * dt), 1e-5f);
   Step();
   EXPECT_LT(glow->GetFloat(kGlow), beam_->GlowOnValue());
   EXPECT_LT(light->Intensity(), beam_->LightOnIntensity());

@@ -161,7 +161,7 @@ TEST_F(RailFollowerTest, CircleStationsArePassedOnlyByStepsOfLessThanHalfATurn) 
 }
 
 TEST_F(RailFollowerTest, AStationAtZeroIsNeverTakenByACircleRunningAtPositiveSpeed) {
-  CircleFollower* circle = MakeCircle(1.0f, 3.0f);  // about 172 degrees a second
+  CircleFollower* circle = MakeCircle(1.0f, 120.0f);  // 120 degrees a second
   RailFollower* rail = MakeRail({{0, 0, 1}, {0, 0, 3}});
   circle->SetStations({CircleFollower::Station{rail, 0.0f}});
   circle->SetCheckStations(true);
@@ -174,7 +174,7 @@ TEST_F(RailFollowerTest, AStationAtZeroIsNeverTakenByACircleRunningAtPositiveSpe
 }
 
 TEST_F(RailFollowerTest, ACircleHandsToAStationsRailAndTheRailHandsBackAtItsArrivalAngle) {
-  CircleFollower* circle = MakeCircle(2.0f, 2.0f);  // 1 rad/s: about 57 degrees a second
+  CircleFollower* circle = MakeCircle(2.0f, 60.0f);  // 30 degrees a second
   circle->GetTransform()->SetPosition({0, 1, 0});
   // A rail out from the station at 90 degrees and round back onto the circle at 45.
   RailFollower* rail = MakeRail({{0, 0, 0}, {-3, 1, 0}, {0, 0, 0}}, 4.0f);
@@ -187,7 +187,7 @@ TEST_F(RailFollowerTest, ACircleHandsToAStationsRailAndTheRailHandsBackAtItsArri
   EXPECT_NEAR(circle->AngleOf(circle->PointAt(45.0f)), 45.0f, 1e-3f);
 
   circle->SetCheckStations(true);
-  circle->MoveTo(load_, 100.0f);
+  circle->MoveTo(load_, 100.3f);  // steps of half a degree pass 90 between frames
   Step();
   EXPECT_TRUE(circle->Enabled());
   StepUntil([&] { return rail->Target() != nullptr; }, 60);

@@ -28,7 +28,13 @@ engine::Material* SwitchIndicator::ColouredMaterial() {
   return renderer->Materials()[static_cast<size_t>(material_index_)];
 }
 
-void SwitchIndicator::Start() {
+void SwitchIndicator::Start() { TakeOffColour(); }
+
+void SwitchIndicator::TakeOffColour() {
+  // Once, before anything colours the slot: a node its group powers before the node's own
+  // start would otherwise take the on colour for its off colour.
+  if (off_colour_taken_) return;
+  off_colour_taken_ = true;
   engine::Material* material = ColouredMaterial();
   if (material != nullptr && material->HasProperty(colour_property_))
     off_colour_ = material->GetColor(colour_property_);
@@ -43,6 +49,7 @@ engine::Color SwitchIndicator::CurrentColour() const {
 void SwitchIndicator::SetOn(bool on) {
   is_on_ = on;
   if (renderer_.Get() == nullptr) return;
+  TakeOffColour();
   const SwitchIndicatorGroup* group = group_.Get();
   if (on && group == nullptr) return;
   if (engine::Material* material = ColouredMaterial())

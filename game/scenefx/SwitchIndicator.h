@@ -41,6 +41,7 @@ class SwitchIndicator : public SaveableBehaviour {
  private:
   // The coloured material instance, or null (logged once when the slot is missing).
   engine::Material* ColouredMaterial();
+  void TakeOffColour();
 
   engine::Ref<SwitchIndicatorGroup> group_;
   engine::Ref<engine::Renderer> renderer_;
@@ -50,6 +51,7 @@ class SwitchIndicator : public SaveableBehaviour {
   std::vector<engine::Ref<SwitchIndicator>> links_;
   engine::Color off_colour_{1, 0, 0, 1};
   bool slot_logged_ = false;
+  bool off_colour_taken_ = false;
 };
 
 }  // namespace cindral

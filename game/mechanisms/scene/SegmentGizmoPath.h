@@ -47,7 +47,7 @@ class SegmentGizmoPath : public SwitchIndicator {
   // Whether the link stands aligned: both dials at the segments where the two face each other.
   bool IsAligned(const Link& link) const;
 
-  void SetLinks(std::vector<Link> links) { links_ = std::move(links); }
+  void SetPathLinks(std::vector<Link> links) { links_ = std::move(links); }
   void SetSwitchOnSound(const AudioEventReference& sound) { switch_on_sound_ = sound; }
 
   static void RegisterType(engine::TypeBuilder<SegmentGizmoPath>& t);
