@@ -103,8 +103,9 @@ void BeamTracer::Update() {
   bool passed_relay = false;
   if (engine::Transform* origin = origin_.Get()) {
     Trace(passed_relay, origin->Position(), Flatten(origin->Forward(), flatten_axis_));
-  } else {
-    engine::Log::Error("BeamTracer: no origin", this);
+  } else if (!origin_logged_) {
+    engine::Log::Error("BeamTracer: no origin; nothing is traced", this);
+    origin_logged_ = true;
   }
   for (size_t i = 0; i < 2 && i < relays_.size(); ++i)
     if (BeamRelay* relay = relays_[i].Get()) relay->SetLit(passed_relay);

@@ -132,6 +132,7 @@ class BeamTracer : public SaveableBehaviour {
   bool parts_made_ = false;
   bool started_ = false;
   bool restored_ = false;
+  bool origin_logged_ = false;
 };
 
 }  // namespace cindral
