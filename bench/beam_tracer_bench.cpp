@@ -49,8 +49,9 @@ struct Bench {
     world.Scenes().CreateScene("Bench");
     // Others on a grid beside the beam's plane: every cast meets them in the broad phase.
     for (int i = 0; i < kOthers; ++i)
-      Box("Other", {static_cast<float>(i % 25) * 0.8f - 4.0f, static_cast<float>(i / 25) * 0.8f - 4.0f,
-                    7.0f},
+      Box("Other",
+          {static_cast<float>(i % 25) * 0.8f - 4.0f, static_cast<float>(i / 25) * 0.8f - 4.0f,
+           7.0f},
           {0, 0, -1}, 0.3f);
     // A staircase of mirrors: +x turns to +y and back; each one centred on the ray it meets.
     std::vector<engine::Ref<cindral::BeamReflector>> mirrors;

@@ -3,9 +3,7 @@
 namespace cindral {
 
 void BeamRelay::RegisterType(engine::TypeBuilder<BeamRelay>& t) {
-  t.Base<BeamHitGlow>()
-      .Field("exit", &BeamRelay::exit_)
-      .Field("collider", &BeamRelay::collider_);
+  t.Base<BeamHitGlow>().Field("exit", &BeamRelay::exit_).Field("collider", &BeamRelay::collider_);
 }
 
 }  // namespace cindral

@@ -37,9 +37,15 @@ bool Holds(const std::vector<engine::Ref<T>>& list, const T* item) {
 
 Vector3 BeamTracer::Flatten(Vector3 v, int axis) {
   switch (axis % 3) {
-    case 0: v.x = 0.0f; break;
-    case 1: v.y = 0.0f; break;
-    default: v.z = 0.0f; break;
+    case 0:
+      v.x = 0.0f;
+      break;
+    case 1:
+      v.y = 0.0f;
+      break;
+    default:
+      v.z = 0.0f;
+      break;
   }
   return v;
 }
@@ -276,8 +282,8 @@ engine::Coroutine BeamTracer::FadeBeam(bool on) {
     for (const auto& entry : fade_materials_) {
       engine::Material* material = entry.Get();
       if (material == nullptr) continue;
-      float glow = engine::Mathf::Lerp(material->GetFloat(glow_property_), glow_target,
-                                       fade_speed_ * dt);
+      float glow =
+          engine::Mathf::Lerp(material->GetFloat(glow_property_), glow_target, fade_speed_ * dt);
       material->SetFloat(glow_property_, glow);
       if (std::fabs(glow - glow_target) < std::fabs(closest - glow_target)) closest = glow;
     }

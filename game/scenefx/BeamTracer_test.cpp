@@ -167,8 +167,7 @@ TEST_F(BeamTracerTest, TargetsAreSolvedOnlyWhenStruckWithinSixtyDegreesOfTheirFa
     float degrees;  // between the target's facing and the beam coming at it
     bool solved;
   };
-  const Case cases[] = {{0.0f, true}, {50.0f, true}, {59.0f, true}, {61.0f, false},
-                        {80.0f, false}};
+  const Case cases[] = {{0.0f, true}, {50.0f, true}, {59.0f, true}, {61.0f, false}, {80.0f, false}};
   PuzzleItemSolveRelay* target = Target("Target", {2, 0, kZ}, {-1, 0, 0});
   Start();
   for (const Case& c : cases) {
@@ -194,6 +193,15 @@ TEST_F(BeamTracerTest, ARelayPassesTheBeamOnFromItsExitAndLightsTheFirstTwoRelay
   Step();
   EXPECT_FALSE(relays_[0]->Lit());
   EXPECT_FALSE(target->IsSolved());
+  // The first two relays glow together while the beam passes any relay, the third never.
+  relays_.emplace_back(Relay({-1, 0, kZ}, {-1, 0, 0}, {-1, 2, kZ}, {1, 0, 0}));
+  relays_.emplace_back(Relay({0, -8, kZ}, {-1, 0, 0}, {0, -6, kZ}, {1, 0, 0}));
+  beam_->SetRelays(relays_);
+  Step();
+  EXPECT_TRUE(target->IsSolved());
+  EXPECT_TRUE(relays_[0]->Lit());
+  EXPECT_TRUE(relays_[1]->Lit());
+  EXPECT_FALSE(relays_[2]->Lit());
 }
 
 TEST_F(BeamTracerTest, MirrorsAndRelaysStruckFromBehindEndTheBeamThereWithTheEndMarker) {
@@ -267,7 +275,12 @@ TEST_F(BeamTracerTest, FadingOnAndOffWithoutAnEndPrefabOrRelaysGlowsTheSegmentsA
   Build(2, /*end_prefab=*/false);
   Start(false);
   beam_->SetBeamActive(true);
-  StepUntil([&] { return Segment(0)->GetComponent<engine::MeshRenderer>()->Material()->GetFloat(kGlow) > 0.99f; }, 600);
+  StepUntil(
+      [&] {
+        return Segment(0)->GetComponent<engine::MeshRenderer>()->Material()->GetFloat(kGlow) >
+               0.99f;
+      },
+      600);
   EXPECT_TRUE(beam_->Enabled());
   beam_->SetBeamActive(false);
   EXPECT_FALSE(beam_->Enabled());

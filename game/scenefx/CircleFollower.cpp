@@ -107,7 +107,8 @@ void CircleFollower::OnDrawGizmos() {
   engine::Gizmos::SetColor(engine::Color(1, 1, 1, 1));
   constexpr int kSegments = 50;
   for (int i = 0; i < kSegments; ++i)
-    engine::Gizmos::DrawLine(PointAt(360.0f * i / kSegments), PointAt(360.0f * (i + 1) / kSegments));
+    engine::Gizmos::DrawLine(PointAt(360.0f * i / kSegments),
+                             PointAt(360.0f * (i + 1) / kSegments));
   engine::Gizmos::DrawCube(centre, Vector3(0.1f, 0.1f, 0.1f));
   engine::Gizmos::SetColor(engine::Color(1, 0, 0, 1));
   for (const Station& station : stations_) engine::Gizmos::DrawLine(centre, PointAt(station.Angle));

@@ -25,8 +25,8 @@ void PlanetaryGearPuzzle::Start() {
   // The shares divide by these; a set that cannot mesh keeps the gears still.
   if (teeth_a_ + teeth_b_ == 0 || teeth_follower_ == 0) {
     engine::Log::Error(engine::Str("PlanetaryGearPuzzle on ", GetGameObject()->Name(),
-                                   ": tooth counts ", teeth_a_, "/", teeth_b_, "/",
-                                   teeth_follower_, " cannot drive the gears; they stay still"),
+                                   ": tooth counts ", teeth_a_, "/", teeth_b_, "/", teeth_follower_,
+                                   " cannot drive the gears; they stay still"),
                        this);
     gears_valid_ = false;
   }
@@ -138,8 +138,7 @@ void PlanetaryGearPuzzle::StepSolve(float dt) {
     if (!IsSolved()) ItemSolved();
     return;
   }
-  const float w =
-      1.0f - std::cos(2.0f * engine::Mathf::PI * solve_elapsed_ / duration);
+  const float w = 1.0f - std::cos(2.0f * engine::Mathf::PI * solve_elapsed_ / duration);
   float remaining = std::min(dt, duration - solve_elapsed_);
   while (remaining > 0.0f) {
     const float e = std::min(remaining, kMaxSolveStep);
@@ -150,11 +149,11 @@ void PlanetaryGearPuzzle::StepSolve(float dt) {
     TurnCentre(g);
     const float h = w * e * difference_solve_speed_;
     if (teeth_a_ != 0)
-      TurnDriver(driver_a_.Get(), h * static_cast<float>(teeth_follower_) /
-                                      static_cast<float>(teeth_a_));
+      TurnDriver(driver_a_.Get(),
+                 h * static_cast<float>(teeth_follower_) / static_cast<float>(teeth_a_));
     if (teeth_b_ != 0)
-      TurnDriver(driver_b_.Get(), -h * static_cast<float>(teeth_follower_) /
-                                      static_cast<float>(teeth_b_));
+      TurnDriver(driver_b_.Get(),
+                 -h * static_cast<float>(teeth_follower_) / static_cast<float>(teeth_b_));
     TurnFollowers(h);
   }
   solve_elapsed_ += dt;

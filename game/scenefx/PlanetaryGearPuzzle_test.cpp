@@ -80,7 +80,8 @@ class PlanetaryGearTest : public testing::FamilyTest {
   PlanetaryGearPuzzle* gear_ = nullptr;
 };
 
-TEST_F(PlanetaryGearTest, AFullTurnOfHandleADraggedByAFingerTurnsTheCentreAQuarterAndFollowersAHalf) {
+TEST_F(PlanetaryGearTest,
+       AFullTurnOfHandleADraggedByAFingerTurnsTheCentreAQuarterAndFollowersAHalf) {
   Build();
   // The followers now hang under the centre.
   EXPECT_EQ(First()->Parent(), centre_);
@@ -103,8 +104,8 @@ TEST_F(PlanetaryGearTest, HandleAnglesGiveTheCentreItsShareAndTheFollowersTheDif
   };
   const Case cases[] = {
       {360.0f, 0.0f, 90.0f, 180.0f},
-      {0.0f, 40.0f, 30.0f, -20.0f},   // B: 40 x 30/40 = 30; followers -(30 x 10/15)
-      {50.0f, 50.0f, 50.0f, 0.0f},    // together: the set turns as one
+      {0.0f, 40.0f, 30.0f, -20.0f},  // B: 40 x 30/40 = 30; followers -(30 x 10/15)
+      {50.0f, 50.0f, 50.0f, 0.0f},   // together: the set turns as one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);

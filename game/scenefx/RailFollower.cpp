@@ -53,10 +53,10 @@ bool RailFollower::SegmentPoints(Transform*& from, Transform*& to) {
   to = segment_ + 1 < count ? points_[segment_ + 1].Get() : nullptr;
   if (from != nullptr && to != nullptr) return true;
   if (!bad_points_logged_) {
-    engine::Log::Error(engine::Str("RailFollower on ", GetGameObject()->Name(),
-                                   ": segment ", segment_, " lacks a rail point (", count,
-                                   " points); the object stays where it is"),
-                       this);
+    engine::Log::Error(
+        engine::Str("RailFollower on ", GetGameObject()->Name(), ": segment ", segment_,
+                    " lacks a rail point (", count, " points); the object stays where it is"),
+        this);
     bad_points_logged_ = true;
   }
   return false;

@@ -24,9 +24,10 @@ struct RailDeliveredEventArgs : engine::EventArgs {
 class RailFollower : public engine::Behaviour {
  public:
   engine::Event<engine::EventArgs> Arrived;
-  // Raised after Arrived when there is no circle to hand the object to (the object's arrival
-  // with it, for the machines that listen).
+  // Raised after Arrived when there is no circle to hand the object to.
   engine::Event<RailDeliveredEventArgs> Delivered;
+  // The same event under the name the machines that listen for the object use.
+  engine::Event<RailDeliveredEventArgs>& ArrivedWithObject = Delivered;
 
   void Update() override;
 

@@ -40,7 +40,7 @@ class RailFollowerTest : public engine::testing::EngineTest {
     rail->SetSmoothing(1.0f);
     rail->SetEnabled(false);
     rail->Arrived.Add([this](engine::Object*, const engine::EventArgs&) { ++arrived_; });
-    rail->Delivered.Add([this](engine::Object*, const RailDeliveredEventArgs& args) {
+    rail->ArrivedWithObject.Add([this](engine::Object*, const RailDeliveredEventArgs& args) {
       ++delivered_;
       delivered_object_ = args.target;
     });
@@ -146,14 +146,11 @@ TEST_F(RailFollowerTest, CircleStationsArePassedOnlyByStepsOfLessThanHalfATurn) 
     bool passed;
   };
   const Case cases[] = {
-      {100.0f, 95.0f, 97.0f, true},   // positive speed, angles falling
-      {95.0f, 100.0f, 97.0f, true},   // negative speed, angles rising
-      {1.0f, 359.0f, 0.0f, false},    // a wrap past 0 is not a crossing
-      {2.0f, 358.0f, 180.0f, false},
-      {359.0f, 1.0f, 180.0f, false},  // nor the other way round
-      {100.0f, 95.0f, 100.0f, false},
-      {100.0f, 95.0f, 95.0f, false},
-      {50.0f, 50.0f, 50.0f, false},
+      {100.0f, 95.0f, 97.0f, true},  // positive speed, angles falling
+      {95.0f, 100.0f, 97.0f, true},  // negative speed, angles rising
+      {1.0f, 359.0f, 0.0f, false},   // a wrap past 0 is not a crossing
+      {2.0f, 358.0f, 180.0f, false},  {359.0f, 1.0f, 180.0f, false},  // nor the other way round
+      {100.0f, 95.0f, 100.0f, false}, {100.0f, 95.0f, 95.0f, false}, {50.0f, 50.0f, 50.0f, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CircleFollower::Passes(c.previous, c.current, c.station), c.passed)

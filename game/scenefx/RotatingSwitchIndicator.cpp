@@ -10,9 +10,7 @@
 
 namespace cindral {
 
-void RotatingSwitchIndicator::SetPathMarker(PuzzleItemPathMarker* marker) {
-  path_marker_ = marker;
-}
+void RotatingSwitchIndicator::SetPathMarker(PuzzleItemPathMarker* marker) { path_marker_ = marker; }
 
 void RotatingSwitchIndicator::SetLoopSource(AudioEventSource* source) { loop_source_ = source; }
 

@@ -30,7 +30,10 @@ class SwitchIndicatorTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MakeScene();
     shader_.AddProperty({SwitchIndicator::kDefaultColourProperty,
-                         engine::ShaderPropertyType::kColor, 0.0f, {1, 1, 1, 1}, ""});
+                         engine::ShaderPropertyType::kColor,
+                         0.0f,
+                         {1, 1, 1, 1},
+                         ""});
     base_.SetShader(&shader_);
     lamp_.SetShader(&shader_);
     lamp_.SetColor(SwitchIndicator::kDefaultColourProperty, kGreen);
@@ -48,17 +51,16 @@ class SwitchIndicatorTest : public engine::testing::EngineTest {
     return node;
   }
   static Color Shown(SwitchIndicator* node) {
-    return node->GetGameObject()
-        ->GetComponent<engine::MeshRenderer>()
-        ->Materials()[1]
-        ->GetColor(SwitchIndicator::kDefaultColourProperty);
+    return node->GetGameObject()->GetComponent<engine::MeshRenderer>()->Materials()[1]->GetColor(
+        SwitchIndicator::kDefaultColourProperty);
   }
   static void Link(SwitchIndicator* from, std::vector<engine::Ref<SwitchIndicator>> to) {
     from->SetLinks(std::move(to));
   }
   static std::vector<std::string> MemberNames(const SwitchIndicatorGroup* group) {
     std::vector<std::string> names;
-    for (const auto& m : group->Members()) names.push_back(m.Get() ? m->GetGameObject()->Name() : "-");
+    for (const auto& m : group->Members())
+      names.push_back(m.Get() ? m->GetGameObject()->Name() : "-");
     return names;
   }
 
@@ -150,12 +152,10 @@ TEST_F(SwitchIndicatorTest, IsUpstreamComparesJoinOrderWithinOneGroup) {
     bool upstream;
   };
   const Case cases[] = {
-      {b_, a_, true},     // a joined before b
-      {a_, b_, false},
-      {c_, source_, true},
-      {a_, a_, false},
-      {a_, other, false},  // another group
-      {a_, loose, true},   // not a member: counts as first
+      {b_, a_, true},  // a joined before b
+      {a_, b_, false},    {c_, source_, true},
+      {a_, a_, false},    {a_, other, false},  // another group
+      {a_, loose, true},                       // not a member: counts as first
       {loose, a_, false},
   };
   for (const Case& c : cases)

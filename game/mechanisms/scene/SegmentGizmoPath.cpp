@@ -41,10 +41,9 @@ void SegmentGizmoPath::RefreshEntry() {
       current_ = static_cast<int>(i);
       continue;
     }
-    engine::Log::Error(
-        engine::Str("SegmentGizmoPath on ", GetGameObject()->Name(), ": links ", current_,
-                    " and ", i, " are aligned at once; keeping the first"),
-        this);
+    engine::Log::Error(engine::Str("SegmentGizmoPath on ", GetGameObject()->Name(), ": links ",
+                                   current_, " and ", i, " are aligned at once; keeping the first"),
+                       this);
     break;
   }
 }

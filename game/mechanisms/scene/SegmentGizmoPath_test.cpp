@@ -42,9 +42,10 @@ class SegmentGizmoPathTest : public testing::FamilyTest {
     p_ = Path("DialA", 0);
     q_ = Path("DialB", 2);
     end_ = engine::GameObject::CreateIn(game_scene_, "End")->AddComponent<SwitchIndicator>();
-    source_ = engine::GameObject::CreateIn(game_scene_, "Source")
-                  ->AddComponent<SwitchIndicatorGroup>();
-    for (SwitchIndicator* node : {static_cast<SwitchIndicator*>(p_), static_cast<SwitchIndicator*>(q_), end_})
+    source_ =
+        engine::GameObject::CreateIn(game_scene_, "Source")->AddComponent<SwitchIndicatorGroup>();
+    for (SwitchIndicator* node :
+         {static_cast<SwitchIndicator*>(p_), static_cast<SwitchIndicator*>(q_), end_})
       node->SetGroup(source_);
     source_->SetLinks({p_});
     q_->SetLinks({end_});
@@ -78,10 +79,9 @@ TEST_F(SegmentGizmoPathTest, PowerPassesOnlyThroughAPairOfAlignedDials) {
     EXPECT_EQ(MemberNames(source_), c.members);
     EXPECT_EQ(q_->IsOn(), c.members.size() == 4);
     EXPECT_EQ(p_->CurrentNext(), c.members.size() == 4 ? q_ : nullptr);
-    for (engine::Component* part : {static_cast<engine::Component*>(source_),
-                                    static_cast<engine::Component*>(p_),
-                                    static_cast<engine::Component*>(q_),
-                                    static_cast<engine::Component*>(end_)})
+    for (engine::Component* part :
+         {static_cast<engine::Component*>(source_), static_cast<engine::Component*>(p_),
+          static_cast<engine::Component*>(q_), static_cast<engine::Component*>(end_)})
       engine::DestroyImmediate(part->GetGameObject());
   }
 }
