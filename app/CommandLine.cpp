@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoPlayCommand.h"
+#include "app/FixupCommand.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -62,12 +63,31 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->add_option("--max-seconds", autoplay.max_seconds, "the time limit, in game seconds")
       ->check(Within(0, 1000000, true, "more than 0 and at most 1000000 seconds"));
 
+  FixupOptions fixup;
+  bool no_fix_references = false;
+  CLI::App* fix = app.add_subcommand(
+      "fixup", "replace objects of a scene file by copies of a prefab, keeping their set-up");
+  fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
+      ->required();
+  fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
+  fix->add_option("--target", fixup.targets,
+                  "an object to replace, by hierarchy path (repeatable)");
+  fix->add_option("--reference-root", fixup.reference_root,
+                  "repair references only in this hierarchy (default: the whole scene)");
+  fix->add_flag("--no-fix-references", no_fix_references, "leave references to replaced objects");
+  fix->add_option("--resources", fixup.resources_dir,
+                  "the resources folder (default: resources beside the scene file)");
+
   CLI11_PARSE(app, argc, argv);
 
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
   if (run->parsed()) return Player::Run(options);
   if (play->parsed()) return AutoPlayCommand::Run(autoplay);
+  if (fix->parsed()) {
+    fixup.fix_references = !no_fix_references;
+    return FixupCommand::Run(fixup);
+  }
   return 1;
 }
 

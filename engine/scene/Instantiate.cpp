@@ -5,35 +5,14 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ReferenceRemap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
-namespace {
 
-using CloneMap = std::unordered_map<const Object*, Object*>;
-
-Variant Remap(const Variant& v, const CloneMap& map) {
-  if (v.GetKind() == Variant::Kind::kObject) {
-    auto it = map.find(v.AsObject());
-    return it != map.end() ? Variant(it->second) : v;
-  }
-  if (const VariantList* list = v.AsList()) {
-    VariantList out;
-    out.reserve(list->size());
-    for (const auto& item : *list) out.push_back(Remap(item, map));
-    return Variant(std::move(out));
-  }
-  if (const VariantMap* m = v.AsMap()) {
-    VariantMap out;
-    for (const auto& [k, item] : *m) out.emplace_back(k, Remap(item, map));
-    return Variant(std::move(out));
-  }
-  return v;
-}
-
-}  // namespace
+using CloneMap = ReferenceMap;
 
 class ObjectFactory {
  public:
@@ -121,7 +100,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     if (type == nullptr) continue;
     for (const FieldInfo* field : type->AllFields()) {
       if (!field->IsSerialized()) continue;
-      field->set(*to, Remap(field->get(*from), map));
+      field->set(*to, RemapReferences(field->get(*from), map));
     }
   }
   const Transform* source_t = original->GetTransform();

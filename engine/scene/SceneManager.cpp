@@ -176,6 +176,30 @@ Scene* SceneSystem::CreateScene(const std::string& name) {
   return raw;
 }
 
+Scene* SceneSystem::CreateEditingScene(const std::string& name) {
+  editing_.push_back(std::make_unique<Scene>(name, "", -1, next_handle_++));
+  return editing_.back().get();
+}
+
+void SceneSystem::CloseEditingScene(Scene* scene) {
+  auto it = std::find_if(editing_.begin(), editing_.end(),
+                         [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+  if (it == editing_.end()) return;
+  DestroyRoots(scene);
+  editing_.erase(it);
+}
+
+void SceneSystem::DestroyRoots(Scene* scene) {
+  while (!scene->roots_.empty()) {
+    GameObject* root = scene->roots_.back().get();
+    world_.DestroyImmediate(root);
+    if (!scene->roots_.empty() && scene->roots_.back().get() == root) {
+      world_.Bury(std::move(scene->roots_.back()));
+      scene->roots_.pop_back();
+    }
+  }
+}
+
 Scene* SceneSystem::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   SceneBuilder builder;
   if (!FindBuilder(name, builder)) {
@@ -316,16 +340,9 @@ void SceneSystem::Shutdown() {
   std::vector<Scene*> all;
   for (auto& s : scenes_) all.push_back(s.get());
   for (Scene* s : all) Unload(s);
-  if (persistent_) {
-    while (!persistent_->roots_.empty()) {
-      GameObject* root = persistent_->roots_.back().get();
-      world_.DestroyImmediate(root);
-      if (!persistent_->roots_.empty() && persistent_->roots_.back().get() == root) {
-        world_.Bury(std::move(persistent_->roots_.back()));
-        persistent_->roots_.pop_back();
-      }
-    }
-  }
+  if (persistent_) DestroyRoots(persistent_.get());
+  for (auto& s : editing_) DestroyRoots(s.get());
+  editing_.clear();
   active_ = nullptr;
   retired_scenes_.clear();
 }

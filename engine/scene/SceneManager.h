@@ -59,6 +59,10 @@ class SceneSystem {
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
   // An empty scene, loaded at once (additive).
   Scene* CreateScene(const std::string& name);
+  // A scene for editing tools: objects built in it (or copied under its objects) never wake,
+  // and it is none of the loaded scenes. It lives until CloseEditingScene or shutdown.
+  Scene* CreateEditingScene(const std::string& name);
+  void CloseEditingScene(Scene* scene);
   // Loads a scene at once, bypassing the queue (tools and tests).
   Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::kAdditive);
   void MoveGameObjectToScene(GameObject* object, Scene* scene);
@@ -92,11 +96,13 @@ class SceneSystem {
   bool FindBuilder(const std::string& name, SceneBuilder& builder) const;
   Scene* Activate(const std::string& name, LoadSceneMode mode, const SceneBuilder& builder);
   void Unload(Scene* scene);
+  void DestroyRoots(Scene* scene);
   int BuildIndexOf(const std::string& name) const;
 
   World& world_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> editing_;
   Scene* active_ = nullptr;
   Scene* building_ = nullptr;
   std::vector<std::pair<std::string, SceneBuilder>> builders_;

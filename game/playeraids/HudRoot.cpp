@@ -265,6 +265,10 @@ void HudRoot::FlashInventoryItem(const std::string& name) {
   if (InventoryViewer* bar = inventory_bar_.Get()) bar->FlashItem(name);
 }
 
+void HudRoot::SetMessageBox(MessageBox* box) { message_box_ = box; }
+
+void HudRoot::SetItemPrompt(FoundItemPopup* prompt) { item_prompt_ = prompt; }
+
 void HudRoot::ShowItemAddedPrompt(InventoryItemData* definition, Callback dismissed) {
   FoundItemPopup* prompt = item_prompt_.Get();
   if (prompt == nullptr) {

@@ -144,6 +144,9 @@ class HudRoot : public engine::Behaviour {
   void SetPanelAnimation(engine::Animation* animation,
                          std::vector<engine::Ref<engine::AnimationClip>> clips);
   void SetOverlay(engine::GameObject* overlay) { overlay_ = overlay; }
+  void SetMessageBox(MessageBox* box);
+  void SetItemPrompt(FoundItemPopup* prompt);
+  void SetExamineText(engine::GameObject* text) { examine_text_ = text; }
 
   static void RegisterType(engine::TypeBuilder<HudRoot>& t);
 

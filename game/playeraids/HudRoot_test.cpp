@@ -24,17 +24,23 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/frontend/Localization.h"
 #include "game/frontend/LocalizationTestSupport.h"
+#include "game/frontend/LocalizeText.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/InventoryItemData.h"
 #include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
+#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/scenefx/FoundItemPopup.h"
 #include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/MessageBox.h"
 
 namespace cindral {
 namespace {
@@ -291,6 +297,153 @@ TEST_F(HudSceneTest, ALeaveAreaPanelOfNoDurationIsOverAtOnceWithoutNaN) {
   Step();
   EXPECT_FALSE(panel->IsShowing());
   EXPECT_FALSE(std::isnan(panel_group->Alpha()));
+}
+
+// The HUD's message box and found-item prompt, asked for through the HUD and closed by real
+// touches on the game's input manager.
+class HudMessagesTest : public testing::PuzzleTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    testing::UseStringTable(Localization::kDefaultLanguage,
+                            {{"HELLO", "Hello"}, {"KEY_NAME", "Key"}});
+    MakeGameScene();
+    engine::GameObject* hud = engine::GameObject::CreateIn(game_scene_, "Hud");
+    hud_ = hud->AddComponent<HudRoot>();
+    box_ = hud->AddComponent<MessageBox>();
+
+    box_object_ = engine::GameObject::Create("Box", hud->GetTransform());
+    box_animation_ = box_object_->AddComponent<engine::Animation>();
+    for (const char* name : MessageBox::kShowClips) AddClip(box_animation_, name, 1.0f);
+    AddClip(box_animation_, MessageBox::kHideClip, 1.0f);
+    box_->SetBoxAnimation(box_animation_);
+    engine::GameObject* label = engine::GameObject::Create("Label", box_object_->GetTransform());
+    label_ = label->AddComponent<engine::Text>();
+    box_->SetText(label->AddComponent<LocalizeText>());
+    box_object_->SetActive(false);
+
+    engine::GameObject* prompt = engine::GameObject::Create("Prompt", hud->GetTransform());
+    engine::Animation* prompt_animation = prompt->AddComponent<engine::Animation>();
+    AddClip(prompt_animation, "PromptOut", 0.5f);
+    popup_ = prompt->AddComponent<FoundItemPopup>();
+    popup_->SetPanelAnimation(prompt_animation);
+    popup_->SetClips("PromptIn", "PromptOut");
+    engine::GameObject* title = engine::GameObject::Create("Title", prompt->GetTransform());
+    title_ = title->AddComponent<engine::Text>();
+    popup_->SetTitle(title->AddComponent<LocalizeText>());
+
+    examine_text_ = engine::GameObject::Create("ExamineText", hud->GetTransform());
+    hud_->SetMessageBox(box_);
+    hud_->SetItemPrompt(popup_);
+    hud_->SetExamineText(examine_text_);
+    item_.SetName("Key");
+    item_.SetTextKey("KEY_NAME");
+    Step();
+  }
+
+  void AddClip(engine::Animation* animation, const char* name, float length) {
+    clips_.push_back(std::make_unique<engine::AnimationClip>(name, length));
+    animation->AddClip(clips_.back().get(), name);
+  }
+
+  HudRoot* hud_ = nullptr;
+  MessageBox* box_ = nullptr;
+  engine::GameObject* box_object_ = nullptr;
+  engine::Animation* box_animation_ = nullptr;
+  engine::Text* label_ = nullptr;
+  FoundItemPopup* popup_ = nullptr;
+  engine::Text* title_ = nullptr;
+  engine::GameObject* examine_text_ = nullptr;
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
+  InventoryItemData item_;
+};
+
+TEST_F(HudMessagesTest, AMessageBoxWaitsItsDelaysAndTheClosingTouchGoesOnToTheGame) {
+  int dismissed = 0;
+  hud_->ShowMessageBox("HELLO", [&] { ++dismissed; }, 1, 0.25f, 0.5f);
+  Step(6);                           // 0.1 s
+  EXPECT_FALSE(TouchReachesGame());  // waiting: dropped
+  EXPECT_FALSE(box_object_->ActiveSelf());
+  Step(10);  // past 0.25 s
+  ASSERT_TRUE(box_object_->ActiveSelf());
+  EXPECT_TRUE(box_animation_->IsPlaying(MessageBox::kShowClips[1]));
+  EXPECT_EQ(label_->GetText(), "Hello");
+  EXPECT_FALSE(TouchReachesGame());  // shown but locked: dropped, the box stays
+  EXPECT_EQ(dismissed, 0);
+  Step(30);  // past the dismiss delay
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_TRUE(box_animation_->IsPlaying(MessageBox::kHideClip));
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(HudMessagesTest, TheExamineTextMovesABottomBoxToTheTop) {
+  struct Case {
+    bool examining;
+    int asked;
+    int shown;
+  };
+  const Case cases[] = {{false, 0, 0}, {true, 0, 2}, {true, 1, 1}, {false, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.examining << " " << c.asked);
+    examine_text_->SetActive(c.examining);
+    hud_->ShowMessageBox("HELLO", nullptr, c.asked, 0.0f, 0.0f);
+    Step(7);
+    EXPECT_EQ(box_->Position(), c.shown);
+    EXPECT_TRUE(box_animation_->IsPlaying(MessageBox::kShowClips[c.shown]));
+    EXPECT_TRUE(TouchReachesGame());
+  }
+}
+
+TEST_F(HudMessagesTest, TheItemPromptSwallowsTouchesAndReportsItsDismissalOnce) {
+  int dismissed = 0;
+  hud_->ShowItemAddedPrompt(&item_, [&] { ++dismissed; });
+  EXPECT_EQ(title_->GetText(), "Key");
+  Step(16);                          // about 0.3 s
+  EXPECT_FALSE(TouchReachesGame());  // too early: nothing happens
+  EXPECT_EQ(dismissed, 0);
+  EXPECT_FALSE(popup_->IsClosing());
+  Step(30);
+  EXPECT_FALSE(TouchReachesGame());  // the dismissing touch stays with the prompt too
+  EXPECT_EQ(dismissed, 1);
+  Step(40);
+  EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(HudMessagesTest, APromptAndABoxUpTogetherEachCloseOnceAndFreeTheTouches) {
+  // The later one takes the touches first; the earlier one takes them back when it closes.
+  for (bool prompt_first : {true, false}) {
+    SCOPED_TRACE(prompt_first ? "prompt first" : "box first");
+    int boxes = 0;
+    int prompts = 0;
+    auto box = [&] { hud_->ShowMessageBox("HELLO", [&] { ++boxes; }, 0, 0.0f, 0.0f); };
+    auto prompt = [&] { hud_->ShowItemAddedPrompt(&item_, [&] { ++prompts; }); };
+    if (prompt_first) {
+      prompt();
+      box();
+    } else {
+      box();
+      prompt();
+    }
+    Step(40);  // both past their delays
+    TouchReachesGame();
+    EXPECT_EQ(prompt_first ? boxes : prompts, 1);
+    EXPECT_EQ(prompt_first ? prompts : boxes, 0);
+    Step();
+    EXPECT_TRUE(input_manager_->HasInterceptor());  // the earlier one is still up
+    TouchReachesGame();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(prompts, 1);
+    Step(40);
+    EXPECT_FALSE(input_manager_->HasInterceptor());
+    EXPECT_TRUE(TouchReachesGame());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(prompts, 1);
+  }
 }
 
 }  // namespace

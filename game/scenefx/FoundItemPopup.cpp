@@ -19,7 +19,8 @@ namespace cindral {
 void FoundItemPopup::Awake() { GetGameObject()->SetActive(false); }
 
 void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callback) {
-  if (interceptor_installed_ && !closing_) {
+  // A prompt that was hidden before its dismissal is started over, as a fresh one.
+  if (waiting_ && IsActiveAndEnabled()) {
     queued_.emplace_back(definition, std::move(callback));
     return;
   }
@@ -41,32 +42,35 @@ void FoundItemPopup::Play(InventoryItemData* definition, DismissedCallback callb
     icon->SetTexture(texture);
   }
   if (engine::Animation* animation = panel_animation_.Get()) animation->Play(show_clip_);
-  if (ControlManagerBase* input = ControlManagerBase::Instance()) {
-    engine::Ref<FoundItemPopup> self(this);
-    input->SetTouchInterceptor([self](const engine::Vector2& p) {
-      FoundItemPopup* popup = self.Get();
-      return popup == nullptr || popup->OnTouch(p);
-    });
-    interceptor_installed_ = true;
-  }
+  InstallInterceptor();
+  waiting_ = true;
   touch_delay_ = min_show_time_;
   callback_ = std::move(callback);
 }
 
+void FoundItemPopup::InstallInterceptor() {
+  engine::Ref<FoundItemPopup> self(this);
+  interceptor_.Install([self](const engine::Vector2& p) {
+    FoundItemPopup* popup = self.Get();
+    return popup == nullptr || popup->OnTouch(p);
+  });
+}
+
 bool FoundItemPopup::OnTouch(const engine::Vector2&) {
   if (touch_delay_ > 0.0f) return false;
+  waiting_ = false;
   closing_ = true;
   if (engine::Animation* animation = panel_animation_.Get()) animation->Play(hide_clip_);
   if (engine::AudioClip* sound = dismiss_sound_.Get())
     GameUtils::PlayOneShot(sound, AmbientAudioManager::InterfaceGroup(), 1.0f);
-  RemoveInterceptor();
+  interceptor_.Release();
   if (callback_) {
     // Taken first: the callback may ask for the next popup.
     DismissedCallback callback = std::move(callback_);
     callback_ = nullptr;
     callback();
   }
-  if (!queued_.empty() && !interceptor_installed_) {
+  if (!queued_.empty() && !waiting_) {
     auto next = std::move(queued_.front());
     queued_.pop_front();
     Play(next.first.Get(), std::move(next.second));
@@ -75,6 +79,9 @@ bool FoundItemPopup::OnTouch(const engine::Vector2&) {
 }
 
 void FoundItemPopup::Update() {
+  // Another owner held the touches for a while and has let go: the popup still waits.
+  if (waiting_ && !interceptor_.IsCurrent() && !TouchInterceptorClaim::AnyInstalled())
+    InstallInterceptor();
   if (touch_delay_ > 0.0f) touch_delay_ = std::max(touch_delay_ - engine::Time::DeltaTime(), 0.0f);
   if (!closing_) return;
   engine::Animation* animation = panel_animation_.Get();
@@ -83,21 +90,16 @@ void FoundItemPopup::Update() {
   GetGameObject()->SetActive(false);
 }
 
-void FoundItemPopup::RemoveInterceptor() {
-  if (!interceptor_installed_) return;
-  interceptor_installed_ = false;
-  if (ControlManagerBase* input = ControlManagerBase::Instance()) input->ClearTouchInterceptor();
-}
-
 void FoundItemPopup::OnDisable() {
-  // Hidden before the player dismissed it: touches must reach the game again.
-  RemoveInterceptor();
+  // Hidden before the player dismissed it: touches must reach the game again (until it shows
+  // again and still waits).
+  interceptor_.Release();
 }
 
 void FoundItemPopup::OnDestroy() {
   callback_ = nullptr;
   queued_.clear();
-  RemoveInterceptor();
+  interceptor_.Release();
 }
 
 void FoundItemPopup::RegisterType(engine::TypeBuilder<FoundItemPopup>& t) {

@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/TouchInterceptorClaim.h"
 #include "game/frontend/LocalizeText.h"
 
 namespace cindral {
@@ -20,7 +21,8 @@ class InventoryItemData;
 
 // The HUD panel announcing a newly found item: its name and icon, an intro clip, then the first
 // touch after a short minimum time plays the outro, reports the dismissal once and the panel
-// hides when the outro ends. While it waits every touch goes to the popup.
+// hides when the outro ends. While it waits every touch goes to the popup; when another owner
+// takes the interceptor for a while, the popup takes it back once it is free again.
 class FoundItemPopup : public engine::Behaviour {
  public:
   using DismissedCallback = std::function<void()>;
@@ -30,11 +32,14 @@ class FoundItemPopup : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Starts over when called during the outro; called while it waits for its touch, the new
-  // prompt waits its turn and shows once this one is dismissed.
+  // Starts over when called during the outro or after the popup was hidden while waiting;
+  // called while it shows and waits for its touch, the new prompt waits its turn and shows
+  // once this one is dismissed.
   void Play(InventoryItemData* definition, DismissedCallback callback);
 
   bool IsClosing() const { return closing_; }
+  // Played and not yet dismissed.
+  bool IsWaiting() const { return waiting_; }
   float TouchDelay() const { return touch_delay_; }
   const std::string& TitleKey() const { return title_key_; }
   engine::RawImage* Icon() const { return icon_.Get(); }
@@ -52,7 +57,7 @@ class FoundItemPopup : public engine::Behaviour {
  private:
   // Never passes the touch on.
   bool OnTouch(const engine::Vector2& position);
-  void RemoveInterceptor();
+  void InstallInterceptor();
 
   engine::Ref<engine::Animation> panel_animation_;
   engine::Ref<LocalizeText> title_;
@@ -66,7 +71,8 @@ class FoundItemPopup : public engine::Behaviour {
   float touch_delay_ = 0.0f;
   bool closing_ = false;
   DismissedCallback callback_;
-  bool interceptor_installed_ = false;
+  bool waiting_ = false;
+  TouchInterceptorClaim interceptor_;
   // Items added while a prompt shows wait their turn, so that no dismissal is lost.
   std::deque<std::pair<engine::Ref<InventoryItemData>, DismissedCallback>> queued_;
 };

@@ -105,5 +105,72 @@ TEST_F(FoundItemPopupTest, APopupHiddenOrDestroyedBeforeItsDismissalReleasesTheT
   EXPECT_TRUE(TouchReachesGame());
 }
 
+TEST_F(FoundItemPopupTest, APopupTakesTheTouchesBackWhenAnotherOwnerLetsGo) {
+  int dismissed = 0;
+  popup_->Play(&item_, [&] { ++dismissed; });
+  Step(40);
+  int other = 0;
+  input_manager_->SetTouchInterceptor([&other](const engine::Vector2&) {
+    ++other;
+    return false;
+  });
+  EXPECT_FALSE(TouchReachesGame());
+  EXPECT_EQ(other, 1);
+  EXPECT_TRUE(popup_->IsWaiting());
+  input_manager_->ClearTouchInterceptor();
+  Step();
+  EXPECT_TRUE(input_manager_->HasInterceptor());
+  EXPECT_FALSE(TouchReachesGame());  // the popup's dismissal, which keeps the touch
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_EQ(other, 1);
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+}
+
+TEST_F(FoundItemPopupTest, APopupThatGoesAwayLeavesALaterInterceptorInPlace) {
+  struct Case {
+    const char* what;
+    void (*end)(FoundItemPopup*);
+  };
+  const Case cases[] = {
+      {"hidden", [](FoundItemPopup* p) { p->GetGameObject()->SetActive(false); }},
+      {"disabled", [](FoundItemPopup* p) { p->SetEnabled(false); }},
+      {"destroyed", [](FoundItemPopup* p) { engine::DestroyImmediate(p->GetGameObject()); }},
+  };
+  for (const Case& c : cases) {
+    popup_->SetEnabled(true);
+    popup_->Play(&item_, nullptr);
+    int other = 0;
+    input_manager_->SetTouchInterceptor([&other](const engine::Vector2&) {
+      ++other;
+      return false;
+    });
+    c.end(popup_);
+    EXPECT_TRUE(input_manager_->HasInterceptor()) << c.what;
+    EXPECT_FALSE(TouchReachesGame()) << c.what;
+    EXPECT_EQ(other, 1) << c.what;
+    input_manager_->ClearTouchInterceptor();
+  }
+}
+
+TEST_F(FoundItemPopupTest, APopupHiddenWhileWaitingStartsOverOnItsNextPlay) {
+  int first = 0;
+  int second = 0;
+  popup_->Play(&item_, [&] { ++first; });
+  popup_->GetGameObject()->SetActive(false);
+  EXPECT_TRUE(TouchReachesGame());
+  popup_->Play(&item_, [&] { ++second; });
+  EXPECT_TRUE(popup_->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(input_manager_->HasInterceptor());
+  EXPECT_FLOAT_EQ(popup_->TouchDelay(), 0.6f);
+  Step(40);
+  EXPECT_FALSE(TouchReachesGame());
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 0);
+  Step(40);
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 0);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/platform/DebugMenu.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 
@@ -40,12 +41,27 @@ LoadingScreen* LoadingScreen::EnsureInstance(const std::string& resource_name) {
 
 void LoadingScreen::Awake() {
   engine::Log::Info(engine::Str(TypeName(), " is awake"), this);
+  animation_ = GetComponent<engine::Animation>();
+  engine::Animation* animation = animation_.Get();
+  if (animation != nullptr && animation->Clip() != nullptr) {
+    clip_name_ = animation->Clip()->Name();
+  } else {
+    engine::Log::Warning(engine::Str(TypeName(), " has no animation with a default clip; it "
+                                     "shows and hides over ",
+                                     own_length_, " s and poses nothing"),
+                         this);
+  }
   if (g_instance && g_instance.Get() != this)
     engine::Log::Warning("A second loading screen woke; it replaces the first", this);
   g_instance = this;
   GetGameObject()->SetActive(false);
   engine::DontDestroyOnLoad(GetGameObject());
   RegisterDebugPage();
+}
+
+void LoadingScreen::Start() {
+  // The prefab is authored visible; the clip brings it in.
+  if (engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.0f);
 }
 
 void LoadingScreen::RegisterDebugPage() {
@@ -80,16 +96,46 @@ void LoadingScreen::OnDestroy() {
 }
 
 void LoadingScreen::SetClipLength(float seconds) {
-  clip_length_ = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+  own_length_ = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+}
+
+engine::AnimationState* LoadingScreen::ClipState() const {
+  engine::Animation* animation = animation_.Get();
+  if (animation == nullptr || clip_name_.empty()) return nullptr;
+  return animation->GetState(clip_name_);
+}
+
+float LoadingScreen::ClipLength() const {
+  engine::AnimationState* state = ClipState();
+  return state != nullptr ? state->Length() : own_length_;
 }
 
 float LoadingScreen::Amount() const {
-  return clip_length_ > 0.0f ? time_ / clip_length_ : (state_ == kHiding ? 0.0f : 1.0f);
+  float length = ClipLength();
+  return length > 0.0f ? time_ / length : (state_ == kHiding ? 0.0f : 1.0f);
+}
+
+void LoadingScreen::StartClip(bool at_end) {
+  engine::AnimationState* state = ClipState();
+  time_ = at_end ? ClipLength() : 0.0f;
+  if (state == nullptr) return;
+  state->SetTime(time_);
+  state->SetSpeed(0.0f);
+  state->SetWrapMode(engine::WrapMode::Once);
+  animation_.Get()->Play(clip_name_, engine::PlayMode::StopAll);
+}
+
+float LoadingScreen::SampleAt(float time) {
+  engine::AnimationState* state = ClipState();
+  if (state == nullptr) return time;
+  state->SetTime(time);
+  animation_.Get()->Sample();
+  return state->Time();
 }
 
 void LoadingScreen::Show(Callback callback) {
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-  time_ = 0.0f;
+  StartClip(false);
   callback_ = std::move(callback);
   state_ = kShowing;
   GetGameObject()->SetActive(true);
@@ -98,7 +144,7 @@ void LoadingScreen::Show(Callback callback) {
 
 void LoadingScreen::Hide(Callback callback) {
   engine::Screen::SetSleepTimeout(kSleepAfterHide);
-  time_ = clip_length_;
+  StartClip(true);
   callback_ = std::move(callback);
   state_ = kHiding;
   first_frame_ = true;
@@ -116,10 +162,11 @@ void LoadingScreen::Update() {
     dt = 0.0f;
   }
   if (state_ == kShowing) {
-    time_ = std::min(clip_length_, time_ + dt);
-    if (time_ >= clip_length_) Finish(false);
+    float length = ClipLength();
+    time_ = SampleAt(std::min(length, time_ + dt));
+    if (time_ >= length) Finish(false);
   } else if (state_ == kHiding) {
-    time_ = std::max(0.0f, time_ - dt);
+    time_ = SampleAt(std::max(0.0f, time_ - dt));
     if (time_ <= 0.0f) Finish(true);
   }
 }
@@ -133,7 +180,7 @@ void LoadingScreen::Finish(bool hidden) {
 }
 
 void LoadingScreen::RegisterType(engine::TypeBuilder<LoadingScreen>& t) {
-  t.Base<engine::Behaviour>().Property("clipLength", &LoadingScreen::ClipLength,
+  t.Base<engine::Behaviour>().Property("clipLength", &LoadingScreen::OwnLength,
                                        &LoadingScreen::SetClipLength);
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,10 +13,11 @@ namespace cindral {
 
 class DebugMenuPage;
 
-// The persistent full-screen overlay over every scene change. Show plays its appear clip
-// forwards and Hide backwards, stepped by hand on the unscaled clock so it moves while the game
-// is paused; each calls its callback when the clip has arrived. Headless, the clip is its
-// length and the overlay keeps the time a renderer would sample (Amount: 0 hidden, 1 shown).
+// The persistent full-screen overlay over every scene change. Show plays the default clip of
+// the Animation beside it forwards and Hide backwards, at speed 0 and stepped and sampled by
+// hand on the unscaled clock so it moves while the game is paused; each calls its callback
+// when the clip has arrived. An overlay without such a clip runs over its own clip length
+// (Amount: 0 hidden, 1 shown) and poses nothing.
 class LoadingScreen : public engine::Behaviour {
  public:
   using Callback = std::function<void()>;
@@ -36,6 +39,7 @@ class LoadingScreen : public engine::Behaviour {
   static LoadingScreen* EnsureInstance(const std::string& resource_name);
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -47,8 +51,13 @@ class LoadingScreen : public engine::Behaviour {
   bool IsHiding() const { return state_ == kHiding; }
   bool IsShowing() const { return state_ == kShowing; }
   float ClipTime() const { return time_; }
-  float ClipLength() const { return clip_length_; }
+  // The default clip's length, or the overlay's own length without one.
+  float ClipLength() const;
+  // The length an overlay without an animated clip runs over.
+  float OwnLength() const { return own_length_; }
   void SetClipLength(float seconds);
+  // Empty without an animated clip.
+  const std::string& ClipName() const { return clip_name_; }
   // Where the overlay stands between hidden (0) and shown (1).
   float Amount() const;
 
@@ -57,9 +66,17 @@ class LoadingScreen : public engine::Behaviour {
  private:
   void Finish(bool hidden);
   void RegisterDebugPage();
+  // The default clip's state, or null.
+  engine::AnimationState* ClipState() const;
+  // Puts the clip at the time, playing at speed 0 with every other clip stopped.
+  void StartClip(bool at_end);
+  // Writes the time to the clip, poses the overlay and returns the time the clip holds.
+  float SampleAt(float time);
 
   State state_ = kIdle;
-  float clip_length_ = 0.5f;
+  engine::Ref<engine::Animation> animation_;
+  std::string clip_name_;
+  float own_length_ = 0.5f;
   float time_ = 0.0f;
   bool first_frame_ = false;
   Callback callback_;

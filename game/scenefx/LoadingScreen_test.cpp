@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/RegisterCoreTypes.h"
 
 namespace cindral {
@@ -158,6 +165,94 @@ TEST_F(LoadingScreenTest, AnOverlayInASceneFileLeavesTheOtherRootsAwake) {
   engine::GameObject* menu = front_end->FindByPath("/Menu");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->ActiveInHierarchy());
+}
+
+TEST_F(LoadingScreenTest, AnOverlayWithoutAnAnimatedClipSaysSoAndRunsOverItsOwnLength) {
+  EXPECT_TRUE(screen_->ClipName().empty());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "has no animation with a default clip"));
+  EXPECT_FLOAT_EQ(screen_->ClipLength(), 0.5f);
+}
+
+// An overlay as the prefab makes it: a canvas group and the default clip of its Animation,
+// which here slides the overlay along x from 0 to 1 in half a second.
+class AnimatedLoadingScreenTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    MakeScene("Main");
+    clip_ = std::make_unique<engine::AnimationClip>("Appear", 0.5f);
+    clip_->SetCurve("", "Transform", "localPosition.x", engine::AnimationCurve::Linear(0, 0, 0.5f, 1));
+    object_ = engine::GameObject::Create("Overlay");
+    group_ = object_->AddComponent<engine::CanvasGroup>();
+    animation_ = object_->AddComponent<engine::Animation>();
+    animation_->SetClip(clip_.get());
+    screen_ = object_->AddComponent<LoadingScreen>();
+    Step();
+  }
+  float X() const { return object_->GetTransform()->LocalPosition().x; }
+
+  std::unique_ptr<engine::AnimationClip> clip_;
+  engine::GameObject* object_ = nullptr;
+  engine::CanvasGroup* group_ = nullptr;
+  engine::Animation* animation_ = nullptr;
+  LoadingScreen* screen_ = nullptr;
+};
+
+TEST_F(AnimatedLoadingScreenTest, TheDefaultClipIsSteppedByHandForwardsAndBackWhilePaused) {
+  EXPECT_EQ(screen_->ClipName(), "Appear");
+  EXPECT_FLOAT_EQ(screen_->ClipLength(), 0.5f);
+  EXPECT_FLOAT_EQ(group_->Alpha(), 1.0f);  // not started yet
+  engine::Time::SetTimeScale(0.0f);
+  int shown = 0;
+  screen_->Show([&shown] { ++shown; });
+  Step(1, 3.0f);
+  EXPECT_FLOAT_EQ(group_->Alpha(), 0.0f);  // the first start hides the group
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  ASSERT_NE(animation_->GetState("Appear"), nullptr);
+  EXPECT_FLOAT_EQ(animation_->GetState("Appear")->Speed(), 0.0f);
+  Step(1, 0.2f);
+  EXPECT_NEAR(X(), 0.4f, 1e-5f);
+  Step(1, 0.4f);
+  EXPECT_FLOAT_EQ(X(), 1.0f);
+  EXPECT_EQ(shown, 1);
+  // At rest the clip holds its end: it does not run on by itself, nor rewind.
+  engine::Time::SetTimeScale(1.0f);
+  Step(20);
+  EXPECT_FLOAT_EQ(X(), 1.0f);
+  EXPECT_TRUE(object_->ActiveSelf());
+
+  engine::Time::SetTimeScale(0.0f);
+  int hidden = 0;
+  screen_->Hide([&hidden] { ++hidden; });
+  Step(1, 3.0f);
+  EXPECT_FLOAT_EQ(X(), 1.0f);
+  Step(1, 0.3f);
+  EXPECT_NEAR(X(), 0.4f, 1e-5f);
+  EXPECT_EQ(hidden, 0);
+  Step(1, 0.3f);
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  EXPECT_FALSE(object_->ActiveSelf());
+  EXPECT_EQ(hidden, 1);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AnimatedLoadingScreenTest, OnlyTheFirstStartHidesTheGroupAndAShowDuringAHideStartsOver) {
+  screen_->Show(nullptr);
+  Step(40);
+  group_->SetAlpha(0.7f);
+  int hidden = 0;
+  screen_->Hide([&hidden] { ++hidden; });
+  Step(1);
+  Step(1, 0.1f);
+  EXPECT_NEAR(X(), 0.8f, 1e-5f);
+  screen_->Show(nullptr);
+  Step(1);
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  EXPECT_FLOAT_EQ(group_->Alpha(), 0.7f);
+  Step(40);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_FLOAT_EQ(X(), 1.0f);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/core/ControlManagerBase.h"
@@ -13,18 +15,23 @@ void MessageBox::Show(const std::string& key, Callback dismissed, int position, 
                       float dismiss_delay) {
   message_key_ = key;
   dismissed_ = std::move(dismissed);
-  if (ControlManagerBase* input = ControlManagerBase::Instance()) {
-    engine::Ref<MessageBox> self(this);
-    input->SetTouchInterceptor([self](const engine::Vector2& p) {
-      MessageBox* box = self.Get();
-      return box == nullptr || box->OnTouch(p);
-    });
-    interceptor_installed_ = true;
-  }
+  InstallInterceptor();
   show_delay_ = std::max(delay, kMinimumShowDelay);
+  if (position < 0 || position > 2)
+    engine::Log::Warning(engine::Str("MessageBox: position ", position,
+                                     " is none of 0, 1 or 2; the nearest is used"),
+                         this);
   position_ = std::clamp(position, 0, 2);
   dismiss_delay_ = dismiss_delay;
   sound_pending_ = true;
+}
+
+void MessageBox::InstallInterceptor() {
+  engine::Ref<MessageBox> self(this);
+  interceptor_.Install([self](const engine::Vector2& p) {
+    MessageBox* box = self.Get();
+    return box == nullptr || box->OnTouch(p);
+  });
 }
 
 engine::GameObject* MessageBox::BoxObject() const {
@@ -34,6 +41,8 @@ engine::GameObject* MessageBox::BoxObject() const {
 
 void MessageBox::Update() {
   if (message_key_.empty()) return;
+  // Another owner held the touches for a while and has let go: the box is still up.
+  if (!interceptor_.IsCurrent() && !TouchInterceptorClaim::AnyInstalled()) InstallInterceptor();
   float dt = engine::Time::DeltaTime();
   if (show_delay_ > 0.0f) {
     show_delay_ -= dt;
@@ -59,7 +68,7 @@ void MessageBox::Update() {
 
 bool MessageBox::OnTouch(const engine::Vector2&) {
   if (show_delay_ > 0.0f || dismiss_delay_ > 0.0f) return false;
-  RemoveInterceptor();
+  interceptor_.Release();
   message_key_.clear();
   if (engine::Animation* animation = box_animation_.Get()) animation->Play(kHideClip);
   bool result = true;
@@ -74,23 +83,17 @@ bool MessageBox::OnTouch(const engine::Vector2&) {
   return result;
 }
 
-void MessageBox::RemoveInterceptor() {
-  if (!interceptor_installed_) return;
-  interceptor_installed_ = false;
-  if (ControlManagerBase* input = ControlManagerBase::Instance()) input->ClearTouchInterceptor();
-}
-
 void MessageBox::OnDisable() {
   // A box that can no longer close must not keep swallowing touches.
   if (message_key_.empty()) return;
   message_key_.clear();
   dismissed_ = nullptr;
-  RemoveInterceptor();
+  interceptor_.Release();
 }
 
 void MessageBox::OnDestroy() {
   dismissed_ = nullptr;
-  RemoveInterceptor();
+  interceptor_.Release();
 }
 
 void MessageBox::DeactivateBox() {

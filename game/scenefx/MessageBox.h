@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "game/audio/AudioEventReference.h"
+#include "game/core/TouchInterceptorClaim.h"
 #include "game/frontend/LocalizeText.h"
 
 namespace cindral {
@@ -16,7 +17,8 @@ namespace cindral {
 // The HUD's modal message: a localised text shown after a short delay with an appear animation
 // chosen by position, closed by the first touch once its dismiss delay has passed; closing
 // plays the hide animation and runs the callback once. From Show until it closes every new
-// touch goes to the box, so touches during its delays never reach the scene.
+// touch goes to the box, so touches during its delays never reach the scene; when another
+// owner takes the interceptor for a while, the box takes it back once it is free again.
 class MessageBox : public engine::Behaviour {
  public:
   using Callback = std::function<void()>;
@@ -50,7 +52,7 @@ class MessageBox : public engine::Behaviour {
   // The input manager's answer for a new touch: false drops it.
   bool OnTouch(const engine::Vector2& position);
   engine::GameObject* BoxObject() const;
-  void RemoveInterceptor();
+  void InstallInterceptor();
 
   AudioEventReference show_sound_;
   AudioEventReference dismiss_sound_;
@@ -63,7 +65,7 @@ class MessageBox : public engine::Behaviour {
   float dismiss_delay_ = 0.0f;
   bool sound_pending_ = false;
   Callback dismissed_;
-  bool interceptor_installed_ = false;
+  TouchInterceptorClaim interceptor_;
 };
 
 }  // namespace cindral

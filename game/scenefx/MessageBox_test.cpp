@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/Localization.h"
 #include "game/frontend/LocalizationTestSupport.h"
@@ -20,7 +24,10 @@ class MessageBoxTest : public testing::PuzzleTest {
     engine::GameObject* hud = engine::GameObject::CreateIn(game_scene_, "Hud");
     box_ = hud->AddComponent<MessageBox>();
     engine::GameObject* object = engine::GameObject::Create("Box", hud->GetTransform());
-    box_->SetBoxAnimation(object->AddComponent<engine::Animation>());
+    animation_ = object->AddComponent<engine::Animation>();
+    for (const char* name : MessageBox::kShowClips) AddClip(name);
+    AddClip(MessageBox::kHideClip);
+    box_->SetBoxAnimation(animation_);
     engine::GameObject* label = engine::GameObject::Create("Label", object->GetTransform());
     text_ = label->AddComponent<engine::Text>();
     box_->SetText(label->AddComponent<LocalizeText>());
@@ -29,7 +36,20 @@ class MessageBoxTest : public testing::PuzzleTest {
     Step();
   }
 
+  void AddClip(const char* name) {
+    clips_.push_back(std::make_unique<engine::AnimationClip>(name, 1.0f));
+    animation_->AddClip(clips_.back().get(), name);
+  }
+  // Shows a box without delays and waits until it is up.
+  void ShowAndWait(const std::string& key, MessageBox::Callback dismissed, int position = 0) {
+    box_->Show(key, std::move(dismissed), position, 0.0f, 0.0f);
+    Step(7);
+    ASSERT_TRUE(box_->IsShown());
+  }
+
   MessageBox* box_ = nullptr;
+  engine::Animation* animation_ = nullptr;
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
   engine::GameObject* box_object_ = nullptr;
   engine::Text* text_ = nullptr;
 };
@@ -112,6 +132,97 @@ TEST_F(MessageBoxTest, ABoxThatGoesAwayStopsSwallowingTouches) {
     EXPECT_FALSE(input_manager_->HasInterceptor()) << c.what;
     EXPECT_TRUE(TouchReachesGame()) << c.what;
     EXPECT_EQ(dismissed, 0) << c.what;
+  }
+}
+
+TEST_F(MessageBoxTest, TheShowDelayIsNeverBelowATenthOfASecond) {
+  struct Case {
+    float delay;
+    float shown_after;
+  };
+  const Case cases[] = {{-1.0f, 0.1f}, {0.0f, 0.1f}, {0.05f, 0.1f}, {0.5f, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delay);
+    box_->Show("HELLO", nullptr, 0, c.delay, 0.0f);
+    int frames = 0;
+    while (!box_->IsShown() && frames < 120) {
+      Step();
+      ++frames;
+    }
+    float seconds = static_cast<float>(frames) * kFrameTime;
+    EXPECT_GE(seconds, c.shown_after - 1e-4f);
+    EXPECT_LE(seconds, c.shown_after + kFrameTime + 1e-4f);
+    EXPECT_TRUE(TouchReachesGame());
+  }
+}
+
+TEST_F(MessageBoxTest, TheAppearClipFollowsThePositionAndTheCloseClipFollowsTheTouch) {
+  struct Case {
+    int position;
+    int clip;
+    bool warned;
+  };
+  const Case cases[] = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {-1, 0, true}, {7, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    Logged().Clear();
+    ShowAndWait("HELLO", nullptr, c.position);
+    EXPECT_EQ(box_->Position(), c.clip);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(animation_->IsPlaying(MessageBox::kShowClips[i]), i == c.clip) << i;
+    EXPECT_EQ(Logged().Contains(engine::LogLevel::kWarning, "is none of 0, 1 or 2"), c.warned);
+    EXPECT_TRUE(TouchReachesGame());
+    EXPECT_TRUE(animation_->IsPlaying(MessageBox::kHideClip));
+    // The box stays up after the close clip until its event puts it away.
+    EXPECT_TRUE(box_object_->ActiveSelf());
+    box_->GetGameObject()->SendMessage("DeactivateBox");
+    EXPECT_FALSE(box_object_->ActiveSelf());
+  }
+}
+
+TEST_F(MessageBoxTest, ABoxTakesTheTouchesBackWhenAnotherOwnerLetsGo) {
+  int dismissed = 0;
+  ShowAndWait("HELLO", [&] { ++dismissed; });
+  int other = 0;
+  input_manager_->SetTouchInterceptor([&other](const engine::Vector2&) {
+    ++other;
+    return false;
+  });
+  Step(3);
+  EXPECT_FALSE(TouchReachesGame());  // the other owner has it
+  EXPECT_EQ(other, 1);
+  EXPECT_TRUE(box_->IsPending());
+  input_manager_->ClearTouchInterceptor();
+  Step();
+  EXPECT_TRUE(input_manager_->HasInterceptor());
+  EXPECT_TRUE(TouchReachesGame());  // closes the box and goes on
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_EQ(other, 1);
+  EXPECT_FALSE(input_manager_->HasInterceptor());
+}
+
+TEST_F(MessageBoxTest, ABoxThatGoesAwayLeavesALaterInterceptorInPlace) {
+  struct Case {
+    const char* what;
+    void (*end)(MessageBox*);
+  };
+  const Case cases[] = {
+      {"disabled", [](MessageBox* b) { b->SetEnabled(false); }},
+      {"destroyed", [](MessageBox* b) { engine::DestroyImmediate(b); }},  // last
+  };
+  for (const Case& c : cases) {
+    box_->SetEnabled(true);
+    box_->Show("HELLO", nullptr, 0, 0.0f, 0.0f);
+    int other = 0;
+    input_manager_->SetTouchInterceptor([&other](const engine::Vector2&) {
+      ++other;
+      return false;
+    });
+    c.end(box_);
+    EXPECT_TRUE(input_manager_->HasInterceptor()) << c.what;
+    EXPECT_FALSE(TouchReachesGame()) << c.what;
+    EXPECT_EQ(other, 1) << c.what;
+    input_manager_->ClearTouchInterceptor();
   }
 }
 

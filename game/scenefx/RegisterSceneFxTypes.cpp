@@ -30,6 +30,7 @@
 #include "game/scenefx/GraphicMaterialValueAnimator.h"
 #include "game/scenefx/HaloShell.h"
 #include "game/scenefx/HierarchyCopier.h"
+#include "game/scenefx/HierarchyFixup.h"
 #include "game/scenefx/JitterRotator.h"
 #include "game/scenefx/LayerSaver.h"
 #include "game/scenefx/LightBlend.h"
@@ -64,6 +65,7 @@
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RegisterPropMechanismTypes.h"
+#include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
@@ -83,7 +85,9 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
   RegisterPropMechanismTypes(registry);
+  RegisterScreenHudTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
+  registry.Register<HierarchyFixup>("HierarchyFixup");
 
   // Float targets and what drives them.
   registry.Register<MaterialAnimatorBase>("MaterialAnimatorBase");

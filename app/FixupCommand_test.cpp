@@ -1,0 +1,170 @@
+#include "app/FixupCommand.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+using nlohmann::json;
+
+// A lamp prefab with its own mesh, collider and bulb (and two shades, which no old child can
+// be matched to), and a level whose two placeholder lamps it replaces.
+constexpr const char* kPrefab = R"({"name": "Lamp", "components": [
+    {"type": "MeshFilter"}, {"type": "MeshRenderer"},
+    {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}],
+  "children": [{"name": "Bulb"}, {"name": "Shade"}, {"name": "Shade"}]})";
+
+constexpr const char* kScene = R"({"name": "Level", "settings": {"kept": true}, "objects": [
+  {"name": "Level", "children": [
+    {"name": "LampA", "layer": 5, "transform": {"position": [1, 2, 3]}, "components": [
+        {"type": "MeshFilter"},
+        {"type": "BoxCollider", "fields": {"size": [2, 2, 2]}},
+        {"type": "ColliderToggle", "fields": {"target": "/Level/LampA#BoxCollider"}}],
+      "children": [
+        {"name": "Bulb", "components": [{"type": "ColliderToggle"}]},
+        {"name": "Marker", "tag": "KeepOnReplace", "transform": {"position": [0, 1, 0]},
+         "components": [{"type": "ColliderToggle", "fields": {"target": "/Level/LampA#BoxCollider"}}]},
+        {"name": "Extra", "components": [{"type": "ColliderToggle"}]},
+        {"name": "Shade", "components": [{"type": "ColliderToggle"}]}]},
+    {"name": "LampB"},
+    {"name": "Switch", "components": [
+        {"type": "ColliderToggle", "fields": {"target": "/Level/LampA#BoxCollider"}}]}]}]})";
+
+class FixupCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("cindral-fixup-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "resources" / "Props");
+    std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << kPrefab;
+    std::ofstream(ScenePath()) << kScene;
+    options_.scene_file = ScenePath();
+    options_.prefab = "Props/Lamp";
+    options_.targets = {"/Level/LampA", "/Level/LampB"};
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string ScenePath() const { return (folder_ / "level.scene.json").string(); }
+  std::string FileText() const {
+    std::ifstream in(ScenePath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  json File() const { return json::parse(FileText()); }
+
+  static const json& Child(const json& object, const std::string& name) {
+    for (const json& c : object["children"])
+      if (c["name"] == name) return c;
+    static const json none;
+    ADD_FAILURE() << "no child " << name;
+    return none;
+  }
+  static std::vector<std::string> Types(const json& object) {
+    std::vector<std::string> out;
+    for (const json& c : object["components"]) out.push_back(c["type"]);
+    return out;
+  }
+  static std::vector<std::string> ChildNames(const json& object) {
+    std::vector<std::string> out;
+    for (const json& c : object["children"]) out.push_back(c["name"]);
+    return out;
+  }
+
+  fs::path folder_;
+  FixupOptions options_;
+};
+
+TEST_F(FixupCommandTest, ReplacesTheTargetsKeepingTheirSetUpAndRepairsReferences) {
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
+  json file = File();
+  EXPECT_EQ(file["settings"], json({{"kept", true}}));
+  const json& level = file["objects"][0];
+  EXPECT_EQ(ChildNames(level), (std::vector<std::string>{"LampA", "LampB", "Switch"}));
+
+  const json& a = Child(level, "LampA");
+  EXPECT_EQ(a["layer"], 5);
+  EXPECT_EQ(a["transform"]["position"], json::array({1.0, 2.0, 3.0}));
+  // The prefab's mesh and renderer, one collider with the old size, the old script.
+  EXPECT_EQ(Types(a), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider",
+                                                "ColliderToggle"}));
+  EXPECT_EQ(a["components"][2]["fields"]["size"], json::array({2.0, 2.0, 2.0}));
+  EXPECT_EQ(a["components"][3]["fields"]["target"], "/Level/LampA#BoxCollider");
+  // The prefab's children; the kept child is made with its script; the rest is dropped.
+  EXPECT_EQ(ChildNames(a), (std::vector<std::string>{"Bulb", "Shade", "Shade", "Marker"}));
+  EXPECT_EQ(Types(Child(a, "Bulb")), (std::vector<std::string>{"ColliderToggle"}));
+  const json& marker = Child(a, "Marker");
+  EXPECT_EQ(marker["tag"], "KeepOnReplace");
+  EXPECT_EQ(marker["transform"]["position"], json::array({0.0, 1.0, 0.0}));
+  EXPECT_EQ(marker["components"][0]["fields"]["target"], "/Level/LampA#BoxCollider");
+  for (const json& shade : a["children"])
+    if (shade["name"] == "Shade") EXPECT_TRUE(shade["components"].empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has 2 children named 'Shade'"));
+
+  EXPECT_EQ(Types(Child(level, "LampB")),
+            (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider"}));
+  EXPECT_EQ(Child(level, "Switch")["components"][0]["fields"]["target"],
+            "/Level/LampA#BoxCollider");
+}
+
+TEST_F(FixupCommandTest, WithoutRepairTheOldReferencesAreLost) {
+  options_.fix_references = false;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
+  json file = File();
+  const json& level = file["objects"][0];
+  EXPECT_NE(Child(level, "Switch")["components"][0]["fields"]["target"],
+            "/Level/LampA#BoxCollider");
+}
+
+TEST_F(FixupCommandTest, AReferenceRootLimitsTheRepair) {
+  options_.reference_root = "/Level/Switch";
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
+  json file = File();
+  const json& level = file["objects"][0];
+  EXPECT_EQ(Child(level, "Switch")["components"][0]["fields"]["target"],
+            "/Level/LampA#BoxCollider");
+  EXPECT_NE(Child(level, "LampA")["components"][3]["fields"]["target"], "/Level/LampA#BoxCollider");
+}
+
+TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    FixupOptions options;
+  };
+  FixupOptions no_target = options_;
+  no_target.targets = {"/Level/LampA", "/Level/Nowhere"};
+  FixupOptions no_prefab = options_;
+  no_prefab.prefab = "Props/Missing";
+  FixupOptions unsafe_prefab = options_;
+  unsafe_prefab.prefab = "../level.scene";
+  FixupOptions no_root = options_;
+  no_root.reference_root = "/Level/Nowhere";
+  FixupOptions nothing = options_;
+  nothing.targets.clear();
+  for (const Case& c : {Case{"missing target", no_target}, Case{"missing prefab", no_prefab},
+                        Case{"unsafe prefab path", unsafe_prefab}, Case{"missing root", no_root},
+                        Case{"no target", nothing}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FixupCommand::Run(c.options), FixupCommand::kUnusable);
+    EXPECT_EQ(FileText(), kScene);
+  }
+  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << R"({"objects": []})";
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_EQ(FileText(), kScene);
+}
+
+}  // namespace
+}  // namespace cindral::app
