@@ -40,6 +40,7 @@ class ObservatoryTest : public testing::PuzzleTest {
     rig_object->AddComponent<engine::Camera>();
     rig_ = rig_object->AddComponent<MovingCameraRig>();
     rig_->SetStartNode(a_);
+    rig_->SetWobble(0.0f, 0.0f);  // positions are compared exactly
     view_->SetCameraRig(rig_);
     Step();
     view_->SetRigActive(1);

@@ -299,6 +299,8 @@ void PuzzleItemLiftControl::StepLift(float dt) {
           }
         } else if (lift_state_ == kRaised) {
           loop->Stop();
+          // The arrival sound plays once: the source still loops from the move.
+          loop->SetLoop(false);
           PlayClip(loop, raised_clip_.Get());
         }
       }

@@ -6,12 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/CindralController.h"
+#include "game/core/GameUtils.h"
 #include "game/core/TouchInterface.h"
+#include "game/mechanisms/scene/LevelValue.h"
+#include "game/mechanisms/scene/ParentFollower.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 
 namespace cindral {
@@ -100,6 +110,55 @@ class PuzzleItemLiftControlTest : public testing::FamilyTest {
     Up();
     Step(30);
   }
+  template <class T>
+  void SetField(const char* name, T value) {
+    const engine::FieldInfo* field = lift_->Type()->FindField(name);
+    ASSERT_NE(field, nullptr) << name;
+    ASSERT_TRUE(field->set(*lift_, engine::FieldTraits<T>::ToVariant(value))) << name;
+  }
+  engine::AudioClip* Clip(const std::string& name, float length = 10.0f) {
+    sounds_.push_back(std::make_unique<engine::AudioClip>(name, length));
+    return sounds_.back().get();
+  }
+  engine::AudioSource* Source(const std::string& name) {
+    return engine::GameObject::CreateIn(game_scene_, name)->AddComponent<engine::AudioSource>();
+  }
+  // The lift's feedback: a one-shape mesh blending over the last half unit, a sway target, the
+  // follower, and its three sources with their clips.
+  void Wire() {
+    shape_ = std::make_unique<engine::Mesh>("Cage");
+    shape_->SetVertices({Vector3(0, 0, 0)});
+    shape_->AddBlendShapeFrame("Squash", 100.0f, {Vector3(0, 1, 0)});
+    mesh_ = engine::GameObject::CreateIn(game_scene_, "CageMesh")
+                ->AddComponent<engine::SkinnedMeshRenderer>();
+    mesh_->SetSharedMesh(shape_.get());
+    sway_ = engine::GameObject::CreateIn(game_scene_, "Chain")->AddComponent<LevelValue>();
+    engine::GameObject* weight = engine::GameObject::Create("Weight", part_);
+    follower_ = weight->AddComponent<ParentFollower>();
+    loop_ = Source("LoopSource");
+    loop_->GetTransform()->SetPosition({1, 2, 3});
+    source_b_ = Source("SourceB");
+    source_c_ = Source("SourceC");
+    SetField("BlendMesh", engine::Ref<engine::SkinnedMeshRenderer>(mesh_));
+    SetField("BlendDistance", 0.5f);
+    SetField("SwayTarget", engine::Ref<LevelValue>(sway_));
+    SetField("SwayLevelLowered", 0.2f);
+    SetField("Follower", engine::Ref<ParentFollower>(follower_));
+    SetField("LoopSource", engine::Ref<engine::AudioSource>(loop_));
+    SetField("SourceB", engine::Ref<engine::AudioSource>(source_b_));
+    SetField("SourceC", engine::Ref<engine::AudioSource>(source_c_));
+    for (const char* name : {"StopClip", "MoveLoopClip", "NearLoweredClipB", "NearLoweredClipC",
+                             "RaiseStartClipB", "RaiseStartClipC"})
+      SetField(name, engine::Ref<engine::AudioClip>(Clip(name)));
+    SetField("RaisedClip", engine::Ref<engine::AudioClip>(Clip("RaisedClip", 0.5f)));
+  }
+  static bool Plays(const engine::AudioSource* source, const char* clip) {
+    return source->IsPlaying() && source->Clip() != nullptr && source->Clip()->Name() == clip;
+  }
+  float Blend() const { return mesh_->GetBlendShapeWeight(0); }
+  // The part's distance from its lowered end at y = 0.
+  float PartHeight() const { return part_->LocalPosition().y; }
+
   void Lower() { lever_->LowerLimitHit.Invoke(lever_); }
   void Raise() { lever_->UpperLimitHit.Invoke(lever_); }
   bool Blocked() const { return CindralController::Instance()->HasInputBlocks(); }
@@ -114,6 +173,14 @@ class PuzzleItemLiftControlTest : public testing::FamilyTest {
   engine::Transform* part_ = nullptr;
   PuzzleItemLiftControl* lift_ = nullptr;
   std::string events_;
+  std::vector<std::unique_ptr<engine::AudioClip>> sounds_;
+  std::unique_ptr<engine::Mesh> shape_;
+  engine::SkinnedMeshRenderer* mesh_ = nullptr;
+  LevelValue* sway_ = nullptr;
+  ParentFollower* follower_ = nullptr;
+  engine::AudioSource* loop_ = nullptr;
+  engine::AudioSource* source_b_ = nullptr;
+  engine::AudioSource* source_c_ = nullptr;
 };
 
 TEST_F(PuzzleItemLiftControlTest, TheKnobSteersTheBodyOnlyWhileTheLiftIsRaised) {
@@ -251,6 +318,118 @@ TEST_F(PuzzleItemLiftControlTest, ALoweredLiftComesBackLoweredFromTheSave) {
   Raise();
   Step(60);
   EXPECT_NEAR(part_->Position().y, 1.0f, 1e-4f);
+}
+
+TEST_F(PuzzleItemLiftControlTest, TheBodyCrossingTheZoneRaisesEnteredThenLeftOnce) {
+  Make();
+  engine::GameObject* zone = engine::GameObject::CreateIn(game_scene_, "Zone");
+  zone->GetTransform()->SetPosition({1, 0, 5});
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->SetSize({1.0f, 1.0f, 1.0f});
+  lift_->SetZone(box);
+  std::string zone_events;
+  lift_->EnteredZone.Add(
+      [&zone_events](engine::Object*, const engine::EventArgs&) { zone_events += "entered "; });
+  lift_->LeftZone.Add(
+      [&zone_events](engine::Object*, const engine::EventArgs&) { zone_events += "left "; });
+  KnobOn(right_);
+  Step(60);
+  EXPECT_GT(BodyX(), 1.6f) << "driven through the zone";
+  EXPECT_EQ(zone_events, "entered left ");
+  LetGo();
+  Step(10);
+  EXPECT_EQ(zone_events, "entered left ");
+}
+
+TEST_F(PuzzleItemLiftControlTest, NearTheLoweredEndTheBlendAndSwayFollowAndSoundsPlayOnce) {
+  Make();
+  Wire();
+  Lower();
+  Step(3);
+  EXPECT_FLOAT_EQ(Blend(), 0.0f) << "still more than the blend distance away";
+  EXPECT_FLOAT_EQ(sway_->Level(), 0.99f);
+  EXPECT_FALSE(source_b_->IsPlaying());
+  int frames = 0;
+  while (!source_b_->IsPlaying() && frames++ < 60) Step();
+  ASSERT_TRUE(Plays(source_b_, "NearLoweredClipB"));
+  EXPECT_TRUE(Plays(source_c_, "NearLoweredClipC"));
+  const float e = (0.5f - PartHeight()) / 0.5f;
+  EXPECT_GT(e, 0.0f);
+  EXPECT_NEAR(Blend(), 100.0f * e, 1e-3f);
+  EXPECT_NEAR(sway_->Level(), 0.99f + (0.2f - 0.99f) * e, 1e-4f);
+  // Once per lowering: silenced, they are not started again on the way down.
+  source_b_->Stop();
+  source_c_->Stop();
+  Step(60);
+  ASSERT_EQ(lift_->LiftState(), PuzzleItemLiftControl::kLowered);
+  EXPECT_FALSE(source_b_->IsPlaying());
+  EXPECT_FALSE(source_c_->IsPlaying());
+  EXPECT_NEAR(Blend(), 100.0f, 1e-3f);
+  EXPECT_NEAR(sway_->Level(), 0.2f, 1e-4f);
+  Raise();
+  Step(60);
+  ASSERT_EQ(lift_->LiftState(), PuzzleItemLiftControl::kRaised);
+  EXPECT_FLOAT_EQ(Blend(), 0.0f);
+  EXPECT_FLOAT_EQ(sway_->Level(), 0.99f);
+  EXPECT_FALSE(Plays(source_b_, "NearLoweredClipB"));
+}
+
+TEST_F(PuzzleItemLiftControlTest, TheFollowerShrinksOnlyWhileLoweringWithTheSwayUpright) {
+  struct Case {
+    float degrees;  // the sway target turned about z: 90 puts its right vector straight up
+    float scale;
+  };
+  const float c10 = std::cos(10.0f * 3.14159265f / 180.0f);
+  const Case cases[] = {
+      {0.0f, 1.0f}, {90.0f, 0.9f}, {80.0f, 1.0f - 0.1f * (c10 - 0.98f) / 0.02f}, {60.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    Restart();
+    SetUp();
+    Make();
+    Wire();
+    sway_->GetTransform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, c.degrees));
+    Lower();
+    Step(5);
+    EXPECT_NEAR(follower_->Scale(), c.scale, 1e-3f);
+    Step(60);
+    Raise();
+    Step(5);
+    EXPECT_FLOAT_EQ(follower_->Scale(), 1.0f);
+  }
+}
+
+TEST_F(PuzzleItemLiftControlTest, TheLoopRunsDuringMovesAndRaisingStartsWithItsOwnSounds) {
+  Make();
+  Wire();
+  Lower();
+  Step();
+  EXPECT_TRUE(Plays(loop_, "MoveLoopClip"));
+  EXPECT_TRUE(loop_->Loop());
+  Step(60);
+  ASSERT_EQ(lift_->LiftState(), PuzzleItemLiftControl::kLowered);
+  EXPECT_FALSE(loop_->IsPlaying());
+
+  Raise();
+  Step();
+  EXPECT_TRUE(Plays(source_b_, "RaiseStartClipB"));
+  EXPECT_TRUE(Plays(source_c_, "RaiseStartClipC"));
+  int stops = 0;
+  for (engine::AudioSource* shot : GameUtils::Sources3D()) {
+    if (!Plays(shot, "StopClip")) continue;
+    ++stops;
+    EXPECT_EQ(shot->GetTransform()->Position(), Vector3(1, 2, 3)) << "at the loop source";
+  }
+  EXPECT_EQ(stops, 1);
+  Step();
+  EXPECT_TRUE(Plays(loop_, "MoveLoopClip"));
+  ASSERT_TRUE(
+      StepUntil([this] { return lift_->LiftState() == PuzzleItemLiftControl::kRaised; }, 60));
+  // The arrival sound plays once on the loop's source, which no longer loops.
+  EXPECT_TRUE(Plays(loop_, "RaisedClip"));
+  EXPECT_FALSE(loop_->Loop());
+  Step(60);
+  EXPECT_FALSE(loop_->IsPlaying());
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/LocalizationTestSupport.h"
+#include "game/frontend/LocalizeText.h"
+#include "game/playeraids/HudRoot.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/scenefx/MessageBox.h"
 
 namespace cindral {
 namespace {
@@ -94,6 +100,49 @@ TEST_F(LimitSoundTest, ACodeWithANonDigitNeverMatchesAndIsLoggedOnce) {
     for (int i : {1, 2, 0}) Push(i);
   EXPECT_FALSE(item_->IsSolved());
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+}
+
+TEST_F(LimitSoundTest, ALeverPushedWhileNotListeningShowsTheMessageAndRecordsNothing) {
+  testing::UseStringTable(Localization::kDefaultLanguage, {{"LEVERS_DEAF", "Nothing happens"}});
+  engine::GameObject* hud = engine::GameObject::CreateIn(game_scene_, "Hud");
+  auto* root = hud->AddComponent<HudRoot>();
+  auto* box = hud->AddComponent<MessageBox>();
+  engine::GameObject* panel = engine::GameObject::Create("Box", hud->GetTransform());
+  box->SetBoxAnimation(panel->AddComponent<engine::Animation>());
+  engine::GameObject* label = engine::GameObject::Create("Label", panel->GetTransform());
+  auto* text = label->AddComponent<engine::Text>();
+  box->SetText(label->AddComponent<LocalizeText>());
+  panel->SetActive(false);
+  root->SetMessageBox(box);
+  Step();
+
+  struct Case {
+    const char* message;
+    bool listening;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"LEVERS_DEAF", false, true}, {"", false, false}, {"LEVERS_DEAF", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << '"' << c.message << "\" " << c.listening);
+    MakeSequence();
+    item_->SetInactiveMessage(c.message);
+    item_->SetListening(c.listening);
+    Push(1);
+    EXPECT_EQ(box->IsPending(), c.shown);
+    EXPECT_EQ(item_->Recent().empty(), !c.listening);
+    if (!c.shown) continue;
+    EXPECT_EQ(box->MessageKey(), "LEVERS_DEAF");
+    EXPECT_FALSE(box->IsShown()) << "after its delay";
+    Step(20);
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_EQ(box->Position(), 0);
+    EXPECT_EQ(text->GetText(), "Nothing happens");
+    EXPECT_FALSE(TouchReachesGame()) << "locked for a moment";
+    Step(40);
+    EXPECT_TRUE(TouchReachesGame());
+    EXPECT_FALSE(box->IsPending());
+  }
 }
 
 }  // namespace

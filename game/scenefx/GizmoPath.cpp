@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Gizmos.h"
 #include "engine/scene/Transform.h"
 
 namespace cindral {
@@ -59,6 +60,14 @@ void GizmoPath::RaiseReached() {
   if (Reached.HasHandlers()) Reached.Invoke(this);
 }
 
+void GizmoPath::OnDrawGizmos() {
+  engine::Vector3 at = GetTransform()->Position();
+  engine::Gizmos::DrawSphere(at, 0.1f);
+  for (const auto& link : links_)
+    if (const GizmoPath* node = link.Get())
+      engine::Gizmos::DrawLine(at, node->GetTransform()->Position());
+}
+
 void GizmoPath::RegisterType(engine::TypeBuilder<GizmoPath>& t) {
   t.Base<SaveableBehaviour>()
       .Field("Links", &GizmoPath::links_)
@@ -66,7 +75,10 @@ void GizmoPath::RegisterType(engine::TypeBuilder<GizmoPath>& t) {
       .SaveField("Skip", &GizmoPath::skip_)
       .Field("Level", &GizmoPath::level_)
       .Field("SpeedScale", &GizmoPath::speed_scale_)
-      .Field("WobbleScale", &GizmoPath::wobble_scale_);
+      .Field("WobbleScale", &GizmoPath::wobble_scale_)
+      .Message("SetSkip", &GizmoPath::SetSkip)
+      .Message("RaiseReached", &GizmoPath::RaiseReached)
+      .Message("OnDrawGizmos", &GizmoPath::OnDrawGizmos);
 }
 
 }  // namespace cindral

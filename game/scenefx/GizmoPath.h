@@ -26,14 +26,20 @@ class GizmoPath : public SaveableBehaviour {
   bool IsPassThrough(const engine::Vector3& direction) const;
   GizmoPath* GetForwardNode(const engine::Vector3& direction) const;
   void RaiseReached();
+  // Editor aid: a small sphere at the node and a line to each link.
+  void OnDrawGizmos();
 
   std::vector<engine::Ref<GizmoPath>>& Links() { return links_; }
+  GizmoPath* ForwardNode() const { return forward_node_.Get(); }
   void SetForwardNode(GizmoPath* node) { forward_node_ = node; }
   bool Skip() const { return skip_; }
   void SetSkip(bool skip) { skip_ = skip; }
   int Level() const { return level_; }
+  void SetLevel(int level) { level_ = level; }
   float SpeedScale() const { return speed_scale_; }
+  void SetSpeedScale(float scale) { speed_scale_ = scale; }
   float WobbleScale() const { return wobble_scale_; }
+  void SetWobbleScale(float scale) { wobble_scale_ = scale; }
 
   static void RegisterType(engine::TypeBuilder<GizmoPath>& t);
 

@@ -24,6 +24,9 @@ class MaterialFlicker : public engine::Behaviour {
   void Update() override;
 
   void SetBaseValue(float value);
+  float BaseValue() const { return base_value_; }
+  float LowValue() const { return low_value_; }
+  void SetLowValue(float value) { low_value_ = value; }
   void SetHigh() { current_value_ = high_value_; }
   void SetLow() { current_value_ = low_value_; }
   void ForceOn() { forced_on_ = true; }

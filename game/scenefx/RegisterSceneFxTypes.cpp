@@ -64,6 +64,7 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterPropMechanismTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
@@ -175,6 +176,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   // The observatory's path nodes and the camera rig that travels them.
   registry.Register<GizmoPath>("GizmoPath");
   registry.Register<MovingCameraRig>("MovingCameraRig");
+  RegisterObservatoryTypes(registry);
   registry.Register<MeshVertexCopier>("MeshVertexCopier");
   registry.Register<HierarchyCopier>("HierarchyCopier");
 

@@ -37,6 +37,9 @@ class SaveableMaterialState : public SaveableBehaviour {
   const std::string& PropertyName() const { return property_name_; }
   void SetPropertyName(std::string name) { property_name_ = std::move(name); }
   const std::vector<engine::Ref<PuzzleItemLightBar>>& SymbolBars() const { return symbol_bars_; }
+  void SetSymbolBars(std::vector<engine::Ref<PuzzleItemLightBar>> bars) {
+    symbol_bars_ = std::move(bars);
+  }
 
   static void RegisterType(engine::TypeBuilder<SaveableMaterialState>& t);
 
