@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "game/core/RegisterCoreTypes.h"
 #include "game/scenefx/CircleFollower.h"
 
 namespace cindral {
@@ -22,6 +23,7 @@ class RailFollowerTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());  // for the scene file
     MakeScene();
     load_ = engine::GameObject::Create("Load")->GetTransform();
   }
@@ -208,6 +210,31 @@ TEST_F(RailFollowerTest, ACircleHandsToAStationsRailAndTheRailHandsBackAtItsArri
   EXPECT_EQ(circle->Target(), load_);
   EXPECT_NEAR(load_->Position().y, 1.0f, 1e-5f);
   EXPECT_NEAR((load_->Position() - Vector3(0, 1, 0)).Magnitude(), 2.0f, 1e-4f);
+}
+
+TEST_F(RailFollowerTest, ACircleWithAStationRailLoadsFromASceneFileAndHandsOver) {
+  engine::Scene* scene = LoadSceneText("Track", R"({"objects": [
+    {"name": "Cart", "transform": {"position": [0, 0, 2]}},
+    {"name": "Start", "transform": {"position": [-2, 0, 0]}},
+    {"name": "Out", "transform": {"position": [-4, 0, 0]}},
+    {"name": "Spur", "components": [{"type": "RailFollower", "fields": {
+        "Points": ["/Start", "/Out"], "Speed": 2.0, "Smoothing": 1.0}}]},
+    {"name": "Ring", "components": [{"type": "CircleFollower", "fields": {
+        "Radius": 2.0, "Speed": 60.0, "CheckStations": true, "Target": "/Cart", "Angle": 120.3,
+        "Stations": [{"Rail": "/Spur#RailFollower", "Angle": 90.0}]}}]}]})");
+  ASSERT_NE(scene, nullptr);
+  auto* rail = engine::GameObject::Find("/Spur")->GetComponent<RailFollower>();
+  auto* circle = engine::GameObject::Find("/Ring")->GetComponent<CircleFollower>();
+  Transform* load = engine::GameObject::Find("/Cart")->GetTransform();
+  ASSERT_NE(rail, nullptr);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->Target(), load);
+  // From 120 degrees at 30 a second the load reaches the station at 90 in a second.
+  StepUntil([&] { return rail->Target() != nullptr; }, 90);
+  EXPECT_EQ(rail->Target(), load);
+  StepUntil([&] { return !rail->Enabled(); }, 400);
+  EXPECT_LT((load->Position() - Vector3(-4, 0, 0)).Magnitude(), 1e-4f);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(RailFollowerTest, ACircleOfRadiusZeroLogsOnceAndDoesNotMoveTheObject) {
