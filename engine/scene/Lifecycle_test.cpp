@@ -52,12 +52,25 @@ class EarlyRecorder : public Recorder {
   }
 };
 
+// Wakes and reports what it sees of its children at that moment.
+class ChildCounter : public Recorder {
+ public:
+  GameObject* deactivate_in_awake = nullptr;
+  void Awake() override {
+    Recorder::Awake();
+    size_t seen = GetGameObject()->GetComponentsInChildren<Recorder>().size();
+    Record(("sees " + std::to_string(seen)).c_str());
+    if (deactivate_in_awake != nullptr) deactivate_in_awake->SetActive(false);
+  }
+};
+
 class LifecycleTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     TypeRegistry::Global().Register<Recorder>("Recorder");
     TypeRegistry::Global().Register<EarlyRecorder>("EarlyRecorder");
+    TypeRegistry::Global().Register<ChildCounter>("ChildCounter");
     g_calls = &calls_;
     MakeScene();
   }
@@ -122,6 +135,30 @@ TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivated) {
   EXPECT_EQ(TakeCalls(), (Calls{"p.OnDisable", "c.OnDisable"}));
   Step();
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(LifecycleTest, ASubtreeIsActiveBeforeAnyOfItWakes) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject* a = GameObject::Create("a", parent->GetTransform());
+  GameObject* b = GameObject::Create("b", parent->GetTransform());
+  GameObject* off = GameObject::Create("off", parent->GetTransform());
+  off->SetActive(false);
+  GameObject* grandchild = GameObject::Create("a1", a->GetTransform());
+  auto* counter = Add<ChildCounter>(parent, "p");
+  Add(a, "a");
+  Add(grandchild, "a1");
+  Add(b, "b");
+  Add(off, "off");
+  counter->deactivate_in_awake = b;  // never woken, so never disabled either
+  parent->SetActive(true);
+  // The parent's Awake finds itself and its three active descendants, not the inactive child.
+  EXPECT_EQ(TakeCalls(), (Calls{"p.Awake", "p.sees 4", "p.OnEnable", "a.Awake", "a.OnEnable",
+                                "a1.Awake", "a1.OnEnable"}));
+  EXPECT_FALSE(b->ActiveInHierarchy());
+  EXPECT_FALSE(off->ActiveInHierarchy());
+  b->SetActive(true);
+  EXPECT_EQ(TakeCalls(), (Calls{"b.Awake", "b.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {

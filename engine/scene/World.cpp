@@ -271,21 +271,36 @@ void World::DisableBehaviour(Behaviour* b, bool deactivated) {
 
 void World::ActivateHierarchy(GameObject* object) {
   if (object->IsDestroyed() || object->active_in_hierarchy_ || !object->active_self_) return;
-  object->SetActiveInHierarchy(true);
-  // By index: Awake may add components or children.
-  for (size_t i = 0; i < object->components_.size(); ++i) {
-    Component* c = object->components_[i].get();
-    if (!object->active_in_hierarchy_) return;  // a callback deactivated it again
-    if (c->IsDestroyed()) continue;
-    AwakeComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-      if (b->enabled_ && object->active_in_hierarchy_) EnableBehaviour(b);
+  // The whole newly active subtree is marked first, so that an Awake or OnEnable already sees
+  // its active children (ActiveInHierarchy, GetComponentsInChildren); then each object wakes,
+  // parents before children, depth first in child order.
+  std::vector<Ref<GameObject>> order;
+  std::vector<GameObject*> open{object};
+  while (!open.empty()) {
+    GameObject* o = open.back();
+    open.pop_back();
+    o->SetActiveInHierarchy(true);
+    order.emplace_back(o);
+    for (size_t i = o->children_.size(); i-- > 0;) {
+      GameObject* child = o->children_[i].get();
+      if (child->active_self_ && !child->active_in_hierarchy_ && !child->IsDestroyed())
+        open.push_back(child);
     }
   }
-  for (size_t i = 0; i < object->children_.size(); ++i) {
-    if (!object->active_in_hierarchy_) return;
-    GameObject* child = object->children_[i].get();
-    if (child->active_self_) ActivateHierarchy(child);
+  for (Ref<GameObject>& ref : order) {
+    GameObject* o = ref.Get();
+    // An earlier callback may have destroyed or deactivated it; activated again, it woke then.
+    if (o == nullptr || o->IsDestroyed()) continue;
+    // By index: Awake may add components or children.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      if (!o->active_in_hierarchy_) break;  // a callback deactivated it again
+      Component* c = o->components_[i].get();
+      if (c->IsDestroyed()) continue;
+      AwakeComponent(c);
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enabled_ && o->active_in_hierarchy_) EnableBehaviour(b);
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -164,6 +166,11 @@ PuzzleItem* GameUtils::PickUnderRay(const Face* current_face, const engine::Ray&
       return candidate;
   }
   return nullptr;
+}
+
+engine::AnimationState* GameUtils::GetInterface(engine::Animation* animation) {
+  if (animation == nullptr || animation->StateCount() == 0) return nullptr;
+  return animation->StateAt(0);
 }
 
 float GameUtils::PingPong(float period) {

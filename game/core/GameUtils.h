@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class Animation;
+class AnimationState;
 class AudioClip;
 class AudioMixerGroup;
 class AudioSource;
@@ -77,6 +79,10 @@ class GameUtils {
   // ---- time ----
   // Triangle wave 0 -> 1 -> 0 on the scaled game time over a cycle of 0.8 x period.
   static float PingPong(float period);
+
+  // ---- animation ----
+  // The animation's first state, or null without an animation or states.
+  static engine::AnimationState* GetInterface(engine::Animation* animation);
 
   // ---- lists and random choices ----
   // The default of T for an empty list.

@@ -10,6 +10,7 @@
 #include "game/nodes/VisibilityController.h"
 #include "game/platform/AsyncPrefabLoader.h"
 #include "game/scenefx/AreaSceneMarker.h"
+#include "game/scenefx/MaterialRenderEffect.h"
 
 namespace cindral {
 
@@ -27,6 +28,9 @@ struct SubLevelEntry {
   engine::Ref<Face> exit_face;
   engine::Ref<engine::Transform> exit_camera_point;
   float exit_camera_speed = 0.5f;
+  // Windows into the area, live while it is locked and removed once it is unlocked.
+  engine::Ref<MaterialRenderEffect> lock_effect_a;
+  engine::Ref<MaterialRenderEffect> lock_effect_b;
   // What the main scene shows of a locked area, and the real content once it is unlocked.
   engine::Ref<VisibilityController> placeholder;
   engine::Ref<VisibilityController> content;
@@ -54,6 +58,8 @@ struct SubLevelEntry {
         .Field("exitFace", &SubLevelEntry::exit_face)
         .Field("exitCameraPoint", &SubLevelEntry::exit_camera_point)
         .Field("exitCameraSpeed", &SubLevelEntry::exit_camera_speed)
+        .Field("lockEffectA", &SubLevelEntry::lock_effect_a)
+        .Field("lockEffectB", &SubLevelEntry::lock_effect_b)
         .Field("placeholder", &SubLevelEntry::placeholder)
         .Field("content", &SubLevelEntry::content)
         .Field("contentLoader", &SubLevelEntry::content_loader)

@@ -123,6 +123,8 @@ void SubLevelManager::Lock(const std::string& name) {
     return;
   }
   entry->state = SubLevelEntry::kLocked;
+  if (MaterialRenderEffect* effect = entry->lock_effect_a.Get()) effect->Begin();
+  if (MaterialRenderEffect* effect = entry->lock_effect_b.Get()) effect->Begin();
   if (VisibilityController* placeholder = entry->placeholder.Get()) {
     placeholder->Show(Key());
     SetAngleVisibility(placeholder, true);
@@ -141,6 +143,8 @@ void SubLevelManager::Unlock(const std::string& name) {
     return;
   }
   entry->state = SubLevelEntry::kUnlocked;
+  if (MaterialRenderEffect* effect = entry->lock_effect_a.Get()) effect->End();
+  if (MaterialRenderEffect* effect = entry->lock_effect_b.Get()) effect->End();
   if (VisibilityController* placeholder = entry->placeholder.Get()) {
     placeholder->Hide(Key());
     SetAngleVisibility(placeholder, false);

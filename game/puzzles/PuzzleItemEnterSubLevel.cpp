@@ -14,6 +14,7 @@
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/QMPostFXStack.h"
+#include "game/scenefx/MaterialRenderEffectSettings.h"
 
 namespace cindral {
 
@@ -37,32 +38,77 @@ void PuzzleItemEnterSubLevel::SetPeekCurves(engine::AnimationCurve a, engine::An
   curve_d_ = std::move(d);
 }
 
-float PuzzleItemEnterSubLevel::EndTimeA() const { return LastKeyTime(curve_a_); }
-float PuzzleItemEnterSubLevel::EndTimeB() const { return LastKeyTime(curve_b_); }
+void PuzzleItemEnterSubLevel::SetTarget(MaterialRenderEffectSettings* settings) {
+  target_ = settings;
+}
+
+MaterialRenderEffectSettings* PuzzleItemEnterSubLevel::Target() const { return target_.Get(); }
+
+float PuzzleItemEnterSubLevel::EndTimeA() const {
+  if (MaterialRenderEffectSettings* target = target_.Get())
+    return target->EnterCurves().GetEndTime();
+  return LastKeyTime(curve_a_);
+}
+
+float PuzzleItemEnterSubLevel::EndTimeB() const {
+  if (MaterialRenderEffectSettings* target = target_.Get())
+    return target->EnterCurves().GetEndTime2();
+  return LastKeyTime(curve_b_);
+}
+
+const engine::AnimationCurve& PuzzleItemEnterSubLevel::CurveA() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().first_phase_a : curve_a_;
+}
+
+const engine::AnimationCurve& PuzzleItemEnterSubLevel::CurveB() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().second_phase_a : curve_b_;
+}
+
+const engine::AnimationCurve& PuzzleItemEnterSubLevel::CurveC() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().first_phase_b : curve_c_;
+}
+
+const engine::AnimationCurve& PuzzleItemEnterSubLevel::CurveD() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().second_phase_b : curve_d_;
+}
+
+float PuzzleItemEnterSubLevel::EnableWindow() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().enable_lead : enable_window_;
+}
+
+float PuzzleItemEnterSubLevel::ClosingSoundTime() const {
+  MaterialRenderEffectSettings* target = target_.Get();
+  return target != nullptr ? target->EnterCurves().sound_time : closing_sound_time_;
+}
 
 void PuzzleItemEnterSubLevel::Update() {
-  if (curve_a_.Length() == 0 || activated_) return;
+  if (CurveA().Length() == 0 || activated_) return;
   float e = engine::Time::CurrentTime() - peek_start_time_;
   float ta = EndTimeA();
   float tb = EndTimeB();
   if (e < ta) {
-    primary_time_ = curve_a_.Evaluate(e);
-    secondary_time_ = curve_c_.Evaluate(e);
+    primary_time_ = CurveA().Evaluate(e);
+    secondary_time_ = CurveC().Evaluate(e);
   } else if (e < ta + tb) {
-    if (e > closing_sound_time_ && !closing_sound_played_) {
+    if (e > ClosingSoundTime() && !closing_sound_played_) {
       closing_sound_played_ = true;
       if (CindralController* controller = CindralController::Instance()) {
         AudioEventReference sound = controller->GetSubLevelSoundD();
         if (sound.IsValid()) sound.PlayAttached(GetTransform());
       }
     }
-    primary_time_ = curve_b_.Evaluate(e - ta);
-    secondary_time_ = curve_d_.Evaluate(e - ta);
+    primary_time_ = CurveB().Evaluate(e - ta);
+    secondary_time_ = CurveD().Evaluate(e - ta);
   } else {
     primary_time_ = 0.0001f;
     secondary_time_ = 0.0001f;
   }
-  bool late = (ta + tb - e) < enable_window_;
+  bool late = (ta + tb - e) < EnableWindow();
   for (auto& ref : late_behaviours_)
     if (engine::Behaviour* b = ref.Get()) b->SetEnabled(late);
 }
@@ -100,8 +146,9 @@ void PuzzleItemEnterSubLevel::OnTouchStart(TouchRecord& touch) {
     s = now;
   } else if (e >= ta) {
     // Closing: the opening resumes from the matching point.
-    float top = curve_a_.Length() > 0 ? curve_a_.Keys().back().value : 0.0f;
-    float f = engine::Mathf::InverseLerp(0.0f, top, curve_b_.Evaluate(e - ta));
+    const engine::AnimationCurve& opening = CurveA();
+    float top = opening.Length() > 0 ? opening.Keys().back().value : 0.0f;
+    float f = engine::Mathf::InverseLerp(0.0f, top, CurveB().Evaluate(e - ta));
     s = now - ta * f;
   }
   peek_start_time_ = s;
@@ -175,6 +222,7 @@ void PuzzleItemEnterSubLevel::OnEntryDone() {
 
 void PuzzleItemEnterSubLevel::RegisterType(engine::TypeBuilder<PuzzleItemEnterSubLevel>& t) {
   t.Base<PuzzleItem>()
+      .Field("Target", &PuzzleItemEnterSubLevel::target_)
       .Field("SubLevelName", &PuzzleItemEnterSubLevel::sub_level_name_)
       .Field("TransitionCutscene", &PuzzleItemEnterSubLevel::transition_cutscene_)
       .Field("PeekCurveA", &PuzzleItemEnterSubLevel::curve_a_)

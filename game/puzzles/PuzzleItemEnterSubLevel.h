@@ -11,6 +11,7 @@
 
 namespace cindral {
 
+class MaterialRenderEffectSettings;
 class TouchRecord;
 
 // The miniature entrance to an area. A tap plays a short peek (a door opening and closing again,
@@ -31,7 +32,14 @@ class PuzzleItemEnterSubLevel : public PuzzleItem {
   void OnTouchMove(TouchRecord& touch);
   void OnTouchEnd(TouchRecord& touch);
 
-  // The peek's curves: A and B open and close the primary part, C and D the secondary one.
+  // The area window's settings: from then on their curve set shapes the peek (the first-phase
+  // curves open, the second-phase curves close; A drives the primary part, B the secondary),
+  // with its enable lead and sound time.
+  void SetTarget(MaterialRenderEffectSettings* settings);
+  MaterialRenderEffectSettings* Target() const;
+
+  // The peek's curves without a target: A and B open and close the primary part, C and D the
+  // secondary one.
   void SetPeekCurves(engine::AnimationCurve a, engine::AnimationCurve b, engine::AnimationCurve c,
                      engine::AnimationCurve d);
   // The sampled times of the two parts' animations (0.0001 at rest).
@@ -53,7 +61,14 @@ class PuzzleItemEnterSubLevel : public PuzzleItem {
   void OnEntryDone();
   float EndTimeA() const;
   float EndTimeB() const;
+  const engine::AnimationCurve& CurveA() const;
+  const engine::AnimationCurve& CurveB() const;
+  const engine::AnimationCurve& CurveC() const;
+  const engine::AnimationCurve& CurveD() const;
+  float EnableWindow() const;
+  float ClosingSoundTime() const;
 
+  engine::Ref<MaterialRenderEffectSettings> target_;
   std::string sub_level_name_ = kDefaultSubLevelName;
   engine::Ref<engine::Cutscene> transition_cutscene_;
   engine::AnimationCurve curve_a_;

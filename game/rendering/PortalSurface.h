@@ -71,6 +71,7 @@ class PortalSurface : public engine::Behaviour {
 
   // Setters for code that builds portals.
   void SetAnchor(engine::Transform* anchor) { anchor_ = anchor; }
+  engine::Transform* Anchor() const { return anchor_.Get(); }
   void SetDestinationField(PortalDestination* destination) { destination_ = destination; }
   void SetCloneDestination(bool clone) { clone_destination_ = clone; }
   void SetAnimation(engine::Animation* animation, std::string name);

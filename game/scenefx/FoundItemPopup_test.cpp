@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
@@ -170,6 +171,22 @@ TEST_F(FoundItemPopupTest, APopupHiddenWhileWaitingStartsOverOnItsNextPlay) {
   EXPECT_TRUE(TouchReachesGame());
   EXPECT_EQ(second, 1);
   EXPECT_EQ(first, 0);
+}
+
+TEST_F(FoundItemPopupTest, TheDismissSoundPlaysOnceWhenSetAndTheRestWorksWithoutIt) {
+  engine::AudioClip chime("Chime", 10.0f);
+  for (bool with_sound : {false, true}) {
+    SCOPED_TRACE(with_sound);
+    popup_->SetDismissSound(with_sound ? &chime : nullptr);
+    int dismissed = 0;
+    popup_->Play(&item_, [&] { ++dismissed; });
+    Step(40);
+    EXPECT_FALSE(TouchReachesGame());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(ClipPlays(chime), with_sound ? 1 : 0);
+    Step(40);
+    EXPECT_FALSE(popup_->GetGameObject()->ActiveSelf());
+  }
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ class MessageBox : public engine::Behaviour {
   int Position() const { return position_; }
   void SetBoxAnimation(engine::Animation* animation) { box_animation_ = animation; }
   void SetText(LocalizeText* text) { text_ = text; }
+  void SetSounds(AudioEventReference show, AudioEventReference dismiss) {
+    show_sound_ = std::move(show);
+    dismiss_sound_ = std::move(dismiss);
+  }
 
   static void RegisterType(engine::TypeBuilder<MessageBox>& t);
 

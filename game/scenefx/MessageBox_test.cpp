@@ -226,5 +226,24 @@ TEST_F(MessageBoxTest, ABoxThatGoesAwayLeavesALaterInterceptorInPlace) {
   }
 }
 
+TEST_F(MessageBoxTest, TheShowSoundPlaysOnceWhenTheBoxAppearsAndTheDismissSoundOnClosing) {
+  AudioEventReference shown = MakeSound("BoxIn");
+  AudioEventReference closed = MakeSound("BoxOut");
+  box_->SetSounds(shown, closed);
+  box_->Show("HELLO", nullptr, 0, 0.2f, 0.0f);
+  Step(6);
+  EXPECT_EQ(Plays(shown), 0) << "not before the box appears";
+  Step(10);
+  ASSERT_TRUE(box_->IsShown());
+  EXPECT_EQ(Plays(shown), 1);
+  EXPECT_EQ(Plays(shown, box_->GetTransform()), 1) << "attached to the box";
+  Step(10);
+  EXPECT_EQ(Plays(shown), 1);
+  EXPECT_EQ(Plays(closed), 0);
+  EXPECT_TRUE(TouchReachesGame());
+  EXPECT_EQ(Plays(closed), 1);
+  EXPECT_EQ(Plays(shown), 1);
+}
+
 }  // namespace
 }  // namespace cindral

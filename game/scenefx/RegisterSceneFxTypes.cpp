@@ -55,18 +55,20 @@
 #include "game/scenefx/MaterialValueBehaviour.h"
 #include "game/scenefx/MemberNoiseDriver.h"
 #include "game/scenefx/MeshVertexCopier.h"
-#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/MobileCameraPose.h"
 #include "game/scenefx/MotionAlternator.h"
+#include "game/scenefx/MovingCameraRig.h"
 #include "game/scenefx/MultiMaterialValueAnimator.h"
 #include "game/scenefx/NoiseLight.h"
 #include "game/scenefx/OverlayCameraHook.h"
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterPropMechanismTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
+#include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
 #include "game/scenefx/RotationShaderVector.h"
@@ -85,8 +87,10 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterMechanismFxTypes(registry);
   RegisterPropMechanismTypes(registry);
   RegisterScreenHudTypes(registry);
+  RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");
   registry.Register<HierarchyFixup>("HierarchyFixup");
 

@@ -1,0 +1,166 @@
+#include "game/puzzles/PuzzleItemHopTokens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace cindral {
+
+HopToken* PuzzleItemHopTokens::GetSlot(int index) const {
+  if (index < 0 || index >= SlotCount()) {
+    engine::Log::Error("PuzzleItemHopTokens: slot " + std::to_string(index) +
+                           " is off the board; it reads as empty",
+                       this);
+    return nullptr;
+  }
+  return slots_[static_cast<size_t>(index)].Get();
+}
+
+void PuzzleItemHopTokens::SetSlot(int index, HopToken* token) {
+  if (index < 0 || index >= SlotCount()) {
+    engine::Log::Error(
+        "PuzzleItemHopTokens: slot " + std::to_string(index) + " is off the board; it is not set",
+        this);
+    return;
+  }
+  slots_[static_cast<size_t>(index)] = token;
+}
+
+engine::AudioSource* PuzzleItemHopTokens::MakeSource(engine::GameObject* object,
+                                                     engine::AudioClip* clip) {
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->SetLoop(true);
+  source->SetPlayOnAwake(false);
+  source->SetClip(clip);
+  return source;
+}
+
+void PuzzleItemHopTokens::Start() {
+  PuzzleItem::Start();
+  if (gap_index_ < 0 || gap_index_ >= SlotCount()) {
+    ReportConfigurationError("gapIndex", "the gap lies off the board");
+    return;
+  }
+  std::fill(slots_.begin(), slots_.end(), engine::Ref<HopToken>());
+  size_t next = 0;
+  for (int j = 0; j < SlotCount(); ++j) {
+    if (j == gap_index_) continue;
+    if (next >= tokens_.size()) break;
+    HopToken* token = tokens_[next++].Get();
+    if (token == nullptr) {
+      engine::Log::Error(
+          "PuzzleItemHopTokens: a missing token leaves slot " + std::to_string(j) + " empty", this);
+      continue;
+    }
+    slots_[static_cast<size_t>(j)] = token;
+    token->Configure(this);
+    token->set_Slot(j);
+    token->set_Direction(j >= gap_index_ ? 1 : 0);
+  }
+  if (PuzzleItemButton* button = reset_button_.Get())
+    reset_released_ = button->ButtonReleased.Add(this, &PuzzleItemHopTokens::OnResetReleased);
+  if (engine::AudioClip* clip = loop_clip_.Get()) loop_source_ = MakeSource(GetGameObject(), clip);
+  engine::AudioSource* sources[3] = {nullptr, nullptr, nullptr};
+  const engine::Ref<engine::AudioClip>* clips[3] = {&clip_a_, &clip_b_, &clip_c_};
+  const char* names[3] = {"SlideSoundA", "SlideSoundB", "SlideSoundC"};
+  for (int i = 0; i < 3; ++i) {
+    engine::AudioClip* clip = clips[i]->Get();
+    if (clip == nullptr) continue;
+    engine::GameObject* child = engine::GameObject::Create(names[i], GetTransform());
+    child->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
+    sources[i] = MakeSource(child, clip);
+  }
+  for (const engine::Ref<HopToken>& ref : tokens_)
+    if (HopToken* token = ref.Get()) token->SetAudioSources(sources[0], sources[2], sources[1]);
+}
+
+bool PuzzleItemHopTokens::AllArrived() const {
+  return arrived_ == static_cast<int>(tokens_.size());
+}
+
+bool PuzzleItemHopTokens::AllIdle() const {
+  return std::all_of(tokens_.begin(), tokens_.end(), [](const engine::Ref<HopToken>& t) {
+    return t.Get() == nullptr || t->IsIdle();
+  });
+}
+
+void PuzzleItemHopTokens::SetAllButtonsState(int state) {
+  for (const engine::Ref<HopToken>& ref : tokens_) {
+    HopToken* token = ref.Get();
+    if (token == nullptr) continue;
+    if (PuzzleItemButton* button = token->Button()) button->SetState(state);
+  }
+}
+
+void PuzzleItemHopTokens::CheckSolved() {
+  for (int i = 0; i < SlotCount(); ++i) {
+    if (i == gap_index_) continue;  // whatever it holds
+    const HopToken* token = slots_[static_cast<size_t>(i)].Get();
+    if (token == nullptr) return;
+    if (token->Direction() != (i < gap_index_ ? 1 : 0)) return;
+  }
+  ItemSolved();
+}
+
+void PuzzleItemHopTokens::OnResetReleased(engine::Object*, const engine::EventArgs&) { Reset(); }
+
+void PuzzleItemHopTokens::Reset() {
+  if (resetting_ || !AllIdle()) return;
+  resetting_ = true;
+  SetAllButtonsState(kDisabled);
+  if (engine::AudioSource* source = loop_source_.Get()) source->Play();
+  // Each group to its own end, in the order its tokens stand.
+  std::vector<HopToken*> left;
+  std::vector<HopToken*> right;
+  for (const engine::Ref<HopToken>& ref : tokens_) {
+    if (HopToken* token = ref.Get()) (token->Direction() == 0 ? left : right).push_back(token);
+  }
+  auto by_slot = [](const HopToken* a, const HopToken* b) { return a->Slot() < b->Slot(); };
+  std::stable_sort(left.begin(), left.end(), by_slot);
+  std::stable_sort(right.begin(), right.end(), by_slot);
+  std::reverse(right.begin(), right.end());
+  for (size_t i = 0; i < left.size(); ++i)
+    left[i]->set_HomeOffset(static_cast<int>(i) - left[i]->Slot());
+  for (size_t i = 0; i < right.size(); ++i)
+    right[i]->set_HomeOffset(SlotCount() - 1 - static_cast<int>(i) - right[i]->Slot());
+  for (const engine::Ref<HopToken>& ref : tokens_)
+    if (HopToken* token = ref.Get()) token->MoveHome(token->Direction());
+  SetSlot(gap_index_, nullptr);
+}
+
+void PuzzleItemHopTokens::Update() {
+  if (!resetting_) return;
+  if (AllIdle()) {
+    resetting_ = false;
+    arrived_ = 0;
+    SetAllButtonsState(kActive);
+  }
+  engine::AudioSource* source = loop_source_.Get();
+  if (AllArrived() && source != nullptr && source->IsPlaying()) source->Stop();
+}
+
+void PuzzleItemHopTokens::RegisterType(engine::TypeBuilder<PuzzleItemHopTokens>& t) {
+  using C = PuzzleItemHopTokens;
+  t.Base<PuzzleItem>()
+      .Field("Pieces", &C::tokens_)
+      .Field("ResetButton", &C::reset_button_)
+      .Field("PauseTime", &C::pause_time_)
+      .Field("SlotSpacing", &C::slot_spacing_)
+      .Field("LiftHeightA", &C::lift_height_)
+      .Field("LiftHeightB", &C::reset_lift_height_)
+      .Field("DropOffset", &C::bounce_lift_)
+      .Field("SlideSpeed", &C::slide_speed_)
+      .Field("LiftSpeed", &C::lift_speed_)
+      .Field("ClipA", &C::clip_a_)
+      .Field("ClipB", &C::clip_b_)
+      .Field("ClipC", &C::clip_c_)
+      .Field("LoopClip", &C::loop_clip_)
+      .Field("LandingClips", &C::landing_clips_)
+      .Field("AllHomeClip", &C::all_home_clip_)
+      .Field("GapIndex", &C::gap_index_)
+      .Message("Reset", &C::Reset);
+}
+
+}  // namespace cindral

@@ -1,0 +1,180 @@
+// The token-swapping puzzle played by real taps on its tokens: slides, hops, bounces and moves
+// out of range towards the solved order, the reset home, and the jump distance.
+#include "game/puzzles/PuzzleItemHopTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/scenefx/HopToken.h"
+
+namespace cindral {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kSpacing = 0.65f;
+
+// Five slots along -x from x = 1.3 at z = 5; tokens A0, A1 left of the gap (moving to higher
+// slots), B3, B4 right of it.
+class HopTokensTest : public testing::PuzzleTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    for (const char* name : {"Tokens", "A0", "A1", "B3", "B4", "ResetButton"})
+      Define(name, PuzzleItem::kActive);
+    MakeGameScene();
+    puzzle_ = MakeItem<PuzzleItemHopTokens>("Tokens", {0, 5, 20});
+    std::vector<engine::Ref<HopToken>> tokens;
+    for (const auto& [name, slot] :
+         std::vector<std::pair<std::string, int>>{{"A0", 0}, {"A1", 1}, {"B3", 3}, {"B4", 4}}) {
+      auto* button = MakeItem<PuzzleItemButton>(name, At(slot));
+      button->GetComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+      auto* token = button->GetGameObject()->AddComponent<HopToken>();
+      tokens_[name] = token;
+      tokens.emplace_back(token);
+    }
+    puzzle_->SetTokens(tokens);
+    puzzle_->SetPauseTime(0.1f);
+    puzzle_->SetSpeeds(5.0f, 2.0f);
+    reset_ = MakeItem<PuzzleItemButton>("ResetButton", {0, -3, 5});
+    puzzle_->SetResetButton(reset_);
+    Step();
+  }
+
+  static Vector3 At(int slot) { return {1.3f - kSpacing * static_cast<float>(slot), 0, 5}; }
+
+  // What each slot holds, by name: "A0 A1 _ B3 B4".
+  std::string Board() const {
+    std::string out;
+    for (const auto& slot : puzzle_->Slots()) {
+      if (!out.empty()) out += " ";
+      out += slot.Get() != nullptr ? slot->GetGameObject()->Name() : "_";
+    }
+    return out;
+  }
+
+  bool AllIdle() const { return puzzle_->AllIdle(); }
+
+  // A real tap on the token's face, then until every token is idle again.
+  void TapToken(const std::string& name) {
+    HopToken* token = tokens_.at(name);
+    Tap(token->GetTransform()->Position() + Vector3(0, 0, -0.25f));
+    ASSERT_TRUE(StepUntil([&] { return AllIdle(); }, 1200));
+    Step();
+  }
+
+  PuzzleItemHopTokens* puzzle_ = nullptr;
+  PuzzleItemButton* reset_ = nullptr;
+  std::map<std::string, HopToken*> tokens_;
+};
+
+TEST_F(HopTokensTest, StartPlacesTheTokensAroundTheGapFacingEachOther) {
+  EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
+  EXPECT_EQ(tokens_["A1"]->Direction(), 0);
+  EXPECT_EQ(tokens_["B3"]->Direction(), 1);
+  EXPECT_EQ(tokens_["B4"]->Slot(), 4);
+}
+
+TEST_F(HopTokensTest, TapsSlideHopBounceAndRefuseOutOfRangeOnTheWayToTheSolvedOrder) {
+  struct Move {
+    const char* token;
+    const char* board;
+    const char* what;
+  };
+  const Move moves[] = {
+      {"A1", "A0 _ A1 B3 B4", "slide into the gap"},
+      {"B4", "A0 _ A1 B3 B4", "bounce: the landing slot is taken"},
+      {"B3", "A0 B3 A1 _ B4", "hop over A1"},
+      {"B4", "A0 B3 A1 B4 _", "slide"},
+      {"A1", "A0 B3 _ B4 A1", "hop over B4"},
+      {"A1", "A0 B3 _ B4 A1", "out of range at the last slot"},
+      {"A0", "_ B3 A0 B4 A1", "hop over B3"},
+      {"B3", "B3 _ A0 B4 A1", "slide"},
+      {"B4", "B3 B4 A0 _ A1", "hop over A0"},
+      {"A0", "B3 B4 _ A0 A1", "slide: solved"},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    ASSERT_FALSE(puzzle_->IsSolved());
+    TapToken(m.token);
+    EXPECT_EQ(Board(), m.board);
+    // Back at rest on its slot's place, with every button enabled again.
+    HopToken* token = tokens_[m.token];
+    EXPECT_NEAR((token->GetTransform()->Position() - At(token->Slot())).Magnitude(), 0.0f, 1e-4f);
+    for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kActive);
+  }
+  EXPECT_TRUE(puzzle_->IsSolved());
+}
+
+TEST_F(HopTokensTest, DuringAMoveEveryButtonIsDisabledAndAMoveLastsItsSegmentsAndPauses) {
+  Tap(tokens_["A1"]->GetTransform()->Position() - Vector3(0, 0, 0.25f));
+  EXPECT_EQ(tokens_["A1"]->Animation().stage, ButtonAnimation::kLifting);
+  for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kDisabled);
+  // Lift 0.1 at 2, slide 0.65 at 5, lower 0.1 at 2 and three pauses of 0.1.
+  const float expected = 0.05f + 0.13f + 0.05f + 3 * 0.1f;
+  int frames = 0;
+  while (!tokens_["A1"]->IsIdle() && frames < 600) {
+    Step();
+    ++frames;
+  }
+  // Each segment and pause ends on a fixed step.
+  EXPECT_NEAR(frames * kFrameTime, expected, 0.15f);
+}
+
+TEST_F(HopTokensTest, AResetSendsEveryTokenHomeAndTheFirstAloneAnnouncesTheArrival) {
+  engine::AudioClip home("AllHome", 1.0f);
+  puzzle_->SetAllHomeClip(&home);
+  TapToken("A1");
+  TapToken("B3");
+  ASSERT_EQ(Board(), "A0 B3 A1 _ B4");
+  Tap(reset_->GetTransform()->Position() + Vector3(0, 0, -0.5f));
+  EXPECT_TRUE(puzzle_->IsResetting());
+  for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kDisabled);
+  // Every token waits raised until the last one has arrived.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const auto& [name, t] : tokens_)
+          if (!t->IsWaiting() && !t->IsIdle()) return false;
+        return true;
+      },
+      600));
+  EXPECT_TRUE(StepUntil([&] { return !puzzle_->IsResetting(); }, 600));
+  EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
+  EXPECT_EQ(ClipPlays(home), 1);
+  for (const auto& [name, t] : tokens_) {
+    EXPECT_NEAR((t->GetTransform()->Position() - At(t->Slot())).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kActive);
+  }
+}
+
+TEST_F(HopTokensTest, AResetWhileATokenMovesIsIgnored) {
+  Tap(tokens_["A1"]->GetTransform()->Position() + Vector3(0, 0, -0.25f));
+  ASSERT_FALSE(puzzle_->AllIdle());
+  puzzle_->Reset();
+  EXPECT_FALSE(puzzle_->IsResetting());
+}
+
+TEST_F(HopTokensTest, AHopCoversTheJumpDistanceInItsTestsAndItsMoveAlike) {
+  // Reaching three slots: A0 at 0 can hop over A1 to slot 3 only once that is free.
+  for (const auto& [name, t] : tokens_) {
+    t->SetJumpDistance(3);
+    t->Configure(puzzle_);
+  }
+  TapToken("B3");  // slides into the gap
+  ASSERT_EQ(Board(), "A0 A1 B3 _ B4");
+  TapToken("A0");
+  EXPECT_EQ(Board(), "_ A1 B3 A0 B4");
+  EXPECT_EQ(tokens_["A0"]->Slot(), 3);
+  EXPECT_NEAR((tokens_["A0"]->GetTransform()->Position() - At(3)).Magnitude(), 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,49 @@
+#include "game/scenefx/RegisterMechanismFxTypes.h"
+
+#include "game/platform/SliderPathNetwork.h"
+#include "game/platform/SliderPathPoint.h"
+#include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/families/PuzzleItemCentrifugalSlider.h"
+#include "game/puzzles/families/PuzzleItemMathChain.h"
+#include "game/puzzles/families/PuzzleItemSlidingTiles.h"
+#include "game/puzzles/families/PuzzleItemTelegraph.h"
+#include "game/scenefx/CentrifugalSliderDriver.h"
+#include "game/scenefx/ConnectorNetwork.h"
+#include "game/scenefx/ConnectorNode.h"
+#include "game/scenefx/ConnectorPiece.h"
+#include "game/scenefx/HeadingFollower.h"
+#include "game/scenefx/HopToken.h"
+#include "game/scenefx/LaserBeam.h"
+#include "game/scenefx/MathOperationSwitchLink.h"
+#include "game/scenefx/MathOperationToggle.h"
+#include "game/scenefx/PuzzleItemSlidersAndRing.h"
+#include "game/scenefx/RotatableCoupling.h"
+#include "game/scenefx/SliderTilt.h"
+#include "game/scenefx/Spinner.h"
+
+namespace cindral {
+
+void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
+  registry.Register<LaserBeam>("LaserBeam");
+  registry.Register<ConnectorNetwork>("ConnectorNetwork");
+  registry.Register<ConnectorNode>("ConnectorNode");
+  registry.Register<ConnectorPiece>("ConnectorPiece");
+  registry.Register<RotatableCoupling>("RotatableCoupling");
+  registry.Register<HeadingFollower>("HeadingFollower");
+  registry.Register<SliderTilt>("SliderTilt");
+  registry.Register<PuzzleItemSlidersAndRing>("PuzzleItemSlidersAndRing");
+  registry.Register<PuzzleItemCentrifugalSlider>("PuzzleItemCentrifugalSlider");
+  registry.Register<CentrifugalSliderDriver>("CentrifugalSliderDriver");
+  registry.Register<HopToken>("HopToken");
+  registry.Register<PuzzleItemHopTokens>("PuzzleItemHopTokens");
+  registry.Register<MathOperationToggle>("MathOperationToggle");
+  registry.Register<MathOperationSwitchLink>("MathOperationSwitchLink");
+  registry.Register<PuzzleItemMathChain>("PuzzleItemMathChain");
+  registry.Register<Spinner>("Spinner");
+  registry.Register<PuzzleItemTelegraph>("PuzzleItemTelegraph");
+  registry.Register<SliderPathPoint>("SliderPathPoint");
+  registry.Register<SliderPathNetwork>("SliderPathNetwork");
+  registry.Register<PuzzleItemSlidingTiles>("PuzzleItemSlidingTiles");
+}
+
+}  // namespace cindral
