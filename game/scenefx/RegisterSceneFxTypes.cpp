@@ -66,8 +66,8 @@
 #include "game/scenefx/RegisterAnimationFxTypes.h"
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
-#include "game/scenefx/RegisterPropMechanismTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
+#include "game/scenefx/RegisterSetPieceTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
@@ -88,7 +88,7 @@ namespace cindral {
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
   RegisterMechanismFxTypes(registry);
-  RegisterPropMechanismTypes(registry);
+  RegisterSetPieceTypes(registry);
   RegisterScreenHudTypes(registry);
   RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");

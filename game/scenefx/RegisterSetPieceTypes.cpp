@@ -1,4 +1,4 @@
-#include "game/scenefx/RegisterPropMechanismTypes.h"
+#include "game/scenefx/RegisterSetPieceTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/BeamReflector.h"
@@ -14,7 +14,7 @@
 
 namespace cindral {
 
-void RegisterPropMechanismTypes(engine::TypeRegistry& registry) {
+void RegisterSetPieceTypes(engine::TypeRegistry& registry) {
   registry.Register<PlanetaryGearPuzzle>("PlanetaryGearPuzzle");
   registry.Register<RailFollower>("RailFollower");
   registry.Register<CircleFollower>("CircleFollower");

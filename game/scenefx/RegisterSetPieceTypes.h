@@ -6,6 +6,6 @@ namespace cindral {
 
 // The scene's set-piece mechanisms (gears, rails and circles, switch networks, beams, path
 // points); called by RegisterSceneFxTypes.
-void RegisterPropMechanismTypes(engine::TypeRegistry& registry);
+void RegisterSetPieceTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
