@@ -64,10 +64,10 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterGadgetTypes.h"
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterScreenHudTypes.h"
-#include "game/scenefx/RegisterSetPieceTypes.h"
 #include "game/scenefx/RegisterViewTypes.h"
 #include "game/scenefx/RendererMaterialFader.h"
 #include "game/scenefx/ResourceTextureLoader.h"
@@ -87,8 +87,8 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterGadgetTypes(registry);
   RegisterMechanismFxTypes(registry);
-  RegisterSetPieceTypes(registry);
   RegisterScreenHudTypes(registry);
   RegisterViewTypes(registry);
   registry.Register<EffectGroupToggle>("EffectGroupToggle");

@@ -6,6 +6,6 @@ namespace cindral {
 
 // The scene's set-piece mechanisms (gears, rails and circles, switch networks, beams, path
 // points); called by RegisterSceneFxTypes.
-void RegisterSetPieceTypes(engine::TypeRegistry& registry);
+void RegisterGadgetTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

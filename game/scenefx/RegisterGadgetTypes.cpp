@@ -1,4 +1,4 @@
-#include "game/scenefx/RegisterSetPieceTypes.h"
+#include "game/scenefx/RegisterGadgetTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/BeamReflector.h"
@@ -14,7 +14,7 @@
 
 namespace cindral {
 
-void RegisterSetPieceTypes(engine::TypeRegistry& registry) {
+void RegisterGadgetTypes(engine::TypeRegistry& registry) {
   registry.Register<PlanetaryGearPuzzle>("PlanetaryGearPuzzle");
   registry.Register<RailFollower>("RailFollower");
   registry.Register<CircleFollower>("CircleFollower");
