@@ -22,6 +22,7 @@ class BeamHitGlow : public engine::Behaviour {
 
   void SetRenderer(engine::Renderer* renderer) { renderer_ = renderer; }
   void SetSpeed(float speed) { speed_ = speed; }
+  void SetPropertyName(const std::string& name) { property_name_ = name; }
 
   static void RegisterType(engine::TypeBuilder<BeamHitGlow>& t);
 

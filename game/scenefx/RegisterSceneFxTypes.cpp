@@ -64,6 +64,7 @@
 #include "game/scenefx/ParticleSizeByDistance.h"
 #include "game/scenefx/RandomIdleAnimation.h"
 #include "game/scenefx/RegisterAnimationFxTypes.h"
+#include "game/scenefx/RegisterGadgetTypes.h"
 #include "game/scenefx/RegisterMechanismFxTypes.h"
 #include "game/scenefx/RegisterObservatoryTypes.h"
 #include "game/scenefx/RegisterPropMachineTypes.h"
@@ -88,6 +89,7 @@ namespace cindral {
 
 void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   RegisterAnimationFxTypes(registry);
+  RegisterGadgetTypes(registry);
   RegisterMechanismFxTypes(registry);
   RegisterScreenHudTypes(registry);
   RegisterSmallSceneTypes(registry);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/save/SaveableBehaviour.h"
+#include "game/scenefx/SwitchIndicator.h"
 
 namespace cindral {
 
@@ -12,9 +14,18 @@ class PuzzleItemRotateSegments;
 
 // A switch indicator on a segment dial (the PuzzleItemRotateSegments on its object): switching
 // it on plays its sound and raises SwitchedOn, switching it off raises SwitchedOff, both only
-// while EffectsEnabled, so scene set-up and restores stay silent.
-class SegmentGizmoPath : public SaveableBehaviour {
+// while EffectsEnabled, so scene set-up and restores stay silent. Its links name the dial
+// segment at which it faces another segment path; the one aligned now is its current entry,
+// through which the switch group passes power on.
+class SegmentGizmoPath : public SwitchIndicator {
  public:
+  struct Link {
+    engine::Ref<SegmentGizmoPath> target;
+    int segment = 0;
+
+    static void RegisterStruct(engine::StructBuilder<Link>& b);
+  };
+
   // Set by the path marker once it has made the dials active; cleared when it goes.
   static bool EffectsEnabled;
 
@@ -23,19 +34,29 @@ class SegmentGizmoPath : public SaveableBehaviour {
 
   void Awake() override;
 
-  virtual void SetOn(bool on);
-  bool IsOn() const { return on_; }
+  void SetOn(bool on) override;
   // The segment dial on the same object, or null.
   PuzzleItemRotateSegments* GetPath() const { return segment_item_.Get(); }
 
+  // The current entry becomes the first aligned link (a second aligned one is logged).
+  void RefreshEntry();
+  // The aligned link found by the last refresh, or null.
+  const Link* CurrentEntry() const;
+  // The node the current entry leads to, or null.
+  SegmentGizmoPath* CurrentNext() const;
+  // Whether the link stands aligned: both dials at the segments where the two face each other.
+  bool IsAligned(const Link& link) const;
+
+  void SetPathLinks(std::vector<Link> links) { links_ = std::move(links); }
   void SetSwitchOnSound(const AudioEventReference& sound) { switch_on_sound_ = sound; }
 
   static void RegisterType(engine::TypeBuilder<SegmentGizmoPath>& t);
 
  private:
+  std::vector<Link> links_;
   AudioEventReference switch_on_sound_;
   engine::Ref<PuzzleItemRotateSegments> segment_item_;
-  bool on_ = false;
+  int current_ = -1;
 };
 
 }  // namespace cindral

@@ -1,0 +1,116 @@
+// Segment paths in a switch network: aligned dials carry the power on, and a cut path switches
+// off only what was powered after it.
+#include "game/mechanisms/scene/SegmentGizmoPath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/scenefx/SwitchIndicatorGroup.h"
+
+namespace cindral {
+namespace {
+
+class SegmentGizmoPathTest : public testing::FamilyTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    SegmentGizmoPath::EffectsEnabled = false;
+    Define("DialA", PuzzleItem::kActive);
+    Define("DialB", PuzzleItem::kActive);
+    MakeGameScene();
+  }
+
+  SegmentGizmoPath* Path(const std::string& dial_name, float x) {
+    auto* dial = MakeItem<PuzzleItemRotateSegments>(dial_name, {x, 0, 5});
+    dial->SetSegmentCount(4);
+    return dial->GetGameObject()->AddComponent<SegmentGizmoPath>();
+  }
+  static std::vector<std::string> MemberNames(const SwitchIndicatorGroup* group) {
+    std::vector<std::string> names;
+    for (const auto& m : group->Members()) names.push_back(m->GetGameObject()->Name());
+    return names;
+  }
+
+  // source -> p (on DialA) =aligned= q (on DialB) -> end, with p facing q at segment 2 and q
+  // facing p at segment 0; the dials start on `a` and `b`, before the source.
+  void Build(int a, int b) {
+    p_ = Path("DialA", 0);
+    q_ = Path("DialB", 2);
+    end_ = engine::GameObject::CreateIn(game_scene_, "End")->AddComponent<SwitchIndicator>();
+    source_ =
+        engine::GameObject::CreateIn(game_scene_, "Source")->AddComponent<SwitchIndicatorGroup>();
+    for (SwitchIndicator* node :
+         {static_cast<SwitchIndicator*>(p_), static_cast<SwitchIndicator*>(q_), end_})
+      node->SetGroup(source_);
+    source_->SetLinks({p_});
+    q_->SetLinks({end_});
+    p_->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{q_, 2}});
+    q_->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{p_, 0}});
+    p_->GetPath()->SetStartSegment(a);
+    q_->GetPath()->SetStartSegment(b);
+    Step();
+    ASSERT_EQ(p_->GetPath()->CurrentSegment(), a);
+  }
+
+  SwitchIndicatorGroup* source_ = nullptr;
+  SegmentGizmoPath* p_ = nullptr;
+  SegmentGizmoPath* q_ = nullptr;
+  SwitchIndicator* end_ = nullptr;
+};
+
+TEST_F(SegmentGizmoPathTest, PowerPassesOnlyThroughAPairOfAlignedDials) {
+  struct Case {
+    int a, b;
+    std::vector<std::string> members;
+  };
+  const std::vector<Case> cases = {
+      {2, 0, {"Source", "DialA", "DialB", "End"}},
+      {2, 1, {"Source", "DialA"}},
+      {1, 0, {"Source", "DialA"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a * 10 + c.b);
+    Build(c.a, c.b);
+    EXPECT_EQ(MemberNames(source_), c.members);
+    EXPECT_EQ(q_->IsOn(), c.members.size() == 4);
+    EXPECT_EQ(p_->CurrentNext(), c.members.size() == 4 ? q_ : nullptr);
+    for (engine::Component* part :
+         {static_cast<engine::Component*>(source_), static_cast<engine::Component*>(p_),
+          static_cast<engine::Component*>(q_), static_cast<engine::Component*>(end_)})
+      engine::DestroyImmediate(part->GetGameObject());
+  }
+}
+
+TEST_F(SegmentGizmoPathTest, CuttingAPathSwitchesOffWhatWasPoweredAfterItAndNotTowardsTheSource) {
+  Build(2, 0);
+  source_->Disconnect(q_);
+  EXPECT_EQ(MemberNames(source_), (std::vector<std::string>{"Source", "DialA"}));
+  EXPECT_TRUE(p_->IsOn());
+  EXPECT_FALSE(q_->IsOn());
+  EXPECT_FALSE(end_->IsOn());
+  // Reconnected from the upstream side, and cut there: everything after the source goes.
+  source_->Connect(q_);
+  EXPECT_EQ(MemberNames(source_), (std::vector<std::string>{"Source", "DialA", "DialB", "End"}));
+  source_->Disconnect(p_);
+  EXPECT_EQ(MemberNames(source_), (std::vector<std::string>{"Source"}));
+  EXPECT_FALSE(end_->IsOn());
+}
+
+TEST_F(SegmentGizmoPathTest, TwoLinksAlignedAtOnceAreLoggedAndTheFirstIsKept) {
+  Build(2, 0);
+  SegmentGizmoPath* r = Path("DialB", 4);  // a second path on a dial at segment 0 too
+  r->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{p_, 0}});
+  p_->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{q_, 2}, {r, 2}});
+  Step();
+  p_->RefreshEntry();
+  EXPECT_EQ(p_->CurrentNext(), q_);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral
