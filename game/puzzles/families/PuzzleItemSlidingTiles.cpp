@@ -214,9 +214,10 @@ void PuzzleItemSlidingTiles::ResetStep() {
     return;
   }
   if (!FreeCell(target)) {
-    engine::Log::Error("PuzzleItemSlidingTiles: no tile can move into a free cell; the reset "
-                       "ends with the reset cell still taken",
-                       this);
+    engine::Log::Error(
+        "PuzzleItemSlidingTiles: no tile can move into a free cell; the reset "
+        "ends with the reset cell still taken",
+        this);
     reset_phase_ = 1;
   }
 }

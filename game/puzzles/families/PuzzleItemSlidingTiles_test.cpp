@@ -114,9 +114,9 @@ TEST_F(SlidingTilesBoardTest, EveryCellOfAThreeByTwoBoardLinksItsNeighboursInSlo
                 0.0f, 1e-5f);
     for (int slot = 0; slot < 4; ++slot) {
       SliderPathPoint* expected =
-          row.links[slot] < 0 ? nullptr : board_->Points()[static_cast<size_t>(row.links[slot])].Get();
-      EXPECT_EQ(cell->Neighbour(slot), expected)
-          << "cell " << row.index << " slot " << slot;
+          row.links[slot] < 0 ? nullptr
+                              : board_->Points()[static_cast<size_t>(row.links[slot])].Get();
+      EXPECT_EQ(cell->Neighbour(slot), expected) << "cell " << row.index << " slot " << slot;
     }
   }
 }
@@ -165,9 +165,8 @@ class SlidingTilesLayoutTest : public testing::PuzzleTest {
   void Build(const std::vector<std::string>& rows, float tile_step = 0.1f) {
     const int columns = static_cast<int>(rows[0].size());
     const int row_count = static_cast<int>(rows.size());
-    board_ = MakeItem<PuzzleItemSlidingTiles>(
-        "Board",
-        {-0.5f * static_cast<float>(columns - 1), 0, 0.5f * static_cast<float>(row_count - 1)});
+    board_ = MakeItem<PuzzleItemSlidingTiles>("Board", {-0.5f * static_cast<float>(columns - 1), 0,
+                                                        0.5f * static_cast<float>(row_count - 1)});
     board_->GetComponent<engine::BoxCollider>()->SetSize(
         {static_cast<float>(columns) + 0.4f, 1.2f, static_cast<float>(row_count) + 0.4f});
     GameObject* origin = GameObject::CreateIn(game_scene_, "GridOrigin");
