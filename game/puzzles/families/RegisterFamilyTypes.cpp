@@ -51,6 +51,7 @@
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/puzzles/families/RegisterBoardAndGlowTypes.h"
+#include "game/puzzles/families/RegisterInstrumentTypes.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
@@ -135,6 +136,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemPlaceItem>("PuzzleItemPlaceItem");
   registry.Register<PlaceItemTable>("PlaceItemTable");
   RegisterBoardAndGlowTypes(registry);
+  RegisterInstrumentTypes(registry);
 }
 
 }  // namespace cindral
