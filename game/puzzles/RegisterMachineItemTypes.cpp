@@ -1,7 +1,9 @@
 #include "game/puzzles/RegisterMachineItemTypes.h"
 
 #include "game/camera/PointNetworkPiece.h"
+#include "game/puzzles/PuzzleItemCurveSlider.h"
 #include "game/puzzles/PuzzleItemPointNetwork.h"
+#include "game/puzzles/PuzzleItemPullSlider.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -9,6 +11,8 @@ namespace cindral {
 void RegisterMachineItemTypes(engine::TypeRegistry& registry) {
   registry.Register<PointNetworkPiece>("PointNetworkPiece");
   registry.Register<PuzzleItemPointNetwork>("PuzzleItemPointNetwork");
+  registry.Register<PuzzleItemCurveSlider>("PuzzleItemCurveSlider");
+  registry.Register<PuzzleItemPullSlider>("PuzzleItemPullSlider");
 
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PointNetworkState>("PointNetworkState");
