@@ -4,6 +4,7 @@
 #include "game/puzzles/PuzzleItemCurveSlider.h"
 #include "game/puzzles/PuzzleItemPointNetwork.h"
 #include "game/puzzles/PuzzleItemPullSlider.h"
+#include "game/puzzles/PuzzleItemSegmentFollower.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -13,9 +14,11 @@ void RegisterMachineItemTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemPointNetwork>("PuzzleItemPointNetwork");
   registry.Register<PuzzleItemCurveSlider>("PuzzleItemCurveSlider");
   registry.Register<PuzzleItemPullSlider>("PuzzleItemPullSlider");
+  registry.Register<PuzzleItemSegmentFollower>("PuzzleItemSegmentFollower");
 
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PointNetworkState>("PointNetworkState");
+  records.Register<SegmentFollowerState>("SegmentFollowerState");
 }
 
 }  // namespace cindral
