@@ -1,22 +1,17 @@
 #include "game/puzzles/RegisterMachineItemTypes.h"
 
-#include "game/puzzles/PuzzleDriveController.h"
-#include "game/puzzles/PuzzleItemCrankMachine.h"
-#include "game/puzzles/PuzzleItemRailPull.h"
+#include "game/camera/PointNetworkPiece.h"
+#include "game/puzzles/PuzzleItemPointNetwork.h"
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/LocalSpringMover.h"
 
 namespace cindral {
 
 void RegisterMachineItemTypes(engine::TypeRegistry& registry) {
-  registry.Register<LocalSpringMover>("LocalSpringMover");
-  registry.Register<PuzzleDriveController>("PuzzleDriveController");
-  registry.Register<PuzzleItemCrankMachine>("PuzzleItemCrankMachine");
-  registry.Register<PuzzleItemRailPull>("PuzzleItemRailPull");
+  registry.Register<PointNetworkPiece>("PointNetworkPiece");
+  registry.Register<PuzzleItemPointNetwork>("PuzzleItemPointNetwork");
 
   SavedStateRegistry& records = SavedStateRegistry::Global();
-  records.Register<DriveState>("DriveState");
-  records.Register<RailPullState>("RailPullState");
+  records.Register<PointNetworkState>("PointNetworkState");
 }
 
 }  // namespace cindral

@@ -4,8 +4,7 @@
 
 namespace cindral {
 
-// The machine items worked by buttons, cranks, dials and the path network, with the small
-// scene parts only they use, and their saved records.
+// The point network with its pieces, the two-grip and pull sliders and the crank pusher.
 void RegisterMachineItemTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral

@@ -67,7 +67,7 @@
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
-#include "game/puzzles/RegisterMachineItemTypes.h"
+#include "game/puzzles/RegisterDriveMachineTypes.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
@@ -180,7 +180,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemLightPanelState>("PuzzleItemLightPanelState");
   records.Register<ObservatoryViewRigState>("ObservatoryViewRigState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
-  RegisterMachineItemTypes(registry);
+  RegisterDriveMachineTypes(registry);
 }
 
 }  // namespace cindral
