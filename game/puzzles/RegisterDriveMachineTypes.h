@@ -5,7 +5,7 @@
 namespace cindral {
 
 // The machine items worked by buttons, cranks and dials, with the small scene parts only they
-// scene parts only they use, and their saved records.
+// use, and their saved records.
 void RegisterDriveMachineTypes(engine::TypeRegistry& registry);
 
 }  // namespace cindral
