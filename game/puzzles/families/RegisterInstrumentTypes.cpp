@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/puzzles/families/PuzzleItemSymbolPanel.h"
 #include "game/puzzles/families/PuzzleItemTelegraph.h"
+#include "game/puzzles/families/PuzzleItemTelescope.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -11,8 +12,10 @@ void RegisterInstrumentTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<PuzzleItemSymbolPanelState>("PuzzleItemSymbolPanelState");
   records.Register<PuzzleItemTelegraphState>("PuzzleItemTelegraphState");
+  records.Register<PuzzleItemTelescopeState>("PuzzleItemTelescopeState");
 
   registry.Register<PuzzleItemSymbolPanel>("PuzzleItemSymbolPanel");
+  registry.Register<PuzzleItemTelescope>("PuzzleItemTelescope");
 }
 
 }  // namespace cindral
