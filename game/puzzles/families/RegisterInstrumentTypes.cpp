@@ -4,6 +4,7 @@
 #include "game/puzzles/families/PuzzleItemSymbolPanel.h"
 #include "game/puzzles/families/PuzzleItemTelegraph.h"
 #include "game/puzzles/families/PuzzleItemTelescope.h"
+#include "game/puzzles/families/PuzzleItemTextureErase.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -13,9 +14,11 @@ void RegisterInstrumentTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemSymbolPanelState>("PuzzleItemSymbolPanelState");
   records.Register<PuzzleItemTelegraphState>("PuzzleItemTelegraphState");
   records.Register<PuzzleItemTelescopeState>("PuzzleItemTelescopeState");
+  records.Register<PuzzleItemTextureEraseState>("PuzzleItemTextureEraseState");
 
   registry.Register<PuzzleItemSymbolPanel>("PuzzleItemSymbolPanel");
   registry.Register<PuzzleItemTelescope>("PuzzleItemTelescope");
+  registry.Register<PuzzleItemTextureErase>("PuzzleItemTextureErase");
 }
 
 }  // namespace cindral
