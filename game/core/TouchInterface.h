@@ -5,6 +5,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchRecord.h"
 
 namespace cindral {
@@ -41,6 +42,7 @@ class TouchInterface : public engine::Behaviour {
   std::shared_ptr<TouchRecord> GetTouch(int index) const;
   bool Holds(const TouchRecord* touch) const;
 
+  static void DescribeSockets(engine::NodeAdapter<TouchInterface>& a);
   static void RegisterType(engine::TypeBuilder<TouchInterface>& t);
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,7 @@ class UnlockFaceNode : public engine::GraphLogic {
 
   bool Out() const { return true; }
 
+  static void DescribeSockets(engine::NodeAdapter<UnlockFaceNode>& a);
   static void RegisterType(engine::TypeBuilder<UnlockFaceNode>& t);
 };
 
