@@ -128,10 +128,4 @@ void TouchInterface::RegisterType(engine::TypeBuilder<TouchInterface>& t) {
   t.Base<engine::Behaviour>();
 }
 
-void TouchInterface::DescribeSockets(engine::NodeAdapter<TouchInterface>& a) {
-  a.Raises("TouchStart", &TouchInterface::TouchStarted)
-      .Raises("TouchMove", &TouchInterface::TouchMoved)
-      .Raises("TouchEnd", &TouchInterface::TouchEnded);
-}
-
 }  // namespace cindral

@@ -24,7 +24,10 @@ class UnlockFaceNode : public engine::GraphLogic {
 
   bool Out() const { return true; }
 
+  // Input In (Target list); output Out.
+
   static void DescribeSockets(engine::NodeAdapter<UnlockFaceNode>& a);
+
   static void RegisterType(engine::TypeBuilder<UnlockFaceNode>& t);
 };
 

@@ -70,11 +70,4 @@ void InventoryItemPickup::RegisterType(engine::TypeBuilder<InventoryItemPickup>&
       .Message("OnTouched", &InventoryItemPickup::OnTouched);
 }
 
-void InventoryItemPickup::DescribeSockets(engine::NodeAdapter<InventoryItemPickup>& a) {
-  a.Raises("On Message Dimissed", &InventoryItemPickup::OnMessageDismissed)
-      .Raises("On Solved", &PuzzleItem::OnSolved)
-      .Raises("On UnSolved", &PuzzleItem::OnUnSolved)
-      .Raises("LockedTouch", &PuzzleItem::LockedTouch);
-}
-
 }  // namespace cindral

@@ -37,7 +37,9 @@ class InventoryItemPickup : public PuzzleItem {
   void SetSuppressMessage(bool suppress) { suppress_message_ = suppress; }
   bool IsWaitingForClip() const { return waiting_for_clip_; }
 
-  static void DescribeSockets(engine::NodeAdapter<InventoryItemPickup>& a);
+  static void DescribeSockets(engine::NodeAdapter<InventoryItemPickup>& a) {
+    a.Raises("On Message Dimissed", &InventoryItemPickup::OnMessageDismissed);
+  }
   static void RegisterType(engine::TypeBuilder<InventoryItemPickup>& t);
 
  private:

@@ -80,7 +80,7 @@ DOL_Bell::DOL_Bell() {
   Link("N011.Out", "N006.In");
 
   // A touch on the bell ends: one push while it has hardly turned.
-  Link("O003.TouchEnd", "M001");
+  Link("O003.Touch End", "M001");
   Link("M001.Result", "V001");
   Link("M001.Out", "N007.In");
   Link("V001", "N007.A");
