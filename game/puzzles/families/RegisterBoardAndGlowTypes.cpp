@@ -1,6 +1,7 @@
 #include "game/puzzles/families/RegisterBoardAndGlowTypes.h"
 
 #include "game/puzzles/families/PuzzleItemAnimatedButton.h"
+#include "game/puzzles/families/PuzzleItemGlowOnHold.h"
 #include "game/puzzles/families/PuzzleItemMaterialFlash.h"
 #include "game/puzzles/families/PuzzleItemSliderCarrier.h"
 #include "game/puzzles/families/PuzzleItemTouchGlow.h"
@@ -15,6 +16,7 @@ void RegisterBoardAndGlowTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemTouchGlow>("PuzzleItemTouchGlow");
   registry.Register<PuzzleItemMaterialFlash>("PuzzleItemMaterialFlash");
   registry.Register<PuzzleItemSliderCarrier>("PuzzleItemSliderCarrier");
+  registry.Register<PuzzleItemGlowOnHold>("PuzzleItemGlowOnHold");
   SavedStateRegistry::Global().Register<SliderCarrierState>("SliderCarrierState");
 }
 
