@@ -52,6 +52,7 @@
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/puzzles/families/RegisterBoardAndGlowTypes.h"
 #include "game/puzzles/families/RegisterInstrumentTypes.h"
+#include "game/puzzles/families/RegisterTouchItemTypes.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
@@ -137,6 +138,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PlaceItemTable>("PlaceItemTable");
   RegisterBoardAndGlowTypes(registry);
   RegisterInstrumentTypes(registry);
+  RegisterTouchItemTypes(registry);
 }
 
 }  // namespace cindral
