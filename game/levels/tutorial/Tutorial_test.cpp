@@ -24,6 +24,7 @@
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/nodes/SubLevelLoadedEvent.h"
 #include "game/nodes/UScriptStateSaver.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/RotationAnimator.h"
@@ -56,6 +57,7 @@ class TutorialGraphTest : public testing::TutorialTest {
     skeleton.LeaveOut(LevelSkeleton::kControllerObject);
     if (prepare) prepare(skeleton);
     skeleton.Build(game_scene_, shape);
+    ArrangeButtons(skeleton);
     for (int o : {49, 59, 81, 94, 99})
       if (GameObject* cutscene = skeleton.Find(Obj(o)))
         if (auto* c = cutscene->GetComponent<engine::Cutscene>()) c->SetLength(0.5f);
@@ -119,6 +121,23 @@ class TutorialGraphTest : public testing::TutorialTest {
     ASSERT_NE(custom, nullptr);
     custom->OnCustomEvent.Invoke(custom, {name, nullptr});
   }
+  // A tap on a tap-solved item where the skeleton placed it.
+  void TapItem(int o) {
+    GameObject* item = Find(o);
+    ASSERT_NE(item, nullptr) << Obj(o);
+    Tap(item->GetTransform()->Position());
+  }
+  void StartDirectly() {
+    SceneLoader::Instance()->SetDirectStart(true);
+    graph_->ExternalInput();
+  }
+  void DismissPickup(int o) {
+    auto* pickup = Find(o)->GetComponent<InventoryItemPickup>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->OnMessageDismissed.Invoke(pickup, {});
+  }
+  bool Locked(int o) const { return FaceOf(o)->IsLocked(); }
+  bool Active(int o) const { return ItemOf(o)->IsActive(); }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
@@ -314,6 +333,92 @@ TEST_F(TutorialGraphTest, TheOpeningReminderIsCancelledByTheActionsThatProveItNe
     RestartGame({});
     Logged().Clear();
   }
+}
+
+// The first steps through taps: each solve moves the camera on and wakes the next item, the
+// first pickup teaches the line and the markers point the way.
+TEST_F(TutorialGraphTest, TheFirstStepsLeadFromItemToItem) {
+  BuildTutorial();
+  StartDirectly();
+  ASSERT_FALSE(Active(42));
+  TapItem(39);
+  ASSERT_TRUE(ItemOf(39)->IsSolved());
+  EXPECT_EQ(Blocks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return Active(42); }, 600));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(8));
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Spinning(17));
+  StepUntilIdleCamera();
+
+  TapItem(42);
+  ASSERT_TRUE(ItemOf(42)->IsSolved());
+  EXPECT_FALSE(Spinning(17));
+  EXPECT_TRUE(Locked(11));
+  EXPECT_FALSE(Locked(10));
+  EXPECT_FALSE(Locked(46));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(10));
+  // The hall's own message, once, before the reveal (a face hint).
+  EXPECT_EQ(Message(), Lit(48));
+  Dismiss();
+  EXPECT_TRUE(Flag("MessageElevenDone"));
+
+  TapItem(43);
+  ASSERT_TRUE(ItemOf(43)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(45); }, 900));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(35));
+  StepUntilIdleCamera();
+
+  DismissPickup(45);
+  EXPECT_TRUE(Flag("FirstActionDone"));
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), Lit(32));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_TRUE(Spinning(66));
+  // A second dismissal does nothing more.
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  DismissPickup(45);
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), "OTHER");
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Leaving the front the first time runs both of its handlers in binding order: the line and
+// the marker go, then the side wall's line and locks; the faces message follows 0.4 s later.
+TEST_F(TutorialGraphTest, LeavingTheFrontRunsItsTwoHandlersInBindingOrder) {
+  BuildTutorial();
+  StartDirectly();
+  component_->SetFlag("FirstActionDone", true);
+  Find(66)->GetComponent<RotationAnimator>()->SetRunning(true);
+  Arrive(13);
+  EXPECT_FALSE(Locked(13));
+  controller_->FocusOnFaceSimple(Find(14));
+  Step();
+  EXPECT_FALSE(Spinning(66));
+  EXPECT_EQ(Line(), Lit(8)) << "the second handler's line comes after the first's hide";
+  EXPECT_FALSE(Locked(11));
+  EXPECT_TRUE(Locked(13));
+  EXPECT_EQ(Message(), "");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Message(), Lit(6));
+  StepUntilIdleCamera();
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(7));
+  EXPECT_FALSE(Locked(14));
+  // The side wall, the first time: its marker and line; a second visit changes nothing.
+  Arrive(11);
+  EXPECT_TRUE(Flag("SecondStepDone"));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Line(), Lit(9));
+  EXPECT_TRUE(Spinning(15));
+  // Leaving the front again runs only the first handler.
+  FaceOf(13)->Unlock();
+  Arrive(13);
+  Arrive(11);
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
