@@ -4,6 +4,7 @@
 #include "game/mechanisms/path/PathFollowerLocal.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
+#include "game/mechanisms/path/UniqueObjectList.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -13,6 +14,7 @@ void RegisterPathTypes(engine::TypeRegistry& registry) {
   registry.Register<PathSliderNetwork>("PathSliderNetwork");
   registry.Register<PathFollower>("PathFollower");
   registry.Register<PathFollowerLocal>("PathFollowerLocal");
+  registry.Register<UniqueObjectList>("UniqueObjectList");
   SavedStateRegistry::Global().Register<PathFollowerState>("PathFollowerState");
   SavedStateRegistry::Global().Register<PathSliderPointState>("PathSliderPointState");
   SavedStateRegistry::Global().Register<PathSliderNetworkState>("PathSliderNetworkState");
