@@ -150,8 +150,7 @@ void PathSliderDriver::Update() {
 void PathSliderDriver::Spin(Transform* transform, float sign, float factor) {
   const float z = transform->LocalEulerAngles().z;
   transform->SetLocalRotation(body_initial_rotation_);
-  transform->Rotate(Vector3::Forward(),
-                    z + engine::Time::DeltaTime() * sign * spin_speed_ * factor,
+  transform->Rotate(Vector3::Forward(), z + engine::Time::DeltaTime() * sign * spin_speed_ * factor,
                     engine::Space::kSelf);
 }
 
@@ -220,11 +219,20 @@ void PathSliderDriver::MoveByMode() {
   const float s = drive_speed_ * engine::Time::DeltaTime();
   Vector3 step;
   switch (move_mode_) {
-    case kStepMinusX: step = Vector3(-s, 0, 0); break;
-    case kStepPlusX: step = Vector3(s, 0, 0); break;
-    case kStepPlusY: step = Vector3(0, s, 0); break;
-    case kStepMinusY: step = Vector3(0, -s, 0); break;
-    default: return;
+    case kStepMinusX:
+      step = Vector3(-s, 0, 0);
+      break;
+    case kStepPlusX:
+      step = Vector3(s, 0, 0);
+      break;
+    case kStepPlusY:
+      step = Vector3(0, s, 0);
+      break;
+    case kStepMinusY:
+      step = Vector3(0, -s, 0);
+      break;
+    default:
+      return;
   }
   follower->ClampToTargetRadius(step);
   drive_speed_ = move_speed_;
@@ -402,10 +410,17 @@ void PathSliderDriver::CallJunctionCallback(int junction, int direction) {
   if (junction < 0 || junction >= static_cast<int>(junctions_.size())) return;
   junctions_[static_cast<size_t>(junction)].LinkDirection = direction;
   switch (junction) {
-    case 0: SetLinksForFirstJunction(direction); break;
-    case 1: SetLinksForSecondJunction(direction); break;
-    case 2: SetLinkForThirdJunction(direction); break;
-    default: break;
+    case 0:
+      SetLinksForFirstJunction(direction);
+      break;
+    case 1:
+      SetLinksForSecondJunction(direction);
+      break;
+    case 2:
+      SetLinkForThirdJunction(direction);
+      break;
+    default:
+      break;
   }
 }
 
@@ -423,8 +438,8 @@ void PathSliderDriver::SetLinkForThirdJunction(int) {
   if (junctions_.size() < 3) return;
   const PathJunction& third = junctions_[2];
   if (PathSliderNetwork* a = network_a_.Get())
-    a->SetLink(0, third.PositionB.Get() != nullptr &&
-                      third.GetNearestPosition() == third.PositionB.Get());
+    a->SetLink(
+        0, third.PositionB.Get() != nullptr && third.GetNearestPosition() == third.PositionB.Get());
 }
 
 // ---- saving ----
@@ -461,20 +476,30 @@ void PathSliderDriver::LoadState(const SavedState& state, int version) {
   finish_spinner_on_ = finished_;
   direction_ = record->direction == 1 ? 1 : 0;
   if (record->junction_positions.size() > junctions_.size()) {
-    engine::Log::Warning(engine::Str("The saved path driver has ", record->junction_positions.size(),
-                                     " junctions, the scene ", junctions_.size(),
-                                     "; the extra ones are ignored"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("The saved path driver has ", record->junction_positions.size(),
+                    " junctions, the scene ", junctions_.size(), "; the extra ones are ignored"),
+        this);
   }
   for (size_t j = 0; j < junctions_.size() && j < record->junction_positions.size(); ++j) {
     PathJunction& junction = junctions_[j];
     junction.Busy = false;
     Transform* at = nullptr;
     switch (record->junction_positions[j]) {
-      case 0: at = junction.PositionB.Get(); junction.CurrentPoint = junction.PointB; break;
-      case 1: at = junction.PositionA.Get(); junction.CurrentPoint = junction.PointA; break;
-      case 2: at = junction.PositionC.Get(); junction.CurrentPoint = junction.PointC; break;
-      default: break;
+      case 0:
+        at = junction.PositionB.Get();
+        junction.CurrentPoint = junction.PointB;
+        break;
+      case 1:
+        at = junction.PositionA.Get();
+        junction.CurrentPoint = junction.PointA;
+        break;
+      case 2:
+        at = junction.PositionC.Get();
+        junction.CurrentPoint = junction.PointC;
+        break;
+      default:
+        break;
     }
     if (at == nullptr) continue;
     junction.CurrentPosition = at;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
@@ -289,6 +289,30 @@ TEST_F(PathSliderDriverTest, AHandlerAddedAfterTheDriversStaysWhenTheDriverGoes)
   ASSERT_TRUE(static_cast<bool>(follower_->SlidOverPoint));
   follower_->SlidOverPoint(follower_, j_);
   EXPECT_EQ(later, 1);
+}
+
+TEST_F(PathSliderDriverTest, LettingGoNearAGoalPullsTheBodyOntoIt) {
+  Make();
+  driver_->SetGoals(j_, nullptr, nullptr, f_);
+  driver_->SetTrackRange(0.25f);
+  struct Case {
+    float at;  // local x of the body on S-J (J at -1)
+    bool tracks;
+  };
+  const Case cases[] = {{-0.8f, true}, {-0.7f, false}, {-0.995f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    follower_->CancelMoveToPoint();
+    follower_->SetSegment(s_, j_);
+    follower_->GetTransform()->SetLocalPosition({c.at, 0, 0});
+    follower_->SetTargetLocalPosition({c.at, 0, 0});
+    Down(handle_->GetTransform()->Position());
+    Step(3);
+    Up();
+    Step();
+    EXPECT_EQ(follower_->IsMovingToPoint(), c.tracks);
+    if (c.tracks) EXPECT_EQ(follower_->MoveTarget(), j_);
+  }
 }
 
 TEST_F(PathSliderDriverTest, FinishedDirectionAndJunctionComeBackWithTheirLinks) {

@@ -127,7 +127,8 @@ void PuzzleItemAnimatedPathRotor::UpdateLinkage() {
   if (main == nullptr || body == nullptr) return;
   const float a = main->TotalAngle();
   const float ratio = gear_ratio_ != 0.0f ? gear_ratio_ : 1.0f;
-  body->GetTransform()->SetLocalRotation(engine::Quaternion::AngleAxis(a / ratio, Vector3::Forward()));
+  body->GetTransform()->SetLocalRotation(
+      engine::Quaternion::AngleAxis(a / ratio, Vector3::Forward()));
   const float delta = last_total_angle_ - a;
 
   bool active = false;

@@ -65,7 +65,9 @@ class PuzzleItemAnimatedPathRotor : public PuzzleItem {
     depth_rotor_ = depth;
   }
   void SetStops(std::vector<AnimatedStop> stops) { animated_stops_ = std::move(stops); }
-  void SetRoute(std::vector<engine::Ref<PathSliderPoint>> points) { path_points_ = std::move(points); }
+  void SetRoute(std::vector<engine::Ref<PathSliderPoint>> points) {
+    path_points_ = std::move(points);
+  }
   void SetGears(float gear_ratio, engine::Transform* final_gear, int final_ratio) {
     gear_ratio_ = gear_ratio;
     final_gear_ = final_gear;

@@ -66,7 +66,8 @@ class PuzzleItemAnimatedPathRotorTest : public testing::FamilyTest {
     animation_ = mech->AddComponent<engine::Animation>();
     animation_->SetPlayAutomatically(false);
     clip_ = std::make_unique<engine::AnimationClip>("Open", 1.0f);
-    clip_->SetCurve("Lid", "Transform", "localPosition.x", engine::AnimationCurve::Linear(0, 0, 1, 1));
+    clip_->SetCurve("Lid", "Transform", "localPosition.x",
+                    engine::AnimationCurve::Linear(0, 0, 1, 1));
     animation_->SetClip(clip_.get());
     gear_ = engine::GameObject::CreateIn(game_scene_, "Gear")->GetTransform();
     rotor_ = MakeItem<Rotor>("Rotor", {0, 5, 20});
@@ -76,7 +77,8 @@ class PuzzleItemAnimatedPathRotorTest : public testing::FamilyTest {
     stop.Entries = {Rotor::AnimatedStopEntry{0.5f, engine::Ref<PathSliderPoint>(route_[2])}};
     rotor_->SetParts(body_, main_, vertical_, depth_);
     rotor_->SetStops({stop});
-    rotor_->SetRoute({engine::Ref<PathSliderPoint>(route_[0]), engine::Ref<PathSliderPoint>(route_[1]),
+    rotor_->SetRoute({engine::Ref<PathSliderPoint>(route_[0]),
+                      engine::Ref<PathSliderPoint>(route_[1]),
                       engine::Ref<PathSliderPoint>(route_[2])});
     rotor_->SetGears(2.0f, gear_, 7);
     Step();
@@ -109,10 +111,10 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheMainRotorScrubsTheStopAndOpensTheRout
   };
   const Case cases[] = {
       {0, 0.0f, false},
-      {-360, 0.5f, true},       // 720 degrees of rotor are one play of the animation
-      {-340, 0.4722f, true},    // within 0.05 of the entry's time
-      {-320, 0.4444f, false},   // beyond it
-      {360, 0.5f, true},        // turned back past the start: wrapped once
+      {-360, 0.5f, true},      // 720 degrees of rotor are one play of the animation
+      {-340, 0.4722f, true},   // within 0.05 of the entry's time
+      {-320, 0.4444f, false},  // beyond it
+      {360, 0.5f, true},       // turned back past the start: wrapped once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
@@ -149,7 +151,8 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheSegmentRotorsSendTheBodyAlongAndGetTh
   // Up is closed while the stop's animation keeps the last point shut.
   vertical_->HitUpperLimit.Invoke(vertical_);
   EXPECT_FALSE(body_->IsMovingToPoint());
-  EXPECT_EQ(vertical_->GetState(), PuzzleItem::kActive) << "a rotor with nowhere to go stays usable";
+  EXPECT_EQ(vertical_->GetState(), PuzzleItem::kActive)
+      << "a rotor with nowhere to go stays usable";
   // Forward (towards +z) to the side point, by the depth rotor's lower limit.
   depth_->HitLowerLimit.Invoke(depth_);
   EXPECT_EQ(body_->MoveTarget(), side_);
@@ -172,7 +175,7 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheFinalGearCountsBothWaysToTheSolve) {
   TurnTo(-200.0f);  // δ = +200
   EXPECT_TRUE(rotor_->HasTurnedFinalGear());
   EXPECT_NEAR(gear_->LocalEulerAngles().z, 200.0f / 14.0f, 1e-2f);
-  TurnTo(0.0f);    // back to 0
+  TurnTo(0.0f);  // back to 0
   TurnTo(150.0f);
   TurnTo(300.0f);  // -300: the other way
   EXPECT_FALSE(rotor_->IsSolved());

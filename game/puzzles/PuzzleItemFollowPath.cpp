@@ -24,8 +24,8 @@ constexpr float kOnPoint = 0.01f;
 bool Held(TouchInterface* touch) { return touch != nullptr && touch->TouchCount() > 0; }
 
 bool Lists(const std::vector<engine::Ref<PathSliderPoint>>& points, const PathSliderPoint* p) {
-  return p != nullptr && std::any_of(points.begin(), points.end(),
-                                     [p](const auto& r) { return r.Get() == p; });
+  return p != nullptr &&
+         std::any_of(points.begin(), points.end(), [p](const auto& r) { return r.Get() == p; });
 }
 
 }  // namespace

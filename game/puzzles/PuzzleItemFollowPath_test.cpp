@@ -91,7 +91,8 @@ TEST_F(PuzzleItemFollowPathTest, ACrowdedGroupCannotMakeUpForAFailingOne) {
 }
 
 TEST_F(PuzzleItemFollowPathTest, AGroupOfOneIsAConfigurationErrorAndNeverPasses) {
-  Make({MakeGroup(0, {Body("F1", a_, b_), Body("F2", a2_, b_)}), MakeGroup(1, {Body("G1", a_, b_)})});
+  Make({MakeGroup(0, {Body("F1", a_, b_), Body("F2", a2_, b_)}),
+        MakeGroup(1, {Body("G1", a_, b_)})});
   Step(3);
   EXPECT_FALSE(item_->IsSolved());
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
@@ -114,7 +115,8 @@ TEST_F(PuzzleItemFollowPathTest, BetweenPointsTiltedOrHeldKeepsItUnsolved) {
          a->GetTransform()->SetPosition({0.03f, 0.0f, 6.0f});
          b->GetTransform()->SetPosition({0.08f, 0.0f, 6.0f});
        }},
-      {"tilted", [](PathFollower* a, PathFollower*) {
+      {"tilted",
+       [](PathFollower* a, PathFollower*) {
          a->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
        }},
   };
