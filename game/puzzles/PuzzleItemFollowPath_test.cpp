@@ -170,7 +170,7 @@ TEST_F(PuzzleItemFollowPathTest, PointReportsReachTheTrackersOfTheirPoint) {
   auto* at_c = c_->GetGameObject()->AddComponent<UniqueObjectList>();
   auto* at_b = b_->GetGameObject()->AddComponent<UniqueObjectList>();
   at_c->SetLinkedLists({engine::Ref<UniqueObjectList>(at_b)});
-  at_c->SetExclusive(true);
+  at_c->SetRemoveMode(true);
   group.Trackers = {engine::Ref<UniqueObjectList>(at_c), engine::Ref<UniqueObjectList>(at_b)};
   Make({group});
   at_b->AddUnique(f1);
@@ -179,7 +179,7 @@ TEST_F(PuzzleItemFollowPathTest, PointReportsReachTheTrackersOfTheirPoint) {
   ASSERT_TRUE(StepUntil([&] { return at_c->Contains(f1); }, 120));
   EXPECT_FALSE(at_b->Contains(f1)) << "the exclusive list took it from the linked one";
   EXPECT_EQ(b_->Occupant(), nullptr) << "and freed that point";
-  EXPECT_EQ(at_c->Count(), 1);
+  EXPECT_EQ(at_c->Bodies().size(), 1u);
 }
 
 TEST_F(PuzzleItemFollowPathTest, RetreatSendsAFollowerOffTheGroupsPoints) {

@@ -4,7 +4,7 @@
 #include "game/mechanisms/path/PathFollowerLocal.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
-#include "game/mechanisms/path/UniqueObjectList.h"
+#include "game/mechanisms/path/RegisterPathEventTypes.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -14,10 +14,10 @@ void RegisterPathTypes(engine::TypeRegistry& registry) {
   registry.Register<PathSliderNetwork>("PathSliderNetwork");
   registry.Register<PathFollower>("PathFollower");
   registry.Register<PathFollowerLocal>("PathFollowerLocal");
-  registry.Register<UniqueObjectList>("UniqueObjectList");
   SavedStateRegistry::Global().Register<PathFollowerState>("PathFollowerState");
   SavedStateRegistry::Global().Register<PathSliderPointState>("PathSliderPointState");
   SavedStateRegistry::Global().Register<PathSliderNetworkState>("PathSliderNetworkState");
+  RegisterPathEventTypes(registry);
 }
 
 }  // namespace cindral
