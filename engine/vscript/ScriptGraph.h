@@ -156,6 +156,8 @@ class ScriptGraph : public GraphLogic {
   VariableDecl Var(std::string label, Variant initial);
   // A binding looked up by literal name at Start.
   BindingDecl Bind(std::string label, std::string object_name);
+  // A binding to the scene's script master, looked up at Start like a named one.
+  BindingDecl Bind(std::string label, BindToScriptMaster);
   // A binding that only relays write (an object a node found, the current face).
   BindingDecl BindUnnamed(std::string label);
   // A shared event source, looked up again every frame while missing: the script master, or an

@@ -17,14 +17,24 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudFlasher.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/scenefx/Journal.h"
+#include "game/scenefx/JournalCover.h"
+#include "game/scenefx/JournalPage.h"
+#include "game/scenefx/RotationAnimator.h"
 
 namespace cindral::testing {
 
@@ -53,6 +63,8 @@ class TutorialTest : public InventoryTest {
              engine::Variant(static_cast<engine::Object*>(back_flash_)));
     SetField(hud_, "gogglesButtonFlashTarget",
              engine::Variant(static_cast<engine::Object*>(goggles_flash_)));
+    hud_group_ = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    SetField(hud_, "hudGroup", engine::Variant(static_cast<engine::Object*>(hud_group_)));
     Step();
   }
 
@@ -62,7 +74,40 @@ class TutorialTest : public InventoryTest {
     LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
     skeleton.LeaveOut("Inventory");
     skeleton.Kind("Face", [this](engine::GameObject& object) { MakeFaceOn(object); });
+    skeleton.Kind("RotationAnimator", [](engine::GameObject& object) {
+      object.AddComponent<VisibilityController>();
+      object.AddComponent<RotationAnimator>();
+    });
+    ItemKind<InventoryItemPickup>(skeleton, "InventoryItemPickup");
+    ItemKind<PuzzleItemFreeRotateBetweenPoints>(skeleton, "PuzzleItemFreeRotateBetweenPoints");
+    ItemKind<Journal>(skeleton, "Journal");
+    ItemKind<PuzzleItemReceiveInventory>(skeleton, "PuzzleItemReceiveInventory");
     return skeleton;
+  }
+
+  // Items of a kind get a collider, a touch receiver and their state definition.
+  template <class T>
+  void ItemKind(LevelSkeleton& skeleton, const char* kind) {
+    skeleton.Kind(kind, [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});  // out of the way of taps
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<T>()->SetStateDefinition(Definition(kGameScene, object.Name()));
+    });
+  }
+
+  // The tap-solved items of the skeleton in a grid in front of the camera, so every one can be
+  // tapped.
+  void ArrangeButtons(const LevelSkeleton& skeleton) {
+    int k = 0;
+    for (const std::string& name : skeleton.Made()) {
+      engine::GameObject* object = skeleton.Find(name);
+      if (object == nullptr || object->GetComponent<PuzzleItemButton>() == nullptr) continue;
+      object->GetTransform()->SetPosition(
+          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      ++k;
+    }
   }
 
   // A face in front of the camera, seen from the camera's own place, unlocked, holding every
@@ -121,6 +166,7 @@ class TutorialTest : public InventoryTest {
   }
 
   HintTextManager* hint_text_ = nullptr;
+  engine::CanvasGroup* hud_group_ = nullptr;
   engine::GameObject* back_flash_ = nullptr;
   engine::GameObject* goggles_flash_ = nullptr;
   std::vector<std::unique_ptr<engine::AnimationClip>> clips_;

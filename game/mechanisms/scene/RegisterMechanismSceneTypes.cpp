@@ -10,6 +10,7 @@
 #include "game/mechanisms/scene/ParentFollower.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
 #include "game/mechanisms/scene/RandomClipPlayer.h"
+#include "game/mechanisms/scene/RegisterAreaTransitionTypes.h"
 #include "game/mechanisms/scene/RandomIntervalAudio.h"
 #include "game/mechanisms/scene/RandomToggler.h"
 #include "game/mechanisms/scene/RealTimeClock.h"
@@ -66,6 +67,8 @@ void RegisterMechanismSceneTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<AnimatorIntSaverState>("AnimatorIntSaverState");
   registry.Register<AnimatorIntSaver>("AnimatorIntSaver");
   registry.Register<RotationClickAudio>("RotationClickAudio");
+
+  RegisterAreaTransitionTypes(registry);
 }
 
 }  // namespace cindral

@@ -1,6 +1,7 @@
 #include "game/puzzles/families/PuzzleItemTrackedPathSlider.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/Transform.h"
 #include "game/mechanisms/driven/DrivenRotation.h"
 #include "game/mechanisms/path/PathFollower.h"
@@ -39,12 +40,19 @@ void PuzzleItemTrackedPathSlider::Update() {
     return;
   }
   float d = (target->Position() - tracked->Position()).Magnitude();
+  engine::Gizmos::DrawDebugLine(tracked->Position(), target->Position(), engine::Color(1, 1, 1, 1));
   if (d < distance_threshold_ && IsAtTarget()) ItemSolved();
 }
 
 void PuzzleItemTrackedPathSlider::OnSlidOverPoint(PathFollower* body, PathSliderPoint* point) {
   PuzzleItemPathSlider::OnSlidOverPoint(body, point);
   if (DrivenRotation* driven = driven_target_.Get()) driven->SetEnabled(IsAtTarget());
+}
+
+void PuzzleItemTrackedPathSlider::OnDrawGizmos() {
+  engine::Gizmos::SetColor(engine::Color(0, 0, 1, 1));
+  for (const engine::Ref<engine::Transform>& entry : {tracked_point_, track_target_})
+    if (const engine::Transform* t = entry.Get()) engine::Gizmos::DrawSphere(t->Position(), 0.1f);
 }
 
 std::unique_ptr<SavedState> PuzzleItemTrackedPathSlider::CreateSavedState() {
@@ -85,7 +93,8 @@ void PuzzleItemTrackedPathSlider::RegisterType(
       .Field("TargetPoint", &PuzzleItemTrackedPathSlider::target_point_)
       .Field("TrackedPoint", &PuzzleItemTrackedPathSlider::tracked_point_)
       .Field("TrackTarget", &PuzzleItemTrackedPathSlider::track_target_)
-      .Field("DistanceThreshold", &PuzzleItemTrackedPathSlider::distance_threshold_);
+      .Field("DistanceThreshold", &PuzzleItemTrackedPathSlider::distance_threshold_)
+      .Message("OnDrawGizmos", &PuzzleItemTrackedPathSlider::OnDrawGizmos);
 }
 
 }  // namespace cindral

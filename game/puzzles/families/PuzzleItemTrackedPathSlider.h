@@ -36,6 +36,8 @@ class PuzzleItemTrackedPathSlider : public PuzzleItemPathSlider {
   void OnSlidOverPoint(PathFollower* body, PathSliderPoint* point) override;
   // The body's current point is TargetPoint.
   bool IsAtTarget() const;
+  // Blue spheres at the tracked pair.
+  void OnDrawGizmos();
 
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;

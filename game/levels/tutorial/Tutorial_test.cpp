@@ -1,0 +1,569 @@
+// The tutorial graph on the skeleton of its own bindings: its structure, its component and its
+// flows, driven through the game's own events and taps.
+#include "game/levels/tutorial/Tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/cutscene/Cutscene.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vscript/CustomEvent.h"
+#include "engine/vscript/GraphTable.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "game/core/SceneLoader.h"
+#include "game/levels/tutorial/TUT_Eyepiece.h"
+#include "game/levels/tutorial/TutorialTestSupport.h"
+#include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
+#include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/GameLoadedEvent.h"
+#include "game/nodes/SubLevelLoadedEvent.h"
+#include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/PuzzleItem.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/scenefx/RotationAnimator.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+
+std::string Obj(int k) { return Tutorial::ObjectName(k); }
+std::string Lit(int k) { return Tutorial::Literal(k); }
+
+// The items the tutorial makes usable start disabled; the others are the level's.
+const std::set<int> kWokenByTheTutorial = {19, 21, 28, 30, 31, 32, 37, 42, 44, 45, 53, 63};
+const std::vector<int> kItems = {18, 19, 21, 28, 30, 31, 32, 37, 39, 40, 42,
+                                 43, 44, 45, 52, 53, 63, 84, 85, 90, 96};
+
+class TutorialGraphTest : public testing::TutorialTest {
+ protected:
+  // The game, the skeleton and the tutorial on an object under the script master, with the
+  // state saver the level places beside it; a saved game scene is applied before the first
+  // frame, as a load does.
+  void BuildTutorial(const std::string& saved = std::string(),
+                     const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
+    for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
+    MakeTutorialGame();
+    GameObject::CreateIn(game_scene_, "CrossSceneEvents")->AddComponent<CrossSceneEventManager>();
+    Tutorial shape;
+    LevelSkeleton skeleton = MakeSkeleton();
+    skeleton.LeaveOut(LevelSkeleton::kControllerObject);
+    if (prepare) prepare(skeleton);
+    skeleton.Build(game_scene_, shape);
+    ArrangeButtons(skeleton);
+    for (int o : {49, 59, 81, 94, 99})
+      if (GameObject* cutscene = skeleton.Find(Obj(o)))
+        if (auto* c = cutscene->GetComponent<engine::Cutscene>()) c->SetLength(0.5f);
+    for (auto [o, clip] : std::vector<std::pair<int, int>>{
+             {41, 1}, {24, 13}, {41, 19}, {36, 24}, {51, 36}, {3, 37}, {88, 43}})
+      if (GameObject* object = skeleton.Find(Obj(o))) AddClip(object, Lit(clip), 0.25f);
+    skeleton_made_ = skeleton.Made();
+    GameObject* master = engine::ScriptMaster::Find();
+    ASSERT_NE(master, nullptr);
+    holder_ = GameObject::Create("TutorialGraph", master->GetTransform());
+    component_ = holder_->AddComponent<TutorialComponent>();
+    saver_ = holder_->AddComponent<UScriptStateSaver>();
+    if (!saved.empty()) LoadGameScene(saved);
+    Step();
+    graph_ = component_->Graph();
+    ASSERT_NE(graph_, nullptr);
+    graph_->ExternalOutput1().Add(
+        nullptr, [this](engine::Object*, const engine::EventArgs&) { ++first_outputs_; });
+    graph_->ExternalOutput2().Add(
+        nullptr, [this](engine::Object*, const engine::EventArgs&) { ++second_outputs_; });
+  }
+
+  GameObject* Find(int o) const { return GameObject::Find(Obj(o)); }
+  Face* FaceOf(int o) const {
+    GameObject* object = Find(o);
+    return object != nullptr ? object->GetComponent<Face>() : nullptr;
+  }
+  PuzzleItem* ItemOf(int o) const {
+    GameObject* object = Find(o);
+    return object != nullptr ? object->GetComponent<PuzzleItem>() : nullptr;
+  }
+  bool Spinning(int marker) const {
+    return Find(marker)->GetComponent<RotationAnimator>()->IsRunning();
+  }
+  bool Flag(const char* name) const { return component_->GetFlag(name); }
+  const std::string& Line() const { return hint_text_->Text(); }
+  // The message box's text, or empty while none shows.
+  std::string Message() const { return box_->IsPending() ? box_->MessageKey() : std::string(); }
+  // Closes the message box by a touch once its dismiss delay allows it.
+  void Dismiss() {
+    ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 300)) << "no message to close";
+    StepSeconds(2.1f);  // the dismiss delay
+    Touches().TouchDown(0, engine::Vector2{50, 50});
+    Step();
+    Touches().TouchUp(0);
+    Step();
+  }
+  // Raises the face's events as the camera does when it arrives.
+  void Arrive(int o) {
+    Face* face = FaceOf(o);
+    ASSERT_NE(face, nullptr);
+    FocusFace(face->GetGameObject());
+  }
+  void Solve(int o) {
+    PuzzleItem* item = ItemOf(o);
+    ASSERT_NE(item, nullptr) << Obj(o);
+    item->ItemSolved();
+  }
+  void SendCustom(const std::string& name) {
+    auto* custom = engine::ScriptMaster::Find()->GetComponent<engine::CustomEvent>();
+    ASSERT_NE(custom, nullptr);
+    custom->OnCustomEvent.Invoke(custom, {name, nullptr});
+  }
+  // A tap on a tap-solved item where the skeleton placed it.
+  void TapItem(int o) {
+    GameObject* item = Find(o);
+    ASSERT_NE(item, nullptr) << Obj(o);
+    Tap(item->GetTransform()->Position());
+  }
+  void StartDirectly() {
+    SceneLoader::Instance()->SetDirectStart(true);
+    graph_->ExternalInput();
+  }
+  void DismissPickup(int o) {
+    auto* pickup = Find(o)->GetComponent<InventoryItemPickup>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->OnMessageDismissed.Invoke(pickup, {});
+  }
+  bool Locked(int o) const { return FaceOf(o)->IsLocked(); }
+  bool Active(int o) const { return ItemOf(o)->IsActive(); }
+  void RaiseGameLoaded() {
+    auto* loaded = Find(1)->GetComponent<GameLoadedEvent>();
+    ASSERT_NE(loaded, nullptr) << "added by the graph to the controller's object";
+    loaded->GameLoaded.Invoke(loaded, {});
+  }
+  // A milestone as the cross-scene manager delivers it to the receivers on the controller.
+  // Not fired: the receiver hears a name the manager never fired.
+  void Milestone(const std::string& name, bool fired = true) {
+    auto* receiver = Find(1)->GetComponent<ReceiveCrossSceneEventNode>();
+    ASSERT_NE(receiver, nullptr) << "added by the graph to the controller's object";
+    if (fired) {
+      CrossSceneEventManager::Instance()->SendEvent(name);
+    } else {
+      receiver->EventReceived.Invoke(receiver, {name});
+    }
+  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+
+  TutorialComponent* component_ = nullptr;
+  UScriptStateSaver* saver_ = nullptr;
+  Tutorial* graph_ = nullptr;
+  GameObject* holder_ = nullptr;
+  std::vector<std::string> skeleton_made_;
+  int first_outputs_ = 0;
+  int second_outputs_ = 0;
+};
+
+TEST_F(TutorialGraphTest, TheStructureIsTheTutorials) {
+  BuildTutorial();
+  const engine::GraphTable& table = *graph_->Table();
+  std::map<std::string, int> by_class;
+  int node_events = 0;
+  std::vector<std::string> polled, delays;
+  for (const engine::GraphTable::Node& node : table.Nodes()) {
+    if (node.label[0] != 'N') continue;
+    ++by_class[node.adapter->ClassName()];
+    node_events += static_cast<int>(node.adapter->Events().size());
+    if (node.adapter->FrameKind() == engine::NodeFrameKind::kPolled) polled.push_back(node.label);
+    if (node.adapter->FrameKind() == engine::NodeFrameKind::kDriven) delays.push_back(node.label);
+  }
+  const std::map<std::string, int> expected = {{"ShowTextNode", 49},
+                                               {"ShowMessageNode", 12},
+                                               {"WaitNode", 30},
+                                               {"FocusOnFaceNode", 10},
+                                               {"FocusOnFaceInstantNode", 1},
+                                               {"LockFaceNode", 18},
+                                               {"UnlockFaceNode", 18},
+                                               {"TriggerCutsceneNode", 5},
+                                               {"SetPuzzleStateNode", 11},
+                                               {"CompareBoolNode", 44},
+                                               {"SetBoolNode", 22},
+                                               {"CompareGameObjectsNode", 5},
+                                               {"CompareStringNode", 2},
+                                               {"CheckIncomingEventNode", 2},
+                                               {"AreMetalEnhancementsEnabled", 1},
+                                               {"SetStringNode", 2},
+                                               {"ToggleVisibilityNode", 9},
+                                               {"ToggleComponentNode", 4},
+                                               {"PlaySavedAnimationNode", 8},
+                                               {"PlayAudioEventSourceNode", 4},
+                                               {"FlashHudNode", 4},
+                                               {"ClearFlashHudNode", 4},
+                                               {"ToggleGogglesNode", 1},
+                                               {"FadeNode", 2},
+                                               {"FireLightingBlowoutEffect", 2},
+                                               {"PlaceInventoryItemNode", 1},
+                                               {"RemoveInventoryItemsNode", 1},
+                                               {"SendCustomEventNode", 2}};
+  EXPECT_EQ(by_class, expected);
+  int nodes = 0;
+  for (const auto& [name, count] : by_class) nodes += count;
+  EXPECT_EQ(nodes, 274);
+  EXPECT_EQ(node_events, 87);
+
+  // Bound variables: every use of a scene object found by name has its own; besides them the
+  // method targets on the first six objects, the two property objects, the two faces a method
+  // passes on, the current face and the script master.
+  const std::set<std::string> besides = {"V297", "V299", "V301", "V303", "V305", "V307",
+                                         "V311", "V314", "V316", "V337", "V338", "V342",
+                                         "V348", "V368", "V282", "V283", "V220", "V236"};
+  int named = 0, event_nodes = 0, shared = 0;
+  for (const engine::GraphTable::Binding& binding : table.Bindings()) {
+    if (binding.shared) {
+      ++shared;
+      continue;
+    }
+    if (binding.events != nullptr) ++event_nodes;
+    if (!binding.object->BindingName().empty() && besides.count(binding.label) == 0) ++named;
+  }
+  EXPECT_EQ(named, 221);
+  EXPECT_EQ(event_nodes, 52);
+  EXPECT_EQ(shared, 3);
+
+  EXPECT_EQ(polled, (std::vector<std::string>{"N003", "N046", "N078", "N099", "N161", "N162",
+                                              "N177", "N178", "N182", "N184", "N211", "N212"}));
+  EXPECT_EQ(delays,
+            (std::vector<std::string>{
+                "N004", "N008", "N013", "N052", "N059", "N076", "N110", "N111", "N117", "N142",
+                "N146", "N163", "N165", "N174", "N175", "N183", "N188", "N189", "N196", "N197",
+                "N201", "N209", "N210", "N223", "N228", "N237", "N243", "N252", "N272", "N274"}));
+  // Each frame: the players, then the running delays, in declaration order.
+  std::string dump = graph_->DescribeStructure();
+  EXPECT_NE(dump.find("per frame: N003 N046 N078 N099 N161 N162 N177 N178 N182 N184 N211 N212 "
+                      "N004* N008* N013*"),
+            std::string::npos)
+      << dump.substr(dump.find("per frame"));
+  EXPECT_NE(dump.find("subscriptions: node events 87"), std::string::npos);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(TutorialGraphTest, AFreshComponentHasEveryFlagClearAndItsWritesReachTheGraph) {
+  BuildTutorial();
+  for (const char* flag : Tutorial::kFlags) {
+    EXPECT_FALSE(Flag(flag)) << flag;
+    EXPECT_EQ(component_->GetVariable(flag), engine::Variant(false)) << flag;
+  }
+  component_->SetFlag("FirstActionDone", true);
+  EXPECT_TRUE(graph_->Flag("FirstActionDone"));
+  EXPECT_EQ(*graph_->VariableValue("V007"), engine::Variant(true));
+  EXPECT_FALSE(graph_->Flag("NoSuchFlag"));
+}
+
+// Started directly: no cutscene and no HUD fade; the camera jumps to the house, the first line
+// shows at once, and 13 s later its reminder message leads to the pickup line.
+TEST_F(TutorialGraphTest, ADirectStartJumpsToTheHouseAndRemindsAfterThirteenSeconds) {
+  BuildTutorial();
+  SceneLoader::Instance()->SetDirectStart(true);
+  graph_->ExternalInput();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(14));
+  EXPECT_EQ(Line(), Lit(2));
+  EXPECT_EQ(hint_text_->Title(), Lit(3));
+  EXPECT_EQ(Blocks(), 0) << "the reminder leaves input free";
+  EXPECT_FALSE(Find(67)->GetComponent<engine::Light>()->Enabled());
+  StepSeconds(12.5f);
+  EXPECT_EQ(Message(), "");
+  StepSeconds(0.6f);
+  EXPECT_EQ(Message(), Lit(5));
+  EXPECT_FALSE(hint_text_->IsShowing()) << "the line is hidden for the message";
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(4));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// From the front end: the HUD fades out and back in 6 s later, beside the cutscene; the camera
+// reaches the house after the cutscene, both messages and the two pauses.
+TEST_F(TutorialGraphTest, AStartFromTheFrontEndPlaysTheOpeningBeforeTheFirstLine) {
+  BuildTutorial();
+  SceneLoader::Instance()->SetDirectStart(false);
+  ASSERT_FALSE(controller_->IsDirectStart());
+  graph_->ExternalInput();
+  EXPECT_TRUE(controller_->IsCutscenePlaying());
+  EXPECT_NE(controller_->CurrentFace(), FaceOf(14));
+  EXPECT_FALSE(hint_text_->IsShowing());
+  StepSeconds(1.0f);
+  EXPECT_LT(hud_group_->Alpha(), 0.5f) << "the HUD fades out";
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 300));
+  Step();
+  EXPECT_EQ(Message(), Lit(40));
+  Dismiss();
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 60));
+  EXPECT_EQ(Message(), Lit(47));
+  Dismiss();
+  EXPECT_GT(Blocks(), 0) << "the pause before the move blocks input";
+  ASSERT_TRUE(StepUntil([&] { return Line() == Lit(2); }, 1200));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(14));
+  StepUntil([&] { return hud_group_->Alpha() > 0.99f; }, 300);
+  EXPECT_GT(hud_group_->Alpha(), 0.99f) << "the HUD is back";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Each of these within the first 13 s means the reminder message never shows; all but the
+// first item also hide the line.
+TEST_F(TutorialGraphTest, TheOpeningReminderIsCancelledByTheActionsThatProveItNeedless) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool hides_line;
+  };
+  const std::vector<Case> cases = {
+      {"front focused", [this] { Arrive(13); }, true},
+      {"area loaded",
+       [this] {
+         auto* loaded = Find(1)->GetComponent<SubLevelLoadedEvent>();
+         ASSERT_NE(loaded, nullptr);
+         loaded->OnLevelLoaded.Invoke(loaded, {"Somewhere"});
+       },
+       true},
+      {"developer command",
+       [this] {
+         auto* command = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+         ASSERT_NE(command, nullptr);
+         command->Fired.Invoke(command, {"Skip"});
+       },
+       true},
+      {"first item taken", [this] { component_->SetFlag("FirstActionDone", true); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildTutorial();
+    SceneLoader::Instance()->SetDirectStart(true);
+    graph_->ExternalInput();
+    StepSeconds(1.0f);
+    c.act();
+    EXPECT_EQ(Line() == Lit(2), !c.hides_line);
+    StepSeconds(14.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    RestartGame({});
+    Logged().Clear();
+  }
+}
+
+// The first steps through taps: each solve moves the camera on and wakes the next item, the
+// first pickup teaches the line and the markers point the way.
+TEST_F(TutorialGraphTest, TheFirstStepsLeadFromItemToItem) {
+  BuildTutorial();
+  StartDirectly();
+  ASSERT_FALSE(Active(42));
+  TapItem(39);
+  ASSERT_TRUE(ItemOf(39)->IsSolved());
+  EXPECT_EQ(Blocks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return Active(42); }, 600));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(8));
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Spinning(17));
+  StepUntilIdleCamera();
+
+  TapItem(42);
+  ASSERT_TRUE(ItemOf(42)->IsSolved());
+  EXPECT_FALSE(Spinning(17));
+  EXPECT_TRUE(Locked(11));
+  EXPECT_FALSE(Locked(10));
+  EXPECT_FALSE(Locked(46));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(10));
+  // The hall's own message, once, before the reveal (a face hint).
+  EXPECT_EQ(Message(), Lit(48));
+  Dismiss();
+  EXPECT_TRUE(Flag("MessageElevenDone"));
+
+  TapItem(43);
+  ASSERT_TRUE(ItemOf(43)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(45); }, 900));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(35));
+  StepUntilIdleCamera();
+
+  DismissPickup(45);
+  EXPECT_TRUE(Flag("FirstActionDone"));
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), Lit(32));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_TRUE(Spinning(66));
+  // A second dismissal does nothing more.
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  DismissPickup(45);
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), "OTHER");
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Leaving the front the first time runs both of its handlers in binding order: the line and
+// the marker go, then the side wall's line and locks; the faces message follows 0.4 s later.
+TEST_F(TutorialGraphTest, LeavingTheFrontRunsItsTwoHandlersInBindingOrder) {
+  BuildTutorial();
+  StartDirectly();
+  component_->SetFlag("FirstActionDone", true);
+  Find(66)->GetComponent<RotationAnimator>()->SetRunning(true);
+  Arrive(13);
+  EXPECT_FALSE(Locked(13));
+  controller_->FocusOnFaceSimple(Find(14));
+  Step();
+  EXPECT_FALSE(Spinning(66));
+  EXPECT_EQ(Line(), Lit(8)) << "the second handler's line comes after the first's hide";
+  EXPECT_FALSE(Locked(11));
+  EXPECT_TRUE(Locked(13));
+  EXPECT_EQ(Message(), "");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Message(), Lit(6));
+  StepUntilIdleCamera();
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(7));
+  EXPECT_FALSE(Locked(14));
+  // The side wall, the first time: its marker and line; a second visit changes nothing.
+  Arrive(11);
+  EXPECT_TRUE(Flag("SecondStepDone"));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Line(), Lit(9));
+  EXPECT_TRUE(Spinning(15));
+  // Leaving the front again runs only the first handler.
+  FaceOf(13)->Unlock();
+  Arrive(13);
+  Arrive(11);
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The flags are kept by the state saver beside the graph: saved after the first pickup and
+// restored in a fresh World, the finished step is not replayed and the markers are put right.
+TEST_F(TutorialGraphTest, SavedFlagsComeBackAndTheLoadPutsTheMarkersRight) {
+  for (bool latch_solved : {false, true}) {
+    SCOPED_TRACE(latch_solved ? "latch solved" : "latch open");
+    BuildTutorial();
+    StartDirectly();
+    DismissPickup(45);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Flag("FirstActionDone"));
+    if (latch_solved) TapItem(40);
+    EXPECT_EQ(ItemOf(40)->IsSolved(), latch_solved);
+    Find(15)->GetComponent<RotationAnimator>()->SetRunning(true);
+    std::string saved = SavedGameScene();
+
+    RestartGame({});
+    Logged().Clear();
+    BuildTutorial(saved);
+    EXPECT_TRUE(Flag("FirstActionDone")) << "kept by the state saver";
+    EXPECT_FALSE(Flag("SecondStepDone"));
+    EXPECT_EQ(ItemOf(40)->IsSolved(), latch_solved);
+    RaiseGameLoaded();
+    EXPECT_FALSE(Spinning(15));
+    EXPECT_EQ(Spinning(16), !latch_solved);
+    // The restored flag suppresses the opening reminder and the pickup step.
+    StartDirectly();
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    DismissPickup(45);
+    StepSeconds(14.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Line(), "OTHER");
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    RestartGame({});
+    Logged().Clear();
+  }
+}
+
+// The milestones: each sets its flags and finished states once; an event the manager has not
+// fired does nothing.
+TEST_F(TutorialGraphTest, TheMilestonesSetTheirFlagsOnceAndOnlyWhenConfirmed) {
+  BuildTutorial();
+  FaceOf(26)->Lock();
+  Milestone(Lit(38), /*fired=*/false);
+  EXPECT_FALSE(Flag("RevealEventDone"));
+
+  Milestone(Lit(38));
+  for (const char* flag :
+       {"FirstActionDone", "SecondStepDone", "RevealEventDone", "PickupMessageDone", "RevealDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  EXPECT_FALSE(Locked(26));
+  EXPECT_TRUE(Find(65)->GetComponent<VisibilityController>() == nullptr ||
+              Find(65)->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_TRUE(Find(67)->GetComponent<engine::Light>()->Enabled()) << "the reveal's light";
+  EXPECT_EQ(Find(3)->GetComponent<MaterialTextureSwapper>()->CurrentSet(), 1);
+  // A second delivery changes nothing.
+  FaceOf(26)->Lock();
+  Milestone(Lit(38));
+  EXPECT_TRUE(Locked(26));
+
+  StepThroughBlocks();  // the facade's reveal clip
+  FaceOf(33)->Lock();
+  Milestone(Lit(39));
+  for (const char* flag :
+       {"ArrivalMessageDone", "EyepieceFirstUseDone", "EyepieceEventDone", "TimedLineDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  EXPECT_FALSE(Locked(33));
+  EXPECT_TRUE(Locked(27));
+  EXPECT_EQ(Blocks(), 0) << "the vane's clip leaves input free";
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The blow-out's flash after the chain (and only then) reveals the house and raises the first
+// output once, after its sounds and message.
+TEST_F(TutorialGraphTest, TheFlashAfterTheChainRaisesTheFirstOutputOnce) {
+  BuildTutorial();
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  ASSERT_NE(source, nullptr);
+  source->Fired.Invoke(source, {});
+  EXPECT_FALSE(Flag("FinaleStarted")) << "a flash before the chain is not the blow-out's";
+  EXPECT_FALSE(Flag("RevealDone"));
+
+  controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();  // the blow-out's
+  Arrive(20);
+  TapItem(52);
+  ASSERT_TRUE(ItemOf(52)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
+  StepUntilIdleCamera();
+  EXPECT_EQ(source->ClipName(), Lit(42)) << "no metal enhancements here";
+  source->Fired.Invoke(source, {});
+  EXPECT_TRUE(Flag("FinaleStarted"));
+  EXPECT_TRUE(Flag("RevealDone")) << "the custom event reached the script master";
+  source->Fired.Invoke(source, {});
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  EXPECT_EQ(Message(), Lit(49));
+  EXPECT_EQ(first_outputs_, 0);
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(15));
+  EXPECT_FALSE(Locked(26));
+  EXPECT_EQ(first_outputs_, 1);
+  StepSeconds(8.0f);
+  EXPECT_EQ(first_outputs_, 1);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Entering the tutorial's area the first time raises the second output once; another area or a
+// second entry does nothing.
+TEST_F(TutorialGraphTest, EnteringTheAreaRaisesTheSecondOutputOnce) {
+  BuildTutorial();
+  FaceOf(26)->Lock();
+  controller_->SubLevelLoaded.Invoke(controller_, {"Elsewhere"});
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_TRUE(Locked(26));
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
+  EXPECT_TRUE(Flag("AreaEnteredDone"));
+  EXPECT_FALSE(Locked(26));
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral
