@@ -110,6 +110,10 @@ TEST_F(PuzzleItemRailPullTest, ThePullAnimationStartsBothObjectsThroughToTheSolv
   EXPECT_TRUE(feeder_->Engaged());
   EXPECT_TRUE(PullState()->Enabled());
   EXPECT_EQ(pull_->MachineState(), PuzzleItemRailPull::kIdle);
+  int presses = 0;
+  button_->ButtonPressed.Add([&presses](engine::Object*, const engine::EventArgs&) { ++presses; });
+  Press();
+  EXPECT_EQ(presses, 0) << "a second press while the pull runs reaches nothing";
 
   ASSERT_TRUE(StepUntil([&] { return pull_->MachineState() == PuzzleItemRailPull::kFirstMoving; }));
   EXPECT_EQ(rail_a_->Target(), first_);
