@@ -28,6 +28,7 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/scenefx/Journal.h"
@@ -88,10 +89,25 @@ class TutorialTest : public InventoryTest {
   template <class T>
   void ItemKind(LevelSkeleton& skeleton, const char* kind) {
     skeleton.Kind(kind, [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});  // out of the way of taps
       object.AddComponent<engine::BoxCollider>();
       object.AddComponent<TouchInterface>();
       object.AddComponent<T>()->SetStateDefinition(Definition(kGameScene, object.Name()));
     });
+  }
+
+  // The tap-solved items of the skeleton in a grid in front of the camera, so every one can be
+  // tapped.
+  void ArrangeButtons(const LevelSkeleton& skeleton) {
+    int k = 0;
+    for (const std::string& name : skeleton.Made()) {
+      engine::GameObject* object = skeleton.Find(name);
+      if (object == nullptr || object->GetComponent<PuzzleItemButton>() == nullptr) continue;
+      object->GetTransform()->SetPosition(
+          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      ++k;
+    }
   }
 
   // A face in front of the camera, seen from the camera's own place, unlocked, holding every

@@ -19,13 +19,17 @@
 #include "game/core/SceneLoader.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
+#include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/nodes/SubLevelLoadedEvent.h"
 #include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/RotationAnimator.h"
 
 namespace cindral {
@@ -56,6 +60,7 @@ class TutorialGraphTest : public testing::TutorialTest {
     skeleton.LeaveOut(LevelSkeleton::kControllerObject);
     if (prepare) prepare(skeleton);
     skeleton.Build(game_scene_, shape);
+    ArrangeButtons(skeleton);
     for (int o : {49, 59, 81, 94, 99})
       if (GameObject* cutscene = skeleton.Find(Obj(o)))
         if (auto* c = cutscene->GetComponent<engine::Cutscene>()) c->SetLength(0.5f);
@@ -118,6 +123,39 @@ class TutorialGraphTest : public testing::TutorialTest {
     auto* custom = engine::ScriptMaster::Find()->GetComponent<engine::CustomEvent>();
     ASSERT_NE(custom, nullptr);
     custom->OnCustomEvent.Invoke(custom, {name, nullptr});
+  }
+  // A tap on a tap-solved item where the skeleton placed it.
+  void TapItem(int o) {
+    GameObject* item = Find(o);
+    ASSERT_NE(item, nullptr) << Obj(o);
+    Tap(item->GetTransform()->Position());
+  }
+  void StartDirectly() {
+    SceneLoader::Instance()->SetDirectStart(true);
+    graph_->ExternalInput();
+  }
+  void DismissPickup(int o) {
+    auto* pickup = Find(o)->GetComponent<InventoryItemPickup>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->OnMessageDismissed.Invoke(pickup, {});
+  }
+  bool Locked(int o) const { return FaceOf(o)->IsLocked(); }
+  bool Active(int o) const { return ItemOf(o)->IsActive(); }
+  void RaiseGameLoaded() {
+    auto* loaded = Find(1)->GetComponent<GameLoadedEvent>();
+    ASSERT_NE(loaded, nullptr) << "added by the graph to the controller's object";
+    loaded->GameLoaded.Invoke(loaded, {});
+  }
+  // A milestone as the cross-scene manager delivers it to the receivers on the controller.
+  // Not fired: the receiver hears a name the manager never fired.
+  void Milestone(const std::string& name, bool fired = true) {
+    auto* receiver = Find(1)->GetComponent<ReceiveCrossSceneEventNode>();
+    ASSERT_NE(receiver, nullptr) << "added by the graph to the controller's object";
+    if (fired) {
+      CrossSceneEventManager::Instance()->SendEvent(name);
+    } else {
+      receiver->EventReceived.Invoke(receiver, {name});
+    }
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
@@ -314,6 +352,217 @@ TEST_F(TutorialGraphTest, TheOpeningReminderIsCancelledByTheActionsThatProveItNe
     RestartGame({});
     Logged().Clear();
   }
+}
+
+// The first steps through taps: each solve moves the camera on and wakes the next item, the
+// first pickup teaches the line and the markers point the way.
+TEST_F(TutorialGraphTest, TheFirstStepsLeadFromItemToItem) {
+  BuildTutorial();
+  StartDirectly();
+  ASSERT_FALSE(Active(42));
+  TapItem(39);
+  ASSERT_TRUE(ItemOf(39)->IsSolved());
+  EXPECT_EQ(Blocks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return Active(42); }, 600));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(8));
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Spinning(17));
+  StepUntilIdleCamera();
+
+  TapItem(42);
+  ASSERT_TRUE(ItemOf(42)->IsSolved());
+  EXPECT_FALSE(Spinning(17));
+  EXPECT_TRUE(Locked(11));
+  EXPECT_FALSE(Locked(10));
+  EXPECT_FALSE(Locked(46));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(10));
+  // The hall's own message, once, before the reveal (a face hint).
+  EXPECT_EQ(Message(), Lit(48));
+  Dismiss();
+  EXPECT_TRUE(Flag("MessageElevenDone"));
+
+  TapItem(43);
+  ASSERT_TRUE(ItemOf(43)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(45); }, 900));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(35));
+  StepUntilIdleCamera();
+
+  DismissPickup(45);
+  EXPECT_TRUE(Flag("FirstActionDone"));
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), Lit(32));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_TRUE(Spinning(66));
+  // A second dismissal does nothing more.
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  DismissPickup(45);
+  StepSeconds(0.6f);
+  EXPECT_EQ(Line(), "OTHER");
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Leaving the front the first time runs both of its handlers in binding order: the line and
+// the marker go, then the side wall's line and locks; the faces message follows 0.4 s later.
+TEST_F(TutorialGraphTest, LeavingTheFrontRunsItsTwoHandlersInBindingOrder) {
+  BuildTutorial();
+  StartDirectly();
+  component_->SetFlag("FirstActionDone", true);
+  Find(66)->GetComponent<RotationAnimator>()->SetRunning(true);
+  Arrive(13);
+  EXPECT_FALSE(Locked(13));
+  controller_->FocusOnFaceSimple(Find(14));
+  Step();
+  EXPECT_FALSE(Spinning(66));
+  EXPECT_EQ(Line(), Lit(8)) << "the second handler's line comes after the first's hide";
+  EXPECT_FALSE(Locked(11));
+  EXPECT_TRUE(Locked(13));
+  EXPECT_EQ(Message(), "");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Message(), Lit(6));
+  StepUntilIdleCamera();
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(7));
+  EXPECT_FALSE(Locked(14));
+  // The side wall, the first time: its marker and line; a second visit changes nothing.
+  Arrive(11);
+  EXPECT_TRUE(Flag("SecondStepDone"));
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Line(), Lit(9));
+  EXPECT_TRUE(Spinning(15));
+  // Leaving the front again runs only the first handler.
+  FaceOf(13)->Unlock();
+  Arrive(13);
+  Arrive(11);
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Locked(14));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The flags are kept by the state saver beside the graph: saved after the first pickup and
+// restored in a fresh World, the finished step is not replayed and the markers are put right.
+TEST_F(TutorialGraphTest, SavedFlagsComeBackAndTheLoadPutsTheMarkersRight) {
+  for (bool latch_solved : {false, true}) {
+    SCOPED_TRACE(latch_solved ? "latch solved" : "latch open");
+    BuildTutorial();
+    StartDirectly();
+    DismissPickup(45);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Flag("FirstActionDone"));
+    if (latch_solved) TapItem(40);
+    EXPECT_EQ(ItemOf(40)->IsSolved(), latch_solved);
+    Find(15)->GetComponent<RotationAnimator>()->SetRunning(true);
+    std::string saved = SavedGameScene();
+
+    RestartGame({});
+    Logged().Clear();
+    BuildTutorial(saved);
+    EXPECT_TRUE(Flag("FirstActionDone")) << "kept by the state saver";
+    EXPECT_FALSE(Flag("SecondStepDone"));
+    EXPECT_EQ(ItemOf(40)->IsSolved(), latch_solved);
+    RaiseGameLoaded();
+    EXPECT_FALSE(Spinning(15));
+    EXPECT_EQ(Spinning(16), !latch_solved);
+    // The restored flag suppresses the opening reminder and the pickup step.
+    StartDirectly();
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    DismissPickup(45);
+    StepSeconds(14.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Line(), "OTHER");
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    RestartGame({});
+    Logged().Clear();
+  }
+}
+
+// The milestones: each sets its flags and finished states once; an event the manager has not
+// fired does nothing.
+TEST_F(TutorialGraphTest, TheMilestonesSetTheirFlagsOnceAndOnlyWhenConfirmed) {
+  BuildTutorial();
+  FaceOf(26)->Lock();
+  Milestone(Lit(38), /*fired=*/false);
+  EXPECT_FALSE(Flag("RevealEventDone"));
+
+  Milestone(Lit(38));
+  for (const char* flag :
+       {"FirstActionDone", "SecondStepDone", "RevealEventDone", "PickupMessageDone", "RevealDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  EXPECT_FALSE(Locked(26));
+  EXPECT_TRUE(Find(65)->GetComponent<VisibilityController>() == nullptr ||
+              Find(65)->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_TRUE(Find(67)->GetComponent<engine::Light>()->Enabled()) << "the reveal's light";
+  EXPECT_EQ(Find(3)->GetComponent<MaterialTextureSwapper>()->CurrentSet(), 1);
+  // A second delivery changes nothing.
+  FaceOf(26)->Lock();
+  Milestone(Lit(38));
+  EXPECT_TRUE(Locked(26));
+
+  StepThroughBlocks();  // the facade's reveal clip
+  FaceOf(33)->Lock();
+  Milestone(Lit(39));
+  for (const char* flag :
+       {"ArrivalMessageDone", "EyepieceFirstUseDone", "EyepieceEventDone", "TimedLineDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  EXPECT_FALSE(Locked(33));
+  EXPECT_TRUE(Locked(27));
+  EXPECT_EQ(Blocks(), 0) << "the vane's clip leaves input free";
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The blow-out's flash after the chain (and only then) reveals the house and raises the first
+// output once, after its sounds and message.
+TEST_F(TutorialGraphTest, TheFlashAfterTheChainRaisesTheFirstOutputOnce) {
+  BuildTutorial();
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  ASSERT_NE(source, nullptr);
+  source->Fired.Invoke(source, {});
+  EXPECT_FALSE(Flag("FinaleStarted")) << "a flash before the chain is not the blow-out's";
+  EXPECT_FALSE(Flag("RevealDone"));
+
+  controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();  // the blow-out's
+  Arrive(20);
+  TapItem(52);
+  ASSERT_TRUE(ItemOf(52)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
+  StepUntilIdleCamera();
+  EXPECT_EQ(source->ClipName(), Lit(42)) << "no metal enhancements here";
+  source->Fired.Invoke(source, {});
+  EXPECT_TRUE(Flag("FinaleStarted"));
+  EXPECT_TRUE(Flag("RevealDone")) << "the custom event reached the script master";
+  source->Fired.Invoke(source, {});
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  EXPECT_EQ(Message(), Lit(49));
+  EXPECT_EQ(first_outputs_, 0);
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(15));
+  EXPECT_FALSE(Locked(26));
+  EXPECT_EQ(first_outputs_, 1);
+  StepSeconds(8.0f);
+  EXPECT_EQ(first_outputs_, 1);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Entering the tutorial's area the first time raises the second output once; another area or a
+// second entry does nothing.
+TEST_F(TutorialGraphTest, EnteringTheAreaRaisesTheSecondOutputOnce) {
+  BuildTutorial();
+  FaceOf(26)->Lock();
+  controller_->SubLevelLoaded.Invoke(controller_, {"Elsewhere"});
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_TRUE(Locked(26));
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
+  EXPECT_TRUE(Flag("AreaEnteredDone"));
+  EXPECT_FALSE(Locked(26));
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
