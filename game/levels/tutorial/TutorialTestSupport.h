@@ -63,6 +63,9 @@ class TutorialTest : public InventoryTest {
              engine::Variant(static_cast<engine::Object*>(back_flash_)));
     SetField(hud_, "gogglesButtonFlashTarget",
              engine::Variant(static_cast<engine::Object*>(goggles_flash_)));
+    for (const engine::Ref<InventoryViewerSlot>& slot : bar_->Slots())
+      if (slot.Get() != nullptr)
+        slot->GetGameObject()->AddComponent<HudFlasher>()->SetEnabled(false);
     hud_group_ = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
     SetField(hud_, "hudGroup", engine::Variant(static_cast<engine::Object*>(hud_group_)));
     Step();
