@@ -12,6 +12,7 @@
 
 #include "engine/cutscene/Cutscene.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/CustomEvent.h"
 #include "engine/vscript/GraphTable.h"
@@ -19,6 +20,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/DebugCommandEventNode.h"
@@ -32,6 +34,7 @@
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/Journal.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/RotationAnimator.h"
 
@@ -723,6 +726,114 @@ TEST_F(TutorialGraphTest, TheFirstEyepieceSwitchOffOpensTheWayOnlyAtTheEyepieceF
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// The eyepiece puzzle: the eyepiece forced on, then off behind a white fade 11.5 s later with the
+// area locked; the lens box cutscene ends the lesson.
+TEST_F(TutorialGraphTest, TheEyepiecePuzzleEndsBehindAWhiteFadeWithTheAreaLocked) {
+  BuildTutorial();
+  Goggles()->AddGoggles();
+  component_->SetFlag("EyepieceFirstUseDone", true);
+  Arrive(47);
+  EXPECT_TRUE(Active(37));
+  EXPECT_TRUE(Flag("EyepieceEventDone") == false);
+  TapItem(37);
+  ASSERT_TRUE(ItemOf(37)->IsSolved());
+  EXPECT_TRUE(Goggles()->IsActive()) << "forced on";
+  EXPECT_FALSE(Active(37)) << "set inactive";
+  ASSERT_TRUE(StepUntil([&] { return controller_->IsCutscenePlaying(); }, 120));
+  ASSERT_TRUE(StepUntil([&] { return Flag("EyepieceCutsceneDone"); }, 600));
+  EXPECT_TRUE(Locked(26));
+  EXPECT_TRUE(Locked(33));
+  EXPECT_TRUE(Locked(47));
+  EXPECT_FALSE(Locked(38));
+  EXPECT_TRUE(Goggles()->IsActive()) << "until the fade";
+  StepSeconds(11.0f);
+  EXPECT_FALSE(Goggles()->IsActive());
+  EXPECT_TRUE(StepUntil([&] { return Blocks() == 0; }, 120));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Before the reveal, lingering 6 s on the eyepiece face shows the way back; leaving earlier
+// cancels it. Its two handlers both run, the hint's first.
+TEST_F(TutorialGraphTest, LingeringOnTheEyepieceFaceBeforeTheRevealShowsTheWayBack) {
+  for (bool linger : {true, false}) {
+    SCOPED_TRACE(linger ? "lingering" : "leaving early");
+    BuildTutorial();
+    Arrive(46);
+    StepSeconds(linger ? 6.2f : 3.0f);
+    if (!linger) Arrive(20);
+    StepSeconds(4.0f);
+    EXPECT_EQ(Line() == Lit(7), linger);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  // After the reveal the hint is gone.
+  BuildTutorial();
+  component_->SetFlag("RevealDone", true);
+  Arrive(46);
+  StepSeconds(7.0f);
+  EXPECT_FALSE(hint_text_->IsShowing());
+}
+
+// The key's reminders: its message with the cellar not yet reached starts a 5 s reminder that
+// the eyepiece face (or the house) cancels.
+TEST_F(TutorialGraphTest, TheKeysReminderIsCancelledAtTheEyepieceFace) {
+  for (int face : {0, 46, 14}) {
+    SCOPED_TRACE(face);
+    BuildTutorial();
+    Arrive(20);
+    DismissPickup(18);
+    EXPECT_TRUE(Flag("PickupMessageDone"));
+    if (face != 0) Arrive(face);
+    StepSeconds(5.5f);
+    EXPECT_EQ(Line() == Lit(45), face == 0);
+    Again();
+  }
+}
+
+// The cellar wheel: solved before the cellar was reached it carries the camera there; after it,
+// nothing. The journal's end shows its line once.
+TEST_F(TutorialGraphTest, TheCellarWheelAndTheJournal) {
+  BuildTutorial();
+  Find(92)->GetComponent<RotationAnimator>()->SetRunning(true);
+  FaceOf(89)->Lock();
+  Solve(90);
+  EXPECT_FALSE(Spinning(92));
+  EXPECT_TRUE(Locked(91));
+  EXPECT_FALSE(Locked(89));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(89));
+  EXPECT_TRUE(Flag("RotationStepDone"));
+  FaceOf(89)->Lock();
+  ItemOf(90)->Unsolve();
+  Solve(90);
+  EXPECT_TRUE(Locked(89)) << "once the cellar was reached the wheel does nothing";
+
+  auto* journal = Find(96)->GetComponent<Journal>();
+  journal->ReachedEnd.Invoke(journal, {});
+  EXPECT_EQ(Line(), Lit(7));
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  journal->ReachedEnd.Invoke(journal, {});
+  EXPECT_EQ(Line(), "OTHER");
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The crank's solve switches the hidden group on; the lever's leads nowhere.
+TEST_F(TutorialGraphTest, OnlyTheCranksSolveSwitchesTheHiddenGroup) {
+  BuildTutorial();
+  auto* group = Find(64)->GetComponent<ObjectGroupToggle>();
+  ASSERT_NE(group, nullptr);
+  auto* sparks =
+      GameObject::CreateIn(game_scene_, "Sparks")->AddComponent<engine::ParticleSystem>();
+  group->SetParticleSystems({sparks});
+  Step();
+  group->SetActive(false, true);
+  ASSERT_FALSE(sparks->IsPlaying());
+  Solve(85);
+  EXPECT_FALSE(sparks->IsPlaying());
+  Solve(84);
+  EXPECT_TRUE(sparks->IsPlaying());
 }
 
 }  // namespace
