@@ -836,5 +836,47 @@ TEST_F(TutorialGraphTest, OnlyTheCranksSolveSwitchesTheHiddenGroup) {
   EXPECT_TRUE(sparks->IsPlaying());
 }
 
+// Back at the house with the key: the house cutscene once, with the HUD hidden for it; later
+// visits show the line after 0.5 s. A cutscene that cannot play never finishes, and the HUD
+// stays hidden (kept as the graph has it).
+TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHidden) {
+  for (bool playable : {true, false}) {
+    SCOPED_TRACE(playable ? "cutscene" : "no cutscene");
+    BuildTutorial(std::string(), [&](LevelSkeleton& skeleton) {
+      if (!playable) skeleton.WithoutComponent(Obj(94));
+    });
+    component_->SetFlag("PickupMessageDone", true);
+    FaceOf(13)->Lock();
+    controller_->FocusOnFaceSimple(Find(14));
+    Step();
+    EXPECT_TRUE(Flag("LensCutsceneStarted"));
+    EXPECT_TRUE(Locked(10));
+    EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "the HUD is hidden for the cutscene";
+    StepSeconds(3.0f);
+    if (!playable) {
+      EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
+      EXPECT_EQ(Message(), "");
+      EXPECT_TRUE(Locked(13));
+      Again();
+      continue;
+    }
+    EXPECT_TRUE(hud_buttons_->BlocksRaycasts());
+    EXPECT_EQ(Message(), Lit(41));
+    Dismiss();
+    EXPECT_EQ(Line(), Lit(4));
+    EXPECT_FALSE(Locked(13));
+    // Again at the house: only the line, after half a second.
+    Arrive(20);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    controller_->FocusOnFaceSimple(Find(14));
+    Step();
+    EXPECT_FALSE(controller_->IsCutscenePlaying());
+    StepSeconds(0.6f);
+    EXPECT_EQ(Line(), Lit(4));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 }  // namespace
 }  // namespace cindral
