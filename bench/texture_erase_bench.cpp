@@ -45,8 +45,8 @@ struct Bench {
     camera = engine::GameObject::CreateIn(scene, "Camera")->AddComponent<engine::Camera>();
     engine::GameObject* surface = engine::GameObject::CreateIn(scene, "Surface");
     material = std::make_unique<engine::Material>();
-    asset = std::make_unique<engine::Texture2D>(kMask, kMask, engine::TextureFormat::kRGBA32,
-                                                false);
+    asset =
+        std::make_unique<engine::Texture2D>(kMask, kMask, engine::TextureFormat::kRGBA32, false);
     asset->SetPixels32(
         std::vector<engine::Color32>(kMask * kMask, engine::Color32(255, 255, 255, 255)));
     material->SetTexture(cindral::PuzzleItemTextureErase::kMaskProperty, asset.get());
@@ -68,8 +68,7 @@ struct Bench {
   engine::Vector2 ScreenOf(float first, float second) const {
     float ty = first / kMask;
     float tx = second / kMask;
-    engine::Vector3 p =
-        camera->WorldToScreenPoint({2.0f - 4.0f * tx, 2.0f - 4.0f * ty, 4.95f});
+    engine::Vector3 p = camera->WorldToScreenPoint({2.0f - 4.0f * tx, 2.0f - 4.0f * ty, 4.95f});
     return {p.x, p.y};
   }
 };

@@ -20,7 +20,6 @@
 
 namespace cindral {
 
-
 // The saved record of the drive: its mode, the armed flag and whether the gauge has settled.
 struct DriveState : PuzzleItemState {
   int mode = 1;

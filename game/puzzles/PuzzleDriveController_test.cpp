@@ -71,8 +71,9 @@ class PuzzleDriveControllerTest : public testing::FamilyTest {
     drive_->SetPressure(1.2f, 7.0f, 0.5f, 0.5f);
     for (auto* e : {&drive_->Stopped, &drive_->ReachedTopSpeed, &drive_->StateRestored}) {
       e->Add([this, e](engine::Object*, const engine::EventArgs&) {
-        events_ += e == &drive_->Stopped ? "stopped " : e == &drive_->ReachedTopSpeed ? "top "
-                                                                                       : "restored ";
+        events_ += e == &drive_->Stopped           ? "stopped "
+                   : e == &drive_->ReachedTopSpeed ? "top "
+                                                   : "restored ";
       });
     }
     if (start) Step();
@@ -112,11 +113,11 @@ struct LevelCase {
 
 TEST_F(PuzzleDriveControllerTest, TheDialsChooseTheLevelAndItsDirection) {
   const LevelCase cases[] = {
-      {2, 2, 2, 0, 5.0f},    // neutral: level 0 still turns at its own speed
-      {1, 1, 3, 1, 20.0f},   // two forwards, one back
-      {3, 3, 2, -2, -40.0f}, // backwards
-      {1, 1, 1, 3, 80.0f},   // top
-      {0, 2, 0, 0, 5.0f},    // segments other than 1 and 3 count nothing
+      {2, 2, 2, 0, 5.0f},     // neutral: level 0 still turns at its own speed
+      {1, 1, 3, 1, 20.0f},    // two forwards, one back
+      {3, 3, 2, -2, -40.0f},  // backwards
+      {1, 1, 1, 3, 80.0f},    // top
+      {0, 2, 0, 0, 5.0f},     // segments other than 1 and 3 count nothing
   };
   Make();
   for (const LevelCase& c : cases) {
@@ -135,7 +136,9 @@ TEST_F(PuzzleDriveControllerTest, TheDialsChooseTheLevelAndItsDirection) {
 TEST_F(PuzzleDriveControllerTest, TheModesSetWheelDialsAndLinkedItem) {
   Make();
   EXPECT_EQ(drive_->Mode(), PuzzleDriveController::kFree) << "free from the start";
-  struct { int mode, wheel, dials, linked; } table[] = {
+  struct {
+    int mode, wheel, dials, linked;
+  } table[] = {
       {PuzzleDriveController::kRunning, 0, 0, 2},
       {PuzzleDriveController::kFree, 2, 2, 0},
       {PuzzleDriveController::kStopped, 0, 2, 0},

@@ -249,8 +249,8 @@ void PuzzleItemCrankMachine::MoveCarrierAndTokens(float dt) {
     }
     return;
   }
-  carrier->SetPosition(Vector3::MoveTowards(carrier->Position(), stop->Position(),
-                                            carrier_speed_ * dt));
+  carrier->SetPosition(
+      Vector3::MoveTowards(carrier->Position(), stop->Position(), carrier_speed_ * dt));
   if (loop != nullptr && !loop->IsPlaying()) {
     const engine::AudioClip* clip = loop->Clip();
     const float length = clip != nullptr ? clip->Length() : 0.0f;

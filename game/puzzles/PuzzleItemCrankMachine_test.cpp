@@ -178,6 +178,23 @@ TEST_F(PuzzleItemCrankMachineTest, TheCrankLoopsThenRunsTheMainClipToTheSolveAnd
   EXPECT_NE(machine_->LoopProgress(), loop) << "once solved the crank turns the loop again";
 }
 
+TEST_F(PuzzleItemCrankMachineTest, AFingerOnTheCrankRunsTheArmedMachineToTheSolve) {
+  Make();
+  gate_->ItemSolved();
+  selector_->ItemSolved();
+  const Vector3 front = crank_->GetTransform()->Position() - Vector3(0, 0, 0.5f);
+  Down(OnCircle(front, 0.4f, 0.0f));
+  Step(2);
+  float turned = 0.0f;
+  for (int i = 0; i < 12 && !machine_->IsSolved(); ++i) {
+    turned += 120.0f;
+    TurnTo(crank_, front, 0.4f, turned);
+  }
+  Up();
+  EXPECT_TRUE(machine_->IsSolved()) << "progress " << machine_->MainProgress();
+  EXPECT_FLOAT_EQ(std::abs(machine_->MainProgress()), 1.0f);
+}
+
 TEST_F(PuzzleItemCrankMachineTest, TokensRiseBeforeTheCarrierLeavesAndDropWhenItArrives) {
   Make();
   gate_->ItemSolved();
@@ -209,6 +226,14 @@ TEST_F(PuzzleItemCrankMachineTest, ASegmentWithoutAStopIsLoggedOnceAndTheCarrier
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Stops"));
   EXPECT_EQ(machine_->CurrentStop(), nullptr);
   EXPECT_NEAR(carrier_->Position().x, 0.0f, 1e-4f);
+}
+
+TEST_F(PuzzleItemCrankMachineTest, DestroyedItNoLongerHearsTheSelector) {
+  Make();
+  engine::DestroyImmediate(machine_->GetGameObject());
+  EXPECT_FALSE(selector_->SettledOnSegment.HasHandlers());
+  Settle(1);
+  Step(5);
 }
 
 TEST_F(PuzzleItemCrankMachineTest, PlayExtraRunsTheExtraClipByName) {

@@ -164,6 +164,17 @@ TEST_F(CurveSliderTest, PulledOutByTwoFingersItIsDrawnOntoItsTargetAndUnlocksIts
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(CurveSliderTest, AFrameOfNoTimeNearTheTargetLeavesThePositionFinite) {
+  PullWithBoth(2.0f, 30);
+  LiftBoth();
+  ASSERT_TRUE(slider_->PulledOut());
+  for (int i = 0; i < 3; ++i) Step(1, 0.0f);
+  EXPECT_TRUE(std::isfinite(slider_->GetDisplacement()));
+  EXPECT_TRUE(std::isfinite(slider_->GetSpeedAlongAxis()));
+  ASSERT_TRUE(StepUntil([&] { return slider_->IsSolved(); }, 300));
+  EXPECT_NEAR(slider_->GetDisplacement(), kTarget, 1e-4f);
+}
+
 TEST_F(CurveSliderTest, APulledOutSliderComesBackFromASaveWithoutGravity) {
   PullWithBoth(1.0f, 20);
   LiftBoth();
@@ -248,6 +259,27 @@ TEST_F(PullSliderTest, UnarmedItIsAPlainSpringSlider) {
   EXPECT_TRUE(StepUntil([&] { return slider->NormalisedPosition() < 0.02f; }, 300));
   EXPECT_FLOAT_EQ(slider->SpringStrength(), 20.0f);
   EXPECT_EQ(pulled_, 0);
+}
+
+TEST_F(PullSliderTest, RestoredArmedItSolvesWhileTheFingerStillHoldsIt) {
+  MakePull(true);
+  std::string saved = SavedGameScene();
+  Restart();
+  MakeDefinitionsAndScene();
+  auto* again = MakeItem<PuzzleItemPullSlider>("Item", {0, 0, 5});
+  again->SetSlideAxis({1, 0, 0});
+  again->SetLength(1.0f);
+  again->SetSpringStrength(20.0f);
+  again->Pulled.Add([this](engine::Object*, const engine::EventArgs&) { ++pulled_; });
+  LoadGameScene(saved);
+  Step();
+  ASSERT_TRUE(again->Armed());
+  DragLine({0, 0, 4.5f}, {1.4f, 0, 4.5f}, 20);
+  Hold(10);
+  EXPECT_EQ(pulled_, 1);  // before the finger lifts
+  EXPECT_EQ(again->GetTouchInterface()->TouchCount(), 0);
+  Up();
+  EXPECT_EQ(pulled_, 1);
 }
 
 TEST_F(PullSliderTest, ASolvedPullSliderComesBackOutFromASave) {

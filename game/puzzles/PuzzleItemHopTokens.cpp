@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 
 namespace cindral {
@@ -44,10 +45,18 @@ void PuzzleItemHopTokens::Start() {
     return;
   }
   std::fill(slots_.begin(), slots_.end(), engine::Ref<HopToken>());
+  placed_.clear();
   size_t next = 0;
   for (int j = 0; j < SlotCount(); ++j) {
     if (j == gap_index_) continue;
-    if (next >= tokens_.size()) break;
+    if (next >= tokens_.size()) {
+      engine::Log::Error(
+          engine::Str("Configuration error in the token puzzle ", GetGameObject()->Name(),
+                      ": only ", tokens_.size(), " pieces for ", SlotCount() - 1,
+                      " slots; the rest stay empty"),
+          this);
+      break;
+    }
     HopToken* token = tokens_[next++].Get();
     if (token == nullptr) {
       engine::Log::Error(
@@ -55,10 +64,15 @@ void PuzzleItemHopTokens::Start() {
       continue;
     }
     slots_[static_cast<size_t>(j)] = token;
+    placed_.emplace_back(token);
     token->Configure(this);
     token->set_Slot(j);
     token->set_Direction(j >= gap_index_ ? 1 : 0);
   }
+  if (next < tokens_.size())
+    engine::Log::Error(engine::Str("PuzzleItemHopTokens: ", tokens_.size() - next,
+                                   " pieces find no slot on the board; they do not play"),
+                       this);
   if (PuzzleItemButton* button = reset_button_.Get())
     reset_released_ = button->ButtonReleased.Add(this, &PuzzleItemHopTokens::OnResetReleased);
   if (engine::AudioClip* clip = loop_clip_.Get()) loop_source_ = MakeSource(GetGameObject(), clip);
@@ -77,7 +91,8 @@ void PuzzleItemHopTokens::Start() {
 }
 
 bool PuzzleItemHopTokens::AllArrived() const {
-  return arrived_ == static_cast<int>(tokens_.size());
+  // Only the tokens on the board go home.
+  return arrived_ == static_cast<int>(placed_.size());
 }
 
 bool PuzzleItemHopTokens::AllIdle() const {
@@ -106,27 +121,68 @@ void PuzzleItemHopTokens::CheckSolved() {
 
 void PuzzleItemHopTokens::OnResetReleased(engine::Object*, const engine::EventArgs&) { Reset(); }
 
+std::vector<int> PuzzleItemHopTokens::PlanReset(const std::vector<PlannedToken>& tokens, int gap,
+                                                int slot_count, bool* crowded) {
+  std::vector<int> steps(tokens.size(), 0);
+  std::vector<size_t> left;
+  std::vector<size_t> right;
+  for (size_t i = 0; i < tokens.size(); ++i) (tokens[i].direction == 0 ? left : right).push_back(i);
+  auto by_slot = [&tokens](size_t a, size_t b) { return tokens[a].slot < tokens[b].slot; };
+  std::stable_sort(left.begin(), left.end(), by_slot);
+  std::stable_sort(right.begin(), right.end(), by_slot);
+  std::reverse(right.begin(), right.end());
+  for (size_t n = 0; n < left.size(); ++n) {
+    int target = static_cast<int>(n);
+    if (target >= gap) {
+      if (crowded != nullptr) *crowded = true;
+      continue;
+    }
+    steps[left[n]] = target - tokens[left[n]].slot;
+  }
+  for (size_t n = 0; n < right.size(); ++n) {
+    int target = slot_count - 1 - static_cast<int>(n);
+    if (target <= gap) {
+      if (crowded != nullptr) *crowded = true;
+      continue;
+    }
+    steps[right[n]] = target - tokens[right[n]].slot;
+  }
+  return steps;
+}
+
+void PuzzleItemHopTokens::OnDestroy() {
+  reset_released_.Reset();
+  PuzzleItem::OnDestroy();
+}
+
 void PuzzleItemHopTokens::Reset() {
+  if (IsMisconfigured()) return;
   if (resetting_ || !AllIdle()) return;
   resetting_ = true;
   SetAllButtonsState(kDisabled);
   if (engine::AudioSource* source = loop_source_.Get()) source->Play();
-  // Each group to its own end, in the order its tokens stand.
-  std::vector<HopToken*> left;
-  std::vector<HopToken*> right;
-  for (const engine::Ref<HopToken>& ref : tokens_) {
-    if (HopToken* token = ref.Get()) (token->Direction() == 0 ? left : right).push_back(token);
+  std::vector<HopToken*> moving;
+  std::vector<PlannedToken> plan_input;
+  for (const engine::Ref<HopToken>& ref : placed_) {
+    if (HopToken* token = ref.Get()) {
+      moving.push_back(token);
+      plan_input.push_back(PlannedToken{token->Slot(), token->Direction()});
+    }
   }
-  auto by_slot = [](const HopToken* a, const HopToken* b) { return a->Slot() < b->Slot(); };
-  std::stable_sort(left.begin(), left.end(), by_slot);
-  std::stable_sort(right.begin(), right.end(), by_slot);
-  std::reverse(right.begin(), right.end());
-  for (size_t i = 0; i < left.size(); ++i)
-    left[i]->set_HomeOffset(static_cast<int>(i) - left[i]->Slot());
-  for (size_t i = 0; i < right.size(); ++i)
-    right[i]->set_HomeOffset(SlotCount() - 1 - static_cast<int>(i) - right[i]->Slot());
-  for (const engine::Ref<HopToken>& ref : tokens_)
-    if (HopToken* token = ref.Get()) token->MoveHome(token->Direction());
+  bool crowded = false;
+  std::vector<int> steps = PlanReset(plan_input, gap_index_, SlotCount(), &crowded);
+  if (crowded && !crowded_logged_) {
+    crowded_logged_ = true;
+    engine::Log::Error(
+        "PuzzleItemHopTokens: more tokens on one side than slots for them; those stay where "
+        "they are",
+        this);
+  }
+  for (size_t i = 0; i < moving.size(); ++i) moving[i]->set_HomeOffset(steps[i]);
+  // Each token writes itself into its home slot; a board with fewer tokens than slots keeps no
+  // stale entries.
+  std::fill(slots_.begin(), slots_.end(), engine::Ref<HopToken>());
+  for (HopToken* token : moving) token->MoveHome(token->Direction());
   SetSlot(gap_index_, nullptr);
 }
 

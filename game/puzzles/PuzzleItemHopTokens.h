@@ -26,6 +26,19 @@ class PuzzleItemHopTokens : public PuzzleItem {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
+
+  // One token as the reset plan sees it.
+  struct PlannedToken {
+    int slot = 0;
+    int direction = 0;
+  };
+  // The move of each token (in the order given) that takes the left group (direction 0), in
+  // the order of its slots, to slots 0, 1, ... below the gap and the right group, from its
+  // highest slot down, to the last slots above it. A token left without a home slot on its
+  // side stays (move 0) and sets *crowded.
+  static std::vector<int> PlanReset(const std::vector<PlannedToken>& tokens, int gap,
+                                    int slot_count, bool* crowded);
 
   // Board operations for the tokens.
   const std::vector<engine::Ref<HopToken>>& Slots() const { return slots_; }
@@ -47,6 +60,7 @@ class PuzzleItemHopTokens : public PuzzleItem {
   void SetTokens(std::vector<engine::Ref<HopToken>> tokens) { tokens_ = std::move(tokens); }
   void SetResetButton(PuzzleItemButton* button) { reset_button_ = button; }
   int GapIndex() const { return gap_index_; }
+  void SetGapIndex(int index) { gap_index_ = index; }
   float PauseTime() const { return pause_time_; }
   void SetPauseTime(float seconds) { pause_time_ = seconds; }
   float SlotSpacing() const { return slot_spacing_; }
@@ -97,7 +111,9 @@ class PuzzleItemHopTokens : public PuzzleItem {
   std::vector<engine::Ref<HopToken>> slots_;
   int gap_index_ = kDefaultGap;
 
+  std::vector<engine::Ref<HopToken>> placed_;
   int arrived_ = 0;
+  bool crowded_logged_ = false;
   bool resetting_ = false;
   engine::Ref<engine::AudioSource> loop_source_;
   engine::ScopedSubscription reset_released_;

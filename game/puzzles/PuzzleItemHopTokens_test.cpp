@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/puzzles/PuzzleTestSupport.h"
 #include "game/scenefx/HopToken.h"
 
@@ -28,7 +29,8 @@ class HopTokensTest : public testing::PuzzleTest {
  protected:
   void SetUp() override {
     PuzzleTest::SetUp();
-    for (const char* name : {"Tokens", "A0", "A1", "B3", "B4", "ResetButton"})
+    for (const char* name :
+         {"Tokens", "A0", "A1", "B3", "B4", "ResetButton", "Small", "S0", "S3", "S4", "Off"})
       Define(name, PuzzleItem::kActive);
     MakeGameScene();
     puzzle_ = MakeItem<PuzzleItemHopTokens>("Tokens", {0, 5, 20});
@@ -112,6 +114,11 @@ TEST_F(HopTokensTest, TapsSlideHopBounceAndRefuseOutOfRangeOnTheWayToTheSolvedOr
     for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kActive);
   }
   EXPECT_TRUE(puzzle_->IsSolved());
+  // The reset button sends the solved board home.
+  Tap(reset_->GetTransform()->Position() + Vector3(0, 0, -0.5f));
+  ASSERT_TRUE(puzzle_->IsResetting());
+  ASSERT_TRUE(StepUntil([&] { return !puzzle_->IsResetting(); }, 1200));
+  EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
 }
 
 TEST_F(HopTokensTest, DuringAMoveEveryButtonIsDisabledAndAMoveLastsItsSegmentsAndPauses) {
@@ -174,6 +181,88 @@ TEST_F(HopTokensTest, AHopCoversTheJumpDistanceInItsTestsAndItsMoveAlike) {
   EXPECT_EQ(Board(), "_ A1 B3 A0 B4");
   EXPECT_EQ(tokens_["A0"]->Slot(), 3);
   EXPECT_NEAR((tokens_["A0"]->GetTransform()->Position() - At(3)).Magnitude(), 0.0f, 1e-4f);
+}
+
+TEST_F(HopTokensTest, TheResetPlanSendsEachGroupToItsOwnEndInTheOrderItStands) {
+  using Token = PuzzleItemHopTokens::PlannedToken;
+  struct Case {
+    std::vector<Token> tokens;
+    int gap;
+    std::vector<int> steps;
+    bool crowded;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1, 0}, {3, 1}, {4, 1}}, 2, {0, 0, 0, 0}, false, "already home: no moves"},
+      {{{3, 0}, {4, 0}, {0, 1}, {1, 1}}, 2, {-3, -3, 3, 3}, false, "solved board back home"},
+      {{{0, 0}, {2, 0}, {1, 1}, {4, 1}}, 2, {0, -1, 2, 0}, false, "A0 B3 A1 _ B4"},
+      {{{4, 0}, {2, 0}, {3, 1}, {0, 1}}, 2, {-3, -2, 1, 3}, false, "order of slots, not of list"},
+      {{{2, 0}, {4, 1}}, 2, {-2, 0}, false, "fewer tokens: the first slots of each end"},
+      {{{1, 0}, {2, 0}, {3, 0}, {4, 1}}, 2, {-1, -1, 0, 0}, true, "three left of a gap at 2"},
+      {{{0, 0}, {2, 1}, {3, 1}, {4, 1}}, 1, {0, 0, 0, 0}, false, "gap at 1: three on the right"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool crowded = false;
+    EXPECT_EQ(PuzzleItemHopTokens::PlanReset(c.tokens, c.gap, 5, &crowded), c.steps);
+    EXPECT_EQ(crowded, c.crowded);
+  }
+}
+
+TEST_F(HopTokensTest, FewerTokensThanSlotsAreReportedOnceAndStillPlayAndReset) {
+  auto* small = MakeItem<PuzzleItemHopTokens>("Small", {0, 5, 30});
+  std::vector<engine::Ref<HopToken>> tokens;
+  std::map<std::string, HopToken*> made;
+  for (const auto& [name, slot] : std::vector<std::pair<std::string, int>>{{"S0", 0}, {"S3", 3}}) {
+    auto* button = MakeItem<PuzzleItemButton>(name, At(slot) + Vector3(0, -2, 0));
+    button->GetComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    made[name] = button->GetGameObject()->AddComponent<HopToken>();
+    tokens.emplace_back(made[name]);
+  }
+  small->SetTokens(tokens);
+  small->SetPauseTime(0.1f);
+  small->SetSpeeds(5.0f, 2.0f);
+  engine::AudioClip loop("Loop", 10.0f);
+  small->SetLoopClip(&loop);
+  Step();
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "only 2 pieces"));
+  // S0 at 0, S3 at 1 (the next slot after the gap is 3: the list fills 0, 1, 3, 4 in turn).
+  EXPECT_EQ(made["S0"]->Slot(), 0);
+  EXPECT_EQ(made["S3"]->Slot(), 1);
+  EXPECT_EQ(small->GetSlot(3), nullptr);
+
+  Tap(made["S3"]->GetTransform()->Position() + Vector3(0, 0, -0.25f));
+  ASSERT_TRUE(StepUntil([&] { return small->AllIdle(); }, 1200));
+  ASSERT_EQ(made["S3"]->Slot(), 2);
+  small->Reset();
+  ASSERT_TRUE(small->IsResetting());
+  ASSERT_TRUE(StepUntil([&] { return !small->IsResetting(); }, 1200));
+  Step();
+  EXPECT_EQ(made["S3"]->Slot(), 1);
+  EXPECT_EQ(small->GetSlot(1), made["S3"]);
+  EXPECT_EQ(small->GetSlot(2), nullptr);  // no stale entry where it stood
+  ASSERT_NE(small->LoopSource(), nullptr);
+  EXPECT_FALSE(small->LoopSource()->IsPlaying());
+}
+
+TEST_F(HopTokensTest, AGapOffTheBoardIsReportedAndTheBoardStaysInert) {
+  auto* off = MakeItem<PuzzleItemHopTokens>("Off", {0, 5, 30});
+  off->SetGapIndex(7);
+  Step();
+  EXPECT_TRUE(off->IsMisconfigured());
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "gapIndex"));
+  off->Reset();
+  off->CheckSolved();
+  Step();
+  EXPECT_FALSE(off->IsResetting());
+  EXPECT_FALSE(off->IsSolved());
+}
+
+TEST_F(HopTokensTest, ADestroyedBoardNoLongerHearsItsResetButton) {
+  engine::DestroyImmediate(puzzle_->GetGameObject());
+  EXPECT_EQ(reset_->ButtonReleased.Count(), 0);
+  Tap(reset_->GetTransform()->Position() + Vector3(0, 0, -0.5f));
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ void PuzzleItemRailPull::PlayPull(float normalized_time, float speed) {
   if (animation == nullptr) return;
   engine::AnimationState* state = animation->GetState(pull_state_name_);
   if (state == nullptr) {
-    engine::Log::Error(engine::Str(GetGameObject()->Path(), "#PuzzleItemRailPull: the pull "
-                                   "animation has no state '", pull_state_name_, "'"),
+    engine::Log::Error(engine::Str(GetGameObject()->Path(),
+                                   "#PuzzleItemRailPull: the pull "
+                                   "animation has no state '",
+                                   pull_state_name_, "'"),
                        this);
     return;
   }
@@ -112,9 +114,9 @@ void PuzzleItemRailPull::StartFirstObject() {
   machine_state_ = kFirstMoving;
   RailFollower* follower = first_follower_.Get();
   if (follower == nullptr) {
-    engine::Log::Error(engine::Str(GetGameObject()->Path(),
-                                   "#PuzzleItemRailPull has no FirstFollower to start"),
-                       this);
+    engine::Log::Error(
+        engine::Str(GetGameObject()->Path(), "#PuzzleItemRailPull has no FirstFollower to start"),
+        this);
     return;
   }
   follower->StartFollowing(first_object_.Get());
@@ -124,9 +126,9 @@ void PuzzleItemRailPull::StartSecondObject() {
   machine_state_ = kSecondMoving;
   CircleFollower* mover = second_mover_.Get();
   if (mover == nullptr) {
-    engine::Log::Error(engine::Str(GetGameObject()->Path(),
-                                   "#PuzzleItemRailPull has no SecondMover to start"),
-                       this);
+    engine::Log::Error(
+        engine::Str(GetGameObject()->Path(), "#PuzzleItemRailPull has no SecondMover to start"),
+        this);
     return;
   }
   // The speed goes where the mover takes its start angle, as the machine was tuned with.

@@ -19,7 +19,6 @@
 
 namespace cindral {
 
-
 // The saved record of the rail pull: the machine state, both objects' local poses and whether
 // each has arrived.
 struct RailPullState : PuzzleItemState {

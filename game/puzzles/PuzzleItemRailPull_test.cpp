@@ -110,6 +110,10 @@ TEST_F(PuzzleItemRailPullTest, ThePullAnimationStartsBothObjectsThroughToTheSolv
   EXPECT_TRUE(feeder_->Engaged());
   EXPECT_TRUE(PullState()->Enabled());
   EXPECT_EQ(pull_->MachineState(), PuzzleItemRailPull::kIdle);
+  int presses = 0;
+  button_->ButtonPressed.Add([&presses](engine::Object*, const engine::EventArgs&) { ++presses; });
+  Press();
+  EXPECT_EQ(presses, 0) << "a second press while the pull runs reaches nothing";
 
   ASSERT_TRUE(StepUntil([&] { return pull_->MachineState() == PuzzleItemRailPull::kFirstMoving; }));
   EXPECT_EQ(rail_a_->Target(), first_);
@@ -164,6 +168,18 @@ TEST_F(PuzzleItemRailPullTest, AnotherObjectArrivingChangesNothing) {
   rail_b_->ArrivedWithObject.Invoke(rail_b_, args);
   EXPECT_EQ(pull_->MachineState(), PuzzleItemRailPull::kIdle);
   EXPECT_FALSE(pull_->IsSolved());
+  EXPECT_EQ(first_arrivals_, 0);
+}
+
+TEST_F(PuzzleItemRailPullTest, DestroyedItNoLongerHearsTheRailsOrTheButton) {
+  Make();
+  engine::DestroyImmediate(pull_->GetGameObject());
+  Press();
+  RailDeliveredEventArgs args;
+  args.target = second_;
+  rail_b_->ArrivedWithObject.Invoke(rail_b_, args);
+  rail_a_->Arrived.Invoke(rail_a_);
+  EXPECT_FALSE(circle_->Engaged()) << "the press reached nobody";
   EXPECT_EQ(first_arrivals_, 0);
 }
 

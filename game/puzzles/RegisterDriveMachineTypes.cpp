@@ -1,7 +1,10 @@
 #include "game/puzzles/RegisterDriveMachineTypes.h"
 
+#include "game/puzzles/PathSliderDriver.h"
 #include "game/puzzles/PuzzleDriveController.h"
+#include "game/puzzles/PuzzleItemAnimatedPathRotor.h"
 #include "game/puzzles/PuzzleItemCrankMachine.h"
+#include "game/puzzles/PuzzleItemFollowPath.h"
 #include "game/puzzles/PuzzleItemRailPull.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/LocalSpringMover.h"
@@ -10,13 +13,17 @@ namespace cindral {
 
 void RegisterDriveMachineTypes(engine::TypeRegistry& registry) {
   registry.Register<LocalSpringMover>("LocalSpringMover");
+  registry.Register<PathSliderDriver>("PathSliderDriver");
   registry.Register<PuzzleDriveController>("PuzzleDriveController");
+  registry.Register<PuzzleItemAnimatedPathRotor>("PuzzleItemAnimatedPathRotor");
+  registry.Register<PuzzleItemFollowPath>("PuzzleItemFollowPath");
   registry.Register<PuzzleItemCrankMachine>("PuzzleItemCrankMachine");
   registry.Register<PuzzleItemRailPull>("PuzzleItemRailPull");
 
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<DriveState>("DriveState");
   records.Register<RailPullState>("RailPullState");
+  records.Register<PathSliderDriverState>("PathSliderDriverState");
 }
 
 }  // namespace cindral

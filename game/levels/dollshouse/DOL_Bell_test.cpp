@@ -46,10 +46,12 @@ class DOL_BellTest : public testing::DollsHouseTest {
           Definition(kGameScene, object.Name()));
     });
     for (const std::string& name : left_out_) skeleton_made_->LeaveOut(name);
+    for (const std::string& name : bare_) skeleton_made_->WithoutComponent(name);
     component_ = BuildGraph<DOL_BellComponent, DOL_Bell>(*skeleton_made_);
     bell_ = Item<PuzzleItemRotatable>(DOL_Bell::kBell);
     next_ = Item<PuzzleItem>(DOL_Bell::kNextItem);
-    if (bell_ != nullptr) GiveClip(bell_->GetGameObject(), DOL_Bell::kClip, kClipSeconds);
+    if (engine::GameObject* bell = skeleton_made_->Find(DOL_Bell::kBell))
+      GiveClip(bell, DOL_Bell::kClip, kClipSeconds);
     Collect(DOL_Bell::kItemName);
     hints_->AddHint(std::string(DOL_Bell::kHintScene) + "::" + DOL_Bell::kHintTarget, false);
   }
@@ -68,6 +70,7 @@ class DOL_BellTest : public testing::DollsHouseTest {
 
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   std::vector<std::string> left_out_;
+  std::vector<std::string> bare_;
   DOL_BellComponent* component_ = nullptr;
   PuzzleItemRotatable* bell_ = nullptr;
   PuzzleItem* next_ = nullptr;
@@ -154,6 +157,41 @@ TEST_F(DOL_BellTest, WithoutTheBellTheNextItemStillWorks) {
   Tap(LevelSkeleton::ItemPosition(0));
   EXPECT_TRUE(Checkpointed(DOL_Bell::kCheckpoint));
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(DOL_BellTest, ATouchEndOnABellWithoutItsRotatableGivesNoPush) {
+  bare_ = {DOL_Bell::kBell};
+  Build();
+  ASSERT_EQ(bell_, nullptr);
+  // Its touch receiver alone, heard by the graph from the next resync.
+  engine::GameObject* bell = skeleton_made_->Find(DOL_Bell::kBell);
+  auto* receiver = bell->AddComponent<TouchInterface>();
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  receiver->TouchEnded.Invoke(receiver);
+  EXPECT_EQ(Blocks(), 1) << "the angle read gives the last value, 0: the pause starts";
+  Step(10);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(DOL_BellTest, ADisabledGraphHearsNothingAndOnceEnabledAgainRingsOnce) {
+  Build();
+  component_->SetEnabled(false);
+  bell_->ItemSolved();
+  Step(60);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(next_->IsActive());
+  bell_->ClearSolvedFlag();
+  component_->SetEnabled(true);
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  bell_->ItemSolved();
+  EXPECT_EQ(Blocks(), 1) << "one handler, one chain";
+  int most = 0;
+  FramesUntil([&] { return next_->IsActive(); }, &most);
+  EXPECT_EQ(most, 1);
+  EXPECT_TRUE(next_->IsActive());
 }
 
 }  // namespace

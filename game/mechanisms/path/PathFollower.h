@@ -162,6 +162,7 @@ class PathFollower : public SaveableBehaviour {
   bool SnapToPoints() const { return snap_to_points_; }
   void SetSnapToPoints(bool snap) { snap_to_points_ = snap; }
   void SetAutoMoveSpeed(float speed) { auto_move_speed_ = speed; }
+  float MaxTargetLead() const { return max_target_lead_; }
   void SetMaxTargetLead(float lead) { max_target_lead_ = lead; }
   void SetReturnToStartOnRelease(bool on) { return_to_start_on_release_ = on; }
   void SetReturnSpeed(float speed) { return_speed_ = speed; }

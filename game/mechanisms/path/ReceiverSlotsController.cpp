@@ -88,9 +88,14 @@ void ReceiverSlotsController::Start() {
     if (PuzzleItemReceiveInventory* receiver = slot.receiver.Get())
       receiver->ItemDropped.Add(this, &ReceiverSlotsController::OnItemDropped);
   }
-  current_slot_ = 0;
-  ShowCarried(false);
-  current_stop_ = 0;
+  // A restore before the first frame has already set these.
+  EnsurePositions();
+  ShowCarried(carrying_);
+}
+
+void ReceiverSlotsController::EnsurePositions() {
+  if (current_slot_ < 0) current_slot_ = 0;
+  if (current_stop_ < 0) current_stop_ = 0;
 }
 
 bool ReceiverSlotsController::IsIdle() const {
@@ -273,6 +278,7 @@ void ReceiverSlotsController::SaveState(SavedState& state) {
 void ReceiverSlotsController::LoadState(const SavedState& state, int) {
   const auto* record = dynamic_cast<const ReceiverSlotsState*>(&state);
   if (record == nullptr) return;
+  EnsurePositions();
   carrying_ = record->carrying;
   progress_index_ = record->progress_index;
   if (progress_index_ >= 0 && progress_index_ < kPositions) current_slot_ = progress_index_;

@@ -102,6 +102,8 @@ class ReceiverSlotsController : public SaveableBehaviour {
   // Runs the stop's animation from its start (forward) or its end (backwards) with its sound.
   void PlayStop(const Stop& stop, bool forward);
   void ShowCarried(bool visible);
+  // Home and the first slot, unless already set.
+  void EnsurePositions();
   static bool Accepts(const PuzzleItemReceiveInventory* receiver, const std::string& item_name);
 
   engine::Ref<PathFollower> body_;

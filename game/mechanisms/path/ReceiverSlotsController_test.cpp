@@ -156,6 +156,25 @@ class ReceiverSlotsTest : public testing::InventoryTest {
     Touches().TouchUp(0);
     Step();
   }
+  // A new controller with the same settings in place of the old one, not yet started, as a
+  // restarted game makes it before its saved state comes back.
+  void ReplaceController() {
+    ReceiverSlotsController* old = controller_;
+    engine::GameObject* object = old->GetGameObject();
+    object->SetActive(false);
+    auto* fresh = object->AddComponent<ReceiverSlotsController>();
+    fresh->SetBody(body_);
+    fresh->SetCarriedObjectVisibility(carried_);
+    fresh->SetStopAnimation(animation_);
+    fresh->SetHomeItem(home_);
+    for (int i = 0; i < 4; ++i) {
+      fresh->StopAt(i) = old->StopAt(i);
+      fresh->SlotAt(i) = old->SlotAt(i);
+    }
+    engine::DestroyImmediate(old);
+    controller_ = fresh;
+    object->SetActive(true);
+  }
   engine::AnimationState* State(const char* name) { return animation_->GetState(name); }
   int SoundPlays(const std::string& event) const {
     return Plays(AudioEventReference(event + "Bank", event));
@@ -280,6 +299,25 @@ TEST_F(ReceiverSlotsTest, ALoadAwayFromHomeWhileCarryingLeavesTheSlotOffAndKeeps
   EXPECT_EQ(SlotItem(0)->GetState(), PuzzleItem::kDisabled);
   EXPECT_EQ(SlotReceiver(0)->GetState(), PuzzleItem::kDisabled);
   EXPECT_TRUE(carried_->IsVisible());
+}
+
+TEST_F(ReceiverSlotsTest, ARestoreBeforeTheFirstFrameIsNotUndoneByTheStart) {
+  Deliver(0);
+  SlideTo(1);
+  SlideTo(2);
+  std::string saved = SavedGameScene();
+  ReplaceController();
+  LoadGameScene(saved);
+  Step();
+  EXPECT_TRUE(controller_->Carrying());
+  EXPECT_EQ(controller_->CurrentStopIndex(), 2);
+  EXPECT_EQ(controller_->CurrentSlotIndex(), 0);
+  EXPECT_TRUE(carried_->IsVisible());
+  EXPECT_EQ(SlotItem(0)->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(SlotReceiver(0)->GetState(), PuzzleItem::kDisabled);
+  // The restored controller hears its slot item: solving it ends the carrying.
+  SlotItem(0)->ItemSolved();
+  EXPECT_FALSE(carried_->IsVisible());
 }
 
 TEST_F(ReceiverSlotsTest, ALoadAtHomeNotCarryingReadiesTheCurrentSlotsReceiver) {

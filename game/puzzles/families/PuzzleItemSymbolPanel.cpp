@@ -23,8 +23,7 @@ namespace {
 constexpr float kDrawDamping = 0.1f;
 }  // namespace
 
-void PuzzleItemSymbolPanelState::RegisterFields(
-    SavedStateBuilder<PuzzleItemSymbolPanelState>& b) {
+void PuzzleItemSymbolPanelState::RegisterFields(SavedStateBuilder<PuzzleItemSymbolPanelState>& b) {
   using S = PuzzleItemSymbolPanelState;
   b.Base<PuzzleItemState>()
       .Field("SolvedCount", &S::solved_count)
@@ -228,8 +227,8 @@ void PuzzleItemSymbolPanel::SaveState(SavedState& state) {
   if (record == nullptr) return;
   record->solved_count = solved_count_;
   record->fading_out = fading_out_;
-  record->symbol_solved.assign(std::max<size_t>(record->symbol_solved.size(), symbol_solved_.size()),
-                               false);
+  record->symbol_solved.assign(
+      std::max<size_t>(record->symbol_solved.size(), symbol_solved_.size()), false);
   std::copy(symbol_solved_.begin(), symbol_solved_.end(), record->symbol_solved.begin());
 }
 

@@ -116,7 +116,8 @@ class PuzzleItemSymbolPanelTest : public testing::PuzzleTest {
   int solves_ = 0;
 };
 
-TEST_F(PuzzleItemSymbolPanelTest, AStrokeSolvesOnlyTheFirstUnsolvedSymbolWhoseBarsAreExactlyTheLitOnes) {
+TEST_F(PuzzleItemSymbolPanelTest,
+       AStrokeSolvesOnlyTheFirstUnsolvedSymbolWhoseBarsAreExactlyTheLitOnes) {
   SaveableMaterialState* pair = Symbol("Pair", {0, 1});
   SaveableMaterialState* twin_a = Symbol("TwinA", {2});
   SaveableMaterialState* twin_b = Symbol("TwinB", {2});
@@ -140,7 +141,8 @@ TEST_F(PuzzleItemSymbolPanelTest, AStrokeSolvesOnlyTheFirstUnsolvedSymbolWhoseBa
     Stroke(c.drawn);
     SaveableMaterialState* all[] = {pair, twin_a, twin_b};
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(all[i]->Found(), before[i] || all[i] == c.solved) << all[i]->GetGameObject()->Name();
+      EXPECT_EQ(all[i]->Found(), before[i] || all[i] == c.solved)
+          << all[i]->GetGameObject()->Name();
     EXPECT_EQ(panel_->SolvedCount(), c.count);
     for (PuzzleItemLightBar* bar : bars_) EXPECT_FALSE(bar->IsLit());  // reset after the lift
     EXPECT_EQ(panel_->LastBar(), nullptr);
@@ -149,7 +151,8 @@ TEST_F(PuzzleItemSymbolPanelTest, AStrokeSolvesOnlyTheFirstUnsolvedSymbolWhoseBa
   EXPECT_FALSE(panel_->IsSolved());
 }
 
-TEST_F(PuzzleItemSymbolPanelTest, EarlierSymbolsRaiseTheirOwnEventAndPartialSolveTheLastOnlySolvesThePanel) {
+TEST_F(PuzzleItemSymbolPanelTest,
+       EarlierSymbolsRaiseTheirOwnEventAndPartialSolveTheLastOnlySolvesThePanel) {
   SaveableMaterialState* top = Symbol("Top", {0});
   SaveableMaterialState* bottom = Symbol("Bottom", {3});
   int top_events = 0;

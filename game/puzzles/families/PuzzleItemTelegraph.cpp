@@ -47,10 +47,10 @@ void PuzzleItemTelegraph::FitMessage(const char* why) {
   size_t length = static_cast<size_t>(MessageLength());
   if (message_.size() == length) return;
   if (why != nullptr)
-    engine::Log::Warning(engine::Str("The telegraph ", GetGameObject()->Name(), " ", why, " ",
-                                     message_.size(), " symbols for ", length,
-                                     " positions; it is fitted with blanks"),
-                         this);
+    engine::Log::Warning(
+        engine::Str("The telegraph ", GetGameObject()->Name(), " ", why, " ", message_.size(),
+                    " symbols for ", length, " positions; it is fitted with blanks"),
+        this);
   message_.resize(length, kBlankSymbol);
 }
 
@@ -67,10 +67,10 @@ void PuzzleItemTelegraph::Start() {
   // A message loaded before the first frame is kept.
   if (!message_loaded_) message_.assign(static_cast<size_t>(MessageLength()), kBlankSymbol);
   if (tiles_.size() < message_.size())
-    engine::Log::Error(engine::Str("The telegraph ", GetGameObject()->Name(), " has ",
-                                   tiles_.size(), " tiles for ", message_.size(),
-                                   " positions; nothing is written at the others"),
-                       this);
+    engine::Log::Error(
+        engine::Str("The telegraph ", GetGameObject()->Name(), " has ", tiles_.size(),
+                    " tiles for ", message_.size(), " positions; nothing is written at the others"),
+        this);
   ApplySymbols();
   if (slider != nullptr)
     notch_subscription_ = slider->NotchChanged.Add(
@@ -106,9 +106,10 @@ void PuzzleItemTelegraph::ApplySymbols() {
   for (size_t i = 0; i < message_.size() && i < tiles_.size(); ++i) {
     const TelegraphSymbol* symbol = FindSymbol(message_[i]);
     if (symbol == nullptr) {
-      engine::Log::Error(engine::Str("The telegraph ", GetGameObject()->Name(), " knows no symbol \"",
-                                     message_[i], "\" (position ", i, "); its tile is left"),
-                         this);
+      engine::Log::Error(
+          engine::Str("The telegraph ", GetGameObject()->Name(), " knows no symbol \"", message_[i],
+                      "\" (position ", i, "); its tile is left"),
+          this);
       continue;
     }
     TelegraphTile& tile = tiles_[i];
@@ -176,10 +177,10 @@ void PuzzleItemTelegraph::Update() {
       flipping_tile_ = -1;
       break;
     case kFlipping: {
-      engine::Renderer* face = flipping_tile_ >= 0 && static_cast<size_t>(flipping_tile_) <
-                                                          tiles_.size()
-                                   ? tiles_[static_cast<size_t>(flipping_tile_)].Current()
-                                   : nullptr;
+      engine::Renderer* face =
+          flipping_tile_ >= 0 && static_cast<size_t>(flipping_tile_) < tiles_.size()
+              ? tiles_[static_cast<size_t>(flipping_tile_)].Current()
+              : nullptr;
       engine::Transform* pivot = face != nullptr ? face->GetTransform()->Parent() : nullptr;
       if (pivot == nullptr) {
         engine::Log::Error(engine::Str("The telegraph ", GetGameObject()->Name(),
@@ -188,8 +189,8 @@ void PuzzleItemTelegraph::Update() {
         flip_state_ = kFlipFinished;
         break;
       }
-      pivot->SetLocalRotation(Quaternion::RotateTowards(
-          pivot->LocalRotation(), flip_target_, flip_speed_ * engine::Time::DeltaTime()));
+      pivot->SetLocalRotation(Quaternion::RotateTowards(pivot->LocalRotation(), flip_target_,
+                                                        flip_speed_ * engine::Time::DeltaTime()));
       if (Quaternion::Angle(pivot->LocalRotation(), flip_target_) <
           std::numeric_limits<float>::denorm_min())
         flip_state_ = kFlipFinished;
@@ -228,8 +229,8 @@ bool PuzzleItemTelegraph::Match(const std::vector<std::string>* a,
     int position = slider != nullptr ? slider->GetCurrentNearestNotch() : -1;
     if (position < 0 || static_cast<size_t>(position) >= message_.size() ||
         static_cast<size_t>(position) >= tiles_.size()) {
-      engine::Log::Error(engine::Str("The telegraph ", GetGameObject()->Name(), " has no tile at position ",
-                                     position, "; nothing is written"),
+      engine::Log::Error(engine::Str("The telegraph ", GetGameObject()->Name(),
+                                     " has no tile at position ", position, "; nothing is written"),
                          this);
       return false;
     }

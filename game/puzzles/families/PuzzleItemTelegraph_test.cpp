@@ -116,15 +116,43 @@ TEST_F(TelegraphTest, TwoSettledLeversKeyTheFirstSymbolBothOfferAtTheSlidersPosi
   };
   const Case cases[] = {
       {"one lever only", {"K"}, {}, {"K"}, {}, false, {kBlank, kBlank, kBlank}, 0, {}},
-      {"first in the first lever's list", {"S", "K"}, {}, {"K", "S"}, {}, true,
-       {"S", kBlank, kBlank}, 1, {"S"}},
+      {"first in the first lever's list",
+       {"S", "K"},
+       {},
+       {"K", "S"},
+       {},
+       true,
+       {"S", kBlank, kBlank},
+       1,
+       {"S"}},
       {"nothing in common", {"K"}, {"M"}, {"S"}, {"K"}, true, {kBlank, kBlank, kBlank}, 0, {}},
-      {"the second lists as well: the second write wins", {"K"}, {"M"}, {"K"}, {"M"}, true,
-       {"M", kBlank, kBlank}, 2, {"K", "M"}},
-      {"already there: lamp only", {kBlank}, {}, {kBlank}, {}, true, {kBlank, kBlank, kBlank}, 0,
+      {"the second lists as well: the second write wins",
+       {"K"},
+       {"M"},
+       {"K"},
+       {"M"},
+       true,
+       {"M", kBlank, kBlank},
+       2,
+       {"K", "M"}},
+      {"already there: lamp only",
+       {kBlank},
+       {},
+       {kBlank},
+       {},
+       true,
+       {kBlank, kBlank, kBlank},
+       0,
        {kBlank}},
-      {"a name the telegraph does not know is passed over", {"Z", "K"}, {}, {"K", "Z"}, {}, true,
-       {"K", kBlank, kBlank}, 1, {"K"}},
+      {"a name the telegraph does not know is passed over",
+       {"Z", "K"},
+       {},
+       {"K", "Z"},
+       {},
+       true,
+       {"K", kBlank, kBlank},
+       1,
+       {"K"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,8 +183,8 @@ TEST_F(TelegraphTest, AKeyedTileTurnsHalfAroundItsAxisAndShowsTheSymbolOnItsOthe
   Key(0, 0);
   Button(1, 1)->Press();
   // Both at their sides after 0.3 s, evaluated the frame after.
-  ASSERT_TRUE(StepUntil([&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipping; },
-                        60));
+  ASSERT_TRUE(
+      StepUntil([&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipping; }, 60));
   EXPECT_EQ(telegraph_->Message(), (Names{kBlank, "M", kBlank}));
   EXPECT_EQ(Tile(1).current_face, 1);
   EXPECT_FLOAT_EQ(FaceSymbol(1, 0), 2.0f);  // "M" is the third symbol
@@ -185,8 +213,8 @@ TEST_F(TelegraphTest, TheLastSymbolSolvesTheFrameAfterItsFlipAndLetsGoOfTheLever
   first_->SetSymbols({"M"}, {}, {}, {});
   Key(0, 0);
   Button(1, 1)->Press();
-  ASSERT_TRUE(StepUntil([&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipFinished; },
-                        120));
+  ASSERT_TRUE(StepUntil(
+      [&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipFinished; }, 120));
   EXPECT_FALSE(telegraph_->IsSolved());  // the flip finished, the check comes next frame
   EXPECT_TRUE(Button(0, 0)->IsPressed());
   Step();

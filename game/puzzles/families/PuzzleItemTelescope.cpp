@@ -68,6 +68,8 @@ void PuzzleItemTelescope::Start() {
   viewing_ = false;
   focus_touch_ = ReceiverOf(focus_knob_.Get());
   zoom_touch_ = ReceiverOf(zoom_knob_.Get());
+  // An item active from the start never sees a change to active: its rest pose is the scene's.
+  if (IsActive()) CaptureRotations();
 }
 
 void PuzzleItemTelescope::OnDestroy() {
@@ -77,7 +79,11 @@ void PuzzleItemTelescope::OnDestroy() {
 
 void PuzzleItemTelescope::OnStateChanged(int state) {
   PuzzleItem::OnStateChanged(state);
-  if (state != kActive || rotations_captured_) return;
+  if (state == kActive) CaptureRotations();
+}
+
+void PuzzleItemTelescope::CaptureRotations() {
+  if (rotations_captured_) return;
   initial_pitch_pivot_ = LocalRotationOf(pitch_pivot_);
   initial_yaw_pivot_ = LocalRotationOf(yaw_pivot_);
   initial_yaw_scene_ = LocalRotationOf(yaw_scene_);
@@ -265,7 +271,8 @@ void PuzzleItemTelescope::Update() {
       view->SetPosition(GetFocus());
       view->SampleAnimation(GetZoom());
       if (current_target_ >= 0 && static_cast<size_t>(current_target_) < targets_.size()) {
-        const OnDemandCamera* target_view = targets_[static_cast<size_t>(current_target_)].view.Get();
+        const OnDemandCamera* target_view =
+            targets_[static_cast<size_t>(current_target_)].view.Get();
         if (target_view != nullptr && !target_view->Locked()) MatchTarget();
       }
     }

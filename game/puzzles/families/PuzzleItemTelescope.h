@@ -146,6 +146,8 @@ class PuzzleItemTelescope : public PuzzleItem {
                    engine::Transform* pivot, const engine::Vector3& pivot_axis, float range,
                    const engine::Quaternion& initial_pivot, engine::Transform* scene,
                    const engine::Vector3& scene_axis, const engine::Quaternion& initial_scene);
+  // The four local rotations, once.
+  void CaptureRotations();
   void MatchTarget();
   void FadeLens(float dt);
   void FadeMarkers(float dt);

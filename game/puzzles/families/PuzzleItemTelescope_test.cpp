@@ -13,8 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/PuzzleItemEmpty.h"
+#include "game/puzzles/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -32,11 +32,11 @@ struct TelescopeOptions {
   float lens_fade = 1.0f;
   float marker_fade = 1.0f;
   Quaternion yaw_pivot_rest = Quaternion::AngleAxis(10.0f, {0, 1, 0});
+  int start_state = PuzzleItem::kLocked;
 };
 
 class TelescopeTest : public testing::PuzzleTest {
  protected:
-
   // Handles with four segments (rest positions 0 to 4 at -40, -20, 0, 20, 40 degrees), knobs
   // over 0..knob_max, three targets at yaw positions 0, 1 and 2 (pitch position 2, 0 degrees),
   // the third needing alternate mode;
@@ -49,7 +49,7 @@ class TelescopeTest : public testing::PuzzleTest {
     found_ = {0, 0, 0};
     for (const char* name : {"Yaw", "Pitch", "Focus", "Zoom", "Dial", "Required"})
       Define(name, PuzzleItem::kActive);
-    Define("Telescope", PuzzleItem::kLocked);
+    Define("Telescope", o.start_state);
     MakeGameScene();
     yaw_ = Handle("Yaw", {-20, 0, 10}, o.yaw_min, o.yaw_max);
     pitch_ = Handle("Pitch", {-20, 3, 10}, kHandleMin, kHandleMax);
@@ -70,8 +70,8 @@ class TelescopeTest : public testing::PuzzleTest {
     telescope_->SetKnobs(focus_, zoom_);
     telescope_->SetAlternateFocusDial(dial_);
     telescope_->SetRequiredItem(required_);
-    view_camera_ = engine::GameObject::CreateIn(game_scene_, "ViewCamera")
-                       ->AddComponent<engine::Camera>();
+    view_camera_ =
+        engine::GameObject::CreateIn(game_scene_, "ViewCamera")->AddComponent<engine::Camera>();
     telescope_->SetViewCamera(view_camera_);
     telescope_->SetDefaultView(View("Default"));
     std::vector<TelescopeTarget> targets;
@@ -94,8 +94,10 @@ class TelescopeTest : public testing::PuzzleTest {
     lens_ = Renderer("Lens");
     telescope_->SetLens(lens_, 0);
     telescope_->SetLensFadeTime(o.lens_fade);
-    telescope_->FirstTargetFound.Add([this](engine::Object*, const engine::EventArgs&) { ++found_[0]; });
-    telescope_->SecondTargetFound.Add([this](engine::Object*, const engine::EventArgs&) { ++found_[1]; });
+    telescope_->FirstTargetFound.Add(
+        [this](engine::Object*, const engine::EventArgs&) { ++found_[0]; });
+    telescope_->SecondTargetFound.Add(
+        [this](engine::Object*, const engine::EventArgs&) { ++found_[1]; });
     telescope_->AlternateTargetFound.Add(
         [this](engine::Object*, const engine::EventArgs&) { ++found_[2]; });
     Step();
@@ -151,7 +153,9 @@ class TelescopeTest : public testing::PuzzleTest {
     Step();
   }
   float Lens() { return lens_->SharedMaterial()->GetFloat(telescope_->LensProperty()); }
-  float Marker(int i) { return markers_[static_cast<size_t>(i)]->SharedMaterial()->GetFloat("_Marker"); }
+  float Marker(int i) {
+    return markers_[static_cast<size_t>(i)]->SharedMaterial()->GetFloat("_Marker");
+  }
   OnDemandCamera* TargetView(int i) const { return views_[static_cast<size_t>(1 + 2 * i)]; }
   OnDemandCamera* AlternateView(int i) const { return views_[static_cast<size_t>(2 + 2 * i)]; }
   static float AngleBetween(const Quaternion& a, const Quaternion& b) {
@@ -200,9 +204,9 @@ TEST_F(TelescopeTest, TheHandlesTurnPivotAndSceneFromTheRestPoseCapturedOnActiva
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handle);
     Aim(c.handle, 0.0f);
-    EXPECT_LT(AngleBetween(yaw_pivot_->LocalRotation(),
-                           rest * Quaternion::AngleAxis(c.pivot, {0, 1, 0})),
-              0.01f);
+    EXPECT_LT(
+        AngleBetween(yaw_pivot_->LocalRotation(), rest * Quaternion::AngleAxis(c.pivot, {0, 1, 0})),
+        0.01f);
     EXPECT_LT(AngleBetween(yaw_scene_->LocalRotation(), Quaternion::AngleAxis(c.scene, {0, 1, 0})),
               0.01f);
     EXPECT_LT(AngleBetween(pitch_pivot_->LocalRotation(), Quaternion::Identity()), 0.01f);
@@ -211,6 +215,18 @@ TEST_F(TelescopeTest, TheHandlesTurnPivotAndSceneFromTheRestPoseCapturedOnActiva
   yaw_pivot_->SetLocalRotation(Quaternion::Identity());
   Step(2);
   EXPECT_EQ(AngleBetween(yaw_pivot_->LocalRotation(), Quaternion::Identity()), 0.0f);
+}
+
+TEST_F(TelescopeTest, ATelescopeActiveFromTheStartAimsFromTheScenesRestPose) {
+  TelescopeOptions o;
+  o.start_state = PuzzleItem::kActive;
+  Build(o);
+  ASSERT_TRUE(telescope_->RotationsCaptured());
+  EXPECT_LT(AngleBetween(telescope_->InitialYawPivotRotation(), o.yaw_pivot_rest), 1e-3f);
+  Aim(kHandleMax, 0.0f);
+  EXPECT_LT(AngleBetween(yaw_pivot_->LocalRotation(),
+                         o.yaw_pivot_rest * Quaternion::AngleAxis(20.0f, {0, 1, 0})),
+            0.01f);
 }
 
 TEST_F(TelescopeTest, AHandleWithoutTravelKeepsTheRestPoseAndAKnobWithoutRangeReadsZero) {

@@ -39,7 +39,8 @@ void PuzzleItemTextureErase::Start() {
   PuzzleItem::Start();
   started_ = true;
   engine::GameObject* surface = surface_.Get();
-  engine::Renderer* renderer = surface != nullptr ? surface->GetComponent<engine::Renderer>() : nullptr;
+  engine::Renderer* renderer =
+      surface != nullptr ? surface->GetComponent<engine::Renderer>() : nullptr;
   engine::Material* material = MaterialAt(renderer, material_index_);
   auto* source = material != nullptr
                      ? dynamic_cast<engine::Texture2D*>(material->GetTexture(kMaskProperty))
@@ -109,7 +110,8 @@ bool PuzzleItemTextureErase::HitPixel(const TouchRecord& touch, const Vector2& p
   world = hit.point;
   Vector3 local = GetTransform()->InverseTransformPoint(hit.point);
   Vector2 uv = MapToMask(local.x, local.y);
-  out = Vector2(uv.x * static_cast<float>(mask_->Width()), uv.y * static_cast<float>(mask_->Height()));
+  out = Vector2(uv.x * static_cast<float>(mask_->Width()),
+                uv.y * static_cast<float>(mask_->Height()));
   return true;
 }
 
@@ -150,8 +152,8 @@ float PuzzleItemTextureErase::ErasePixels(const Vector2& cur, const Vector2& pre
       Vector2 closest = a + ab * t;
       float d_sq = (closest - p).SqrMagnitude();
       if (d_sq >= outer_sq) continue;
-      engine::Color& pixel = pixels[static_cast<size_t>(j) * static_cast<size_t>(width) +
-                                    static_cast<size_t>(i)];
+      engine::Color& pixel =
+          pixels[static_cast<size_t>(j) * static_cast<size_t>(width) + static_cast<size_t>(i)];
       float alpha = pixel.a;
       float target = hard || d_sq < inner_sq
                          ? 0.0f
@@ -203,8 +205,8 @@ void PuzzleItemTextureErase::EraseStroke(TouchRecord& touch) {
   }
   if (AudioEventSource* source = erase_audio_source_.Get()) {
     if (!source->IsPlaying()) {
-      float volume = full_volume_speed_ > 0.0f ? engine::Mathf::Clamp01(speed / full_volume_speed_)
-                                               : 1.0f;
+      float volume =
+          full_volume_speed_ > 0.0f ? engine::Mathf::Clamp01(speed / full_volume_speed_) : 1.0f;
       source->SetVolume(volume);
       source->Play();
     }

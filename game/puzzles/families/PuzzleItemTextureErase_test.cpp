@@ -47,8 +47,8 @@ class TextureEraseTest : public testing::PuzzleTest {
     material_ = std::make_unique<engine::Material>();
     asset_ = std::make_unique<engine::Texture2D>(kMaskSize, kMaskSize,
                                                  engine::TextureFormat::kRGBA32, false);
-    asset_->SetPixels32(std::vector<engine::Color32>(kMaskSize * kMaskSize,
-                                                     engine::Color32(255, 255, 255, 255)));
+    asset_->SetPixels32(
+        std::vector<engine::Color32>(kMaskSize * kMaskSize, engine::Color32(255, 255, 255, 255)));
     if (with_mask) material_->SetTexture(PuzzleItemTextureErase::kMaskProperty, asset_.get());
     renderer->SetSharedMaterial(material_.get());
     item_->SetSurface(surface, 0);
@@ -104,11 +104,11 @@ TEST_F(TextureEraseTest, MapToMaskCrossesTheAxesAndRemapsOnlyTheSecondCoordinate
     Vector2 mask;
   };
   const Case cases[] = {
-      {{0, 0}, {1, 1}, 2, 2, {0, 0}},          // the +x, +y corner
-      {{0, 0}, {1, 1}, -2, -2, {1, 1}},        // the -x, -y corner
-      {{0, 0}, {1, 1}, 2, -2, {1, 0}},         // y gives the first coordinate
-      {{0, 0}, {1, 1}, 1, 0, {0.5f, 0.25f}},   // x gives the second
-      {{0, 0}, {1, 1}, 2, -3, {1.25f, 0}},     // the first is not clamped
+      {{0, 0}, {1, 1}, 2, 2, {0, 0}},                  // the +x, +y corner
+      {{0, 0}, {1, 1}, -2, -2, {1, 1}},                // the -x, -y corner
+      {{0, 0}, {1, 1}, 2, -2, {1, 0}},                 // y gives the first coordinate
+      {{0, 0}, {1, 1}, 1, 0, {0.5f, 0.25f}},           // x gives the second
+      {{0, 0}, {1, 1}, 2, -3, {1.25f, 0}},             // the first is not clamped
       {{0.5f, 0.2f}, {1, 0.4f}, 0, 0, {0.5f, 0.35f}},  // x through both ranges: 0.75, then 0.35
       {{0.5f, 0.2f}, {1, 0.4f}, 2, 2, {0, 0.3f}},
   };
@@ -193,9 +193,9 @@ TEST_F(TextureEraseTest, AFingerDraggedAlongTheBoxsYErasesAlongTheMasksFirstAxis
   EXPECT_NEAR(item_->ErasedLength(), 40.0f, 0.5f);
   EXPECT_TRUE(item_->IsSolved());
   EXPECT_LT(Alpha(28, 32), 1.0f);
-  EXPECT_LT(Alpha(28, 20), 1.0f);   // within the outer radius
-  EXPECT_EQ(Alpha(32, 5), 1.0f);    // beyond it across the stroke
-  EXPECT_LT(Alpha(5, 32), 1.0f);    // within it beyond the stroke's start
+  EXPECT_LT(Alpha(28, 20), 1.0f);  // within the outer radius
+  EXPECT_EQ(Alpha(32, 5), 1.0f);   // beyond it across the stroke
+  EXPECT_LT(Alpha(5, 32), 1.0f);   // within it beyond the stroke's start
   EXPECT_TRUE(Scraping());
   Touches().TouchUp(0);
   Step();
@@ -298,8 +298,8 @@ TEST_F(TextureEraseTest, TheRenderQueueIsSetOnTheSurfacesMaterialOnlyAfterStart)
   EXPECT_EQ(renderer_->Materials()[0]->RenderQueue(), PuzzleItemTextureErase::kRenderQueue);
   // Before its start the item has nothing to set.
   Build();
-  auto* early = engine::GameObject::CreateIn(game_scene_, "Early")
-                    ->AddComponent<PuzzleItemTextureErase>();
+  auto* early =
+      engine::GameObject::CreateIn(game_scene_, "Early")->AddComponent<PuzzleItemTextureErase>();
   early->ApplyRenderQueue();
 }
 

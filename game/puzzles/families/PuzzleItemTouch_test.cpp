@@ -270,6 +270,28 @@ TEST_F(TurnCountComboTest, ASliderOffItsSolutionHoldsTheComboAndDisableOnSolveDi
     EXPECT_EQ(item->GetState(), PuzzleItem::kDisabled) << item->GetGameObject()->Name();
 }
 
+TEST_F(TurnCountComboTest, AScenesTrackersNameTheirSliderIndicatorAndTurns) {
+  LoadSceneText("Level", R"({"objects": [
+      {"name": "Knob", "components": [{"type": "TestComboSlider",
+         "fields": {"StateDefinition": "PuzzleStates/Game_S0"}}]},
+      {"name": "Lamp", "components": [{"type": "TestComboLamp"}]},
+      {"name": "Crank", "components": [{"type": "TouchInterface"}, {"type": "PuzzleItemRotatable",
+         "fields": {"StateDefinition": "PuzzleStates/Game_Item"}}]},
+      {"name": "Lock", "components": [{"type": "PuzzleItemTurnCountCombo", "fields": {
+         "StateDefinition": "PuzzleStates/Game_Combo", "Handle": "/Crank#PuzzleItemRotatable",
+         "Trackers": [{"Slider": "/Knob#TestComboSlider", "Indicator": "/Lamp#TestComboLamp",
+                       "TurnsRequired": 3}]}}]}]})");
+  Step();
+  auto* lock = engine::GameObject::Find("/Lock")->GetComponent<PuzzleItemTurnCountCombo>();
+  ASSERT_EQ(lock->Trackers().size(), 1u);
+  const RotationTurnTracker& tracker = lock->Trackers()[0];
+  EXPECT_EQ(tracker.Slider(), engine::GameObject::Find("/Knob")->GetComponent<ComboSlider>());
+  EXPECT_EQ(tracker.Indicator(), engine::GameObject::Find("/Lamp")->GetComponent<ComboLamp>());
+  EXPECT_EQ(tracker.Turns(), 3);
+  EXPECT_EQ(lock->Handle(),
+            engine::GameObject::Find("/Crank")->GetComponent<PuzzleItemRotatable>());
+}
+
 TEST_F(TurnCountComboTest, WithoutAHandleItLogsAndNeverSolves) {
   combo_->SetHandle(nullptr);
   AddTrackers({});

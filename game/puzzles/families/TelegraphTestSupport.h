@@ -59,8 +59,8 @@ struct TelegraphParts {
 
   float Lamp(const std::string& name) const {
     for (const TelegraphSymbol& s : symbols)
-      if (s.name == name) return s.lamp.Get()->SharedMaterial()->GetFloat(
-          PuzzleItemTelegraph::kLampProperty);
+      if (s.name == name)
+        return s.lamp.Get()->SharedMaterial()->GetFloat(PuzzleItemTelegraph::kLampProperty);
     return -1.0f;
   }
 };

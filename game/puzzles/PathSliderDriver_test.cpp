@@ -1,0 +1,343 @@
+// The path slider driver on a small board: the handle table, the handle steering the body by
+// real touches to a junction that switches under blocked input and rewires a link, on to the
+// finish that disables handle and button; the button switching the junction the body stands
+// at; switches interrupted, disabled and destroyed giving their blocks back; and the save.
+#include "game/puzzles/PathSliderDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
+#include "game/puzzles/families/FamilyTestSupport.h"
+
+namespace cindral {
+namespace {
+
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using D = PathSliderDriver;
+
+TEST(PathSliderDriverTable, TheHandleModeTable) {
+  struct Case {
+    int handle;
+    bool along_y, along_z, near_goal;
+    float h, v;
+    int mode;
+  };
+  const int kKeep = 99;
+  const Case cases[] = {
+      {0, true, false, false, 0, 0, D::kStepMinusX},
+      {0, false, false, true, 0, 0, D::kStepMinusX},
+      {0, false, true, false, -0.5f, 0, D::kStepPlusY},
+      {0, false, true, false, 0.0f, 0, D::kStepPlusY},  // h of 0 counts as left
+      {0, false, true, false, 0.5f, 0, D::kStepMinusY},
+      {4, true, false, false, 0, 0, D::kStepPlusX},
+      {4, false, true, false, 1, 0, D::kStepMinusY},
+      {6, false, true, false, 0, 0, D::kStepPlusY},
+      {6, false, false, true, 0, 0, D::kStepPlusY},
+      {6, true, false, false, 0, 0.5f, D::kStepMinusX},
+      {6, true, false, false, 0, 0.0f, D::kStepPlusX},
+      {2, false, true, false, 0, 0, D::kStepMinusY},
+      {2, true, false, false, 0, -1, D::kStepPlusX},
+      {0, false, false, false, 0, 0, kKeep},  // no row: unchanged
+      {2, false, false, false, 0, 0, kKeep},
+      {1, true, false, false, 0, 0, D::kHold},  // diagonals and none hold
+      {9, true, false, true, 0, 0, D::kHold},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(D::ChooseMoveMode(c.handle, c.along_y, c.along_z, c.near_goal, c.h, c.v, kKeep),
+              c.mode)
+        << "handle " << c.handle << " y " << c.along_y << " z " << c.along_z << " near "
+        << c.near_goal;
+  }
+}
+
+// The board maps its local -x to world up and its local +y to world +z, so the body climbs
+// from S to the junction point J and turns off along z to the finish F once J's link is on.
+class PathSliderDriverTest : public testing::FamilyTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    for (const char* name : {"Handle", "Button"}) Define(name, PuzzleItem::kActive);
+    MakeGameScene();
+  }
+
+  PathSliderPoint* Point(const std::string& name, const Vector3& local, bool network = false) {
+    engine::GameObject* object = engine::GameObject::Create(name, board_);
+    object->GetTransform()->SetLocalPosition(local);
+    if (network) return object->AddComponent<PathSliderNetwork>();
+    return object->AddComponent<PathSliderPoint>();
+  }
+  Transform* Spot(const std::string& name, const Vector3& at) {
+    Transform* t = engine::GameObject::CreateIn(game_scene_, name)->GetTransform();
+    t->SetPosition(at);
+    return t;
+  }
+
+  // set_for_b: the junction at J starts set for direction 0, so the body stops there.
+  void Make(bool set_for_b = false, bool start = true) {
+    board_ = engine::GameObject::CreateIn(game_scene_, "Board")->GetTransform();
+    board_->SetPosition({0, -1, 8});
+    board_->SetRotation(engine::Quaternion::LookRotation({-1, 0, 0}, {0, 0, 1}));
+    s_ = Point("S", {0, 0, 0});
+    j_ = static_cast<PathSliderNetwork*>(Point("J", {-1, 0, 0}, true));
+    f_ = Point("F", {-1, 1, 0});
+    jb_ = Point("JB", {3, 3, 0});
+    s_->Neighbours().emplace_back(j_);
+    j_->Neighbours().emplace_back(s_);
+    j_->AddLink(f_).enabled = false;
+    engine::GameObject* body = engine::GameObject::Create("Body", board_);
+    body->SetActive(false);
+    body->GetTransform()->SetLocalPosition({0, 0, 0});
+    body->AddComponent<engine::BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    body->AddComponent<TouchInterface>();
+    follower_ = body->AddComponent<PathFollower>();
+    follower_->SetStartPoints(s_, j_);
+    follower_->SetMaxDragSpeed(20.0f);
+    follower_->SetMaxTargetLead(0.3f);
+    follower_->SetDriven(true);
+    body->SetActive(true);
+    handle_ = MakeItem<PuzzleItemHandle>("Handle", {-2, -2, 5});
+    button_ = MakeItem<PuzzleItemButton>("Button", {2, -2, 5});
+    D::PathJunction junction;
+    piece_ = Spot("Piece", {3, 0, 5});
+    junction.Piece = piece_;
+    junction.PositionA = Spot("PosA", {3, 0, 5});
+    junction.PositionB = Spot("PosB", {3, 1, 5});
+    junction.PointA = j_;
+    junction.PointB = set_for_b ? static_cast<PathSliderPoint*>(j_) : jb_;
+    junction.CurrentPoint = j_;
+    junction.SlowDownFraction = 0.5f;
+    if (set_for_b) {
+      piece_->SetPosition({3, 1, 5});
+      junction.PointA = jb_;
+    }
+    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Driver");
+    object->SetActive(false);
+    driver_ = object->AddComponent<PathSliderDriver>();
+    driver_->SetParts(follower_, handle_, button_, Spot("Spinner", {0, 3, 5}));
+    driver_->SetJunctions({junction});
+    driver_->SetGoals(nullptr, nullptr, nullptr, f_);
+    driver_->SetNetworks(nullptr, nullptr, nullptr, j_, nullptr);
+    driver_->SetSpeeds(3.0f, 2.0f, 0.6f, 90.0f);
+    driver_->OnFinished.Add([this](engine::Object*, const engine::EventArgs&) { ++finished_; });
+    object->SetActive(true);
+    if (start) Step();
+    grab_ = ScreenOf(handle_->GetTransform()->Position());
+  }
+
+  // Holds the handle tilted by the finger (see the handle's own tests for the mapping).
+  void Tilt(const Vector2& tilt) {
+    Down(handle_->GetTransform()->Position());
+    Step(2);
+    Vector2 p(grab_.x + tilt.x / 100.0f * static_cast<float>(engine::Screen::Width()),
+              grab_.y - tilt.y / 100.0f * static_cast<float>(engine::Screen::Height()));
+    Step(61);
+    Touches().TouchMove(0, p);
+    Step(2);
+  }
+  void FingerUp() { Tilt({0, -20}); }
+  int Blocks() const { return CindralController::Instance()->InputBlockCount(); }
+  Vector3 Local() const { return follower_->GetTransform()->LocalPosition(); }
+  bool LinkOn() const { return j_->Links()[0].enabled; }
+
+  Transform* board_ = nullptr;
+  PathSliderPoint *s_ = nullptr, *f_ = nullptr, *jb_ = nullptr;
+  PathSliderNetwork* j_ = nullptr;
+  PathFollower* follower_ = nullptr;
+  PuzzleItemHandle* handle_ = nullptr;
+  PuzzleItemButton* button_ = nullptr;
+  Transform* piece_ = nullptr;
+  PathSliderDriver* driver_ = nullptr;
+  Vector2 grab_;
+  int finished_ = 0;
+};
+
+TEST_F(PathSliderDriverTest, TheHandleSteersThroughASwitchingJunctionToTheFinish) {
+  Make();
+  EXPECT_FLOAT_EQ(driver_->DriveSpeed(), 1.0f) << "a third of the speed until the first step";
+  FingerUp();
+  ASSERT_EQ(handle_->Mode(), 0);
+  ASSERT_TRUE(StepUntil([&] { return Local().x < -0.05f; }, 30)) << "the body climbs towards J";
+  EXPECT_FLOAT_EQ(driver_->DriveSpeed(), 3.0f);
+  // Reaching J starts the switch: input blocked and the handle's finger cancelled.
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() > 0; }, 120));
+  EXPECT_EQ(Blocks(), 1);
+  EXPECT_EQ(handle_->GetTouchInterface()->TouchCount(), 0);
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  EXPECT_EQ(Blocks(), 0) << "released after";
+  EXPECT_NEAR((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_TRUE(LinkOn()) << "direction 0 after the first junction opens link 0 of network D";
+  EXPECT_EQ(driver_->Junctions()[0].CurrentPoint.Get(), jb_);
+  Up();
+  Step(5);
+
+  // On along the new link to the finish.
+  FingerUp();
+  ASSERT_TRUE(StepUntil([&] { return driver_->Finished(); }, 300));
+  EXPECT_EQ(finished_, 1);
+  EXPECT_EQ(handle_->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(button_->GetState(), PuzzleItem::kDisabled);
+  driver_->OnPointReached(nullptr, f_);
+  EXPECT_EQ(finished_, 1) << "the finish is reached once";
+  Up();
+}
+
+TEST_F(PathSliderDriverTest, ASetJunctionStopsTheBodyAndTheButtonSwitchesItWhereItStands) {
+  Make(/*set_for_b=*/true);
+  FingerUp();
+  ASSERT_TRUE(StepUntil([&] { return (Local() - Vector3(-1, 0, 0)).Magnitude() < 0.02f; }, 200));
+  Step(5);
+  EXPECT_EQ(driver_->RunningSwitches(), 0) << "already set for direction 0";
+  EXPECT_FALSE(driver_->Spinning());
+  Up();
+  Step(3);
+  Tap(button_->GetTransform()->Position());
+  EXPECT_EQ(driver_->Direction(), 1);
+  EXPECT_EQ(driver_->RunningSwitches(), 1) << "switched at once";
+  EXPECT_EQ(Blocks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_NEAR((piece_->Position() - Vector3(3, 0, 5)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_FALSE(LinkOn()) << "direction 1 closes network D's link";
+}
+
+TEST_F(PathSliderDriverTest, TheButtonReadsTheProgressOfThisFrame) {
+  Make(/*set_for_b=*/true);
+  // Near the far end of S-J: the button tests J, not the from point S.
+  follower_->GetTransform()->SetLocalPosition({-0.96f, 0, 0});
+  follower_->SetTargetLocalPosition({-0.96f, 0, 0});
+  Step();
+  EXPECT_GT(driver_->Progress(), 0.9f);
+  Tap(button_->GetTransform()->Position());
+  EXPECT_EQ(driver_->RunningSwitches(), 1);
+
+  // Away from both ends the press only turns the direction.
+  StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300);
+  follower_->GetTransform()->SetLocalPosition({-0.5f, 0, 0});
+  follower_->SetTargetLocalPosition({-0.5f, 0, 0});
+  Step();
+  Tap(button_->GetTransform()->Position());
+  EXPECT_EQ(driver_->Direction(), 0);
+  EXPECT_EQ(driver_->RunningSwitches(), 0);
+}
+
+TEST_F(PathSliderDriverTest, ASwitchOverABusyJunctionStopsEverySwitchAndGivesEachBlockBack) {
+  Make();
+  // A second junction acting at S, switching at the same time.
+  D::PathJunction second;
+  second.Piece = Spot("Piece2", {5, 0, 5});
+  second.PositionA = Spot("Pos2A", {5, 0, 5});
+  second.PositionB = Spot("Pos2B", {5, 3, 5});
+  second.PointA = s_;
+  second.PointB = jb_;
+  second.CurrentPoint = s_;
+  driver_->Junctions().push_back(second);
+  driver_->OnPointReached(nullptr, j_);
+  driver_->OnPointReached(nullptr, s_);
+  Step(5);
+  ASSERT_EQ(driver_->RunningSwitches(), 2);
+  ASSERT_EQ(Blocks(), 2) << "one block per running switch";
+  ASSERT_TRUE(driver_->Junctions()[0].IsPieceBetweenEnds());
+  // The first junction's point is now JB; reaching it while it is busy switches it again.
+  driver_->OnPointReached(nullptr, jb_);
+  EXPECT_EQ(driver_->RunningSwitches(), 1);
+  EXPECT_EQ(Blocks(), 1) << "both stopped switches gave their blocks back";
+  EXPECT_FALSE(driver_->Junctions()[1].Busy) << "the stopped junction is free";
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(driver_->Junctions()[0].Busy);
+}
+
+TEST_F(PathSliderDriverTest, DisablingOrDestroyingTheDriverReleasesItsSwitches) {
+  Make();
+  driver_->OnPointReached(nullptr, j_);
+  Step(3);
+  ASSERT_EQ(Blocks(), 1);
+  driver_->SetEnabled(false);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(driver_->Junctions()[0].Busy);
+  driver_->SetEnabled(true);
+
+  driver_->OnPointReached(nullptr, driver_->Junctions()[0].CurrentPoint.Get());
+  Step(2);
+  ASSERT_EQ(Blocks(), 1);
+  engine::DestroyImmediate(driver_->GetGameObject());
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(static_cast<bool>(follower_->SlidOverPoint)) << "its point handler is gone";
+  Tap(button_->GetTransform()->Position());  // nobody listens any more
+  Step(5);
+}
+
+TEST_F(PathSliderDriverTest, AHandlerAddedAfterTheDriversStaysWhenTheDriverGoes) {
+  Make();
+  int later = 0;
+  PathFollower::PointEventHandler previous = follower_->SlidOverPoint;
+  follower_->SlidOverPoint = [previous, &later](PathFollower* f, PathSliderPoint* p) {
+    if (previous) previous(f, p);
+    ++later;
+  };
+  engine::DestroyImmediate(driver_->GetGameObject());
+  ASSERT_TRUE(static_cast<bool>(follower_->SlidOverPoint));
+  follower_->SlidOverPoint(follower_, j_);
+  EXPECT_EQ(later, 1);
+}
+
+TEST_F(PathSliderDriverTest, LettingGoNearAGoalPullsTheBodyOntoIt) {
+  Make();
+  driver_->SetGoals(j_, nullptr, nullptr, f_);
+  driver_->SetTrackRange(0.25f);
+  struct Case {
+    float at;  // local x of the body on S-J (J at -1)
+    bool tracks;
+  };
+  const Case cases[] = {{-0.8f, true}, {-0.7f, false}, {-0.995f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    follower_->CancelMoveToPoint();
+    follower_->SetSegment(s_, j_);
+    follower_->GetTransform()->SetLocalPosition({c.at, 0, 0});
+    follower_->SetTargetLocalPosition({c.at, 0, 0});
+    Down(handle_->GetTransform()->Position());
+    Step(3);
+    Up();
+    Step();
+    EXPECT_EQ(follower_->IsMovingToPoint(), c.tracks);
+    if (c.tracks) EXPECT_EQ(follower_->MoveTarget(), j_);
+  }
+}
+
+TEST_F(PathSliderDriverTest, FinishedDirectionAndJunctionComeBackWithTheirLinks) {
+  Make();
+  driver_->OnPointReached(nullptr, j_);
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  button_->GetGameObject()->SendMessage("Press");
+  driver_->OnPointReached(nullptr, f_);
+  ASSERT_TRUE(driver_->Finished());
+  ASSERT_EQ(driver_->Direction(), 1);
+  const std::string saved = SavedGameScene();
+
+  Restart();
+  SetUp();
+  Make(false, /*start=*/false);
+  LoadGameScene(saved);
+  Step();
+  EXPECT_TRUE(driver_->Finished());
+  EXPECT_EQ(driver_->Direction(), 1);
+  EXPECT_EQ(driver_->Junctions()[0].CurrentPoint.Get(), jb_);
+  EXPECT_EQ(driver_->Junctions()[0].CurrentPosition.Get()->GetGameObject()->Name(), "PosB");
+  EXPECT_NEAR((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_TRUE(LinkOn()) << "the junction's links re-applied";
+  EXPECT_EQ(handle_->GetState(), PuzzleItem::kDisabled);
+}
+
+}  // namespace
+}  // namespace cindral
