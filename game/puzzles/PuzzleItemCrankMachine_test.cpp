@@ -228,6 +228,14 @@ TEST_F(PuzzleItemCrankMachineTest, ASegmentWithoutAStopIsLoggedOnceAndTheCarrier
   EXPECT_NEAR(carrier_->Position().x, 0.0f, 1e-4f);
 }
 
+TEST_F(PuzzleItemCrankMachineTest, DestroyedItNoLongerHearsTheSelector) {
+  Make();
+  engine::DestroyImmediate(machine_->GetGameObject());
+  EXPECT_FALSE(selector_->SettledOnSegment.HasHandlers());
+  Settle(1);
+  Step(5);
+}
+
 TEST_F(PuzzleItemCrankMachineTest, PlayExtraRunsTheExtraClipByName) {
   Make();
   machine_->GetGameObject()->SendMessage("PlayExtra");

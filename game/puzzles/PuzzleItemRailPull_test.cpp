@@ -171,6 +171,18 @@ TEST_F(PuzzleItemRailPullTest, AnotherObjectArrivingChangesNothing) {
   EXPECT_EQ(first_arrivals_, 0);
 }
 
+TEST_F(PuzzleItemRailPullTest, DestroyedItNoLongerHearsTheRailsOrTheButton) {
+  Make();
+  engine::DestroyImmediate(pull_->GetGameObject());
+  Press();
+  RailDeliveredEventArgs args;
+  args.target = second_;
+  rail_b_->ArrivedWithObject.Invoke(rail_b_, args);
+  rail_a_->Arrived.Invoke(rail_a_);
+  EXPECT_FALSE(circle_->Engaged()) << "the press reached nobody";
+  EXPECT_EQ(first_arrivals_, 0);
+}
+
 TEST_F(PuzzleItemRailPullTest, EveryMachineStateComesBackFromTheSave) {
   struct Case {
     int state;
