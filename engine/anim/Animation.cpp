@@ -215,6 +215,7 @@ void Animation::Stop() {
     state->fading_ = false;
     state->Rewind();
   }
+  for (auto& c : channels_) c.rest_valid = false;
 }
 
 void Animation::Stop(const std::string& name) {
@@ -266,7 +267,11 @@ void Animation::Animate(float dt) {
     any = true;
     Advance(*state, dt);
   }
-  if (!any) return;
+  if (!any) {
+    // Nothing poses: a later additive state starts over the value it then finds.
+    for (auto& c : channels_) c.rest_valid = false;
+    return;
+  }
   Pose();
   for (auto& state : states_) {
     if (state->ending_ || (state->enabled_ && state->stop_when_faded_ && !state->fading_ &&
@@ -358,7 +363,10 @@ void Animation::CollectEvents(AnimationState& state, float from, float to) {
 
 void Animation::BindStates() {
   GameObject* root = GetGameObject();
+  std::vector<Channel> previous;
   if (!channels_valid_) {
+    // Kept for the values additive-only channels rest on.
+    previous = std::move(channels_);
     channels_.clear();
     for (auto& state : states_) state->bound_ = false;
     channels_valid_ = true;
@@ -382,6 +390,12 @@ void Animation::BindStates() {
         if (channel < 0) {
           channels_.push_back(Channel{binding});
           channel = static_cast<int>(channels_.size()) - 1;
+          for (const Channel& old : previous) {
+            if (old.rest_valid && old.binding.SameProperty(binding)) {
+              channels_.back().rest = old.rest;
+              channels_.back().rest_valid = true;
+            }
+          }
         }
       }
       state->channels_.push_back(channel);
@@ -454,9 +468,21 @@ void Animation::Pose() {
     });
   }
   for (auto& c : channels_) {
+    if (!c.added) c.rest_valid = false;
     if (!c.touched && !c.added) continue;
     // Weights that leave some over pose in proportion: the states present make the whole pose.
-    float value = c.touched ? c.value / (1.0f - c.remaining) : c.binding.Read();
+    float value = 0.0f;
+    if (c.touched) {
+      value = c.value / (1.0f - c.remaining);
+    } else {
+      // Only additive states: they add to the value the property had before they began, not to
+      // their own last pose, so posing twice does not add twice.
+      if (!c.rest_valid) {
+        c.rest = c.binding.Read();
+        c.rest_valid = true;
+      }
+      value = c.rest;
+    }
     pose_.Write(c.binding, value + c.additive);
   }
   pose_.Finish();

@@ -91,6 +91,9 @@ class Animation : public Behaviour {
     float additive = 0.0f;
     bool touched = false;
     bool added = false;
+    // The value under additive-only posing, taken when it began.
+    float rest = 0.0f;
+    bool rest_valid = false;
   };
   struct Firing {
     Ref<AnimationState> state;

@@ -278,6 +278,35 @@ TEST_F(AnimationTest, HigherLayersAdditiveStatesAndMixingTransforms) {
   EXPECT_FLOAT_EQ(hand->GetTransform()->LocalPosition().x, 7.0f);
 }
 
+TEST_F(AnimationTest, AnAdditiveStateAloneAddsToTheValueItFoundOnce) {
+  AnimationClip* add = MakeClip("Add", AnimationCurve::Linear(0, 0, 1, 2));
+  animation_->AddClip(add);
+  AnimationState* s = animation_->GetState("Add");
+  s->SetBlendMode(AnimationBlendMode::Additive);
+  s->SetSpeed(0.0f);
+  object_->GetTransform()->SetLocalPosition({1, 0, 0});
+  animation_->Play("Add");
+  s->SetTime(0.5f);
+  // Scrubbed: sampled by script and posed again by the frame, many times over.
+  for (int i = 0; i < 5; ++i) {
+    animation_->Sample();
+    Frames(1);
+  }
+  EXPECT_NEAR(X(), 1.0f + 1.0f, 1e-4f);
+  s->SetTime(0.25f);
+  animation_->Sample();
+  EXPECT_NEAR(X(), 1.0f + 0.5f, 1e-4f);
+  // Stopped and started again over a value moved meanwhile: that value is the new base.
+  animation_->Stop();
+  Frames(1);
+  object_->GetTransform()->SetLocalPosition({4, 0, 0});
+  animation_->Play("Add");
+  s->SetTime(1.0f);
+  animation_->Sample();
+  Frames(2);
+  EXPECT_NEAR(X(), 4.0f + 2.0f, 1e-4f);
+}
+
 TEST_F(AnimationTest, CurvesBindToRotationsComponentFieldsAndEnabled) {
   auto* recorder = object_->AddComponent<EventRecorder>();
   AnimationClip clip("Mixed", 1.0f);

@@ -710,6 +710,17 @@ std::string GraphTable::Describe() const {
   for (const ExternalOutput& output : outputs_)
     out += Str("external output ", output.label, " \"", output.name, "\"\n");
   out += Str("links ", links_.size(), "\n");
+  // What each frame advances, in order (resolved graphs only).
+  if (resolved_) {
+    out += "per frame:";
+    for (const FrameStep& step : frame_steps_) {
+      const std::string& label = step.kind == FrameStep::kNested
+                                     ? nested_[static_cast<size_t>(step.index)].label
+                                     : nodes_[static_cast<size_t>(step.index)].label;
+      out += Str(" ", label, step.kind == FrameStep::kDriven ? "*" : "");
+    }
+    out += "\n";
+  }
   out += Str("subscriptions: node events ", node_events, ", scene events ", scene_events,
              ", shared events ", shared_events, "\n");
   return out;

@@ -21,6 +21,7 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   called_ = false;
   GameObject* object = binding_ != nullptr ? binding_->HeldObject() : nullptr;
   if (object == nullptr) {
+    if (skips_missing_object_) return true;
     ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
                            binding_label_, "', which is missing; the chain ends here"),
                        ScriptRuntime::kError);

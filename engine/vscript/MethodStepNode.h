@@ -24,6 +24,10 @@ class MethodStepNode : public GraphLogic {
                  std::string binding_label, BoundObjectBase::ComponentFinder find, Call call);
   ~MethodStepNode() override;
 
+  // Graphs whose method calls treat a missing object as a missing component: skipped without a
+  // word, and the chain goes on.
+  void SetSkipsMissingObject(bool skips) { skips_missing_object_ = skips; }
+
   // False when the chain ends here.
   bool In(const SocketValues& sockets);
   bool Out() const { return true; }
@@ -42,6 +46,7 @@ class MethodStepNode : public GraphLogic {
   Call call_;
   Variant result_;
   bool called_ = false;
+  bool skips_missing_object_ = false;
 };
 
 }  // namespace engine

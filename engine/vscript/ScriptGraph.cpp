@@ -203,6 +203,13 @@ ScriptGraph::BindingDecl ScriptGraph::Bind(std::string label, std::string object
   return BindingDecl(*table_, index);
 }
 
+ScriptGraph::BindingDecl ScriptGraph::Bind(std::string label, BindToScriptMaster) {
+  auto object = std::make_unique<BoundObject<>>(kScriptMasterObject);
+  bindings_.push_back(object.get());
+  int index = EnsureTable().AddBinding(std::move(label), std::move(object));
+  return BindingDecl(*table_, index);
+}
+
 ScriptGraph::BindingDecl ScriptGraph::BindUnnamed(std::string label) {
   auto object = std::make_unique<BoundObject<>>();
   bindings_.push_back(object.get());

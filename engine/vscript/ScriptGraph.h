@@ -156,6 +156,8 @@ class ScriptGraph : public GraphLogic {
   VariableDecl Var(std::string label, Variant initial);
   // A binding looked up by literal name at Start.
   BindingDecl Bind(std::string label, std::string object_name);
+  // A binding to the scene's script master, looked up at Start like a named one.
+  BindingDecl Bind(std::string label, BindToScriptMaster);
   // A binding that only relays write (an object a node found, the current face).
   BindingDecl BindUnnamed(std::string label);
   // A shared event source, looked up again every frame while missing: the script master, or an
@@ -188,12 +190,16 @@ class ScriptGraph : public GraphLogic {
             return Variant(call(static_cast<C&>(c), s));
           }
         });
+    step->SetSkipsMissingObject(method_skips_missing_object_);
     GraphLogic* object = step.get();
     int index =
         EnsureTable().AddNode(std::move(label), AdapterFor<MethodStepNode>(), std::move(step));
     AddManaged(object, nullptr);
     return NodeDecl(*table_, index);
   }
+  // Method steps declared after this skip a missing object as they skip a missing component
+  // (the level data may leave an object out), instead of ending the chain.
+  void MethodsSkipMissingObjects() { method_skips_missing_object_ = true; }
   // A property of the binding's C, read and written as a value ("P001"): a read gives the
   // type's default when the object or the component is missing; a write is skipped then.
   template <class C, class T>
@@ -266,6 +272,7 @@ class ScriptGraph : public GraphLogic {
   NameLookup find_;  // FindNamed, made once for the binding passes
   std::unique_ptr<GraphTable> table_;
   int shared_pass_at_ = 0;
+  bool method_skips_missing_object_ = false;
   bool registered_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/save/SaveableBehaviour.h"
 
 namespace engine {
@@ -115,6 +116,12 @@ class Face : public SaveableBehaviour {
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
 
+  // The events level graphs hear on a face.
+  static void DescribeSockets(engine::NodeAdapter<Face>& a) {
+    a.Raises("On Focused", &Face::OnFocused)
+        .Raises("On Unfocused", &Face::OnUnfocused)
+        .Raises("On Arrived", &Face::OnArrived);
+  }
   static void RegisterType(engine::TypeBuilder<Face>& t);
 
  private:

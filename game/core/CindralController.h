@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/camera/CameraGestureArgs.h"
 #include "game/core/AreaAchievement.h"
@@ -317,6 +318,14 @@ class CindralController : public engine::Behaviour {
   void OnCloudConflictAnswer(std::string answer);
   bool IsCloudPromptShown() const { return cloud_prompt_shown_; }
 
+  // The controller events level graphs hear (never added by a graph).
+  static void DescribeSockets(engine::NodeAdapter<CindralController>& a) {
+    a.Raises("Game Started", &CindralController::GameStarted)
+        .Raises<SubLevelEventArgs>("Sub Level Loaded", &CindralController::SubLevelLoaded,
+                                   {{"Sub Level Name", [](const SubLevelEventArgs& e) {
+                                       return engine::Variant(e.Name);
+                                     }}});
+  }
   static void RegisterType(engine::TypeBuilder<CindralController>& t);
 
  protected:

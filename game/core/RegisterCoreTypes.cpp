@@ -27,6 +27,7 @@
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
+#include "game/puzzles/RegisterMachineItemTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlayerAidsTypes(registry);
   RegisterFamilyTypes(registry);
   RegisterDrivenTypes(registry);
+  RegisterMachineItemTypes(registry);
   RegisterBlackboardTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterCameraTypes(registry);

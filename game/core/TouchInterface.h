@@ -5,6 +5,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchRecord.h"
 
 namespace cindral {
@@ -41,6 +42,12 @@ class TouchInterface : public engine::Behaviour {
   std::shared_ptr<TouchRecord> GetTouch(int index) const;
   bool Holds(const TouchRecord* touch) const;
 
+  // The touch events level graphs hear (never added by a graph).
+  static void DescribeSockets(engine::NodeAdapter<TouchInterface>& a) {
+    a.Raises("Touch Start", &TouchInterface::TouchStarted)
+        .Raises("Touch Move", &TouchInterface::TouchMoved)
+        .Raises("Touch End", &TouchInterface::TouchEnded);
+  }
   static void RegisterType(engine::TypeBuilder<TouchInterface>& t);
 
  private:

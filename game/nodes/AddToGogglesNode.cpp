@@ -22,4 +22,11 @@ void AddToGogglesNode::RegisterType(engine::TypeBuilder<AddToGogglesNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void AddToGogglesNode::DescribeSockets(engine::NodeAdapter<AddToGogglesNode>& a) {
+  int lens = a.Socket("LensName", std::string());
+  a.Input("In", [=](AddToGogglesNode& n, const engine::SocketValues& s) { n.In(s.Text(lens)); })
+      .Output("Out", &AddToGogglesNode::Out)
+      .Raises("On Dismissed", &AddToGogglesNode::OnDismissed);
+}
+
 }  // namespace cindral

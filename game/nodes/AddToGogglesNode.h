@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -24,6 +25,7 @@ class AddToGogglesNode : public engine::GraphLogic {
 
   engine::Event<engine::EventArgs> OnDismissed;  // output "On Dismissed"
 
+  static void DescribeSockets(engine::NodeAdapter<AddToGogglesNode>& a);
   static void RegisterType(engine::TypeBuilder<AddToGogglesNode>& t);
 };
 

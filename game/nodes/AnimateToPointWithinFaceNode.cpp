@@ -27,4 +27,14 @@ void AnimateToPointWithinFaceNode::RegisterType(
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void AnimateToPointWithinFaceNode::DescribeSockets(
+    engine::NodeAdapter<AnimateToPointWithinFaceNode>& a) {
+  int target = a.Socket("Target Transform");
+  int speed = a.Socket("Speed Factor", 1.0f);
+  a.Input("In", [=](AnimateToPointWithinFaceNode& n,
+                    const engine::SocketValues& s) { n.In(s.Object(target), s.Float(speed)); })
+      .Output("Out", &AnimateToPointWithinFaceNode::Out)
+      .Raises("Finished", &AnimateToPointWithinFaceNode::Finished);
+}
+
 }  // namespace cindral

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,10 @@ class AnimateToPointWithinFaceNode : public engine::GraphLogic {
 
   bool Out() const { return true; }
   engine::Event<engine::EventArgs> Finished;
+
+  // Input In (Target Transform, Speed Factor); output Out; event Finished.
+
+  static void DescribeSockets(engine::NodeAdapter<AnimateToPointWithinFaceNode>& a);
 
   static void RegisterType(engine::TypeBuilder<AnimateToPointWithinFaceNode>& t);
 

@@ -17,4 +17,13 @@ void CheckIncomingEventNode::In(const std::string& incoming_event_name,
   matched_ = manager->HasFired(receiver_event_name);
 }
 
+void CheckIncomingEventNode::DescribeSockets(engine::NodeAdapter<CheckIncomingEventNode>& a) {
+  int incoming = a.Socket("Incoming Event Name", std::string());
+  int receiver = a.Socket("Receiver Event Name", std::string());
+  a.Input("In", [=](CheckIncomingEventNode& n,
+                    const engine::SocketValues& s) { n.In(s.Text(incoming), s.Text(receiver)); })
+      .Output("Matched", &CheckIncomingEventNode::Matched)
+      .Output("Unmatched", &CheckIncomingEventNode::Unmatched);
+}
+
 }  // namespace cindral

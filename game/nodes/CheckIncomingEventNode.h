@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -19,6 +20,10 @@ class CheckIncomingEventNode : public engine::GraphLogic {
 
   bool Matched() const { return matched_; }
   bool Unmatched() const { return !matched_; }
+
+  // Input In (Incoming Event Name, Receiver Event Name); outputs Matched and Unmatched.
+
+  static void DescribeSockets(engine::NodeAdapter<CheckIncomingEventNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CheckIncomingEventNode>& t) {
     t.Base<engine::GraphLogic>();

@@ -1,8 +1,9 @@
 #include "game/nodes/ClearFlashHudNode.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "game/playeraids/HudRoot.h"
-#include <string>
 
 namespace cindral {
 
@@ -19,6 +20,12 @@ void ClearFlashHudNode::In() {
 
 void ClearFlashHudNode::RegisterType(engine::TypeBuilder<ClearFlashHudNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+void ClearFlashHudNode::DescribeSockets(engine::NodeAdapter<ClearFlashHudNode>& a) {
+  a.Input("In", [](ClearFlashHudNode& n, const engine::SocketValues&) {
+     n.In();
+   }).Output("Out", &ClearFlashHudNode::Out);
 }
 
 }  // namespace cindral

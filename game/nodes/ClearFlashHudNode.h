@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -16,6 +17,10 @@ class ClearFlashHudNode : public engine::GraphLogic {
   void In();
 
   bool Out() const { return true; }
+
+  // Input In; output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<ClearFlashHudNode>& a);
 
   static void RegisterType(engine::TypeBuilder<ClearFlashHudNode>& t);
 };

@@ -14,4 +14,12 @@ void CompareSwitchStateNode::RegisterType(engine::TypeBuilder<CompareSwitchState
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void CompareSwitchStateNode::DescribeSockets(engine::NodeAdapter<CompareSwitchStateNode>& a) {
+  int switch_object = a.Socket("Switch");
+  a.Input("In", [=](CompareSwitchStateNode& n,
+                    const engine::SocketValues& s) { n.In(s.Object(switch_object)); })
+      .Output("On", &CompareSwitchStateNode::On)
+      .Output("Off", &CompareSwitchStateNode::Off);
+}
+
 }  // namespace cindral

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ class CompareSwitchStateNode : public engine::GraphLogic {
   bool On() const { return on_; }    // "On"
   bool Off() const { return !on_; }  // "Off"
 
+  static void DescribeSockets(engine::NodeAdapter<CompareSwitchStateNode>& a);
   static void RegisterType(engine::TypeBuilder<CompareSwitchStateNode>& t);
 
  private:

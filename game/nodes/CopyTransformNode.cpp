@@ -26,4 +26,13 @@ void CopyTransformNode::RegisterType(engine::TypeBuilder<CopyTransformNode>& t) 
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void CopyTransformNode::DescribeSockets(engine::NodeAdapter<CopyTransformNode>& a) {
+  int source = a.Socket("Source");
+  int dest = a.Socket("Dest");
+  int local = a.Socket("Copy local space (world if false)", true);
+  a.Input("In", [=](CopyTransformNode& n, const engine::SocketValues& s) {
+     n.In(s.Object(source), s.Object(dest), s.Bool(local));
+   }).Output("Out", &CopyTransformNode::Out);
+}
+
 }  // namespace cindral

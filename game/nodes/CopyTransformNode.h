@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ class CopyTransformNode : public engine::GraphLogic {
 
   bool Out() const { return true; }
 
+  static void DescribeSockets(engine::NodeAdapter<CopyTransformNode>& a);
   static void RegisterType(engine::TypeBuilder<CopyTransformNode>& t);
 };
 

@@ -96,4 +96,21 @@ void FadeNode::RegisterType(engine::TypeBuilder<FadeNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void FadeNode::DescribeSockets(engine::NodeAdapter<FadeNode>& a) {
+  int time = a.Socket("Time", 1.0f);
+  int colour = a.Socket("Colour", engine::Color::Black());
+  auto colour_of = [colour](const engine::SocketValues& s) {
+    return s.At(colour).Get<engine::Color>(engine::Color::Black());
+  };
+  a.Input("FadeIn", [=](FadeNode& n,
+                        const engine::SocketValues& s) { n.FadeIn(s.Float(time), colour_of(s)); })
+      .Input("FadeOut",
+             [=](FadeNode& n, const engine::SocketValues& s) {
+               n.FadeOut(s.Float(time), colour_of(s));
+             })
+      .Output("Out", &FadeNode::Out)
+      .Raises("FadeInFinished", &FadeNode::FadeInFinished)
+      .Raises("FadeOutFinished", &FadeNode::FadeOutFinished);
+}
+
 }  // namespace cindral

@@ -6,6 +6,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/InputBlockHold.h"
 
 namespace cindral {
@@ -39,6 +40,10 @@ class FadeNode : public engine::GraphLogic {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // Inputs FadeIn and FadeOut (Time, Colour); output Out; its two finished events.
+
+  static void DescribeSockets(engine::NodeAdapter<FadeNode>& a);
 
   static void RegisterType(engine::TypeBuilder<FadeNode>& t);
 

@@ -22,4 +22,17 @@ void FlashHudNode::RegisterType(engine::TypeBuilder<FlashHudNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void FlashHudNode::DescribeSockets(engine::NodeAdapter<FlashHudNode>& a) {
+  int item = a.Socket("Item Name", std::string());
+  int inv_back = a.Socket("InvBack", false);
+  int goggles = a.Socket("Goggles", false);
+  int lens = a.Socket("Lens", std::string());
+  int hints = a.Socket("Hints", false);
+  int exit_level = a.Socket("Exit Level Button", false);
+  a.Input("In", [=](FlashHudNode& n, const engine::SocketValues& s) {
+     n.In(s.Text(item), s.Bool(inv_back), s.Bool(goggles), s.Text(lens), s.Bool(hints),
+          s.Bool(exit_level));
+   }).Output("Out", &FlashHudNode::Out);
+}
+
 }  // namespace cindral

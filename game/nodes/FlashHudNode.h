@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -17,9 +18,13 @@ class FlashHudNode : public engine::GraphLogic {
 
   // Sockets "Item Name", "InvBack", "Goggles", "Lens", "Hints", "Exit Level Button".
   void In(const std::string& item_name, bool inv_back, bool goggles, const std::string& lens,
-       bool hints, bool exit_level_button);
+          bool hints, bool exit_level_button);
 
   bool Out() const { return true; }
+
+  // Input In with its six sockets; output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<FlashHudNode>& a);
 
   static void RegisterType(engine::TypeBuilder<FlashHudNode>& t);
 };

@@ -19,4 +19,11 @@ void FocusOnFaceInstantNode::RegisterType(engine::TypeBuilder<FocusOnFaceInstant
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void FocusOnFaceInstantNode::DescribeSockets(engine::NodeAdapter<FocusOnFaceInstantNode>& a) {
+  int face = a.Socket("Face");
+  a.Input("In", [=](FocusOnFaceInstantNode& n, const engine::SocketValues& s) {
+     n.In(s.Object(face));
+   }).Output("Out", &FocusOnFaceInstantNode::Out);
+}
+
 }  // namespace cindral

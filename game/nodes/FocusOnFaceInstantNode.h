@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,10 @@ class FocusOnFaceInstantNode : public engine::GraphLogic {
   void In(engine::GameObject* face);
 
   bool Out() const { return true; }
+
+  // Input In (Face); output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<FocusOnFaceInstantNode>& a);
 
   static void RegisterType(engine::TypeBuilder<FocusOnFaceInstantNode>& t);
 };

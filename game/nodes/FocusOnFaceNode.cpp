@@ -72,4 +72,20 @@ void FocusOnFaceNode::RegisterType(engine::TypeBuilder<FocusOnFaceNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void FocusOnFaceNode::DescribeSockets(engine::NodeAdapter<FocusOnFaceNode>& a) {
+  int face = a.Socket("Face");
+  int speed = a.Socket("Speed Factor", 1.0f);
+  int transition = a.Socket("Transition Transform");
+  int radius = a.Socket("Calculate cam radius", false);
+  int block = a.Socket("Block Physical Input", true);
+  int zoom_audio = a.Socket("Play zoom audio", false);
+  a.Input("In",
+          [=](FocusOnFaceNode& n, const engine::SocketValues& s) {
+            n.In(s.Object(face), s.Float(speed), s.Object(transition), s.Bool(radius),
+                 s.Bool(block), s.Bool(zoom_audio));
+          })
+      .Output("Out", &FocusOnFaceNode::Out)
+      .Raises("Finished", &FocusOnFaceNode::Finished);
+}
+
 }  // namespace cindral

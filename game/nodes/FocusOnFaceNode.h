@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/InputBlockHold.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class FocusOnFaceNode : public engine::GraphLogic {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // Input In with its six sockets; output Out; event Finished.
+
+  static void DescribeSockets(engine::NodeAdapter<FocusOnFaceNode>& a);
 
   static void RegisterType(engine::TypeBuilder<FocusOnFaceNode>& t);
 

@@ -10,6 +10,7 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/camera/CameraShakeHelper.h"
 #include "game/camera/CameraTestSupport.h"
+#include "game/core/TouchInterceptorClaim.h"
 #include "game/nodes/AnimateToPointWithinFaceNode.h"
 #include "game/nodes/CameraShakeNode.h"
 #include "game/nodes/CopyTransformNode.h"
@@ -244,6 +245,29 @@ TEST_F(FaceNodesTest, WaitForTouchLetsGoWhenItsGraphIsDisabledOrGone) {
   input_->SetTouchInterceptor([](const engine::Vector2&) { return false; });
   other->SetEnabled(false);
   EXPECT_TRUE(input_->HasInterceptor());
+}
+
+TEST_F(FaceNodesTest, WaitForTouchAndOtherClaimantsNeverClearEachOthersInterceptor) {
+  WaitForTouchNode& wait = Graph().wait_for_touch;
+  TouchInterceptorClaim earlier;
+  ASSERT_TRUE(earlier.Install([](const engine::Vector2&) { return true; }));
+  wait.In();
+  EXPECT_TRUE(wait.IsArmed());
+  earlier.Release();
+  EXPECT_TRUE(wait.IsArmed()) << "an earlier claimant letting go leaves the node's in place";
+
+  TouchInterceptorClaim later;
+  int later_touches = 0;
+  ASSERT_TRUE(later.Install([&](const engine::Vector2&) {
+    ++later_touches;
+    return false;
+  }));
+  EXPECT_FALSE(wait.IsArmed()) << "handed over";
+  Tap(0, ScreenPointOf(left_->GetTransform()->Position()));
+  EXPECT_EQ(later_touches, 1);
+  EXPECT_EQ(Graph().FinishedOf(&wait), 0);
+  component_->SetEnabled(false);
+  EXPECT_TRUE(later.IsCurrent()) << "the node's owner going away keeps the later one";
 }
 
 TEST_F(FaceNodesTest, LevelCompleteAndLockedTouch) {

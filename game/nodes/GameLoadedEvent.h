@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -28,6 +29,10 @@ class GameLoadedEvent : public engine::GraphEventNode {
 
   bool IsSubscribed() const { return subscribed_; }
 
+  static void DescribeSockets(engine::NodeAdapter<GameLoadedEvent>& a) {
+    a.Raises("Game loaded", &GameLoadedEvent::GameLoaded)
+        .Raises("Dev Save loaded", &GameLoadedEvent::DevSaveLoaded);
+  }
   static void RegisterType(engine::TypeBuilder<GameLoadedEvent>& t);
 
  private:

@@ -16,4 +16,11 @@ void LockFaceNode::RegisterType(engine::TypeBuilder<LockFaceNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void LockFaceNode::DescribeSockets(engine::NodeAdapter<LockFaceNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  a.Input("In", [=](LockFaceNode& n, const engine::SocketValues& s) {
+     n.In(s.Objects(target));
+   }).Output("Out", &LockFaceNode::Out);
+}
+
 }  // namespace cindral

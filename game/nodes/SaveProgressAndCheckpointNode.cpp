@@ -25,4 +25,14 @@ void SaveProgressAndCheckpointNode::In(const std::string& checkpoint_name, bool 
   slots->RequestSave();
 }
 
+void SaveProgressAndCheckpointNode::DescribeSockets(
+    engine::NodeAdapter<SaveProgressAndCheckpointNode>& a) {
+  int name = a.Socket("Checkpoint Name", std::string());
+  int with_checkpoint = a.Socket("With Checkpoint", false);
+  int plus_dev_save = a.Socket("Plus Dev Save", false);
+  a.Input("In", [=](SaveProgressAndCheckpointNode& n, const engine::SocketValues& s) {
+     n.In(s.Text(name), s.Bool(with_checkpoint), s.Bool(plus_dev_save));
+   }).Output("Out", &SaveProgressAndCheckpointNode::Out);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -22,6 +23,7 @@ class SaveProgressAndCheckpointNode : public engine::GraphLogic {
           bool plus_dev_save = false);
   bool Out() const { return true; }
 
+  static void DescribeSockets(engine::NodeAdapter<SaveProgressAndCheckpointNode>& a);
   static void RegisterType(engine::TypeBuilder<SaveProgressAndCheckpointNode>& t) {
     t.Base<engine::GraphLogic>().Description(kDescription);
   }

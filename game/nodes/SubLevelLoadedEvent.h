@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/GameEventArgs.h"
 
 namespace cindral {
@@ -27,6 +28,14 @@ class SubLevelLoadedEvent : public engine::GraphEventNode {
   void Start() override;
   void OnDestroy() override;
 
+  // Both events carry the area's name.
+  static void DescribeSockets(engine::NodeAdapter<SubLevelLoadedEvent>& a) {
+    auto name = [](const SubLevelEventArgs& e) { return engine::Variant(e.Name); };
+    a.Raises<SubLevelEventArgs>("On Level Loaded", &SubLevelLoadedEvent::OnLevelLoaded,
+                                {{"Level Name", name}})
+        .Raises<SubLevelEventArgs>("On Level Unloaded", &SubLevelLoadedEvent::OnLevelUnloaded,
+                                   {{"Unloaded Level Name", name}});
+  }
   static void RegisterType(engine::TypeBuilder<SubLevelLoadedEvent>& t);
 
  private:

@@ -22,4 +22,12 @@ void ToggleGogglesNode::RegisterType(engine::TypeBuilder<ToggleGogglesNode>& t) 
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void ToggleGogglesNode::DescribeSockets(engine::NodeAdapter<ToggleGogglesNode>& a) {
+  int enabled = a.Socket("Enabled", false);
+  int play_audio = a.Socket("Play Audio", true);
+  a.Input("In", [=](ToggleGogglesNode& n, const engine::SocketValues& s) {
+     n.In(s.Bool(enabled), s.Bool(play_audio));
+   }).Output("Out", &ToggleGogglesNode::Out);
+}
+
 }  // namespace cindral

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -17,6 +18,10 @@ class ToggleGogglesNode : public engine::GraphLogic {
   void In(bool enabled, bool play_audio = true);
 
   bool Out() const { return true; }
+
+  // Input In (Enabled, Play Audio); output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<ToggleGogglesNode>& a);
 
   static void RegisterType(engine::TypeBuilder<ToggleGogglesNode>& t);
 };

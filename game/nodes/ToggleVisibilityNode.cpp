@@ -46,4 +46,18 @@ void ToggleVisibilityNode::SetVisible(const std::vector<engine::GameObject*>& ta
   }
 }
 
+void ToggleVisibilityNode::DescribeSockets(engine::NodeAdapter<ToggleVisibilityNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  a.Input("Turn On", [=](ToggleVisibilityNode& n,
+                         const engine::SocketValues& s) { n.TurnOn(s.Objects(target)); })
+      .Input("Turn Off", [=](ToggleVisibilityNode& n,
+                             const engine::SocketValues& s) { n.TurnOff(s.Objects(target)); })
+      .Input("Toggle", [=](ToggleVisibilityNode& n,
+                           const engine::SocketValues& s) { n.Toggle(s.Objects(target)); })
+      .Output("Out", &ToggleVisibilityNode::Out)
+      .Raises("Turned On", &ToggleVisibilityNode::TurnedOn)
+      .Raises("Turned Off", &ToggleVisibilityNode::TurnedOff)
+      .Raises("Toggled", &ToggleVisibilityNode::Toggled);
+}
+
 }  // namespace cindral

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,10 @@ class ToggleVisibilityNode : public engine::GraphLogic {
   engine::Event<engine::EventArgs> TurnedOn;
   engine::Event<engine::EventArgs> TurnedOff;
   engine::Event<engine::EventArgs> Toggled;
+
+  // Inputs Turn On, Turn Off and Toggle (Target list); output Out; its three events.
+
+  static void DescribeSockets(engine::NodeAdapter<ToggleVisibilityNode>& a);
 
   static void RegisterType(engine::TypeBuilder<ToggleVisibilityNode>& t) {
     t.Base<engine::GraphLogic>();

@@ -41,4 +41,16 @@ void TriggerCutsceneNode::RegisterType(engine::TypeBuilder<TriggerCutsceneNode>&
   t.Base<engine::GraphLogic>();
 }
 
+void TriggerCutsceneNode::DescribeSockets(engine::NodeAdapter<TriggerCutsceneNode>& a) {
+  int cutscene = a.Socket("Cutscene");
+  int end_face = a.Socket("EndFace");
+  int end_transform = a.Socket("End Transform");
+  a.Input("In",
+          [=](TriggerCutsceneNode& n, const engine::SocketValues& s) {
+            n.In(s.Object(cutscene), s.Object(end_face), s.Object(end_transform));
+          })
+      .Output("Out", &TriggerCutsceneNode::Out)
+      .Raises("Finished", &TriggerCutsceneNode::Finished);
+}
+
 }  // namespace cindral

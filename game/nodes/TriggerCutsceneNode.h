@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class Cutscene;
@@ -30,6 +31,10 @@ class TriggerCutsceneNode : public engine::GraphLogic {
   engine::Event<engine::EventArgs> Finished;
 
   engine::Cutscene* StartedCutscene() const { return cutscene_.Get(); }
+
+  // Input In (Cutscene, EndFace, End Transform); output Out; event Finished.
+
+  static void DescribeSockets(engine::NodeAdapter<TriggerCutsceneNode>& a);
 
   static void RegisterType(engine::TypeBuilder<TriggerCutsceneNode>& t);
 

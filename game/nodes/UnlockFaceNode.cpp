@@ -16,4 +16,11 @@ void UnlockFaceNode::RegisterType(engine::TypeBuilder<UnlockFaceNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void UnlockFaceNode::DescribeSockets(engine::NodeAdapter<UnlockFaceNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  a.Input("In", [=](UnlockFaceNode& n, const engine::SocketValues& s) {
+     n.In(s.Objects(target));
+   }).Output("Out", &UnlockFaceNode::Out);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,10 @@ class UnlockFaceNode : public engine::GraphLogic {
   void In(const std::vector<engine::GameObject*>& target);
 
   bool Out() const { return true; }
+
+  // Input In (Target list); output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<UnlockFaceNode>& a);
 
   static void RegisterType(engine::TypeBuilder<UnlockFaceNode>& t);
 };

@@ -1,7 +1,6 @@
 #include "game/nodes/WaitForTouchNode.h"
 
 #include "engine/base/Log.h"
-#include "game/core/ControlManagerBase.h"
 
 namespace cindral {
 
@@ -10,29 +9,18 @@ WaitForTouchNode::WaitForTouchNode() = default;
 WaitForTouchNode::~WaitForTouchNode() { Disarm(); }
 
 void WaitForTouchNode::In() {
-  ControlManagerBase* input = ControlManagerBase::Instance();
-  if (input == nullptr) {
-    engine::Log::Error("Wait For Touch: there is no input manager");
-    return;
-  }
   std::weak_ptr<int> alive = alive_token_;
-  input->SetTouchInterceptor([this, alive](const engine::Vector2&) {
+  bool installed = claim_.Install([this, alive](const engine::Vector2&) {
     if (!alive.lock()) return false;
     Disarm();
     if (OnTouch.HasHandlers()) OnTouch.Invoke(this);
     return false;  // consumed: the touch goes no further
   });
-  armed_ = input;
-  armed_generation_ = input->InterceptorGeneration();
+  if (!installed) engine::Log::Error("Wait For Touch: there is no input manager");
 }
 
-void WaitForTouchNode::Disarm() {
-  ControlManagerBase* input = armed_.Get();
-  armed_.Reset();
-  // Someone who installed an interceptor since keeps it.
-  if (input != nullptr && input->InterceptorGeneration() == armed_generation_)
-    input->ClearTouchInterceptor();
-}
+// Someone who installed an interceptor since keeps it.
+void WaitForTouchNode::Disarm() { claim_.Release(); }
 
 void WaitForTouchNode::OnDisable() { Disarm(); }
 

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "engine/base/Event.h"
-#include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "game/core/TouchInterceptorClaim.h"
 
 namespace cindral {
-
-class ControlManagerBase;
 
 // The "Wait For Touch" node: the next new touch is taken from the game (it starts no camera move
 // and reaches no puzzle item) and raises On Touch. While armed it holds the input manager's
@@ -29,7 +27,8 @@ class WaitForTouchNode : public engine::GraphLogic {
   bool Out() const { return true; }
   engine::Event<engine::EventArgs> OnTouch;
 
-  bool IsArmed() const { return armed_.Get() != nullptr; }
+  // Its interceptor is the one in force.
+  bool IsArmed() const { return claim_.IsCurrent(); }
 
   void OnDisable() override;
   void OnDestroy() override;
@@ -39,9 +38,7 @@ class WaitForTouchNode : public engine::GraphLogic {
  private:
   void Disarm();
 
-  // The manager whose interceptor is this node's, while armed.
-  engine::Ref<ControlManagerBase> armed_;
-  int armed_generation_ = 0;
+  TouchInterceptorClaim claim_;
   std::shared_ptr<int> alive_token_ = std::make_shared<int>(0);
 };
 

@@ -166,7 +166,7 @@ void SliderPathNetwork::OnTouchEnd(TouchRecord& touch) {
   state_ = kSettling;
   if (engine::AudioSource* source = source_.Get()) source->Stop();
   if (current_point_.Get() != touch_start_point_.Get()) {
-    if (PuzzleItemSlidingTiles* owner = owner_.Get()) owner->OnPieceMoved();
+    if (PuzzleItemSlidingTiles* owner = owner_.Get()) owner->OnTileMoved();
   }
 }
 
@@ -178,7 +178,7 @@ void SliderPathNetwork::Update() {
   Vector3 target = point->GetTransform()->Position();
   // A fixed distance per frame, whatever the frame time.
   GetTransform()->SetPosition(
-      Vector3::MoveTowards(GetTransform()->Position(), target, owner->SettleStep()));
+      Vector3::MoveTowards(GetTransform()->Position(), target, owner->TileStep()));
   if (MathUtil::ApproxEqualVector3Default(GetTransform()->Position(), target)) {
     state_ = kIdle;
     if (engine::AudioClip* clip = settle_clip_.Get())

@@ -82,9 +82,8 @@ void FullScreenMoviePlayer::PlayMovieWithFade(const std::string& name, bool canc
           if (FullScreenMoviePlayer* player = self.Get()) player->OnFaded();
         },
         true, colour, fade_time);
-    if (ControlManagerBase* input = ControlManagerBase::Instance()) {
-      input->SetTouchInterceptor([](const engine::Vector2&) { return true; });
-    }
+    // Every new touch is dropped until the movie has played.
+    touch_hold_.Install([](const engine::Vector2&) { return false; });
   } else {
     fade->SetCovered(colour);
     OnFaded();
@@ -110,9 +109,7 @@ void FullScreenMoviePlayer::OnFaded() {
   state_ = kPlayed;
 }
 
-void FullScreenMoviePlayer::ReleaseTouches() {
-  if (ControlManagerBase* input = ControlManagerBase::Instance()) input->ClearTouchInterceptor();
-}
+void FullScreenMoviePlayer::ReleaseTouches() { touch_hold_.Release(); }
 
 void FullScreenMoviePlayer::RegisterType(engine::TypeBuilder<FullScreenMoviePlayer>& t) {
   t.Base<engine::Behaviour>()

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/TouchInterceptorClaim.h"
 
 namespace cindral {
 
@@ -46,6 +47,8 @@ class FullScreenMoviePlayer : public engine::Behaviour {
   int scaling_mode_ = 0;
   float post_movie_hold_ = 1.0f;
   float countdown_ = 0.0f;
+  // Released by its owner only, and only while no one has installed another since.
+  TouchInterceptorClaim touch_hold_;
 };
 
 }  // namespace cindral

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/native/Handheld.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,8 @@
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/TouchInterceptorClaim.h"
+#include "game/core/TouchInterface.h"
 
 namespace cindral {
 namespace {
@@ -63,6 +66,35 @@ TEST_F(FullScreenMoviePlayerTest, TouchesComeBackOnceTheMovieHasPlayedOrFailed) 
     Step(2);
   }
   EXPECT_EQ(engine::Handheld::Movies().size(), played);
+}
+
+TEST_F(FullScreenMoviePlayerTest, TouchesAreDroppedWhileFadingAndALaterHoldOutlivesTheMovie) {
+  auto press = [this] {
+    Touches().MouseMove(50, 50);
+    Touches().MouseDown(0);
+    Step();
+    int count = input_->TouchCount();
+    Touches().MouseUp(0);
+    Step();
+    return count;
+  };
+  // A camera to turn the pointer into a touch, and the game's receiver of touches.
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<engine::Camera>();
+  input_->GetGameObject()->AddComponent<TouchInterface>();
+  Step();
+  ASSERT_EQ(press(), 1);
+  player_->PlayMovie("Intro.mp4", true, 2);
+  EXPECT_EQ(press(), 0) << "the fading screen keeps the touch from the game";
+  // Someone else takes the touches before the movie has played.
+  TouchInterceptorClaim later;
+  ASSERT_TRUE(later.Install([](const engine::Vector2&) { return false; }));
+  ASSERT_TRUE(
+      StepUntil([this] { return player_->State() == FullScreenMoviePlayer::kPlayed; }, 120));
+  EXPECT_TRUE(later.IsCurrent()) << "the player lets go of its own hold only";
+  later.Release();
+  EXPECT_EQ(press(), 1) << "touches reach the game again";
 }
 
 // After the movie: the hold on the covered screen, the fade back and MovieFinished.

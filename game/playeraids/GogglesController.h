@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedState.h"
@@ -159,6 +160,13 @@ class GogglesController : public SaveableBehaviour {
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
 
+  // The events level graphs hear, each with its lens name.
+  static void DescribeSockets(engine::NodeAdapter<GogglesController>& a) {
+    auto lens = [](const GogglesEventArgs& e) { return engine::Variant(e.lens_name); };
+    a.Raises<GogglesEventArgs>("Activated", &GogglesController::Activated, {{"Lens Name", lens}})
+        .Raises<GogglesEventArgs>("Deactivated", &GogglesController::Deactivated,
+                                  {{"Deactivated Lens Name", lens}});
+  }
   static void RegisterType(engine::TypeBuilder<GogglesController>& t);
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -29,6 +30,19 @@ class InventoryDroppedOnReceiverEvent : public engine::GraphEventNode {
   void Start() override;
   void OnItemDropped(const std::string& item_name);
 
+  // The three drop events, each with the dropped item's name.
+  static void DescribeSockets(engine::NodeAdapter<InventoryDroppedOnReceiverEvent>& a) {
+    auto item = [](const InventoryEventArgs& e) { return engine::Variant(e.item_name); };
+    a.Raises<InventoryEventArgs>("Valid Item Dropped",
+                                 &InventoryDroppedOnReceiverEvent::ValidItemDropped,
+                                 {{"Item Name", item}})
+        .Raises<InventoryEventArgs>("Item Dropped Invalid",
+                                    &InventoryDroppedOnReceiverEvent::ItemDroppedInvalid,
+                                    {{"Invalid Item Name", item}})
+        .Raises<InventoryEventArgs>("Item Dropped Inactive",
+                                    &InventoryDroppedOnReceiverEvent::ItemDroppedInactive,
+                                    {{"Inactive Item Name", item}});
+  }
   static void RegisterType(engine::TypeBuilder<InventoryDroppedOnReceiverEvent>& t);
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/PuzzleItem.h"
 
 namespace cindral {
@@ -36,6 +37,9 @@ class InventoryItemPickup : public PuzzleItem {
   void SetSuppressMessage(bool suppress) { suppress_message_ = suppress; }
   bool IsWaitingForClip() const { return waiting_for_clip_; }
 
+  static void DescribeSockets(engine::NodeAdapter<InventoryItemPickup>& a) {
+    a.Raises("On Message Dimissed", &InventoryItemPickup::OnMessageDismissed);
+  }
   static void RegisterType(engine::TypeBuilder<InventoryItemPickup>& t);
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/save/SaveableBehaviour.h"
@@ -124,6 +125,14 @@ class InventoryManager : public SaveableBehaviour {
   void SetSounds(const AudioEventReference& added, const AudioEventReference& examine,
                  const AudioEventReference& exit);
 
+  // The examine events level graphs hear (never added by a graph).
+  static void DescribeSockets(engine::NodeAdapter<InventoryManager>& a) {
+    auto item = [](const InventoryItemEventArgs& e) { return engine::Variant(e.item_name); };
+    a.Raises<InventoryItemEventArgs>("On Item Examined", &InventoryManager::ItemExamined,
+                                     {{"Examined Item Name", item}})
+        .Raises<InventoryItemEventArgs>("On Exit Examined", &InventoryManager::ExitExamined,
+                                        {{"Exited Item Name", item}});
+  }
   static void RegisterType(engine::TypeBuilder<InventoryManager>& t);
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/save/SaveableBehaviour.h"
@@ -122,6 +123,12 @@ class PuzzleItem : public SaveableBehaviour {
   bool IsTouched();
   void CancelTouches();
 
+  // The events level graphs hear on an item (never added by a graph).
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItem>& a) {
+    a.Raises("On Solved", &PuzzleItem::OnSolved)
+        .Raises("On UnSolved", &PuzzleItem::OnUnSolved)
+        .Raises("LockedTouch", &PuzzleItem::LockedTouch);
+  }
   static void RegisterType(engine::TypeBuilder<PuzzleItem>& t);
 
  protected:

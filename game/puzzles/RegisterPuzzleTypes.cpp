@@ -67,6 +67,7 @@
 #include "game/puzzles/PuzzleStateDefinition.h"
 #include "game/puzzles/PuzzleStateRegistry.h"
 #include "game/puzzles/PuzzleStateRegistryState.h"
+#include "game/puzzles/RegisterDriveMachineTypes.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/scenefx/AudioEmitter.h"
 #include "game/scenefx/ColliderToggle.h"
@@ -179,6 +180,7 @@ void RegisterPuzzleTypes(engine::TypeRegistry& registry) {
   records.Register<PuzzleItemLightPanelState>("PuzzleItemLightPanelState");
   records.Register<ObservatoryViewRigState>("ObservatoryViewRigState");
   records.Register<PuzzleStateRegistryState>("PuzzleStateRegistryState");
+  RegisterDriveMachineTypes(registry);
 }
 
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/scene/Behaviour.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 
 namespace cindral {
@@ -37,6 +38,12 @@ void RotationTurnTracker::Update(float total_angle) {
 
 void RotationTurnTracker::SetSlider(PuzzleItemNotchedSlider* slider) { slider_ = slider; }
 
+void RotationTurnTracker::SetIndicator(engine::Behaviour* indicator) { indicator_ = indicator; }
+
+void RotationTurnTracker::ShowIndicator(bool on) {
+  if (engine::Behaviour* indicator = indicator_.Get()) indicator->SetEnabled(on);
+}
+
 void RotationTurnTracker::ReportOnce(const char* problem) {
   if (reported_) return;
   reported_ = true;
@@ -44,7 +51,9 @@ void RotationTurnTracker::ReportOnce(const char* problem) {
 }
 
 void RotationTurnTracker::RegisterStruct(engine::StructBuilder<RotationTurnTracker>& b) {
-  b.Field("Slider", &RotationTurnTracker::slider_).Field("Turns", &RotationTurnTracker::turns_);
+  b.Field("Slider", &RotationTurnTracker::slider_)
+      .Field("Indicator", &RotationTurnTracker::indicator_)
+      .Field("TurnsRequired", &RotationTurnTracker::turns_);
 }
 
 }  // namespace cindral

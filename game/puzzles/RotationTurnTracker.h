@@ -3,6 +3,10 @@
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
 
+namespace engine {
+class Behaviour;
+}
+
 namespace cindral {
 
 class PuzzleItemNotchedSlider;
@@ -28,6 +32,11 @@ class RotationTurnTracker {
   void SetSlider(PuzzleItemNotchedSlider* slider);
   int Turns() const { return turns_; }
   void SetTurns(int turns) { turns_ = turns; }
+  // Shown (enabled) while a finger holds the handle that the tracker counts; may be none.
+  engine::Behaviour* Indicator() const { return indicator_.Get(); }
+  void SetIndicator(engine::Behaviour* indicator);
+  // Writes the indicator's flag; nothing without one.
+  void ShowIndicator(bool on);
 
   static void RegisterStruct(engine::StructBuilder<RotationTurnTracker>& b);
 
@@ -35,6 +44,7 @@ class RotationTurnTracker {
   void ReportOnce(const char* problem);
 
   engine::Ref<PuzzleItemNotchedSlider> slider_;
+  engine::Ref<engine::Behaviour> indicator_;
   int turns_ = 0;
   float start_angle_ = 0.0f;
   float delta_ = 0.0f;

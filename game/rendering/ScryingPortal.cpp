@@ -148,7 +148,7 @@ void ScryingPortal::EnterView() {
 
   if (ControlManagerBase* input = ControlManagerBase::Instance()) {
     engine::Ref<ScryingPortal> self = this;
-    input->SetTouchInterceptor([self](const Vector2&) {
+    touch_claim_.Install([self](const Vector2&) {
       ScryingPortal* portal = self.Get();
       return portal == nullptr || portal->AcceptTouch();
     });
@@ -222,8 +222,8 @@ void ScryingPortal::ExitView() {
   ReleaseTexture();
   if (ControlManagerBase* input = ControlManagerBase::Instance()) {
     input->SetPositionFilter(nullptr, kFilterSlot);
-    input->ClearTouchInterceptor();
   }
+  touch_claim_.Release();
   if (GoopSurface* goop = goop_.Get())
     goop->SetActivationDistance(GoopSurface::kDefaultActivationDistance);
   in_view_ = false;

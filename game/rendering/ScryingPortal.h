@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/Face.h"
+#include "game/core/TouchInterceptorClaim.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/scenefx/GoopSurface.h"
 #include "game/scenefx/SingleLayer.h"
@@ -118,6 +119,8 @@ class ScryingPortal : public SaveableBehaviour {
 
   engine::Ref<CameraController> rig_controller_;
   bool in_view_ = false;
+  // The view's hold on new touches; a later claimant keeps its own when the view closes.
+  TouchInterceptorClaim touch_claim_;
   bool touch_on_surface_ = false;
   bool end_touches_requested_ = false;
   engine::Vector2 last_screen_position_;

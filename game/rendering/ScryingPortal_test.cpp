@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraTestSupport.h"
+#include "game/core/TouchInterceptorClaim.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/PostFXStackMirror.h"
 #include "game/rendering/GraphicsQualitySettings.h"
@@ -280,6 +281,17 @@ TEST_F(ScryingPortalTest, CloseLeavesTheViewOrJustPlaysTheCloseCutscene) {
     controller_->SetCurrentFace(bowl_->GetGameObject());
     Step();
   }
+}
+
+TEST_F(ScryingPortalTest, ClosingLeavesAnInterceptorInstalledSinceTheViewOpened) {
+  Open();
+  TouchInterceptorClaim later;
+  ASSERT_TRUE(later.Install([](const Vector2&) { return false; }));
+  portal_->Close();
+  EXPECT_FALSE(portal_->InView());
+  EXPECT_TRUE(later.IsCurrent()) << "the view lets go of its own hold only";
+  later.Release();
+  EXPECT_FALSE(input_->HasInterceptor());
 }
 
 TEST_F(ScryingPortalTest, DestroyedInsideTheViewItTearsTheViewDown) {

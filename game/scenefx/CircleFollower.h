@@ -47,6 +47,7 @@ class CircleFollower : public engine::Behaviour {
   void SetRadius(float radius) { radius_ = radius; }
   void SetSpeed(float speed) { speed_ = speed; }
   void SetTurnRate(float degrees_per_second) { turn_rate_ = degrees_per_second; }
+  const std::vector<Station>& Stations() const { return stations_; }
   void SetStations(std::vector<Station> stations) { stations_ = std::move(stations); }
   // The machines that drive the circle call the station switch its engaged flag.
   bool Engaged() const { return check_stations_; }

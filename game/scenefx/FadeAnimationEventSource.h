@@ -42,6 +42,8 @@ class FadeAnimationEventSource : public engine::Behaviour {
   float FadeOutTime() const { return fade_out_time_; }
   const engine::Color& Colour() const { return colour_; }
   const std::string& ClipName() const { return clip_name_; }
+  // The clip the next default play runs (graphs write it as a property).
+  void SetClipName(const std::string& name) { clip_name_ = name; }
   bool HasPendingCallback() const { return !callbacks_.empty(); }
   int PendingCallbackCount() const { return static_cast<int>(callbacks_.size()); }
   void SetAnimation(engine::Animation* animation) { animation_ = animation; }

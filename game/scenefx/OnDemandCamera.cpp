@@ -164,7 +164,8 @@ void OnDemandCamera::RegisterType(engine::TypeBuilder<OnDemandCamera>& t) {
       .Field("TimeTolerance", &OnDemandCamera::time_tolerance_)
       .Field("BlendDuration", &OnDemandCamera::blend_duration_)
       .Field("FollowRate", &OnDemandCamera::follow_rate_)
-      .Field("Locked", &OnDemandCamera::locked_, engine::kSerialized | engine::kSaved);
+      .Field("Locked", &OnDemandCamera::locked_, engine::kSerialized | engine::kSaved)
+      .Field("Selectable", &OnDemandCamera::selectable_);
 }
 
 }  // namespace cindral

@@ -37,6 +37,9 @@ class OnDemandCamera : public SaveableBehaviour {
 
   float Position() const { return position_; }
   bool Locked() const { return locked_; }
+  // Views that are not selectable are never chosen by the instruments that show them.
+  bool Selectable() const { return selectable_; }
+  void SetSelectable(bool selectable) { selectable_ = selectable; }
   bool Blending() const { return blending_; }
   float BlendTimeLeft() const { return blend_time_left_; }
   engine::AnimationState* State() const { return state_.Get(); }
@@ -87,6 +90,7 @@ class OnDemandCamera : public SaveableBehaviour {
   float blend_duration_ = 0.5f;
   float follow_rate_ = 1.0f;
   bool locked_ = false;
+  bool selectable_ = true;
 
   engine::Ref<engine::AnimationState> state_;
   bool blending_ = false;

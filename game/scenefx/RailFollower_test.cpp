@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/playeraids/InventoryTestSupport.h"
 #include "game/scenefx/CircleFollower.h"
 
 namespace cindral {
@@ -256,6 +257,47 @@ TEST_F(RailFollowerTest, ACircleWithNothingToCarrySwitchesItselfOff) {
   circle->StopFollowing();
   EXPECT_FALSE(circle->Enabled());
   EXPECT_EQ(circle->Target(), nullptr);
+}
+
+// The examine view of an inventory item stops every rail and circle until it closes.
+class FollowersWhileExaminingTest : public testing::InventoryTest {};
+
+TEST_F(FollowersWhileExaminingTest, RailsAndCirclesHoldStillWhileAnItemIsExamined) {
+  DefineItem("Key", "", /*with_camera_rig=*/true);
+  MakeGame();
+  Collect("Key");
+  auto point = [](const Vector3& at) {
+    Transform* t = engine::GameObject::Create("Point")->GetTransform();
+    t->SetPosition(at);
+    return engine::Ref<Transform>(t);
+  };
+  auto* rail = engine::GameObject::Create("Rail")->AddComponent<RailFollower>();
+  rail->SetPoints({point({0, 0, 0}), point({10, 0, 0})});
+  rail->SetSpeed(1.0f);
+  rail->SetSmoothing(1.0f);
+  Transform* on_rail = engine::GameObject::Create("OnRail")->GetTransform();
+  rail->StartFollowing(on_rail);
+  auto* circle = engine::GameObject::Create("Circle")->AddComponent<CircleFollower>();
+  circle->SetRadius(1.0f);
+  circle->SetSpeed(90.0f);
+  Transform* on_circle = engine::GameObject::Create("OnCircle")->GetTransform();
+  circle->MoveTo(on_circle, 0.0f);
+  Step(10);
+  auto moved = [&](const Vector3& rail_was, const Vector3& circle_was) {
+    Step(20);
+    return std::pair{on_rail->Position() != rail_was, on_circle->Position() != circle_was};
+  };
+  EXPECT_EQ(moved(on_rail->Position(), on_circle->Position()), std::pair(true, true));
+
+  inventory_->ExamineItem("Key");
+  Step();
+  ASSERT_TRUE(controller_->IsExaminingItem());
+  EXPECT_EQ(moved(on_rail->Position(), on_circle->Position()), std::pair(false, false));
+
+  inventory_->ExitExamine();
+  Step();
+  ASSERT_FALSE(controller_->IsExaminingItem());
+  EXPECT_EQ(moved(on_rail->Position(), on_circle->Position()), std::pair(true, true));
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ void ScriptedMover::Arm() {
     dial->OnSolved.Remove(this, &ScriptedMover::Depart);
     dial->OnSolved.Add(this, &ScriptedMover::Depart);
     departure_subscribed_ = true;
-    dial->SetCanStopAtRest(false);
+    dial->SetAutoStop(false);
   } else {
     engine::Log::Error("The portal traveller has no dial to ride on", this);
   }
@@ -189,7 +189,7 @@ void ScriptedMover::Disarm() {
   StopSound(arrival_sound_.Get());
   if (PuzzleItemRotateSegments* dial = dial_.Get()) {
     dial->OnSolved.Remove(this, &ScriptedMover::Depart);
-    dial->SetCanStopAtRest(true);
+    dial->SetAutoStop(true);
   }
   departure_subscribed_ = false;
   ReleaseBlock();
@@ -363,8 +363,8 @@ void ScriptedMover::StepGliding(float dt) {
     if (PuzzleItemRotateSegments* dial = dial_.Get()) {
       dial->SetState(PuzzleItem::kActive);
       dial->Wake();
-      dial->SetNoAutoMoveUntilFirstTouch(true);
-      dial->SetCanStopAtRest(true);
+      dial->SetNoAutoMove(true);
+      dial->SetAutoStop(true);
     }
   }
   if (before < splash_time_ && elapsed_ >= splash_time_) MakeSplash();

@@ -200,6 +200,38 @@ TEST_F(ScriptedMoverTest, WithoutAPortalTheTravellerGlidesStraightTurnsAndArmsTh
   EXPECT_EQ(traveller_->GetTransform()->Parent(), dial_->GetTransform());
 }
 
+TEST_F(ScriptedMoverTest, TheDialSettlesWhileArmedAndStaysWhereLeftOnceTheTravellerHasGone) {
+  // Left inactive, so that its own start does not disarm the shared dial.
+  GameObject* next_object = GameObject::CreateIn(game_scene_, "NextMover");
+  next_object->SetActive(false);
+  auto* next = next_object->AddComponent<ScriptedMover>();
+  next->SetDial(dial_);
+  next->SetTraveller(traveller_);
+  steps_[1].next_mover = next;
+  Begin(steps_);
+  EXPECT_FALSE(dial_->AutoStop()) << "armed: released, the dial settles onto a segment";
+  EXPECT_FALSE(dial_->NoAutoMove());
+  mover_->Select(1, true);
+  dial_->ItemSolved();
+  Step(2, 0.25f);
+  Step(2, 0.3f);  // past the dial's return time
+  ASSERT_EQ(dial_->GetState(), PuzzleItem::kActive);
+  EXPECT_TRUE(dial_->NoAutoMove()) << "back, it does not settle until touched";
+  EXPECT_TRUE(dial_->AutoStop());
+  EXPECT_TRUE(dial_->CanStop()) << "it may still go to sleep";
+  ASSERT_TRUE(StepUntil([&] { return !mover_->Armed(); }, 100, 0.1f));
+  EXPECT_TRUE(next->Armed());
+  EXPECT_FALSE(dial_->AutoStop()) << "the next traveller's dial settles again";
+}
+
+TEST_F(ScriptedMoverTest, AnUnarmedMoverLeavesItsDialWhereItIsLetGo) {
+  mover_->SetStartArmed(false);
+  Begin(steps_);
+  EXPECT_FALSE(mover_->Armed());
+  EXPECT_TRUE(dial_->AutoStop());
+  EXPECT_TRUE(dial_->CanStop());
+}
+
 TEST_F(ScriptedMoverTest, ThroughThePortalACloneCrossesAndTheTravellerTakesItsPlace) {
   AddPortal();
   // The far side of destination 0 is turned half round about y and lifted by 100.

@@ -9,9 +9,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItemSolveRelay.h"
 #include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/PuzzleItemTelegraph.h"
+#include "game/puzzles/families/TelegraphTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -28,12 +29,19 @@ class SpinnerTest : public testing::PuzzleTest {
       Define(name, PuzzleItem::kActive);
     MakeGameScene();
     telegraph_ = MakeItem<PuzzleItemTelegraph>("Telegraph", {0, 5, 20});
-    selector_ = MakeItem<PuzzleItemSolveRelay>("Selector", {0, -5, 20});
+    selector_ = MakeItem<PuzzleItemNotchedSlider>("Selector", {0, -5, 20});
+    selector_->SetNotchCount(2);
+    selector_->SetSlideAxis({1, 0, 0});
+    selector_->SetLimit(1.0f);
     first_ = MakeRocker("1", -2.0f, {"K", "M"}, {"S"}, {"T"}, {"U"});
     second_ = MakeRocker("2", 2.0f, {"X"}, {"Y"}, {"M", "K"}, {"S"});
     telegraph_->SetLevers({first_, second_});
-    telegraph_->SetLinkedItem(selector_);
-    telegraph_->SetSolution({"K"});
+    telegraph_->SetPositionSlider(selector_);
+    parts_.MakeTiles(game_scene_, 2);
+    parts_.MakeSymbols(game_scene_, {"K", "M", "S", "T", "U", "X", "Y", "Q"});
+    telegraph_->SetTiles(parts_.tiles);
+    telegraph_->SetSymbols(parts_.symbols);
+    telegraph_->SetSolution({"K", PuzzleItemTelegraph::kBlankSymbol});
     telegraph_->TileChanged.Add([this](engine::Object*, const engine::EventArgs&) { ++tiles_; });
     Step();
   }
@@ -77,7 +85,8 @@ class SpinnerTest : public testing::PuzzleTest {
   }
 
   PuzzleItemTelegraph* telegraph_ = nullptr;
-  PuzzleItemSolveRelay* selector_ = nullptr;
+  PuzzleItemNotchedSlider* selector_ = nullptr;
+  testing::TelegraphParts parts_;
   Spinner* first_ = nullptr;
   Spinner* second_ = nullptr;
   std::vector<PuzzleItemButton*> buttons_;
@@ -160,7 +169,7 @@ TEST_F(SpinnerTest, TwoHeldRockersKeyTheFirstSymbolBothOfferAndSolveTheTelegraph
   ASSERT_TRUE(second_->IsAtEnd());
   // "K" comes first in the first rocker's list; "S" is common to the second lists and wins.
   EXPECT_EQ(tiles_, 2);
-  EXPECT_EQ(telegraph_->Message(), (Names{"S"}));
+  EXPECT_EQ(telegraph_->Message(), (Names{"S", PuzzleItemTelegraph::kBlankSymbol}));
   EXPECT_FALSE(telegraph_->IsSolved());
   Lift(1);
   Lift(0);
@@ -171,7 +180,8 @@ TEST_F(SpinnerTest, AMatchingMessageSolvesAndLetsGoOfTheRockers) {
   Hold("A1", 0);
   Hold("B2", 1);
   Step(40);
-  EXPECT_EQ(telegraph_->Message(), (Names{"K"}));
+  EXPECT_EQ(telegraph_->Message(), (Names{"K", PuzzleItemTelegraph::kBlankSymbol}));
+  Step(60);  // the tile's half turn
   EXPECT_TRUE(telegraph_->IsSolved());
   EXPECT_EQ(telegraph_->SlotHolder(0), nullptr);
   EXPECT_FALSE(Button("A1")->IsPressed());

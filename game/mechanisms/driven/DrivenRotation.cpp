@@ -18,6 +18,8 @@ engine::Vector3 DrivenRotation::AxisVector(int axis) {
 }
 
 void DrivenRotation::Start() {
+  // A restore before the first frame already set the memory.
+  if (configured_) return;
   initial_rotation_ = GetTransform()->LocalRotation();
   if (PuzzleItemRotatable* driver = driver_.Get()) start_angle_ = driver->TotalAngle();
 }
@@ -25,13 +27,13 @@ void DrivenRotation::Start() {
 void DrivenRotation::Update() {
   PuzzleItemRotatable* driver = driver_.Get();
   if (driver == nullptr) return;
-  ApplyAngle(driver->TotalAngle() - start_angle_, invert_ ? -1.0f : 1.0f);
+  ApplyAngle(driver->TotalAngle() - start_angle_, PoseSign());
 }
 
 void DrivenRotation::ApplyAngle(float angle, float axis_sign) {
   if (angle == last_angle_) return;
-  GetTransform()->SetLocalRotation(initial_rotation_ *
-                                   engine::Quaternion::AngleAxis(angle, AxisVector(axis_) * axis_sign));
+  GetTransform()->SetLocalRotation(
+      initial_rotation_ * engine::Quaternion::AngleAxis(angle, AxisVector(axis_) * axis_sign));
   last_angle_ = angle;
 }
 
@@ -39,6 +41,13 @@ void DrivenRotation::Configure(float x, float y, float z, float start_angle, flo
   initial_rotation_ = engine::Quaternion::Euler(x, y, z);
   start_angle_ = start_angle;
   last_angle_ = last_angle;
+  configured_ = true;
+}
+
+void DrivenRotation::ApplyPose() {
+  GetTransform()->SetLocalRotation(
+      initial_rotation_ *
+      engine::Quaternion::AngleAxis(last_angle_, AxisVector(axis_) * PoseSign()));
 }
 
 void DrivenRotation::SetDriver(PuzzleItemRotatable* driver) { driver_ = driver; }

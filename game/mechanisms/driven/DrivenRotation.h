@@ -21,7 +21,10 @@ class DrivenRotation : public engine::Behaviour {
   float StartAngle() const { return start_angle_; }
   float LastAngle() const { return last_angle_; }
   // Restores the pose memory; the next update applies it when the driver's angle differs.
+  // A later Start keeps it rather than taking the pose and the driver's angle again.
   void Configure(float x, float y, float z, float start_angle, float last_angle);
+  // Poses the object at the last angle now: a restored memory shows without a driver move.
+  void ApplyPose();
 
   void SetDriver(PuzzleItemRotatable* driver);
   PuzzleItemRotatable* Driver() const;
@@ -37,6 +40,8 @@ class DrivenRotation : public engine::Behaviour {
  protected:
   // Poses the object at `angle` degrees about the unit axis when it differs from the last.
   void ApplyAngle(float angle, float axis_sign = 1.0f);
+  // The sign of the axis that this kind's updates turn about.
+  virtual float PoseSign() const { return invert_ ? -1.0f : 1.0f; }
 
   engine::Ref<PuzzleItemRotatable> driver_;
   bool invert_ = false;
@@ -45,6 +50,7 @@ class DrivenRotation : public engine::Behaviour {
   engine::Quaternion initial_rotation_ = engine::Quaternion::Identity();
   float start_angle_ = 0.0f;
   float last_angle_ = 0.0f;
+  bool configured_ = false;
 };
 
 }  // namespace cindral

@@ -14,6 +14,8 @@ class DrivenRotationScaled : public DrivenRotation {
   void SetOffset(float offset) { offset_ = offset; }
   void SetAbsolute(bool absolute) { absolute_ = absolute; }
 
+  float PoseSign() const override { return 1.0f; }
+
   static void RegisterType(engine::TypeBuilder<DrivenRotationScaled>& t);
 
  private:

@@ -16,6 +16,8 @@ class DrivenRotationScaledAbsolute : public DrivenRotation {
   void SetAbsolute(bool absolute) { absolute_ = absolute; }
   void SetDriverRange(float lower, float upper) { driver_range_ = {lower, upper}; }
 
+  float PoseSign() const override { return 1.0f; }
+
   static void RegisterType(engine::TypeBuilder<DrivenRotationScaledAbsolute>& t);
 
  private:

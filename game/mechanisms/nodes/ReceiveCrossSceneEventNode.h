@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -36,6 +37,11 @@ class ReceiveCrossSceneEventNode : public engine::GraphEventNode {
 
   bool IsSubscribed() const { return subscribed_; }
 
+  static void DescribeSockets(engine::NodeAdapter<ReceiveCrossSceneEventNode>& a) {
+    a.Raises<EventArgs>(
+        "Event Received", &ReceiveCrossSceneEventNode::EventReceived,
+        {{"Event Name", [](const EventArgs& e) { return engine::Variant(e.event_name); }}});
+  }
   static void RegisterType(engine::TypeBuilder<ReceiveCrossSceneEventNode>& t);
 
  private:

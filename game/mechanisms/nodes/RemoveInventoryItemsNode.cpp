@@ -21,4 +21,11 @@ void RemoveInventoryItemsNode::RegisterType(engine::TypeBuilder<RemoveInventoryI
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void RemoveInventoryItemsNode::DescribeSockets(engine::NodeAdapter<RemoveInventoryItemsNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  a.Input("In", [=](RemoveInventoryItemsNode& n, const engine::SocketValues& s) {
+     n.In(s.Texts(target));
+   }).Output("Out", &RemoveInventoryItemsNode::Out);
+}
+
 }  // namespace cindral

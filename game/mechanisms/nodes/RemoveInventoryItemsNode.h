@@ -5,6 +5,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -19,6 +20,10 @@ class RemoveInventoryItemsNode : public engine::GraphLogic {
   // Socket "Target": the item names, in order.
   void In(const std::vector<std::string>& target);
   bool Out() const { return true; }
+
+  // Input In (Target: item names); output Out.
+
+  static void DescribeSockets(engine::NodeAdapter<RemoveInventoryItemsNode>& a);
 
   static void RegisterType(engine::TypeBuilder<RemoveInventoryItemsNode>& t);
 };

@@ -4,6 +4,7 @@
 #include "game/mechanisms/path/PathFollowerLocal.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
+#include "game/mechanisms/path/RegisterPathEventTypes.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
@@ -16,6 +17,7 @@ void RegisterPathTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry::Global().Register<PathFollowerState>("PathFollowerState");
   SavedStateRegistry::Global().Register<PathSliderPointState>("PathSliderPointState");
   SavedStateRegistry::Global().Register<PathSliderNetworkState>("PathSliderNetworkState");
+  RegisterPathEventTypes(registry);
 }
 
 }  // namespace cindral

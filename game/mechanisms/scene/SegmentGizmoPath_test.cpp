@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -110,6 +111,95 @@ TEST_F(SegmentGizmoPathTest, TwoLinksAlignedAtOnceAreLoggedAndTheFirstIsKept) {
   p_->RefreshEntry();
   EXPECT_EQ(p_->CurrentNext(), q_);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+}
+
+// Turns a dial with a real finger: from where it stands by the degrees, then lets it settle.
+class SegmentGizmoTouchTest : public SegmentGizmoPathTest {
+ protected:
+  void Turn(SegmentGizmoPath* path, float degrees) {
+    PuzzleItemRotateSegments* dial = path->GetPath();
+    engine::Vector3 front = dial->GetTransform()->Position() - engine::Vector3(0, 0, 0.5f);
+    float from = dial->TotalAngle();
+    DragArc(front, 0.4f, from, from + degrees, 30);
+    Hold();
+    Up();
+    StepUntil([dial] { return !dial->Enabled(); }, 600);
+  }
+  void Listen(SegmentGizmoPath* path) {
+    path->SwitchedOn.Add([this, path](engine::Object* sender, const engine::EventArgs&) {
+      EXPECT_EQ(sender, path);
+      events_.push_back(path->GetGameObject()->Name() + " on");
+    });
+    path->SwitchedOff.Add([this, path](engine::Object*, const engine::EventArgs&) {
+      events_.push_back(path->GetGameObject()->Name() + " off");
+    });
+  }
+  std::vector<std::string> events_;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(SegmentGizmoTouchTest, AFinishedTurnLinksTheAlignedPairAndTurningAwayTakesThePowerBack) {
+  Build(2, 1);
+  Listen(p_);
+  Listen(q_);
+  AudioEventReference sound = MakeSound("Hum");
+  q_->SetSwitchOnSound(sound);
+  EXPECT_FALSE(q_->IsOn());
+  SegmentGizmoPath::EffectsEnabled = true;
+  for (SegmentGizmoPath* path : {p_, q_}) path->GetPath()->SetAllowMomentum(false);
+  Turn(q_, -90);  // B's dial to segment 0, facing A
+  ASSERT_EQ(q_->GetPath()->CurrentSegment(), 0);
+  EXPECT_TRUE(q_->IsOn());
+  EXPECT_TRUE(end_->IsOn());
+  EXPECT_EQ(p_->CurrentNext(), q_);
+  EXPECT_EQ(Plays(sound), 1);
+  EXPECT_EQ(events_, (Events{"DialB on"}));
+  Turn(p_, -90);  // A turns away: B was powered after A, so B goes off and A stays on
+  ASSERT_EQ(p_->GetPath()->CurrentSegment(), 1);
+  EXPECT_TRUE(p_->IsOn());
+  EXPECT_FALSE(q_->IsOn());
+  EXPECT_FALSE(end_->IsOn());
+  EXPECT_EQ(events_, (Events{"DialB on", "DialB off"}));
+  SegmentGizmoPath::EffectsEnabled = false;
+}
+
+TEST_F(SegmentGizmoTouchTest, SwitchesBeforeTheMarkerEnablesEffectsAreSilent) {
+  Build(2, 1);
+  Listen(q_);
+  AudioEventReference sound = MakeSound("Hum");
+  q_->SetSwitchOnSound(sound);
+  q_->GetPath()->SetAllowMomentum(false);
+  Turn(q_, -90);
+  EXPECT_TRUE(q_->IsOn());
+  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(Plays(sound), 0);
+}
+
+TEST_F(SegmentGizmoPathTest, ASegmentChangeBreaksTheLinkOnlyWhenTheSegmentReallyChanged) {
+  Build(2, 0);
+  ASSERT_TRUE(q_->IsOn());
+  // B's link back now needs another segment: the pair no longer stands aligned.
+  q_->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{p_, 3}});
+  p_->OnSegmentChange(nullptr, {2, 2});
+  EXPECT_TRUE(q_->IsOn());
+  EXPECT_EQ(p_->CurrentNext(), q_);
+  p_->OnSegmentChange(nullptr, {2, 1});
+  EXPECT_FALSE(q_->IsOn());
+  EXPECT_EQ(p_->CurrentNext(), nullptr);
+}
+
+TEST_F(SegmentGizmoTouchTest, ALoadOfAnAlignedArrangementLinksItAgain) {
+  Build(2, 0);
+  ASSERT_TRUE(q_->IsOn());
+  std::string saved = SavedGameScene();
+  q_->GetPath()->SetAllowMomentum(false);
+  Turn(q_, 90);
+  ASSERT_FALSE(q_->IsOn());
+  LoadGameScene(saved);
+  EXPECT_EQ(q_->GetPath()->CurrentSegment(), 0);
+  EXPECT_TRUE(q_->IsOn());
+  EXPECT_TRUE(end_->IsOn());
 }
 
 }  // namespace

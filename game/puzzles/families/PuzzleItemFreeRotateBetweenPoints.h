@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 
 namespace cindral {
@@ -40,6 +41,13 @@ class PuzzleItemFreeRotateBetweenPoints : public PuzzleItemFreeRotate {
   void SetSolveAtMinToo(bool solve) { solve_at_min_too_ = solve; }
   void SetCancelTouchesAtLimit(bool cancel) { cancel_touches_at_limit_ = cancel; }
 
+  // The limit events; its item events are PuzzleItem's.
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemFreeRotateBetweenPoints>& a) {
+    a.Raises("Hit Upper Limit", &PuzzleItemFreeRotateBetweenPoints::HitUpperLimit)
+        .Raises("Hit Lower Limit", &PuzzleItemFreeRotateBetweenPoints::HitLowerLimit)
+        .Raises("Left Upper Limit", &PuzzleItemFreeRotateBetweenPoints::LeftUpperLimit)
+        .Raises("Left Lower Limit", &PuzzleItemFreeRotateBetweenPoints::LeftLowerLimit);
+  }
   static void RegisterType(engine::TypeBuilder<PuzzleItemFreeRotateBetweenPoints>& t);
 
  private:

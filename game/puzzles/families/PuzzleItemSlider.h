@@ -147,6 +147,8 @@ class PuzzleItemSlider : public PuzzleItem {
   // The slide direction in world space (through the parent).
   engine::Vector3 WorldDirection() const;
   engine::Vector3& MutableVelocity() { return velocity_; }
+  // Not clamped: a fraction beyond 1 is never reached, so the slider never solves itself.
+  void SetSolutionFraction(float fraction) { solved_position_ = fraction; }
 
  private:
   // Axis, direction and both ends from the pose at start; once, at start or at a restore that

@@ -50,6 +50,9 @@
 #include "game/puzzles/families/PuzzleItemSubmarineHologram.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
+#include "game/puzzles/families/RegisterBoardAndGlowTypes.h"
+#include "game/puzzles/families/RegisterInstrumentTypes.h"
+#include "game/puzzles/families/RegisterTouchItemTypes.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
 #include "game/save/SavedStateRegistry.h"
@@ -133,6 +136,9 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemReceiveInventory>("PuzzleItemReceiveInventory");
   registry.Register<PuzzleItemPlaceItem>("PuzzleItemPlaceItem");
   registry.Register<PlaceItemTable>("PlaceItemTable");
+  RegisterBoardAndGlowTypes(registry);
+  RegisterInstrumentTypes(registry);
+  RegisterTouchItemTypes(registry);
 }
 
 }  // namespace cindral

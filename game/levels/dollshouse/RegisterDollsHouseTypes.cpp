@@ -1,0 +1,16 @@
+#include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/dollshouse/DOL_BellComponent.h"
+#include "game/levels/dollshouse/DOL_GazeboComponent.h"
+#include "game/levels/dollshouse/DOL_LensBoxComponent.h"
+
+namespace cindral::levels {
+
+void RegisterDollsHouseTypes(engine::TypeRegistry& registry) {
+  registry.Register<DOL_BellComponent>("DOL_BellComponent");
+  registry.Register<DOL_GazeboComponent>("DOL_GazeboComponent");
+  registry.Register<DOL_LensBoxComponent>("DOL_LensBoxComponent");
+}
+
+}  // namespace cindral::levels

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/TypeRegistry.h"
+
+namespace cindral {
+
+// The tutorial's graph components, so that scenes can place them.
+void RegisterTutorialTypes(engine::TypeRegistry& registry);
+
+}  // namespace cindral

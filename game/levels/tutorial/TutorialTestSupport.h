@@ -1,0 +1,159 @@
+// Shared by the tutorial graph tests: the inventory tests' game (controller, camera rig at the
+// "Desk" face, HUD with message box and inventory bar, the inventory on "Inventory"), with the
+// tutorial's hint text and the HUD's flashing buttons, and the skeleton of a graph's scene in
+// which every face is a real face seen from the camera's place and every puzzle item a button
+// that one tap solves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/Face.h"
+#include "game/levels/LevelSkeleton.h"
+#include "game/levels/tutorial/RegisterTutorialTypes.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudFlasher.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/scenefx/Journal.h"
+#include "game/scenefx/JournalCover.h"
+#include "game/scenefx/JournalPage.h"
+#include "game/scenefx/RotationAnimator.h"
+
+namespace cindral::testing {
+
+class TutorialTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    RegisterTutorialTypes(engine::TypeRegistry::Global());
+    engine::ScriptMaster::ClearCache();
+  }
+  void TearDown() override {
+    engine::ScriptMaster::ClearCache();
+    InventoryTest::TearDown();
+  }
+
+  // The inventory tests' game with the hint text and the flashing HUD buttons.
+  void MakeTutorialGame() {
+    MakeGame();
+    // Graphs find the controller by its level name.
+    controller_->GetGameObject()->SetName(LevelSkeleton::kControllerObject);
+    engine::GameObject* hint = engine::GameObject::CreateIn(game_scene_, "HintText");
+    hint_text_ = hint->AddComponent<HintTextManager>();
+    back_flash_ = MakeFlasher("BackFlash");
+    goggles_flash_ = MakeFlasher("GogglesFlash");
+    SetField(hud_, "backButtonFlashTarget",
+             engine::Variant(static_cast<engine::Object*>(back_flash_)));
+    SetField(hud_, "gogglesButtonFlashTarget",
+             engine::Variant(static_cast<engine::Object*>(goggles_flash_)));
+    hud_group_ = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    SetField(hud_, "hudGroup", engine::Variant(static_cast<engine::Object*>(hud_group_)));
+    Step();
+  }
+
+  // The skeleton the graph's bindings ask for, with faces that the camera can be moved to and
+  // the inventory the game already has.
+  LevelSkeleton MakeSkeleton() {
+    LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton.LeaveOut("Inventory");
+    skeleton.Kind("Face", [this](engine::GameObject& object) { MakeFaceOn(object); });
+    skeleton.Kind("RotationAnimator", [](engine::GameObject& object) {
+      object.AddComponent<VisibilityController>();
+      object.AddComponent<RotationAnimator>();
+    });
+    ItemKind<InventoryItemPickup>(skeleton, "InventoryItemPickup");
+    ItemKind<PuzzleItemFreeRotateBetweenPoints>(skeleton, "PuzzleItemFreeRotateBetweenPoints");
+    ItemKind<Journal>(skeleton, "Journal");
+    ItemKind<PuzzleItemReceiveInventory>(skeleton, "PuzzleItemReceiveInventory");
+    return skeleton;
+  }
+
+  // Items of a kind get a collider, a touch receiver and their state definition.
+  template <class T>
+  void ItemKind(LevelSkeleton& skeleton, const char* kind) {
+    skeleton.Kind(kind, [](engine::GameObject& object) {
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<T>()->SetStateDefinition(Definition(kGameScene, object.Name()));
+    });
+  }
+
+  // A face in front of the camera, seen from the camera's own place, unlocked, holding every
+  // item.
+  Face* MakeFaceOn(engine::GameObject& object) {
+    object.GetTransform()->SetPosition({0, 0, 6});
+    object.AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    engine::GameObject* view =
+        engine::GameObject::Create(object.Name() + "View", object.GetTransform());
+    view->GetTransform()->SetPosition({0, 0, 0});
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    Face* face = object.AddComponent<Face>();
+    face->SetContainsAll(true);  // every skeleton item is touchable from every face
+    face->Unlock();
+    return face;
+  }
+
+  // A clip of one second on the object's animation (made when missing).
+  void AddClip(engine::GameObject* object, const std::string& name, float length = 1.0f) {
+    ASSERT_NE(object, nullptr) << name;
+    auto* animation = object->GetComponent<engine::Animation>();
+    if (animation == nullptr) animation = object->AddComponent<engine::Animation>();
+    clips_.push_back(std::make_unique<engine::AnimationClip>(name, length));
+    clips_.back()->SetCurve("", "Transform", "localPosition.x",
+                            engine::AnimationCurve::Linear(0, 0, length, 1));
+    animation->AddClip(clips_.back().get());
+  }
+
+  int Blocks() const { return controller_->InputBlockCount(); }
+  bool Flashing(engine::GameObject* target) const {
+    return target->GetComponent<HudFlasher>()->Enabled();
+  }
+  // Steps until the input blocks are gone; the most blocks seen meanwhile.
+  int StepThroughBlocks(int max_frames = 600) {
+    int most = Blocks();
+    for (int i = 0; i < max_frames && Blocks() > 0; ++i) {
+      Step();
+      most = std::max(most, Blocks());
+    }
+    return most;
+  }
+  void FocusFace(engine::GameObject* face) {
+    ASSERT_NE(face, nullptr);
+    controller_->FocusOnFaceSimple(face);
+    StepUntilIdleCamera();
+  }
+  void StepUntilIdleCamera() {
+    StepUntil([this] { return driver_->IsIdle() && !controller_->IsInputBlocked(); }, 1200);
+  }
+
+  engine::GameObject* MakeFlasher(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Create(name, hud_->GetTransform());
+    object->AddComponent<HudFlasher>()->SetEnabled(false);
+    return object;
+  }
+
+  HintTextManager* hint_text_ = nullptr;
+  engine::CanvasGroup* hud_group_ = nullptr;
+  engine::GameObject* back_flash_ = nullptr;
+  engine::GameObject* goggles_flash_ = nullptr;
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
+};
+
+}  // namespace cindral::testing
