@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/RegisterLevelTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -109,6 +110,7 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, json& file) {
 int FixupCommand::Run(const FixupOptions& options) {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
+  RegisterLevelTypes(engine::TypeRegistry::Global());
 
   std::error_code ec;
   fs::path scene_path = fs::absolute(options.scene_file, ec);

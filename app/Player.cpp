@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/DemoTools.h"
+#include "app/RegisterLevelTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -41,6 +42,7 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
                  const std::function<void()>& before_load) {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
+  RegisterLevelTypes(engine::TypeRegistry::Global());
   RegisterDemoTools(engine::TypeRegistry::Global());
 
   std::error_code ec;

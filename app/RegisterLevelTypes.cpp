@@ -1,0 +1,13 @@
+#include "app/RegisterLevelTypes.h"
+
+#include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
+#include "game/levels/tutorial/RegisterTutorialTypes.h"
+
+namespace cindral {
+
+void RegisterLevelTypes(engine::TypeRegistry& registry) {
+  levels::RegisterDollsHouseTypes(registry);
+  RegisterTutorialTypes(registry);
+}
+
+}  // namespace cindral

@@ -1,0 +1,26 @@
+#include "app/RegisterLevelTypes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/base/TypeRegistry.h"
+#include "game/core/RegisterCoreTypes.h"
+
+namespace cindral {
+namespace {
+
+// A level's scene names its graph components: the player must know every area's.
+TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
+  engine::TypeRegistry registry;
+  engine::RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
+  RegisterLevelTypes(registry);
+  for (const char* name : {"DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent",
+                           "TUT_EyepieceComponent", "TutorialComponent"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(registry.Find(name), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace cindral
