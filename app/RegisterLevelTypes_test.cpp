@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/TypeRegistry.h"
 #include "engine/RegisterEngineTypes.h"
+#include "engine/base/TypeRegistry.h"
 #include "game/core/RegisterCoreTypes.h"
 
 namespace cindral {

@@ -209,6 +209,33 @@ TEST_F(HopTokensTest, TheResetPlanSendsEachGroupToItsOwnEndInTheOrderItStands) {
   }
 }
 
+TEST_F(HopTokensTest, TheSolvedTestNeedsBothSidesSwappedAndIgnoresWhateverTheGapHolds) {
+  struct Case {
+    std::vector<const char*> board;  // "" for an empty slot
+    bool solved;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"B3", "B4", "", "A0", "A1"}, true, "the sides exchanged"},
+      {{"B3", "B4", "A1", "A0", "A1"}, true, "a piece standing in the gap is not examined"},
+      {{"B3", "B4", "B3", "A0", "A1"}, true, "whichever side it is"},
+      {{"B3", "B4", "A0", "A1", ""}, false, "an empty slot past the gap"},
+      {{"", "B3", "B4", "A0", "A1"}, false, "an empty slot before the gap"},
+      {{"B3", "A0", "", "B4", "A1"}, false, "a piece on the wrong side"},
+      {{"A0", "A1", "", "B3", "B4"}, false, "the start"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    puzzle_->Unsolve();
+    for (int i = 0; i < 5; ++i) {
+      const std::string name = c.board[static_cast<size_t>(i)];
+      puzzle_->SetSlot(i, name.empty() ? nullptr : tokens_.at(name));
+    }
+    puzzle_->CheckSolved();
+    EXPECT_EQ(puzzle_->IsSolved(), c.solved);
+  }
+}
+
 TEST_F(HopTokensTest, FewerTokensThanSlotsAreReportedOnceAndStillPlayAndReset) {
   auto* small = MakeItem<PuzzleItemHopTokens>("Small", {0, 5, 30});
   std::vector<engine::Ref<HopToken>> tokens;

@@ -137,6 +137,19 @@ TEST_F(PointNetworkTest, APieceIsDraggedAlongItsLinksHeldAtTheEndAndSnappedOnRel
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(PointNetworkTest, AFingerRayParallelToTheDragPlaneMovesNothing) {
+  MakeCross();
+  PointNetworkPiece* piece = MakePiece("Piece", At(a_));
+  MakeBoard();
+  // The camera sits at the origin: rays through the row y = 0 lie in the plane y = 0.
+  piece->SetDragPlaneNormal({0, 1, 0});
+  Drag(At(a_), At(c_));
+  EXPECT_LT(Gap(piece, At(a_)), 1e-5f);
+  Up();
+  EXPECT_EQ(a_->Occupant(), piece);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(PointNetworkTest, ReleasedNextToAPointThatIsNotUsableThePieceSnapsToTheNearestUsableOne) {
   MakeCross();
   b_->SetFreeStanding(false);

@@ -109,7 +109,7 @@ constexpr SceneObject kObjects[Tutorial::kObjectCount + 1] = {
     {"KeyReceiver", "PuzzleItemReceiveInventory"},         // 19
     {"FaceGallery", "Face"},                               // 20
     {"GalleryLever", "PuzzleItemButton"},                  // 21
-    {"PlacedKey", nullptr},                                // 22
+    {"PlacedKey", "VisibilityController"},                 // 22
     {"MarkerGalleryLever", "RotationAnimator"},            // 23
     {"GalleryMechanism", "Animation"},                     // 24
     {"FaceChandelier", "Face"},                            // 25
@@ -137,7 +137,7 @@ constexpr SceneObject kObjects[Tutorial::kObjectCount + 1] = {
     {"FaceMirror", "Face"},                                // 47
     {"Inventory", "InventoryManager"},                     // 48
     {"CutsceneLensBox", "Cutscene"},                       // 49
-    {"MirrorGlass", nullptr},                              // 50
+    {"MirrorGlass", "VisibilityController"},               // 50
     {"RoofVane", "Animation"},                             // 51
     {"ChandelierChain", "PuzzleItemButton"},               // 52
     {"GalleryWheel", "PuzzleItemButton"},                  // 53
@@ -152,25 +152,25 @@ constexpr SceneObject kObjects[Tutorial::kObjectCount + 1] = {
     {"AreaDoorTouch", "TouchInterface"},                   // 62
     {"GalleryChainLock", "PuzzleItemButton"},              // 63
     {"HiddenGroup", "ObjectGroupToggle"},                  // 64
-    {"HiddenPortrait", nullptr},                           // 65
+    {"HiddenPortrait", "VisibilityController"},            // 65
     {"MarkerPickup", "RotationAnimator"},                  // 66
     {"HallLight", "LightSaver"},                           // 67
-    {"HiddenClock", nullptr},                              // 68
+    {"HiddenClock", "VisibilityController"},               // 68
     {"ChainRattle", "AudioEventSource"},                   // 69
-    {"MirrorReflection", nullptr},                         // 70
-    {"HiddenShelf", nullptr},                              // 71
-    {"HiddenCurtain", nullptr},                            // 72
-    {"HiddenRug", nullptr},                                // 73
-    {"HiddenLamp", nullptr},                               // 74
-    {"HiddenVase", nullptr},                               // 75
-    {"HiddenBooks", nullptr},                              // 76
-    {"HiddenPlant", nullptr},                              // 77
+    {"MirrorReflection", "VisibilityController"},          // 70
+    {"HiddenShelf", "VisibilityController"},               // 71
+    {"HiddenCurtain", "VisibilityController"},             // 72
+    {"HiddenRug", "VisibilityController"},                 // 73
+    {"HiddenLamp", "VisibilityController"},                // 74
+    {"HiddenVase", "VisibilityController"},                // 75
+    {"HiddenBooks", "VisibilityController"},               // 76
+    {"HiddenPlant", "VisibilityController"},               // 77
     {"AtticLight", "LightSaver"},                          // 78
     {"MirrorDust", "ChildEffectCleaner"},                  // 79
     {"CamPointHouse", nullptr},                            // 80
     {"CutsceneOpening", "Cutscene"},                       // 81
     {"FaceOpeningEnd", "Face"},                            // 82
-    {"MirrorFrame", nullptr},                              // 83
+    {"MirrorFrame", "VisibilityController"},               // 83
     {"ChandelierCrank", "PuzzleItemButton"},               // 84
     {"ChandelierLever", "PuzzleItemButton"},               // 85
     {"ChandelierHandle", "TouchInterface"},                // 86

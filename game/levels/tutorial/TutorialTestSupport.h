@@ -63,6 +63,24 @@ class TutorialTest : public InventoryTest {
              engine::Variant(static_cast<engine::Object*>(back_flash_)));
     SetField(hud_, "gogglesButtonFlashTarget",
              engine::Variant(static_cast<engine::Object*>(goggles_flash_)));
+    for (const engine::Ref<InventoryViewerSlot>& slot : bar_->Slots())
+      if (slot.Get() != nullptr)
+        slot->GetGameObject()->AddComponent<HudFlasher>()->SetEnabled(false);
+    // The panel's show and hide clips, and the group whose raycasts they switch.
+    auto* panel = hud_->GetGameObject()->AddComponent<engine::Animation>();
+    engine::VariantList panel_clips;
+    for (const char* name : {"HudShow", "HudHide"}) {
+      clips_.push_back(std::make_unique<engine::AnimationClip>(name, 0.1f));
+      panel->AddClip(clips_.back().get(), name);
+      panel_clips.push_back(engine::Variant(static_cast<engine::Object*>(clips_.back().get())));
+    }
+    SetField(hud_, "panelAnimation", engine::Variant(static_cast<engine::Object*>(panel)));
+    SetField(hud_, "panelClips", engine::Variant(panel_clips));
+    engine::GameObject* buttons = engine::GameObject::Create("Buttons", hud_->GetTransform());
+    hud_buttons_ = buttons->AddComponent<engine::CanvasGroup>();
+    SetField(hud_, "raycastGroups",
+             engine::Variant(
+                 engine::VariantList{engine::Variant(static_cast<engine::Object*>(hud_buttons_))}));
     hud_group_ = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
     SetField(hud_, "hudGroup", engine::Variant(static_cast<engine::Object*>(hud_group_)));
     Step();
@@ -167,6 +185,7 @@ class TutorialTest : public InventoryTest {
 
   HintTextManager* hint_text_ = nullptr;
   engine::CanvasGroup* hud_group_ = nullptr;
+  engine::CanvasGroup* hud_buttons_ = nullptr;  // blocks raycasts while the HUD panel shows
   engine::GameObject* back_flash_ = nullptr;
   engine::GameObject* goggles_flash_ = nullptr;
   std::vector<std::unique_ptr<engine::AnimationClip>> clips_;

@@ -12,13 +12,16 @@
 
 #include "engine/cutscene/Cutscene.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/CustomEvent.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/DebugCommandEventNode.h"
@@ -26,9 +29,13 @@
 #include "game/nodes/SubLevelLoadedEvent.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/nodes/VisibilityReason.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/PuzzleItem.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/Journal.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/RotationAnimator.h"
 
@@ -51,8 +58,10 @@ class TutorialGraphTest : public testing::TutorialTest {
   // state saver the level places beside it; a saved game scene is applied before the first
   // frame, as a load does.
   void BuildTutorial(const std::string& saved = std::string(),
-                     const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
+                     const std::function<void(LevelSkeleton&)>& prepare = nullptr,
+                     const std::function<void()>& before_start = nullptr) {
     for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
+    for (int item : {12, 28}) DefineItem(Lit(item));
     MakeTutorialGame();
     GameObject::CreateIn(game_scene_, "CrossSceneEvents")->AddComponent<CrossSceneEventManager>();
     Tutorial shape;
@@ -73,6 +82,7 @@ class TutorialGraphTest : public testing::TutorialTest {
     holder_ = GameObject::Create("TutorialGraph", master->GetTransform());
     component_ = holder_->AddComponent<TutorialComponent>();
     saver_ = holder_->AddComponent<UScriptStateSaver>();
+    if (before_start) before_start();
     if (!saved.empty()) LoadGameScene(saved);
     Step();
     graph_ = component_->Graph();
@@ -156,6 +166,19 @@ class TutorialGraphTest : public testing::TutorialTest {
     } else {
       receiver->EventReceived.Invoke(receiver, {name});
     }
+  }
+  GogglesController* Goggles() const { return Find(2)->GetComponent<GogglesController>(); }
+  void GogglesOn() { Goggles()->Activated.Invoke(Goggles(), {""}); }
+  void GogglesOff() { Goggles()->Deactivated.Invoke(Goggles(), {""}); }
+  engine::LightRenderMode ModeOf(int light) const {
+    return Find(light)->GetComponent<engine::Light>()->RenderMode();
+  }
+  // A fresh World for the next case of a table.
+  void Again() {
+    RestartGame({});
+    engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
+    engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
+    Logged().Clear();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
@@ -349,8 +372,7 @@ TEST_F(TutorialGraphTest, TheOpeningReminderIsCancelledByTheActionsThatProveItNe
     StepSeconds(14.0f);
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    RestartGame({});
-    Logged().Clear();
+    Again();
   }
 }
 
@@ -455,8 +477,7 @@ TEST_F(TutorialGraphTest, SavedFlagsComeBackAndTheLoadPutsTheMarkersRight) {
     Find(15)->GetComponent<RotationAnimator>()->SetRunning(true);
     std::string saved = SavedGameScene();
 
-    RestartGame({});
-    Logged().Clear();
+    Again();
     BuildTutorial(saved);
     EXPECT_TRUE(Flag("FirstActionDone")) << "kept by the state saver";
     EXPECT_FALSE(Flag("SecondStepDone"));
@@ -472,8 +493,7 @@ TEST_F(TutorialGraphTest, SavedFlagsComeBackAndTheLoadPutsTheMarkersRight) {
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(Line(), "OTHER");
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    RestartGame({});
-    Logged().Clear();
+    Again();
   }
 }
 
@@ -562,6 +582,381 @@ TEST_F(TutorialGraphTest, EnteringTheAreaRaisesTheSecondOutputOnce) {
   EXPECT_FALSE(Locked(26));
   controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
   EXPECT_EQ(second_outputs_, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The key dropped on its receiver: a wrong item starts nothing; the key leaves the inventory,
+// the placed key shows and the gallery lever wakes with the camera on it.
+TEST_F(TutorialGraphTest, OnlyTheKeyDroppedOnItsReceiverStartsTheGallery) {
+  BuildTutorial();
+  Collect(Lit(12));
+  ASSERT_TRUE(inventory_->IsHeld(Lit(12)));
+  auto* drop = Find(19)->GetComponent<InventoryDroppedOnReceiverEvent>();
+  ASSERT_NE(drop, nullptr) << "added by the graph";
+  drop->ValidItemDropped.Invoke(drop, {Lit(28)});
+  EXPECT_FALSE(Active(21));
+  EXPECT_TRUE(inventory_->IsHeld(Lit(12)));
+  Find(22)->GetComponent<VisibilityController>()->SetVisibleForReason(
+      false, VisibilityReason::kPlacedItem);
+  drop->ValidItemDropped.Invoke(drop, {Lit(12)});
+  EXPECT_FALSE(inventory_->IsHeld(Lit(12)));
+  EXPECT_TRUE(Find(22)->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_TRUE(Active(21));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(20));
+  EXPECT_TRUE(Locked(13));
+  EXPECT_TRUE(Spinning(23));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The attic's two handlers: the first visit shows its line once; after the eyepiece only the
+// second acts, locking the way and swapping the two lights back.
+TEST_F(TutorialGraphTest, TheAtticsTwoHandlersActBeforeAndAfterTheEyepiece) {
+  BuildTutorial();
+  Find(78)->AddComponent<engine::Light>();
+  Find(67)->GetComponent<engine::Light>()->SetRenderMode(engine::LightRenderMode::kAuto);
+  Arrive(26);
+  EXPECT_EQ(Line(), Lit(16));
+  EXPECT_EQ(hint_text_->Remaining() > 9.0f, true) << "shown for 10 s";
+  EXPECT_TRUE(Active(28));
+  EXPECT_FALSE(Locked(14));
+  Arrive(20);
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  Arrive(26);
+  EXPECT_EQ(Line(), "OTHER") << "the line only once";
+  Arrive(20);
+  component_->SetFlag("EyepieceFirstUseDone", true);
+  Arrive(26);
+  EXPECT_TRUE(Locked(14));
+  EXPECT_TRUE(Locked(34));
+  EXPECT_EQ(ModeOf(78), engine::LightRenderMode::kForceVertex);
+  EXPECT_EQ(ModeOf(67), engine::LightRenderMode::kForcePixel);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The examine lesson forbids leaving the examine view; closing it hands over the eyepiece; the
+// eyepiece lesson's graph, on the same inventory, allows leaving again.
+TEST_F(TutorialGraphTest, TheExamineLessonForbidsLeavingUntilTheEyepieceLessonAllowsIt) {
+  Define(TUT_Eyepiece::kItem, 0);
+  BuildTutorial();
+  // The eyepiece lesson's own objects, and its graph, in the same scene.
+  TUT_Eyepiece lesson_shape;
+  LevelSkeleton lesson_skeleton = MakeSkeleton();
+  lesson_skeleton.Build(game_scene_, lesson_shape);
+  GameObject* lesson_item = lesson_skeleton.Find(TUT_Eyepiece::kItem);
+  ASSERT_NE(lesson_item, nullptr);
+  lesson_item->GetTransform()->SetPosition({0, 1.5f, 5});
+  lesson_item->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+  AddClip(lesson_skeleton.Find(TUT_Eyepiece::kAnimated), TUT_Eyepiece::kClip, 0.25f);
+  auto* lesson =
+      GameObject::CreateIn(game_scene_, "EyepieceLesson")->AddComponent<TUT_EyepieceComponent>();
+  Step();
+  ASSERT_NE(lesson->Graph(), nullptr);
+  Collect(Lit(28));
+  Arrive(34);
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 200));
+  EXPECT_EQ(Message(), Lit(18));
+  Dismiss();
+  EXPECT_TRUE(Active(44));
+  TapItem(44);
+  ASSERT_TRUE(ItemOf(44)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 60));
+  EXPECT_EQ(Message(), Lit(26));
+  Dismiss();
+  EXPECT_EQ(Line(), Lit(27));
+  EXPECT_FALSE(inventory_->ExamineExitAllowed());
+  inventory_->ItemExamined.Invoke(inventory_, {Lit(28)});
+  EXPECT_EQ(Line(), Lit(29));
+  inventory_->ExitExamined.Invoke(inventory_, {Lit(28)});
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_FALSE(inventory_->IsHeld(Lit(28)));
+  EXPECT_TRUE(Locked(10));
+  EXPECT_TRUE(Locked(34));
+  inventory_->ExitExamined.Invoke(inventory_, {Lit(28)});  // a second close: nothing more
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 300));
+  Step();
+  EXPECT_TRUE(Goggles()->HasGoggles());
+  EXPECT_EQ(Line(), Lit(20));
+  EXPECT_TRUE(Flashing(goggles_flash_));
+  EXPECT_FALSE(inventory_->ExamineExitAllowed()) << "still forbidden by the tutorial";
+
+  // The eyepiece lesson: its solve lets the player leave the examine view again.
+  FocusFace(lesson_skeleton.Find(TUT_Eyepiece::kFace));
+  Tap(lesson_item->GetTransform()->Position());
+  ASSERT_TRUE(lesson_item->GetComponent<PuzzleItem>()->IsSolved());
+  StepThroughBlocks();
+  Step();
+  EXPECT_TRUE(inventory_->ExamineExitAllowed());
+  EXPECT_EQ(Line(), TUT_Eyepiece::kLine);
+  EXPECT_TRUE(Flashing(back_flash_));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The eyepiece at the eyepiece face: on, a sound, a pause and the how-to; off the first time,
+// the way on opens. Off for the first time elsewhere sets the flag and skips the unlock for good.
+TEST_F(TutorialGraphTest, TheFirstEyepieceSwitchOffOpensTheWayOnlyAtTheEyepieceFace) {
+  for (bool at_the_face : {true, false}) {
+    SCOPED_TRACE(at_the_face ? "at the eyepiece face" : "elsewhere first");
+    BuildTutorial();
+    for (int o : {10, 47, 26, 14}) FaceOf(o)->Lock();
+    Arrive(46);
+    GogglesOn();
+    StepSeconds(5.1f);
+    EXPECT_EQ(Message(), Lit(21));
+    Dismiss();
+    EXPECT_EQ(Line(), Lit(22));
+    EXPECT_TRUE(Flashing(goggles_flash_));
+    if (!at_the_face) {
+      Arrive(20);
+      GogglesOff();
+      EXPECT_TRUE(Flag("EyepieceFirstUseDone"));
+      Arrive(46);
+    }
+    GogglesOff();
+    EXPECT_TRUE(Flag("EyepieceFirstUseDone"));
+    if (at_the_face) {
+      EXPECT_EQ(Message(), Lit(23));
+      Dismiss();
+      EXPECT_FALSE(Locked(10));
+      EXPECT_EQ(FaceOf(46)->ParentFace(), FaceOf(10));
+      EXPECT_EQ(FaceOf(100)->ParentFace(), FaceOf(10));
+      for (int o : {47, 26, 14}) EXPECT_FALSE(Locked(o)) << Obj(o);
+    } else {
+      StepSeconds(3.0f);
+      EXPECT_EQ(Message(), "");
+      for (int o : {10, 47, 26, 14}) EXPECT_TRUE(Locked(o)) << Obj(o);
+    }
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The eyepiece puzzle: the eyepiece forced on, then off behind a white fade 11.5 s later with the
+// area locked; the lens box cutscene ends the lesson.
+TEST_F(TutorialGraphTest, TheEyepiecePuzzleEndsBehindAWhiteFadeWithTheAreaLocked) {
+  BuildTutorial();
+  Goggles()->AddGoggles();
+  component_->SetFlag("EyepieceFirstUseDone", true);
+  Arrive(47);
+  EXPECT_TRUE(Active(37));
+  EXPECT_TRUE(Flag("EyepieceEventDone") == false);
+  TapItem(37);
+  ASSERT_TRUE(ItemOf(37)->IsSolved());
+  EXPECT_TRUE(Goggles()->IsActive()) << "forced on";
+  EXPECT_FALSE(Active(37)) << "set inactive";
+  ASSERT_TRUE(StepUntil([&] { return controller_->IsCutscenePlaying(); }, 120));
+  ASSERT_TRUE(StepUntil([&] { return Flag("EyepieceCutsceneDone"); }, 600));
+  EXPECT_TRUE(Locked(26));
+  EXPECT_TRUE(Locked(33));
+  EXPECT_TRUE(Locked(47));
+  EXPECT_FALSE(Locked(38));
+  EXPECT_TRUE(Goggles()->IsActive()) << "until the fade";
+  StepSeconds(11.0f);
+  EXPECT_FALSE(Goggles()->IsActive());
+  EXPECT_TRUE(StepUntil([&] { return Blocks() == 0; }, 120));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Before the reveal, lingering 6 s on the eyepiece face shows the way back; leaving earlier
+// cancels it. Its two handlers both run, the hint's first.
+TEST_F(TutorialGraphTest, LingeringOnTheEyepieceFaceBeforeTheRevealShowsTheWayBack) {
+  for (bool linger : {true, false}) {
+    SCOPED_TRACE(linger ? "lingering" : "leaving early");
+    BuildTutorial();
+    Arrive(46);
+    StepSeconds(linger ? 6.2f : 3.0f);
+    if (!linger) Arrive(20);
+    StepSeconds(4.0f);
+    EXPECT_EQ(Line() == Lit(7), linger);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  // After the reveal the hint is gone.
+  BuildTutorial();
+  component_->SetFlag("RevealDone", true);
+  Arrive(46);
+  StepSeconds(7.0f);
+  EXPECT_FALSE(hint_text_->IsShowing());
+}
+
+// The key's reminders: its message with the cellar not yet reached starts a 5 s reminder that
+// the eyepiece face (or the house) cancels.
+TEST_F(TutorialGraphTest, TheKeysReminderIsCancelledAtTheEyepieceFace) {
+  for (int face : {0, 46, 14}) {
+    SCOPED_TRACE(face);
+    BuildTutorial();
+    Arrive(20);
+    DismissPickup(18);
+    EXPECT_TRUE(Flag("PickupMessageDone"));
+    if (face != 0) Arrive(face);
+    StepSeconds(5.5f);
+    EXPECT_EQ(Line() == Lit(45), face == 0);
+    Again();
+  }
+}
+
+// The cellar wheel: solved before the cellar was reached it carries the camera there; after it,
+// nothing. The journal's end shows its line once.
+TEST_F(TutorialGraphTest, TheCellarWheelAndTheJournal) {
+  BuildTutorial();
+  Find(92)->GetComponent<RotationAnimator>()->SetRunning(true);
+  FaceOf(89)->Lock();
+  Solve(90);
+  EXPECT_FALSE(Spinning(92));
+  EXPECT_TRUE(Locked(91));
+  EXPECT_FALSE(Locked(89));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(89));
+  EXPECT_TRUE(Flag("RotationStepDone"));
+  FaceOf(89)->Lock();
+  ItemOf(90)->Unsolve();
+  Solve(90);
+  EXPECT_TRUE(Locked(89)) << "once the cellar was reached the wheel does nothing";
+
+  auto* journal = Find(96)->GetComponent<Journal>();
+  journal->ReachedEnd.Invoke(journal, {});
+  EXPECT_EQ(Line(), Lit(7));
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  journal->ReachedEnd.Invoke(journal, {});
+  EXPECT_EQ(Line(), "OTHER");
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The crank's solve switches the hidden group on; the lever's leads nowhere.
+TEST_F(TutorialGraphTest, OnlyTheCranksSolveSwitchesTheHiddenGroup) {
+  BuildTutorial();
+  auto* group = Find(64)->GetComponent<ObjectGroupToggle>();
+  ASSERT_NE(group, nullptr);
+  auto* sparks =
+      GameObject::CreateIn(game_scene_, "Sparks")->AddComponent<engine::ParticleSystem>();
+  group->SetParticleSystems({sparks});
+  Step();
+  group->SetActive(false, true);
+  ASSERT_FALSE(sparks->IsPlaying());
+  Solve(85);
+  EXPECT_FALSE(sparks->IsPlaying());
+  Solve(84);
+  EXPECT_TRUE(sparks->IsPlaying());
+}
+
+// Back at the house with the key: the house cutscene once, with the HUD hidden for it; later
+// visits show the line after 0.5 s. A cutscene that cannot play never finishes, and the HUD
+// stays hidden (kept as the graph has it).
+TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHidden) {
+  for (bool playable : {true, false}) {
+    SCOPED_TRACE(playable ? "cutscene" : "no cutscene");
+    BuildTutorial(std::string(), [&](LevelSkeleton& skeleton) {
+      if (!playable) skeleton.WithoutComponent(Obj(94));
+    });
+    component_->SetFlag("PickupMessageDone", true);
+    FaceOf(13)->Lock();
+    controller_->FocusOnFaceSimple(Find(14));
+    Step();
+    EXPECT_TRUE(Flag("LensCutsceneStarted"));
+    EXPECT_TRUE(Locked(10));
+    EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "the HUD is hidden for the cutscene";
+    StepSeconds(3.0f);
+    if (!playable) {
+      EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
+      EXPECT_EQ(Message(), "");
+      EXPECT_TRUE(Locked(13));
+      Again();
+      continue;
+    }
+    EXPECT_TRUE(hud_buttons_->BlocksRaycasts());
+    EXPECT_EQ(Message(), Lit(41));
+    Dismiss();
+    EXPECT_EQ(Line(), Lit(4));
+    EXPECT_FALSE(Locked(13));
+    // Again at the house: only the line, after half a second.
+    Arrive(20);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    controller_->FocusOnFaceSimple(Find(14));
+    Step();
+    EXPECT_FALSE(controller_->IsCutscenePlaying());
+    StepSeconds(0.6f);
+    EXPECT_EQ(Line(), Lit(4));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The upper faces through taps: the attic dial, the roof cutscene and its crank, the hatch's
+// message, then the house opens the study, whose drawer wakes.
+TEST_F(TutorialGraphTest, TheUpperFacesLeadFromTheAtticDialToTheStudy) {
+  BuildTutorial();
+  Find(78)->AddComponent<engine::Light>();
+  Arrive(14);
+  EXPECT_FALSE(Locked(10)) << "before the roof the house changes no lock";
+  Arrive(26);
+  ASSERT_TRUE(Active(28));
+  TapItem(28);
+  ASSERT_TRUE(ItemOf(28)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(32); }, 900));
+  EXPECT_TRUE(Active(30));
+  EXPECT_TRUE(Active(31));
+  EXPECT_TRUE(Locked(27));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(29));
+
+  TapItem(32);
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 900));
+  EXPECT_TRUE(Locked(29));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(33));
+  EXPECT_EQ(Message(), Lit(17));
+  Dismiss();
+  EXPECT_TRUE(Flag("ArrivalMessageDone"));
+  EXPECT_EQ(Line(), Lit(7));
+  EXPECT_FALSE(Locked(14));
+
+  Arrive(14);
+  EXPECT_TRUE(Locked(10));
+  EXPECT_TRUE(Locked(89));
+  EXPECT_FALSE(Locked(34));
+  EXPECT_FALSE(Locked(100));
+  EXPECT_EQ(FaceOf(46)->ParentFace(), FaceOf(34));
+  EXPECT_EQ(Line(), Lit(8));
+  EXPECT_TRUE(Locked(26));
+  EXPECT_EQ(ModeOf(67), engine::LightRenderMode::kForceVertex);
+  EXPECT_EQ(ModeOf(78), engine::LightRenderMode::kForcePixel);
+
+  Arrive(34);
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 120));
+  EXPECT_EQ(Message(), Lit(18));
+  Dismiss();
+  EXPECT_TRUE(Active(44));
+  EXPECT_TRUE(Locked(14));
+  // Arriving at the hatch again shows nothing.
+  FaceOf(33)->Unlock();
+  Arrive(33);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+// The gallery chain through taps: the lever runs the mechanism and wakes the wheel, the wheel
+// wakes the chain lock; each marker stops when its item is solved.
+TEST_F(TutorialGraphTest, TheGalleryChainWakesItsItemsOneAfterAnother) {
+  BuildTutorial();
+  ItemOf(21)->SetState(2);
+  auto* mechanism_touch = Find(24)->AddComponent<TouchInterface>();
+  Find(23)->GetComponent<RotationAnimator>()->SetRunning(true);
+  Arrive(20);
+  TapItem(21);
+  ASSERT_TRUE(ItemOf(21)->IsSolved());
+  EXPECT_FALSE(Spinning(23));
+  EXPECT_FALSE(mechanism_touch->Enabled()) << "the mechanism's touch is switched off";
+  ASSERT_TRUE(StepUntil([&] { return Active(53); }, 900));
+  EXPECT_TRUE(Spinning(54));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(55));
+  TapItem(53);
+  EXPECT_FALSE(Spinning(54));
+  ASSERT_TRUE(StepUntil([&] { return Active(63); }, 900));
+  EXPECT_EQ(Line(), Lit(33));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(56));
+  EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

@@ -24,6 +24,7 @@ class PuzzleItemCentrifugalSlider : public PuzzleItemSpringSlider {
 
   void SetRotatingPuzzle(PuzzleItemRotatable* item) { rotating_puzzle_ = item; }
   void SetGateSlider(PuzzleItemSlider* slider) { gate_slider_ = slider; }
+  void SetGateThreshold(float threshold) { gate_threshold_ = threshold; }
   void SetHoldSlider(PuzzleItemSlider* slider) { hold_slider_ = slider; }
   void SetOutwardForce(float force) { outward_force_ = force; }
   void SetFullSpeed(float degrees_per_second) { full_speed_ = degrees_per_second; }

@@ -77,6 +77,37 @@ TEST_F(CentrifugalSliderTest, ASpunRotorFlingsTheSliderOutAndTheHoldSliderKeepsI
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(CentrifugalSliderTest, ThePushGrowsWithTheSpinUpToFullSpeedAndWorksOnlyPastTheGate) {
+  // The speed one frame of push gives a slider standing still at its rest position, where
+  // the spring has nothing to pull back.
+  auto gain = [&](float spin) {
+    slider_->SetPosition(0.0f);
+    rotor_->SetAngularVelocity(spin);
+    Step();
+    return slider_->GetSpeedAlongAxis();
+  };
+  const float full = gain(360.0f);
+  ASSERT_GT(full, 0.0f);
+  struct Case {
+    float spin;
+    float share;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f}, {180.0f, 0.5f}, {-180.0f, 0.5f}, {-360.0f, 1.0f}, {1000.0f, 1.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(gain(c.spin), full * c.share, full * 0.01f) << "spin " << c.spin;
+
+  // The gate must be strictly beyond its threshold.
+  slider_->SetGateSlider(hold_);
+  hold_->SetPosition(0.5f);
+  Step();
+  slider_->SetGateThreshold(hold_->NormalisedPosition());
+  EXPECT_FLOAT_EQ(gain(360.0f), 0.0f);
+  slider_->SetGateThreshold(hold_->NormalisedPosition() - 0.01f);
+  EXPECT_NEAR(gain(360.0f), full, full * 0.01f);
+}
+
 TEST_F(CentrifugalSliderTest, TheSpringStrengthFollowsForcingOutAndTheHoldSlider) {
   struct Case {
     bool forced;

@@ -180,6 +180,28 @@ TEST_F(PuzzleItemSymbolPanelTest,
   EXPECT_EQ(solves_, 1);
 }
 
+TEST_F(PuzzleItemSymbolPanelTest, ABarPaintedBelowItsFillFractionDoesNotCountAsLit) {
+  SaveableMaterialState* pair = Symbol("Pair", {0, 1});
+  SaveableMaterialState* top = Symbol("Top", {0});
+  Step();
+  // The whole of bar 0, then the first three vertices of bar 1: four of its ten are painted.
+  Touches().TouchDown(0, ScreenOf(BarPoint(0, 0)));
+  Step();
+  for (int v = 0; v < kVertices; ++v) {
+    Touches().TouchMove(0, ScreenOf(BarPoint(0, v)));
+    Step();
+  }
+  for (int v = 0; v < 3; ++v) {
+    Touches().TouchMove(0, ScreenOf(BarPoint(1, v)));
+    Step();
+  }
+  Touches().TouchUp(0);
+  Step();
+  EXPECT_FALSE(pair->Found());
+  EXPECT_TRUE(top->Found());
+  EXPECT_EQ(panel_->SolvedCount(), 1);
+}
+
 TEST_F(PuzzleItemSymbolPanelTest, MovingOnFromACompletedBarPlaysTheBarClip) {
   Symbol("Pair", {0, 1});
   Step();

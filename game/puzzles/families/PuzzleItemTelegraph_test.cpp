@@ -175,6 +175,31 @@ TEST_F(TelegraphTest, TwoSettledLeversKeyTheFirstSymbolBothOfferAtTheSlidersPosi
   }
 }
 
+TEST_F(TelegraphTest, ALeverStillTiltingKeysNothingUntilItHasSettled) {
+  Build();
+  first_->SetSymbols({"K"}, {}, {}, {});
+  second_->SetSymbols({}, {}, {"K"}, {});
+  Key(0, 0);
+  Button(1, 1)->Press();
+  Step(2);
+  ASSERT_FALSE(second_->IsAtEnd());
+  // An evaluation while it turns only clears the lamps and lets the slider go.
+  telegraph_->RequestEvaluation();
+  EXPECT_EQ(slider_->GetState(), PuzzleItem::kLocked);
+  Step();
+  EXPECT_FALSE(telegraph_->IsPending());
+  EXPECT_EQ(slider_->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(telegraph_->Message(), (Names{kBlank, kBlank, kBlank}));
+  EXPECT_EQ(changes_, 0);
+  EXPECT_EQ(parts_.Lamp("K"), 0.0f);
+  // Settled at its side it asks again, and the common symbol is keyed.
+  Step(30);
+  ASSERT_TRUE(second_->IsAtEnd());
+  EXPECT_EQ(telegraph_->Message(), (Names{"K", kBlank, kBlank}));
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(parts_.Lamp("K"), 1.0f);
+}
+
 TEST_F(TelegraphTest, AKeyedTileTurnsHalfAroundItsAxisAndShowsTheSymbolOnItsOtherFace) {
   Build();
   first_->SetSymbols({"M"}, {}, {}, {});

@@ -33,6 +33,7 @@ struct TelescopeOptions {
   float marker_fade = 1.0f;
   Quaternion yaw_pivot_rest = Quaternion::AngleAxis(10.0f, {0, 1, 0});
   int start_state = PuzzleItem::kLocked;
+  bool third_needs_alternate = true;
 };
 
 class TelescopeTest : public testing::PuzzleTest {
@@ -85,7 +86,7 @@ class TelescopeTest : public testing::PuzzleTest {
       markers_.push_back(target.marker.Get());
       target.marker_property = "_Marker";
       target.marker_fade_time = o.marker_fade;
-      target.needs_alternate_mode = i == 2;
+      target.needs_alternate_mode = i == 2 && o.third_needs_alternate;
       targets.push_back(target);
     }
     telescope_->SetTargets(targets);
@@ -275,6 +276,23 @@ TEST_F(TelescopeTest, KnobsLockTheAimedViewOnlyOnceTheFingerHasLifted) {
   LookThrough();
   EXPECT_EQ(telescope_->CurrentView(), views_[0]);
   EXPECT_EQ(telescope_->CurrentTargetIndex(), -1);
+}
+
+TEST_F(TelescopeTest, AThirdOrdinaryTargetLocksWithoutRaisingAnEvent) {
+  TelescopeOptions o;
+  o.third_needs_alternate = false;
+  Build(o);
+  Activate();
+  Aim(0.0f, 0.0f);  // segments 2 and 2: the third target
+  LookThrough();
+  ASSERT_EQ(telescope_->CurrentTargetIndex(), 2);
+  EXPECT_EQ(telescope_->CurrentView(), TargetView(2));
+  focus_->SetAngle(45.0f);
+  Step();
+  EXPECT_TRUE(TargetView(2)->Locked());
+  EXPECT_EQ(found_, (std::array<int, 3>{0, 0, 0}));
+  Step(61);  // its fade of a second
+  EXPECT_FLOAT_EQ(Marker(2), 1.0f);
 }
 
 TEST_F(TelescopeTest, WithNoTargetForTheSegmentsTheDefaultViewShowsAndNothingLocks) {
