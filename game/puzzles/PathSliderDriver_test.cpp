@@ -210,6 +210,118 @@ TEST_F(PathSliderDriverTest, ASetJunctionStopsTheBodyAndTheButtonSwitchesItWhere
   EXPECT_FALSE(LinkOn()) << "direction 1 closes network D's link";
 }
 
+// The junction at J starts set for direction 0 (piece on B); which switches happen, where the
+// piece lands, and when the arrival stops the spin.
+TEST_F(PathSliderDriverTest, APieceBetweenItsEndsIsAlwaysSwitchedAndAThirdPositionComesFirst) {
+  struct Case {
+    const char* name;
+    int slot;  // the junction's place in the list
+    bool between, with_c;
+    int direction;
+    bool switches;
+    const char* lands_at;
+    bool spinning_after;
+  };
+  const Case cases[] = {
+      {"set already", 1, false, false, 0, false, "PosB", false},
+      {"set the other way", 1, false, false, 1, true, "PosA", true},
+      {"between, direction 0", 1, true, false, 0, true, "PosB", false},
+      {"between, direction 1", 1, true, false, 1, true, "PosA", true},
+      {"between, direction 0, first junction", 0, true, false, 0, true, "PosB", true},
+      {"a third position is taken first", 1, false, true, 1, true, "PosC", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    SetUp();
+    Make(/*set_for_b=*/true);
+    std::vector<D::PathJunction>& junctions = driver_->Junctions();
+    if (c.between) piece_->SetPosition({3, 0.5f, 5});
+    if (c.with_c) {
+      junctions[0].PositionC = Spot("PosC", {3, 2, 5});
+      junctions[0].PointC = Point("PC", {4, 4, 0});
+    }
+    if (c.slot == 1) junctions.insert(junctions.begin(), D::PathJunction{});
+    if (c.direction == 1) driver_->OnButtonPressed(nullptr, engine::EventArgs());
+    ASSERT_EQ(driver_->Direction(), c.direction);
+    ASSERT_TRUE(driver_->Spinning());
+
+    driver_->OnPointReached(nullptr, j_);
+    ASSERT_EQ(driver_->RunningSwitches(), c.switches ? 1 : 0);
+    ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+    const D::PathJunction& junction = driver_->Junctions()[static_cast<size_t>(c.slot)];
+    const engine::GameObject* lands_object = engine::GameObject::Find(c.lands_at);
+    ASSERT_NE(lands_object, nullptr);
+    const Transform* lands = lands_object->GetTransform();
+    EXPECT_NEAR((piece_->Position() - lands->Position()).Magnitude(), 0.0f, 1e-4f);
+    if (c.switches) {
+      EXPECT_EQ(junction.CurrentPosition.Get(), lands);
+    }
+    if (c.with_c) {
+      const PathSliderPoint* point = junction.CurrentPoint.Get();
+      ASSERT_NE(point, nullptr);
+      EXPECT_EQ(point->GetGameObject()->Name(), "PC");
+    }
+    EXPECT_EQ(driver_->Spinning(), c.spinning_after);
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_FALSE(junction.Busy);
+  }
+}
+
+// Which network links each junction's arrival sets, for each direction.
+TEST_F(PathSliderDriverTest, EachJunctionRewiresItsOwnLinks) {
+  Make();
+  PathSliderNetwork* nets[5];
+  const char* names[5] = {"NA", "NB", "NC", "ND", "NE"};
+  for (int i = 0; i < 5; ++i) {
+    nets[i] = static_cast<PathSliderNetwork*>(
+        Point(names[i], {static_cast<float>(i), 5, 0}, /*network=*/true));
+    nets[i]->AddLink(s_).enabled = false;
+    nets[i]->AddLink(f_).enabled = false;
+  }
+  driver_->SetNetworks(nets[0], nets[1], nets[2], nets[3], nets[4]);
+  D::PathJunction third;
+  third.Piece = Spot("Piece3", {7, 0, 5});
+  third.PositionA = Spot("Pos3A", {7, 0, 5});
+  third.PositionB = Spot("Pos3B", {7, 2, 5});
+  std::vector<D::PathJunction>& junctions = driver_->Junctions();
+  junctions.push_back(D::PathJunction{});
+  junctions.push_back(third);
+
+  struct Case {
+    int junction, direction;
+    bool third_on_b;
+    // Link states: A0, B1, C0, D0, E1.
+    bool a0, b1, c0, d0, e1;
+  };
+  const Case cases[] = {
+      {0, 0, false, false, false, false, true, false},
+      {0, 1, false, false, false, true, false, false},
+      {1, 0, false, false, true, false, false, false},
+      {1, 1, false, false, false, false, false, true},
+      {2, 0, true, true, false, false, false, false},
+      {2, 1, false, false, false, false, false, false},  // follows the piece, not the direction
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "junction " << c.junction << " direction "
+                                      << c.direction);
+    for (PathSliderNetwork* n : nets) {
+      for (auto& link : n->Links()) link.enabled = false;
+    }
+    third.Piece.Get()->SetPosition(c.third_on_b ? Vector3(7, 1.9f, 5) : Vector3(7, 0.1f, 5));
+    if (c.junction == 0) driver_->SetLinksForFirstJunction(c.direction);
+    if (c.junction == 1) driver_->SetLinksForSecondJunction(c.direction);
+    if (c.junction == 2) driver_->SetLinkForThirdJunction(c.direction);
+    EXPECT_EQ(nets[0]->Links()[0].enabled, c.a0);
+    EXPECT_EQ(nets[1]->Links()[1].enabled, c.b1);
+    EXPECT_EQ(nets[2]->Links()[0].enabled, c.c0);
+    EXPECT_EQ(nets[3]->Links()[0].enabled, c.d0);
+    EXPECT_EQ(nets[4]->Links()[1].enabled, c.e1);
+    EXPECT_FALSE(nets[1]->Links()[0].enabled || nets[4]->Links()[0].enabled)
+        << "the other links are left alone";
+  }
+}
+
 TEST_F(PathSliderDriverTest, TheButtonReadsTheProgressOfThisFrame) {
   Make(/*set_for_b=*/true);
   // Near the far end of S-J: the button tests J, not the from point S.

@@ -308,5 +308,39 @@ TEST_F(PuzzleDriveControllerTest, ModeArmAndSettledGaugeComeBackFromTheSave) {
   EXPECT_EQ(wheel_->GetState(), 0);
 }
 
+TEST_F(PuzzleDriveControllerTest, EachModeAndASolvedDriveComeBackFromTheSave) {
+  struct Case {
+    int mode;
+    bool solved;
+    int dials, linked;
+  };
+  const Case cases[] = {
+      {PuzzleDriveController::kRunning, false, 0, 2},
+      {PuzzleDriveController::kFree, false, 2, 0},
+      {PuzzleDriveController::kStopped, false, 2, 0},
+      {PuzzleDriveController::kFree, true, 0, 0},  // a solved drive keeps its dials off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " solved " << c.solved);
+    Restart();
+    SetUp();
+    Make();
+    if (c.solved) drive_->Complete();
+    GraphSetMode(c.mode);
+    const std::string saved = SavedGameScene();
+
+    Restart();
+    SetUp();
+    Make({5, 20, 40, 80}, /*start=*/false);
+    LoadGameScene(saved);
+    Step();
+    EXPECT_EQ(drive_->Mode(), c.mode);
+    EXPECT_EQ(drive_->IsSolved(), c.solved);
+    for (auto* dial : dials_) EXPECT_EQ(dial->GetState(), c.dials);
+    EXPECT_EQ(linked_->GetState(), c.linked);
+    EXPECT_EQ(events_, "restored ");
+  }
+}
+
 }  // namespace
 }  // namespace cindral

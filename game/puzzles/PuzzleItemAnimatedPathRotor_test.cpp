@@ -237,5 +237,40 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, DestroyedItNoLongerHearsTheRotors) {
   EXPECT_FALSE(body_->IsMovingToPoint());
 }
 
+// The whole machine: up to the stop, a finger scrubbing the stop open, up to the last point,
+// and the main rotor turning the final gear to the solve.
+TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTurnedToTheSolve) {
+  Make(/*start=*/0);
+  vertical_->HitUpperLimit.Invoke(vertical_);
+  ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
+  ASSERT_EQ(body_->CurrentPoint(), route_[1]);
+  vertical_->HitUpperLimit.Invoke(vertical_);
+  EXPECT_FALSE(body_->IsMovingToPoint()) << "the last point is shut at first";
+
+  const Vector3 front = main_->GetTransform()->Position() - Vector3(0, 0, 0.5f);
+  Down(OnCircle(front, 0.4f, 0.0f));
+  Step(2);
+  FamilyTest::TurnTo(main_, front, 0.4f, 360.0f);  // half a play either way round
+  Up();
+  Step(2);
+  EXPECT_NEAR(StopTime(), 0.5f, 0.05f);
+  ASSERT_TRUE(route_[2]->Useable()) << "time " << StopTime();
+  EXPECT_FALSE(rotor_->HasTurnedFinalGear()) << "the gear turns only at the last point";
+
+  vertical_->HitUpperLimit.Invoke(vertical_);
+  ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
+  ASSERT_EQ(body_->CurrentPoint(), route_[2]);
+  Step(60);  // the rotor comes to rest
+  const float stop_time = StopTime();
+  const float from = main_->TotalAngle();
+  TurnTo(from + 200.0f);
+  EXPECT_TRUE(rotor_->HasTurnedFinalGear() || rotor_->FinalGearInput() < 0.0f);
+  EXPECT_FALSE(rotor_->IsSolved());
+  TurnTo(from + 400.0f);
+  EXPECT_TRUE(rotor_->IsSolved()) << "input " << rotor_->FinalGearInput();
+  EXPECT_FLOAT_EQ(StopTime(), stop_time) << "away from the stop its animation stands";
+  EXPECT_TRUE(route_[2]->Useable());
+}
+
 }  // namespace
 }  // namespace cindral

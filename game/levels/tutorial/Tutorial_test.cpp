@@ -18,6 +18,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
@@ -57,7 +58,8 @@ class TutorialGraphTest : public testing::TutorialTest {
   // state saver the level places beside it; a saved game scene is applied before the first
   // frame, as a load does.
   void BuildTutorial(const std::string& saved = std::string(),
-                     const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
+                     const std::function<void(LevelSkeleton&)>& prepare = nullptr,
+                     const std::function<void()>& before_start = nullptr) {
     for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
     for (int item : {12, 28}) DefineItem(Lit(item));
     MakeTutorialGame();
@@ -80,10 +82,13 @@ class TutorialGraphTest : public testing::TutorialTest {
     holder_ = GameObject::Create("TutorialGraph", master->GetTransform());
     component_ = holder_->AddComponent<TutorialComponent>();
     saver_ = holder_->AddComponent<UScriptStateSaver>();
+    if (before_start) before_start();
     if (!saved.empty()) LoadGameScene(saved);
     Step();
     graph_ = component_->Graph();
     ASSERT_NE(graph_, nullptr);
+    first_outputs_ = 0;
+    second_outputs_ = 0;
     graph_->ExternalOutput1().Add(
         nullptr, [this](engine::Object*, const engine::EventArgs&) { ++first_outputs_; });
     graph_->ExternalOutput2().Add(
@@ -876,6 +881,113 @@ TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHid
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// The upper faces through taps: the attic dial, the roof cutscene and its crank, the hatch's
+// message, then the house opens the study, whose drawer wakes.
+TEST_F(TutorialGraphTest, TheUpperFacesLeadFromTheAtticDialToTheStudy) {
+  BuildTutorial();
+  Find(78)->AddComponent<engine::Light>();
+  Arrive(14);
+  EXPECT_FALSE(Locked(10)) << "before the roof the house changes no lock";
+  Arrive(26);
+  ASSERT_TRUE(Active(28));
+  TapItem(28);
+  ASSERT_TRUE(ItemOf(28)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(32); }, 900));
+  EXPECT_TRUE(Active(30));
+  EXPECT_TRUE(Active(31));
+  EXPECT_TRUE(Locked(27));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(29));
+
+  TapItem(32);
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 900));
+  EXPECT_TRUE(Locked(29));
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(33));
+  EXPECT_EQ(Message(), Lit(17));
+  Dismiss();
+  EXPECT_TRUE(Flag("ArrivalMessageDone"));
+  EXPECT_EQ(Line(), Lit(7));
+  EXPECT_FALSE(Locked(14));
+
+  Arrive(14);
+  EXPECT_TRUE(Locked(10));
+  EXPECT_TRUE(Locked(89));
+  EXPECT_FALSE(Locked(34));
+  EXPECT_FALSE(Locked(100));
+  EXPECT_EQ(FaceOf(46)->ParentFace(), FaceOf(34));
+  EXPECT_EQ(Line(), Lit(8));
+  EXPECT_TRUE(Locked(26));
+  EXPECT_EQ(ModeOf(67), engine::LightRenderMode::kForceVertex);
+  EXPECT_EQ(ModeOf(78), engine::LightRenderMode::kForcePixel);
+
+  Arrive(34);
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 120));
+  EXPECT_EQ(Message(), Lit(18));
+  Dismiss();
+  EXPECT_TRUE(Active(44));
+  EXPECT_TRUE(Locked(14));
+  // Arriving at the hatch again shows nothing.
+  FaceOf(33)->Unlock();
+  Arrive(33);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+// The gallery chain through taps: the lever runs the mechanism and wakes the wheel, the wheel
+// wakes the chain lock; each marker stops when its item is solved.
+TEST_F(TutorialGraphTest, TheGalleryChainWakesItsItemsOneAfterAnother) {
+  BuildTutorial();
+  ItemOf(21)->SetState(2);
+  auto* mechanism_touch = Find(24)->AddComponent<TouchInterface>();
+  Find(23)->GetComponent<RotationAnimator>()->SetRunning(true);
+  Arrive(20);
+  TapItem(21);
+  ASSERT_TRUE(ItemOf(21)->IsSolved());
+  EXPECT_FALSE(Spinning(23));
+  EXPECT_FALSE(mechanism_touch->Enabled()) << "the mechanism's touch is switched off";
+  ASSERT_TRUE(StepUntil([&] { return Active(53); }, 900));
+  EXPECT_TRUE(Spinning(54));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(55));
+  TapItem(53);
+  EXPECT_FALSE(Spinning(54));
+  ASSERT_TRUE(StepUntil([&] { return Active(63); }, 900));
+  EXPECT_EQ(Line(), Lit(33));
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(56));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved after the first output and restored in a fresh World: the flags are back, the finished
+// steps stay finished, and the run goes on to the second output.
+TEST_F(TutorialGraphTest, AfterTheFirstOutputASaveAndRestoreGoesOnToTheSecond) {
+  BuildTutorial();
+  component_->SetFlag("LightingSequenceStarted", true);
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  source->Fired.Invoke(source, {});
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  Dismiss();
+  ASSERT_EQ(first_outputs_, 1);
+  std::string saved = SavedGameScene();
+
+  Again();
+  BuildTutorial(saved);
+  for (const char* flag : {"LightingSequenceStarted", "FinaleStarted", "RevealDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  RaiseGameLoaded();
+  source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  source->Fired.Invoke(source, {});
+  StepSeconds(8.0f);
+  EXPECT_EQ(Message(), "") << "the flash's steps are not replayed";
+  EXPECT_EQ(first_outputs_, 0);
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
