@@ -451,5 +451,33 @@ TEST_F(PathSliderDriverTest, FinishedDirectionAndJunctionComeBackWithTheirLinks)
   EXPECT_EQ(handle_->GetState(), PuzzleItem::kDisabled);
 }
 
+TEST_F(PathSliderDriverTest, ASaveDuringASwitchBringsThePieceBackWhereItLastArrived) {
+  Make();
+  driver_->OnPointReached(nullptr, j_);
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  ASSERT_TRUE(LinkOn());
+  driver_->OnButtonPressed(nullptr, engine::EventArgs());  // direction 1
+  driver_->OnPointReached(nullptr, jb_);                   // the junction now acts at JB
+  Step(3);
+  ASSERT_EQ(driver_->RunningSwitches(), 1);
+  ASSERT_EQ(driver_->Junctions()[0].CurrentPoint.Get(), j_) << "already heading for A";
+  ASSERT_GT((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.05f);
+  const std::string saved = SavedGameScene();
+
+  Restart();
+  SetUp();
+  Make(false, /*start=*/false);
+  LoadGameScene(saved);
+  Step();
+  const D::PathJunction& junction = driver_->Junctions()[0];
+  EXPECT_EQ(junction.CurrentPoint.Get(), jb_) << "the point of the position it stands at";
+  EXPECT_NEAR((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_TRUE(LinkOn()) << "the links of that position";
+  EXPECT_EQ(driver_->Direction(), 1);
+  EXPECT_EQ(driver_->RunningSwitches(), 0);
+  EXPECT_FALSE(junction.Busy);
+  EXPECT_EQ(Blocks(), 0);
+}
+
 }  // namespace
 }  // namespace cindral
