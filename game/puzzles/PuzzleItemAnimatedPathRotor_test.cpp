@@ -238,7 +238,7 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, DestroyedItNoLongerHearsTheRotors) {
 }
 
 // The whole machine: up to the stop, a finger scrubbing the stop open, up to the last point,
-// and the main rotor turning the final gear to the solve.
+// and the finger turning the final gear to the solve.
 TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTurnedToTheSolve) {
   Make(/*start=*/0);
   vertical_->HitUpperLimit.Invoke(vertical_);
@@ -260,16 +260,19 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTu
   vertical_->HitUpperLimit.Invoke(vertical_);
   ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
   ASSERT_EQ(body_->CurrentPoint(), route_[2]);
-  Step(60);  // the rotor comes to rest
+  Step(120);  // the let-go rotor coasts to rest before the finger takes it again
   const float stop_time = StopTime();
   const float from = main_->TotalAngle();
-  TurnTo(from + 200.0f);
-  EXPECT_TRUE(rotor_->HasTurnedFinalGear() || rotor_->FinalGearInput() < 0.0f);
+  Down(OnCircle(front, 0.4f, from));
+  Step(2);
+  FamilyTest::TurnTo(main_, front, 0.4f, from + 200.0f);
   EXPECT_FALSE(rotor_->IsSolved());
-  TurnTo(from + 400.0f);
+  FamilyTest::TurnTo(main_, front, 0.4f, from + 420.0f);
   EXPECT_TRUE(rotor_->IsSolved()) << "input " << rotor_->FinalGearInput();
+  EXPECT_EQ(main_->GetTouchInterface()->TouchCount(), 0) << "the finger is let go of";
   EXPECT_FLOAT_EQ(StopTime(), stop_time) << "away from the stop its animation stands";
   EXPECT_TRUE(route_[2]->Useable());
+  Up();
 }
 
 }  // namespace
