@@ -303,8 +303,7 @@ TEST_F(PathSliderDriverTest, EachJunctionRewiresItsOwnLinks) {
       {2, 1, false, false, false, false, false, false},  // follows the piece, not the direction
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "junction " << c.junction << " direction "
-                                      << c.direction);
+    SCOPED_TRACE(::testing::Message() << "junction " << c.junction << " direction " << c.direction);
     for (PathSliderNetwork* n : nets) {
       for (auto& link : n->Links()) link.enabled = false;
     }

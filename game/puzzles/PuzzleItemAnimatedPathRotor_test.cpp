@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
@@ -241,9 +242,20 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, DestroyedItNoLongerHearsTheRotors) {
 // and the finger turning the final gear to the solve.
 TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTurnedToTheSolve) {
   Make(/*start=*/0);
+  auto* at_stop =
+      engine::GameObject::CreateIn(game_scene_, "AtStop")->AddComponent<engine::Light>();
+  auto* at_end = engine::GameObject::CreateIn(game_scene_, "AtEnd")->AddComponent<engine::Light>();
+  at_end->SetEnabled(false);
+  rotor_->SetIndicators(at_stop, at_end);
+  Step();
+  EXPECT_FALSE(at_stop->Enabled()) << "the body is at no stop";
   vertical_->HitUpperLimit.Invoke(vertical_);
+  Step();
+  EXPECT_FALSE(at_stop->Enabled()) << "on its way, not resting";
   ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
   ASSERT_EQ(body_->CurrentPoint(), route_[1]);
+  EXPECT_TRUE(at_stop->Enabled());
+  EXPECT_FALSE(at_end->Enabled());
   vertical_->HitUpperLimit.Invoke(vertical_);
   EXPECT_FALSE(body_->IsMovingToPoint()) << "the last point is shut at first";
 
@@ -260,6 +272,9 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTu
   vertical_->HitUpperLimit.Invoke(vertical_);
   ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
   ASSERT_EQ(body_->CurrentPoint(), route_[2]);
+  Step();
+  EXPECT_FALSE(at_stop->Enabled());
+  EXPECT_TRUE(at_end->Enabled());
   Step(120);  // the let-go rotor coasts to rest before the finger takes it again
   const float stop_time = StopTime();
   const float from = main_->TotalAngle();

@@ -67,7 +67,9 @@ TEST_F(LocalSpringMoverTest, NothingToMoveAlongOrNoTimeLeavesItWhereItIs) {
   const Case cases[] = {
       {"both ends in one place", {0, 0, 0}, -1.0f, 1.0f / 60.0f},
       {"a frame of no time", {0, 2, 0}, -1.0f, 0.0f},
-      {"a drive that is not a number", {0, 2, 0}, std::numeric_limits<float>::quiet_NaN(),
+      {"a drive that is not a number",
+       {0, 2, 0},
+       std::numeric_limits<float>::quiet_NaN(),
        1.0f / 60.0f},
   };
   for (const Case& c : cases) {
