@@ -42,6 +42,8 @@
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
+#include "game/mechanisms/scene/AreaCompleteScreen.h"
+#include "game/mechanisms/scene/PostEffectTransition.h"
 #include "game/frontend/Localization.h"
 #include "game/frontend/PauseManager.h"
 #include "game/nodes/CrossSceneEventManager.h"
@@ -1104,6 +1106,11 @@ void CindralController::OnSubLevelSceneLoaded() {
     main_light_states_[i] = light->GetGameObject()->ActiveSelf();
     light->GetGameObject()->SetActive(false);
   }
+  // Whatever led into the area (the entry spin-up's field of view and transition) ends behind
+  // the cover.
+  if (CameraController* active = active_camera_controller_.Get())
+    active->hold_field_of_view = false;
+  if (PostEffectTransition* transition = area_transition_effect_.Get()) transition->ResetEffects();
 
   LevelSceneInfo* data = areas->GetAreaData(current_area_index_);
   std::string scene_name = areas->GetSceneName(current_area_index_);
@@ -1254,6 +1261,8 @@ void CindralController::ExitSubLevel(const engine::Color& fade_colour, float tim
         if (CindralController* c = self.Get()) c->OnSubLevelExitFadedOut();
       },
       false, nullptr, fade_colour, time);
+  if (PostEffectTransition* transition = area_transition_effect_.Get())
+    transition->StartTransition(transition->LevelExitTransition());
 }
 
 void CindralController::OnSubLevelExitFadedOut() {
@@ -1291,6 +1300,7 @@ void CindralController::OnSubLevelExitFadedOut() {
   SubLevelUnloaded.Invoke(this, SubLevelEventArgs{name});
   LeaveAreaState();
 
+  if (PostEffectTransition* transition = area_transition_effect_.Get()) transition->ResetEffects();
   UnblockInput();
   if (FadeManager* fade = FadeManager::Instance()) fade->FadeIn(nullptr, false, nullptr, 1.5f);
   exiting_area_ = false;
@@ -1415,10 +1425,15 @@ bool CindralController::IsSubLevelSceneReady(const std::string& name) const {
   return areas != nullptr && areas->IsSceneReady(name);
 }
 
-std::string CindralController::GetAreaAchievement(const std::string& name) const {
+std::optional<AreaAchievement> CindralController::GetAreaAchievement(
+    const std::string& name) const {
   SubLevelManager* areas = SubLevels();
   const SubLevelEntry* entry = areas != nullptr ? areas->FindEntry(name) : nullptr;
-  return entry != nullptr ? entry->achievement : std::string();
+  if (entry == nullptr) return std::nullopt;
+  AreaAchievement record{entry->achievement, entry->achievement_title_key,
+                         entry->achievement_description_key, entry->achievement_share_text_key};
+  if (record.IsEmpty()) return std::nullopt;
+  return record;
 }
 
 AudioEventReference CindralController::GetSubLevelAudio(const std::string& name) const {
@@ -1456,6 +1471,23 @@ std::string CindralController::CurrentAreaSceneName() const {
   SubLevelManager* areas = SubLevels();
   if (current_area_index_ == -1 || areas == nullptr) return OwnSceneName();
   return areas->GetSceneName(current_area_index_);
+}
+
+void CindralController::ShowAreaComplete(const std::string& name) {
+  AreaCompleteScreen* screen = AreaCompleteScreen::Instance();
+  if (screen == nullptr) {
+    Log::Error(Str("No area-complete screen to show the area '", name, "'"));
+    return;
+  }
+  screen->Open(name);
+}
+
+PostEffectTransition* CindralController::TransitionEffect() const {
+  return area_transition_effect_.Get();
+}
+
+void CindralController::SetTransitionEffect(PostEffectTransition* transition) {
+  area_transition_effect_ = transition;
 }
 
 void CindralController::NotifyAreaCompleteShown(const std::string& name) {
@@ -1530,6 +1562,7 @@ void CindralController::RegisterType(engine::TypeBuilder<CindralController>& t) 
       .Field("DevicePrefabPath", &CindralController::device_prefab_path_)
       .Field("AreaHiddenObjects", &CindralController::area_hidden_objects_)
       .Field("AreaMarker", &CindralController::area_marker_)
+      .Field("AreaTransitionEffect", &CindralController::area_transition_effect_)
       .Message("OnTouchStart", &CindralController::OnTouchStart)
       .Message("OnTouchMove", &CindralController::OnTouchMove)
       .Message("OnTouchEnd", &CindralController::OnTouchEnd)

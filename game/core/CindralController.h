@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/camera/CameraGestureArgs.h"
+#include "game/core/AreaAchievement.h"
 #include "game/core/GameEventArgs.h"
 #include "game/core/GameUtils.h"
 
@@ -32,6 +34,7 @@ namespace cindral {
 
 class LevelSceneInfo;
 class AudioEventSource;
+class PostEffectTransition;
 class CameraController;
 class ControlManagerBase;
 class Face;
@@ -261,8 +264,8 @@ class CindralController : public engine::Behaviour {
   bool IsInSubLevel() const { return current_area_index_ != -1; }
   bool IsSubLevelPending() const { return pending_area_index_ != -1; }
   bool IsSubLevelSceneReady(const std::string& name) const;
-  // Empty for a name that is not an area.
-  std::string GetAreaAchievement(const std::string& name) const;
+  // None for a name that is not an area, or an area whose entry names no achievement.
+  std::optional<AreaAchievement> GetAreaAchievement(const std::string& name) const;
   AudioEventReference GetSubLevelAudio(const std::string& name) const;
   AudioEventReference GetSubLevelSoundA() const;
   AudioEventReference GetSubLevelSoundB() const;
@@ -273,6 +276,8 @@ class CindralController : public engine::Behaviour {
   int CurrentAreaIndex() const { return current_area_index_; }
   int PendingAreaIndex() const { return pending_area_index_; }
   bool IsExitingArea() const { return exiting_area_; }
+  // Opens the area-complete screen of the scene for the area; logged and skipped without one.
+  static void ShowAreaComplete(const std::string& name);
   void NotifyAreaCompleteShown(const std::string& name);
   void NotifyAreaCompleteClosed(const std::string& name);
   const std::string& FinaleAreaName() const { return finale_area_name_; }
@@ -280,6 +285,10 @@ class CindralController : public engine::Behaviour {
   float AreaFadeInTime() const { return area_fade_in_time_; }
   void SetAreaFadeInTime(float seconds) { area_fade_in_time_ = seconds; }
   engine::GameObject* AreaMarker() const { return area_marker_.Get(); }
+  // The scene's screen transition: played as an area is left, reset once the screen is covered
+  // on the way into or out of an area.
+  PostEffectTransition* TransitionEffect() const;
+  void SetTransitionEffect(PostEffectTransition* transition);
   std::vector<engine::Ref<VisibilityController>>& AreaHiddenObjects() {
     return area_hidden_objects_;
   }
@@ -373,6 +382,7 @@ class CindralController : public engine::Behaviour {
   std::string device_prefab_path_;
   std::vector<engine::Ref<VisibilityController>> area_hidden_objects_;
   engine::Ref<engine::GameObject> area_marker_;
+  engine::Ref<PostEffectTransition> area_transition_effect_;
 
   // Start-up and level end.
   int state_ = kChooseStart;

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -24,16 +28,20 @@
 #include "game/camera/CameraTransition.h"
 #include "game/camera/Face.h"
 #include "game/core/FadeManager.h"
+#include "game/core/ThreadPriority.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/PauseManager.h"
+#include "game/mechanisms/scene/AreaEntrySpinUp.h"
+#include "game/mechanisms/scene/PostEffectTransition.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/PuzzleTestSupport.h"
+#include "game/rendering/PostFXController.h"
 #include "game/scenefx/CameraTextureToggle.h"
 #include "game/scenefx/LevelSceneInfo.h"
 
@@ -587,6 +595,175 @@ TEST_F(ControllerTest, AreaLocksAreRelayedWithTheirEvents) {
   EXPECT_TRUE(controller_->IsSubLevelVisited("Kitchen"));
   EXPECT_FALSE(controller_->IsSubLevelUnreached("Kitchen"));
   EXPECT_EQ(seen, (std::vector<std::string>{"lock Kitchen", "open Kitchen"}));
+}
+
+// ---- screen transitions and the entry spin-up ----
+
+class AreaTransitionTest : public ControllerTest {
+ protected:
+  // The running game at the hub with the camera's two transition effects and the scene's
+  // transition held by the controller.
+  void StartWithTransition() {
+    StartNewGame();
+    engine::GameObject* effects = engine::GameObject::CreateIn(game_scene_, "Effects");
+    blur_ = effects->AddComponent<TransitionBlurFX>();
+    overlay_ = effects->AddComponent<ScreenOverlayFX>();
+    effects->AddComponent<PostFXController>();
+    transition_ =
+        engine::GameObject::CreateIn(game_scene_, "Transition")->AddComponent<PostEffectTransition>();
+    TransitionSettings exit;
+    exit.type = static_cast<int>(TransitionType::kLinearIn);
+    exit.first_amount = 1.0f;
+    exit.second_amount = 1.0f;
+    exit.speed = 0.5f;
+    transition_->SetLevelExitTransition(exit);
+    controller_->SetTransitionEffect(transition_);
+    Step();
+    ASSERT_TRUE(transition_->HasEffects());
+  }
+
+  bool EffectsOff() const {
+    return !blur_->Enabled() && !overlay_->Enabled() && blur_->AmountX() == 0.0f &&
+           overlay_->Amount() == 0.0f;
+  }
+
+  TransitionBlurFX* blur_ = nullptr;
+  ScreenOverlayFX* overlay_ = nullptr;
+  PostEffectTransition* transition_ = nullptr;
+};
+
+TEST_F(AreaTransitionTest, LeavingAnAreaPlaysTheExitTransitionAndBothFadesResetIt) {
+  StartWithTransition();
+  // Something left the effects on going in (the spin-up's transition): the entry resets them.
+  transition_->RunTransition(static_cast<int>(TransitionType::kLinearIn), {}, 1.0f, 1.0f, 1.0f);
+  controller_->EnterSubLevelBlack("Garden", 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return controller_->IsInSubLevel(); }, 300));
+  EXPECT_FALSE(blur_->Enabled());
+  EXPECT_FALSE(overlay_->Enabled());
+  ASSERT_TRUE(StepUntil(
+      [this] { return !controller_->IsInputBlocked() && !transition_->IsRunning(); }, 300));
+
+  controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.5f);
+  EXPECT_TRUE(transition_->IsRunning());
+  EXPECT_TRUE(blur_->Enabled());
+  Step(10);
+  EXPECT_GT(blur_->AmountX(), 0.0f);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsExitingArea(); }, 300));
+  EXPECT_FALSE(blur_->Enabled());
+  EXPECT_FALSE(overlay_->Enabled());
+}
+
+TEST_F(AreaTransitionTest, WithoutATransitionTheAreasComeAndGoAsBefore) {
+  StartNewGame();
+  ASSERT_EQ(controller_->TransitionEffect(), nullptr);
+  controller_->EnterSubLevelBlack("Garden", 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsInputBlocked(); }, 300));
+  controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsExitingArea(); }, 300));
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+}
+
+class SpinUpTest : public AreaTransitionTest {
+ protected:
+  void MakeControl() {
+    StartWithTransition();
+    spin_clip_ = std::make_unique<engine::AnimationClip>("Spin", 2.0f);
+    spin_clip_->SetWrapMode(engine::WrapMode::Loop);
+    engine::GameObject* machine = engine::GameObject::CreateIn(game_scene_, "Machine");
+    machine_ = machine->AddComponent<engine::Animation>();
+    machine_->SetClip(spin_clip_.get());
+    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "SpinControl");
+    control_ = object->AddComponent<AreaEntrySpinUp>();
+    control_->SetAreaScene("Garden");
+    control_->SetSpinClip("Spin");
+    control_->SetSpeedRamps({AnimationSpeedRamp{machine_, 1.0f, 2.0f}});
+    control_->SetTransition({0.5f, 0.5f}, 0.5f, 0.25f);
+    control_->SetMinSpinTime(1.0f);
+    control_->SetHoldTime(0.5f);
+    Step();
+  }
+
+  std::unique_ptr<engine::AnimationClip> spin_clip_;
+  engine::Animation* machine_ = nullptr;
+  AreaEntrySpinUp* control_ = nullptr;
+};
+
+TEST_F(SpinUpTest, PressingAndReleasingOnlySwitchesThePreloadPriority) {
+  MakeControl();
+  struct Case {
+    bool press;
+    ThreadPriority priority;
+  };
+  for (Case c : {Case{true, ThreadPriority::kHigh}, Case{false, ThreadPriority::kBelowNormal},
+                 Case{true, ThreadPriority::kHigh}}) {
+    if (c.press) {
+      control_->Press();
+    } else {
+      control_->Release();
+    }
+    EXPECT_EQ(SceneLoader::LoadingPriority(), c.priority);
+    Step(5);
+  }
+  EXPECT_FALSE(control_->Activated());
+  control_->Release();
+  Step(60);  // released, the hold falls back and nothing starts
+  EXPECT_EQ(control_->HoldTimer(), 0.0f);
+  EXPECT_FALSE(control_->Activated());
+  EXPECT_FALSE(controller_->IsSubLevelPending());
+}
+
+TEST_F(SpinUpTest, AHeldControlWindsTheMachinesUpAndEntersTheAreaAfterItsMinimumTime) {
+  MakeControl();
+  float fov = camera_->FieldOfView();
+  control_->Press();
+  ASSERT_TRUE(StepUntil([this] { return control_->Activated(); }, 60));
+  EXPECT_TRUE(control_->Spinning());
+  engine::AnimationState* spin = machine_->GetState("Spin");
+  ASSERT_NE(spin, nullptr);
+  EXPECT_TRUE(machine_->IsPlaying());
+  EXPECT_LT(spin->Speed(), 0.1f);  // started at 0 and ramping
+  EXPECT_TRUE(FadeManager::Instance()->IsFadingOut());  // the white flash
+  EXPECT_TRUE(driver_->hold_field_of_view);
+  EXPECT_TRUE(transition_->IsRunning());
+  EXPECT_TRUE(blur_->Enabled());
+
+  // The field of view moves by rate x dt x dt of the way each frame.
+  float before = camera_->FieldOfView();
+  Step();
+  float dt = kFrameTime;
+  EXPECT_NEAR(camera_->FieldOfView(), before + (40.0f - before) * (4.0f * dt * dt), 1e-4f);
+  EXPECT_LT(camera_->FieldOfView(), fov);
+
+  ASSERT_TRUE(StepUntil([this] { return controller_->IsSubLevelPending(); }, 300));
+  EXPECT_GE(control_->SpinTimer(), 1.0f - 1e-4f);
+  EXPECT_LT(control_->SpinTimer(), 1.0f + 2.0f * kFrameTime);
+  EXPECT_FALSE(control_->Spinning());
+  EXPECT_FALSE(control_->Held());
+  EXPECT_EQ(control_->HoldTimer(), 0.0f);
+  EXPECT_GT(spin->Speed(), 0.8f);
+  ASSERT_TRUE(StepUntil([this] { return controller_->IsInSubLevel(); }, 300));
+  EXPECT_FALSE(driver_->hold_field_of_view);
+  EXPECT_TRUE(EffectsOff());  // reset behind the cover
+
+  // Back at the hub the control can be used again.
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsInputBlocked(); }, 300));
+  controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.2f);
+  ASSERT_TRUE(StepUntil([this] { return !controller_->IsExitingArea(); }, 300));
+  EXPECT_FALSE(control_->Activated());
+}
+
+TEST_F(SpinUpTest, AnAreaThatIsNotReadyKeepsTheWindUpGoing) {
+  MakeControl();
+  // Another area's load holds the streaming: the garden cannot get ready.
+  areas_->LoadSubLevelScene(kAttic, nullptr, true);
+  control_->Press();
+  ASSERT_TRUE(StepUntil([this] { return control_->Activated(); }, 60));
+  Step(150);
+  EXPECT_TRUE(control_->Spinning());
+  EXPECT_FALSE(controller_->IsSubLevelPending());
+  EXPECT_GT(control_->SpinTimer(), 2.0f);
+  EXPECT_LT(camera_->FieldOfView(), 60.0f);
 }
 
 // ---- the leave-area question ----

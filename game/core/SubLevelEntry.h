@@ -40,8 +40,11 @@ struct SubLevelEntry {
   engine::Ref<engine::Transform> marker_pose;
   engine::Ref<engine::Transform> marker_angle_reference;
   float marker_angle_threshold = 90.0f;
-  // The achievement reported for the area.
+  // The achievement reported for the area, and the keys the area-complete screen shares it by.
   std::string achievement;
+  std::string achievement_title_key;
+  std::string achievement_description_key;
+  std::string achievement_share_text_key;
   AudioEventReference sound;
 
   // Run-time: the state (saved by the manager) and the area scene's marker once it is loaded.
@@ -67,6 +70,9 @@ struct SubLevelEntry {
         .Field("markerAngleReference", &SubLevelEntry::marker_angle_reference)
         .Field("markerAngleThreshold", &SubLevelEntry::marker_angle_threshold)
         .Field("achievement", &SubLevelEntry::achievement)
+        .Field("achievementTitleKey", &SubLevelEntry::achievement_title_key)
+        .Field("achievementDescriptionKey", &SubLevelEntry::achievement_description_key)
+        .Field("achievementShareTextKey", &SubLevelEntry::achievement_share_text_key)
         .Field("sound", &SubLevelEntry::sound);
   }
 };

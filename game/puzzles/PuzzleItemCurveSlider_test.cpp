@@ -132,6 +132,52 @@ TEST_F(CurveSliderTest, LiftingTheDrivingFingerHandsDrivingToTheOtherGrip) {
   EXPECT_EQ(slider_->DrivingTouch(), -1);
 }
 
+TEST_F(CurveSliderTest, TheCurveOfTheGripsHeldResistsOnlyOutwardMotion) {
+  slider_->SetGravityScale(0.0f);
+  struct Case {
+    float one_grip;   // constant factor of each curve
+    float two_grips;
+    int fingers;
+    float start;
+    float rise;       // of the fingers, along the slide axis
+    bool moves;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0.0f, 1.0f, 1, 0.0f, 0.5f, false, "one finger meets the one-grip curve"},
+      {0.0f, 1.0f, 2, 0.0f, 0.25f, true, "two fingers the two-grip curve"},
+      {1.0f, 0.0f, 2, 0.0f, 0.25f, false, "a stiff two-grip curve holds two fingers"},
+      {1.0f, 0.0f, 1, 0.0f, 0.5f, true, "and leaves one finger free"},
+      {0.0f, 0.0f, 1, 0.8f, -0.5f, true, "inward motion is never resisted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    slider_->SetCurves(engine::AnimationCurve::Constant(-10, 10, c.one_grip),
+                       engine::AnimationCurve::Constant(-10, 10, c.two_grips));
+    slider_->SetPosition(c.start);
+    Down(OnGrip1(), 0);
+    if (c.fingers == 2) Down(OnGrip2(), 1);
+    Hold(3);
+    for (int i = 1; i <= 15; ++i) {
+      Vector3 up(0, c.rise * static_cast<float>(i) / 15.0f, 0);
+      Touches().TouchMove(0, ScreenOf(OnGrip1() + up));
+      if (c.fingers == 2) Touches().TouchMove(1, ScreenOf(OnGrip2() + up));
+      Step();
+    }
+    Hold(5);
+    const float moved = std::fabs(slider_->GetDisplacement() - c.start);
+    if (c.moves) {
+      EXPECT_GT(moved, std::fabs(c.rise) * 0.5f);
+    } else {
+      EXPECT_LT(moved, 0.01f);
+    }
+    Touches().TouchUp(0);
+    if (c.fingers == 2) Touches().TouchUp(1);
+    Step();
+  }
+  EXPECT_FALSE(slider_->PulledOut());
+}
+
 TEST_F(CurveSliderTest, PulledOutByTwoFingersItIsDrawnOntoItsTargetAndUnlocksItsFaces) {
   PullWithBoth(2.0f, 30);
   EXPECT_TRUE(slider_->PulledOut());

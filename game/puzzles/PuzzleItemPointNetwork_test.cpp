@@ -137,6 +137,33 @@ TEST_F(PointNetworkTest, APieceIsDraggedAlongItsLinksHeldAtTheEndAndSnappedOnRel
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(PointNetworkTest, TheGrabOffsetIsKeptOnlyWhenItIsNotIgnored) {
+  MakeCross();
+  PointNetworkPiece* piece = MakePiece("Piece", At(a_));
+  MakeBoard();
+  const Vector3 grab(0.2f, 0.1f, 0);
+  struct Case {
+    bool ignore;
+    Vector3 expected;
+  };
+  // The finger goes down off the piece's centre and moves 0.6 towards B.
+  const Case cases[] = {
+      {true, At(a_) + Vector3(0.8f, 0, 0)},   // the piece jumps under the finger
+      {false, At(a_) + Vector3(0.6f, 0, 0)},  // it keeps its distance to the finger
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ignore);
+    piece->GetTransform()->SetPosition(At(a_));
+    piece->SetIgnoreGrabOffset(c.ignore);
+    DragLine(At(a_) + grab, At(a_) + grab + Vector3(0.6f, 0, 0), 10);
+    Hold(3);
+    // The offset is taken on the plane facing the finger's ray, a little off the board's.
+    EXPECT_LT(Gap(piece, c.expected), 0.05f);
+    Up();
+    ASSERT_EQ(a_->Occupant(), piece);  // released nearer A than B
+  }
+}
+
 TEST_F(PointNetworkTest, AFingerRayParallelToTheDragPlaneMovesNothing) {
   MakeCross();
   PointNetworkPiece* piece = MakePiece("Piece", At(a_));

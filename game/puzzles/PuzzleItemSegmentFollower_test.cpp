@@ -218,6 +218,28 @@ TEST_F(SegmentFollowerTest, AWrongTestPushesOnlyTheMisplacedObjectsAndEverything
   EXPECT_EQ(button_->GetState(), PuzzleItem::kActive);
 }
 
+TEST_F(SegmentFollowerTest, APairIsWrongOnlyWhenOneAxisIsOffByMoreThanTheTolerance) {
+  struct Case {
+    Vector3 offset;  // of check point 1 from its target
+    bool correct;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, true},
+      {{0.004f, 0.004f, 0.004f}, true},  // further than 0.005 in all, but no axis is
+      {{0, 0.006f, 0}, false},
+      {{-0.006f, 0, 0}, false},
+      {{0, 0, 0.01f}, false},
+  };
+  for (const Case& c : cases) {
+    checks_[1]->SetPosition(targets_[1]->Position() + c.offset);
+    const int correct_before = correct_;
+    const int wrong_before = wrong_;
+    follower_->OnButtonPressed(button_, engine::EventArgs());
+    EXPECT_EQ(correct_ - correct_before, c.correct ? 1 : 0) << c.offset.ToString();
+    EXPECT_EQ(wrong_ - wrong_before, c.correct ? 0 : 1) << c.offset.ToString();
+  }
+}
+
 TEST_F(SegmentFollowerTest, ARightTestPushesThroughSolvesAndLocksEverything) {
   follower_->SetEnabled(true);
   PressButton();

@@ -87,6 +87,8 @@ class TutorialGraphTest : public testing::TutorialTest {
     Step();
     graph_ = component_->Graph();
     ASSERT_NE(graph_, nullptr);
+    first_outputs_ = 0;
+    second_outputs_ = 0;
     graph_->ExternalOutput1().Add(
         nullptr, [this](engine::Object*, const engine::EventArgs&) { ++first_outputs_; });
     graph_->ExternalOutput2().Add(
@@ -956,6 +958,34 @@ TEST_F(TutorialGraphTest, TheGalleryChainWakesItsItemsOneAfterAnother) {
   EXPECT_EQ(Line(), Lit(33));
   StepUntilIdleCamera();
   EXPECT_EQ(controller_->CurrentFace(), FaceOf(56));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved after the first output and restored in a fresh World: the flags are back, the finished
+// steps stay finished, and the run goes on to the second output.
+TEST_F(TutorialGraphTest, AfterTheFirstOutputASaveAndRestoreGoesOnToTheSecond) {
+  BuildTutorial();
+  component_->SetFlag("LightingSequenceStarted", true);
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  source->Fired.Invoke(source, {});
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  Dismiss();
+  ASSERT_EQ(first_outputs_, 1);
+  std::string saved = SavedGameScene();
+
+  Again();
+  BuildTutorial(saved);
+  for (const char* flag : {"LightingSequenceStarted", "FinaleStarted", "RevealDone"})
+    EXPECT_TRUE(Flag(flag)) << flag;
+  RaiseGameLoaded();
+  source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  source->Fired.Invoke(source, {});
+  StepSeconds(8.0f);
+  EXPECT_EQ(Message(), "") << "the flash's steps are not replayed";
+  EXPECT_EQ(first_outputs_, 0);
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_EQ(second_outputs_, 1);
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

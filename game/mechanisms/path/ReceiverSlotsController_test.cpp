@@ -252,6 +252,38 @@ TEST_F(ReceiverSlotsTest, CarryingThroughTheStopsAnimatesEachOnceAndSwitchesThei
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(ReceiverSlotsTest, ComingBackOverTheStopItLastEnteredAnimatesItOnlyOnce) {
+  Deliver(0);
+  SlideTo(1);
+  ASSERT_EQ(SoundPlays("TwoOut"), 1);
+  // Off toward Three without reaching it, then back over Two: a second report of the same stop.
+  Vector3 two = points_[1]->GetTransform()->Position();
+  int reports = 0;
+  PathFollower::PointEventHandler over = body_->SlidOverPoint;
+  body_->SlidOverPoint = [&reports, over, this](PathFollower* f, PathSliderPoint* p) {
+    if (p == points_[1]) ++reports;
+    over(f, p);
+  };
+  for (float dx : {0.5f, -0.3f}) {
+    Vector3 from = body_->GetTransform()->Position();
+    Vector3 to = two + Vector3(dx, 0, 0);
+    Touches().TouchDown(0, ScreenOf(from));
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+      Touches().TouchMove(0, ScreenOf(from + (to - from) * (i / 20.0f)));
+      Step();
+    }
+    Step(10);
+    Touches().TouchUp(0);
+    Step();
+  }
+  ASSERT_GE(reports, 1);
+  EXPECT_EQ(controller_->CurrentStopIndex(), 1);
+  EXPECT_EQ(SoundPlays("TwoOut"), 1);
+  EXPECT_EQ(SoundPlays("TwoBack"), 0);
+  EXPECT_EQ(StopReceiver(1)->GetState(), PuzzleItem::kActive);
+}
+
 TEST_F(ReceiverSlotsTest, WithoutCarryingTheStopsNeitherAnimateNorBecomeCurrent) {
   SlideTo(1);
   SlideTo(2);

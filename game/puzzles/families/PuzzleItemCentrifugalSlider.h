@@ -26,6 +26,10 @@ class PuzzleItemCentrifugalSlider : public PuzzleItemSpringSlider {
   void SetGateSlider(PuzzleItemSlider* slider) { gate_slider_ = slider; }
   void SetGateThreshold(float threshold) { gate_threshold_ = threshold; }
   void SetHoldSlider(PuzzleItemSlider* slider) { hold_slider_ = slider; }
+  void SetUseGravity(bool on, float scale) {
+    use_gravity_ = on;
+    gravity_scale_ = scale;
+  }
   void SetOutwardForce(float force) { outward_force_ = force; }
   void SetFullSpeed(float degrees_per_second) { full_speed_ = degrees_per_second; }
   void SetForceOutStrength(float strength) { force_out_strength_ = strength; }

@@ -108,6 +108,35 @@ TEST_F(CentrifugalSliderTest, ThePushGrowsWithTheSpinUpToFullSpeedAndWorksOnlyPa
   EXPECT_NEAR(gain(360.0f), full, full * 0.01f);
 }
 
+TEST_F(CentrifugalSliderTest, ItsGravityPullsAlongTheSlideOnlyWhileThePushWorks) {
+  // A slider sliding straight down, without spring or spin.
+  auto* falling = MakeItem<PuzzleItemCentrifugalSlider>("Lonely", {3, 3, 5});
+  falling->SetSlideAxis({0, -1, 0});
+  falling->SetLength(1.0f);
+  falling->SetDisableOnSolve(false);
+  falling->SetRotatingPuzzle(rotor_);
+  falling->SetUseGravity(true, 2.0f);
+  falling->SetGateSlider(hold_);
+  rotor_->SetAngularVelocity(0.0f);
+  Step();
+  struct Case {
+    float gate_at;
+    float gain;  // per second
+  };
+  const Case cases[] = {
+      {1.0f, 9.81f * 2.0f},  // gate open
+      {0.5f, 0.0f},          // gate shut: no gravity either
+  };
+  for (const Case& c : cases) {
+    hold_->SetPosition(c.gate_at);
+    falling->SetPosition(0.0f);
+    const float dt = 1.0f / 60.0f;
+    Step(1, dt);
+    EXPECT_NEAR(falling->GetSpeedAlongAxis(), c.gain * dt, 0.05f * 9.81f * 2.0f * dt)
+        << "gate at " << c.gate_at;
+  }
+}
+
 TEST_F(CentrifugalSliderTest, TheSpringStrengthFollowsForcingOutAndTheHoldSlider) {
   struct Case {
     bool forced;

@@ -46,6 +46,7 @@ class PuzzleItemGlowOnHold : public PuzzleItem {
     symbol_ = symbol;
   }
   void SetCompleteThreshold(float threshold) { complete_threshold_ = threshold; }
+  void SetSingleItemGlow(float glow) { single_item_glow_ = glow; }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemGlowOnHold>& t);
 

@@ -109,6 +109,19 @@ TEST_F(GlowOnHoldTest, TheProgressGlowHeadsForTheShareOfSolvedItems) {
   EXPECT_FLOAT_EQ(glow_->HoldGlow(), 0.0f);
 }
 
+TEST_F(GlowOnHoldTest, OneSolvedItemGlowsByItsOwnSettingAndMoreByTheirShare) {
+  glow_->SetSingleItemGlow(0.4f);
+  struct Row {
+    int solved;
+    float target;
+  };
+  for (Row row : {Row{1, 0.4f}, Row{2, 0.5f}, Row{1, 0.4f}, Row{0, 0.0f}}) {
+    SolveItems(row.solved);
+    Step(600);
+    EXPECT_NEAR(glow_->ProgressGlow(), row.target, 0.01f + 1e-5f) << row.solved << " solved";
+  }
+}
+
 TEST_F(GlowOnHoldTest, TheHoldGlowRisesSlowlyFallsQuicklyAndPastItsThresholdCompletes) {
   SolveItems(4);
   Step(10);

@@ -134,6 +134,10 @@ void PuzzleItemTelescope::ApplyHandle(const PuzzleItemRotateBetweenPointsWithSeg
 void PuzzleItemTelescope::HideAllViews() {
   for (const auto& ref : views_)
     if (OnDemandCamera* view = ref.Get()) view->RenderOnce(false);
+  // An alternate view is shown like the others, so it is hidden with them: otherwise its
+  // scenery stays on through every later view.
+  for (const TelescopeTarget& target : targets_)
+    if (OnDemandCamera* view = target.alternate_view.Get()) view->RenderOnce(false);
 }
 
 void PuzzleItemTelescope::ChooseView(engine::Object*, const engine::EventArgs&) {

@@ -342,6 +342,27 @@ TEST_F(TelescopeTest, AnAlternateTargetShowsItsAlternateViewUntilAlternateModeTh
   EXPECT_FALSE(TargetView(0)->Locked());
 }
 
+TEST_F(TelescopeTest, AnAlternateViewShownOnceIsHiddenWhenTheNextViewIsChosen) {
+  Build();
+  std::vector<engine::Renderer*> scenery;
+  for (OnDemandCamera* view : {AlternateView(2), TargetView(0)}) {
+    engine::Renderer* r = Renderer(view->GetGameObject()->Name() + "Scenery");
+    view->SetHiddenRenderers({engine::Ref<engine::Renderer>(r)});
+    scenery.push_back(r);
+  }
+  Activate();
+  Aim(0.0f, 0.0f);  // the third target, not yet in alternate mode
+  LookThrough();
+  ASSERT_EQ(telescope_->CurrentView(), AlternateView(2));
+  EXPECT_TRUE(scenery[0]->Enabled());
+  face_->Unfocus();
+  Aim(-40.0f, 0.0f);  // the first target
+  LookThrough();
+  ASSERT_EQ(telescope_->CurrentView(), TargetView(0));
+  EXPECT_FALSE(scenery[0]->Enabled());
+  EXPECT_TRUE(scenery[1]->Enabled());
+}
+
 TEST_F(TelescopeTest, TheLensFadesInWhileLookingAndOutAfterwards) {
   struct Case {
     float fade;

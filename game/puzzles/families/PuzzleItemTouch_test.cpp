@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/CameraTransition.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SubLevelManager.h"
+#include "game/core/TouchInterface.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/PuzzleItemTouchEmpty.h"
 #include "game/puzzles/families/PuzzleItemTurnCountCombo.h"
+#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -136,6 +147,104 @@ TEST_F(TouchItemTest, TheEmptyItemTakesTouchesAndKeepsItsSolvedFlagThroughASave)
   item->Unsolve();
   LoadGameScene(saved);
   EXPECT_TRUE(item->IsSolved());
+}
+
+// Touch items on the current face of a running game, fingers going through the controller's
+// routing as in play: a finger is handed only to an active item.
+class RoutedTouchItemTest : public testing::PuzzleTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    Define("Open", PuzzleItem::kActive);
+    Define("Shut", PuzzleItem::kLocked);
+    Define("Gone", PuzzleItem::kDisabled);
+    StartSlots();
+    MakeCurrentSlot("Slot");
+    slots_->SetLevelIndex(-1);
+    loader_->SetDirectStart(true);
+    game_scene_ = MakeSaveScene(kGameScene, /*game_scene=*/true);
+    engine::GameObject* holder = RegistrationOf(game_scene_)->GetGameObject();
+    controller_ = holder->GetComponent<CindralController>();
+    engine::GameObject* rig = engine::GameObject::CreateIn(game_scene_, "CameraRig");
+    rig->SetTag("MainCamera");
+    camera_ = rig->AddComponent<engine::Camera>();
+    camera_receiver_ = rig->AddComponent<TouchInterface>();
+    rig->AddComponent<CameraTransition>();
+    driver_ = rig->AddComponent<CameraController>();
+    controller_->SetCameraRig(rig->GetTransform());
+    registry_ = engine::GameObject::CreateIn(game_scene_, "PuzzleStates")
+                    ->AddComponent<PuzzleStateRegistry>();
+    engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
+    engine::GameObject* face_object = engine::GameObject::CreateIn(game_scene_, "Face");
+    face_object->GetTransform()->SetPosition({0, 0, 10});
+    face_object->AddComponent<engine::BoxCollider>();
+    engine::GameObject* view = engine::GameObject::Create("View", face_object->GetTransform());
+    view->GetTransform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::Identity());
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    face_ = face_object->AddComponent<Face>();
+    face_->Unlock();
+    holder->GetComponent<LevelSceneInfo>()->SetFirstFace(face_);
+    const char* names[3] = {"Open", "Shut", "Gone"};
+    for (int i = 0; i < 3; ++i) {
+      auto* item = MakeItem<PuzzleItemTouch>(names[i], {i - 1.0f, 0, 5});
+      item->GetComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+      item->LockedTouch.Add([this](engine::Object* sender, const engine::EventArgs&) {
+        locked_.push_back(static_cast<PuzzleItem*>(sender)->GetGameObject()->Name());
+      });
+      face_->PuzzleObjects().push_back(item->GetTransform());
+      items_.push_back(item);
+    }
+    ASSERT_TRUE(StepUntil(
+        [this] { return controller_->State() == CindralController::kRunning && driver_->IsIdle(); },
+        600));
+    ASSERT_EQ(controller_->CurrentFace(), face_);
+  }
+
+  CindralController* controller_ = nullptr;
+  TouchInterface* camera_receiver_ = nullptr;
+  CameraController* driver_ = nullptr;
+  Face* face_ = nullptr;
+  std::vector<PuzzleItemTouch*> items_;
+  std::vector<std::string> locked_;
+};
+
+TEST_F(RoutedTouchItemTest, OnlyAnActiveItemHearsTheFingerALockedOneRaisesItsLockedTouch) {
+  struct Case {
+    int item;
+    bool only_while;
+    bool held;  // held past the claim age (the start alone) or tapped
+    bool solved;
+    bool locked;
+  };
+  const Case cases[] = {
+      {0, false, false, true, false}, {0, true, true, true, false},
+      {1, false, false, false, true}, {1, true, true, false, true},
+      {2, false, false, false, false}, {2, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    PuzzleItemTouch* item = items_[c.item];
+    SCOPED_TRACE(item->GetGameObject()->Name() + (c.only_while ? " while touched" : " on lift"));
+    item->SetOnlyWhileTouched(c.only_while);
+    item->Unsolve();
+    locked_.clear();
+    Vector3 at(c.item - 1.0f, 0, 5);
+    if (c.held) {
+      Touches().TouchDown(0, ScreenOf(at));
+      Step(4);
+      EXPECT_EQ(item->IsSolved(), c.solved);
+      EXPECT_EQ(item->GetTouchInterface()->TouchCount(), c.solved ? 1 : 0);
+      Touches().TouchUp(0);
+      Step();
+      EXPECT_FALSE(item->IsSolved());  // unsolved by the lift, or never solved
+    } else {
+      Tap(at);
+      EXPECT_EQ(item->IsSolved(), c.solved);
+    }
+    // A held finger stays the controller's, which tries the claim again each frame.
+    EXPECT_EQ(!locked_.empty(), c.locked);
+    for (const std::string& name : locked_) EXPECT_EQ(name, "Shut");
+  }
 }
 
 // A notched slider whose notch the test sets, raising its change event as a settle does.

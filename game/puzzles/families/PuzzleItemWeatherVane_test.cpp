@@ -180,7 +180,7 @@ TEST_F(WeatherVaneTest, TheFourthCountSolvesOnceAndLaterCountsOnlyCount) {
   EXPECT_EQ(vane_->SwitchCount(), 6);
 }
 
-TEST_F(WeatherVaneTest, TheCountAndTheSegmentComeBackAndTheSwitchIsRebuilt) {
+TEST_F(WeatherVaneTest, TheCountAndTheSegmentComeBackThroughTheSaveFile) {
   SettleAt(120.0f);
   vane_->CountSwitch();
   vane_->CountSwitch();
