@@ -3,11 +3,10 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class Graphic;
 
 // A pressable interface element: a click (left button or a finger) raises its click event
 // while it is active, enabled and interactable, and every canvas group above allows

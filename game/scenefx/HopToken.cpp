@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "game/audio/AmbientAudioManager.h"
 #include "game/core/GameUtils.h"
-#include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/PuzzleItemSoundSequence.h"
 
 namespace cindral {
 
@@ -22,7 +22,7 @@ void HopToken::Awake() {
   animation_ = ButtonAnimation{};
 }
 
-void HopToken::Configure(PuzzleItemHopTokens* owner) {
+void HopToken::Configure(PuzzleItemSoundSequence* owner) {
   owner_ = owner;
   if (owner == nullptr) return;
   step_vector_ = slide_direction_ * owner->SlotSpacing();
@@ -39,7 +39,7 @@ void HopToken::SetAudioSources(engine::AudioSource* slide, engine::AudioSource* 
 }
 
 bool HopToken::InRange(bool single) const {
-  const PuzzleItemHopTokens* owner = owner_.Get();
+  const PuzzleItemSoundSequence* owner = owner_.Get();
   if (owner == nullptr) return false;
   int n = single ? 1 : jump_distance_;
   int target = slot_ + Sign() * n;
@@ -56,7 +56,7 @@ bool HopToken::CanHop() const {
 }
 
 void HopToken::OnButtonReleased(engine::Object*, const engine::EventArgs&) {
-  PuzzleItemHopTokens* owner = owner_.Get();
+  PuzzleItemSoundSequence* owner = owner_.Get();
   if (owner == nullptr) {
     engine::Log::Error("HopToken: no owning puzzle; the token does not move", this);
     return;
@@ -75,7 +75,7 @@ void HopToken::OnButtonReleased(engine::Object*, const engine::EventArgs&) {
 }
 
 void HopToken::StartMove(bool single, int kind, bool bounce) {
-  PuzzleItemHopTokens* owner = owner_.Get();
+  PuzzleItemSoundSequence* owner = owner_.Get();
   int sign = direction_ == 0 ? 1 : -1;
   if (kind != ButtonAnimation::kPlayerMove) sign = -sign;
   if (!bounce) {
@@ -99,7 +99,7 @@ void HopToken::StartMove(bool single, int kind, bool bounce) {
 }
 
 void HopToken::MoveHome(int direction) {
-  PuzzleItemHopTokens* owner = owner_.Get();
+  PuzzleItemSoundSequence* owner = owner_.Get();
   if (owner == nullptr) {
     engine::Log::Error("HopToken: no owning puzzle; the token cannot go home", this);
     return;
@@ -125,7 +125,7 @@ bool HopToken::Advance(const Vector3& a, const Vector3& b, float distance, float
   const float dt = engine::Time::FixedDeltaTime();
   if (animation_.segment_done) {
     animation_.pause_timer += dt;
-    const PuzzleItemHopTokens* owner = owner_.Get();
+    const PuzzleItemSoundSequence* owner = owner_.Get();
     return animation_.pause_timer > (owner != nullptr ? owner->PauseTime() : 0.0f);
   }
   GetTransform()->SetLocalPosition(Vector3::Lerp(a, b, animation_.progress));
@@ -150,7 +150,7 @@ void HopToken::StopSources() {
 }
 
 void HopToken::FixedUpdate() {
-  PuzzleItemHopTokens* owner = owner_.Get();
+  PuzzleItemSoundSequence* owner = owner_.Get();
   if (owner == nullptr || animation_.stage == ButtonAnimation::kIdle) return;
   ButtonAnimation& a = animation_;
   switch (a.stage) {

@@ -12,7 +12,7 @@
 
 namespace cindral {
 
-class PuzzleItemHopTokens;
+class PuzzleItemSoundSequence;
 
 // The animation of one token move: lift, slide and lower along four local positions, each
 // segment followed by a pause.
@@ -51,7 +51,7 @@ class HopToken : public engine::Behaviour {
   void OnButtonReleased(engine::Object* sender, const engine::EventArgs& args);
 
   // Called by the owning puzzle.
-  void Configure(PuzzleItemHopTokens* owner);
+  void Configure(PuzzleItemSoundSequence* owner);
   void SetAudioSources(engine::AudioSource* slide, engine::AudioSource* slide_left,
                        engine::AudioSource* slide_right);
   void set_Slot(int slot) { slot_ = slot; }
@@ -93,7 +93,7 @@ class HopToken : public engine::Behaviour {
   int direction_ = 0;
   int slot_ = 0;
   int home_offset_ = 0;
-  engine::Ref<PuzzleItemHopTokens> owner_;
+  engine::Ref<PuzzleItemSoundSequence> owner_;
   engine::Ref<engine::AudioSource> slide_source_;
   engine::Ref<engine::AudioSource> slide_left_source_;
   engine::Ref<engine::AudioSource> slide_right_source_;

@@ -2,7 +2,7 @@
 
 #include "game/platform/SliderPathNetwork.h"
 #include "game/platform/SliderPathPoint.h"
-#include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/PuzzleItemSoundSequence.h"
 #include "game/puzzles/families/PuzzleItemCentrifugalSlider.h"
 #include "game/puzzles/families/PuzzleItemMathChain.h"
 #include "game/puzzles/families/PuzzleItemSlidingTiles.h"
@@ -35,7 +35,7 @@ void RegisterMechanismFxTypes(engine::TypeRegistry& registry) {
   registry.Register<PuzzleItemCentrifugalSlider>("PuzzleItemCentrifugalSlider");
   registry.Register<CentrifugalSliderDriver>("CentrifugalSliderDriver");
   registry.Register<HopToken>("HopToken");
-  registry.Register<PuzzleItemHopTokens>("PuzzleItemHopTokens");
+  registry.Register<PuzzleItemSoundSequence>("PuzzleItemSoundSequence");
   registry.Register<MathOperationToggle>("MathOperationToggle");
   registry.Register<MathOperationSwitchLink>("MathOperationSwitchLink");
   registry.Register<PuzzleItemMathChain>("PuzzleItemMathChain");

@@ -1,6 +1,6 @@
 // The token-swapping puzzle played by real taps on its tokens: slides, hops, bounces and moves
 // out of range towards the solved order, the reset home, and the jump distance.
-#include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/PuzzleItemSoundSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ constexpr float kSpacing = 0.65f;
 
 // Five slots along -x from x = 1.3 at z = 5; tokens A0, A1 left of the gap (moving to higher
 // slots), B3, B4 right of it.
-class HopTokensTest : public testing::PuzzleTest {
+class SoundSequenceTest : public testing::PuzzleTest {
  protected:
   void SetUp() override {
     PuzzleTest::SetUp();
@@ -33,7 +33,7 @@ class HopTokensTest : public testing::PuzzleTest {
          {"Tokens", "A0", "A1", "B3", "B4", "ResetButton", "Small", "S0", "S3", "S4", "Off"})
       Define(name, PuzzleItem::kActive);
     MakeGameScene();
-    puzzle_ = MakeItem<PuzzleItemHopTokens>("Tokens", {0, 5, 20});
+    puzzle_ = MakeItem<PuzzleItemSoundSequence>("Tokens", {0, 5, 20});
     std::vector<engine::Ref<HopToken>> tokens;
     for (const auto& [name, slot] :
          std::vector<std::pair<std::string, int>>{{"A0", 0}, {"A1", 1}, {"B3", 3}, {"B4", 4}}) {
@@ -73,19 +73,19 @@ class HopTokensTest : public testing::PuzzleTest {
     Step();
   }
 
-  PuzzleItemHopTokens* puzzle_ = nullptr;
+  PuzzleItemSoundSequence* puzzle_ = nullptr;
   PuzzleItemButton* reset_ = nullptr;
   std::map<std::string, HopToken*> tokens_;
 };
 
-TEST_F(HopTokensTest, StartPlacesTheTokensAroundTheGapFacingEachOther) {
+TEST_F(SoundSequenceTest, StartPlacesTheTokensAroundTheGapFacingEachOther) {
   EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
   EXPECT_EQ(tokens_["A1"]->Direction(), 0);
   EXPECT_EQ(tokens_["B3"]->Direction(), 1);
   EXPECT_EQ(tokens_["B4"]->Slot(), 4);
 }
 
-TEST_F(HopTokensTest, TapsSlideHopBounceAndRefuseOutOfRangeOnTheWayToTheSolvedOrder) {
+TEST_F(SoundSequenceTest, TapsSlideHopBounceAndRefuseOutOfRangeOnTheWayToTheSolvedOrder) {
   struct Move {
     const char* token;
     const char* board;
@@ -121,7 +121,7 @@ TEST_F(HopTokensTest, TapsSlideHopBounceAndRefuseOutOfRangeOnTheWayToTheSolvedOr
   EXPECT_EQ(Board(), "A0 A1 _ B3 B4");
 }
 
-TEST_F(HopTokensTest, DuringAMoveEveryButtonIsDisabledAndAMoveLastsItsSegmentsAndPauses) {
+TEST_F(SoundSequenceTest, DuringAMoveEveryButtonIsDisabledAndAMoveLastsItsSegmentsAndPauses) {
   Tap(tokens_["A1"]->GetTransform()->Position() - Vector3(0, 0, 0.25f));
   EXPECT_EQ(tokens_["A1"]->Animation().stage, ButtonAnimation::kLifting);
   for (const auto& [name, t] : tokens_) EXPECT_EQ(t->Button()->GetState(), PuzzleItem::kDisabled);
@@ -136,7 +136,7 @@ TEST_F(HopTokensTest, DuringAMoveEveryButtonIsDisabledAndAMoveLastsItsSegmentsAn
   EXPECT_NEAR(frames * kFrameTime, expected, 0.15f);
 }
 
-TEST_F(HopTokensTest, AResetSendsEveryTokenHomeAndTheFirstAloneAnnouncesTheArrival) {
+TEST_F(SoundSequenceTest, AResetSendsEveryTokenHomeAndTheFirstAloneAnnouncesTheArrival) {
   engine::AudioClip home("AllHome", 1.0f);
   puzzle_->SetAllHomeClip(&home);
   TapToken("A1");
@@ -162,14 +162,14 @@ TEST_F(HopTokensTest, AResetSendsEveryTokenHomeAndTheFirstAloneAnnouncesTheArriv
   }
 }
 
-TEST_F(HopTokensTest, AResetWhileATokenMovesIsIgnored) {
+TEST_F(SoundSequenceTest, AResetWhileATokenMovesIsIgnored) {
   Tap(tokens_["A1"]->GetTransform()->Position() + Vector3(0, 0, -0.25f));
   ASSERT_FALSE(puzzle_->AllIdle());
   puzzle_->Reset();
   EXPECT_FALSE(puzzle_->IsResetting());
 }
 
-TEST_F(HopTokensTest, AHopCoversTheJumpDistanceInItsTestsAndItsMoveAlike) {
+TEST_F(SoundSequenceTest, AHopCoversTheJumpDistanceInItsTestsAndItsMoveAlike) {
   // Reaching three slots: A0 at 0 can hop over A1 to slot 3 only once that is free.
   for (const auto& [name, t] : tokens_) {
     t->SetJumpDistance(3);
@@ -183,8 +183,8 @@ TEST_F(HopTokensTest, AHopCoversTheJumpDistanceInItsTestsAndItsMoveAlike) {
   EXPECT_NEAR((tokens_["A0"]->GetTransform()->Position() - At(3)).Magnitude(), 0.0f, 1e-4f);
 }
 
-TEST_F(HopTokensTest, TheResetPlanSendsEachGroupToItsOwnEndInTheOrderItStands) {
-  using Token = PuzzleItemHopTokens::PlannedToken;
+TEST_F(SoundSequenceTest, TheResetPlanSendsEachGroupToItsOwnEndInTheOrderItStands) {
+  using Token = PuzzleItemSoundSequence::PlannedToken;
   struct Case {
     std::vector<Token> tokens;
     int gap;
@@ -204,12 +204,12 @@ TEST_F(HopTokensTest, TheResetPlanSendsEachGroupToItsOwnEndInTheOrderItStands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bool crowded = false;
-    EXPECT_EQ(PuzzleItemHopTokens::PlanReset(c.tokens, c.gap, 5, &crowded), c.steps);
+    EXPECT_EQ(PuzzleItemSoundSequence::PlanReset(c.tokens, c.gap, 5, &crowded), c.steps);
     EXPECT_EQ(crowded, c.crowded);
   }
 }
 
-TEST_F(HopTokensTest, TheSolvedTestNeedsBothSidesSwappedAndIgnoresWhateverTheGapHolds) {
+TEST_F(SoundSequenceTest, TheSolvedTestNeedsBothSidesSwappedAndIgnoresWhateverTheGapHolds) {
   struct Case {
     std::vector<const char*> board;  // "" for an empty slot
     bool solved;
@@ -236,8 +236,8 @@ TEST_F(HopTokensTest, TheSolvedTestNeedsBothSidesSwappedAndIgnoresWhateverTheGap
   }
 }
 
-TEST_F(HopTokensTest, FewerTokensThanSlotsAreReportedOnceAndStillPlayAndReset) {
-  auto* small = MakeItem<PuzzleItemHopTokens>("Small", {0, 5, 30});
+TEST_F(SoundSequenceTest, FewerTokensThanSlotsAreReportedOnceAndStillPlayAndReset) {
+  auto* small = MakeItem<PuzzleItemSoundSequence>("Small", {0, 5, 30});
   std::vector<engine::Ref<HopToken>> tokens;
   std::map<std::string, HopToken*> made;
   for (const auto& [name, slot] : std::vector<std::pair<std::string, int>>{{"S0", 0}, {"S3", 3}}) {
@@ -273,8 +273,8 @@ TEST_F(HopTokensTest, FewerTokensThanSlotsAreReportedOnceAndStillPlayAndReset) {
   EXPECT_FALSE(small->LoopSource()->IsPlaying());
 }
 
-TEST_F(HopTokensTest, AGapOffTheBoardIsReportedAndTheBoardStaysInert) {
-  auto* off = MakeItem<PuzzleItemHopTokens>("Off", {0, 5, 30});
+TEST_F(SoundSequenceTest, AGapOffTheBoardIsReportedAndTheBoardStaysInert) {
+  auto* off = MakeItem<PuzzleItemSoundSequence>("Off", {0, 5, 30});
   off->SetGapIndex(7);
   Step();
   EXPECT_TRUE(off->IsMisconfigured());
@@ -286,7 +286,7 @@ TEST_F(HopTokensTest, AGapOffTheBoardIsReportedAndTheBoardStaysInert) {
   EXPECT_FALSE(off->IsSolved());
 }
 
-TEST_F(HopTokensTest, ADestroyedBoardNoLongerHearsItsResetButton) {
+TEST_F(SoundSequenceTest, ADestroyedBoardNoLongerHearsItsResetButton) {
   engine::DestroyImmediate(puzzle_->GetGameObject());
   EXPECT_EQ(reset_->ButtonReleased.Count(), 0);
   Tap(reset_->GetTransform()->Position() + Vector3(0, 0, -0.5f));

@@ -1,4 +1,4 @@
-#include "game/puzzles/PuzzleItemHopTokens.h"
+#include "game/puzzles/PuzzleItemSoundSequence.h"
 
 #include <algorithm>
 #include <string>
@@ -9,9 +9,9 @@
 
 namespace cindral {
 
-HopToken* PuzzleItemHopTokens::GetSlot(int index) const {
+HopToken* PuzzleItemSoundSequence::GetSlot(int index) const {
   if (index < 0 || index >= SlotCount()) {
-    engine::Log::Error("PuzzleItemHopTokens: slot " + std::to_string(index) +
+    engine::Log::Error("PuzzleItemSoundSequence: slot " + std::to_string(index) +
                            " is off the board; it reads as empty",
                        this);
     return nullptr;
@@ -19,18 +19,18 @@ HopToken* PuzzleItemHopTokens::GetSlot(int index) const {
   return slots_[static_cast<size_t>(index)].Get();
 }
 
-void PuzzleItemHopTokens::SetSlot(int index, HopToken* token) {
+void PuzzleItemSoundSequence::SetSlot(int index, HopToken* token) {
   if (index < 0 || index >= SlotCount()) {
-    engine::Log::Error(
-        "PuzzleItemHopTokens: slot " + std::to_string(index) + " is off the board; it is not set",
-        this);
+    engine::Log::Error("PuzzleItemSoundSequence: slot " + std::to_string(index) +
+                           " is off the board; it is not set",
+                       this);
     return;
   }
   slots_[static_cast<size_t>(index)] = token;
 }
 
-engine::AudioSource* PuzzleItemHopTokens::MakeSource(engine::GameObject* object,
-                                                     engine::AudioClip* clip) {
+engine::AudioSource* PuzzleItemSoundSequence::MakeSource(engine::GameObject* object,
+                                                         engine::AudioClip* clip) {
   auto* source = object->AddComponent<engine::AudioSource>();
   source->SetLoop(true);
   source->SetPlayOnAwake(false);
@@ -38,7 +38,7 @@ engine::AudioSource* PuzzleItemHopTokens::MakeSource(engine::GameObject* object,
   return source;
 }
 
-void PuzzleItemHopTokens::Start() {
+void PuzzleItemSoundSequence::Start() {
   PuzzleItem::Start();
   if (gap_index_ < 0 || gap_index_ >= SlotCount()) {
     ReportConfigurationError("gapIndex", "the gap lies off the board");
@@ -60,7 +60,8 @@ void PuzzleItemHopTokens::Start() {
     HopToken* token = tokens_[next++].Get();
     if (token == nullptr) {
       engine::Log::Error(
-          "PuzzleItemHopTokens: a missing token leaves slot " + std::to_string(j) + " empty", this);
+          "PuzzleItemSoundSequence: a missing token leaves slot " + std::to_string(j) + " empty",
+          this);
       continue;
     }
     slots_[static_cast<size_t>(j)] = token;
@@ -70,11 +71,11 @@ void PuzzleItemHopTokens::Start() {
     token->set_Direction(j >= gap_index_ ? 1 : 0);
   }
   if (next < tokens_.size())
-    engine::Log::Error(engine::Str("PuzzleItemHopTokens: ", tokens_.size() - next,
+    engine::Log::Error(engine::Str("PuzzleItemSoundSequence: ", tokens_.size() - next,
                                    " pieces find no slot on the board; they do not play"),
                        this);
   if (PuzzleItemButton* button = reset_button_.Get())
-    reset_released_ = button->ButtonReleased.Add(this, &PuzzleItemHopTokens::OnResetReleased);
+    reset_released_ = button->ButtonReleased.Add(this, &PuzzleItemSoundSequence::OnResetReleased);
   if (engine::AudioClip* clip = loop_clip_.Get()) loop_source_ = MakeSource(GetGameObject(), clip);
   engine::AudioSource* sources[3] = {nullptr, nullptr, nullptr};
   const engine::Ref<engine::AudioClip>* clips[3] = {&clip_a_, &clip_b_, &clip_c_};
@@ -90,18 +91,18 @@ void PuzzleItemHopTokens::Start() {
     if (HopToken* token = ref.Get()) token->SetAudioSources(sources[0], sources[2], sources[1]);
 }
 
-bool PuzzleItemHopTokens::AllArrived() const {
+bool PuzzleItemSoundSequence::AllArrived() const {
   // Only the tokens on the board go home.
   return arrived_ == static_cast<int>(placed_.size());
 }
 
-bool PuzzleItemHopTokens::AllIdle() const {
+bool PuzzleItemSoundSequence::AllIdle() const {
   return std::all_of(tokens_.begin(), tokens_.end(), [](const engine::Ref<HopToken>& t) {
     return t.Get() == nullptr || t->IsIdle();
   });
 }
 
-void PuzzleItemHopTokens::SetAllButtonsState(int state) {
+void PuzzleItemSoundSequence::SetAllButtonsState(int state) {
   for (const engine::Ref<HopToken>& ref : tokens_) {
     HopToken* token = ref.Get();
     if (token == nullptr) continue;
@@ -109,7 +110,7 @@ void PuzzleItemHopTokens::SetAllButtonsState(int state) {
   }
 }
 
-void PuzzleItemHopTokens::CheckSolved() {
+void PuzzleItemSoundSequence::CheckSolved() {
   for (int i = 0; i < SlotCount(); ++i) {
     if (i == gap_index_) continue;  // whatever it holds
     const HopToken* token = slots_[static_cast<size_t>(i)].Get();
@@ -119,10 +120,12 @@ void PuzzleItemHopTokens::CheckSolved() {
   ItemSolved();
 }
 
-void PuzzleItemHopTokens::OnResetReleased(engine::Object*, const engine::EventArgs&) { Reset(); }
+void PuzzleItemSoundSequence::OnResetReleased(engine::Object*, const engine::EventArgs&) {
+  Reset();
+}
 
-std::vector<int> PuzzleItemHopTokens::PlanReset(const std::vector<PlannedToken>& tokens, int gap,
-                                                int slot_count, bool* crowded) {
+std::vector<int> PuzzleItemSoundSequence::PlanReset(const std::vector<PlannedToken>& tokens,
+                                                    int gap, int slot_count, bool* crowded) {
   std::vector<int> steps(tokens.size(), 0);
   std::vector<size_t> left;
   std::vector<size_t> right;
@@ -150,12 +153,12 @@ std::vector<int> PuzzleItemHopTokens::PlanReset(const std::vector<PlannedToken>&
   return steps;
 }
 
-void PuzzleItemHopTokens::OnDestroy() {
+void PuzzleItemSoundSequence::OnDestroy() {
   reset_released_.Reset();
   PuzzleItem::OnDestroy();
 }
 
-void PuzzleItemHopTokens::Reset() {
+void PuzzleItemSoundSequence::Reset() {
   if (IsMisconfigured()) return;
   if (resetting_ || !AllIdle()) return;
   resetting_ = true;
@@ -174,7 +177,7 @@ void PuzzleItemHopTokens::Reset() {
   if (crowded && !crowded_logged_) {
     crowded_logged_ = true;
     engine::Log::Error(
-        "PuzzleItemHopTokens: more tokens on one side than slots for them; those stay where "
+        "PuzzleItemSoundSequence: more tokens on one side than slots for them; those stay where "
         "they are",
         this);
   }
@@ -186,7 +189,7 @@ void PuzzleItemHopTokens::Reset() {
   SetSlot(gap_index_, nullptr);
 }
 
-void PuzzleItemHopTokens::Update() {
+void PuzzleItemSoundSequence::Update() {
   if (!resetting_) return;
   if (AllIdle()) {
     resetting_ = false;
@@ -197,8 +200,8 @@ void PuzzleItemHopTokens::Update() {
   if (AllArrived() && source != nullptr && source->IsPlaying()) source->Stop();
 }
 
-void PuzzleItemHopTokens::RegisterType(engine::TypeBuilder<PuzzleItemHopTokens>& t) {
-  using C = PuzzleItemHopTokens;
+void PuzzleItemSoundSequence::RegisterType(engine::TypeBuilder<PuzzleItemSoundSequence>& t) {
+  using C = PuzzleItemSoundSequence;
   t.Base<PuzzleItem>()
       .Field("Pieces", &C::tokens_)
       .Field("ResetButton", &C::reset_button_)

@@ -17,12 +17,12 @@ namespace cindral {
 // towards higher slots and those right of it towards lower ones, each on its own button
 // (HopToken). Solved when the two groups have changed sides. A reset button sends every token
 // home with a looping sound, the two groups passing at different heights.
-class PuzzleItemHopTokens : public PuzzleItem {
+class PuzzleItemSoundSequence : public PuzzleItem {
  public:
   static constexpr int kDefaultSlots = 5;
   static constexpr int kDefaultGap = 2;
 
-  PuzzleItemHopTokens() : slots_(kDefaultSlots) {}
+  PuzzleItemSoundSequence() : slots_(kDefaultSlots) {}
 
   void Start() override;
   void Update() override;
@@ -88,7 +88,7 @@ class PuzzleItemHopTokens : public PuzzleItem {
   }
   engine::AudioSource* LoopSource() const { return loop_source_.Get(); }
 
-  static void RegisterType(engine::TypeBuilder<PuzzleItemHopTokens>& t);
+  static void RegisterType(engine::TypeBuilder<PuzzleItemSoundSequence>& t);
 
  private:
   engine::AudioSource* MakeSource(engine::GameObject* object, engine::AudioClip* clip);
