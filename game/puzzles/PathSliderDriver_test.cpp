@@ -303,8 +303,7 @@ TEST_F(PathSliderDriverTest, EachJunctionRewiresItsOwnLinks) {
       {2, 1, false, false, false, false, false, false},  // follows the piece, not the direction
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "junction " << c.junction << " direction "
-                                      << c.direction);
+    SCOPED_TRACE(::testing::Message() << "junction " << c.junction << " direction " << c.direction);
     for (PathSliderNetwork* n : nets) {
       for (auto& link : n->Links()) link.enabled = false;
     }
@@ -449,6 +448,34 @@ TEST_F(PathSliderDriverTest, FinishedDirectionAndJunctionComeBackWithTheirLinks)
   EXPECT_NEAR((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
   EXPECT_TRUE(LinkOn()) << "the junction's links re-applied";
   EXPECT_EQ(handle_->GetState(), PuzzleItem::kDisabled);
+}
+
+TEST_F(PathSliderDriverTest, ASaveDuringASwitchBringsThePieceBackWhereItLastArrived) {
+  Make();
+  driver_->OnPointReached(nullptr, j_);
+  ASSERT_TRUE(StepUntil([&] { return driver_->RunningSwitches() == 0; }, 300));
+  ASSERT_TRUE(LinkOn());
+  driver_->OnButtonPressed(nullptr, engine::EventArgs());  // direction 1
+  driver_->OnPointReached(nullptr, jb_);                   // the junction now acts at JB
+  Step(3);
+  ASSERT_EQ(driver_->RunningSwitches(), 1);
+  ASSERT_EQ(driver_->Junctions()[0].CurrentPoint.Get(), j_) << "already heading for A";
+  ASSERT_GT((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.05f);
+  const std::string saved = SavedGameScene();
+
+  Restart();
+  SetUp();
+  Make(false, /*start=*/false);
+  LoadGameScene(saved);
+  Step();
+  const D::PathJunction& junction = driver_->Junctions()[0];
+  EXPECT_EQ(junction.CurrentPoint.Get(), jb_) << "the point of the position it stands at";
+  EXPECT_NEAR((piece_->Position() - Vector3(3, 1, 5)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_TRUE(LinkOn()) << "the links of that position";
+  EXPECT_EQ(driver_->Direction(), 1);
+  EXPECT_EQ(driver_->RunningSwitches(), 0);
+  EXPECT_FALSE(junction.Busy);
+  EXPECT_EQ(Blocks(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
@@ -238,12 +239,23 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, DestroyedItNoLongerHearsTheRotors) {
 }
 
 // The whole machine: up to the stop, a finger scrubbing the stop open, up to the last point,
-// and the main rotor turning the final gear to the solve.
+// and the finger turning the final gear to the solve.
 TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTurnedToTheSolve) {
   Make(/*start=*/0);
+  auto* at_stop =
+      engine::GameObject::CreateIn(game_scene_, "AtStop")->AddComponent<engine::Light>();
+  auto* at_end = engine::GameObject::CreateIn(game_scene_, "AtEnd")->AddComponent<engine::Light>();
+  at_end->SetEnabled(false);
+  rotor_->SetIndicators(at_stop, at_end);
+  Step();
+  EXPECT_FALSE(at_stop->Enabled()) << "the body is at no stop";
   vertical_->HitUpperLimit.Invoke(vertical_);
+  Step();
+  EXPECT_FALSE(at_stop->Enabled()) << "on its way, not resting";
   ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
   ASSERT_EQ(body_->CurrentPoint(), route_[1]);
+  EXPECT_TRUE(at_stop->Enabled());
+  EXPECT_FALSE(at_end->Enabled());
   vertical_->HitUpperLimit.Invoke(vertical_);
   EXPECT_FALSE(body_->IsMovingToPoint()) << "the last point is shut at first";
 
@@ -260,16 +272,22 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, TheRouteIsOpenedClimbedAndTheFinalGearTu
   vertical_->HitUpperLimit.Invoke(vertical_);
   ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120));
   ASSERT_EQ(body_->CurrentPoint(), route_[2]);
-  Step(60);  // the rotor comes to rest
+  Step();
+  EXPECT_FALSE(at_stop->Enabled());
+  EXPECT_TRUE(at_end->Enabled());
+  Step(120);  // the let-go rotor coasts to rest before the finger takes it again
   const float stop_time = StopTime();
   const float from = main_->TotalAngle();
-  TurnTo(from + 200.0f);
-  EXPECT_TRUE(rotor_->HasTurnedFinalGear() || rotor_->FinalGearInput() < 0.0f);
+  Down(OnCircle(front, 0.4f, from));
+  Step(2);
+  FamilyTest::TurnTo(main_, front, 0.4f, from + 200.0f);
   EXPECT_FALSE(rotor_->IsSolved());
-  TurnTo(from + 400.0f);
+  FamilyTest::TurnTo(main_, front, 0.4f, from + 420.0f);
   EXPECT_TRUE(rotor_->IsSolved()) << "input " << rotor_->FinalGearInput();
+  EXPECT_EQ(main_->GetTouchInterface()->TouchCount(), 0) << "the finger is let go of";
   EXPECT_FLOAT_EQ(StopTime(), stop_time) << "away from the stop its animation stands";
   EXPECT_TRUE(route_[2]->Useable());
+  Up();
 }
 
 }  // namespace
