@@ -352,6 +352,34 @@ TEST_F(ReceiverSlotsTest, ARestoreBeforeTheFirstFrameIsNotUndoneByTheStart) {
   EXPECT_FALSE(carried_->IsVisible());
 }
 
+TEST_F(ReceiverSlotsTest, ARecordNamingNoStopIsLoggedAndLeavesTheStopsAsTheBodyFindsThem) {
+  Deliver(0);
+  SlideTo(1);
+  const std::string saved = SavedGameScene();
+  const std::string field = R"(<Data name="StopIndex"><int v="1"/>)";
+  ASSERT_NE(saved.find(field), std::string::npos);
+  struct Case {
+    const char* stop_index;
+    int warnings;
+  };
+  const Case cases[] = {{"1", 0}, {"-1", 0}, {"4", 1}, {"-7", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stop_index);
+    std::string edited = saved;
+    edited.replace(edited.find(field), field.size(),
+                   std::string(R"(<Data name="StopIndex"><int v=")") + c.stop_index + R"("/>)");
+    ReplaceController();
+    Logged().Clear();
+    LoadGameScene(edited);
+    Step();
+    EXPECT_TRUE(controller_->Carrying());
+    // The body rests on stop Two: its report enters that stop whatever the record says.
+    EXPECT_EQ(controller_->CurrentStopIndex(), 1);
+    EXPECT_EQ(SlotItem(0)->GetState(), PuzzleItem::kDisabled);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), c.warnings) << Logged().Dump();
+  }
+}
+
 TEST_F(ReceiverSlotsTest, ALoadAtHomeNotCarryingReadiesTheCurrentSlotsReceiver) {
   std::string saved = SavedGameScene();
   SlotReceiver(0)->SetState(PuzzleItem::kDisabled);

@@ -140,6 +140,16 @@ TEST_F(TrackedPathSliderTest, ItSolvesAtTheTargetOnlyWhenTheTrackedPairIsCloserT
   }
 }
 
+TEST_F(TrackedPathSliderTest, ItsOwnSolutionPointStillSolvesItWithTheDrivenRotationOff) {
+  target_->SetPosition({5, 0, 0});  // the tracked pair never close enough
+  item_->SetSolutionPoint(b_);
+  Step();
+  Slide(At(a_), At(b_) + Vector3(0.3f, 0, 0));
+  ASSERT_EQ(body_->CurrentPoint(), b_);
+  EXPECT_TRUE(item_->IsSolved());
+  EXPECT_FALSE(driven_->Enabled());
+}
+
 TEST_F(TrackedPathSliderTest, TheDrivenRotationsStateAndPoseComeBackWithARestartedGame) {
   Step();
   driver_->SetAngle(10);
