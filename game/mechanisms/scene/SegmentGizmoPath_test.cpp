@@ -113,6 +113,42 @@ TEST_F(SegmentGizmoPathTest, TwoLinksAlignedAtOnceAreLoggedAndTheFirstIsKept) {
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
 }
 
+TEST_F(SegmentGizmoPathTest, OnlyTheTargetsFirstLinkBackDecidesTheAlignment) {
+  Build(2, 0);
+  struct Case {
+    std::vector<SegmentGizmoPath::Link> back;  // q's links
+    int b;                                     // q's dial segment
+    bool aligned;
+  };
+  const std::vector<Case> cases = {
+      {{{nullptr, 0}, {p_, 0}}, 0, true},  // a link to something else is passed over
+      {{}, 0, false},                      // no link back: never aligned
+      {{{p_, 1}, {p_, 0}}, 0, false},      // the second link back does not count
+      {{{p_, 1}, {p_, 0}}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.back.size() << " links back, B at " << c.b);
+    q_->SetPathLinks(c.back);
+    q_->GetPath()->SetSegment(c.b);
+    p_->RefreshEntry();
+    EXPECT_EQ(p_->CurrentNext(), c.aligned ? q_ : nullptr);
+  }
+}
+
+TEST_F(SegmentGizmoPathTest, APathWithoutADialIsLoggedAndNeverLinks) {
+  Build(2, 0);
+  auto* lone =
+      engine::GameObject::CreateIn(game_scene_, "Lone")->AddComponent<SegmentGizmoPath>();
+  lone->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{p_, 2}});
+  p_->SetPathLinks(std::vector<SegmentGizmoPath::Link>{{lone, 2}});
+  Step();
+  lone->RefreshEntry();
+  p_->RefreshEntry();
+  EXPECT_EQ(lone->CurrentNext(), nullptr);
+  EXPECT_EQ(p_->CurrentNext(), nullptr);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+}
+
 // Turns a dial with a real finger: from where it stands by the degrees, then lets it settle.
 class SegmentGizmoTouchTest : public SegmentGizmoPathTest {
  protected:

@@ -247,6 +247,31 @@ TEST_F(RoutedTouchItemTest, OnlyAnActiveItemHearsTheFingerALockedOneRaisesItsLoc
   }
 }
 
+TEST_F(RoutedTouchItemTest, TwoFingersHoldTwoMultiTouchItemsSolvedAtOnce) {
+  PuzzleItemTouch* open = items_[0];
+  PuzzleItemTouch* other = items_[1];
+  other->SetState(PuzzleItem::kActive);
+  for (PuzzleItemTouch* item : {open, other}) {
+    item->SetOnlyWhileTouched(true);
+    item->SetAllowMultiTouch(true);
+  }
+  Step();
+  Touches().TouchDown(0, ScreenOf({-1, 0, 5}));
+  Step(3);
+  Touches().TouchDown(1, ScreenOf({0, 0, 5}));
+  Step(3);
+  EXPECT_TRUE(open->IsSolved());
+  EXPECT_TRUE(other->IsSolved());
+  EXPECT_EQ(camera_receiver_->TouchCount(), 0);  // neither finger went to the camera
+  Touches().TouchUp(1);
+  Step();
+  EXPECT_TRUE(open->IsSolved());
+  EXPECT_FALSE(other->IsSolved());
+  Touches().TouchUp(0);
+  Step();
+  EXPECT_FALSE(open->IsSolved());
+}
+
 // A notched slider whose notch the test sets, raising its change event as a settle does.
 class ComboSlider : public PuzzleItemNotchedSlider {
  public:

@@ -18,7 +18,8 @@ void PuzzleItemTurnKey::Update() {
 }
 
 bool PuzzleItemTurnKey::IsTurned() const {
-  return std::fabs(max_angle_ - std::fabs(TotalAngle())) < tolerance_;
+  // The limits take |MaxAngle|, so the test does too: a negative setting still reaches its end.
+  return std::fabs(std::fabs(max_angle_) - std::fabs(TotalAngle())) < tolerance_;
 }
 
 float PuzzleItemTurnKey::GetLimitCorrection() {

@@ -14,7 +14,7 @@ class PuzzleItemTurnKey : public PuzzleItemRotatable {
   float GetLimitCorrection() override;
   void ApplyFreeMotion() override;
 
-  // |MaxAngle - |total angle|| < Tolerance: either end counts.
+  // ||MaxAngle| - |total angle|| < Tolerance: either end counts.
   bool IsTurned() const;
   bool Turned() const { return turned_; }
 

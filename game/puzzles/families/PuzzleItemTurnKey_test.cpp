@@ -36,15 +36,33 @@ class TurnKeyTest : public testing::FamilyTest {
 TEST_F(TurnKeyTest, EitherEndWithinTheToleranceCountsAsTurned) {
   MakeKey();
   struct Case {
+    float max_angle;
     float angle;
     bool turned;
   };
-  const Case cases[] = {{-179, true}, {-178, false}, {180, true}, {178.5f, true},
-                        {0, false},   {-180, true},  {90, false}};
+  const Case cases[] = {{180, -179, true},  {180, -178, false}, {180, 180, true},
+                        {180, 178.5f, true}, {180, 0, false},    {180, -180, true},
+                        {180, 90, false},
+                        // A negative setting turns between the same ends and reaches them.
+                        {-90, -89, true},   {-90, 90, true},    {-90, -87, false}};
   for (const Case& c : cases) {
+    key_->SetMaxAngle(c.max_angle);
     key_->SetAngle(c.angle);
-    EXPECT_EQ(key_->IsTurned(), c.turned) << c.angle;
+    EXPECT_EQ(key_->IsTurned(), c.turned) << c.max_angle << " " << c.angle;
   }
+}
+
+TEST_F(TurnKeyTest, AKeyWithANegativeMaximumLocksAndSolvesAtItsEnd) {
+  MakeKey();
+  key_->SetMaxAngle(-90);
+  Down(OnCircle(kFront, 0.4f, 0.0f));
+  TurnTo(-60);
+  EXPECT_FALSE(key_->IsSolved());
+  TurnTo(-120);
+  EXPECT_TRUE(key_->IsSolved());
+  EXPECT_NEAR(key_->TotalAngle(), -90.0f, 2.0f);
+  EXPECT_EQ(Held(), 0);
+  Up();
 }
 
 TEST_F(TurnKeyTest, ADragPastTheEndStopsOnItSolvesOnceAndCancelsTheFinger) {
