@@ -1,10 +1,12 @@
 // The path follower groups: every group must pass on its own, a short group is a logged
 // configuration error, followers between points or tilted keep it unsolved; the handle and
-// follower interlocks; point reports reaching the trackers; retreating; handlers removed.
+// follower interlocks, by real fingers too; point reports reaching the trackers; retreating;
+// handlers removed.
 #include "game/puzzles/PuzzleItemFollowPath.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,46 @@ TEST_F(PuzzleItemFollowPathTest, DestroyedItTakesItsPointHandlersOff) {
   EXPECT_FALSE(static_cast<bool>(f2->SlidOverPoint));
   f1->MoveToPoint(c_);
   Step(30);  // reports reach nobody
+}
+
+TEST_F(PuzzleItemFollowPathTest, AFingerGetsNoHandleWhileAFollowerTracksNorAFollowerWhileItTurns) {
+  PathFollower* f1 = Body("F1", a_, b_);
+  PathFollower* f2 = Body("F2", c_, b_);
+  f1->SetMaxDragSpeed(30.0f);
+  f2->SetAutoMoveSpeed(0.5f);
+  Group group = MakeGroup(0, {f1, f2});
+  PuzzleItemRotatable* handle = group.Handle.Get();
+  Make({group});
+  const Vector3 front = handle->GetTransform()->Position() - Vector3(0, 0, 0.5f);
+  auto turn_handle = [&] {
+    const float from = handle->TotalAngle();
+    Down(OnCircle(front, 0.4f, from));
+    Step(2);
+    TurnTo(handle, front, 0.4f, from + 90.0f);
+    Up();
+    return handle->TotalAngle() - from;
+  };
+
+  f2->MoveToPoint(b_);
+  Step();
+  EXPECT_NEAR(turn_handle(), 0.0f, 1e-3f) << "a follower tracks: the handle is not to be had";
+  ASSERT_TRUE(StepUntil([&] { return !f2->IsMovingToPoint(); }, 300));
+  Step();
+  EXPECT_GT(std::abs(turn_handle()), 45.0f) << "once it rests the same finger turns it";
+
+  handle->SetAngularVelocity(90.0f);
+  handle->SetEnabled(true);
+  Step();
+  ASSERT_TRUE(handle->IsMoving());
+  const Vector3 half_way(0.5f, 0, 6);
+  DragLine(a_->GetTransform()->Position(), half_way, 10);
+  Up();
+  EXPECT_NEAR(f1->GetTransform()->Position().x, 0.0f, 1e-3f) << "the handle turns: no follower";
+  handle->Stop();
+  Step(2);
+  DragLine(a_->GetTransform()->Position(), half_way, 10);
+  Up();
+  EXPECT_GT(f1->GetTransform()->Position().x, 0.2f) << "the handle still: the follower drags";
 }
 
 }  // namespace
