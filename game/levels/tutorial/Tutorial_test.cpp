@@ -34,6 +34,8 @@
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/PuzzleItem.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/QMPostFXStack.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/Journal.h"
 #include "game/scenefx/MaterialTextureSwapper.h"
@@ -568,6 +570,44 @@ TEST_F(TutorialGraphTest, TheFlashAfterTheChainRaisesTheFirstOutputOnce) {
   EXPECT_EQ(Message(), "");
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The blow-out's flash follows the device: the enhanced clip and the full feature set with the
+// metal enhancements, the plain clip and the set without bloom otherwise.
+TEST_F(TutorialGraphTest, TheBlowOutsClipAndFeaturesFollowTheMetalEnhancements) {
+  struct Case {
+    bool metal;
+    int clip;
+    bool bloom;
+  };
+  const bool was_metal = GraphicsQualitySettings::Current().use_metal;
+  for (const Case& c : {Case{true, 35, true}, Case{false, 42, false}}) {
+    SCOPED_TRACE(c.metal);
+    GraphicsQualitySettings::Current().use_metal = c.metal;
+    BuildTutorial();
+    auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+    auto* stack = Find(6)->GetComponent<QMPostFXStack>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(stack, nullptr);
+    controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();  // the blow-out's
+    Arrive(20);
+    TapItem(52);
+    ASSERT_TRUE(ItemOf(52)->IsSolved());
+    ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
+    StepUntilIdleCamera();
+    EXPECT_EQ(source->ClipName(), Lit(c.clip));
+    EXPECT_EQ(stack->BloomOn(), c.bloom);
+    EXPECT_TRUE(stack->SaturationOn());
+    EXPECT_TRUE(stack->VignettingOn());
+    EXPECT_TRUE(stack->FisheyeOn());
+    EXPECT_FALSE(stack->ChromaticAberrationOn());
+    source->Fired.Invoke(source, {});
+    EXPECT_TRUE(Flag("FinaleStarted"));
+    EXPECT_TRUE(Flag("RevealDone"));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  GraphicsQualitySettings::Current().use_metal = was_metal;
 }
 
 // Entering the tutorial's area the first time raises the second output once; another area or a
