@@ -610,6 +610,97 @@ TEST_F(TutorialGraphTest, TheBlowOutsClipAndFeaturesFollowTheMetalEnhancements) 
   GraphicsQualitySettings::Current().use_metal = was_metal;
 }
 
+// The finale's two branches run side by side: the facade's clip ends and hides its object while
+// the closing message still waits, and the output follows only the dismissal.
+TEST_F(TutorialGraphTest, TheFinalesClipBranchDoesNotWaitForItsMessage) {
+  BuildTutorial();
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  ASSERT_NE(source, nullptr);
+  controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();  // the blow-out's
+  auto* dust = Find(88)->AddComponent<VisibilityController>();
+  Arrive(20);
+  TapItem(52);
+  ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
+  StepUntilIdleCamera();
+  ASSERT_TRUE(dust->IsVisible());
+  source->Fired.Invoke(source, {});
+  StepSeconds(1.0f);
+  EXPECT_FALSE(dust->IsVisible()) << "hidden once its clip ended";
+  EXPECT_EQ(Message(), "") << "the sounds still play";
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  EXPECT_EQ(first_outputs_, 0);
+  Dismiss();
+  EXPECT_EQ(first_outputs_, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The milestones as the cross-scene manager delivers them: another name does nothing, the
+// eyepiece milestone acts once, and the house's milestone within the first 13 s keeps the
+// opening's reminder away.
+TEST_F(TutorialGraphTest, TheMilestonesIgnoreOtherNamesAndRepeats) {
+  {
+    SCOPED_TRACE("another name");
+    BuildTutorial();
+    FaceOf(26)->Lock();
+    FaceOf(33)->Lock();
+    Milestone("SomethingElse");
+    for (const char* flag : {"FirstActionDone", "RevealEventDone", "EyepieceEventDone",
+                             "TimedLineDone", "RevealDone"})
+      EXPECT_FALSE(Flag(flag)) << flag;
+    EXPECT_TRUE(Locked(26));
+    EXPECT_TRUE(Locked(33));
+    EXPECT_FALSE(Goggles()->HasGoggles());
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  {
+    SCOPED_TRACE("the eyepiece milestone twice");
+    BuildTutorial();
+    FaceOf(33)->Lock();
+    Milestone(Lit(39));
+    EXPECT_TRUE(Goggles()->HasGoggles());
+    EXPECT_FALSE(Locked(33));
+    StepThroughBlocks();
+    FaceOf(33)->Lock();
+    FaceOf(27)->Unlock();
+    Milestone(Lit(39));
+    EXPECT_TRUE(Locked(33)) << "not unlocked again";
+    EXPECT_FALSE(Locked(27)) << "not locked again";
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  {
+    SCOPED_TRACE("the house's milestone before the reminder");
+    BuildTutorial();
+    StartDirectly();
+    StepUntilIdleCamera();
+    ASSERT_EQ(Line(), Lit(2));
+    StepSeconds(3.0f);
+    Milestone(Lit(38));
+    EXPECT_TRUE(Flag("FirstActionDone"));
+    StepSeconds(14.0f);
+    EXPECT_EQ(Message(), "") << "no reminder after the milestone";
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The text-off face hides whatever line shows, at any stage of the run.
+TEST_F(TutorialGraphTest, TheTextOffFaceHidesAnyLine) {
+  for (const char* stage : {"", "FirstActionDone", "RevealDone", "EyepieceFirstUseDone"}) {
+    SCOPED_TRACE(stage);
+    BuildTutorial();
+    if (*stage != '\0') component_->SetFlag(stage, true);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    ASSERT_EQ(Line(), "OTHER");
+    Arrive(27);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Line(), "");
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // Entering the tutorial's area the first time raises the second output once; another area or a
 // second entry does nothing.
 TEST_F(TutorialGraphTest, EnteringTheAreaRaisesTheSecondOutputOnce) {
