@@ -890,6 +890,74 @@ TEST_F(TutorialGraphTest, TheEyepiecePuzzleEndsBehindAWhiteFadeWithTheAreaLocked
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Putting the eyepiece on acts only in its two lessons: at the eyepiece face before the first
+// switch-off, and after the eyepiece cutscene until the area was entered.
+TEST_F(TutorialGraphTest, TheEyepieceSwitchOnActsOnlyInItsLessons) {
+  struct Case {
+    const char* name;
+    int face;
+    std::vector<const char*> flags;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"elsewhere before the first switch-off", 20, {}, "OTHER"},
+      // After the reveal, so that the face's lingering hint stays out of it.
+      {"before the eyepiece cutscene", 46, {"EyepieceFirstUseDone", "RevealDone"}, "OTHER"},
+      {"after the eyepiece cutscene", 38, {"EyepieceFirstUseDone", "EyepieceCutsceneDone"}, Lit(25)},
+      {"after the area",
+       38,
+       {"EyepieceFirstUseDone", "EyepieceCutsceneDone", "AreaEnteredDone"},
+       "OTHER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildTutorial();
+    Goggles()->AddGoggles();
+    for (const char* flag : c.flags) component_->SetFlag(flag, true);
+    Arrive(c.face);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    GogglesOn();
+    StepSeconds(6.0f);
+    EXPECT_EQ(Message(), "") << "no how-to message";
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The area door's touch starts one 5 s reminder before the area was entered; the eyepiece put
+// on after its cutscene cancels it, and after the area the touch does nothing.
+TEST_F(TutorialGraphTest, TheAreaDoorsReminderIsCancelledByTheEyepiece) {
+  struct Case {
+    const char* name;
+    bool area_entered;
+    bool eyepiece_on;
+    std::string line;
+  };
+  for (const Case& c : {Case{"alone", false, false, Lit(34)},
+                        Case{"eyepiece on", false, true, Lit(25)},
+                        Case{"after the area", true, false, "OTHER"}}) {
+    SCOPED_TRACE(c.name);
+    BuildTutorial();
+    Goggles()->AddGoggles();
+    for (const char* flag : {"EyepieceFirstUseDone", "EyepieceCutsceneDone"})
+      component_->SetFlag(flag, true);
+    if (c.area_entered) component_->SetFlag("AreaEnteredDone", true);
+    Arrive(38);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    auto* door = Find(62)->GetComponent<TouchInterface>();
+    ASSERT_NE(door, nullptr);
+    door->TouchStarted.Invoke(door, {});
+    EXPECT_EQ(Flag("LateHintStarted"), !c.area_entered);
+    StepSeconds(2.0f);
+    if (c.eyepiece_on) GogglesOn();
+    StepSeconds(5.0f);
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // Before the reveal, lingering 6 s on the eyepiece face shows the way back; leaving earlier
 // cancels it. Its two handlers both run, the hint's first.
 TEST_F(TutorialGraphTest, LingeringOnTheEyepieceFaceBeforeTheRevealShowsTheWayBack) {
@@ -1009,6 +1077,34 @@ TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHid
     EXPECT_FALSE(controller_->IsCutscenePlaying());
     StepSeconds(0.6f);
     EXPECT_EQ(Line(), Lit(4));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The house's lesson waits for the second pickup's message and ends with the reveal or the
+// attic's timed line: in each of these states a visit to the house does nothing.
+TEST_F(TutorialGraphTest, TheHouseIgnoresVisitsOutsideItsLesson) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> flags;
+  };
+  for (const Case& c : {Case{"before the pickup's message", {}},
+                        Case{"after the reveal", {"PickupMessageDone", "RevealDone"}},
+                        Case{"after the timed line", {"PickupMessageDone", "TimedLineDone"}}}) {
+    SCOPED_TRACE(c.name);
+    BuildTutorial();
+    for (const char* flag : c.flags) component_->SetFlag(flag, true);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    controller_->FocusOnFaceSimple(Find(14));
+    Step();
+    EXPECT_FALSE(Flag("LensCutsceneStarted"));
+    EXPECT_FALSE(controller_->IsCutscenePlaying());
+    EXPECT_FALSE(Locked(10));
+    EXPECT_TRUE(hud_buttons_->BlocksRaycasts());
+    StepSeconds(3.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Line(), "OTHER");
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
