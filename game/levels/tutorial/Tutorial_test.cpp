@@ -996,6 +996,36 @@ TEST_F(TutorialGraphTest, TheKeysReminderIsCancelledAtTheEyepieceFace) {
   }
 }
 
+// The key's message by the face it is closed on: with the free-rotate step still open the pickup
+// line waits 5 s and is left out at the cellar or its approach; once the step is done the house
+// opens with its line 2 s later, except when the key's message closes at the cellar itself.
+TEST_F(TutorialGraphTest, TheKeysMessageFollowsTheFaceItClosesOn) {
+  struct Case {
+    bool rotation_done;
+    int face;
+    bool pickup_line;
+    bool house_opened;
+  };
+  for (const Case& c : {Case{false, 20, true, false}, Case{false, 91, false, false},
+                        Case{false, 89, false, false}, Case{true, 89, false, false},
+                        Case{true, 20, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.rotation_done << " at " << Obj(c.face));
+    BuildTutorial();
+    FaceOf(14)->Lock();
+    if (c.rotation_done) component_->SetFlag("RotationStepDone", true);
+    Arrive(c.face);
+    hint_text_->ShowText("OTHER", "", 0.0f);
+    DismissPickup(18);
+    EXPECT_TRUE(Flag("PickupMessageDone"));
+    EXPECT_EQ(!Locked(14), c.house_opened);
+    StepSeconds(5.5f);
+    EXPECT_EQ(Line() == Lit(45), c.pickup_line) << Line();
+    EXPECT_EQ(Line() == Lit(7), c.house_opened) << Line();
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // The cellar wheel: solved before the cellar was reached it carries the camera there; after it,
 // nothing. The journal's end shows its line once.
 TEST_F(TutorialGraphTest, TheCellarWheelAndTheJournal) {
