@@ -7,7 +7,7 @@ namespace cindral {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterDollsHouseTypes(registry);
-  RegisterTutorialTypes(registry);
+  levels::RegisterTutorialTypes(registry);
 }
 
 }  // namespace cindral

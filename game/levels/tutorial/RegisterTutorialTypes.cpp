@@ -3,7 +3,7 @@
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/Tutorial.h"
 
-namespace cindral {
+namespace cindral::levels {
 
 void RegisterTutorialTypes(engine::TypeRegistry& registry) {
   if (registry.Find("TUT_EyepieceComponent") != nullptr) return;
@@ -11,4 +11,4 @@ void RegisterTutorialTypes(engine::TypeRegistry& registry) {
   registry.Register<TutorialComponent>("TutorialComponent");
 }
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -2,9 +2,9 @@
 
 #include "engine/base/TypeRegistry.h"
 
-namespace cindral {
+namespace cindral::levels {
 
 // The tutorial's graph components, so that scenes can place them.
 void RegisterTutorialTypes(engine::TypeRegistry& registry);
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -14,7 +14,7 @@
 #include "game/scenefx/nodes/SetPuzzleStateNode.h"
 #include "game/scenefx/nodes/ShowTextNode.h"
 
-namespace cindral {
+namespace cindral::levels {
 
 using engine::VariantList;
 
@@ -80,4 +80,4 @@ TUT_Eyepiece::TUT_Eyepiece() {
 TUT_EyepieceComponent::TUT_EyepieceComponent()
     : engine::GraphComponent(std::make_unique<TUT_Eyepiece>()) {}
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -4,7 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 
-namespace cindral {
+namespace cindral::levels {
 
 // The eyepiece lesson's graph: focusing its face makes its item usable; solving the item plays
 // a clip and moves the camera to a point on the face, then shows a line, lets the player leave
@@ -39,4 +39,4 @@ class TUT_EyepieceComponent : public engine::GraphComponent {
   }
 };
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -11,7 +11,7 @@
 #include "game/levels/tutorial/TutorialText.h"
 #include "game/puzzles/PuzzleItem.h"
 
-namespace cindral {
+namespace cindral::levels {
 namespace {
 
 class EyepieceLessonTest : public testing::TutorialTest {
@@ -109,4 +109,4 @@ TEST_P(EyepieceLessonHostTest, WithoutTheInventoryOnItsHostOnlyThePermissionIsSk
 INSTANTIATE_TEST_SUITE_P(HostKinds, EyepieceLessonHostTest, ::testing::Bool());
 
 }  // namespace
-}  // namespace cindral
+}  // namespace cindral::levels

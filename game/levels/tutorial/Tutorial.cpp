@@ -73,7 +73,7 @@
 #include "game/scenefx/nodes/ShowMessageNode.h"
 #include "game/scenefx/nodes/ShowTextNode.h"
 
-namespace cindral {
+namespace cindral::levels {
 namespace {
 
 using engine::SocketValues;
@@ -1693,4 +1693,4 @@ void TutorialComponent::RegisterType(engine::TypeBuilder<TutorialComponent>& t) 
   t.Base<engine::GraphComponent>();
 }
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -7,7 +7,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 
-namespace cindral {
+namespace cindral::levels {
 
 // The tutorial of the doll's house: one line at a time, message boxes, camera moves to the face
 // each step is about, face locks that keep the player on the path, puzzle items made usable one
@@ -74,4 +74,4 @@ class TutorialComponent : public engine::GraphComponent {
   static void RegisterType(engine::TypeBuilder<TutorialComponent>& t);
 };
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -42,7 +42,7 @@ class TutorialTest : public InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    RegisterTutorialTypes(engine::TypeRegistry::Global());
+    levels::RegisterTutorialTypes(engine::TypeRegistry::Global());
     engine::ScriptMaster::ClearCache();
   }
   void TearDown() override {

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace cindral {
+namespace cindral::levels {
 
 // The title key every tutorial line is shown under (both tutorial graphs use it).
 inline constexpr const char* kTutorialLineTitle = "TUT_TITLE";
 
-}  // namespace cindral
+}  // namespace cindral::levels

@@ -41,7 +41,7 @@
 #include "game/scenefx/MaterialTextureSwapper.h"
 #include "game/scenefx/RotationAnimator.h"
 
-namespace cindral {
+namespace cindral::levels {
 namespace {
 
 using engine::GameObject;
@@ -1248,4 +1248,4 @@ TEST_F(TutorialGraphTest, AfterTheFirstOutputASaveAndRestoreGoesOnToTheSecond) {
 }
 
 }  // namespace
-}  // namespace cindral
+}  // namespace cindral::levels
