@@ -149,6 +149,38 @@ bool PuzzleItemLightBar::Evaluate() {
   return EvaluateSelf();
 }
 
+void PuzzleItemLightBar::ShareSettings(const List& bars,
+                                       const std::shared_ptr<const Settings>& settings) {
+  for (const auto& ref : bars)
+    if (PuzzleItemLightBar* bar = ref.Get()) bar->SetOwner(settings);
+}
+
+PuzzleItemLightBar* PuzzleItemLightBar::Nearest(const List& bars, const Vector3& world_point) {
+  PuzzleItemLightBar* best = nullptr;
+  float best_distance = std::numeric_limits<float>::max();
+  for (const auto& ref : bars) {
+    PuzzleItemLightBar* bar = ref.Get();
+    if (bar == nullptr) continue;
+    float d = bar->DistanceTo(world_point);
+    if (d < best_distance) {
+      best = bar;
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+bool PuzzleItemLightBar::LitExactly(const List& bars, const List& symbol_bars) {
+  for (const auto& ref : bars) {
+    PuzzleItemLightBar* bar = ref.Get();
+    if (bar == nullptr) continue;
+    bool belongs = std::any_of(symbol_bars.begin(), symbol_bars.end(),
+                               [bar](const auto& b) { return b.Get() == bar; });
+    if (bar->IsLit() != belongs) return false;
+  }
+  return true;
+}
+
 float PuzzleItemLightBar::DistanceTo(const Vector3& world_point) const {
   const engine::Mesh* mesh = mesh_.Get();
   if (mesh == nullptr || mesh->Vertices().empty()) return std::numeric_limits<float>::max();

@@ -60,6 +60,24 @@ class PuzzleItemLightBar : public engine::Behaviour {
   uint8_t LitAlpha() const;
   uint8_t UnlitAlpha() const;
 
+  // A panel's bars; the helpers below pass over missing ones.
+  using List = std::vector<engine::Ref<PuzzleItemLightBar>>;
+  // Every bar of the panel reads the one settings record.
+  static void ShareSettings(const List& bars, const std::shared_ptr<const Settings>& settings);
+  // The bar nearest the point, the first of equals; none when no bar has vertices.
+  static PuzzleItemLightBar* Nearest(const List& bars, const engine::Vector3& world_point);
+  // True when the lit bars of the panel are exactly those of the symbol.
+  static bool LitExactly(const List& bars, const List& symbol_bars);
+  // The end of a stroke: every bar decided, then `decide` reads them, then all are cleared.
+  template <typename Decide>
+  static void FinishStroke(const List& bars, Decide&& decide) {
+    for (const auto& ref : bars)
+      if (PuzzleItemLightBar* bar = ref.Get()) bar->Evaluate();
+    decide();
+    for (const auto& ref : bars)
+      if (PuzzleItemLightBar* bar = ref.Get()) bar->Clear();
+  }
+
   static void RegisterType(engine::TypeBuilder<PuzzleItemLightBar>& t);
 
  private:

@@ -1,7 +1,6 @@
 #include "game/scenefx/OBS_PuzzleItemSymbolPanel.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -35,8 +34,7 @@ void OBS_PuzzleItemSymbolPanel::FillSettings() {
 
 void OBS_PuzzleItemSymbolPanel::HandSettingsToBars() {
   FillSettings();
-  for (const auto& ref : light_bars_)
-    if (PuzzleItemLightBar* bar = ref.Get()) bar->SetOwner(bar_settings_);
+  PuzzleItemLightBar::ShareSettings(light_bars_, bar_settings_);
 }
 
 void OBS_PuzzleItemSymbolPanel::SetLightBars(std::vector<engine::Ref<PuzzleItemLightBar>> bars) {
@@ -88,18 +86,7 @@ void OBS_PuzzleItemSymbolPanel::OnTouchMove(TouchRecord& touch) {
     engine::Ray ray = camera->ScreenPointToRay(Vector3(p.x, p.y, 0.0f));
     engine::RaycastHit hit;
     if (own->Raycast(ray, hit, engine::Mathf::Infinity)) {
-      PuzzleItemLightBar* best = nullptr;
-      float best_distance = std::numeric_limits<float>::max();
-      for (const auto& ref : light_bars_) {
-        PuzzleItemLightBar* bar = ref.Get();
-        if (bar == nullptr) continue;
-        float d = bar->DistanceTo(hit.point);
-        if (d < best_distance) {
-          best = bar;
-          best_distance = d;
-        }
-      }
-      if (best != nullptr) {
+      if (PuzzleItemLightBar* best = PuzzleItemLightBar::Nearest(light_bars_, hit.point)) {
         best->Paint(hit.point);
         hum_target = 1.0f;
         PuzzleItemLightBar* last = last_bar_.Get();
@@ -117,24 +104,12 @@ void OBS_PuzzleItemSymbolPanel::OnTouchMove(TouchRecord& touch) {
 }
 
 void OBS_PuzzleItemSymbolPanel::OnTouchEnd(TouchRecord&) {
-  for (const auto& ref : light_bars_)
-    if (PuzzleItemLightBar* bar = ref.Get()) bar->Evaluate();
-  CheckSymbols();
-  for (const auto& ref : light_bars_)
-    if (PuzzleItemLightBar* bar = ref.Get()) bar->Clear();
+  PuzzleItemLightBar::FinishStroke(light_bars_, [this] { CheckSymbols(); });
   last_bar_.Reset();
 }
 
 bool OBS_PuzzleItemSymbolPanel::Matches(const SaveableMaterialState& symbol) const {
-  const auto& own = symbol.SymbolBars();
-  for (const auto& ref : light_bars_) {
-    PuzzleItemLightBar* bar = ref.Get();
-    if (bar == nullptr) continue;
-    bool belongs =
-        std::any_of(own.begin(), own.end(), [bar](const auto& b) { return b.Get() == bar; });
-    if (bar->IsLit() != belongs) return false;
-  }
-  return true;
+  return PuzzleItemLightBar::LitExactly(light_bars_, symbol.SymbolBars());
 }
 
 void OBS_PuzzleItemSymbolPanel::CheckSymbols() {
