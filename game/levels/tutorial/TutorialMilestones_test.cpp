@@ -66,7 +66,13 @@ class TutorialMilestonesTest : public TutorialGraphTest {
   void BuildWithRotatables(const std::string& saved = std::string(),
                            const std::function<void()>& before_start = nullptr) {
     BuildTutorial(
-        saved, [](LevelSkeleton& skeleton) { MakeRotatables(skeleton); }, before_start);
+        saved, [](LevelSkeleton& skeleton) { MakeRotatables(skeleton); },
+        [&] {
+          // The dust the first milestone hides is shown and hidden through its controller.
+          if (Find(88)->GetComponent<VisibilityController>() == nullptr)
+            Find(88)->AddComponent<VisibilityController>();
+          if (before_start) before_start();
+        });
   }
 
   static void MakeRotatables(LevelSkeleton& skeleton) {
@@ -156,6 +162,32 @@ class TutorialMilestonesTest : public TutorialGraphTest {
     for (const char* flag : flags) EXPECT_EQ(Flag(flag), set) << flag;
   }
   int Warnings() { return Logged().Count(engine::LogLevel::kWarning); }
+  bool Visible(int o) const { return Find(o)->GetComponent<VisibilityController>()->IsVisible(); }
+  // What the house's milestone leaves, however it was reached.
+  void ExpectTheHouseDone() {
+    ExpectFlags({"FirstActionDone", "SecondStepDone", "RevealEventDone", "PickupMessageDone",
+                 "RevealDone"},
+                true);
+    EXPECT_FALSE(Visible(88)) << "the dust is gone";
+    EXPECT_TRUE(Visible(65)) << "the hidden objects are revealed";
+    EXPECT_TRUE(Find(67)->GetComponent<engine::Light>()->Enabled()) << "the reveal's light";
+    EXPECT_EQ(Find(3)->GetComponent<MaterialTextureSwapper>()->CurrentSet(), 1);
+    EXPECT_FLOAT_EQ(Rotatable(42)->TotalAngle(), -35.0f);
+    EXPECT_FLOAT_EQ(Rotatable(53)->TotalAngle(), 75.0f);
+    EXPECT_FALSE(Locked(26));
+  }
+  // What the eyepiece milestone leaves.
+  void ExpectTheEyepieceDone() {
+    ExpectFlags({"ArrivalMessageDone", "EyepieceFirstUseDone", "EyepieceEventDone",
+                 "TimedLineDone"},
+                true);
+    EXPECT_TRUE(Goggles()->HasGoggles());
+    for (int o : {30, 31, 28})
+      EXPECT_FLOAT_EQ(Rotatable(o)->TotalAngle(), RangeOf(Obj(o))->max) << Obj(o);
+    EXPECT_TRUE(Locked(27));
+    EXPECT_FALSE(Locked(33));
+    EXPECT_FALSE(Locked(47));
+  }
 };
 
 // Each milestone turns its items to the ends the level data gives them, and changes no other
@@ -219,6 +251,175 @@ TEST_F(TutorialMilestonesTest, EachMilestoneTurnsItsItemsToTheirEndsAndNothingEl
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// The house's milestone heard from another area during the first steps: the steps up to the
+// reveal count as done, the house is revealed, the opening's reminder and the pickup's step
+// stay away, the face hints are over; the replay when another area is entered changes nothing.
+TEST_F(TutorialMilestonesTest, TheHousesMilestoneDuringTheFirstStepsFinishesThemOnce) {
+  BuildWithRotatables();
+  StartDirectly();
+  StepUntilIdleCamera();
+  ASSERT_EQ(Line(), Lit(2));
+  TapItem(39);
+  ASSERT_TRUE(ItemOf(39)->IsSolved());
+  ASSERT_TRUE(StepUntil([&] { return Active(42); }, 600));
+  StepUntilIdleCamera();
+  ASSERT_TRUE(Spinning(17));
+  FaceOf(26)->Lock();
+
+  SendFromArea(Lit(38));
+  ExpectTheHouseDone();
+  EXPECT_TRUE(Active(42));
+  EXPECT_FALSE(ItemOf(42)->IsSolved()) << "the knob waits at its lower end";
+  EXPECT_TRUE(Spinning(17)) << "the knob's marker belongs to the first steps";
+  StepThroughBlocks();  // the facade's reveal clip
+
+  StepSeconds(14.0f);
+  EXPECT_EQ(Message(), "") << "the opening's reminder finds the first action done";
+  DismissPickup(45);
+  StepSeconds(1.0f);
+  EXPECT_NE(Line(), Lit(32)) << "the pickup's step is not replayed";
+  EXPECT_FALSE(Locked(14));
+  EXPECT_FALSE(Spinning(66));
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  Arrive(46);
+  StepSeconds(7.0f);
+  EXPECT_EQ(Line(), "OTHER") << "no face hint after the reveal";
+
+  FaceOf(26)->Lock();
+  Snap before = Snapshot();
+  EnterArea("Foyer");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap()) << "heard again, done once";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The eyepiece milestone during the attic lesson: the eyepiece is handed over, the attic's
+// dials turned, the way opened to the roof hatch and the mirror; the attic's second handler
+// now acts and its first does not, and the roof hatch's message stays away.
+TEST_F(TutorialMilestonesTest, TheEyepieceMilestoneDuringTheAtticLessonSkipsItsRest) {
+  BuildWithRotatables();
+  Find(78)->AddComponent<engine::Light>();
+  SendFromArea(Lit(38));
+  StepThroughBlocks();
+  Arrive(26);
+  ASSERT_EQ(Line(), Lit(16));
+  ASSERT_TRUE(Active(28));
+  FaceOf(33)->Lock();
+  FaceOf(47)->Lock();
+
+  SendFromArea(Lit(39));
+  ExpectTheEyepieceDone();
+  EXPECT_TRUE(Active(28));
+  EXPECT_FALSE(ItemOf(28)->IsSolved()) << "turned, not solved";
+  EXPECT_EQ(Blocks(), 0) << "the vane's clip leaves input free";
+  EXPECT_TRUE(Find(51)->GetComponent<engine::Animation>()->IsPlaying(Lit(36)));
+  StepSeconds(1.0f);
+
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  Arrive(20);
+  Arrive(26);
+  EXPECT_EQ(Line(), "OTHER") << "the attic's line not again";
+  EXPECT_TRUE(Locked(14));
+  EXPECT_TRUE(Locked(34));
+  EXPECT_EQ(ModeOf(78), engine::LightRenderMode::kForceVertex);
+  EXPECT_EQ(ModeOf(67), engine::LightRenderMode::kForcePixel);
+  Arrive(33);
+  StepSeconds(1.0f);
+  EXPECT_EQ(Message(), "") << "the roof hatch's message belongs to the skipped lesson";
+  // The eyepiece put on at its face does not start the lesson's first-use steps.
+  Arrive(46);
+  GogglesOn();
+  StepSeconds(6.0f);
+  EXPECT_EQ(Message(), "");
+
+  Snap before = Snapshot();
+  SendFromArea(Lit(39), "Cellar");
+  EnterArea("Foyer");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap()) << "heard again, done once";
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The house's milestone after the blow-out has revealed the house: the flags and the turned
+// items follow, the reveal is not played again and the first output is not raised again.
+// Saved then and restored in a fresh World, the next area's replay finds it done.
+TEST_F(TutorialMilestonesTest, TheHousesMilestoneAfterTheRevealAndItsSave) {
+  BuildWithRotatables();
+  component_->SetFlag("LightingSequenceStarted", true);
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  ASSERT_NE(source, nullptr);
+  source->Fired.Invoke(source, {});
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+  Dismiss();
+  ASSERT_EQ(first_outputs_, 1);
+  ASSERT_TRUE(Flag("RevealDone"));
+  ASSERT_FALSE(Flag("RevealEventDone"));
+  StepThroughBlocks();
+  ASSERT_FALSE(Find(3)->GetComponent<engine::Animation>()->IsPlaying());
+
+  SendFromArea(Lit(38));
+  ExpectTheHouseDone();
+  EXPECT_FALSE(Find(3)->GetComponent<engine::Animation>()->IsPlaying())
+      << "the facade's reveal is not replayed";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Line(), Lit(15));
+  StepSeconds(2.0f);
+  EXPECT_EQ(first_outputs_, 1);
+  EXPECT_EQ(Message(), "");
+  Snap done = Snapshot();
+  std::string saved = SavedGameScene();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+
+  Again();
+  BuildWithRotatables(saved);
+  RaiseGameLoaded();
+  ExpectTheHouseDone();
+  EXPECT_TRUE(Flag("FinaleStarted"));
+  // The load's own step: the latch is not solved, so its marker spins again.
+  EXPECT_EQ(Changes(done, Snapshot()), (Snap{{Obj(16) + " spinning", "yes"}}));
+  FaceOf(26)->Lock();
+  Snap before = Snapshot();
+  EnterArea("Foyer");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap()) << "the replay after the load finds it done";
+  EXPECT_TRUE(Locked(26));
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Milestones fired while the tutorial was not listening (another level's scene, say) are kept
+// by the manager and saved with the game; after the load the first area entered replays them:
+// each sets its flags and finished state once, and the next area's replay changes nothing.
+TEST_F(TutorialMilestonesTest, MilestonesRecordedBeforeALoadAreHeardOnceAfterIt) {
+  BuildWithRotatables(std::string(), [this] {
+    SendFromArea(Lit(38));
+    SendFromArea(Lit(39));
+  });
+  ASSERT_TRUE(CrossSceneEventManager::Instance()->HasFired(Lit(39)));
+  ExpectFlags({"RevealEventDone", "EyepieceEventDone"}, false);
+  std::string saved = SavedGameScene();
+
+  Again();
+  BuildWithRotatables(saved);
+  ExpectFlags({"RevealEventDone", "EyepieceEventDone"}, false);
+  ASSERT_TRUE(CrossSceneEventManager::Instance()->HasFired(Lit(38)));
+  for (int face : {26, 33, 47}) FaceOf(face)->Lock();
+  EnterArea("Foyer");
+  ExpectTheHouseDone();
+  ExpectTheEyepieceDone();
+  StepThroughBlocks();
+  for (int face : {26, 33}) FaceOf(face)->Lock();
+  FaceOf(27)->Unlock();
+  Snap before = Snapshot();
+  EnterArea("Cellar");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap());
+  EXPECT_EQ(first_outputs_, 0);
+  EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
