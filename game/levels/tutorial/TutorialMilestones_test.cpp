@@ -483,5 +483,34 @@ TEST_F(TutorialMilestonesTest, WithoutItsControllerTheGraphKeepsLookingAndTakesI
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A milestone sent while the tutorial's component is disabled is not heard; enabled again the
+// graph has its two receivers' handlers once each, and the next area's replay brings the
+// milestone in, once.
+TEST_F(TutorialMilestonesTest, AMilestoneMissedWhileDisabledArrivesWithTheNextAreaOnce) {
+  BuildWithRotatables();
+  auto* receiver = Find(1)->GetComponent<ReceiveCrossSceneEventNode>();
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_EQ(receiver->EventReceived.Count(), 2) << "one handler per receiver binding";
+  component_->SetEnabled(false);
+  EXPECT_EQ(receiver->EventReceived.Count(), 0);
+  FaceOf(26)->Lock();
+  SendFromArea(Lit(38));
+  EXPECT_FALSE(Flag("RevealEventDone"));
+  component_->SetEnabled(true);
+  Step();
+  EXPECT_EQ(receiver->EventReceived.Count(), 2);
+  EXPECT_FALSE(Flag("RevealEventDone")) << "enabling replays nothing";
+  EXPECT_TRUE(Locked(26));
+
+  EnterArea("Foyer");
+  ExpectTheHouseDone();
+  StepThroughBlocks();
+  FaceOf(26)->Lock();
+  Snap before = Snapshot();
+  EnterArea("Cellar");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
