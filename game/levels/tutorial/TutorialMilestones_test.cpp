@@ -20,6 +20,7 @@
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/tutorial/TutorialGraphTestSupport.h"
+#include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/nodes/SubLevelLoadedEvent.h"
@@ -64,9 +65,14 @@ class TutorialMilestonesTest : public TutorialGraphTest {
   // The tutorial with real rotatables between points where its milestones turn items; every
   // other item stays the skeleton's tap-solved button.
   void BuildWithRotatables(const std::string& saved = std::string(),
-                           const std::function<void()>& before_start = nullptr) {
+                           const std::function<void()>& before_start = nullptr,
+                           const std::function<void()>& before_graph = nullptr) {
     BuildTutorial(
-        saved, [](LevelSkeleton& skeleton) { MakeRotatables(skeleton); },
+        saved,
+        [&](LevelSkeleton& skeleton) {
+          MakeRotatables(skeleton);
+          if (before_graph) before_graph();
+        },
         [&] {
           // The dust the first milestone hides is shown and hidden through its controller.
           if (Find(88)->GetComponent<VisibilityController>() == nullptr)
@@ -419,6 +425,90 @@ TEST_F(TutorialMilestonesTest, MilestonesRecordedBeforeALoadAreHeardOnceAfterIt)
   EXPECT_EQ(Changes(before, Snapshot()), Snap());
   EXPECT_EQ(first_outputs_, 0);
   EXPECT_EQ(second_outputs_, 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A level whose controller is not where the graph looks for it. Graphs find their objects
+// through the controller's named lookup, by the object's name; the shared events are looked
+// up already when the graph's component is enabled, so the object is renamed after the game is
+// made (which names it) and before the graph is placed. While it is
+// missing the graph has no shared events and makes no controller call, and it looks again on
+// every frame without a word in the log; once the object is there the shared events are taken
+// up on the next frame, once. Its other bindings are looked up at the graph's start only, so
+// the controller's own area event and the milestones' receivers stay unbound.
+TEST_F(TutorialMilestonesTest, WithoutItsControllerTheGraphKeepsLookingAndTakesItUpLater) {
+  GameObject* controller_object = nullptr;
+  BuildWithRotatables(std::string(), nullptr, [&] {
+    controller_object = controller_->GetGameObject();
+    controller_object->SetName("NotYetThere");
+  });
+  ASSERT_EQ(Find(1), nullptr);
+  EXPECT_EQ(controller_object->GetComponent<GameLoadedEvent>(), nullptr);
+  EXPECT_EQ(controller_object->GetComponent<SubLevelLoadedEvent>(), nullptr);
+  EXPECT_EQ(controller_object->GetComponent<ReceiveCrossSceneEventNode>(), nullptr);
+
+  // The direct start's question is never asked, so the opening is the front end's; the HUD's
+  // fade is a controller call and does not happen.
+  StartDirectly();
+  EXPECT_TRUE(controller_->IsCutscenePlaying());
+  StepSeconds(1.0f);
+  EXPECT_GT(hud_group_->Alpha(), 0.99f) << "no controller call fades the HUD";
+  SendFromArea(Lit(38));
+  EXPECT_FALSE(Flag("RevealEventDone")) << "the receivers live on the controller";
+  int warnings = Warnings();
+  Step(120);
+  EXPECT_EQ(controller_object->GetComponent<GameLoadedEvent>(), nullptr);
+  EXPECT_EQ(Warnings(), warnings) << "looking every frame is silent\n" << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+
+  // The controller's object appears.
+  controller_object->SetName(LevelSkeleton::kControllerObject);
+  Step();
+  auto* loaded = controller_object->GetComponent<GameLoadedEvent>();
+  ASSERT_NE(loaded, nullptr) << "the shared events are taken up";
+  ASSERT_NE(controller_object->GetComponent<SubLevelLoadedEvent>(), nullptr);
+  Step(30);
+  EXPECT_EQ(loaded->GameLoaded.Count(), 1) << "taken up once, not on every frame";
+  EXPECT_EQ(controller_object->GetComponent<SubLevelLoadedEvent>()->OnLevelLoaded.Count(), 1);
+  Find(15)->GetComponent<RotationAnimator>()->SetRunning(true);
+  RaiseGameLoaded();
+  EXPECT_FALSE(Spinning(15)) << "the load's marker step runs";
+  EXPECT_TRUE(Spinning(16));
+  hint_text_->ShowText("OTHER", "", 0.0f);
+  controller_->SubLevelLoaded.Invoke(controller_, {Lit(31)});
+  EXPECT_FALSE(hint_text_->IsShowing()) << "an area entered hides the opening's line";
+  EXPECT_EQ(second_outputs_, 0) << "the controller's own area event was bound at start only";
+  SendFromArea(Lit(39));
+  EXPECT_FALSE(Flag("EyepieceEventDone"));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A milestone sent while the tutorial's component is disabled is not heard; enabled again the
+// graph has its two receivers' handlers once each, and the next area's replay brings the
+// milestone in, once.
+TEST_F(TutorialMilestonesTest, AMilestoneMissedWhileDisabledArrivesWithTheNextAreaOnce) {
+  BuildWithRotatables();
+  auto* receiver = Find(1)->GetComponent<ReceiveCrossSceneEventNode>();
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_EQ(receiver->EventReceived.Count(), 2) << "one handler per receiver binding";
+  component_->SetEnabled(false);
+  EXPECT_EQ(receiver->EventReceived.Count(), 0);
+  FaceOf(26)->Lock();
+  SendFromArea(Lit(38));
+  EXPECT_FALSE(Flag("RevealEventDone"));
+  component_->SetEnabled(true);
+  Step();
+  EXPECT_EQ(receiver->EventReceived.Count(), 2);
+  EXPECT_FALSE(Flag("RevealEventDone")) << "enabling replays nothing";
+  EXPECT_TRUE(Locked(26));
+
+  EnterArea("Foyer");
+  ExpectTheHouseDone();
+  StepThroughBlocks();
+  FaceOf(26)->Lock();
+  Snap before = Snapshot();
+  EnterArea("Cellar");
+  EXPECT_EQ(Changes(before, Snapshot()), Snap());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
