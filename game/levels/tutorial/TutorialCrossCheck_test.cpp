@@ -19,6 +19,7 @@
 #include "game/nodes/VisibilityReason.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/LensLayerCamera.h"
 #include "game/scenefx/TargetDestroyer.h"
 
 namespace cindral::levels {
@@ -248,6 +249,43 @@ TEST_F(TutorialCrossCheckTest, TheOpeningsPausesBlockInputAndTheDirectOneLeavesT
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// An area load or a developer command hides whatever line shows at any stage, not only during
+// the opening.
+TEST_F(TutorialCrossCheckTest, AnAreaLoadOrADeveloperCommandHidesTheLineAtAnyStage) {
+  BuildTutorial();
+  for (const char* flag : {"FirstActionDone", "RevealDone", "AreaEnteredDone"})
+    component_->SetFlag(flag, true);
+  auto* loaded = Find(1)->GetComponent<SubLevelLoadedEvent>();
+  auto* command = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_NE(command, nullptr);
+  Other();
+  loaded->OnLevelLoaded.Invoke(loaded, {"Somewhere"});
+  EXPECT_FALSE(hint_text_->IsShowing());
+  Other();
+  command->Fired.Invoke(command, {"Skip"});
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_EQ(graph_->VariableValue("V267")->AsString(), "Somewhere");
+  EXPECT_EQ(graph_->VariableValue("V274")->AsString(), "Skip");
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The external input is not guarded: called again it runs the opening again, and the reminder
+// counts its 13 s from the second call.
+TEST_F(TutorialCrossCheckTest, TheExternalInputCalledAgainRunsTheOpeningAgain) {
+  BuildTutorial();
+  StartDirectly();
+  StepSeconds(8.0f);
+  Other();
+  StartDirectly();
+  EXPECT_EQ(Line(), Lit(2));
+  StepSeconds(8.0f);
+  EXPECT_EQ(Message(), "") << "13 s from the second call";
+  StepSeconds(5.2f);
+  EXPECT_EQ(Message(), Lit(5));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // --- First steps.
 
 // The door knob already active in the level data: solving it first runs its own step alone,
@@ -399,6 +437,36 @@ TEST_F(TutorialCrossCheckTest, TheLeverHidesTheReceiverAndTheKeysPickupPausesInp
   StepSeconds(3.0f);
   EXPECT_FALSE(hint_text_->IsShowing());
   EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The chain's last solve runs the blow-out every time it comes, while the finale it leads to
+// runs once.
+TEST_F(TutorialCrossCheckTest, TheChainsLastSolveRunsTheBlowOutEachTimeAndTheFinaleOnce) {
+  BuildTutorial();
+  AddClip(controller_->GetGameObject(), "Flash", 0.5f);
+  auto* flash = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
+  auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
+  ASSERT_NE(source, nullptr);
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Arrive(20);
+    const int plays_before = flash->PendingCallbackCount();
+    if (time > 0) ItemOf(52)->Unsolve();
+    TapItem(52);
+    ASSERT_TRUE(ItemOf(52)->IsSolved());
+    StepUntilIdleCamera();
+    EXPECT_EQ(controller_->CurrentFace(), FaceOf(25)) << "the slow move to the chandelier";
+    EXPECT_GT(flash->PendingCallbackCount(), plays_before) << "the flash fired";
+    source->Fired.Invoke(source, {});
+    if (time == 0) {
+      ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
+      Dismiss();
+    }
+    StepSeconds(7.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(first_outputs_, 1);
+  }
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
@@ -759,6 +827,95 @@ TEST_F(TutorialCrossCheckTest, TheRevealRunsOnceWhateverSendsIt) {
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// --- Missing pieces of the level.
+
+// The blow-out's flash by the device: white, covering in 0.07 s and clearing in 0.3 s with the
+// metal enhancements, in 1.5 s without; with the camera effects' object bare of its components
+// the feature switch and the clip name are skipped and the flash still fires.
+TEST_F(TutorialCrossCheckTest, TheBlowOutsFlashFollowsTheDeviceAndFiresWithoutTheEffects) {
+  struct Case {
+    const char* name;
+    bool metal;
+    bool effects;
+    float clears_in;
+  };
+  const bool was_metal = GraphicsQualitySettings::Current().use_metal;
+  for (const Case& c : {Case{"metal", true, true, 0.3f}, Case{"plain", false, true, 1.5f},
+                        Case{"no effects", true, false, 0.3f}}) {
+    SCOPED_TRACE(c.name);
+    GraphicsQualitySettings::Current().use_metal = c.metal;
+    BuildTutorial(std::string(), [&](LevelSkeleton& skeleton) {
+      if (!c.effects) skeleton.WithoutComponent(Obj(6));
+    });
+    AddClip(controller_->GetGameObject(), "Flash", 0.5f);
+    auto* flash = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
+    Arrive(20);
+    TapItem(52);
+    ASSERT_TRUE(ItemOf(52)->IsSolved());
+    ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
+    StepUntilIdleCamera();
+    EXPECT_FLOAT_EQ(flash->FadeOutTime(), 0.07f) << "the flash fired";
+    EXPECT_FLOAT_EQ(flash->FadeInTime(), c.clears_in);
+    EXPECT_EQ(flash->Colour(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Find(6)->GetComponent<QMPostFXStack>() != nullptr, c.effects);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  GraphicsQualitySettings::Current().use_metal = was_metal;
+}
+
+// The eyepiece's first switch-off at its face with the hall bare of its Face: the hall's unlock
+// is skipped, the two return faces are cleared rather than left as they were, and the way on
+// still opens.
+TEST_F(TutorialCrossCheckTest, AHallWithoutItsFaceClearsTheReturnFaces) {
+  BuildTutorial(std::string(), [](LevelSkeleton& skeleton) { skeleton.WithoutComponent(Obj(10)); });
+  ASSERT_EQ(FaceOf(10), nullptr);
+  for (int o : {46, 100}) FaceOf(o)->SetParentFace(FaceOf(34));
+  for (int o : {47, 26, 14}) FaceOf(o)->Lock();
+  Arrive(46);
+  GogglesOff();
+  ASSERT_EQ(Message(), Lit(23));
+  Dismiss();
+  EXPECT_EQ(FaceOf(46)->ParentFace(), nullptr);
+  EXPECT_EQ(FaceOf(100)->ParentFace(), nullptr);
+  for (int o : {47, 26, 14}) EXPECT_FALSE(Locked(o)) << Obj(o);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The house cutscene keeps the HUD hidden and the lens camera off for as long as it plays, with
+// the cutscene's feature set; both come back only when it ends.
+TEST_F(TutorialCrossCheckTest, TheHouseCutsceneKeepsTheHudAndLensOffWhileItPlays) {
+  BuildTutorial();
+  Film(94, 3.0f);
+  auto* lens = Find(5)->GetComponent<LensLayerCamera>();
+  auto* stack = Find(6)->GetComponent<QMPostFXStack>();
+  ASSERT_NE(lens, nullptr);
+  ASSERT_NE(stack, nullptr);
+  component_->SetFlag("PickupMessageDone", true);
+  controller_->FocusOnFaceSimple(Find(14));
+  Step();
+  ASSERT_TRUE(controller_->IsCutscenePlaying());
+  EXPECT_TRUE(stack->SaturationOn());
+  EXPECT_TRUE(stack->BloomOn());
+  EXPECT_FALSE(stack->VignettingOn());
+  EXPECT_FALSE(stack->FisheyeOn());
+  EXPECT_FALSE(stack->ChromaticAberrationOn());
+  for (int i = 0; i < 5; ++i) {
+    StepSeconds(0.5f);
+    ASSERT_TRUE(controller_->IsCutscenePlaying());
+    EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "HUD hidden at " << i;
+    EXPECT_FALSE(lens->Enabled()) << "lens off at " << i;
+  }
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 120));
+  Step();
+  EXPECT_TRUE(lens->Enabled());
+  EXPECT_TRUE(StepUntil([&] { return hud_buttons_->BlocksRaycasts(); }, 30)) << "HUD back";
+  EXPECT_EQ(Message(), "") << "the message waits 1.9 s";
+  ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 180));
+  EXPECT_EQ(Message(), Lit(41));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
