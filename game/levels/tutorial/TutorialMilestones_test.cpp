@@ -75,8 +75,9 @@ class TutorialMilestonesTest : public TutorialGraphTest {
         },
         [&] {
           // The dust the first milestone hides is shown and hidden through its controller.
-          if (Find(88)->GetComponent<VisibilityController>() == nullptr)
-            Find(88)->AddComponent<VisibilityController>();
+          GameObject* dust = Find(88);
+          if (dust != nullptr && dust->GetComponent<VisibilityController>() == nullptr)
+            dust->AddComponent<VisibilityController>();
           if (before_start) before_start();
         });
   }
@@ -509,6 +510,17 @@ TEST_F(TutorialMilestonesTest, AMilestoneMissedWhileDisabledArrivesWithTheNextAr
   Snap before = Snapshot();
   EnterArea("Cellar");
   EXPECT_EQ(Changes(before, Snapshot()), Snap());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The knob's lower end is read when the milestone arrives: a range another step has narrowed
+// meanwhile is the one it goes to.
+TEST_F(TutorialMilestonesTest, TheKnobGoesToTheLowerEndItHasWhenTheMilestoneArrives) {
+  BuildWithRotatables();
+  Rotatable(42)->SetMinAngle(-20.0f);
+  SendFromArea(Lit(38));
+  EXPECT_FLOAT_EQ(Rotatable(42)->TotalAngle(), -20.0f);
+  EXPECT_FALSE(ItemOf(42)->IsSolved());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
