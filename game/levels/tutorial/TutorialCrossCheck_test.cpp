@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -171,6 +173,21 @@ TEST_F(TutorialCrossCheckTest, TheEyepieceFacesLingeringHintAroundTheReveal) {
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// Where one object's event is heard by several handlers they run in the order the graph
+// subscribed them: the hook-up order of their bindings.
+TEST_F(TutorialCrossCheckTest, SeveralHandlersOfOneObjectAreSubscribedInHookUpOrder) {
+  BuildTutorial();
+  std::map<std::string, std::vector<std::string>> heard;
+  for (const engine::GraphTable::Binding& binding : graph_->Table()->Bindings())
+    if (binding.events != nullptr && !binding.shared)
+      heard[binding.object->BindingName()].push_back(binding.label);
+  const std::vector<std::pair<int, std::vector<std::string>>> expected = {
+      {13, {"V125", "V195", "V019"}}, {14, {"V048", "V216", "V224"}}, {26, {"V036", "V056"}},
+      {46, {"V207", "V215"}},         {2, {"V069", "V057", "V072"}},  {48, {"V093", "V095"}},
+  };
+  for (const auto& [o, labels] : expected) EXPECT_EQ(heard[Obj(o)], labels) << Obj(o);
 }
 
 // --- The opening.
@@ -728,6 +745,25 @@ TEST_F(TutorialCrossCheckTest, TheHallsCellarReminderIsCancelledOnTheWay) {
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// Arriving in the hall again restarts its cellar reminder: the line comes 5 s after the last
+// arrival; leaving the hall hides the line but does not stop the reminder.
+TEST_F(TutorialCrossCheckTest, TheHallsCellarReminderCountsFromTheLastArrival) {
+  BuildTutorial();
+  component_->SetFlag("MessageElevenDone", true);
+  Arrive(10);
+  StepSeconds(3.0f);
+  Other();
+  Arrive(20);
+  EXPECT_FALSE(hint_text_->IsShowing()) << "leaving the hall hides the line";
+  Arrive(10);
+  Other();
+  StepSeconds(4.0f);
+  EXPECT_EQ(Line(), "OTHER") << "restarted by the second arrival";
+  StepSeconds(1.2f);
+  EXPECT_EQ(Line(), Lit(45));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 // With the cellar reached, the key's message opens the house and its line follows 2 s later
