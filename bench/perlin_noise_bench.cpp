@@ -18,6 +18,7 @@ struct Grid {
   std::vector<float> xs;
   std::vector<float> ys;
   std::vector<float> heights;
+  std::vector<float> blends;  // the floor's output, apart from the noise's
 
   Grid() {
     for (int y = 0; y < kRows; ++y) {
@@ -27,6 +28,7 @@ struct Grid {
       }
     }
     heights.assign(xs.size(), 0.0f);
+    blends.assign(xs.size(), 0.0f);
   }
 };
 
@@ -51,9 +53,9 @@ void BM_PerlinNoiseLiquidLayers(benchmark::State& state) {
       [&] {
         float drift_a = time * 0.3f;
         for (size_t i = 0; i < n; ++i) {
-          grid.heights[i] = 0.02f * (grid.xs[i] + drift_a) + 0.01f * grid.ys[i];
+          grid.blends[i] = 0.02f * (grid.xs[i] + drift_a) + 0.01f * grid.ys[i];
         }
-        benchmark::DoNotOptimize(grid.heights.data());
+        benchmark::DoNotOptimize(grid.blends.data());
       });
   // Noise stays within its unit range: a surface of heights beyond the two amplitudes means the
   // pass no longer computes noise.
