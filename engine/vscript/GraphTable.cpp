@@ -454,6 +454,10 @@ Variant GraphTable::Read(const ValueRef& source) {
     }
     case ValueRef::kNodeValue: {
       const Node& node = nodes_[static_cast<size_t>(source.index)];
+      if (node.object == nullptr) {
+        Fail(Str("node '", node.label, "' does not exist; its value reads as none"));
+        return Variant();
+      }
       return node.adapter->Values()[static_cast<size_t>(source.sub)].get(*node.object);
     }
     case ValueRef::kConstant:
