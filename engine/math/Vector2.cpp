@@ -69,30 +69,14 @@ float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
   return Angle(from, to) * Mathf::Sign(from.x * to.y - from.y * to.x);
 }
 
+// The plane's smooth damp is the space's with z held at zero: the same arithmetic, to the bit.
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target,
                             Vector2& current_velocity, float smooth_time, float max_speed,
                             float delta_time) {
-  smooth_time = Mathf::Max(0.0001f, smooth_time);
-  float omega = 2.0f / smooth_time;
-  float x = omega * delta_time;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-  Vector2 change = current - target;
-  Vector2 original_to = target;
-  float max_change = max_speed * smooth_time;
-  float sqr = change.SqrMagnitude();
-  if (sqr > max_change * max_change) change = change / Mathf::Sqrt(sqr) * max_change;
-  Vector2 clamped_target = current - change;
-
-  Vector2 temp = (current_velocity + change * omega) * delta_time;
-  current_velocity = (current_velocity - temp * omega) * exp;
-  Vector2 output = clamped_target + (change + temp) * exp;
-
-  // Never pass the target: snap to it and stop.
-  if (Dot(original_to - current, output - original_to) > 0.0f) {
-    output = original_to;
-    current_velocity = Zero();
-  }
+  Vector3 velocity(current_velocity);
+  Vector2 output(Vector3::SmoothDamp(Vector3(current), Vector3(target), velocity, smooth_time,
+                                     max_speed, delta_time));
+  current_velocity = Vector2(velocity);
   return output;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Near_test.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,37 @@ TEST(Vector2Test, InterpolationAndMovement) {
     current = Vector2::SmoothDamp(current, {3, -4}, velocity, 0.2f, Mathf::Infinity, 0.02f);
   }
   EXPECT_TRUE(Near(current, {3, -4}, 1e-3f));
+}
+
+TEST(Vector2Test, SmoothDampIsTheVector3OneInThePlaneToTheBit) {
+  struct Case {
+    Vector2 current, target, velocity;
+    float smooth_time, max_speed, delta_time;
+  };
+  const Case cases[] = {
+      {{0, 0}, {3, -4}, {0, 0}, 0.2f, Mathf::Infinity, 0.02f},  // a plain approach
+      {{0, 0}, {30, 40}, {1, 0}, 0.5f, 2.0f, 0.1f},             // held to max_speed
+      {{0.99f, 0}, {1, 0}, {5, 0}, 0.3f, Mathf::Infinity, 0.5f},  // would pass: snaps
+      {{1, 2}, {-1, 5}, {0, -3}, 0.0f, 10.0f, 1.0f / 60},       // no smooth time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    Vector2 v2 = c.velocity;
+    Vector3 v3(c.velocity);
+    Vector2 current2 = c.current;
+    Vector3 current3(c.current);
+    for (int frame = 0; frame < 5; ++frame) {
+      current2 = Vector2::SmoothDamp(current2, c.target, v2, c.smooth_time, c.max_speed,
+                                     c.delta_time);
+      current3 = Vector3::SmoothDamp(current3, Vector3(c.target), v3, c.smooth_time, c.max_speed,
+                                     c.delta_time);
+      EXPECT_EQ(current2.x, current3.x) << frame;
+      EXPECT_EQ(current2.y, current3.y) << frame;
+      EXPECT_EQ(v2.x, v3.x) << frame;
+      EXPECT_EQ(v2.y, v3.y) << frame;
+      EXPECT_EQ(v3.z, 0.0f);
+    }
+  }
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/vscript/CompareIntNode.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
 #include "engine/vscript/GraphEventsNode.h"
+#include "engine/vscript/GraphRuntimeTest.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ScriptMasterComponent.h"
@@ -254,32 +254,21 @@ class DeclaredComponent : public GraphComponent {
 };
 using ContractComponent = DeclaredComponent<ContractGraph>;
 
-class GraphTableTest : public testing::EngineTest {
+class GraphTableTest : public testing::GraphRuntimeTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GraphRuntimeTest::SetUp();
     g_journal.clear();
     g_journal_polls = false;
     TypeRegistry::Global().Register<LatchEvent>("TestGraphTableLatch");
     TypeRegistry::Global().Register<CommandEvent>("TestGraphTableCommand");
     TypeRegistry::Global().Register<Crank>("TestGraphTableCrank");
     TypeRegistry::Global().Register<ContractComponent>("TestContractComponent");
-    ScriptMaster::ClearCache();
-    MakeScene();
     lever_ = GameObject::Create("Lever");
     crank_ = GameObject::Create("Crank")->AddComponent<Crank>();
     door_ = GameObject::Create("Door");
     master_ = MakeMaster();
     graph_object_ = GameObject::Create("Graph");
-  }
-  void TearDown() override {
-    ScriptMaster::ClearCache();
-    EngineTest::TearDown();
-  }
-  static GameObject* MakeMaster() {
-    GameObject* master = GameObject::Create(std::string(ScriptMaster::kObjectName));
-    master->AddComponent<ScriptMasterComponent>();
-    return master;
   }
   template <class G>
   DeclaredComponent<G>* Add(const std::string& version = std::string(ScriptRuntime::kVersion)) {

@@ -11,9 +11,9 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/GraphRuntimeTest.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ScriptMasterComponent.h"
 
@@ -126,33 +126,20 @@ class DoorGraphComponent : public GraphComponent {
   DoorGraph& Graph() { return *LogicAs<DoorGraph>(); }
 };
 
-class ScriptGraphTest : public testing::EngineTest {
+class ScriptGraphTest : public testing::GraphRuntimeTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GraphRuntimeTest::SetUp();
     TypeRegistry::Global().Register<SolvedEvent>("TestSolvedEvent");
     TypeRegistry::Global().Register<CommandEvent>("TestCommandEvent");
     TypeRegistry::Global().Register<Dial>("TestDial");
     TypeRegistry::Global().Register<DoorGraphComponent>("TestDoorGraphComponent");
-    ScriptMaster::ClearCache();
-    MakeScene();
     lever_ = GameObject::Create("Lever");
     dial_ = GameObject::Create("Dial")->AddComponent<Dial>();
     knob_ = GameObject::Create("Knob");
     master_ = MakeMaster();
     graph_object_ = GameObject::Create("Graph");
   }
-  void TearDown() override {
-    ScriptMaster::ClearCache();
-    EngineTest::TearDown();
-  }
-
-  static GameObject* MakeMaster() {
-    GameObject* master = GameObject::Create(std::string(ScriptMaster::kObjectName));
-    master->AddComponent<ScriptMasterComponent>();
-    return master;
-  }
-
   // Adds the graph and runs its first frame; `before_start` runs between Awake and Start.
   DoorGraph& StartGraph(const std::function<void(DoorGraph&)>& before_start = nullptr) {
     component_ = graph_object_->AddComponent<DoorGraphComponent>();

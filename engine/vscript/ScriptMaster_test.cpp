@@ -5,24 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/EngineTest.h"
+#include "engine/vscript/GraphRuntimeTest.h"
 #include "engine/vscript/ScriptMasterComponent.h"
 
 namespace engine {
 namespace {
 
-class ScriptMasterTest : public testing::EngineTest {
+class ScriptMasterTest : public testing::GraphRuntimeTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ScriptMaster::ClearCache();
-    MakeScene();
-  }
-  void TearDown() override {
-    ScriptMaster::ClearCache();
-    EngineTest::TearDown();
-  }
-
   struct Candidate {
     std::string name = std::string(ScriptMaster::kObjectName);
     bool has_component = true;

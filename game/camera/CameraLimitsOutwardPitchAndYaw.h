@@ -1,25 +1,14 @@
 #pragma once
 
-#include "game/camera/CameraLimits.h"
+#include "game/camera/CameraLimitsOutward.h"
 
 namespace cindral {
 
 // Holds the camera on the pivot's sphere looking away from it, with pitch (positive up) and
 // heading ranges relative to the view.
-class CameraLimitsOutwardPitchAndYaw : public CameraLimits {
+class CameraLimitsOutwardPitchAndYaw : public CameraLimitsOutward {
  public:
-  void Awake() override;
   bool ConstrainRotation(engine::Quaternion& rotation) override;
-  void Look(CameraLimitsState& state, engine::Transform* camera, float speed) override {
-    LookOutward(state, camera, speed);
-  }
-  void Drag(CameraLimitsState& state, const TouchRecord& touch) override {
-    DragOutward(state, touch);
-  }
-  void GetEntryPose(engine::Vector3& position, engine::Quaternion& rotation,
-                    bool use_default_look) override;
-  void GetEntryPoseKeepingHeading(engine::Vector3& position, engine::Quaternion& rotation,
-                                  bool use_default_look) override;
 
   void SetPitchRange(float min, float max) {
     pitch_min_ = min;
@@ -30,7 +19,6 @@ class CameraLimitsOutwardPitchAndYaw : public CameraLimits {
     yaw_max_ = max;
   }
   void SetAbsolutePitch(bool absolute) { absolute_pitch_ = absolute; }
-  void SetLookAtPointOnEntry(bool look) { look_at_point_on_entry_ = look; }
 
   static void RegisterType(engine::TypeBuilder<CameraLimitsOutwardPitchAndYaw>& t);
 
@@ -40,8 +28,6 @@ class CameraLimitsOutwardPitchAndYaw : public CameraLimits {
   float yaw_min_ = -90.0f;
   float yaw_max_ = 90.0f;
   bool absolute_pitch_ = false;
-  bool look_at_point_on_entry_ = true;
-  engine::Vector3 look_point_;
 };
 
 }  // namespace cindral

@@ -132,6 +132,45 @@ TEST_F(CameraLimitsTest, OutwardPitchAndYawHoldsTheHeading) {
   EXPECT_GT(Mathf::Abs(HeadingOf(Forward(), view_forward_)), 29.0f);
 }
 
+// Both outward kinds enter on the sphere facing out: toward the point ahead of the view when
+// asked to and allowed, else the given way (a plain entry) or through the camera's place
+// (keeping the heading).
+TEST_F(CameraLimitsTest, OutwardKindsEnterFacingTheirPointTheGivenWayOrThroughTheCamera) {
+  struct Case {
+    bool look_at_point, use_default_look, keep_heading;
+    int facing;  // 0 the point, 1 the given way, 2 through the camera
+  };
+  const Case cases[] = {
+      {true, true, false, 0}, {true, false, false, 1}, {false, true, false, 1},
+      {true, true, true, 0},  {true, false, true, 2},  {false, true, true, 2},
+  };
+  auto check = [&](auto* limits) {
+    // The view woke 10 out on +z looking back at the pivot: its point lies 9 out on +z.
+    face_->ViewCamera()->GetTransform()->SetRotation(Quaternion::Identity());
+    const Vector3 pivot = limits->Pivot()->Position();
+    const Quaternion given = Quaternion::Euler(0, 20, 0);
+    const Vector3 camera = pivot + Vector3(3, 0, 4);
+    const Vector3 facings[] = {Vector3::Forward(), given * Vector3::Forward(),
+                               Vector3(3, 0, 4).Normalized()};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.look_at_point << c.use_default_look << c.keep_heading);
+      limits->SetLookAtPointOnEntry(c.look_at_point);
+      Vector3 position = camera;
+      Quaternion rotation = given;
+      if (c.keep_heading) {
+        limits->GetEntryPoseKeepingHeading(position, rotation, c.use_default_look);
+      } else {
+        limits->GetEntryPose(position, rotation, c.use_default_look);
+      }
+      const Vector3& facing = facings[c.facing];
+      EXPECT_LT(Vector3::Distance(rotation * Vector3::Forward(), facing), 1e-4f);
+      EXPECT_LT(Vector3::Distance(position, pivot + facing * limits->Radius()), 1e-3f);
+    }
+  };
+  check(Enter<CameraLimitsOutwardPitch>({0, 0, 10}));
+  check(Enter<CameraLimitsOutwardPitchAndYaw>({0, 0, 10}));
+}
+
 TEST_F(CameraLimitsTest, FixedHoldsTheViewPose) {
   Enter<CameraLimitsFixed>();
   Start();

@@ -6,6 +6,7 @@
 #include "game/camera/CameraFacer.h"
 #include "game/camera/CameraLimits.h"
 #include "game/camera/CameraLimitsFixed.h"
+#include "game/camera/CameraLimitsOutward.h"
 #include "game/camera/CameraLimitsOutwardPitch.h"
 #include "game/camera/CameraLimitsOutwardPitchAndYaw.h"
 #include "game/camera/CameraLimitsPitch.h"
@@ -53,6 +54,7 @@ namespace cindral {
 void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.Register<CameraLimits>("CameraLimits");
   registry.Register<CameraLimitsFixed>("CameraLimitsFixed");
+  registry.Register<CameraLimitsOutward>("CameraLimitsOutward");
   registry.Register<CameraLimitsOutwardPitch>("CameraLimitsOutwardPitch");
   registry.Register<CameraLimitsOutwardPitchAndYaw>("CameraLimitsOutwardPitchAndYaw");
   registry.Register<CameraLimitsPitch>("CameraLimitsPitch");

@@ -17,9 +17,10 @@ class UnlockFaceNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Unlock Face";
   static constexpr const char* kDescription = "Unlock the target object face";
+  static constexpr const char* kLongDescription = "Unlock the targeted face";
   static constexpr const char* kCategory = "Actions/Cindral/Face";
 
-  // Socket "Target".
+  // Socket "Target" ("The target GameObject(s) to play the animation on.").
   void In(const std::vector<engine::GameObject*>& target);
 
   bool Out() const { return true; }

@@ -200,39 +200,26 @@ TEST_F(PuzzleItemButtonTest, NonFiniteSettingsKeepTheirValues) {
   EXPECT_FLOAT_EQ(Z(), 5.0f);
 }
 
-class PuzzleItemButtonSaveTest : public PuzzleItemButtonTest {
- protected:
-  std::unique_ptr<SceneSaveState> Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(game_scene_)->CaptureScene();
-  }
-  void Restore(const SceneSaveState& saved) {
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved.ToXml(), &error);
-    ASSERT_NE(read, nullptr) << error;
-    manager_->FlushPending();
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
-  }
-};
+class PuzzleItemButtonSaveTest : public PuzzleItemButtonTest {};
 
 TEST_F(PuzzleItemButtonSaveTest, AButtonThatStaysPressedIsRestoredPressed) {
   MakeButton();
   button_->SetStaysPressed(true);
   FingerDown();
   FingerUp();
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
 
   // A restarted game: the saved record comes back before the button's first frame.
   Restart();
   MakeButton(2, /*start=*/false);
   button_->SetStaysPressed(true);
-  Restore(*saved);
+  RestoreGameScene(*saved);
   Step();
   EXPECT_TRUE(button_->IsPressed());
   EXPECT_TRUE(button_->IsSolved());
   EXPECT_FLOAT_EQ(Z(), 5.5f);
   EXPECT_FLOAT_EQ(button_->RestPosition().z, 5.0f);
-  Restore(*saved);  // a pressed button is not pushed twice
+  RestoreGameScene(*saved);  // a pressed button is not pushed twice
   EXPECT_FLOAT_EQ(Z(), 5.5f);
   TakeEvents();
   FingerDown();
@@ -245,9 +232,9 @@ TEST_F(PuzzleItemButtonSaveTest, AButtonThatStaysPressedIsRestoredPressed) {
 TEST_F(PuzzleItemButtonSaveTest, AButtonThatSpringsBackIsNeverRestoredPressed) {
   MakeButton();
   button_->Press();
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
   button_->Release();
-  Restore(*saved);
+  RestoreGameScene(*saved);
   EXPECT_FALSE(button_->IsPressed());
   EXPECT_FLOAT_EQ(Z(), 5.0f);
 }

@@ -390,18 +390,6 @@ TEST_F(PuzzleItemHintTest, UnknownHintKeys) {
 // Capture and restore through the save system.
 class PuzzleItemSaveTest : public PuzzleItemTest {
  protected:
-  std::unique_ptr<SceneSaveState> Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(game_scene_)->CaptureScene();
-  }
-  // Through the XML form, as a save file carries it.
-  void Restore(const SceneSaveState& saved) {
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved.ToXml(), &error);
-    ASSERT_NE(read, nullptr) << error;
-    manager_->FlushPending();
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
-  }
   static void Drop(SceneSaveState& saved, const std::string& object_name) {
     std::erase_if(saved.states, [&](const std::unique_ptr<SavedState>& s) {
       return s->object_name == object_name;
@@ -413,12 +401,12 @@ TEST_F(PuzzleItemSaveTest, TheSolvedAndEnabledFlagsRoundTrip) {
   ProbeItem* item = Probe("Clock", 2);
   item->ItemSolved();
   item->SetEnabled(false);
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
   item->ClearSolvedFlag();
   item->SetEnabled(true);
   int solved_events = 0;
   item->OnSolved.Add([&](engine::Object*, const engine::EventArgs&) { ++solved_events; });
-  Restore(*saved);
+  RestoreGameScene(*saved);
   EXPECT_TRUE(item->IsSolved());
   EXPECT_FALSE(item->Enabled());
   EXPECT_TRUE(item->IsRestored());
@@ -434,7 +422,7 @@ TEST_F(PuzzleItemSaveTest, ARestoredGameRefreshesOnlyRestoredItemsAwayFromTheirD
   Step();
   changed->SetState(0);
   not_restored->SetState(0);
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
   Drop(*saved, "NotRestored");
 
   // The game restarts: the same scene, fresh, at its defaults.
@@ -445,7 +433,7 @@ TEST_F(PuzzleItemSaveTest, ARestoredGameRefreshesOnlyRestoredItemsAwayFromTheirD
                                    MakeItem<ProbeItem>("NotRestored", {6, 0, 5})};
   Step();
   EXPECT_FALSE(registry_->IsReady());
-  Restore(*saved);
+  RestoreGameScene(*saved);
   EXPECT_TRUE(registry_->IsReady());
   EXPECT_TRUE(items[0]->changes.empty());
   EXPECT_EQ(items[1]->changes, (std::vector<int>{0}));
@@ -459,11 +447,11 @@ TEST_F(PuzzleItemSaveTest, ARestoredGameRefreshesOnlyRestoredItemsAwayFromTheirD
 TEST_F(PuzzleItemSaveTest, AnItemRestoredOnceTheRegistryIsReadyRefreshesAtOnce) {
   ProbeItem* item = Probe("Vault", 1);
   item->SetState(2);
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
   Drop(*saved, "PuzzleStates");  // the item's record only
   registry_->SetReady();
   item->changes.clear();
-  Restore(*saved);
+  RestoreGameScene(*saved);
   EXPECT_EQ(item->changes, (std::vector<int>{2}));
 }
 

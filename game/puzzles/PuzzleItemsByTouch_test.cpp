@@ -7,27 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Quaternion.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/CameraLimitsPitch.h"
-#include "game/camera/CameraTransition.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/PuzzleItemGlyphDial.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/RoutedGameTestSupport.h"
 #include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
-#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -40,32 +31,16 @@ const Vector3 kWheelAt(-1.2f, 0, 5);
 const Vector3 kDialAt(1.2f, 0, 5);
 const Vector3 kFarAt(0, 1.2f, 5);
 
-class ItemsByTouchTest : public testing::PuzzleTest {
+class ItemsByTouchTest : public testing::RoutedGameTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    RoutedGameTest::SetUp();
     for (const char* name : {"Wheel", "Dial", "FarWheel"}) Define(name, PuzzleItem::kActive);
     Define("Glyphs", PuzzleItem::kLocked);
-    StartSlots();
-    MakeCurrentSlot("Slot");
-    slots_->SetLevelIndex(-1);
-    loader_->SetDirectStart(true);
-    game_scene_ = MakeSaveScene(kGameScene, /*game_scene=*/true);
-    engine::GameObject* holder = RegistrationOf(game_scene_)->GetGameObject();
-    controller_ = holder->GetComponent<CindralController>();
-    engine::GameObject* rig = engine::GameObject::CreateIn(game_scene_, "CameraRig");
-    rig->SetTag("MainCamera");
-    camera_ = rig->AddComponent<engine::Camera>();
-    camera_receiver_ = rig->AddComponent<TouchInterface>();
-    rig->AddComponent<CameraTransition>();
-    driver_ = rig->AddComponent<CameraController>();
-    controller_->SetCameraRig(rig->GetTransform());
-    registry_ = engine::GameObject::CreateIn(game_scene_, "PuzzleStates")
-                    ->AddComponent<PuzzleStateRegistry>();
-    engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
-    near_ = MakeFace("Near", {0, 0, 10});
-    far_ = MakeFace("Far", {30, 0, 10});
-    holder->GetComponent<LevelSceneInfo>()->SetFirstFace(near_);
+    MakeRoutedGameScene();
+    near_ = MakeViewFace("Near", {0, 0, 10});
+    far_ = MakeViewFace("Far", {30, 0, 10});
+    SetFirstFace(near_);
 
     // The near face: the spark wheel and the glyph code's dial; the far face: another wheel.
     wheel_ = MakeItem<PuzzleItemFlintMultiSpark>("Wheel", kWheelAt);
@@ -94,26 +69,8 @@ class ItemsByTouchTest : public testing::PuzzleTest {
     for (PuzzleItem* item : std::vector<PuzzleItem*>{wheel_, dial_, glyphs_})
       near_->PuzzleObjects().push_back(item->GetTransform());
     far_->PuzzleObjects().push_back(far_wheel_->GetTransform());
-    ASSERT_TRUE(StepUntil(
-        [this] { return controller_->State() == CindralController::kRunning && driver_->IsIdle(); },
-        600));
-    ASSERT_EQ(controller_->CurrentFace(), near_);
+    ASSERT_NO_FATAL_FAILURE(RunUntilIdleOn(near_));
     glyphs_->SetState(PuzzleItem::kActive);
-  }
-
-  // A face at the position, its view 10 in front of it looking along +z.
-  Face* MakeFace(const std::string& name, const Vector3& position) {
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
-    object->GetTransform()->SetPosition(position);
-    object->AddComponent<engine::BoxCollider>();
-    engine::GameObject* view = engine::GameObject::Create(name + "View", object->GetTransform());
-    view->GetTransform()->SetPositionAndRotation(position - Vector3(0, 0, 10),
-                                                 engine::Quaternion::Identity());
-    view->AddComponent<engine::Camera>()->SetEnabled(false);
-    view->AddComponent<CameraLimitsPitch>();
-    Face* face = object->AddComponent<Face>();
-    face->Unlock();
-    return face;
   }
 
   static Vector3 OnCircle(const Vector3& centre, float degrees) {
@@ -134,9 +91,6 @@ class ItemsByTouchTest : public testing::PuzzleTest {
     Step();
   }
 
-  CindralController* controller_ = nullptr;
-  TouchInterface* camera_receiver_ = nullptr;
-  CameraController* driver_ = nullptr;
   Face* near_ = nullptr;
   Face* far_ = nullptr;
   engine::Shader shader_{"Glyph"};

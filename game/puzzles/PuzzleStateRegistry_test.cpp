@@ -17,20 +17,7 @@ namespace {
 
 using engine::LogLevel;
 
-class PuzzleStateRegistryTest : public testing::PuzzleTest {
- protected:
-  std::unique_ptr<SceneSaveState> Capture() {
-    manager_->FlushPending();
-    return RegistrationOf(game_scene_)->CaptureScene();
-  }
-  void Restore(const SceneSaveState& saved) {
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved.ToXml(), &error);
-    ASSERT_NE(read, nullptr) << error;
-    manager_->FlushPending();
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
-  }
-};
+class PuzzleStateRegistryTest : public testing::PuzzleTest {};
 
 TEST_F(PuzzleStateRegistryTest, TheFirstDefinitionOfAKeyGivesItsDefault) {
   Define("Dial", 1, kGameScene, "A_Dial");
@@ -95,7 +82,7 @@ TEST_F(PuzzleStateRegistryTest, TheStatesRoundTripAndUnknownOrMissingKeysAreLeft
   MakeGameScene();
   registry_->SetStateByName(kGameScene, "A", 2);
   registry_->SetStateByName(kGameScene, "B", 0);
-  std::unique_ptr<SceneSaveState> saved = Capture();
+  std::unique_ptr<SceneSaveState> saved = CaptureGameScene();
   // The saved record lacks C and holds a key no definition gives any more.
   for (auto& state : saved->states) {
     if (auto* record = dynamic_cast<PuzzleStateRegistryState*>(state.get())) {
@@ -105,7 +92,7 @@ TEST_F(PuzzleStateRegistryTest, TheStatesRoundTripAndUnknownOrMissingKeysAreLeft
   }
   registry_->SetStateByName(kGameScene, "A", 0);
   registry_->SetStateByName(kGameScene, "C", 2);
-  Restore(*saved);
+  RestoreGameScene(*saved);
   EXPECT_TRUE(registry_->IsReady());
   EXPECT_EQ(registry_->GetStateByName(kGameScene, "A"), 2);
   EXPECT_EQ(registry_->GetStateByName(kGameScene, "B"), 0);

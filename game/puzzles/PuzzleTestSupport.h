@@ -114,10 +114,11 @@ class PuzzleTest : public SaveTest {
   }
 
   // The game scene's saved state, as a save file holds it.
-  std::string SavedGameScene() {
+  std::unique_ptr<SceneSaveState> CaptureGameScene() {
     manager_->FlushPending();
-    return RegistrationOf(game_scene_)->CaptureScene()->ToXml();
+    return RegistrationOf(game_scene_)->CaptureScene();
   }
+  std::string SavedGameScene() { return CaptureGameScene()->ToXml(); }
   // Applies a saved state to the game scene as a load does (before the items' first frame
   // when they were made just now).
   void LoadGameScene(const std::string& xml) {
@@ -130,6 +131,8 @@ class PuzzleTest : public SaveTest {
     }
     RegistrationOf(game_scene_)->ApplySceneState(*read);
   }
+  // A captured state applied back through its XML form, as a save file carries it.
+  void RestoreGameScene(const SceneSaveState& saved) { LoadGameScene(saved.ToXml()); }
 
   static std::string DefinitionName(const std::string& scene_name, const std::string& object) {
     return scene_name + "_" + object;

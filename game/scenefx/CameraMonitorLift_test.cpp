@@ -40,11 +40,23 @@ class CameraMonitorLiftTest : public testing::PuzzleTest {
     PuzzleTest::SetUp();
     Define("Up", PuzzleItem::kActive);
     Define("Down", PuzzleItem::kActive);
+    MakeLiftScene();
+    Step();
+  }
+
+  // The game scene with the sounds and the lift.
+  void MakeLiftScene() {
     MakeGameScene();
     stop_ = MakeSound("Stop");
     hum_sound_ = MakeSound("Hum");
     loop_sound_ = MakeSound("Loop");
     Build();
+  }
+  // A restarted game with the lift made again and the saved scene loaded before its first frame.
+  void Reload(const std::string& xml) {
+    Restart();
+    MakeLiftScene();
+    LoadGameScene(xml);
     Step();
   }
 
@@ -237,14 +249,7 @@ TEST_F(CameraMonitorLiftTest, AFinishedLiftComesBackDownAndStaysThere) {
   lift_->Finish();
   EXPECT_EQ(lift_->GetTransform()->Position(), lift_->LowerPosition());
   std::string xml = SavedGameScene();
-  Restart();
-  MakeGameScene();
-  stop_ = MakeSound("Stop");
-  hum_sound_ = MakeSound("Hum");
-  loop_sound_ = MakeSound("Loop");
-  Build();
-  LoadGameScene(xml);
-  Step();
+  Reload(xml);
   EXPECT_TRUE(lift_->Finished());
   EXPECT_FALSE(lift_->Enabled());
   EXPECT_EQ(lift_->GetTransform()->Position(), Vector3(0, -1, 8));
@@ -265,14 +270,7 @@ TEST_F(CameraMonitorLiftTest, ALoadedRunningLiftIsOnAtItsHeight) {
   Lift();
   float height = Y();
   std::string xml = SavedGameScene();
-  Restart();
-  MakeGameScene();
-  stop_ = MakeSound("Stop");
-  hum_sound_ = MakeSound("Hum");
-  loop_sound_ = MakeSound("Loop");
-  Build();
-  LoadGameScene(xml);
-  Step();
+  Reload(xml);
   EXPECT_TRUE(lift_->Active());
   EXPECT_TRUE(lift_->Enabled());
   EXPECT_FLOAT_EQ(Y(), height);

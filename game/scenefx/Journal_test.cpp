@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,9 +16,9 @@
 #include "engine/scene/Transform.h"
 #include "game/core/TouchInterface.h"
 #include "game/frontend/LocalizationTestSupport.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/scenefx/JournalCover.h"
 #include "game/scenefx/JournalPage.h"
+#include "game/scenefx/JournalTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -33,20 +30,14 @@ const Vector3 kPage(2, 0, 5);
 const Vector3 kCoverFinger(0, 0, 4.5f);
 const Vector3 kPageFinger(2, 0, 4.5f);
 
-class JournalTest : public testing::PuzzleTest {
+class JournalTest : public testing::JournalTouchTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    JournalTouchTest::SetUp();
     Define("Journal", 2);
     Define("Cover", 2);
     Define("Page", 1);
-    std::string folder = GetWorld().Settings().resources_path + "/Journal";
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"p0", "p1", "p2", "p3", "p4", "p0_fr", "p1_fr", "p2_fr", "p3_fr",
-                             "p4_fr"}) {
-      ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(folder + "/" + name + ".json",
-                                                    R"({"type": "Texture2D", "fields": {}})"));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteJournalImages(5));
     shader_.AddProperty({Journal::kTextureProperty, engine::ShaderPropertyType::kTexture, 0.0f,
                          {}, ""});
     for (engine::Material* m : {&left_, &front_, &back_, &right_}) m->SetShader(&shader_);
@@ -111,21 +102,6 @@ class JournalTest : public testing::PuzzleTest {
     return out;
   }
 
-  // A finger along the circle about the centre from one angle to another, then lifted.
-  void Drag(const Vector3& centre, float from, float to) {
-    auto at = [&](float degrees) {
-      float a = degrees * 3.14159265f / 180.0f;
-      return ScreenOf(centre + Vector3(std::cos(a), std::sin(a), 0) * 0.4f);
-    };
-    Touches().TouchDown(0, at(from));
-    Step();
-    for (int i = 1; i <= 40; ++i) {
-      Touches().TouchMove(0, at(from + (to - from) * static_cast<float>(i) / 40.0f));
-      Step();
-    }
-    Touches().TouchUp(0);
-    Step(30);
-  }
   void OpenCover() { Drag(kCoverFinger, 0.0f, 120.0f); }
   void CloseCover() { Drag(kCoverFinger, 90.0f, -30.0f); }
   void TurnPage() { Drag(kPageFinger, 0.0f, 120.0f); }

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
@@ -28,12 +25,12 @@
 #include "game/nodes/VisibilityController.h"
 #include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/PuzzleItemSolvedEvent.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/save/AnimationSaver.h"
 #include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/Journal.h"
 #include "game/scenefx/JournalCover.h"
 #include "game/scenefx/JournalPage.h"
+#include "game/scenefx/JournalTestSupport.h"
 #include "game/scenefx/LayerSaver.h"
 #include "game/scenefx/LightSaver.h"
 #include "game/scenefx/RotationAnimator.h"
@@ -124,21 +121,16 @@ const Vector3 kShowAgain(1, 1.5f, 5);
 const Vector3 kCoverFinger(0, 0, 4.5f);
 const Vector3 kPageFinger(2, 0, 4.5f);
 
-class LevelPropsTest : public testing::PuzzleTest {
+class LevelPropsTest : public testing::JournalTouchTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    JournalTouchTest::SetUp();
     engine::TypeRegistry::Global().Register<PropsGraphComponent>("PropsGraphComponent");
     for (const char* button : {"Show Button", "Stop Button", "Show Again Button", "Journal",
                                "Cover"})
       Define(button, 2);
     Define("Page", 1);
-    std::string folder = GetWorld().Settings().resources_path + "/Journal";
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"p0", "p1", "p2", "p0_fr", "p1_fr", "p2_fr"}) {
-      ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(folder + "/" + name + ".json",
-                                                    R"({"type": "Texture2D", "fields": {}})"));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteJournalImages(3));
     MakeGameScene();
     fade_ = FadeManager::EnsureInstance();
     BuildScene();
@@ -198,21 +190,6 @@ class LevelPropsTest : public testing::PuzzleTest {
     graph_ =
         engine::GameObject::CreateIn(game_scene_, "Props Graph")->AddComponent<PropsGraphComponent>();
     Step();
-  }
-
-  void Drag(const Vector3& centre, float from, float to) {
-    auto at = [&](float degrees) {
-      float a = degrees * 3.14159265f / 180.0f;
-      return ScreenOf(centre + Vector3(std::cos(a), std::sin(a), 0) * 0.4f);
-    };
-    Touches().TouchDown(0, at(from));
-    Step();
-    for (int i = 1; i <= 40; ++i) {
-      Touches().TouchMove(0, at(from + (to - from) * static_cast<float>(i) / 40.0f));
-      Step();
-    }
-    Touches().TouchUp(0);
-    Step(30);
   }
 
   // Where the first info line holding the text is; the end when there is none.

@@ -68,6 +68,11 @@ void MaterialTextureSwapper::NextTextureSet() {
   ApplyTextureSet();
 }
 
+void MaterialTextureSwapper::LoadState(const SavedState&, int) {
+  // The restored choice is put back on the materials; an untouched swapper stays untouched.
+  if (current_set_ != -1 || initialised_) Reapply();
+}
+
 void MaterialTextureSwapper::Reapply() {
   EnsureInitialised();
   ApplyTextureSet();
@@ -132,7 +137,7 @@ void MaterialTextureSwapper::RegisterType(engine::TypeBuilder<MaterialTextureSwa
       .Field("TextureSets", &C::texture_sets_)
       .Field("TextureAssetNames", &C::texture_asset_names_)
       .Field("TextureProperty", &C::texture_property_)
-      .Field("CurrentSet", &C::current_set_)
+      .Field("CurrentSet", &C::current_set_, engine::kSerialized | engine::kSaved)
       .Field("ReferenceName", &C::reference_name_)
       .Message("SetTextureSet", &C::SetTextureSet)
       .Message("NextTextureSet", &C::NextTextureSet)

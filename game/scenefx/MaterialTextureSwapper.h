@@ -37,6 +37,8 @@ class MaterialTextureSwapper : public SaveableBehaviour {
   void NextTextureSet();
   void Reapply();
   int CurrentSet() const { return current_set_; }
+  // The selected set is saved; a load applies it again.
+  void LoadState(const SavedState& state, int version) override;
   const std::vector<Target>& Targets() const { return targets_; }
 
   void SetFromBundle(bool from_bundle) { from_bundle_ = from_bundle; }

@@ -98,6 +98,23 @@ TEST_F(MaterialTextureSwapperTest,
   EXPECT_EQ(engine::Resources::UnloadUnusedCount(), unloads + 1);
 }
 
+// The chosen set is part of the saved state; restored, it is put on the materials again.
+TEST_F(MaterialTextureSwapperTest, TheChosenSetIsSavedAndAppliedAgainOnLoad) {
+  Step();
+  swapper_->SetTextureSet(1);
+  std::unique_ptr<SavedState> saved = swapper_->CaptureState();
+  ASSERT_NE(saved, nullptr);
+  swapper_->SetTextureSet(-1);
+  ASSERT_EQ(near_->SharedMaterials()[0], &plaster_);
+  // As a load applies a record: the marked fields, then the component's own step.
+  swapper_->RestoreMarkedFields(*saved);
+  swapper_->LoadState(*saved, 1);
+  EXPECT_EQ(swapper_->CurrentSet(), 1);
+  EXPECT_EQ(Shown(near_, 0), blue_.get());
+  EXPECT_EQ(Shown(far_, 0), blue_.get());
+  EXPECT_EQ(Shown(near_, 1), boards_.get());
+}
+
 TEST_F(MaterialTextureSwapperTest, NextCyclesThroughTheListedSetsAndBackToTheSource) {
   for (bool from_bundle : {false, true}) {
     swapper_->SetFromBundle(from_bundle);

@@ -5,16 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Mesh.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/LightBarTestSupport.h"
 #include "game/scenefx/SymbolPanelConfirmation.h"
 
 namespace cindral {
@@ -24,30 +19,18 @@ using engine::LogLevel;
 using engine::Vector3;
 
 constexpr int kBars = 3;
-constexpr int kVertices = 10;
-constexpr float kPanelZ = 5.0f;
 
-// Three horizontal bars one unit apart (rows y = 1, 0, -1), each ten vertices 0.1 apart from
-// x = -0.5, on the panel's face.
-Vector3 BarPoint(int bar, int vertex) {
-  return {-0.5f + 0.1f * static_cast<float>(vertex), 1.0f - static_cast<float>(bar), kPanelZ};
-}
-
-class SymbolPanelTest : public testing::PuzzleTest {
+// Three bars: rows y = 1, 0, -1.
+class SymbolPanelTest : public testing::LightBarTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    LightBarTest::SetUp();
     Define("Panel", PuzzleItem::kActive);
     Define("Finder", PuzzleItem::kActive);
     MakeGameScene();
     panel_ = MakeItem<OBS_PuzzleItemSymbolPanel>("Panel", {0, 0, kPanelZ});
     panel_->GetComponent<engine::BoxCollider>()->SetSize({4, 4, 0.1f});
-    std::vector<engine::Ref<PuzzleItemLightBar>> bars;
-    for (int i = 0; i < kBars; ++i) {
-      bars_[i] = MakeBar("Bar" + std::to_string(i), BarPoint(i, 0));
-      bars.emplace_back(bars_[i]);
-    }
-    panel_->SetLightBars(bars);
+    panel_->SetLightBars(MakeBars(kBars));
     panel_->SetBarSettings(0.5f, 0.12f);
     panel_->SetBarLitClip(&bar_lit_);
     panel_->SetSymbolFoundClip(&found_);
@@ -57,31 +40,11 @@ class SymbolPanelTest : public testing::PuzzleTest {
     panel_->OnSolved.Add([this](engine::Object*, const engine::EventArgs&) { ++solves_; });
   }
 
-  PuzzleItemLightBar* MakeBar(const std::string& name, const Vector3& at) {
-    auto mesh = std::make_unique<engine::Mesh>(name + "Mesh");
-    std::vector<Vector3> points;
-    for (int i = 0; i < kVertices; ++i) points.emplace_back(0.1f * static_cast<float>(i), 0, 0);
-    mesh->SetVertices(points);
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
-    object->GetTransform()->SetPosition(at);
-    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh.get());
-    meshes_.push_back(std::move(mesh));
-    return object->AddComponent<PuzzleItemLightBar>();
-  }
-
   // A symbol made of the listed bars, with its indicator.
   SaveableMaterialState* Symbol(const std::string& name, const std::vector<int>& bars) {
-    auto* symbol =
-        engine::GameObject::CreateIn(game_scene_, name)->AddComponent<SaveableMaterialState>();
-    std::vector<engine::Ref<PuzzleItemLightBar>> refs;
-    for (int i : bars) refs.emplace_back(bars_[i]);
-    symbol->SetSymbolBars(refs);
+    SaveableMaterialState* symbol = MakeSymbol(name, bars);
     panel_->AddSymbol(symbol);
-    auto* indicator = engine::GameObject::CreateIn(game_scene_, name + "Indicator")
-                          ->AddComponent<engine::MeshRenderer>();
-    materials_.push_back(std::make_unique<engine::Material>());
-    indicator->SetSharedMaterial(materials_.back().get());
-    indicators_.emplace_back(indicator);
+    indicators_.emplace_back(MakeSymbolRenderer(name + "Indicator"));
     panel_->SetIndicators(indicators_);
     return symbol;
   }
@@ -89,36 +52,7 @@ class SymbolPanelTest : public testing::PuzzleTest {
     return indicators_[i]->Material()->GetFloat(OBS_PuzzleItemSymbolPanel::kIndicatorProperty);
   }
 
-  // One finger down on the first bar's start, moved along each listed span of a bar in turn
-  // (bar, first vertex, last vertex), then lifted.
-  struct Span {
-    int bar;
-    int from = 0;
-    int to = kVertices - 1;
-  };
-  void Stroke(const std::vector<Span>& spans, bool lift = true) {
-    Touches().TouchDown(0, ScreenOf(BarPoint(spans.front().bar, spans.front().from)));
-    Step();
-    for (const Span& s : spans) {
-      for (int v = s.from; v <= s.to; ++v) {
-        Touches().TouchMove(0, ScreenOf(BarPoint(s.bar, v)));
-        Step();
-      }
-    }
-    if (!lift) return;
-    Touches().TouchUp(0);
-    Step();
-  }
-  static std::vector<Span> Bars(const std::vector<int>& bars) {
-    std::vector<Span> spans;
-    for (int b : bars) spans.push_back({b});
-    return spans;
-  }
-
   OBS_PuzzleItemSymbolPanel* panel_ = nullptr;
-  PuzzleItemLightBar* bars_[kBars] = {};
-  std::vector<std::unique_ptr<engine::Mesh>> meshes_;
-  std::vector<std::unique_ptr<engine::Material>> materials_;
   std::vector<engine::Ref<engine::Renderer>> indicators_;
   engine::AudioClip bar_lit_{"BarLit", 10.0f};
   engine::AudioClip found_{"Found", 10.0f};

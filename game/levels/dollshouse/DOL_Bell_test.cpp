@@ -62,10 +62,30 @@ class DOL_BellTest : public testing::DollsHouseTest {
     bell_->SetAngle(total);
     Tap(kBellAt);
     EXPECT_FLOAT_EQ(bell_->AngularVelocity(), 0.0f) << "not yet";
-    Step(8);
-    float velocity = bell_->AngularVelocity();
-    EXPECT_TRUE(velocity == 0.0f || velocity == DOL_Bell::kSpinVelocity) << velocity;
-    return velocity == DOL_Bell::kSpinVelocity;
+    return PushFollows();
+  }
+
+  // A real drag on the bell's rim from rest at 0, upwards by dy; whether it was pushed.
+  bool DragBy(float dy) {
+    bell_->Stop();
+    bell_->SetAngle(0.0f);
+    Step();
+    const Vector3 rim = kBellAt + Vector3(0.45f, 0, 0);
+    Drag(ScreenOf(rim), ScreenOf(rim + Vector3(0, dy, 0)));
+    return PushFollows();
+  }
+
+  // Called as the touch has just ended: a push comes, 0.1 s later and behind a blocked pause,
+  // or nothing comes at all.
+  bool PushFollows() {
+    const bool paused = Blocks() == 1;
+    int frames = FramesUntil([&] { return bell_->AngularVelocity() == DOL_Bell::kSpinVelocity; },
+                             nullptr, 30);
+    const bool pushed = bell_->AngularVelocity() == DOL_Bell::kSpinVelocity;
+    EXPECT_EQ(paused, pushed) << "the pause blocks input exactly when a push follows";
+    if (pushed) EXPECT_NEAR(frames * kFrameTime, 0.1f, 2 * kFrameTime);
+    EXPECT_EQ(Blocks(), 0);
+    return pushed;
   }
 
   std::unique_ptr<LevelSkeleton> skeleton_made_;
@@ -192,6 +212,54 @@ TEST_F(DOL_BellTest, ADisabledGraphHearsNothingAndOnceEnabledAgainRingsOnce) {
   FramesUntil([&] { return next_->IsActive(); }, &most);
   EXPECT_EQ(most, 1);
   EXPECT_TRUE(next_->IsActive());
+}
+
+// The spin reads the angle where the finger lets go, whatever the bell does afterwards.
+TEST_F(DOL_BellTest, ARealDragDecidesThePushByTheAngleAtRelease) {
+  struct Case {
+    const char* what;
+    float first_dy;
+    bool first_pushed;
+    float second_dy;
+    bool second_pushed;
+  };
+  const Case cases[] = {
+      {"a nudge of a couple of degrees is pushed, a later nudge is not", 0.015f, true, 0.015f,
+       false},
+      {"a turn well past 5 degrees is left alone, the push stays for a nudge", 0.2f, false, 0.015f,
+       true},
+  };
+  for (const Case& c : cases) {
+    Build();
+    EXPECT_EQ(DragBy(c.first_dy), c.first_pushed) << c.what;
+    EXPECT_EQ(DragBy(c.second_dy), c.second_pushed) << c.what;
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << c.what << Logged().Dump();
+    RestartGame({});
+    Prepare();
+  }
+}
+
+TEST_F(DOL_BellTest, TheSpinStaysGivenWhileTheGraphIsDisabledAndEnabledAgain) {
+  Build();
+  ASSERT_TRUE(TapAtAngle(0.0f));
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  EXPECT_FALSE(TapAtAngle(0.0f)) << "only a new graph gives a new push";
+}
+
+TEST_F(DOL_BellTest, WithoutTheNextItemTheBellStillRingsBehindItsBlocksAndNothingFollows) {
+  left_out_ = {DOL_Bell::kNextItem};
+  Build();
+  ASSERT_EQ(next_, nullptr);
+  bell_->ItemSolved();
+  int most = 0;
+  FramesUntil([&] { return bell_->GetComponent<engine::Animation>()->IsPlaying(); }, &most);
+  FramesUntil([&] { return !bell_->GetComponent<engine::Animation>()->IsPlaying(); }, &most);
+  Step(2);
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(Blocks(), 0) << "the ring's block is released";
+  EXPECT_FALSE(Checkpointed(DOL_Bell::kCheckpoint));
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ class DOL_GazeboTest : public testing::DollsHouseTest {
     for (const char* name : DOL_Gazebo::kActivated) Define(name, PuzzleItem::kDisabled);
     Define(DOL_Gazebo::kInnerItem, PuzzleItem::kActive);
     Define(DOL_Gazebo::kOpeningItem, PuzzleItem::kActive);
-    DefineItem(DOL_Gazebo::kGazebo);
+    if (item_known_) DefineItem(DOL_Gazebo::kGazebo);
     made_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
+    for (const std::string& name : left_out_) made_->LeaveOut(name);
     component_ = BuildGraph<DOL_GazeboComponent, DOL_Gazebo>(*made_);
     PlaceAt(DOL_Gazebo::kOpeningItem, kOpeningAt);
     PlaceAt(DOL_Gazebo::kInnerItem, kInnerAt);
@@ -43,7 +44,7 @@ class DOL_GazeboTest : public testing::DollsHouseTest {
       skeleton_->Find(name)->AddComponent<HintLink>();
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, name), false);
     }
-    Collect(DOL_Gazebo::kGazebo);
+    if (item_known_) Collect(DOL_Gazebo::kGazebo);
     Step();
   }
 
@@ -51,11 +52,17 @@ class DOL_GazeboTest : public testing::DollsHouseTest {
   InventoryEntry* Entry() const { return inventory_->FindItem(DOL_Gazebo::kGazebo); }
   int ActiveCount() const {
     int n = 0;
-    for (const char* name : DOL_Gazebo::kActivated) n += Item<PuzzleItem>(name)->IsActive();
+    for (const char* name : DOL_Gazebo::kActivated) {
+      auto* item = Item<PuzzleItem>(name);
+      n += item != nullptr && item->IsActive();
+    }
     return n;
   }
   bool HintOn(const char* name) const { return hints_->IsHintAvailableInScene(kGameScene, name); }
 
+  // Level data the scene leaves out, set by a fixture before SetUp.
+  std::vector<std::string> left_out_;
+  bool item_known_ = true;
   std::unique_ptr<LevelSkeleton> made_;
   DOL_GazeboComponent* component_ = nullptr;
   engine::GameObject* gazebo_ = nullptr;
@@ -119,6 +126,60 @@ TEST_F(DOL_GazeboTest, TheInnerItemOpensTheLidAfterABlockedPauseAndPlacesOnlyAft
   EXPECT_TRUE(spinner_->Enabled()) << "the switch-off belongs to the opening item";
   EXPECT_EQ(ActiveCount(), 0);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// A scene without the third activated item and an inventory that never heard of the gazebo.
+class DOL_GazeboGapsTest : public DOL_GazeboTest {
+ protected:
+  DOL_GazeboGapsTest() {
+    left_out_ = {DOL_Gazebo::kActivated[2]};
+    item_known_ = false;
+  }
+};
+
+TEST_F(DOL_GazeboGapsTest, AMissingItemAndAnUnknownInventoryItemAreSkippedAndTheStepsGoOn) {
+  Tap(kOpeningAt);
+  FramesUntil([&] { return Checkpointed(DOL_Gazebo::kCheckpointA); });
+  EXPECT_EQ(ActiveCount(), 5) << "the five that are there";
+  const engine::GraphTable::Node& activation = component_->Graph()->Table()->Nodes()[0];
+  std::vector<engine::GameObject*> targets = activation.sockets.Objects(0);
+  ASSERT_EQ(targets.size(), 6u) << "the missing one keeps its place, empty";
+  EXPECT_EQ(targets[2], nullptr);
+  EXPECT_TRUE(HintOn(DOL_Gazebo::kInnerItem));
+
+  engine::Transform* marker = skeleton_->Find(DOL_Gazebo::kMarker)->GetTransform();
+  engine::Transform* placed = skeleton_->Find(DOL_Gazebo::kPlaced)->GetTransform();
+  marker->SetLocalPosition({0, 1, 0});
+  Tap(kInnerAt);
+  FramesUntil([&] { return Checkpointed(DOL_Gazebo::kCheckpointB); });
+  EXPECT_TRUE(Checkpointed(DOL_Gazebo::kCheckpointB));
+  EXPECT_EQ(placed->LocalPosition(), Vector3(0, 1, 0));
+  EXPECT_EQ(inventory_->FindItem(DOL_Gazebo::kGazebo), nullptr);
+  EXPECT_TRUE(HintOn(DOL_Gazebo::kNextHinted));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(DOL_GazeboTest, EachSolveOfTheOpeningItemRunsItsStepsAgain) {
+  auto* opening = Item<PuzzleItem>(DOL_Gazebo::kOpeningItem);
+  for (int round = 1; round <= 2; ++round) {
+    if (round == 2) {
+      // The six are put back, as a puzzle reset would; the next solve activates them again.
+      for (const char* name : DOL_Gazebo::kActivated)
+        Item<PuzzleItem>(name)->SetState(PuzzleItem::kDisabled);
+      opening->ClearSolvedFlag();
+      spinner_->SetEnabled(true);
+      opening->ItemSolved();
+    } else {
+      Tap(kOpeningAt);
+    }
+    EXPECT_FALSE(spinner_->Enabled()) << round;
+    EXPECT_TRUE(Clips()->IsPlaying(DOL_Gazebo::kClipB)) << round;
+    EXPECT_EQ(Blocks(), 1) << round;
+    FramesUntil([&] { return ActiveCount() > 0; });
+    EXPECT_EQ(ActiveCount(), 6) << round;
+    EXPECT_EQ(Blocks(), 0) << round;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ constexpr const char* kPickupItem = "DOL_Eyepiece";
 const std::vector<std::string> kItems = {DOL_LensBox::kRemovedA, DOL_LensBox::kRemovedB,
                                          kPickupItem};
 
+// Notes its item's name when the item's object goes.
+class GoneRecorder : public engine::Component {
+ public:
+  std::string item;
+  std::vector<std::string>* gone = nullptr;
+  void OnDestroy() override {
+    if (gone != nullptr) gone->push_back(item);
+  }
+};
+
 class DOL_LensBoxTest : public testing::DollsHouseTest {
  protected:
   void SetUp() override {
@@ -45,6 +55,7 @@ class DOL_LensBoxTest : public testing::DollsHouseTest {
     made_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     made_->LeaveOut(DOL_LensBox::kInventory);  // the game's own inventory object
+    for (const std::string& name : bare_) made_->WithoutComponent(name);
     int switches = 0;
     made_->Kind("PuzzleItemSwitch", [&switches](engine::GameObject& object) {
       object.GetTransform()->SetPosition({-3.0f + 1.5f * static_cast<float>(switches++), -2, 5});
@@ -93,6 +104,11 @@ class DOL_LensBoxTest : public testing::DollsHouseTest {
   PuzzleItem* Release() const { return Item<PuzzleItem>(DOL_LensBox::kRelease); }
   InventoryItemPickup* Pickup() const { return Item<InventoryItemPickup>(DOL_LensBox::kPickup); }
 
+  // Dismisses the eyepiece's message as the prompt would.
+  void Dismiss() { Pickup()->RaiseMessageDismissed(); }
+
+  // Objects the scene gives without their kind's component, set before Build.
+  std::vector<std::string> bare_;
   std::unique_ptr<LevelSkeleton> made_;
   DOL_LensBoxComponent* component_ = nullptr;
   GogglesController* goggles_ = nullptr;
@@ -108,7 +124,9 @@ TEST_F(DOL_LensBoxTest, EachSwitchLightsItsIndicatorAndTheLastOneOnFreesTheRelea
       {DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchC},
       {DOL_LensBox::kSwitchC, DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchA},
       {DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchC, DOL_LensBox::kSwitchA},
-      {DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchC, DOL_LensBox::kSwitchB}};
+      {DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchC, DOL_LensBox::kSwitchB},
+      {DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchC},
+      {DOL_LensBox::kSwitchC, DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchB}};
   for (const auto& order : orders) {
     std::string what = std::string(order[0]) + " " + order[1] + " " + order[2];
     Build();
@@ -147,6 +165,14 @@ TEST_F(DOL_LensBoxTest, TheDismissedPickupGivesTheEyepieceLeavesTheExamineViewTh
   EXPECT_FALSE(goggles_->HasGoggles());
   Step(60);
 
+  std::vector<std::string> gone;
+  for (const char* name : {DOL_LensBox::kRemovedB, DOL_LensBox::kRemovedA}) {
+    InventoryItemInstance* instance = inventory_->FindItemInstance(name);
+    ASSERT_NE(instance, nullptr) << name;
+    auto* recorder = instance->GetGameObject()->AddComponent<GoneRecorder>();
+    recorder->item = name;
+    recorder->gone = &gone;
+  }
   Tap({3, 3, 5});  // the prompt takes it
   Step();
   EXPECT_TRUE(goggles_->HasGoggles());
@@ -162,6 +188,9 @@ TEST_F(DOL_LensBoxTest, TheDismissedPickupGivesTheEyepieceLeavesTheExamineViewTh
   EXPECT_FALSE(inventory_->IsHeld(DOL_LensBox::kRemovedB));
   EXPECT_TRUE(inventory_->IsHeld(kPickupItem));
   EXPECT_EQ(Blocks(), 0);
+  Step();
+  EXPECT_EQ(gone, (std::vector<std::string>{DOL_LensBox::kRemovedA, DOL_LensBox::kRemovedB}))
+      << "item A goes first";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
@@ -191,6 +220,75 @@ TEST_F(DOL_LensBoxTest, WithoutAnInventoryTheEventIsStillSentAfterThePause) {
   EXPECT_EQ(Blocks(), 1);
   int frames = FramesUntil([&] { return !sent_.empty(); });
   EXPECT_NEAR(frames * kFrameTime, 0.5f, 3 * kFrameTime);
+  EXPECT_EQ(sent_, std::vector<std::string>{DOL_LensBox::kEvent});
+  EXPECT_EQ(Blocks(), 0);
+}
+
+// Indicators are never switched off, and the check asks each switch as it is now.
+TEST_F(DOL_LensBoxTest, ASwitchTurnedBackOffKeepsItsLampAndHoldsTheReleaseUntilOnAgain) {
+  Build();
+  TurnOn(DOL_LensBox::kSwitchA);
+  auto* lever = Item<PuzzleItemSwitch>(DOL_LensBox::kSwitchA);
+  lever->ForceOff();
+  ASSERT_LT(FramesUntil([&] { return !lever->IsOn() && lever->IsAtRest(); }), 600);
+  EXPECT_TRUE(Lit(DOL_LensBox::kIndicator1)) << "stays on";
+  TurnOn(DOL_LensBox::kSwitchB);
+  TurnOn(DOL_LensBox::kSwitchC);
+  EXPECT_FALSE(Release()->IsActive()) << "switch A is off again";
+  TurnOn(DOL_LensBox::kSwitchA);
+  EXPECT_TRUE(Release()->IsActive());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(DOL_LensBoxTest, ASwitchWithoutItsLeverStopsTheCheckThere) {
+  bare_ = {DOL_LensBox::kSwitchC};
+  Build();
+  ASSERT_EQ(Item<PuzzleItemSwitch>(DOL_LensBox::kSwitchC), nullptr);
+  TurnOn(DOL_LensBox::kSwitchA);
+  TurnOn(DOL_LensBox::kSwitchB);
+  EXPECT_TRUE(Lit(DOL_LensBox::kIndicator1));
+  EXPECT_TRUE(Lit(DOL_LensBox::kIndicator2));
+  EXPECT_FALSE(Lit(DOL_LensBox::kIndicator3));
+  EXPECT_FALSE(Release()->IsActive()) << "switch C reads as not on";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// Not found at all (unlike an object without its manager), the inventory's object ends each
+// chain that calls it, with an error; the pause still ends and frees input.
+TEST_F(DOL_LensBoxTest, WithoutTheInventorysObjectTheCleanUpEndsWithAnErrorAndInputIsFreed) {
+  Build();
+  engine::DestroyImmediate(inventory_->GetGameObject());
+  inventory_ = nullptr;
+  Step();
+  Dismiss();
+  EXPECT_TRUE(goggles_->HasGoggles()) << "the eyepiece comes before the inventory is needed";
+  EXPECT_EQ(Blocks(), 1);
+  Step(40);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_TRUE(sent_.empty()) << "the chain ended at the first removal";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 2) << Logged().Dump();
+}
+
+// A disabled graph hears no dismissal, and its pause counts only the frames it is enabled.
+TEST_F(DOL_LensBoxTest, WhileDisabledTheDismissalIsNotHeardAndThePauseWaits) {
+  Build();
+  component_->SetEnabled(false);
+  Dismiss();
+  Step(40);
+  EXPECT_FALSE(goggles_->HasGoggles());
+  EXPECT_EQ(Blocks(), 0);
+  component_->SetEnabled(true);
+
+  Dismiss();
+  EXPECT_TRUE(goggles_->HasGoggles());
+  Step(10);
+  component_->SetEnabled(false);
+  Step(60);
+  EXPECT_TRUE(sent_.empty()) << "the pause waits for the graph";
+  EXPECT_TRUE(inventory_->IsHeld(DOL_LensBox::kRemovedA));
+  component_->SetEnabled(true);
+  int frames = FramesUntil([&] { return !sent_.empty(); });
+  EXPECT_NEAR((frames + 10) * kFrameTime, 0.5f, 3 * kFrameTime) << "the rest of the half second";
   EXPECT_EQ(sent_, std::vector<std::string>{DOL_LensBox::kEvent});
   EXPECT_EQ(Blocks(), 0);
 }

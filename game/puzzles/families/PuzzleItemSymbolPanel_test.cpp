@@ -6,17 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Mesh.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/core/MathUtil.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/LightBarTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -24,31 +19,19 @@ namespace {
 using engine::Vector3;
 
 constexpr int kBars = 4;
-constexpr int kVertices = 10;
-constexpr float kPanelZ = 5.0f;
 
-// Four horizontal bars one unit apart (rows y = 1.5, 0.5, -0.5, -1.5), each ten vertices 0.1
-// apart from x = -0.5, on the panel's face.
-Vector3 BarPoint(int bar, int vertex) {
-  return {-0.5f + 0.1f * static_cast<float>(vertex), 1.5f - static_cast<float>(bar), kPanelZ};
-}
-
-class PuzzleItemSymbolPanelTest : public testing::PuzzleTest {
+// Four bars: rows y = 1.5, 0.5, -0.5, -1.5.
+class PuzzleItemSymbolPanelTest : public testing::LightBarTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    LightBarTest::SetUp();
     Define("Panel", PuzzleItem::kActive);
     MakeGameScene();
     panel_ = MakeItem<PuzzleItemSymbolPanel>("Panel", {0, 0, kPanelZ});
     auto* box = panel_->GetComponent<engine::BoxCollider>();
     box->SetSize({4, 4, 0.1f});
     panel_->SetPanelCollider(box);
-    std::vector<engine::Ref<PuzzleItemLightBar>> bars;
-    for (int i = 0; i < kBars; ++i) {
-      bars_[i] = MakeBar("Bar" + std::to_string(i), BarPoint(i, 0));
-      bars.emplace_back(bars_[i]);
-    }
-    panel_->SetLightBars(bars);
+    panel_->SetLightBars(MakeBars(kBars));
     panel_->SetBarSettings(0.5f, 0.12f);
     panel_->SetBarClip(&bar_clip_);
     panel_->SetSymbolSolvedClip(&solved_clip_);
@@ -58,31 +41,11 @@ class PuzzleItemSymbolPanelTest : public testing::PuzzleTest {
     panel_->OnSolved.Add([this](engine::Object*, const engine::EventArgs&) { ++solves_; });
   }
 
-  PuzzleItemLightBar* MakeBar(const std::string& name, const Vector3& at) {
-    auto mesh = std::make_unique<engine::Mesh>(name + "Mesh");
-    std::vector<Vector3> points;
-    for (int i = 0; i < kVertices; ++i) points.emplace_back(0.1f * static_cast<float>(i), 0, 0);
-    mesh->SetVertices(points);
-    engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
-    object->GetTransform()->SetPosition(at);
-    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh.get());
-    meshes_.push_back(std::move(mesh));
-    return object->AddComponent<PuzzleItemLightBar>();
-  }
-
   // A symbol of the listed bars, with a glow renderer of its own.
   SaveableMaterialState* Symbol(const std::string& name, const std::vector<int>& bars) {
-    auto* symbol =
-        engine::GameObject::CreateIn(game_scene_, name)->AddComponent<SaveableMaterialState>();
-    std::vector<engine::Ref<PuzzleItemLightBar>> refs;
-    for (int i : bars) refs.emplace_back(bars_[i]);
-    symbol->SetSymbolBars(refs);
+    SaveableMaterialState* symbol = MakeSymbol(name, bars);
     panel_->AddSymbol(symbol);
-    auto* glow = engine::GameObject::CreateIn(game_scene_, name + "Glow")
-                     ->AddComponent<engine::MeshRenderer>();
-    materials_.push_back(std::make_unique<engine::Material>());
-    glow->SetSharedMaterial(materials_.back().get());
-    glows_.emplace_back(glow);
+    glows_.emplace_back(MakeSymbolRenderer(name + "Glow"));
     panel_->SetSymbolRenderers(glows_);
     return symbol;
   }
@@ -90,24 +53,7 @@ class PuzzleItemSymbolPanelTest : public testing::PuzzleTest {
     return glows_[i]->Material()->GetFloat(property);
   }
 
-  // One finger down on the first bar's start, moved along each listed bar, then lifted.
-  void Stroke(const std::vector<int>& bars) {
-    Touches().TouchDown(0, ScreenOf(BarPoint(bars.front(), 0)));
-    Step();
-    for (int b : bars) {
-      for (int v = 0; v < kVertices; ++v) {
-        Touches().TouchMove(0, ScreenOf(BarPoint(b, v)));
-        Step();
-      }
-    }
-    Touches().TouchUp(0);
-    Step();
-  }
-
   PuzzleItemSymbolPanel* panel_ = nullptr;
-  PuzzleItemLightBar* bars_[kBars] = {};
-  std::vector<std::unique_ptr<engine::Mesh>> meshes_;
-  std::vector<std::unique_ptr<engine::Material>> materials_;
   std::vector<engine::Ref<engine::Renderer>> glows_;
   engine::AudioClip bar_clip_{"Bar", 10.0f};
   engine::AudioClip solved_clip_{"Solved", 10.0f};
@@ -138,7 +84,7 @@ TEST_F(PuzzleItemSymbolPanelTest,
   };
   for (const Case& c : cases) {
     bool before[] = {pair->Found(), twin_a->Found(), twin_b->Found()};
-    Stroke(c.drawn);
+    Stroke(Bars(c.drawn));
     SaveableMaterialState* all[] = {pair, twin_a, twin_b};
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(all[i]->Found(), before[i] || all[i] == c.solved)
@@ -160,13 +106,13 @@ TEST_F(PuzzleItemSymbolPanelTest,
   top->Changed.Add([&](engine::Object*, const engine::EventArgs&) { ++top_events; });
   bottom->Changed.Add([&](engine::Object*, const engine::EventArgs&) { ++bottom_events; });
   Step();
-  Stroke({0});
+  Stroke(Bars({0}));
   EXPECT_EQ(top_events, 1);
   EXPECT_EQ(partials_, 1);
   EXPECT_EQ(solves_, 0);
   EXPECT_EQ(ClipPlays(first_clip_), 1);  // the clip of the first symbol solved
   EXPECT_EQ(ClipPlays(solved_clip_), 1);
-  Stroke({3});
+  Stroke(Bars({3}));
   EXPECT_EQ(bottom_events, 0);
   EXPECT_EQ(partials_, 1);
   EXPECT_EQ(solves_, 1);
@@ -175,7 +121,7 @@ TEST_F(PuzzleItemSymbolPanelTest,
   EXPECT_EQ(ClipPlays(solved_clip_), 2);
   // A symbol added after the solve is drawable, and the panel stays solved.
   SaveableMaterialState* late = Symbol("Late", {1});
-  Stroke({1});
+  Stroke(Bars({1}));
   EXPECT_TRUE(late->Found());
   EXPECT_EQ(solves_, 1);
 }
@@ -185,18 +131,7 @@ TEST_F(PuzzleItemSymbolPanelTest, ABarPaintedBelowItsFillFractionDoesNotCountAsL
   SaveableMaterialState* top = Symbol("Top", {0});
   Step();
   // The whole of bar 0, then the first three vertices of bar 1: four of its ten are painted.
-  Touches().TouchDown(0, ScreenOf(BarPoint(0, 0)));
-  Step();
-  for (int v = 0; v < kVertices; ++v) {
-    Touches().TouchMove(0, ScreenOf(BarPoint(0, v)));
-    Step();
-  }
-  for (int v = 0; v < 3; ++v) {
-    Touches().TouchMove(0, ScreenOf(BarPoint(1, v)));
-    Step();
-  }
-  Touches().TouchUp(0);
-  Step();
+  Stroke({{0}, {1, 0, 2}});
   EXPECT_FALSE(pair->Found());
   EXPECT_TRUE(top->Found());
   EXPECT_EQ(panel_->SolvedCount(), 1);
@@ -205,12 +140,7 @@ TEST_F(PuzzleItemSymbolPanelTest, ABarPaintedBelowItsFillFractionDoesNotCountAsL
 TEST_F(PuzzleItemSymbolPanelTest, MovingOnFromACompletedBarPlaysTheBarClip) {
   Symbol("Pair", {0, 1});
   Step();
-  Touches().TouchDown(0, ScreenOf(BarPoint(0, 0)));
-  Step();
-  for (int v = 0; v < kVertices; ++v) {
-    Touches().TouchMove(0, ScreenOf(BarPoint(0, v)));
-    Step();
-  }
+  Stroke({{0}}, /*lift=*/false);
   EXPECT_EQ(ClipPlays(bar_clip_), 0);
   Touches().TouchMove(0, ScreenOf(BarPoint(1, 0)));
   Step();
@@ -225,7 +155,7 @@ TEST_F(PuzzleItemSymbolPanelTest, AFourthSymbolHasAFlagAndGlowOfItsOwn) {
                                       Symbol("S3", {3})};
   panel_->SetGlowTime(0.5f);
   Step();
-  for (int b = 0; b < 4; ++b) Stroke({b});
+  for (int b = 0; b < 4; ++b) Stroke(Bars({b}));
   for (SaveableMaterialState* s : symbols) EXPECT_TRUE(s->Found());
   EXPECT_TRUE(panel_->IsSymbolSolved(3));
   EXPECT_TRUE(panel_->IsSolved());
@@ -238,7 +168,7 @@ TEST_F(PuzzleItemSymbolPanelTest, TheGlowRampsByCosineOverGlowTimeAndFadesOutFor
   Symbol("Bottom", {3});
   panel_->SetGlowTime(1.0f);
   Step();
-  Stroke({0});
+  Stroke(Bars({0}));
   float g = panel_->GlowValues()[0];
   EXPECT_GT(g, 0.0f);
   EXPECT_NEAR(Glow(0), MathUtil::CosineEase(g), 1e-5f);
@@ -258,7 +188,7 @@ TEST_F(PuzzleItemSymbolPanelTest, AGlowTimeOfZeroGlowsFullyAtOnceAndFadesOutAtOn
   Symbol("Bottom", {3});
   panel_->SetGlowTime(0.0f);
   Step();
-  Stroke({0});
+  Stroke(Bars({0}));
   EXPECT_FLOAT_EQ(Glow(0), 1.0f);
   EXPECT_FALSE(std::isnan(Glow(1)));
   panel_->FadeOutSymbols();
@@ -273,11 +203,11 @@ TEST_F(PuzzleItemSymbolPanelTest, CountFadeAndFlagsRoundTripThroughTheSaveSystem
   Symbol("Bottom", {2});
   panel_->SetGlowTime(0.5f);
   Step();
-  Stroke({0});
+  Stroke(Bars({0}));
   Step(40);
   ASSERT_FLOAT_EQ(Glow(0), 1.0f);
   std::string saved = SavedGameScene();
-  Stroke({1});
+  Stroke(Bars({1}));
   panel_->FadeOutSymbols();
   top->SetFound(false);
   LoadGameScene(saved);
@@ -290,8 +220,8 @@ TEST_F(PuzzleItemSymbolPanelTest, CountFadeAndFlagsRoundTripThroughTheSaveSystem
   EXPECT_LT(Glow(0), 0.5f);  // up again from 0
   Step(40);
   EXPECT_FLOAT_EQ(Glow(0), 1.0f);
-  Stroke({1});
-  Stroke({2});
+  Stroke(Bars({1}));
+  Stroke(Bars({2}));
   EXPECT_TRUE(panel_->IsSolved());
 }
 
@@ -309,7 +239,7 @@ TEST_F(PuzzleItemSymbolPanelTest, ARecordOfThreeFlagsLoadsIntoAPanelOfFourSymbol
   EXPECT_EQ(panel_->SolvedCount(), 3);
   EXPECT_TRUE(panel_->IsSymbolSolved(2));
   EXPECT_FALSE(panel_->IsSymbolSolved(3));
-  Stroke({3});
+  Stroke(Bars({3}));
   EXPECT_TRUE(fourth->Found());
   EXPECT_TRUE(panel_->IsSymbolSolved(3));
   EXPECT_TRUE(panel_->IsSolved());

@@ -7,23 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/camera/CameraController.h"
-#include "game/camera/CameraLimitsPitch.h"
-#include "game/camera/CameraTransition.h"
 #include "game/camera/Face.h"
-#include "game/core/CindralController.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
+#include "game/puzzles/RoutedGameTestSupport.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/PuzzleItemTouchEmpty.h"
 #include "game/puzzles/families/PuzzleItemTurnCountCombo.h"
-#include "game/scenefx/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -151,40 +143,16 @@ TEST_F(TouchItemTest, TheEmptyItemTakesTouchesAndKeepsItsSolvedFlagThroughASave)
 
 // Touch items on the current face of a running game, fingers going through the controller's
 // routing as in play: a finger is handed only to an active item.
-class RoutedTouchItemTest : public testing::PuzzleTest {
+class RoutedTouchItemTest : public testing::RoutedGameTest {
  protected:
   void SetUp() override {
-    PuzzleTest::SetUp();
+    RoutedGameTest::SetUp();
     Define("Open", PuzzleItem::kActive);
     Define("Shut", PuzzleItem::kLocked);
     Define("Gone", PuzzleItem::kDisabled);
-    StartSlots();
-    MakeCurrentSlot("Slot");
-    slots_->SetLevelIndex(-1);
-    loader_->SetDirectStart(true);
-    game_scene_ = MakeSaveScene(kGameScene, /*game_scene=*/true);
-    engine::GameObject* holder = RegistrationOf(game_scene_)->GetGameObject();
-    controller_ = holder->GetComponent<CindralController>();
-    engine::GameObject* rig = engine::GameObject::CreateIn(game_scene_, "CameraRig");
-    rig->SetTag("MainCamera");
-    camera_ = rig->AddComponent<engine::Camera>();
-    camera_receiver_ = rig->AddComponent<TouchInterface>();
-    rig->AddComponent<CameraTransition>();
-    driver_ = rig->AddComponent<CameraController>();
-    controller_->SetCameraRig(rig->GetTransform());
-    registry_ = engine::GameObject::CreateIn(game_scene_, "PuzzleStates")
-                    ->AddComponent<PuzzleStateRegistry>();
-    engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
-    engine::GameObject* face_object = engine::GameObject::CreateIn(game_scene_, "Face");
-    face_object->GetTransform()->SetPosition({0, 0, 10});
-    face_object->AddComponent<engine::BoxCollider>();
-    engine::GameObject* view = engine::GameObject::Create("View", face_object->GetTransform());
-    view->GetTransform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::Identity());
-    view->AddComponent<engine::Camera>()->SetEnabled(false);
-    view->AddComponent<CameraLimitsPitch>();
-    face_ = face_object->AddComponent<Face>();
-    face_->Unlock();
-    holder->GetComponent<LevelSceneInfo>()->SetFirstFace(face_);
+    MakeRoutedGameScene();
+    face_ = MakeViewFace("Face", {0, 0, 10});
+    SetFirstFace(face_);
     const char* names[3] = {"Open", "Shut", "Gone"};
     for (int i = 0; i < 3; ++i) {
       auto* item = MakeItem<PuzzleItemTouch>(names[i], {i - 1.0f, 0, 5});
@@ -195,15 +163,9 @@ class RoutedTouchItemTest : public testing::PuzzleTest {
       face_->PuzzleObjects().push_back(item->GetTransform());
       items_.push_back(item);
     }
-    ASSERT_TRUE(StepUntil(
-        [this] { return controller_->State() == CindralController::kRunning && driver_->IsIdle(); },
-        600));
-    ASSERT_EQ(controller_->CurrentFace(), face_);
+    ASSERT_NO_FATAL_FAILURE(RunUntilIdleOn(face_));
   }
 
-  CindralController* controller_ = nullptr;
-  TouchInterface* camera_receiver_ = nullptr;
-  CameraController* driver_ = nullptr;
   Face* face_ = nullptr;
   std::vector<PuzzleItemTouch*> items_;
   std::vector<std::string> locked_;
