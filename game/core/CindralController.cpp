@@ -62,6 +62,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
 
@@ -425,6 +426,15 @@ bool CindralController::IsSaveBusy() {
 }
 
 LevelSceneInfo* CindralController::OwnAreaData() const { return GetComponent<LevelSceneInfo>(); }
+
+FadeAnimationEventSource* CindralController::LightingEffect() const {
+  if (FadeAnimationEventSource* set = lighting_effect_.Get()) return set;
+  return GetComponent<FadeAnimationEventSource>();
+}
+
+void CindralController::SetLightingEffect(FadeAnimationEventSource* source) {
+  lighting_effect_ = source;
+}
 
 SubLevelManager* CindralController::SubLevels() const {
   if (SubLevelManager* own = GetComponent<SubLevelManager>()) return own;
@@ -1566,6 +1576,7 @@ void CindralController::RegisterType(engine::TypeBuilder<CindralController>& t) 
       .Field("ExaminePickMask", &CindralController::examine_pick_mask_)
       .Field("AllowCameraDrag", &CindralController::allow_camera_drag_)
       .Field("CameraRig", &CindralController::camera_rig_)
+      .Field("LightingEffect", &CindralController::lighting_effect_)
       .Field("BackSound", &CindralController::back_sound_)
       .Field("AmbiencePrefab", &CindralController::ambience_prefab_)
       .Field("AreaFadeInTime", &CindralController::area_fade_in_time_)

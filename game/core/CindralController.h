@@ -38,6 +38,7 @@ class PostEffectTransition;
 class CameraController;
 class ControlManagerBase;
 class Face;
+class FadeAnimationEventSource;
 class PuzzleItem;
 class SceneObjectRegistry;
 class SubLevelManager;
@@ -187,6 +188,10 @@ class CindralController : public engine::Behaviour {
   void SetCameraRig(engine::Transform* rig) { camera_rig_ = rig; }
   // The main camera driver: the one on the camera rig.
   CameraController* GetCameraController() const;
+  // The flash of the lighting blow-outs: the one set (a level may keep it on its camera
+  // effects), else the controller object's own.
+  FadeAnimationEventSource* LightingEffect() const;
+  void SetLightingEffect(FadeAnimationEventSource* source);
   CameraController* ActiveCameraController() const { return active_camera_controller_.Get(); }
   // The receiver on the active driver's object: unclaimed touches go there.
   TouchInterface* CameraTouchReceiver() const { return camera_touch_receiver_.Get(); }
@@ -374,6 +379,7 @@ class CindralController : public engine::Behaviour {
   int examine_pick_mask_ = 0;
   bool allow_camera_drag_ = true;
   engine::Ref<engine::Transform> camera_rig_;
+  engine::Ref<FadeAnimationEventSource> lighting_effect_;
   AudioEventReference back_sound_;
   engine::Ref<engine::GameObject> ambience_prefab_;
   float area_fade_in_time_ = 2.0f;
