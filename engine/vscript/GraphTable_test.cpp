@@ -19,6 +19,7 @@
 #include "engine/vscript/GraphEventNode.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/GraphRuntimeTest.h"
+#include "engine/vscript/ReplaceValueAtIndexNode.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ScriptMasterComponent.h"
@@ -419,6 +420,16 @@ TEST_F(GraphTableTest, DestroyedBindingsReadAsNoneAndASharedSourceIsFoundNextFra
   master_->GetComponent<CommandEvent>()->Fire("again");
   EXPECT_EQ(Take(), Journal{"again"});
   EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+
+  // The shared event component destroyed on a living object is missing as well.
+  Destroy(master_->GetComponent<CommandEvent>());
+  Step(2);
+  ASSERT_NE(master_->GetComponent<CommandEvent>(), nullptr);
+  master_->GetComponent<CommandEvent>()->Fire("once more");
+  EXPECT_EQ(Take(), Journal{"once more"});
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+  Step(2);
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1) << "held: not subscribed again";
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
@@ -973,6 +984,77 @@ TEST_F(GraphTableTest, ANodeThatCouldNotBeMadeReadsAsNoneAndEndsItsChains) {
   EXPECT_EQ(Take(), Journal{""}) << "the unmade node's value reads as none";
   EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
   Step();
+}
+
+TEST_F(GraphTableTest, ABindingAddsAMissingEventComponentButNeverAGameComponent) {
+  class Kinds : public ScriptGraph {
+   public:
+    Kinds() {
+      Bind("O001", "Door").Events<Crank>();
+      Bind("O002", "Door").Events<LatchEvent>();
+    }
+  };
+  auto* component = Add<Kinds>();
+  Step();
+  GraphTable& table = *component->Graph().Table();
+  struct Case {
+    const char* binding;
+    int subscriptions;
+  };
+  const Case cases[] = {{"O001", 0}, {"O002", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.binding);
+    EXPECT_EQ(table.FindBinding(c.binding)->object->SubscriptionCount(), c.subscriptions);
+  }
+  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
+  EXPECT_NE(door_->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, AListValueFillsAListSocketWithItsElements) {
+  // A list variable goes through Replace Value At Index and back; a probe takes the list and a
+  // single object after it.
+  class Lists : public ScriptGraph {
+   public:
+    Lists() {
+      Var("V001", VariantList{});
+      Bind("O001", "Lever");
+      Node<ReplaceValueAtIndexNode>("N001").Set("Index", 1);
+      Node<ProbeNode>("N002").Set("Tag", "list");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.In");
+      Link("V001", "N001.Target List");
+      Link("O001", "N001.New Value");
+      Link("N001.Modified List", "V001");
+      Link("N001.Out", "N002.In");
+      Link("V001", "N002.Target");
+      Link("O001", "N002.Target");
+    }
+  };
+  auto* component = Add<Lists>();
+  Step();
+  Lists& graph = component->Graph();
+  struct Case {
+    const char* name;
+    VariantList list;
+    std::string journal;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"two", {Variant(door_), Variant(door_)}, "list DoorLeverLever", 2},
+      {"shorter: nothing stale is kept", {Variant(door_)}, "list DoorLever", 1},
+      {"empty", {}, "list Lever", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    graph.SetVariableValue("V001", c.list);
+    graph.RunExternalInput("Go");
+    EXPECT_EQ(Take(), Journal{c.journal});
+    const VariantList* written = graph.VariableValue("V001")->AsList();
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->size(), c.length);
+  }
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace
