@@ -62,6 +62,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/AnimationClipAudio.h"
 #include "game/scenefx/CameraTextureToggle.h"
+#include "game/scenefx/FadeAnimationEventSource.h"
 #include "game/scenefx/LevelSceneInfo.h"
 #include "game/scenefx/LoadingScreen.h"
 
@@ -426,6 +427,15 @@ bool CindralController::IsSaveBusy() {
 
 LevelSceneInfo* CindralController::OwnAreaData() const { return GetComponent<LevelSceneInfo>(); }
 
+FadeAnimationEventSource* CindralController::LightingEffect() const {
+  if (FadeAnimationEventSource* set = lighting_effect_.Get()) return set;
+  return GetComponent<FadeAnimationEventSource>();
+}
+
+void CindralController::SetLightingEffect(FadeAnimationEventSource* source) {
+  lighting_effect_ = source;
+}
+
 SubLevelManager* CindralController::SubLevels() const {
   if (SubLevelManager* own = GetComponent<SubLevelManager>()) return own;
   return SubLevelManager::Instance();
@@ -562,6 +572,20 @@ void CindralController::OnTouchEnd(TouchRecord& touch) {
   if (handing_over_to_camera_) return;
   std::shared_ptr<TouchRecord> held = HeldTouch(touch);
   if (held) ClaimTouch(held);
+  std::erase_if(locked_claims_, [&touch](const LockedClaim& claim) {
+    std::shared_ptr<TouchRecord> claimed = claim.touch.lock();
+    return claimed == nullptr || claimed.get() == &touch;
+  });
+}
+
+bool CindralController::FirstLockedClaim(const std::shared_ptr<TouchRecord>& touch,
+                                         PuzzleItem* item) {
+  std::erase_if(locked_claims_, [](const LockedClaim& claim) { return claim.touch.expired(); });
+  for (const LockedClaim& claim : locked_claims_) {
+    if (claim.touch.lock() == touch && claim.item.Get() == item) return false;
+  }
+  locked_claims_.push_back(LockedClaim{touch, engine::Ref<PuzzleItem>(item)});
+  return true;
 }
 
 void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
@@ -583,7 +607,7 @@ void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
       TouchInterface* receiver = item->GetComponent<TouchInterface>();
       if (item->IsActive() && receiver != nullptr) {
         own->HandOverTouch(touch, receiver);
-      } else {
+      } else if (FirstLockedClaim(touch, item)) {
         item->RaiseLockedTouch();
       }
       return;
@@ -1552,6 +1576,7 @@ void CindralController::RegisterType(engine::TypeBuilder<CindralController>& t) 
       .Field("ExaminePickMask", &CindralController::examine_pick_mask_)
       .Field("AllowCameraDrag", &CindralController::allow_camera_drag_)
       .Field("CameraRig", &CindralController::camera_rig_)
+      .Field("LightingEffect", &CindralController::lighting_effect_)
       .Field("BackSound", &CindralController::back_sound_)
       .Field("AmbiencePrefab", &CindralController::ambience_prefab_)
       .Field("AreaFadeInTime", &CindralController::area_fade_in_time_)

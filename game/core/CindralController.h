@@ -38,6 +38,7 @@ class PostEffectTransition;
 class CameraController;
 class ControlManagerBase;
 class Face;
+class FadeAnimationEventSource;
 class PuzzleItem;
 class SceneObjectRegistry;
 class SubLevelManager;
@@ -187,6 +188,10 @@ class CindralController : public engine::Behaviour {
   void SetCameraRig(engine::Transform* rig) { camera_rig_ = rig; }
   // The main camera driver: the one on the camera rig.
   CameraController* GetCameraController() const;
+  // The flash of the lighting blow-outs: the one set (a level may keep it on its camera
+  // effects), else the controller object's own.
+  FadeAnimationEventSource* LightingEffect() const;
+  void SetLightingEffect(FadeAnimationEventSource* source);
   CameraController* ActiveCameraController() const { return active_camera_controller_.Get(); }
   // The receiver on the active driver's object: unclaimed touches go there.
   TouchInterface* CameraTouchReceiver() const { return camera_touch_receiver_.Get(); }
@@ -349,6 +354,9 @@ class CindralController : public engine::Behaviour {
   std::shared_ptr<TouchRecord> HeldTouch(const TouchRecord& touch) const;
   // The item under the touch's start point on the current face that accepts a second finger.
   bool KeepsMultiTouch(const TouchRecord& touch, const engine::Camera* camera, int mode) const;
+  // True the first time this touch is claimed by this locked item; later claims of the same
+  // touch (a held finger retries every frame) stay quiet.
+  bool FirstLockedClaim(const std::shared_ptr<TouchRecord>& touch, PuzzleItem* item);
 
   // Face navigation.
   void OnTransitionCutsceneFinished();
@@ -371,6 +379,7 @@ class CindralController : public engine::Behaviour {
   int examine_pick_mask_ = 0;
   bool allow_camera_drag_ = true;
   engine::Ref<engine::Transform> camera_rig_;
+  engine::Ref<FadeAnimationEventSource> lighting_effect_;
   AudioEventReference back_sound_;
   engine::Ref<engine::GameObject> ambience_prefab_;
   float area_fade_in_time_ = 2.0f;
@@ -397,6 +406,12 @@ class CindralController : public engine::Behaviour {
   bool cutscene_playing_ = false;
   bool handing_over_to_camera_ = false;
   bool warned_no_hud_raycaster_ = false;
+  struct LockedClaim {
+    std::weak_ptr<TouchRecord> touch;
+    engine::Ref<PuzzleItem> item;
+  };
+  // Touches whose locked item has heard them, until they end.
+  std::vector<LockedClaim> locked_claims_;
   bool warned_no_sub_levels_ = false;
   engine::Ref<ControlManagerBase> input_manager_;
   engine::Ref<TouchInterface> own_touch_receiver_;

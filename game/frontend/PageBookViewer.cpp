@@ -366,7 +366,7 @@ engine::Coroutine PageBookViewer::OpeningSequence() {
   }
   CindralController* controller = CindralController::Instance();
   if (auto* flash =
-          controller != nullptr ? controller->GetComponent<FadeAnimationEventSource>() : nullptr) {
+          controller != nullptr ? controller->LightingEffect() : nullptr) {
     flash->PlayNamed(metal ? kMetalFlash : kFlash, nullptr, metal ? 0.1f : 1.5f, 0.1f,
                      engine::Color::White());
   }

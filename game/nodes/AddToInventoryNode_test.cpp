@@ -301,6 +301,30 @@ TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
   EXPECT_EQ(flashes, 1);
 }
 
+// A level may keep the lighting flash on its camera effects: the flash the controller was given
+// plays, with the clip the level's graph named on it, and the controller's own stays still.
+TEST_F(ItemNodesTest, TheBlowoutPlaysTheFlashTheControllerWasGiven) {
+  auto* own = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
+  engine::GameObject* effects = engine::GameObject::CreateIn(game_scene_, "CameraEffects");
+  auto* given = effects->AddComponent<FadeAnimationEventSource>();
+  auto* animation = effects->AddComponent<engine::Animation>();
+  engine::AnimationClip plain("Plain", 1.0f);
+  engine::AnimationClip blowout("Blowout", 1.0f);
+  animation->AddClip(&plain);
+  animation->AddClip(&blowout);
+  controller_->SetLightingEffect(given);
+  EXPECT_EQ(controller_->LightingEffect(), given);
+  given->SetClipName("Blowout");
+  FireLightingBlowoutEffect node;
+  node.In(engine::Color(1, 1, 1, 1), 0.3f, 0.07f);
+  EXPECT_TRUE(animation->IsPlaying("Blowout"));
+  EXPECT_TRUE(given->HasPendingCallback());
+  EXPECT_FALSE(own->HasPendingCallback());
+  // Without one given, the controller's own object holds it.
+  controller_->SetLightingEffect(nullptr);
+  EXPECT_EQ(controller_->LightingEffect(), own);
+}
+
 TEST_F(ItemNodesTest, GraphicsConditionsFollowTheSettings) {
   for (bool on : {true, false}) {
     SCOPED_TRACE(on);

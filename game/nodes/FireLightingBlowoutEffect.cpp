@@ -10,7 +10,7 @@ void FireLightingBlowoutEffect::In(const engine::Color& colour, float fade_in_ti
                                    float fade_out_time) {
   CindralController* controller = CindralController::Instance();
   auto* source =
-      controller != nullptr ? controller->GetComponent<FadeAnimationEventSource>() : nullptr;
+      controller != nullptr ? controller->LightingEffect() : nullptr;
   if (source == nullptr) {
     engine::Log::Error("FireLightingBlowoutEffect: the game controller has no flash source");
     return;
