@@ -439,11 +439,7 @@ void FaceZoomView::ApplyZoomedCameraSettings() {
   if (zoom_camera == nullptr) return;
   float far_plane = far_plane_factor_ * scale_;
   Camera* driver_camera = DriverCamera();
-  Camera* main = Camera::Main();
-  std::vector<Camera*> cameras;
-  if (driver_camera != nullptr) cameras.push_back(driver_camera);
-  if (zoom_mode_ == kCutsceneMode && main != nullptr && main != driver_camera)
-    cameras.push_back(main);
+  std::vector<Camera*> cameras = ZoomedCameras();
   for (Camera* camera : cameras) {
     camera->SetClearFlags(engine::CameraClearFlags::kSolidColor);
     camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -461,6 +457,16 @@ void FaceZoomView::ApplyZoomedCameraSettings() {
                                        ? engine::kDepthTextureDepth
                                        : engine::kDepthTextureNone);
   if (engine::Renderer* surface = zoom_surface_.Get()) surface->GetGameObject()->SetActive(true);
+}
+
+std::vector<Camera*> FaceZoomView::ZoomedCameras() const {
+  Camera* driver_camera = DriverCamera();
+  Camera* main = Camera::Main();
+  std::vector<Camera*> cameras;
+  if (driver_camera != nullptr) cameras.push_back(driver_camera);
+  if (zoom_mode_ == kCutsceneMode && main != nullptr && main != driver_camera)
+    cameras.push_back(main);
+  return cameras;
 }
 
 void FaceZoomView::SetFarPlaneRecursive(Face* face, std::vector<const Face*>& visited,
@@ -481,13 +487,7 @@ void FaceZoomView::ApplyNormalCameraSettings() {
   Camera* zoom_camera = zoom_camera_.Get();
   if (zoom_camera == nullptr) return;
   CameraController* driver = Driver();
-  Camera* driver_camera = DriverCamera();
-  Camera* main = Camera::Main();
-  std::vector<Camera*> cameras;
-  if (driver_camera != nullptr) cameras.push_back(driver_camera);
-  if (zoom_mode_ == kCutsceneMode && main != nullptr && main != driver_camera)
-    cameras.push_back(main);
-  for (Camera* camera : cameras) {
+  for (Camera* camera : ZoomedCameras()) {
     camera->SetClearFlags(engine::CameraClearFlags::kSkybox);
     if (driver != nullptr) camera->SetFarClipPlane(driver->DefaultFarClip());
     if (hide_layers_when_zoomed_) SetLayersHidden(camera, false);

@@ -161,6 +161,8 @@ class FaceZoomView : public engine::Behaviour {
   void ReleaseBlocks();
   static CameraController* Driver();
   engine::Camera* DriverCamera() const;
+  // The cameras a zoom switches: the driver's, and in cutscene mode the main camera too.
+  std::vector<engine::Camera*> ZoomedCameras() const;
 
   engine::Ref<Face> owner_face_;
   int zoom_mode_ = kMoveMode;

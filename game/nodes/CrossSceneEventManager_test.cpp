@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/nodes/CheckIncomingEventNode.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
@@ -48,14 +46,6 @@ class CrossSceneEventTest : public testing::SaveTest {
   void Enter(engine::Scene* scene) {
     ASSERT_TRUE(SceneManager::SetActiveScene(scene));
     events_->DeliverPending();
-  }
-
-  std::unique_ptr<SceneSaveState> CaptureThroughFile() {
-    manager_->FlushPending();
-    std::string error;
-    auto saved = SceneSaveState::FromXml(RegistrationOf(game_)->CaptureScene()->ToXml(), &error);
-    EXPECT_NE(saved, nullptr) << error;
-    return saved;
   }
 
   engine::Scene* game_ = nullptr;
@@ -126,12 +116,11 @@ TEST_F(CrossSceneEventTest, FiredEventsAndTheirScenesAreSaved) {
   Enter(SceneManager::CreateScene("Garden"));
   Enter(game_);
   events_->SendEvent("LampLit");
-  std::unique_ptr<SceneSaveState> saved = CaptureThroughFile();
+  std::string saved = CaptureSceneXml(game_);
 
   RestartWorld();
   StartGame();
-  manager_->FlushPending();
-  RegistrationOf(game_)->ApplySceneState(*saved);
+  ApplySceneXml(game_, saved);
   EXPECT_TRUE(events_->HasFired("GateOpened"));
   EXPECT_TRUE(events_->HasFired("LampLit"));
   EXPECT_EQ(events_->LoadOrder(), 2);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -13,7 +12,6 @@
 #include "game/nodes/CrossSceneLink.h"
 #include "game/nodes/ObjectSyncBlackboardState.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/save/SceneSaveState.h"
 
 namespace cindral {
 namespace {
@@ -32,14 +30,6 @@ class BlackboardTest : public testing::SaveTest {
     board_ = ObjectSyncBlackboard::Instance();
     ASSERT_NE(board_, nullptr);
     Logged().Clear();
-  }
-
-  std::unique_ptr<SceneSaveState> CaptureThroughFile() {
-    manager_->FlushPending();
-    std::string error;
-    auto saved = SceneSaveState::FromXml(RegistrationOf(game_)->CaptureScene()->ToXml(), &error);
-    EXPECT_NE(saved, nullptr) << error;
-    return saved;
   }
 
   engine::Scene* game_ = nullptr;
@@ -112,12 +102,12 @@ TEST_F(BlackboardTest, SavedTablesReplaceLiveOnesAndKeepTheirTypes) {
   board_->Set("Door", "Offset", Vector3(1, 0, 0));
   board_->Set("Door", "Turn", Quaternion(0, 0, 0.6f, 0.8f));
   board_->Set("Clock", "Hour", 4);
-  std::unique_ptr<SceneSaveState> saved = CaptureThroughFile();
+  std::string saved = CaptureSceneXml(game_);
 
   board_->Set("Door", "Open", false);
   board_->Set("Door", "Extra", 1);
   board_->Set("Radio", "Band", 2);
-  RegistrationOf(game_)->ApplySceneState(*saved);
+  ApplySceneXml(game_, saved);
 
   const auto& door = board_->FindObject("Door")->variables;
   EXPECT_EQ(door.size(), 6u);

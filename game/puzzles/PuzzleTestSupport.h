@@ -118,19 +118,10 @@ class PuzzleTest : public SaveTest {
     manager_->FlushPending();
     return RegistrationOf(game_scene_)->CaptureScene();
   }
-  std::string SavedGameScene() { return CaptureGameScene()->ToXml(); }
+  std::string SavedGameScene() { return CaptureSceneXml(game_scene_); }
   // Applies a saved state to the game scene as a load does (before the items' first frame
   // when they were made just now).
-  void LoadGameScene(const std::string& xml) {
-    manager_->FlushPending();
-    std::string error;
-    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(xml, &error);
-    if (read == nullptr) {
-      ADD_FAILURE() << "the saved scene does not read back: " << error;
-      return;
-    }
-    RegistrationOf(game_scene_)->ApplySceneState(*read);
-  }
+  void LoadGameScene(const std::string& xml) { ApplySceneXml(game_scene_, xml); }
   // A captured state applied back through its XML form, as a save file carries it.
   void RestoreGameScene(const SceneSaveState& saved) { LoadGameScene(saved.ToXml()); }
 

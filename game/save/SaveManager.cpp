@@ -32,6 +32,15 @@ PendingSaveables* Pending() {
   return world != nullptr ? &world->Module<PendingSaveables>() : nullptr;
 }
 
+// The record a save of the slot writes with; null, logged, when there is no such slot.
+const SaveSlotInfo* SlotToSave(const std::string& slot_name, const engine::Object* context) {
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  const SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
+  if (record == nullptr)
+    engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), context);
+  return record;
+}
+
 std::string SceneOf(const engine::Component* component) {
   const engine::Scene* scene = component->GetGameObject()->GetScene();
   return scene != nullptr ? scene->Name() : std::string();
@@ -116,10 +125,8 @@ void SaveManager::SaveAsync(const std::string& slot_name) {
   }
   std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
   std::string path = SaveFilePath(slot_name);
-  SaveSlotManager* slots = SaveSlotManager::Instance();
-  const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
+  const cindral::SaveSlotInfo* record = SlotToSave(slot_name, this);
   if (record == nullptr) {
-    engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
     last_save_failed_ = true;
     return;
   }
@@ -138,10 +145,8 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   }
   std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
   std::string path = SaveFilePath(slot_name);
-  SaveSlotManager* slots = SaveSlotManager::Instance();
-  const cindral::SaveSlotInfo* record = slots != nullptr ? slots->GetSlot(slot_name) : nullptr;
+  const cindral::SaveSlotInfo* record = SlotToSave(slot_name, this);
   if (record == nullptr) {
-    engine::Log::Error(engine::Str("Cannot save: there is no slot named ", slot_name), this);
     last_save_failed_ = true;
     return;
   }

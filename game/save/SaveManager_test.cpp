@@ -401,6 +401,28 @@ TEST_F(SaveManagerTest, EveryWriteIsReportedAndTheLastOneFailingIsKnownAtTheEnd)
   RestartWorld();
 }
 
+TEST_F(SaveManagerTest, ASaveOfASlotThatDoesNotExistIsLoggedFailedAndWritesNothing) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  for (bool now : {false, true}) {
+    SCOPED_TRACE(now ? "now" : "in the background");
+    Logged().Clear();
+    ASSERT_FALSE(manager_->LastSaveFailed());
+    if (now) {
+      manager_->SaveNow("Missing");
+    } else {
+      manager_->SaveAsync("Missing");
+    }
+    manager_->WaitForWriter();
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Cannot save: there is no slot named Missing"));
+    EXPECT_TRUE(manager_->LastSaveFailed());
+    EXPECT_FALSE(engine::FileUtil::Exists(SlotPath("Missing")));
+    manager_->SaveAsync("One");  // the next good save clears the failure
+    manager_->WaitForWriter();
+    Step();
+  }
+}
+
 TEST_F(SaveManagerTest, AWriterFailureIsReportedOnceAndTheNextSaveProceeds) {
   BuildGame();
   MakeCurrentSlot("One");

@@ -16,6 +16,16 @@
 namespace cindral {
 namespace {
 
+// The ways a shown box goes away; destroyed comes last, since the box is gone after it.
+struct Ending {
+  const char* what;
+  void (*end)(MessageBox*);
+};
+const Ending kEndings[] = {
+    {"disabled", [](MessageBox* b) { b->SetEnabled(false); }},
+    {"destroyed", [](MessageBox* b) { engine::DestroyImmediate(b); }},
+};
+
 class MessageBoxTest : public testing::PuzzleTest {
  protected:
   void SetUp() override {
@@ -114,15 +124,7 @@ TEST_F(MessageBoxTest, ACallbackThatShowsTheNextBoxRunsOnceAndKeepsTheClosingTou
 }
 
 TEST_F(MessageBoxTest, ABoxThatGoesAwayStopsSwallowingTouches) {
-  struct Case {
-    const char* what;
-    void (*end)(MessageBox*);
-  };
-  const Case cases[] = {
-      {"disabled", [](MessageBox* b) { b->SetEnabled(false); }},
-      {"destroyed", [](MessageBox* b) { engine::DestroyImmediate(b); }},  // last
-  };
-  for (const Case& c : cases) {
+  for (const Ending& c : kEndings) {
     box_->SetEnabled(true);
     int dismissed = 0;
     box_->Show(
@@ -202,15 +204,7 @@ TEST_F(MessageBoxTest, ABoxTakesTheTouchesBackWhenAnotherOwnerLetsGo) {
 }
 
 TEST_F(MessageBoxTest, ABoxThatGoesAwayLeavesALaterInterceptorInPlace) {
-  struct Case {
-    const char* what;
-    void (*end)(MessageBox*);
-  };
-  const Case cases[] = {
-      {"disabled", [](MessageBox* b) { b->SetEnabled(false); }},
-      {"destroyed", [](MessageBox* b) { engine::DestroyImmediate(b); }},  // last
-  };
-  for (const Case& c : cases) {
+  for (const Ending& c : kEndings) {
     box_->SetEnabled(true);
     box_->Show("HELLO", nullptr, 0, 0.0f, 0.0f);
     int other = 0;
