@@ -193,6 +193,8 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     };
     EXPECT_LT(at("Saved the slot Demo"), at(back_at_menu)) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+    // The game scene is complete: its HUD tests touches against the interface.
+    EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
   }
   options.input_file = (content / "continue.touches").string();
   options.frames = 600;
@@ -205,6 +207,7 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Starting at the hub"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 puzzles solved so far")) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
   }
   fs::remove_all(data);
 }

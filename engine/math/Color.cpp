@@ -3,24 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
+
+#include "engine/math/ComponentIndex.h"
 
 namespace engine {
 
-float& Color::operator[](int index) {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-    default:
-      throw std::out_of_range("Invalid Color index");
-  }
-}
+float& Color::operator[](int index) { return ComponentAt("Color", index, r, g, b, a); }
 
 float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
 

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
+
+#include "engine/math/ComponentIndex.h"
 
 namespace engine {
 
@@ -24,20 +25,7 @@ uint8_t LerpByte(uint8_t a, uint8_t b, float t) {
 
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
-uint8_t& Color32::operator[](int index) {
-  switch (index) {
-    case 0:
-      return r;
-    case 1:
-      return g;
-    case 2:
-      return b;
-    case 3:
-      return a;
-    default:
-      throw std::out_of_range("Invalid Color32 index");
-  }
-}
+uint8_t& Color32::operator[](int index) { return ComponentAt("Color32", index, r, g, b, a); }
 
 uint8_t Color32::operator[](int index) const { return const_cast<Color32&>(*this)[index]; }
 

@@ -183,48 +183,49 @@ constexpr std::array<uint8_t, 512> MakePermutation() {
 
 constexpr std::array<uint8_t, 512> kPermutation = MakePermutation();
 
-// Eight directions, all of length sqrt(2), so the raw noise stays within [-1, 1].
+// Eight directions, all of length sqrt(2), so the raw noise stays within [-1, 1]. As a table of
+// (x, y) factors rather than a branch: the hash picks one at random, which a branch mispredicts.
+// A factor of 1 or 0 leaves the product exact, so each sum is the one the direction names.
+constexpr double kAxis = 1.4142135623730951;
+constexpr double kGradientX[8] = {1.0, -1.0, 1.0, -1.0, kAxis, -kAxis, 0.0, 0.0};
+constexpr double kGradientY[8] = {1.0, 1.0, -1.0, -1.0, 0.0, 0.0, kAxis, -kAxis};
+
 double Gradient(int hash, double x, double y) {
-  constexpr double kAxis = 1.4142135623730951;
-  switch (hash & 7) {
-    case 0:
-      return x + y;
-    case 1:
-      return -x + y;
-    case 2:
-      return x - y;
-    case 3:
-      return -x - y;
-    case 4:
-      return kAxis * x;
-    case 5:
-      return -kAxis * x;
-    case 6:
-      return kAxis * y;
-    default:
-      return -kAxis * y;
-  }
+  return kGradientX[hash & 7] * x + kGradientY[hash & 7] * y;
 }
 
 double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 
 double LerpD(double a, double b, double t) { return a + (b - a) * t; }
 
-// The lattice cell index modulo 256, safe for any finite coordinate.
-int LatticeIndex(double floored) {
+// Beyond the integer range a float has no fraction left; the remainder is exact.
+double FarFloorAndIndex(double value, int& index) {
+  double floored = std::floor(value);
   double m = std::fmod(floored, 256.0);
   if (m < 0.0) m += 256.0;
-  return static_cast<int>(m) & 255;
+  index = static_cast<int>(m) & 255;
+  return floored;
+}
+
+// Floor of the coordinate and its lattice cell index modulo 256, safe for any finite value. In
+// the usual range the integer conversion gives both exactly, without a library call.
+inline double FloorAndIndex(double value, int& index) {
+  constexpr double kIntegerRange = 2147483648.0;  // 2^31
+  if (!(value > -kIntegerRange && value < kIntegerRange)) return FarFloorAndIndex(value, index);
+  int64_t whole = static_cast<int64_t>(value);  // truncated towards zero
+  if (static_cast<double>(whole) > value) --whole;
+  index = static_cast<int>(whole & 255);
+  return static_cast<double>(whole);
 }
 
 }  // namespace
 
 float Mathf::PerlinNoise(float x, float y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
-  double fx = std::floor(static_cast<double>(x));
-  double fy = std::floor(static_cast<double>(y));
-  int xi = LatticeIndex(fx);
-  int yi = LatticeIndex(fy);
+  int xi = 0;
+  int yi = 0;
+  double fx = FloorAndIndex(static_cast<double>(x), xi);
+  double fy = FloorAndIndex(static_cast<double>(y), yi);
   double dx = static_cast<double>(x) - fx;
   double dy = static_cast<double>(y) - fy;
   double u = Fade(dx);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -307,6 +309,29 @@ TEST(MathfTest, PerlinNoiseIsDeterministic) {
     EXPECT_FLOAT_EQ(Mathf::PerlinNoise(s.x, s.y), s.expected) << s.x << ", " << s.y;
     EXPECT_EQ(Mathf::PerlinNoise(s.x, s.y), Mathf::PerlinNoise(s.x, s.y));
   }
+}
+
+// The exact bits over a wide spread of points: fractional and on the lattice, negative, near
+// and beyond the lattice's wrap, far from the origin where a float has no fraction left. Any
+// faster noise must leave every one of them as it is.
+TEST(MathfTest, PerlinNoiseKeepsItsExactBits) {
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a over the result bits
+  auto add = [&hash](float x, float y) {
+    float n = Mathf::PerlinNoise(x, y);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &n, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+  };
+  for (int i = -300; i < 300; ++i) {
+    for (int j = -300; j < 300; ++j) add(i * 0.0731f + 0.013f, j * 0.1193f - 0.007f);
+  }
+  const float far[] = {0.0f,     -0.0f,    1e-40f,   0.999999f, 255.5f,  256.0f,  -256.25f,
+                       511.9f,   65536.7f, -999999.5f, 3e7f,    -8.5e8f, 2.1e9f,  -3e9f,
+                       1e12f,    -1e20f,   3e38f,    -3.4e38f};
+  for (float x : far) {
+    for (float y : far) add(x, y);
+  }
+  EXPECT_EQ(hash, 0xa0d6329d767e7154ull) << std::hex << hash;
 }
 
 TEST(MathfTest, PerlinNoiseStaysInUnitRangeAndVariesSmoothly) {

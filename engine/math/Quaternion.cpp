@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
+
+#include "engine/math/ComponentIndex.h"
 
 namespace engine {
 
@@ -53,20 +54,7 @@ float WrapDegrees(double radians) {
 
 }  // namespace
 
-float& Quaternion::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-    default:
-      throw std::out_of_range("Invalid Quaternion index");
-  }
-}
+float& Quaternion::operator[](int index) { return ComponentAt("Quaternion", index, x, y, z, w); }
 
 float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
 

@@ -2,24 +2,15 @@
 
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
 
+#include "engine/math/ComponentIndex.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
-float& Vector2::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    default:
-      throw std::out_of_range("Invalid Vector2 index");
-  }
-}
+float& Vector2::operator[](int index) { return ComponentAt("Vector2", index, x, y); }
 
 float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
 
+#include "engine/math/ComponentIndex.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -38,18 +38,7 @@ float ClampedMove(float from, float to, float max_delta) {
 
 Vector3::Vector3(const Vector2& v) : x(v.x), y(v.y), z(0.0f) {}
 
-float& Vector3::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    default:
-      throw std::out_of_range("Invalid Vector3 index");
-  }
-}
+float& Vector3::operator[](int index) { return ComponentAt("Vector3", index, x, y, z); }
 
 float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 

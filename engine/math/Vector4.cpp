@@ -2,24 +2,12 @@
 
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
+
+#include "engine/math/ComponentIndex.h"
 
 namespace engine {
 
-float& Vector4::operator[](int index) {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-    default:
-      throw std::out_of_range("Invalid Vector4 index");
-  }
-}
+float& Vector4::operator[](int index) { return ComponentAt("Vector4", index, x, y, z, w); }
 
 float Vector4::operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
 

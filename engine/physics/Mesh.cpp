@@ -1,5 +1,9 @@
 #include "engine/physics/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 
@@ -225,6 +229,14 @@ bool Mesh::IsValidTriangle(int triangle) const {
     if (index < 0 || index >= count) return false;
   }
   return true;
+}
+
+float Mesh::NearestVertexDistance(const Matrix4x4& to_world, const Vector3& point) const {
+  float best = std::numeric_limits<float>::max();
+  if (vertices_.empty()) return best;
+  for (const Vector3& v : vertices_)
+    best = std::min(best, (to_world.MultiplyPoint3x4(v) - point).SqrMagnitude());
+  return std::sqrt(best);
 }
 
 void Mesh::RecalculateBounds() {

@@ -104,6 +104,10 @@ class Mesh : public Object {
   // Whether the triangle's three indices all name vertices.
   bool IsValidTriangle(int triangle) const;
 
+  // The least distance from a point to a vertex placed by the matrix; the largest float when
+  // there are no vertices.
+  float NearestVertexDistance(const Matrix4x4& to_world, const Vector3& point) const;
+
   // The local box around the vertices (zero when there are none).
   const engine::Bounds& Bounds() const { return bounds_; }
   void RecalculateBounds();

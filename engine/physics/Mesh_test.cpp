@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -101,6 +102,28 @@ TEST(MeshTest, BlendShapesNeedADeltaPerVertexAndUniqueNames) {
   EXPECT_EQ(mesh.GetBlendShapeIndex("Shut"), -1);
   EXPECT_EQ(mesh.GetBlendShapeName(1), "");
   EXPECT_EQ(log.Count(LogLevel::kError), 3);
+}
+
+TEST(MeshTest, TheNearestVertexIsMeasuredWherePlacedAndAnEmptyMeshIsFarthest) {
+  std::unique_ptr<Mesh> quad = Quad();
+  const Matrix4x4 moved = Matrix4x4::TRS({10, 0, 0}, Quaternion::Identity(), {2, 2, 2});
+  struct Case {
+    Matrix4x4 to_world;
+    Vector3 point;
+    float distance;
+  };
+  const Case cases[] = {
+      {Matrix4x4::Identity(), {0, 0, 0}, 0.0f},  // on a vertex
+      {Matrix4x4::Identity(), {1, 1, 2}, 2.0f},  // in front of the far corner
+      {Matrix4x4::Identity(), {4, 5, 0}, 5.0f},  // beyond it
+      {moved, {12, 2, 0}, 0.0f},                 // the far corner, scaled and moved
+      {moved, {0, 0, 0}, 10.0f},                 // the near corner of the moved quad
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(quad->NearestVertexDistance(c.to_world, c.point), c.distance, 1e-5f) << c.point;
+  Mesh empty("Empty");
+  EXPECT_EQ(empty.NearestVertexDistance(Matrix4x4::Identity(), {0, 0, 0}),
+            std::numeric_limits<float>::max());
 }
 
 TEST(MeshTest, ACopyIsIndependent) {

@@ -39,7 +39,10 @@ void BoundObjectBase::RelayCopy(bool registered) {
 }
 
 void BoundObjectBase::RefreshShared(const NameLookup& find, bool registered) {
-  if (HeldObject() != nullptr && registered) return;
+  // An event component destroyed on a living object counts as missing too.
+  bool lost = false;
+  for (const Subscription& s : active_) lost = lost || !s.IsValid();
+  if (HeldObject() != nullptr && registered && !lost) return;
   if (IsLookedUp()) Assign(Search(find));
   Unsubscribe();
   CopyToPrevious();

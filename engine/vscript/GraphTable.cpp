@@ -454,6 +454,10 @@ Variant GraphTable::Read(const ValueRef& source) {
     }
     case ValueRef::kNodeValue: {
       const Node& node = nodes_[static_cast<size_t>(source.index)];
+      if (node.object == nullptr) {
+        Fail(Str("node '", node.label, "' does not exist; its value reads as none"));
+        return Variant();
+      }
       return node.adapter->Values()[static_cast<size_t>(source.sub)].get(*node.object);
     }
     case ValueRef::kConstant:
@@ -538,18 +542,43 @@ void GraphTable::RunTarget(const Target& target) {
   }
 }
 
+// Feeds a list socket link by link: a single value fills one element, a list value (a list
+// variable, another node's list) its own elements in turn. Of single values only, the list
+// grows to its links and never shrinks; with a list among them it is exactly what was fed.
+template <class R>
+static void FeedList(GraphTable::Node& node, size_t first, R&& read) {
+  const int socket = node.feeds[first].socket;
+  int offset = 0;
+  bool spliced = false;
+  for (size_t j = first; j < node.feeds.size(); ++j) {
+    const GraphTable::Feed& feed = node.feeds[j];
+    if (feed.socket != socket) continue;
+    Variant value = read(feed.source);
+    if (const VariantList* list = value.AsList()) {
+      spliced = true;
+      for (const Variant& element : *list) node.sockets.SetElement(socket, offset++, element);
+    } else {
+      node.sockets.SetElement(socket, offset++, std::move(value));
+    }
+  }
+  if (!spliced) return;
+  if (VariantList* list = node.sockets.At(socket).AsList())
+    list->resize(static_cast<size_t>(offset));
+}
+
 void GraphTable::RunInput(int index, int input) {
   Node& node = nodes_[static_cast<size_t>(index)];
   if (node.object == nullptr) {
     Fail(Str("node '", node.label, "' does not exist; the chain ends there"));
     return;
   }
-  for (const Feed& feed : node.feeds) {
-    Variant value = Read(feed.source);
-    if (feed.element >= 0) {
-      node.sockets.SetElement(feed.socket, feed.element, std::move(value));
-    } else {
-      node.sockets.At(feed.socket) = std::move(value);
+  for (size_t i = 0; i < node.feeds.size(); ++i) {
+    const Feed& feed = node.feeds[i];
+    if (feed.element < 0) {
+      node.sockets.At(feed.socket) = Read(feed.source);
+    } else if (feed.element == 0) {
+      // The socket's other links with it.
+      FeedList(node, i, [this](const ValueRef& source) { return Read(source); });
     }
   }
   const NodeAdapterBase& adapter = *node.adapter;

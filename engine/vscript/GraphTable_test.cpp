@@ -14,10 +14,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/vscript/CompareIntNode.h"
+#include "engine/vscript/GetGameObjectByNameNode.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/GraphRuntimeTest.h"
+#include "engine/vscript/ReplaceValueAtIndexNode.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ScriptMasterComponent.h"
@@ -98,7 +100,12 @@ class ProbeNode : public GraphLogic {
               if (s.Bool(fail)) throw std::runtime_error("probe failure");
               if (s.Bool(raise)) n.Raised.Invoke(&n);
             })
-        .Input("Close", [](ProbeNode& n, const SocketValues&) { n.open = false; })
+        // Closing ends its chain: a chain may close the node it comes from without looping.
+        .Input("Close",
+               [](ProbeNode& n, const SocketValues&) {
+                 n.open = false;
+                 return false;
+               })
         .Output("Out", &ProbeNode::Out)
         .Output("Open", &ProbeNode::Open)
         .Value("Tag", [](const ProbeNode& n) { return n.tag; })
@@ -144,6 +151,36 @@ class FramesNode : public GraphLogic {
         .Output("After Delay", &FramesNode::AfterDelay)
         .Output("Stopped", &FramesNode::Stopped)
         .Driven([](FramesNode& n) { return n.Update(); });
+  }
+};
+
+// A node that cannot be made (no default constructor): declaring it is an error, reading it
+// gives none.
+class NeedsArgument : public GraphLogic {
+ public:
+  explicit NeedsArgument(int value) : value_(value) {}
+  bool Out() const { return true; }
+  static void DescribeSockets(NodeAdapter<NeedsArgument>& a) {
+    a.Input("In", [](NeedsArgument&, const SocketValues&) {})
+        .Output("Out", &NeedsArgument::Out)
+        .Value("Value", [](const NeedsArgument& n) { return n.value_; });
+  }
+
+ private:
+  int value_;
+};
+
+// Journals its tag and whether the graph on its owner is registered when its In runs.
+class RegisteredProbe : public GraphLogic {
+ public:
+  static void DescribeSockets(NodeAdapter<RegisteredProbe>& a) {
+    int tag = a.Socket("Tag", std::string());
+    a.Input("In", [=](RegisteredProbe& n, const SocketValues& s) {
+      auto* component = n.Owner() != nullptr ? n.Owner()->GetComponent<GraphComponent>() : nullptr;
+      auto* graph = component != nullptr ? dynamic_cast<ScriptGraph*>(component->Logic()) : nullptr;
+      bool registered = graph != nullptr && graph->IsRegistered();
+      g_journal.push_back(s.Text(tag) + (registered ? " registered" : " unregistered"));
+    });
   }
 };
 
@@ -383,6 +420,16 @@ TEST_F(GraphTableTest, DestroyedBindingsReadAsNoneAndASharedSourceIsFoundNextFra
   master_->GetComponent<CommandEvent>()->Fire("again");
   EXPECT_EQ(Take(), Journal{"again"});
   EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+
+  // The shared event component destroyed on a living object is missing as well.
+  Destroy(master_->GetComponent<CommandEvent>());
+  Step(2);
+  ASSERT_NE(master_->GetComponent<CommandEvent>(), nullptr);
+  master_->GetComponent<CommandEvent>()->Fire("once more");
+  EXPECT_EQ(Take(), Journal{"once more"});
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
+  Step(2);
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1) << "held: not subscribed again";
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
@@ -564,9 +611,11 @@ TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
       Node<FramesNode>("N003").Set("Frames", 1);
       Node<ProbeNode>("N004").Set("Tag", "driven failing").Set("Fail", true);
       ExternalInput("X001", "Go");
+      ExternalInput("X002", "Fail");
       Link("O001.OnSolved", "N001.In");
       Link("N001.Out", "N002.In");
       Link("X001", "N003.In");
+      Link("X002", "N001.In");
       Link("N003.After Delay", "N004.In");
     }
   };
@@ -584,6 +633,9 @@ TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
   EXPECT_EQ(Take(), Journal{"driven failing"});
   EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
   Step();
+  EXPECT_TRUE(component->Graph().RunExternalInput("Fail")) << "the caller of an input goes on";
+  EXPECT_EQ(Take(), Journal{"failing"});
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
   EXPECT_FALSE(component->Graph().RunExternalInput("Nothing"));
 }
 
@@ -770,6 +822,239 @@ TEST_F(GraphTableTest, ADeclarationErrorIsLoggedAndItsLinkLeftOut) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "N001.Nowhere"));
   component->Graph().Table()->RunInput("N001", "In");
+}
+
+TEST_F(GraphTableTest, EveryLinkedOutputIsReadBeforeAnyChainRuns) {
+  class ReadFirst : public ScriptGraph {
+   public:
+    ReadFirst() {
+      Node<ProbeNode>("N001").Set("Tag", "gate");
+      Node<ProbeNode>("N002").Set("Tag", "read while open");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.In");
+      Link("N001.Out", "N001.Close");  // the first output's chain closes the node...
+      Link("N001.Open", "N002.In");    // ...whose second output was read set before it
+    }
+  };
+  auto* component = Add<ReadFirst>();
+  Step();
+  component->Graph().RunExternalInput("Go");
+  EXPECT_EQ(Take(), (Journal{"gate", "read while open"}));
+  EXPECT_FALSE(component->Graph().NodeAs<ProbeNode>("N001")->open);
+}
+
+TEST_F(GraphTableTest, AMethodStepWithoutItsComponentKeepsItsLastResult) {
+  ContractGraph& graph = Start();
+  graph.Table()->RunInput("M001", "In");
+  EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2);
+  Destroy(crank_);
+  Step();
+  graph.SetVariableValue("turns", 9);
+  Take();
+  graph.Table()->RunInput("M001", "In");
+  EXPECT_EQ(Take(), Journal{"after step"}) << "the chain goes on";
+  EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2) << "the result is the last call's";
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, AMethodStepReadsItsBindingAsARelayDoes) {
+  // The relay writes an object the graph hears; the step on it finds the event component the
+  // handlers brought, and the object's events reach the graph at once.
+  class Found : public ScriptGraph {
+   public:
+    Found() {
+      BindUnnamed("O001").Events<LatchEvent>();
+      Node<GetGameObjectByNameNode>("N001").Set("Name", "Second");
+      Method<LatchEvent>("M001", "O001",
+                         [](LatchEvent&, const SocketValues&) { g_journal.push_back("step"); });
+      Node<ProbeNode>("N002").Set("Tag", "heard");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.In");
+      Link("N001.GameObject", "O001");
+      Link("N001.Found", "M001.In");
+      Link("O001.OnSolved", "N002.In");
+    }
+  };
+  GameObject* second = GameObject::Create("Second");
+  auto* component = Add<Found>();
+  Step();
+  component->Graph().RunExternalInput("Go");
+  EXPECT_EQ(Take(), Journal{"step"});
+  Solve(second);
+  EXPECT_EQ(Take(), Journal{"heard"});
+  EXPECT_EQ(second->GetComponent<LatchEvent>()->OnSolved.Count(), 1);
+  // A second run with the same object moves nothing.
+  component->Graph().RunExternalInput("Go");
+  EXPECT_EQ(second->GetComponent<LatchEvent>()->OnSolved.Count(), 1);
+}
+
+// Journals the host's own passes around its nested graph's lifecycle.
+class JournalChild : public ChildGraph {
+ public:
+  void OnAwake() override {
+    g_journal.push_back("child awake");
+    ChildGraph::OnAwake();
+  }
+  void OnStart() override {
+    g_journal.push_back("child start");
+    ChildGraph::OnStart();
+  }
+  void OnEnable() override {
+    g_journal.push_back("child enable");
+    ChildGraph::OnEnable();
+  }
+  void OnDisable() override {
+    g_journal.push_back("child disable");
+    ChildGraph::OnDisable();
+  }
+  void OnDestroy() override {
+    g_journal.push_back("child destroy");
+    ChildGraph::OnDestroy();
+  }
+};
+
+class HostGraph : public ScriptGraph {
+ public:
+  HostGraph() {
+    Node<GraphEventsNode>("N001");
+    Node<RegisteredProbe>("N002").Set("Tag", "host enabled");
+    Node<RegisteredProbe>("N003").Set("Tag", "host disabled");
+    Node<ProbeNode>("N004").Set("Tag", "host destroyed");
+    Nest("G001", child);
+    Link("N001.On Graph Enable", "N002.In");
+    Link("N001.On Graph Disable", "N003.In");
+    Link("N001.On Graph Destroy", "N004.In");
+  }
+  void HookUpScene() override {
+    g_journal.push_back("host hook-up");
+    ScriptGraph::HookUpScene();
+  }
+  void ResyncScene() override {
+    g_journal.push_back("host resync");
+    ScriptGraph::ResyncScene();
+  }
+  void UnsubscribeScene() override {
+    g_journal.push_back("host unsubscribe");
+    ScriptGraph::UnsubscribeScene();
+  }
+  JournalChild child;
+};
+
+TEST_F(GraphTableTest, NestedGraphsAndGraphEventsTakeTheirPlacesInTheHostsLifecycle) {
+  // Nested Awake first; Start and OnEnable after the host's own pass; OnDisable before it.
+  // "Graph Events" raises Enable once registered, before the nested graphs; Disable and
+  // Destroy before anything else.
+  auto* component = Add<HostGraph>();
+  EXPECT_EQ(Take(), (Journal{"child awake", "host resync", "host enabled registered",
+                             "child enable", "child enabled"}));
+  EXPECT_EQ(component->Graph().child.ExternalOutputEvent("External_1")->Count(), 1)
+      << "the host hears its nested graph after the nested Awake";
+  Step();
+  EXPECT_EQ(Take(), (Journal{"host hook-up", "child start"}));
+  component->SetEnabled(false);
+  EXPECT_EQ(Take(), (Journal{"host disabled registered", "child disable", "child disabled",
+                             "host unsubscribe"}));
+  component->SetEnabled(true);
+  EXPECT_EQ(Take(), (Journal{"host resync", "host enabled registered", "child enable",
+                             "child enabled"}));
+  DestroyImmediate(graph_object_);
+  graph_object_ = nullptr;
+  EXPECT_EQ(Take(), (Journal{"host disabled registered", "child disable", "child disabled",
+                             "host unsubscribe", "host destroyed", "child destroy"}));
+}
+
+TEST_F(GraphTableTest, ANodeThatCouldNotBeMadeReadsAsNoneAndEndsItsChains) {
+  class Unmade : public ScriptGraph {
+   public:
+    Unmade() {
+      Node<NeedsArgument>("N001");
+      Node<ProbeNode>("N002").Set("Tag", "fed");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.In");
+      Link("N001.Out", "N002.In");
+      Link("N001.Value", "N002.Tag");
+    }
+  };
+  auto* component = Add<Unmade>();
+  Step();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(component->Graph().RunExternalInput("Go"));
+  EXPECT_EQ(Take(), Journal{});
+  EXPECT_TRUE(component->Graph().Table()->RunInput("N002", "In"));
+  EXPECT_EQ(Take(), Journal{""}) << "the unmade node's value reads as none";
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
+  Step();
+}
+
+TEST_F(GraphTableTest, ABindingAddsAMissingEventComponentButNeverAGameComponent) {
+  class Kinds : public ScriptGraph {
+   public:
+    Kinds() {
+      Bind("O001", "Door").Events<Crank>();
+      Bind("O002", "Door").Events<LatchEvent>();
+    }
+  };
+  auto* component = Add<Kinds>();
+  Step();
+  GraphTable& table = *component->Graph().Table();
+  struct Case {
+    const char* binding;
+    int subscriptions;
+  };
+  const Case cases[] = {{"O001", 0}, {"O002", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.binding);
+    EXPECT_EQ(table.FindBinding(c.binding)->object->SubscriptionCount(), c.subscriptions);
+  }
+  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
+  EXPECT_NE(door_->GetComponent<LatchEvent>(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(GraphTableTest, AListValueFillsAListSocketWithItsElements) {
+  // A list variable goes through Replace Value At Index and back; a probe takes the list and a
+  // single object after it.
+  class Lists : public ScriptGraph {
+   public:
+    Lists() {
+      Var("V001", VariantList{});
+      Bind("O001", "Lever");
+      Node<ReplaceValueAtIndexNode>("N001").Set("Index", 1);
+      Node<ProbeNode>("N002").Set("Tag", "list");
+      ExternalInput("X001", "Go");
+      Link("X001", "N001.In");
+      Link("V001", "N001.Target List");
+      Link("O001", "N001.New Value");
+      Link("N001.Modified List", "V001");
+      Link("N001.Out", "N002.In");
+      Link("V001", "N002.Target");
+      Link("O001", "N002.Target");
+    }
+  };
+  auto* component = Add<Lists>();
+  Step();
+  Lists& graph = component->Graph();
+  struct Case {
+    const char* name;
+    VariantList list;
+    std::string journal;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"two", {Variant(door_), Variant(door_)}, "list DoorLeverLever", 2},
+      {"shorter: nothing stale is kept", {Variant(door_)}, "list DoorLever", 1},
+      {"empty", {}, "list Lever", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    graph.SetVariableValue("V001", c.list);
+    graph.RunExternalInput("Go");
+    EXPECT_EQ(Take(), Journal{c.journal});
+    const VariantList* written = graph.VariableValue("V001")->AsList();
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->size(), c.length);
+  }
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

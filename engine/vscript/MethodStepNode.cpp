@@ -19,6 +19,7 @@ MethodStepNode::~MethodStepNode() = default;
 
 bool MethodStepNode::In(const SocketValues& sockets) {
   called_ = false;
+  if (binding_ != nullptr && registered_ != nullptr) binding_->RelayCopy(*registered_);
   GameObject* object = binding_ != nullptr ? binding_->HeldObject() : nullptr;
   if (object == nullptr) {
     if (skips_missing_object_) return true;

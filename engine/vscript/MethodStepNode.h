@@ -27,6 +27,9 @@ class MethodStepNode : public GraphLogic {
   // Graphs whose method calls treat a missing object as a missing component: skipped without a
   // word, and the chain goes on.
   void SetSkipsMissingObject(bool skips) { skips_missing_object_ = skips; }
+  // The graph's registered flag: the step reads its binding as any relay does (a changed object
+  // takes the graph's handlers while registered).
+  void SetRegisteredFlag(const bool* registered) { registered_ = registered; }
 
   // False when the chain ends here.
   bool In(const SocketValues& sockets);
@@ -46,6 +49,7 @@ class MethodStepNode : public GraphLogic {
   Call call_;
   Variant result_;
   bool called_ = false;
+  const bool* registered_ = nullptr;
   bool skips_missing_object_ = false;
 };
 

@@ -191,6 +191,7 @@ class ScriptGraph : public GraphLogic {
           }
         });
     step->SetSkipsMissingObject(method_skips_missing_object_);
+    step->SetRegisteredFlag(&registered_);
     GraphLogic* object = step.get();
     int index =
         EnsureTable().AddNode(std::move(label), AdapterFor<MethodStepNode>(), std::move(step));

@@ -20,6 +20,11 @@ void CollectDown(GameObject* object, std::vector<Ref<GameObject>>& out) {
 }  // namespace
 
 void SendCustomEventNode::In(const std::string& event_name, int send_to, GameObject* sender) {
+  if (send_to < kUpwards || send_to > kAll) {
+    Log::Warning(Str("Send Custom Event: '", event_name, "' has Send To ", send_to,
+                     ", which is none of 0 (up), 1 (down) and 2 (all); it is sent upwards"));
+    send_to = kUpwards;
+  }
   GameObject* origin = sender != nullptr ? sender : Owner();
   std::vector<Ref<GameObject>> receivers;
   if (send_to == kAll) {

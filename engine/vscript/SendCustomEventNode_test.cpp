@@ -40,12 +40,16 @@ TEST_F(SendCustomEventNodeTest, DeliversUpwardsDownwardsOrToAll) {
     int send_to;
     GameObject* sender;
     std::vector<std::string> heard;
+    int warnings = 0;
   };
   const Case cases[] = {
       {0, middle_, {"Middle:ring:Middle", "Root:ring:Middle"}},
       {1, middle_, {"Middle:ring:Middle", "Leaf:ring:Middle"}},
       {2, leaf_, {"Root:ring:Leaf", "Middle:ring:Leaf", "Leaf:ring:Leaf", "Other:ring:Leaf"}},
       {0, nullptr, {"Other:ring:Other"}},  // the owner is the sender
+      // Any other number is sent upwards, with a warning.
+      {3, middle_, {"Middle:ring:Middle", "Root:ring:Middle"}, 1},
+      {-1, leaf_, {"Leaf:ring:Leaf", "Middle:ring:Leaf", "Root:ring:Leaf"}, 1},
   };
   const NodeAdapterBase& a = AdapterFor<SendCustomEventNode>();
   SendCustomEventNode node;
@@ -53,10 +57,12 @@ TEST_F(SendCustomEventNodeTest, DeliversUpwardsDownwardsOrToAll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.send_to);
     heard_.clear();
+    Logged().Clear();
     ASSERT_TRUE(a.Call(
         node, "In",
         {{"Event Name", "ring"}, {"Send To", c.send_to}, {"Event Sender", Variant(c.sender)}}));
     EXPECT_EQ(heard_, c.heard);
+    EXPECT_EQ(Logged().Count(LogLevel::kWarning), c.warnings) << Logged().Dump();
   }
   // The event component's adapter carries the name and the sender.
   const NodeAdapterBase& events = AdapterFor<CustomEvent>();

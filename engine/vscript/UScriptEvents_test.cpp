@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ TEST_F(UScriptEventsTest, RaisesStartAndLateStartOnceAndGlobalUpdateEveryFrame) 
   EXPECT_EQ(per_frame,
             (std::vector<std::string>{"On Graph Start", "On Graph Late Start", "On Update",
                                       "On Late Update", "On Update", "On Late Update"}));
+
+  // A handler added after both were raised never hears them.
+  heard.clear();
+  hear(AdapterFor<UScriptEvents>(), *events);
+  Step(3);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "On Graph Start"), 0);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "On Graph Late Start"), 0);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "On Update"), 3);
 }
 
 }  // namespace

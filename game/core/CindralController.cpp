@@ -572,6 +572,20 @@ void CindralController::OnTouchEnd(TouchRecord& touch) {
   if (handing_over_to_camera_) return;
   std::shared_ptr<TouchRecord> held = HeldTouch(touch);
   if (held) ClaimTouch(held);
+  std::erase_if(locked_claims_, [&touch](const LockedClaim& claim) {
+    std::shared_ptr<TouchRecord> claimed = claim.touch.lock();
+    return claimed == nullptr || claimed.get() == &touch;
+  });
+}
+
+bool CindralController::FirstLockedClaim(const std::shared_ptr<TouchRecord>& touch,
+                                         PuzzleItem* item) {
+  std::erase_if(locked_claims_, [](const LockedClaim& claim) { return claim.touch.expired(); });
+  for (const LockedClaim& claim : locked_claims_) {
+    if (claim.touch.lock() == touch && claim.item.Get() == item) return false;
+  }
+  locked_claims_.push_back(LockedClaim{touch, engine::Ref<PuzzleItem>(item)});
+  return true;
 }
 
 void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
@@ -593,7 +607,7 @@ void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
       TouchInterface* receiver = item->GetComponent<TouchInterface>();
       if (item->IsActive() && receiver != nullptr) {
         own->HandOverTouch(touch, receiver);
-      } else {
+      } else if (FirstLockedClaim(touch, item)) {
         item->RaiseLockedTouch();
       }
       return;

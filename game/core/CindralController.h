@@ -354,6 +354,9 @@ class CindralController : public engine::Behaviour {
   std::shared_ptr<TouchRecord> HeldTouch(const TouchRecord& touch) const;
   // The item under the touch's start point on the current face that accepts a second finger.
   bool KeepsMultiTouch(const TouchRecord& touch, const engine::Camera* camera, int mode) const;
+  // True the first time this touch is claimed by this locked item; later claims of the same
+  // touch (a held finger retries every frame) stay quiet.
+  bool FirstLockedClaim(const std::shared_ptr<TouchRecord>& touch, PuzzleItem* item);
 
   // Face navigation.
   void OnTransitionCutsceneFinished();
@@ -403,6 +406,12 @@ class CindralController : public engine::Behaviour {
   bool cutscene_playing_ = false;
   bool handing_over_to_camera_ = false;
   bool warned_no_hud_raycaster_ = false;
+  struct LockedClaim {
+    std::weak_ptr<TouchRecord> touch;
+    engine::Ref<PuzzleItem> item;
+  };
+  // Touches whose locked item has heard them, until they end.
+  std::vector<LockedClaim> locked_claims_;
   bool warned_no_sub_levels_ = false;
   engine::Ref<ControlManagerBase> input_manager_;
   engine::Ref<TouchInterface> own_touch_receiver_;

@@ -331,6 +331,33 @@ TEST_F(ControllerTest, ALockedItemRaisesItsEventAndTheCameraGetsNothing) {
   EXPECT_EQ(camera_receiver_->TouchCount(), 0);
 }
 
+// A held finger stays the controller's and its claim is tried on every frame; the locked item
+// still hears it once per touch, and takes it once it becomes active while the finger stays.
+TEST_F(ControllerTest, AFingerHeldOnALockedItemRaisesItsEventOncePerTouch) {
+  StartWithLevel(-1, PuzzleItem::kLocked);
+  RecordingItem* item = lever_;
+  Step();
+  int locked = 0;
+  item->LockedTouch.Add([&locked](engine::Object*, const engine::EventArgs&) { ++locked; });
+  for (int touch = 1; touch <= 2; ++touch) {
+    Hold(0, {0, 0, 5}, 10);
+    EXPECT_EQ(locked, touch);
+    EXPECT_EQ(controller_->OwnTouchReceiver()->TouchCount(), 1);
+    Touches().TouchUp(0);
+    Step();
+    EXPECT_EQ(locked, touch);  // the claim on release is the same touch's
+  }
+  Hold(0, {0, 0, 5}, 3);
+  ASSERT_EQ(locked, 3);
+  item->SetState(PuzzleItem::kActive);
+  Step();
+  EXPECT_EQ(item->starts, 1);
+  EXPECT_EQ(locked, 3);
+  Touches().TouchUp(0);
+  Step();
+  EXPECT_EQ(item->ends, 1);
+}
+
 TEST_F(ControllerTest, EmptySpaceGoesToTheCameraUnlessCameraDragIsOff) {
   StartNewGame();
   Hold(0, {20, 20, 50}, 2);

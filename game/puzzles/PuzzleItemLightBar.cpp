@@ -183,12 +183,8 @@ bool PuzzleItemLightBar::LitExactly(const List& bars, const List& symbol_bars) {
 
 float PuzzleItemLightBar::DistanceTo(const Vector3& world_point) const {
   const engine::Mesh* mesh = mesh_.Get();
-  if (mesh == nullptr || mesh->Vertices().empty()) return std::numeric_limits<float>::max();
-  engine::Matrix4x4 to_world = GetTransform()->LocalToWorldMatrix();
-  float best = std::numeric_limits<float>::max();
-  for (const Vector3& v : mesh->Vertices())
-    best = std::min(best, (to_world.MultiplyPoint3x4(v) - world_point).SqrMagnitude());
-  return std::sqrt(best);
+  if (mesh == nullptr) return std::numeric_limits<float>::max();
+  return mesh->NearestVertexDistance(GetTransform()->LocalToWorldMatrix(), world_point);
 }
 
 void PuzzleItemLightBar::Update() {

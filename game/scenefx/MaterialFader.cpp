@@ -11,11 +11,18 @@
 #include "engine/scene/Time.h"
 #include "game/mechanisms/machines/FaceLockSequence.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
+#include "game/mechanisms/path/ChainedPointHandler.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/scenefx/SaveableMaterialState.h"
 
 namespace cindral {
+
+namespace {
+using Handler = ChainedPointHandler<MaterialFader>;
+constexpr int kArrived = 0;
+constexpr int kLeft = 1;
+}  // namespace
 
 const char* const MaterialFader::kProperty = SaveableMaterialState::kDefaultProperty;
 
@@ -48,22 +55,26 @@ void MaterialFader::Awake() {
 void MaterialFader::Start() {
   PathFollower* follower = follower_.Get();
   if (follower == nullptr) return;
-  engine::Ref<MaterialFader> self(this);
-  follower->SlidOverPoint = [self](PathFollower*, PathSliderPoint* point) {
-    if (MaterialFader* fader = self.Get()) fader->OnFollowerArrived(point);
-  };
-  follower->SlidAwayFromPoint = [self](PathFollower*, PathSliderPoint*) {
-    if (MaterialFader* fader = self.Get()) fader->OnFollowerLeft();
-  };
+  // Behind whatever else listens to the body (its path slider item, a driver), never instead.
+  Handler::Attach(follower, this, kArrived, &PathFollower::SlidOverPoint);
+  Handler::Attach(follower, this, kLeft, &PathFollower::SlidAwayFromPoint);
   follows_ = true;
 }
 
 void MaterialFader::OnDestroy() {
   PathFollower* follower = follower_.Get();
   if (!follows_ || follower == nullptr) return;
-  follower->SlidOverPoint = nullptr;
-  follower->SlidAwayFromPoint = nullptr;
+  Handler::Detach(follower, this, &PathFollower::SlidOverPoint);
+  Handler::Detach(follower, this, &PathFollower::SlidAwayFromPoint);
   follows_ = false;
+}
+
+void MaterialFader::OnChainedPointReport(int tag, PathFollower*, PathSliderPoint* point) {
+  if (tag == kArrived) {
+    OnFollowerArrived(point);
+  } else {
+    OnFollowerLeft();
+  }
 }
 
 void MaterialFader::OnFollowerArrived(PathSliderPoint* point) {

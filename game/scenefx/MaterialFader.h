@@ -76,6 +76,9 @@ class MaterialFader : public engine::Behaviour {
 
   static void RegisterType(engine::TypeBuilder<MaterialFader>& t);
 
+  // The follower's point reports, chained behind its other listeners: tag 0 arrived, 1 left.
+  void OnChainedPointReport(int tag, PathFollower* follower, PathSliderPoint* point);
+
  private:
   engine::Coroutine FadeEntry(size_t index, bool on, bool silent);
   // Index of the first entry with the id, or entries_.size().

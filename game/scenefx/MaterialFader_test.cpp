@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -130,6 +132,46 @@ TEST_F(MaterialFaderTest, ADestroyedFaderLeavesNoHandlersOnItsFollower) {
   engine::DestroyImmediate(box);
   EXPECT_FALSE(static_cast<bool>(follower->SlidOverPoint));
   EXPECT_FALSE(static_cast<bool>(follower->SlidAwayFromPoint));
+}
+
+// A box's body is heard by others too (its path slider item hooks it first): the fader listens
+// beside them, and going it leaves them listening, as it does one added after it.
+TEST_F(MaterialFaderTest, TheFaderListensBesideTheFollowersOtherListeners) {
+  engine::GameObject* body = engine::GameObject::CreateIn(game_scene_, "Body");
+  auto* follower = body->AddComponent<PathFollower>();
+  std::vector<std::string> heard;
+  follower->SlidOverPoint = [&heard](PathFollower*, PathSliderPoint*) { heard.push_back("over"); };
+  follower->SlidAwayFromPoint = [&heard](PathFollower*, PathSliderPoint*) {
+    heard.push_back("away");
+  };
+  engine::GameObject* box = engine::GameObject::CreateIn(game_scene_, "Second");
+  box->SetActive(false);
+  auto* fader = box->AddComponent<MaterialFader>();
+  fader->Entries() = {{10, renderers_[0]}};
+  fader->SetFollower(follower);
+  box->SetActive(true);
+  Step();
+  auto fader_heard = [this] {
+    std::vector<std::string> errors = Logged().Messages(engine::LogLevel::kError);
+    return std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+      return e.find("arrived without its controller") != std::string::npos;
+    });
+  };
+  follower->SlidOverPoint(follower, nullptr);
+  follower->SlidAwayFromPoint(follower, nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"over", "away"}));
+  EXPECT_EQ(fader_heard(), 1);  // the fader has no controller here: it says so
+  PathFollower::PointEventHandler before_later = follower->SlidOverPoint;
+  follower->SlidOverPoint = [before_later, &heard](PathFollower* f, PathSliderPoint* p) {
+    before_later(f, p);
+    heard.push_back("later");
+  };
+  engine::DestroyImmediate(box);
+  heard.clear();
+  follower->SlidOverPoint(follower, nullptr);
+  follower->SlidAwayFromPoint(follower, nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"over", "later", "away"}));
+  EXPECT_EQ(fader_heard(), 1);
 }
 
 }  // namespace

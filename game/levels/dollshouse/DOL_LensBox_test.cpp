@@ -92,11 +92,12 @@ class DOL_LensBoxTest : public testing::DollsHouseTest {
     Step();
   }
 
-  // Turns the switch on by its own motion and waits for its solve.
+  // Turns the switch on by a real drag on its rim past half its range, and waits for it to
+  // drive itself on to its solve.
   void TurnOn(const char* name) {
     auto* lever = Item<PuzzleItemSwitch>(name);
-    lever->SetOn(true);
-    lever->Wake();
+    const Vector3 rim = lever->GetTransform()->Position() + Vector3(0.45f, 0, 0);
+    Drag(ScreenOf(rim), ScreenOf(rim + Vector3(0, 1, 0)));
     ASSERT_LT(FramesUntil([&] { return lever->IsSolved(); }), 600) << name;
   }
 
@@ -255,6 +256,23 @@ TEST_F(DOL_LensBoxTest, ASwitchWithoutItsLeverStopsTheCheckThere) {
 
 // Not found at all (unlike an object without its manager), the inventory's object ends each
 // chain that calls it, with an error; the pause still ends and frees input.
+// A pickup object without its pickup component gets none from the graph: the release's
+// activation passes it over and nothing else comes of it.
+TEST_F(DOL_LensBoxTest, APickupObjectWithoutItsPickupIsPassedOver) {
+  bare_ = {DOL_LensBox::kPickup};
+  Build();
+  for (const char* name : {DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchC})
+    TurnOn(name);
+  Tap(LevelSkeleton::ItemPosition(0));  // the release
+  ASSERT_TRUE(Release()->IsSolved());
+  EXPECT_EQ(Pickup(), nullptr) << "a game component is never added by a graph";
+  Step(60);
+  EXPECT_FALSE(goggles_->HasGoggles());
+  EXPECT_TRUE(sent_.empty());
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(DOL_LensBoxTest, WithoutTheInventorysObjectTheCleanUpEndsWithAnErrorAndInputIsFreed) {
   Build();
   engine::DestroyImmediate(inventory_->GetGameObject());

@@ -9,8 +9,11 @@ namespace cindral {
 // (which it still calls first) and takes off again, but only while the callback still holds
 // it: one added later by someone else stays, and ours then stays inert behind it.
 // Owner::OnChainedPointReport(int tag, PathFollower*, PathSliderPoint*) receives the reports.
+// The slid-over callback unless another of the follower's point callbacks is named.
 template <class Owner>
 struct ChainedPointHandler {
+  using Callback = PathFollower::PointEventHandler PathFollower::*;
+
   PathFollower::PointEventHandler previous;
   engine::Ref<Owner> owner;
   const void* owner_id = nullptr;
@@ -21,23 +24,25 @@ struct ChainedPointHandler {
     if (Owner* o = owner.Get()) o->OnChainedPointReport(tag, follower, point);
   }
 
-  static void Attach(PathFollower* follower, Owner* owner, int tag) {
+  static void Attach(PathFollower* follower, Owner* owner, int tag,
+                     Callback callback = &PathFollower::SlidOverPoint) {
     if (follower == nullptr || owner == nullptr) return;
     ChainedPointHandler handler;
-    handler.previous = follower->SlidOverPoint;
+    handler.previous = follower->*callback;
     handler.owner = engine::Ref<Owner>(owner);
     handler.owner_id = owner;
     handler.tag = tag;
-    follower->SlidOverPoint = std::move(handler);
+    follower->*callback = std::move(handler);
   }
 
   // Takes off every handler of the owner that is on top of the callback.
-  static void Detach(PathFollower* follower, const Owner* owner) {
+  static void Detach(PathFollower* follower, const Owner* owner,
+                     Callback callback = &PathFollower::SlidOverPoint) {
     if (follower == nullptr) return;
-    while (const auto* ours = follower->SlidOverPoint.template target<ChainedPointHandler>()) {
+    while (const auto* ours = (follower->*callback).template target<ChainedPointHandler>()) {
       if (ours->owner_id != owner) break;
       PathFollower::PointEventHandler previous = ours->previous;
-      follower->SlidOverPoint = std::move(previous);
+      follower->*callback = std::move(previous);
     }
   }
 };

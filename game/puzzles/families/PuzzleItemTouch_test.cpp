@@ -203,9 +203,9 @@ TEST_F(RoutedTouchItemTest, OnlyAnActiveItemHearsTheFingerALockedOneRaisesItsLoc
       Tap(at);
       EXPECT_EQ(item->IsSolved(), c.solved);
     }
-    // A held finger stays the controller's, which tries the claim again each frame.
-    EXPECT_EQ(!locked_.empty(), c.locked);
-    for (const std::string& name : locked_) EXPECT_EQ(name, "Shut");
+    // A held finger stays the controller's, which tries the claim again each frame; the
+    // locked item hears each touch once.
+    EXPECT_EQ(locked_, c.locked ? std::vector<std::string>{"Shut"} : std::vector<std::string>{});
   }
 }
 
