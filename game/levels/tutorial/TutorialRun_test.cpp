@@ -4,13 +4,14 @@
 // an area entered through its entrance), from the external input to the second output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/base/StringUtil.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "game/core/CindralController.h"
 #include "game/core/FadeManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialGraphTestSupport.h"
@@ -45,7 +47,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr const char* kEntrance = "AreaEntrance";
 constexpr Vector2 kGogglesButton{1850, 1400};
 
 // The tutorial's skeleton made playable: every face can be double-tapped from every other one
@@ -61,6 +62,17 @@ class TutorialRunTest : public TutorialGraphTest {
     const std::string area = Lit(31);
     bundles.Bundle(SubLevelManager::BundleNameFor(area))
         .Scene(SubLevelManager::BundleNameFor(area), area, AreaObjects(area));
+    // The area's asset lists (nothing to stream) beside its scene.
+    for (const char* folder :
+         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
+      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path) << R"({"type": ")"
+                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
+                                  ? "AreaAssetList"
+                                  : "AreaSecondaryAssetList")
+                          << R"(", "fields": {"groups": []}})";
+    }
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
   }
@@ -79,10 +91,12 @@ class TutorialRunTest : public TutorialGraphTest {
 
   void BuildRun() {
     Define(TUT_Eyepiece::kItem, 0);
-    Define(kEntrance, PuzzleItem::kActive);
+    Define(Obj(62), PuzzleItem::kActive);
     // The letter (the first pickup) is examined: it has a camera rig of its own.
     DefineItem(Lit(28), "", /*with_camera_rig=*/true);
     BuildTutorial(std::string(), nullptr, [this] { Dress(); });
+    // An examined item is shown on the inventory's layer: the level's controller picks there.
+    SetField(controller_, "ExaminePickMask", engine::Variant(1 << kShownLayer));
     graph_->ExternalOutput1().Add(nullptr, [](engine::Object*, const engine::EventArgs&) {
       // The doll's house records the milestone as it does for a real level.
       CrossSceneEventManager::Instance()->SendEvent(Lit(38));
@@ -126,14 +140,15 @@ class TutorialRunTest : public TutorialGraphTest {
     if (Find(51)->GetComponent<VisibilityController>() == nullptr)
       Find(51)->AddComponent<VisibilityController>();
     FadeManager::EnsureInstance();
+    // The area's door is its entrance: a touch on it is heard by the tutorial, a double tap
+    // enters the area.
     Find(62)->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-    GameObject* entrance = GameObject::CreateIn(game_scene_, kEntrance);
-    entrance->GetTransform()->SetPosition({-0.4f, 0.4f, 5});
-    entrance->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-    entrance->AddComponent<TouchInterface>();
-    auto* door = entrance->AddComponent<PuzzleItemEnterSubLevel>();
-    door->SetStateDefinition(Definition(kGameScene, kEntrance));
+    auto* door = Find(62)->AddComponent<PuzzleItemEnterSubLevel>();
+    door->SetStateDefinition(Definition(kGameScene, Obj(62)));
     door->SetSubLevelName(Lit(31));
+    GameObject* caption = GameObject::Create("AreaCaption", hud_->GetTransform());
+    caption->SetActive(false);
+    SetField(hud_, "captionFirstVisit", engine::Variant(static_cast<engine::Object*>(caption)));
 
     // The area list, with the tutorial's area.
     areas_ = GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
@@ -476,6 +491,7 @@ class TutorialRunTest : public TutorialGraphTest {
     item->AddComponent<TouchInterface>();
     item->AddComponent<PuzzleItemButton>()->SetStateDefinition(
         Definition(kGameScene, TUT_Eyepiece::kItem));
+    letter->ExamineView()->PuzzleObjects().emplace_back(item->GetTransform());
     GameObject* prop = GameObject::Create(TUT_Eyepiece::kAnimated, face->GetTransform());
     AddClip(prop, TUT_Eyepiece::kClip, 0.25f);
     GameObject* point = GameObject::Create(TUT_Eyepiece::kCameraPoint, face->GetTransform());
@@ -559,14 +575,22 @@ class TutorialRunTest : public TutorialGraphTest {
     EXPECT_TRUE(Locked(47));
     EXPECT_FALSE(Locked(38));
     EXPECT_TRUE(Goggles()->IsActive()) << "until the fade";
-    ASSERT_TRUE(StepUntil([&] { return !Goggles()->IsActive(); }, 12 * 60));
+    FadeManager* fade = FadeManager::Instance();
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !fade->IsClear(); }, 12 * 60)) << "no white fade";
+    EXPECT_EQ(fade->TargetColour().r + fade->TargetColour().g + fade->TargetColour().b, 3.0f);
+    ASSERT_TRUE(StepUntil([&] { return !Goggles()->IsActive(); }, 60)) << "off behind the fade";
+    ASSERT_TRUE(StepUntil([&] { return fade->IsClear(); }, 120));
     EXPECT_FALSE(Visible(51));
     EXPECT_FALSE(Visible(50));
     EXPECT_EQ(areas_->GetState(areas_->IndexOf(Lit(31))), SubLevelEntry::kLocked);
     StepThroughBlocks();
     // The area's door touched starts its reminder; the eyepiece put on again stops it and shows
     // the line that leads into the area.
-    TapItem(62);
+    Vector2 door = ScreenOf(Find(62)->GetTransform()->Position());
+    Touches().TouchDown(0, door);
+    Touches().TouchUp(0);
+    Step();
     EXPECT_TRUE(Flag("LateHintStarted"));
     TapGogglesButton();
     ASSERT_TRUE(Goggles()->IsActive());
@@ -578,7 +602,7 @@ class TutorialRunTest : public TutorialGraphTest {
 
   // Through the area's entrance: the second output once, the doll's house's milestone back.
   void EnterTheArea() {
-    Vector2 at = ScreenOf(GameObject::Find(kEntrance)->GetTransform()->Position());
+    Vector2 at = ScreenOf(Find(62)->GetTransform()->Position());
     for (int tap = 0; tap < 2; ++tap) {
       Touches().TouchDown(0, at);
       Touches().TouchUp(0);
@@ -602,7 +626,7 @@ class TutorialRunTest : public TutorialGraphTest {
   SubLevelManager* areas_ = nullptr;
 };
 
-TEST_F(TutorialRunTest, TheDirectRunIsPlayedThroughTheTouchesAlone) {
+TEST_F(TutorialRunTest, TheDirectRunReachesTheSecondOutputThroughTheTouchesAlone) {
   BuildRun();
   OpenDirectly();
   FirstSteps();
@@ -611,6 +635,10 @@ TEST_F(TutorialRunTest, TheDirectRunIsPlayedThroughTheTouchesAlone) {
   KeyAndChain();
   Flash(GraphicsQualitySettings::Current().use_metal);
   UpperFaces();
+  ExamineLesson();
+  EyepieceLesson();
+  EyepiecePuzzle();
+  EnterTheArea();
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
