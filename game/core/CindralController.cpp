@@ -1,6 +1,7 @@
 #include "game/core/CindralController.h"
 
 #include <span>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -36,6 +37,7 @@
 #include "game/core/ControlManagerPC.h"
 #include "game/core/FadeManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryItemInstance.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneObjectRegistry.h"
@@ -114,6 +116,10 @@ std::string QuotedNames(std::span<const char* const> names) {
 }
 
 }  // namespace
+
+static_assert(std::string_view(CindralController::kExamineLayerName) ==
+                  InventoryItemInstance::kShownLayerName,
+              "examine picks look where an examined item is shown");
 
 CindralController* CindralController::Instance() { return g_instance.Get(); }
 

@@ -67,10 +67,11 @@ class CindralController : public engine::Behaviour {
   // A touch is decided once it has been held this long (scaled seconds), or when it ends.
   static constexpr float kClaimAge = 0.01f;
 
-  // The layers of touch and face picks when the pick mask is left 0, and of examine picks.
+  // The layers of touch and face picks when the pick mask is left 0, and of examine picks: the
+  // layer an examined item is shown on, so its parts can be touched.
   static constexpr const char* kPickLayerNames[4] = {"Default", "PuzzleItems", "Faces",
                                                      "PickBlockers"};
-  static constexpr const char* kExamineLayerName = "InventoryExamine";
+  static constexpr const char* kExamineLayerName = "Inventory";
   static constexpr const char* kDefaultFinaleAreaName = "Attic";
 
   // The controller of the game scene, or null outside it.

@@ -181,6 +181,21 @@ TEST_F(InventoryManagerTest, ExamineOpensAndClosesWithItsEventsSnapshotAndEyepie
   EXPECT_EQ(events, (std::vector<std::string>{"examined Key", "exit Key"}));
 }
 
+// The controller's examine picks look on the layer an examined item is shown on, so the parts
+// of an examined item can be touched without any level setting a mask.
+TEST_F(InventoryManagerTest, WhileExaminingTheControllerPicksOnTheExaminedItemsLayer) {
+  DefineItem("Box", "", /*with_camera_rig=*/true);
+  MakeGame();
+  Collect("Box");
+  inventory_->ExamineItem("Box");
+  ASSERT_TRUE(controller_->IsExaminingItem());
+  const int layer = inventory_->FindItemInstance("Box")->GetGameObject()->Layer();
+  EXPECT_EQ(layer, kShownLayer);
+  EXPECT_NE(controller_->CurrentPickMask() & (1 << layer), 0);
+  inventory_->ExitExamine();
+  EXPECT_EQ(controller_->CurrentPickMask() & (1 << layer), 0) << "the scene's picks skip it";
+}
+
 TEST_F(InventoryManagerTest, RemovingTheExaminedItemClosesTheViewWithoutTheExitEvent) {
   MakeGame();
   Collect("Key");

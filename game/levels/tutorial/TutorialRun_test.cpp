@@ -95,8 +95,6 @@ class TutorialRunTest : public TutorialGraphTest {
     // The letter (the first pickup) is examined: it has a camera rig of its own.
     DefineItem(Lit(28), "", /*with_camera_rig=*/true);
     BuildTutorial(std::string(), nullptr, [this] { Dress(); });
-    // An examined item is shown on the inventory's layer: the level's controller picks there.
-    SetField(controller_, "ExaminePickMask", engine::Variant(1 << kShownLayer));
     graph_->ExternalOutput1().Add(nullptr, [](engine::Object*, const engine::EventArgs&) {
       // The doll's house records the milestone as it does for a real level.
       CrossSceneEventManager::Instance()->SendEvent(Lit(38));
