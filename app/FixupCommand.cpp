@@ -19,7 +19,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/HierarchyFixup.h"
+#include "game/scenefx/meshes/HierarchyFixup.h"
 
 namespace cindral::app {
 namespace {

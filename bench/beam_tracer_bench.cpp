@@ -18,8 +18,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/BeamReflector.h"
-#include "game/scenefx/BeamTracer.h"
+#include "game/scenefx/beams/BeamReflector.h"
+#include "game/scenefx/beams/BeamTracer.h"
 
 namespace {
 

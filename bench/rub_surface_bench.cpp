@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/puzzles/PuzzleItemRevealSurface.h"
+#include "game/puzzles/items/PuzzleItemRevealSurface.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/mechanisms/scene/LevelValue.h"
-#include "game/puzzles/PuzzleItemMultiModeRotor.h"
+#include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 
 namespace {
 

@@ -40,10 +40,10 @@
 #include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/rendering/PostFXController.h"
-#include "game/scenefx/CameraTextureToggle.h"
-#include "game/scenefx/LevelSceneInfo.h"
+#include "game/scenefx/views/CameraTextureToggle.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {

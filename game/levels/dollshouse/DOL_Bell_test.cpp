@@ -10,8 +10,8 @@
 #include "game/levels/dollshouse/DOL_BellComponent.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
 #include "game/playeraids/InventoryEntry.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral::levels {
 namespace {

@@ -32,13 +32,13 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryItemInstance.h"
 #include "game/playeraids/InventoryItemPickup.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
-#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::levels {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/core/MathUtil.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Coroutine.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -12,7 +12,7 @@
 #include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintManager.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral::testing {
 

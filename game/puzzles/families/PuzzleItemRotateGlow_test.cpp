@@ -16,7 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
-#include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/textures/MaterialTimeAnimator.h"
 
 namespace cindral {
 namespace {

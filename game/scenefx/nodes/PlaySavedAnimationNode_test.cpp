@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/scene/Transform.h"
 #include "game/save/AnimationSaver.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 #include "game/scenefx/nodes/SceneFxNodesTestSupport.h"
 
 namespace cindral {
