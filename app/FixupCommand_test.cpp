@@ -110,8 +110,11 @@ TEST_F(FixupCommandTest, ReplacesTheTargetsKeepingTheirSetUpAndRepairsReferences
   EXPECT_EQ(marker["tag"], "KeepOnReplace");
   EXPECT_EQ(marker["transform"]["position"], json::array({0.0, 1.0, 0.0}));
   EXPECT_EQ(marker["components"][0]["fields"]["target"], "/Level/LampA#BoxCollider");
-  for (const json& shade : a["children"])
-    if (shade["name"] == "Shade") EXPECT_TRUE(shade["components"].empty());
+  for (const json& shade : a["children"]) {
+    if (shade["name"] == "Shade") {
+      EXPECT_TRUE(shade["components"].empty());
+    }
+  }
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has 2 children named 'Shade'"));
 
   EXPECT_EQ(Types(Child(level, "LampB")),

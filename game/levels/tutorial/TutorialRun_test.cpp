@@ -212,7 +212,9 @@ class TutorialRunTest : public TutorialGraphTest {
           << "the double tap did not reach " << Obj(o) << " (blocks " << Blocks() << ")";
     }
     StepUntilIdleCamera();
-    if (ends_on != 0) EXPECT_EQ(controller_->CurrentFace(), FaceOf(ends_on));
+    if (ends_on != 0) {
+      EXPECT_EQ(controller_->CurrentFace(), FaceOf(ends_on));
+    }
     Step(30);
   }
   // Taps the pickup and closes the found-item prompt with a touch once it takes one.

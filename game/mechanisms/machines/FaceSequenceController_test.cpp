@@ -202,7 +202,9 @@ TEST_F(FaceSequenceTest, FacingDoorsOpenOnlyWhenBothSidesHaveOne) {
       EXPECT_EQ(DoorShown(a, 0), !c.open);
       EXPECT_EQ(a->Fader()->IsPendingOn(0), c.open);
     }
-    if (c.right_door) EXPECT_EQ(IsOpen(b, 1), c.open);
+    if (c.right_door) {
+      EXPECT_EQ(IsOpen(b, 1), c.open);
+    }
     EXPECT_TRUE(a->Slot() == slots_[2 * i] && slots_[2 * i]->Occupant() == a);
     EXPECT_EQ(a->GetTransform()->Position(), slots_[2 * i]->GetTransform()->Position());
   }

@@ -141,8 +141,9 @@ TEST_F(SliderCarrierTest, TheLimitEventsSetTheAwayFlagAndClunkWhenLeftBehind) {
     if (row.event == 0) slider->UpperLimitHit.Invoke(slider);
     if (row.event == 1) slider->LowerLimitHit.Invoke(slider);
     if (row.event == 2) slider->UpperLimitReleased.Invoke(slider);
-    if (row.event != 2)
+    if (row.event != 2) {
       EXPECT_EQ(carrier_->IsAway(static_cast<size_t>(row.slider)), row.away_after) << row.what;
+    }
     EXPECT_EQ(ClipPlays(clip_) - before, row.clunks) << row.what;
   }
 }

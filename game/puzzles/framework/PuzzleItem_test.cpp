@@ -514,7 +514,9 @@ TEST_F(ConfigurationCheckTest, ImpossibleSettingsAreReportedAndTheItemStaysInert
       EXPECT_FALSE(Logged().Contains(LogLevel::kError, "Configuration error")) << Logged().Dump();
     }
     EXPECT_EQ(item->IsMisconfigured(), c.inert);
-    if (c.inert) EXPECT_FALSE(item->Enabled());
+    if (c.inert) {
+      EXPECT_FALSE(item->Enabled());
+    }
   }
 }
 

@@ -159,7 +159,9 @@ TEST_F(PuzzleItemGlowHoldTest, AZeroTimeIsLoggedOnceAndCompletesAtOnce) {
     EXPECT_FALSE(std::isnan(Level()));
     EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
     EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.field));
-    if (std::string(c.field) == "DrainTime") EXPECT_FLOAT_EQ(glow_->Progress(), 0.0f);
+    if (std::string(c.field) == "DrainTime") {
+      EXPECT_FLOAT_EQ(glow_->Progress(), 0.0f);
+    }
   }
 }
 

@@ -422,7 +422,9 @@ TEST_F(PathSliderDriverTest, LettingGoNearAGoalPullsTheBodyOntoIt) {
     Up();
     Step();
     EXPECT_EQ(follower_->IsMovingToPoint(), c.tracks);
-    if (c.tracks) EXPECT_EQ(follower_->MoveTarget(), j_);
+    if (c.tracks) {
+      EXPECT_EQ(follower_->MoveTarget(), j_);
+    }
   }
 }
 

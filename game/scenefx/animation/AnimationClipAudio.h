@@ -16,11 +16,12 @@ namespace cindral {
 // The sounds of one clip: played with the clip forward, or reversed when it runs backward. A
 // direction's event wins over its scene source; the source sounds only when the event is unset.
 struct ClipSounds {
-  std::string clip_name;
-  AudioEventReference forward_event;
-  AudioEventReference reverse_event;
-  engine::Ref<AudioEventSource> forward_source;
-  engine::Ref<AudioEventSource> reverse_source;
+  // Every member has an initialiser, so a table entry may name only the sounds it has.
+  std::string clip_name{};
+  AudioEventReference forward_event{};
+  AudioEventReference reverse_event{};
+  engine::Ref<AudioEventSource> forward_source{};
+  engine::Ref<AudioEventSource> reverse_source{};
 
   // "Clip - bank/event" when the forward event is set, else the clip name.
   std::string DisplayName() const;

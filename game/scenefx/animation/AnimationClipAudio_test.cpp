@@ -26,7 +26,11 @@ class AnimationClipAudioTest : public testing::PuzzleTest {
     ClipSounds both{"Both", open_, close_, creak_source_, creak_source_};
     ClipSounds source_only{"SourceOnly", {}, {}, creak_source_, {}};
     audio_table_->SetEntries(
-        {{"Slide", open_, close_}, {"Knock", open_, {}}, both, source_only, {"Silent", {}, {}}});
+        {{.clip_name = "Slide", .forward_event = open_, .reverse_event = close_},
+         {.clip_name = "Knock", .forward_event = open_},
+         both,
+         source_only,
+         {.clip_name = "Silent"}});
     Step();
   }
 
@@ -77,13 +81,15 @@ TEST_F(AnimationClipAudioTest, TheClipMessageByNamePlaysTheForwardSound) {
 TEST_F(AnimationClipAudioTest, ADuplicateClipNameKeepsTheFirstEntryAndTheOnesAfterIt) {
   engine::GameObject* chest = engine::GameObject::CreateIn(game_scene_, "Chest");
   auto* table = chest->AddComponent<AnimationClipAudio>();
-  table->SetEntries({{"Lid", open_, {}}, {"Lid", close_, {}}, {"Latch", close_, {}}});
+  table->SetEntries({{.clip_name = "Lid", .forward_event = open_},
+                     {.clip_name = "Lid", .forward_event = close_},
+                     {.clip_name = "Latch", .forward_event = close_}});
   ASSERT_NE(table->Find("Lid"), nullptr);
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'Lid' twice"));
   EXPECT_EQ(table->Find("Lid")->forward_event, open_);
   ASSERT_NE(table->Find("Latch"), nullptr) << "entries after the duplicate are still found";
   EXPECT_EQ(table->Entries()[0].DisplayName(), "Lid - OpenBank/Open");
-  EXPECT_EQ(ClipSounds{"Bare"}.DisplayName(), "Bare");
+  EXPECT_EQ(ClipSounds{.clip_name = "Bare"}.DisplayName(), "Bare");
 }
 
 TEST_F(AnimationClipAudioTest, ACutsceneClipPlayedBackwardsSoundsTheReversedVariant) {

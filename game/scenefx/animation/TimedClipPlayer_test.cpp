@@ -30,7 +30,8 @@ class TimedClipPlayerTest : public testing::PuzzleTest {
                               engine::AnimationCurve::Linear(0, 0, 2, 1));
       animation_->AddClip(clips_.back().get());
     }
-    door_->AddComponent<AnimationClipAudio>()->SetEntries({{"Open", open_sound_, {}}});
+    door_->AddComponent<AnimationClipAudio>()->SetEntries(
+        {{.clip_name = "Open", .forward_event = open_sound_}});
     player_ = door_->AddComponent<TimedClipPlayer>();
     Step();
   }

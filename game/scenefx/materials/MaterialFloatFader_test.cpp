@@ -127,7 +127,9 @@ TEST_F(MaterialFloatFaderTest, TheValueComesBackWithTheSaveAndAnEqualValueMakesN
     Step();
     EXPECT_FLOAT_EQ(fader_->Value(), c.value);
     EXPECT_EQ(slot_->HasInstance(), c.copy_made);
-    if (c.copy_made) EXPECT_FLOAT_EQ(Written(), c.value);
+    if (c.copy_made) {
+      EXPECT_FLOAT_EQ(Written(), c.value);
+    }
   }
 }
 

@@ -83,8 +83,12 @@ TEST_F(MeshVertexCopierTest, ListsOfUnequalLengthUseTheShortestAndSayWhy) {
     EXPECT_EQ(Logged().Count(LogLevel::kWarning), 1) << Logged().Dump();
     copier->SetWeight(1.0f);
     Step();  // no weight is read past its list
-    if (c.targets > 0) EXPECT_EQ(copier->WorkingMesh()->Vertices()[1], (Vector3{1, 0, 2}));
-    if (c.targets > 1) EXPECT_EQ(copier->WorkingMesh()->Vertices()[0], (Vector3{0, 0, -0.5f}));
+    if (c.targets > 0) {
+      EXPECT_EQ(copier->WorkingMesh()->Vertices()[1], (Vector3{1, 0, 2}));
+    }
+    if (c.targets > 1) {
+      EXPECT_EQ(copier->WorkingMesh()->Vertices()[0], (Vector3{0, 0, -0.5f}));
+    }
   }
 }
 
@@ -98,7 +102,9 @@ TEST_F(MeshVertexCopierTest, AMissingTargetOrAnotherVertexCountLeavesTheMeshUnmo
     EXPECT_EQ(Logged().Count(LogLevel::kInfo), 1) << Logged().Dump();
     // A missing target stops before the filter gets the base; a bad count just after.
     engine::Mesh* shown = copier->GetComponent<engine::MeshFilter>()->SharedMesh();
-    if (shown != nullptr) EXPECT_EQ(shown->Vertices()[1], (Vector3{1, 0, 0}));
+    if (shown != nullptr) {
+      EXPECT_EQ(shown->Vertices()[1], (Vector3{1, 0, 0}));
+    }
     EXPECT_EQ(copier->TargetCount(), 0);
   }
 }

@@ -32,8 +32,14 @@ class FogFXTest : public testing::SaveTest {
     shader_ = std::make_unique<engine::Shader>("Fog");
     shader_->SetPasses({"upright", "flipped"});
     std::vector<engine::ShaderProperty> properties;
-    for (int i = 0; i < 6; ++i) properties.push_back({kF[i], engine::ShaderPropertyType::kFloat});
-    properties.push_back({FogFX::kColorProperty, engine::ShaderPropertyType::kColor});
+    for (int i = 0; i < 6; ++i) {
+      properties.emplace_back();
+      properties.back().name = kF[i];
+      properties.back().type = engine::ShaderPropertyType::kFloat;
+    }
+    properties.emplace_back();
+    properties.back().name = FogFX::kColorProperty;
+    properties.back().type = engine::ShaderPropertyType::kColor;
     shader_->SetProperties(properties);
     default_ = MakeFog("Default", 1.0f, Color(0, 0, 0, 1));
     dusk_early_ = MakeFog("Dusk", 10.0f, Color(1, 0, 0, 1));

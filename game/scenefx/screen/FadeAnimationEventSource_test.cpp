@@ -23,7 +23,10 @@ class FadeAnimationEventSourceTest : public engine::testing::EngineTest {
     fade_ = FadeManager::EnsureInstance();
     engine::GameObject* object = engine::GameObject::Create("Lights");
     animation_ = object->AddComponent<engine::Animation>();
-    flicker_.AddEvent({0.5f, "TriggerFade"});
+    engine::AnimationEvent fade;
+    fade.time = 0.5f;
+    fade.function_name = "TriggerFade";
+    flicker_.AddEvent(fade);
     animation_->AddClip(&flicker_);
     animation_->SetClip(&flicker_);
     source_ = object->AddComponent<FadeAnimationEventSource>();
