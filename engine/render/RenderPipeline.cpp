@@ -50,8 +50,10 @@ std::string TargetName(const RenderTexture* target) {
 template <class I, class F>
 void RunCameraCallbacks(const Camera& camera, const char* what, F f) {
   World* world = World::Current();
-  for (auto& [behaviour, receiver] : Receivers<I>(camera.GetGameObject())) {
-    Behaviour* b = behaviour.Get();
+  // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+  for (auto& entry : Receivers<I>(camera.GetGameObject())) {
+    I* receiver = entry.second;
+    Behaviour* b = entry.first.Get();
     if (b == nullptr || !b->IsActiveAndEnabled()) continue;
     RenderTexture::Taker previous = RenderTexture::SetTaker(
         {camera.InstanceId(), camera.GetGameObject()->Name(), TakerName(*b)});
