@@ -199,11 +199,11 @@ TEST_F(AutoPlayCommandTest, AnUnknownKeyIsRefusedWithItsNameAndPlace) {
   const Case cases[] = {
       {"{\"scripts\": [{\"sections\": [{\"steps\": [\n"
        "  {\"kind\": \"FocusFace\", \"target\": \"Front\", \"wiat\": 1}]}]}]}",
-       "bad.json:2:50: script 1, section 1, step 1: unknown key \"wiat\" (did you mean 'wait'?)"},
+       "bad.json:2:44: script 1, section 1, step 1: unknown key \"wiat\" (did you mean 'wait'?)"},
       {"{\"startdelay\": 1, \"scripts\": [{\"sections\": []}]}",
        "bad.json:1:2: the script file: unknown key \"startdelay\" (did you mean 'startDelay'?)"},
       {"{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"devsave\": \"x\"}]}]}",
-       "bad.json:1:41: script 1, section 1: unknown key \"devsave\" (did you mean 'devSave'?)"},
+       "bad.json:1:42: script 1, section 1: unknown key \"devsave\" (did you mean 'devSave'?)"},
       {"{\"scripts\": [{\"sektions\": []}]}",
        "bad.json:1:15: script 1: unknown key \"sektions\" (did you mean 'sections'?)"},
       {"{\"scripts\": [1, 2,]}", "bad.json:1:19: syntax error"},

@@ -235,20 +235,54 @@ const json* DefaultFields(const std::string& type_name) {
   return &cache->emplace(type_name, std::move(fields)).first->second;
 }
 
-// The text of a value that starts at `column`, its continuation lines indented to match.
-std::string TextAt(const nlohmann::ordered_json& value, size_t column) {
-  std::string text = value.dump(2);
-  std::string pad(column, ' ');
-  std::string out;
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '\n') out += pad;
+// One line, spaced as people write it: {"type": "Light", "fields": {"range": 2}}.
+std::string OneLine(const nlohmann::ordered_json& value) {
+  if (value.is_object()) {
+    std::vector<std::string> members;
+    for (auto it = value.begin(); it != value.end(); ++it)
+      members.push_back(Str(nlohmann::ordered_json(it.key()).dump(), ": ", OneLine(*it)));
+    return Str("{", engine::Join(members, ", "), "}");
   }
-  return out;
+  if (value.is_array()) {
+    std::vector<std::string> items;
+    for (const auto& item : value) items.push_back(OneLine(item));
+    return Str("[", engine::Join(items, ", "), "]");
+  }
+  return value.dump();
+}
+
+// The text of a value that starts at `column` of a line indented by `indent`: on one line when
+// it fits in 100 columns, else a member or item a line, indented two more.
+std::string TextAt(const nlohmann::ordered_json& value, size_t indent, size_t column) {
+  std::string line = OneLine(value);
+  if (column + line.size() <= 100 || (!value.is_object() && !value.is_array()) || value.empty())
+    return line;
+  std::string pad(indent + 2, ' ');
+  std::vector<std::string> parts;
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      std::string key = nlohmann::ordered_json(it.key()).dump() + ": ";
+      parts.push_back(pad + key + TextAt(*it, pad.size(), pad.size() + key.size()));
+    }
+  } else {
+    for (const auto& item : value) parts.push_back(pad + TextAt(item, pad.size(), pad.size()));
+  }
+  bool object = value.is_object();
+  return Str(object ? "{" : "[", "\n", engine::Join(parts, ",\n"), "\n", std::string(indent, ' '),
+             object ? "}" : "]");
 }
 
 size_t ColumnOf(std::string_view text, size_t offset) {
   return engine::LineAndColumn(text, offset).second - 1;
+}
+
+// The spaces that start the line the offset is on.
+size_t IndentOf(std::string_view text, size_t offset) {
+  size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  start = start == std::string_view::npos ? 0 : start + 1;
+  size_t end = start;
+  while (end < offset && text[end] == ' ') ++end;
+  return end - start;
 }
 
 // Rewrites in the file's text only what the replacement changed: the replaced objects' entries
@@ -288,8 +322,9 @@ class Splice {
         if (node < 0) continue;
         if (replaced_.count(place) != 0) {
           const auto& span = spans_.At(node);
+          size_t column = ColumnOf(text_, span.begin);
           edits_.Replace(span.begin, span.end,
-                         TextAt(Readable(now, DefaultFields), ColumnOf(text_, span.begin)));
+                         TextAt(Readable(now, DefaultFields), IndentOf(text_, span.begin), column));
           continue;
         }
         Components(entry, node, was, now);

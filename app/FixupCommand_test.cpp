@@ -136,7 +136,8 @@ TEST_F(FixupCommandTest, AReferenceRootLimitsTheRepair) {
   const json& level = file["objects"][0];
   EXPECT_EQ(Child(level, "Switch")["components"][0]["fields"]["target"],
             "/Level/LampA#BoxCollider");
-  EXPECT_NE(Child(level, "LampA")["components"][3]["fields"]["target"], "/Level/LampA#BoxCollider");
+  // Not repaired, the reference is empty: the default, which the entry leaves out.
+  EXPECT_FALSE(Child(level, "LampA")["components"][3].contains("fields"));
 }
 
 TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
@@ -175,7 +176,7 @@ TEST_F(FixupCommandTest, OnTheDemosGameSceneOnlyTheReplacedObjectChanges) {
   fs::path content = fs::path(source) / "content" / "demo";
   fs::copy(content / "resources", folder_ / "resources", fs::copy_options::recursive);
   std::ofstream(folder_ / "resources" / "Props" / "Lamp.json")
-      << R"({"name": "Lamp", "components": [{"type": "Light", "fields": {"range": 4.5}}]})";
+      << R"({"name": "Lamp", "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]})";
   std::string original;
   std::ifstream in(content / "streaming" / "AssetBundles" / "iOS" / "game_scene" /
                    "Game.scene.json");
@@ -195,11 +196,11 @@ TEST_F(FixupCommandTest, OnTheDemosGameSceneOnlyTheReplacedObjectChanges) {
   ASSERT_GT(written.size(), begin + tail);
   EXPECT_EQ(written.substr(0, begin), original.substr(0, begin));
   EXPECT_EQ(written.substr(written.size() - tail), original.substr(original.size() - tail));
-  // The replacement: the old object's light settings on the prefab's light, defaults left out.
+  // The replacement: the prefab's mesh, then the old light with its setting, defaults left out.
   json lamp = json::parse(written.substr(begin, written.size() - tail - begin));
   EXPECT_EQ(lamp["name"], "Lamp");
-  ASSERT_EQ(Types(lamp), (std::vector<std::string>{"Light"}));
-  EXPECT_EQ(lamp["components"][0]["fields"]["intensity"], 1.2);
+  ASSERT_EQ(Types(lamp), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "Light"}));
+  EXPECT_EQ(lamp["components"][2]["fields"], json({{"intensity", 1.2}}));
   EXPECT_FALSE(lamp.contains("layer"));
   EXPECT_EQ(written.find("0.6000000238418579"), std::string::npos);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Replaced 1 objects")) << log.Dump();

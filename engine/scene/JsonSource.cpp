@@ -32,16 +32,27 @@ const char* KindName(const json& j) {
   return "not an object";
 }
 
-// The reason of a parse error without the library's prefix and its own line count.
+// The reason of a parse error without the library's prefix and its own line count, the text it
+// quotes cut short and made printable: a document's whole last token may be megabytes of junk.
 std::string Reason(const json::parse_error& e) {
   std::string what = e.what();
   size_t column = what.find("column ");
-  if (column != std::string::npos) {
-    size_t colon = what.find(": ", column);
-    if (colon != std::string::npos) return what.substr(colon + 2);
+  size_t colon = column != std::string::npos ? what.find(": ", column) : std::string::npos;
+  if (colon != std::string::npos) {
+    what = what.substr(colon + 2);
+  } else if (size_t bracket = what.find("] "); bracket != std::string::npos) {
+    what = what.substr(bracket + 2);
   }
-  size_t colon = what.find("] ");
-  return colon != std::string::npos ? what.substr(colon + 2) : what;
+  constexpr std::string_view kQuote = "last read: '";
+  if (size_t quote = what.find(kQuote); quote != std::string::npos) {
+    size_t start = quote + kQuote.size();
+    size_t end = what.rfind('\'');
+    if (end != std::string::npos && end > start && end - start > 40)
+      what = what.substr(0, start) + what.substr(start, 20) + "..." + what.substr(end - 10);
+  }
+  for (char& c : what)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+  return what;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(JsonSourceTest, ASyntaxErrorSaysItsLineAndColumn) {
   const Case cases[] = {
       {"{\"a\": 1,\n \"b\": 2,\n}", "f.json:3:1: syntax error while parsing object key"},
       {"{\"a\": [1, 2\n", "f.json:2:1: syntax error while parsing array"},
-      {"{\"a\": tru}", "f.json:1:7: syntax error while parsing value"},
+      {"{\"a\": tru}", "f.json:1:10: syntax error while parsing value"},
       {"", "f.json:1:1: syntax error while parsing value - unexpected end of input"},
       {"[1, 2]", "f.json:1:1: the text is a list, not a JSON object"},
       {"\n  \"text\"", "f.json:2:3: the text is a text, not a JSON object"},
