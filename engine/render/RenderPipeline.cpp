@@ -127,8 +127,9 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     if (renderer == nullptr) continue;
     const GameObject* owner = renderer->GetGameObject();
     drawn.push_back(owner != nullptr ? owner->Name() : std::string());
-    for (auto& [behaviour, receiver] : Receivers<WillRenderObjectReceiver>(owner)) {
-      Behaviour* b = behaviour.Get();
+    for (auto& entry : Receivers<WillRenderObjectReceiver>(owner)) {
+      WillRenderObjectReceiver* receiver = entry.second;
+      Behaviour* b = entry.first.Get();
       if (b == nullptr || !b->IsActiveAndEnabled()) continue;
       World::Current()->Invoke(b, "OnWillRenderObject", [&] { receiver->OnWillRenderObject(); });
     }
