@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/base/LogCounter.h"
 
 namespace {
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
   PlainConsoleReporter console;
   benchmark::RunSpecifiedBenchmarks(&console);
   benchmark::Shutdown();
-  if (errors.Count() > 0) {
-    std::fprintf(stderr, "the benchmarks logged %d error line(s), the first: %s\n", errors.Count(),
-                 errors.First().c_str());
+  int unexpected = errors.Count() - cindral_bench::ExpectedErrors::Total().load();
+  if (unexpected > 0) {
+    std::fprintf(stderr, "the benchmarks logged %d error line(s) not asked for, the first: %s\n",
+                 unexpected, errors.First().c_str());
     return 1;
   }
   return 0;
