@@ -197,7 +197,7 @@ class MainRoadTest : public ::testing::Test {
   int SlotWrites() const {
     int writes = 0;
     for (const std::string& line : log_.Messages(LogLevel::kInfo))
-      writes += line == "Saved the slot Demo" ? 1 : 0;
+      writes += line.starts_with("Saved the slot Demo to ") ? 1 : 0;
     return writes;
   }
   // Until the save writer has put the slot's file in place once more than `writes` times.
