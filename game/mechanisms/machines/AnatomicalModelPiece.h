@@ -10,9 +10,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/vscript/NodeAdapter.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {

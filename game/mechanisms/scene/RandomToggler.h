@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/vscript/NodeAdapter.h"
-#include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
 

@@ -8,7 +8,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

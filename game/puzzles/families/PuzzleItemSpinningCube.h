@@ -10,8 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace cindral {
 

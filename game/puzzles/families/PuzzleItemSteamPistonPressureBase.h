@@ -9,10 +9,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/SteamRumble.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PressureMap.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/SteamEmitter.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace engine {
 class Transform;

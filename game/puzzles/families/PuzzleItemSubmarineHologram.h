@@ -8,9 +8,9 @@
 #include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/camera/Face.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 
