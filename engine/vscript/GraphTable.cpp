@@ -273,7 +273,8 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
         return;
       }
       if (int event = node.adapter->FindEvent(from_socket); event >= 0) {
-        int route = RouteFor(from);
+        // Routes go by the declared name, however the link spells it.
+        int route = RouteFor(Str(from_label, ".", node.adapter->Events()[event].name));
         node.event_routes[static_cast<size_t>(event)] = route;
         add_control(routes_[static_cast<size_t>(route)].targets);
         return;
@@ -314,13 +315,28 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   if (source.kind == LabelRef::kBinding) {
     Binding& binding = bindings_[static_cast<size_t>(source.index)];
     if (binding.events == nullptr) return bad("the binding hears no events");
-    if (binding.events->FindEvent(from_socket) >= 0) {
-      add_control(routes_[static_cast<size_t>(RouteFor(from))].targets);
+    if (int event = binding.events->FindEvent(from_socket); event >= 0) {
+      std::string route_label = Str(from_label, ".", binding.events->Events()[event].name);
+      add_control(routes_[static_cast<size_t>(RouteFor(route_label))].targets);
       return;
     }
+    // An argument: "Argument" of the first event that carries it, or "Event.Argument" of that
+    // event (events that share an argument name).
     int event = -1, arg = -1;
+    if (!binding.events->FindEventArg(from_socket, event, arg)) {
+      for (size_t dot = from_socket.find('.'); dot != std::string::npos && event < 0;
+           dot = from_socket.find('.', dot + 1)) {
+        int named = binding.events->FindEvent(from_socket.substr(0, dot));
+        if (named < 0) continue;
+        for (const auto& place : binding.events->FindEventArgs(from_socket.substr(dot + 1))) {
+          if (place.first != named) continue;
+          event = place.first;
+          arg = place.second;
+        }
+      }
+    }
     ValueRef sink;
-    if (!binding.events->FindEventArg(from_socket, event, arg)) return bad("no such event");
+    if (event < 0) return bad("no such event");
     if (!ResolveSink(to, sink)) return bad("an event value goes into a variable");
     std::string route_label = Str(binding.label, ".", binding.events->Events()[event].name);
     routes_[static_cast<size_t>(RouteFor(route_label))].arg_links.emplace_back(arg, sink);

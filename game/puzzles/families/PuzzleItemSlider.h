@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -140,6 +141,14 @@ class PuzzleItemSlider : public PuzzleItem {
   int AutoMoveMode() const { return auto_move_mode_; }
   float AutoMoveTarget() const { return auto_move_target_; }
   AudioEventSource* SlideAudioSource() const { return slide_audio_source_.Get(); }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSlider>& a) {
+    a.Raises("Upper Limit Hit", &PuzzleItemSlider::UpperLimitHit)
+        .Raises("Lower Limit Hit", &PuzzleItemSlider::LowerLimitHit)
+        .Raises("Upper Limit Released", &PuzzleItemSlider::UpperLimitReleased)
+        .Raises("Lower Limit Released", &PuzzleItemSlider::LowerLimitReleased)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSlider>& t);
 

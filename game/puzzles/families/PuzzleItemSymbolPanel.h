@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemLightBar.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -85,6 +86,12 @@ class PuzzleItemSymbolPanel : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSymbolPanel>& a) {
+    a.Raises("On partial solve", &PuzzleItemSymbolPanel::PartiallySolved)
+        .Alias("PartiallySolved", "On partial solve")
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSymbolPanel>& t);
 

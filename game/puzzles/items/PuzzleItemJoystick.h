@@ -11,6 +11,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
 
@@ -94,6 +95,13 @@ class PuzzleItemJoystick : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemJoystick>& a) {
+    // The crank-and-slide form of the item calls its retraction "ReachedStart".
+    a.Raises("Retracted", &PuzzleItemJoystick::Retracted)
+        .Alias("ReachedStart", "Retracted")
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemJoystick>& t);
 
