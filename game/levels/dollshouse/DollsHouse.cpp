@@ -178,7 +178,7 @@ class DollsHouse::Builder {
             .Set("Cross Scene: Target Name", VariantList{kStateTargets[1], kStateTargets[2]});
       }
     } else if (c == "SaveProgressAndCheckpointNode") {
-      g_.Node<SaveProgressAndCheckpointNode>(n).Set("Checkpoint Name", kCheckpoints[k]);
+      g_.Node<SaveProgressAndCheckpointNode>(n).Set("With Checkpoint", kCheckpoints[k]);
     } else if (c == "PlaySavedAnimationNode") {
       g_.Node<PlaySavedAnimationNode>(n)
           .Set("Animation", kAnimations[k])

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -192,7 +193,14 @@ TEST_F(DollsHouseGraphTest, NodeConstantsFollowTheLevelData) {
     names.erase("");
     return names.size();
   };
-  EXPECT_EQ(distinct("SaveProgressAndCheckpointNode", 30, "Checkpoint Name"), 30u);
+  EXPECT_EQ(distinct("SaveProgressAndCheckpointNode", 30, "With Checkpoint"), 30u);
+  // The name there is the checkpoint the slot records.
+  const std::string first = Const("SaveProgressAndCheckpointNode", 1, "With Checkpoint").AsString();
+  ASSERT_TRUE(
+      graph_->Table()->RunInput(DollsHouse::NodeLabel("SaveProgressAndCheckpointNode", 1), "In"));
+  const std::vector<int>& reached = slots_->CurrentSlot()->checkpoints;
+  EXPECT_NE(std::find(reached.begin(), reached.end(), SaveSlotInfo::CheckpointHash(first)),
+            reached.end());
   EXPECT_EQ(distinct("PlaceInventoryItemNode", 14, "CorrectObject"), 14u);
   EXPECT_EQ(distinct("PlaySavedAnimationNode", 23, "Animation"), 22u);
   EXPECT_EQ(Const("PlaySavedAnimationNode", 10, "Animation"),
