@@ -1,6 +1,7 @@
 #include "game/playeraids/WorldSpaceUiPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +12,9 @@
 #include "game/camera/CameraLimits.h"
 #include "game/core/CindralController.h"
 #include "game/core/FadeManager.h"
+#include "game/mechanisms/scene/PostEffectTransition.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 
@@ -44,6 +47,13 @@ float WorldSpaceUiPanel::Fraction() const {
   return std::clamp(timer_ / duration_, 0.0f, 1.0f);
 }
 
+PostEffectTransition* WorldSpaceUiPanel::PermittedTransition() const {
+  if (!use_screen_transition_ || !GraphicsQualitySettings::Current().ScreenTransitionAllowed())
+    return nullptr;
+  CindralController* controller = CindralController::Instance();
+  return controller != nullptr ? controller->TransitionEffect() : nullptr;
+}
+
 void WorldSpaceUiPanel::Show(bool upward) {
   if (showing_) return;
   upward_ = upward;
@@ -64,9 +74,15 @@ void WorldSpaceUiPanel::Show(bool upward) {
       open_sound_source_ = audio->Spawn(open_sound_, nullptr);
     }
     if (AudioEventSource* source = open_sound_source_.Get()) {
+      StopCoroutine(sound_fade_);
       source->SetVolume(1.0f);
       source->Play();
     }
+  }
+  started_transition_ = false;
+  if (PostEffectTransition* transition = PermittedTransition()) {
+    transition->StartTransition(transition->PanelShowTransition());
+    started_transition_ = true;
   }
   UpdateSaveRequest();
 }
@@ -77,6 +93,14 @@ void WorldSpaceUiPanel::Close() {
   showing_ = false;
   SetHudBlocksRaycasts(true);
   if (close_sound_.IsValid()) close_sound_.PlayAttached(nullptr);
+  if (!started_transition_) return;
+  started_transition_ = false;
+  if (PostEffectTransition* transition = PermittedTransition()) {
+    // The show's transition runs back at the close speed (the show's when none is set).
+    float speed = transition->PanelCloseTransition().speed;
+    if (speed == 0.0f) speed = transition->PanelShowTransition().speed;
+    transition->SetSpeed(-std::abs(speed));
+  }
 }
 
 void WorldSpaceUiPanel::Update() {
@@ -143,6 +167,14 @@ void WorldSpaceUiPanel::UpdatePose(float t) {
 
 void WorldSpaceUiPanel::Hide() {
   if (showing_) SetHudBlocksRaycasts(true);
+  // Leaving the area, the loop is still at full volume: it fades with the screen. (The fade
+  // runs on while the panel is switched off.)
+  if (AudioEventSource* source = open_sound_source_.Get();
+      source != nullptr && source->IsPlaying()) {
+    StopCoroutine(sound_fade_);
+    sound_fade_ = StartCoroutine(FadeOutOpenSound());
+  }
+  started_transition_ = false;
   if (holds_camera_) {
     if (CameraController* driver = Driver()) driver->Resume();
     holds_camera_ = false;
@@ -153,9 +185,33 @@ void WorldSpaceUiPanel::Hide() {
   SetEnabled(false);
 }
 
+engine::Coroutine WorldSpaceUiPanel::FadeOutOpenSound() {
+  float seconds = fade_time_;
+  float start = 0.0f;
+  if (AudioEventSource* source = open_sound_source_.Get()) start = source->Volume();
+  for (float t = 0.0f; seconds > 0.0f && t < seconds;) {
+    AudioEventSource* source = open_sound_source_.Get();
+    if (source == nullptr) co_return;
+    source->SetVolume(start * (1.0f - t / seconds));
+    co_await engine::NextFrame{};
+    t += engine::Time::UnscaledDeltaTime();
+  }
+  if (AudioEventSource* source = open_sound_source_.Get()) {
+    source->SetVolume(0.0f);
+    source->Stop();
+  }
+}
+
 void WorldSpaceUiPanel::Release() {
   if (!holds_camera_) return;
   holds_camera_ = false;
+  // Switched off mid-show: no fade can run on an inactive object, so the loop stops at once.
+  StopCoroutine(sound_fade_);
+  if (AudioEventSource* source = open_sound_source_.Get()) {
+    source->SetVolume(0.0f);
+    source->Stop();
+  }
+  started_transition_ = false;
   if (CameraController* driver = Driver()) driver->Resume();
   if (showing_) SetHudBlocksRaycasts(true);
   showing_ = false;
@@ -200,6 +256,7 @@ void WorldSpaceUiPanel::RegisterType(engine::TypeBuilder<WorldSpaceUiPanel>& t) 
       .Field("closeSpeed", &WorldSpaceUiPanel::close_speed_)
       .Field("minimumShowingTime", &WorldSpaceUiPanel::minimum_showing_time_)
       .Field("pullBackDistance", &WorldSpaceUiPanel::pull_back_distance_)
+      .Field("useScreenTransition", &WorldSpaceUiPanel::use_screen_transition_)
       .Field("openSound", &WorldSpaceUiPanel::open_sound_)
       .Field("closeSound", &WorldSpaceUiPanel::close_sound_)
       .Field("canvas", &WorldSpaceUiPanel::canvas_)
