@@ -74,7 +74,6 @@ void WorldSpaceUiPanel::Show(bool upward) {
       open_sound_source_ = audio->Spawn(open_sound_, nullptr);
     }
     if (AudioEventSource* source = open_sound_source_.Get()) {
-      StopCoroutine(sound_fade_);
       source->SetVolume(1.0f);
       source->Play();
     }
@@ -167,13 +166,11 @@ void WorldSpaceUiPanel::UpdatePose(float t) {
 
 void WorldSpaceUiPanel::Hide() {
   if (showing_) SetHudBlocksRaycasts(true);
-  // Leaving the area, the loop is still at full volume: it fades with the screen. (The fade
-  // runs on while the panel is switched off.)
+  // Leaving the area, the loop is still at full volume: it fades out with the screen, by
+  // itself, since the panel is switched off now.
   if (AudioEventSource* source = open_sound_source_.Get();
-      source != nullptr && source->IsPlaying()) {
-    StopCoroutine(sound_fade_);
-    sound_fade_ = StartCoroutine(FadeOutOpenSound());
-  }
+      source != nullptr && source->IsPlaying())
+    source->FadeOutAndStop(fade_time_);
   started_transition_ = false;
   if (holds_camera_) {
     if (CameraController* driver = Driver()) driver->Resume();
@@ -185,32 +182,18 @@ void WorldSpaceUiPanel::Hide() {
   SetEnabled(false);
 }
 
-engine::Coroutine WorldSpaceUiPanel::FadeOutOpenSound() {
-  float seconds = fade_time_;
-  float start = 0.0f;
-  if (AudioEventSource* source = open_sound_source_.Get()) start = source->Volume();
-  for (float t = 0.0f; seconds > 0.0f && t < seconds;) {
-    AudioEventSource* source = open_sound_source_.Get();
-    if (source == nullptr) co_return;
-    source->SetVolume(start * (1.0f - t / seconds));
-    co_await engine::NextFrame{};
-    t += engine::Time::UnscaledDeltaTime();
-  }
+void WorldSpaceUiPanel::StopOpenSound() {
   if (AudioEventSource* source = open_sound_source_.Get()) {
     source->SetVolume(0.0f);
-    source->Stop();
+    if (source->IsPlaying()) source->Stop();
   }
 }
 
 void WorldSpaceUiPanel::Release() {
   if (!holds_camera_) return;
   holds_camera_ = false;
-  // Switched off mid-show: no fade can run on an inactive object, so the loop stops at once.
-  StopCoroutine(sound_fade_);
-  if (AudioEventSource* source = open_sound_source_.Get()) {
-    source->SetVolume(0.0f);
-    source->Stop();
-  }
+  // Stopped mid-show without hiding: the loop stops with it.
+  StopOpenSound();
   started_transition_ = false;
   if (CameraController* driver = Driver()) driver->Resume();
   if (showing_) SetHudBlocksRaycasts(true);
@@ -221,6 +204,7 @@ void WorldSpaceUiPanel::Release() {
 void WorldSpaceUiPanel::OnDisable() { Release(); }
 
 void WorldSpaceUiPanel::OnDestroy() {
+  // After a hide the loop fades out by itself.
   Release();
   face_unfocused_.Remove();
 }

@@ -6,7 +6,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Coroutine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/AudioEventReference.h"
@@ -59,8 +58,8 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   float Fraction() const;
   // The controller's transition when the option is set and the graphics settings permit it.
   PostEffectTransition* PermittedTransition() const;
-  // The open sound down to silence over the fade time, then stopped.
-  engine::Coroutine FadeOutOpenSound();
+  // The open sound silenced and stopped at once.
+  void StopOpenSound();
 
   float duration_ = 1.5f;
   float fade_time_ = 0.5f;
@@ -87,7 +86,6 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   bool holds_camera_ = false;
   // This show started the panel transition, which a cancel runs back.
   bool started_transition_ = false;
-  engine::CoroutineRef sound_fade_;
 };
 
 }  // namespace cindral

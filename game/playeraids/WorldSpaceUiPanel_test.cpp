@@ -110,6 +110,38 @@ TEST_F(WorldSpaceUiPanelTest, TheOpenLoopFadesOutWhetherTheQuestionIsCancelledOr
   }
 }
 
+// Taken away while its loop fades after the area was left, the panel leaves no loop playing:
+// the loop fades on down to silence by itself and stops.
+TEST_F(WorldSpaceUiPanelTest, APanelTakenAwayWhileItsLoopFadesLeavesNoLoopPlaying) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+    Restart();
+    Build();
+    SetField("openSound", MakeSound("Wind"));
+    Step();
+    panel_->Show(false);
+    ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 200));
+    auto* loop = engine::FindObjectOfType<AudioEventSource>();
+    ASSERT_NE(loop, nullptr);
+    Step(5);
+    ASSERT_TRUE(loop->IsPlaying()) << "fading";
+    float before = loop->Volume();
+    ASSERT_GT(before, 0.0f);
+    ASSERT_LT(before, 1.0f);
+    if (destroy) {
+      engine::Destroy(panel_->GetGameObject());
+    } else {
+      panel_->GetGameObject()->SetActive(false);
+    }
+    Step();
+    EXPECT_TRUE(loop->IsPlaying()) << "the fade runs on";
+    EXPECT_LT(loop->Volume(), before);
+    Seconds(0.5f);
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_EQ(loop->Volume(), 0.0f);
+  }
+}
+
 TEST_F(WorldSpaceUiPanelTest, TheScreenTransitionRunsWithTheShowAndBackWithACancel) {
   struct Case {
     const char* name;
