@@ -23,7 +23,7 @@
 #include "game/rendering/TransitionBlurFX.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 namespace {
