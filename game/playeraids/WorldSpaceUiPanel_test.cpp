@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/mechanisms/scene/PostEffectTransition.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/ScreenOverlayFX.h"
