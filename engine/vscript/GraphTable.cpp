@@ -566,21 +566,27 @@ static void FeedList(GraphTable::Node& node, size_t first, R&& read) {
     list->resize(static_cast<size_t>(offset));
 }
 
+// A relay's first step: every linked socket takes its links' current values.
+template <class R>
+static void FeedSockets(GraphTable::Node& node, R&& read) {
+  for (size_t i = 0; i < node.feeds.size(); ++i) {
+    const GraphTable::Feed& feed = node.feeds[i];
+    if (feed.element < 0) {
+      node.sockets.At(feed.socket) = read(feed.source);
+    } else if (feed.element == 0) {
+      // The socket's other links with it.
+      FeedList(node, i, read);
+    }
+  }
+}
+
 void GraphTable::RunInput(int index, int input) {
   Node& node = nodes_[static_cast<size_t>(index)];
   if (node.object == nullptr) {
     Fail(Str("node '", node.label, "' does not exist; the chain ends there"));
     return;
   }
-  for (size_t i = 0; i < node.feeds.size(); ++i) {
-    const Feed& feed = node.feeds[i];
-    if (feed.element < 0) {
-      node.sockets.At(feed.socket) = Read(feed.source);
-    } else if (feed.element == 0) {
-      // The socket's other links with it.
-      FeedList(node, i, [this](const ValueRef& source) { return Read(source); });
-    }
-  }
+  FeedSockets(node, [this](const ValueRef& source) { return Read(source); });
   const NodeAdapterBase& adapter = *node.adapter;
   if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
@@ -630,6 +636,10 @@ void GraphTable::AdvanceFrame() {
       Guarded(graph_, "update of", node.label, [&] { node.adapter->Advance(*node.object); });
     } else if (node.driven) {
       Guarded(graph_, "driven check of", node.label, [&] {
+        if (node.adapter->RefreshesWhenDriven()) {
+          FeedSockets(node, [this](const ValueRef& source) { return Read(source); });
+          node.adapter->Refresh(*node.object, node.sockets);
+        }
         node.driven = node.adapter->Advance(*node.object);
         if (node.driven) FollowOutputs(node);
       });

@@ -70,6 +70,12 @@ class NodeAdapterBase {
   NodeFrameKind FrameKind() const { return frame_kind_; }
   // Advances the node; for a driven node, whether it still runs.
   bool Advance(GraphLogic& node) const { return update_ ? update_(node) : false; }
+  // A driven node that reads its linked sockets again at every driven check: the graph feeds
+  // their links anew, as a relay does, and hands them to Refresh before the update.
+  bool RefreshesWhenDriven() const { return static_cast<bool>(refresh_); }
+  void Refresh(GraphLogic& node, const SocketValues& sockets) const {
+    if (refresh_) refresh_(node, sockets);
+  }
   // Sockets beyond the listed ones may be declared per node (method steps take their
   // arguments so).
   bool OpenSockets() const { return open_sockets_; }
@@ -116,6 +122,7 @@ class NodeAdapterBase {
   std::vector<EventInfo> events_;
   NodeFrameKind frame_kind_ = NodeFrameKind::kNone;
   std::function<bool(GraphLogic&)> update_;
+  std::function<void(GraphLogic&, const SocketValues&)> refresh_;
   std::function<std::unique_ptr<GraphLogic>()> create_;
   BoundObjectBase::ComponentFinder find_component_ = nullptr;
   bool open_sockets_ = false;
@@ -221,6 +228,14 @@ class NodeAdapter {
   NodeAdapter& Driven(F update) {
     base_.frame_kind_ = NodeFrameKind::kDriven;
     base_.update_ = [update](GraphLogic& node) -> bool { return update(Self(node)); };
+    return *this;
+  }
+  // Before each driven check, the sockets with their links fed again (see RefreshesWhenDriven).
+  template <class F>
+  NodeAdapter& RefreshedWhenDriven(F refresh) {
+    base_.refresh_ = [refresh](GraphLogic& node, const SocketValues& sockets) {
+      refresh(Self(node), sockets);
+    };
     return *this;
   }
   NodeAdapter& OpenSockets() {
