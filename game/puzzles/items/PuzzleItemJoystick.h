@@ -160,6 +160,10 @@ class PuzzleItemJoystick : public PuzzleItem {
   // The controller whose input this item blocked while retracting.
   engine::Ref<CindralController> blocked_;
   bool push_distance_logged_ = false;
+  // The end of the travel a finger drove the slide to (1 the far end, -1 the start, 0 none) and
+  // the push direction at that moment: the slide stays there while the finger is beyond it.
+  int held_end_ = 0;
+  engine::Vector3 held_direction_;
 };
 
 }  // namespace cindral
