@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,10 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
   }
 
   // The game, the skeleton of C's graph (adjusted by the test first), the hint and cross-scene
-  // managers, and C on "Graphs", started.
+  // managers, and C on "Graphs", started; `before_start` runs on that object first.
   template <class C, class G>
-  C* BuildGraph(LevelSkeleton& skeleton) {
+  C* BuildGraph(LevelSkeleton& skeleton,
+                const std::function<void(engine::GameObject& holder)>& before_start = nullptr) {
     // A restarted world forgets the inventory's layers.
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
@@ -52,7 +54,9 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
       if (object->GetComponent<PuzzleItem>() != nullptr)
         desk_->PuzzleObjects().emplace_back(object->GetTransform());
     }
-    C* component = engine::GameObject::CreateIn(game_scene_, "Graphs")->AddComponent<C>();
+    engine::GameObject* holder = engine::GameObject::CreateIn(game_scene_, "Graphs");
+    C* component = holder->AddComponent<C>();
+    if (before_start) before_start(*holder);
     Step();
     return component;
   }

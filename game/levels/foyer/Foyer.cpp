@@ -246,6 +246,14 @@ const char* KindOf(int o) {
     case 63:
     case 117:
       return "GogglesReactiveBase";
+    case 44:
+    case 69:
+    case 71:
+    case 197:
+      return "Cutscene";
+    case 50:
+    case 52:
+      return "VisibilityController";
     default:
       return nullptr;
   }
