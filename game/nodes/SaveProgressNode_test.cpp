@@ -82,7 +82,9 @@ TEST_F(SaveProgressNodeTest, ADeclaredNodeTakesItsCheckpointFromEitherSocket) {
     size_t before = slots_->CurrentSlot()->checkpoints.size();
     ASSERT_TRUE(a.Call(checkpoint_, "In", {{c.socket, c.value}, {"Plus Dev Save", false}}));
     EXPECT_TRUE(a.Flag(checkpoint_, "Out"));
-    if (c.recorded != nullptr) EXPECT_TRUE(HasCheckpoint(c.recorded));
+    if (c.recorded != nullptr) {
+      EXPECT_TRUE(HasCheckpoint(c.recorded));
+    }
     EXPECT_EQ(slots_->CurrentSlot()->checkpoints.size(), before + (c.recorded ? 1 : 0));
     EXPECT_TRUE(manager_->IsSaveRequested());
     RunSave();
