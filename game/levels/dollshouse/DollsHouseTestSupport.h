@@ -17,6 +17,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/ScriptMaster.h"
+#include "game/levels/LevelGraphTestSupport.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseComponent.h"
@@ -30,87 +31,12 @@
 
 namespace cindral::levels::testing {
 
-class DollsHouseTest : public cindral::testing::InventoryTest {
+class DollsHouseTest : public LevelGraphTest {
  protected:
   void SetUp() override {
-    InventoryTest::SetUp();
+    LevelGraphTest::SetUp();
     RegisterDollsHouseTypes(engine::TypeRegistry::Global());
-    engine::ScriptMaster::ClearCache();
   }
-  void TearDown() override {
-    engine::ScriptMaster::ClearCache();
-    InventoryTest::TearDown();
-  }
-
-  // The game, the skeleton of C's graph (adjusted by the test first), the hint and cross-scene
-  // managers, and C on "Graphs", started.
-  template <class C, class G>
-  C* BuildGraph(LevelSkeleton& skeleton) {
-    // A restarted world forgets the inventory's layers.
-    engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
-    engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
-    MakeGame();
-    hints_ = engine::GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
-    events_ = engine::GameObject::CreateIn(game_scene_, "CrossScene")
-                  ->AddComponent<CrossSceneEventManager>();
-    G shape;
-    skeleton.Build(game_scene_, shape);
-    skeleton_ = &skeleton;
-    for (const std::string& name : skeleton.Made()) {
-      engine::GameObject* object = skeleton.Find(name);
-      if (object->GetComponent<PuzzleItem>() != nullptr)
-        desk_->PuzzleObjects().emplace_back(object->GetTransform());
-    }
-    C* component = engine::GameObject::CreateIn(game_scene_, "Graphs")->AddComponent<C>();
-    Step();
-    return component;
-  }
-
-  // A legacy animation on the object with one clip of that length that moves it a little.
-  engine::Animation* GiveClip(engine::GameObject* object, const std::string& clip, float seconds) {
-    auto* animation = object->GetComponent<engine::Animation>();
-    if (animation == nullptr) animation = object->AddComponent<engine::Animation>();
-    animation->SetPlayAutomatically(false);
-    clips_.push_back(std::make_unique<engine::AnimationClip>(clip, seconds));
-    clips_.back()->SetCurve("", "Transform", "localPosition.y",
-                            engine::AnimationCurve::Linear(0, 0, seconds, 0.1f));
-    animation->AddClip(clips_.back().get());
-    return animation;
-  }
-
-  template <class T>
-  T* Item(const std::string& name) const {
-    engine::GameObject* object = skeleton_->Find(name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-  }
-  // Moves an item to a point a tap can reach.
-  void PlaceAt(const std::string& name, const engine::Vector3& at) {
-    skeleton_->Find(name)->GetTransform()->SetPosition(at);
-  }
-
-  int Blocks() const { return controller_->InputBlockCount(); }
-  bool Checkpointed(const std::string& name) const {
-    const std::vector<int>& reached = slots_->CurrentSlot()->checkpoints;
-    return std::find(reached.begin(), reached.end(), SaveSlotInfo::CheckpointHash(name)) !=
-           reached.end();
-  }
-  // Frames stepped until the predicate holds (at most max), with the most blocks seen meanwhile.
-  template <class P>
-  int FramesUntil(P predicate, int* most_blocks = nullptr, int max = 600) {
-    int frames = 0;
-    if (most_blocks != nullptr) *most_blocks = Blocks();
-    while (!predicate() && frames < max) {
-      Step();
-      ++frames;
-      if (most_blocks != nullptr) *most_blocks = std::max(*most_blocks, Blocks());
-    }
-    return frames;
-  }
-
-  HintManager* hints_ = nullptr;
-  CrossSceneEventManager* events_ = nullptr;
-  LevelSkeleton* skeleton_ = nullptr;
-  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
 };
 
 // The doll's house graph on the skeleton of its own bindings (the nested tutorial's among them),

@@ -122,6 +122,7 @@ class PuzzleItemSlider : public PuzzleItem {
   void SetTimeToMaxSpeed(float seconds) { time_to_max_speed_ = seconds; }
   void SetFallToLowerLimit(bool fall) { fall_to_lower_limit_ = fall; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
+  float GravityScale() const { return gravity_scale_; }
   void SetGravityScale(float scale) { gravity_scale_ = scale; }
   void SetUnsolveWhenMoved(bool unsolve) { unsolve_when_moved_ = unsolve; }
   void SetSleepUntilTouched(bool sleep) { sleep_until_touched_ = sleep; }
