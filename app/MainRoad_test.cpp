@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Player.h"
@@ -200,12 +202,20 @@ class MainRoadTest : public ::testing::Test {
       writes += line.starts_with("Saved the slot Demo to ") ? 1 : 0;
     return writes;
   }
-  // Until the save writer has put the slot's file in place once more than `writes` times.
+  // Until the save writer has put the slot's file in place once more than `writes` times. The
+  // writer is a thread: on a loaded machine it can take longer than any number of frames steps
+  // in, so the wait is bounded by real time, with a pause between frames.
   bool StepUntilWrittenAfter(int writes) {
-    return StepUntil([this, writes] {
+    auto written = [this, writes] {
       SaveManager* saves = SaveManager::Instance();
       return SlotWrites() > writes && saves != nullptr && !saves->IsBusy();
-    });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!written() && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return written();
   }
   SaveSlotInfo SlotOnDisk() {
     SaveSlotInfo record;
