@@ -315,7 +315,11 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   if (source.kind == LabelRef::kBinding) {
     Binding& binding = bindings_[static_cast<size_t>(source.index)];
     if (binding.events == nullptr) return bad("the binding hears no events");
+    auto heard = [&binding](int event) {
+      return std::find(binding.heard.begin(), binding.heard.end(), event) != binding.heard.end();
+    };
     if (int event = binding.events->FindEvent(from_socket); event >= 0) {
+      if (!heard(event)) return bad("the binding does not hear that event");
       std::string route_label = Str(from_label, ".", binding.events->Events()[event].name);
       add_control(routes_[static_cast<size_t>(RouteFor(route_label))].targets);
       return;
@@ -337,6 +341,7 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
     }
     ValueRef sink;
     if (event < 0) return bad("no such event");
+    if (!heard(event)) return bad("the binding does not hear that event");
     if (!ResolveSink(to, sink)) return bad("an event value goes into a variable");
     std::string route_label = Str(binding.label, ".", binding.events->Events()[event].name);
     routes_[static_cast<size_t>(RouteFor(route_label))].arg_links.emplace_back(arg, sink);
@@ -364,11 +369,12 @@ void GraphTable::HookEvents() {
               [&] { RunRoute(route, sender, args); });
     };
   };
-  // Scene events: every event of the component, in its order, linked or not.
+  // Scene events: every event the binding hears, in the component's order, linked or not.
   for (Binding& binding : bindings_) {
     if (binding.events == nullptr) continue;
     const NodeAdapterBase* adapter = binding.events;
-    for (size_t e = 0; e < adapter->Events().size(); ++e) {
+    for (int heard : binding.heard) {
+      size_t e = static_cast<size_t>(heard);
       int route = RouteFor(Str(binding.label, ".", adapter->Events()[e].name));
       binding.object->AddHook(adapter->ComponentFinder(),
                               [this, adapter, e, route, sink](Component* component) {
@@ -731,10 +737,11 @@ std::string GraphTable::Describe() const {
     if (!binding.kind.empty()) out += Str(" kind ", binding.kind);
     if (binding.events != nullptr) {
       out += Str(" events ", binding.events->ClassName(), " (");
-      for (size_t e = 0; e < binding.events->Events().size(); ++e)
-        out += Str(e == 0 ? "" : ", ", binding.events->Events()[e].name);
+      for (size_t h = 0; h < binding.heard.size(); ++h)
+        out += Str(h == 0 ? "" : ", ",
+                   binding.events->Events()[static_cast<size_t>(binding.heard[h])].name);
       out += ")";
-      int count = static_cast<int>(binding.events->Events().size());
+      int count = static_cast<int>(binding.heard.size());
       (binding.shared ? shared_events : scene_events) += count;
     }
     out += "\n";

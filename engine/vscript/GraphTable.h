@@ -58,6 +58,7 @@ class GraphTable {
     std::string label;
     std::unique_ptr<BoundObject<>> object;
     const NodeAdapterBase* events = nullptr;  // the component whose events the graph hears
+    std::vector<int> heard;                   // which of them, in the component's event order
     std::string kind;                         // the component kind, for skeleton scenes
     std::string parent;                       // the parent object's name, for skeleton scenes
     bool shared = false;
@@ -166,6 +167,8 @@ class GraphTable {
 
   // Nodes by class, bindings with their events, variables, links and subscriptions.
   std::string Describe() const;
+  // A fault in the declaration, logged as an error naming the graph.
+  void Fail(const std::string& message) const;
 
  private:
   struct LabelRef {
@@ -185,7 +188,6 @@ class GraphTable {
   void Write(const ValueRef& sink, const Variant& value);
   void RunTarget(const Target& target);
   void FollowOutputs(Node& node);
-  void Fail(const std::string& message) const;
 
   ScriptGraph& graph_;
   std::vector<Variable> variables_;

@@ -39,6 +39,7 @@ class LatchEvent : public GraphEventNode {
   Event<EventArgs> OnSolved;
   Event<EventArgs> OnUnsolved;
   void Solve() { Raise(OnSolved); }
+  void Unsolve() { Raise(OnUnsolved); }
   static void DescribeSockets(NodeAdapter<LatchEvent>& a) {
     a.Raises("OnSolved", &LatchEvent::OnSolved).Raises("OnUnsolved", &LatchEvent::OnUnsolved);
   }
@@ -822,6 +823,36 @@ TEST_F(GraphTableTest, ADeclarationErrorIsLoggedAndItsLinkLeftOut) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 3) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "N001.Nowhere"));
   component->Graph().Table()->RunInput("N001", "In");
+}
+
+// A binding that names its events hears only those: the others get no handler and no link.
+TEST_F(GraphTableTest, ABindingThatNamesItsEventsHearsOnlyThose) {
+  class Filtered : public ScriptGraph {
+   public:
+    Filtered() {
+      Bind("O001", "Lever").Events<LatchEvent>({"Unsolved", "OnBroken"});
+      Node<ProbeNode>("N001").Set("Tag", "unsolved");
+      Node<ProbeNode>("N002").Set("Tag", "solved");
+      Link("O001.OnUnsolved", "N001.In");
+      Link("O001.OnSolved", "N002.In");
+    }
+  };
+  auto* component = Add<Filtered>();
+  Step();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "hears no event 'OnBroken'"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "does not hear that event"));
+  std::string dump = component->Graph().DescribeStructure();
+  EXPECT_NE(dump.find("events LatchEvent (OnUnsolved)\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("scene events 1,"), std::string::npos) << dump;
+  auto* latch = lever_->GetComponent<LatchEvent>();
+  ASSERT_NE(latch, nullptr);
+  EXPECT_EQ(latch->OnSolved.Count(), 0);
+  EXPECT_EQ(latch->OnUnsolved.Count(), 1);
+  Take();
+  latch->Solve();
+  latch->Unsolve();
+  EXPECT_EQ(Take(), Journal{"unsolved"});
 }
 
 TEST_F(GraphTableTest, EveryLinkedOutputIsReadBeforeAnyChainRuns) {

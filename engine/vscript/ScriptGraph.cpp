@@ -235,6 +235,29 @@ ScriptGraph::BindingDecl ScriptGraph::BindShared(std::string label, std::string 
 
 GraphTable::Binding& ScriptGraph::BindingDecl::Get() { return table_.BindingAt(index_); }
 
+ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Hear(
+    const NodeAdapterBase& adapter, const std::initializer_list<std::string_view>* only) {
+  GraphTable::Binding& b = Get();
+  b.events = &adapter;
+  if (b.kind.empty()) b.kind = adapter.ClassName();
+  std::vector<bool> heard(adapter.Events().size(), only == nullptr);
+  if (only != nullptr) {
+    for (std::string_view name : *only) {
+      int event = adapter.FindEvent(std::string(name));
+      if (event < 0) {
+        table_.Fail(Str("binding '", b.label, "' hears no event '", name, "' of ",
+                        adapter.ClassName()));
+        continue;
+      }
+      heard[static_cast<size_t>(event)] = true;
+    }
+  }
+  b.heard.clear();
+  for (size_t e = 0; e < heard.size(); ++e)
+    if (heard[e]) b.heard.push_back(static_cast<int>(e));
+  return *this;
+}
+
 ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Kind(std::string kind) {
   Get().kind = std::move(kind);
   return *this;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -125,10 +127,13 @@ class ScriptGraph : public GraphLogic {
     // component is added when missing, a game component never is.
     template <class C>
     BindingDecl& Events() {
-      GraphTable::Binding& b = Get();
-      b.events = &AdapterFor<C>();
-      if (b.kind.empty()) b.kind = b.events->ClassName();
-      return *this;
+      return Hear(AdapterFor<C>(), nullptr);
+    }
+    // Only the events named (found as a link finds them), still in C's event order; a name C
+    // does not raise is logged and left out.
+    template <class C>
+    BindingDecl& Events(std::initializer_list<std::string_view> only) {
+      return Hear(AdapterFor<C>(), &only);
     }
     // The component kind the object carries (for skeleton scenes).
     BindingDecl& Kind(std::string kind);
@@ -137,6 +142,8 @@ class ScriptGraph : public GraphLogic {
 
    private:
     GraphTable::Binding& Get();
+    BindingDecl& Hear(const NodeAdapterBase& adapter,
+                      const std::initializer_list<std::string_view>* only);
     GraphTable& table_;
     int index_;
   };
