@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "app/DemoTools.h"
 #include "engine/RegisterEngineTypes.h"
@@ -13,6 +14,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/save/Lzf.h"
 #include "game/save/SaveFile.h"
 
 namespace cindral::app {
@@ -282,6 +284,43 @@ TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The run's last save failed"));
 }
 
+// A start scene whose loader refers to itself would run without ever opening the front end.
+// Each such configuration ends the run with exit code 2 and one error line naming the field.
+TEST_F(DemoContentTest, AStartUpLoaderThatRefersToItselfEndsTheRunWithExitCodeTwo) {
+  const fs::path startup = folder_ / "content" / "startup.scene.json";
+  const nlohmann::json original = nlohmann::json::parse(Read(startup));
+  struct Case {
+    const char* field;
+    nlohmann::json fields;
+  } cases[] = {
+      {"sceneLoaderPrefab", {{"sceneLoaderPrefab", "/Startup"}}},
+      {"sceneLoaderPrefab", {{"startupRoot", "/SceneLoaderPrefab"}, {"sceneLoaderPrefab", "/Startup"}}},
+      {"nextSceneName", {{"nextSceneName", "startup"}}},
+  };
+  options_.input_file.clear();
+  options_.frames = 1200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.dump());
+    nlohmann::json scene = original;
+    for (auto& object : scene["objects"]) {
+      if (object["name"] != "Startup") continue;
+      for (auto& [key, value] : c.fields.items()) object["components"][0]["fields"][key] = value;
+    }
+    std::ofstream(startup) << scene.dump(2);
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    std::vector<std::string> errors = log.Messages(engine::LogLevel::kError);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [&](const std::string& line) {
+                              return line.find(c.field) != std::string::npos;
+                            }),
+              1)
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
+  }
+}
+
 // The front end lists a damaged slot but cannot play it: its row ignores taps, the back key
 // quits from the first panel, and the damaged file stays as it was.
 TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
@@ -306,6 +345,125 @@ TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game started"));
   EXPECT_EQ(Read(folder_ / "data" / "Demo.save"), "not a save file");
   EXPECT_FALSE(fs::exists(folder_ / "data" / "Demo.save.damaged"));
+}
+
+}  // namespace
+}  // namespace cindral::app
+
+namespace cindral::app {
+namespace {
+
+// Damage to the slot file the demo session writes. The session runs once for the suite.
+class DemoSlotDamageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    content_ = new fs::path(fs::path(source) / "content" / "demo");
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           ("cindral-demo-slot-" + std::to_string(::getpid())));
+    fs::remove_all(*folder_);
+    PlayerOptions options = Options("session.touches");
+    options.frames = -1;
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+    slot_ = new std::string();
+    ASSERT_TRUE(engine::FileUtil::ReadFile((*folder_ / "Demo.save").string(), *slot_));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete slot_;
+    delete folder_;
+    delete content_;
+  }
+  static PlayerOptions Options(const char* touches) {
+    PlayerOptions options;
+    options.scene_file = (*content_ / "startup.scene.json").string();
+    options.input_file = (*content_ / touches).string();
+    options.data_dir = folder_->string();
+    return options;
+  }
+  // The slot record and every scene state a file gives, as the game would continue it; empty
+  // when the file is a damaged slot (the test the slot list makes of each file).
+  static std::string LoadedState(const std::string& bytes) {
+    std::string state;
+    SaveSlotInfo info;
+    if (!SaveFile::CheckFile(bytes, &info)) return state;
+    state = info.ToXml();
+    std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes);
+    if (!entries) return state + "\nno scenes";
+    for (const SceneSaveEntry& entry : *entries) {
+      std::unique_ptr<SceneSaveState> scene = SaveFile::DeserializeScene(entry);
+      state += "\n" + entry.scene_name + ": " + (scene != nullptr ? scene->ToXml() : "unreadable");
+    }
+    return state;
+  }
+
+  static fs::path* content_;
+  static fs::path* folder_;
+  static std::string* slot_;
+};
+
+fs::path* DemoSlotDamageTest::content_ = nullptr;
+fs::path* DemoSlotDamageTest::folder_ = nullptr;
+std::string* DemoSlotDamageTest::slot_ = nullptr;
+
+// One flipped bit in every byte of the file (the bit drawn from a fixed seed): each is either
+// a damaged slot or gives back exactly the state that was saved.
+TEST_F(DemoSlotDamageTest, EverySingleBitFlipIsDamageOrLoadsTheSavedState) {
+  const std::string saved = LoadedState(*slot_);
+  ASSERT_NE(saved.find("\nGame: "), std::string::npos) << saved;
+  std::mt19937 random(43);
+  int damaged = 0;
+  std::vector<std::string> changed;
+  for (size_t at = 0; at < slot_->size(); ++at) {
+    std::string bytes = *slot_;
+    const int bit = static_cast<int>(random() % 8);
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+    std::string loaded = LoadedState(bytes);
+    if (loaded.empty()) {
+      ++damaged;
+    } else if (loaded != saved) {
+      changed.push_back(engine::Str("byte ", at, " bit ", bit));
+    }
+  }
+  EXPECT_TRUE(changed.empty()) << changed.size() << " flips load another state, the first "
+                               << changed.front();
+  EXPECT_GT(damaged, 0);
+}
+
+// A record type name changed in the scene block, everything else as written: the header's
+// sum still holds and the block still parses. The front end lists the slot as damaged, does
+// not continue it, and the file stays as it was.
+TEST_F(DemoSlotDamageTest, ADamagedSlotThatStillParsesIsListedAsDamagedAndKept) {
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*slot_);
+  ASSERT_TRUE(entries.has_value());
+  bool renamed = false;
+  for (SceneSaveEntry& entry : *entries) {
+    size_t at = entry.data.find("SavedState\"");
+    if (at == std::string::npos || entry.scene_name != "Game") continue;
+    entry.data[at + 4] = 'f';  // ...SavedState -> ...SavefState
+    renamed = true;
+    break;
+  }
+  ASSERT_TRUE(renamed);
+  const SaveProgressHeader header = SaveFile::ReadHeader(*slot_);
+  const std::string damaged = slot_->substr(0, 24 + header.slot_block_length) +
+                              Lzf::Compress(SaveFile::EntriesToXml(*entries));
+  ASSERT_TRUE(SaveFile::ReadHeader(damaged).IsValid());
+  const fs::path path = *folder_ / "Demo.save";
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), damaged));
+  PlayerOptions options = Options("continue.touches");
+  options.frames = 600;
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged")) << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
+  std::string kept;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(path.string(), kept));
+  EXPECT_EQ(kept, damaged);
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), *slot_));
 }
 
 }  // namespace
