@@ -1,9 +1,11 @@
 #include "app/AutoPlayCommand.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogCounter.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +23,13 @@ using engine::Log;
 using engine::Str;
 
 int AutoPlayCommand::Run(const AutoPlayOptions& options) {
+  engine::LogCounter errors;
+  std::optional<FrameLogPrefix> prefix;
+  if (options.log_frames) prefix.emplace();
+  return ApplyErrorRule(Play(options), errors, options.allow_errors);
+}
+
+int AutoPlayCommand::Play(const AutoPlayOptions& options) {
   std::string why;
   std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(options.script_file, &why);
   if (!file) {

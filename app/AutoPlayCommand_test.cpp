@@ -190,6 +190,76 @@ TEST_F(AutoPlayCommandTest, AnUnreadableScriptEndsWithExitCodeTwo) {
   EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
 }
 
+// A misspelt key would be ignored and the script would do something else than written.
+TEST_F(AutoPlayCommandTest, AnUnknownKeyIsRefusedWithItsNameAndPlace) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"{\"scripts\": [{\"sections\": [{\"steps\": [\n"
+       "  {\"kind\": \"FocusFace\", \"target\": \"Front\", \"wiat\": 1}]}]}]}",
+       "bad.json:2:44: script 1, section 1, step 1: unknown key \"wiat\" (did you mean 'wait'?)"},
+      {"{\"startdelay\": 1, \"scripts\": [{\"sections\": []}]}",
+       "bad.json:1:2: the script file: unknown key \"startdelay\" (did you mean 'startDelay'?)"},
+      {"{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"devsave\": \"x\"}]}]}",
+       "bad.json:1:42: script 1, section 1: unknown key \"devsave\" (did you mean 'devSave'?)"},
+      {"{\"scripts\": [{\"sektions\": []}]}",
+       "bad.json:1:15: script 1: unknown key \"sektions\" (did you mean 'sections'?)"},
+      {"{\"scripts\": [1, 2,]}", "bad.json:1:19: syntax error"},
+      {"[{\"scripts\": []}]", "bad.json:1:1: the text is a list, not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::LogCapture log;
+    std::ofstream(folder_ / "bad.json") << c.text;
+    options_.script_file = (folder_ / "bad.json").string();
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.says)) << log.Dump();
+  }
+}
+
+// The prefabs' depth is checked before anything copies them (a copy follows the nesting on
+// the native stack): 2,000 levels and 10,000 are refused alike.
+TEST_F(AutoPlayCommandTest, APrefabNestedTooDeepIsRefusedBeforeItIsCopied) {
+  for (int depth : {2000, 10000}) {
+    SCOPED_TRACE(depth);
+    std::string prefab;
+    for (int i = 0; i < depth; ++i) prefab += R"({"name": "Level", "children": [)";
+    prefab += "{}";
+    for (int i = 0; i < depth; ++i) prefab += "]}";
+    std::ofstream(folder_ / "deep.json")
+        << R"({"prefabs": {"AutoPlay/Deep": )" << prefab
+        << R"(}, "scripts": [{"sections": [{"steps": []}]}]})";
+    engine::LogCapture log;
+    options_.script_file = (folder_ / "deep.json").string();
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             "the automated-play prefabs: objects nest deeper than 1000 levels"))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The prefabs of")) << log.Dump();
+    fs::remove_all(folder_ / "data");
+  }
+}
+
+// A start before the front end is ready used to leave the screen faded for good: the runner
+// counts its start delay only once the front end is open and the screen clear.
+TEST_F(AutoPlayCommandTest, AShortStartDelayWaitsForTheFrontEnd) {
+  for (const char* delay : {"0", "1"}) {
+    SCOPED_TRACE(delay);
+    engine::LogCapture log;
+    options_.script_file = Script(R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})");
+    std::string text;
+    engine::FileUtil::ReadFile(options_.script_file, text);
+    text = engine::ReplaceAll(text, R"("startDelay": 3)", engine::Str(R"("startDelay": )", delay));
+    std::ofstream(options_.script_file) << text;
+    options_.max_seconds = 60.0f;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"));
+    fs::remove_all(folder_ / "data");
+  }
+}
+
 TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {
   struct Case {
     const char* label;

@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/AutoPlayCommand.h"
 #include "app/FixupCommand.h"
 #include "app/Player.h"
+#include "app/SaveCommand.h"
+#include "app/TypesCommand.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 
@@ -29,44 +32,93 @@ CLI::Validator Within(double low, double high, bool low_open, const std::string&
       description);
 }
 
+constexpr const char* kSubcommands[] = {"run", "autoplay", "fixup", "types", "save"};
+
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done; 1 the run failed (an error-level log line, a failed step or save, a "
+    "damaged save file); 2 the command line, or a file it names, cannot be used; 3 (autoplay) "
+    "the time limit passed. Each subcommand's --help gives its own.";
+
 }  // namespace
 
 int CommandLine::Main(int argc, const char* const* argv) {
   CLI::App app{"cindral: the headless player of the game and its tools"};
   app.require_subcommand(1);
+  app.footer(kExitCodes);
+
+  // A misspelt subcommand would otherwise be reported as unexpected arguments.
+  if (argc > 1 && argv[1][0] != '-') {
+    std::string name = argv[1];
+    bool known = false;
+    for (const char* sub : kSubcommands) known = known || name == sub;
+    if (!known) {
+      std::fprintf(stderr,
+                   "cindral: unknown subcommand '%s' (the subcommands are run, autoplay, fixup, "
+                   "types and save; cindral --help tells more)\n",
+                   name.c_str());
+      return 2;
+    }
+  }
 
   PlayerOptions options;
   CLI::App* run = app.add_subcommand("run", "load a scene file and play it headless");
+  run->footer(
+      "Exit codes: 0 the run ended; 1 an error-level line was logged (unless --allow-errors), or "
+      "the run's last save was not written; 2 the command line, the scene file or the touch file "
+      "cannot be used, a scene did not load, or the game's start-up gave up.");
   run->add_option("scene", options.scene_file, "the scene file (JSON)")->required();
-  run->add_option("--input", options.input_file, "a file of timed touches");
-  run->add_option("--frames", options.frames, "frames to play (default: until the input ends)")
+  run->add_option("--input", options.input_file, "a touch file of timed input events");
+  run->add_option("--frames", options.frames,
+                  "frames to play (default: until the touch file ends and 1 s more, or 300)")
       ->check(Within(0, 100000000, false, "from 0 to 100000000"));
-  run->add_option("--dt", options.dt, "seconds per frame")
+  run->add_option("--dt", options.dt, "seconds per frame (default 1/60)")
       ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
-  run->add_option("--data", options.data_dir, "the persistent data folder");
-  run->add_option("--resources", options.resources_dir, "the resources folder");
-  run->add_option("--width", options.screen_width, "screen width in pixels")
+  run->add_option("--data", options.data_dir,
+                  "the persistent data folder (default: ~/.local/share/cindral)");
+  run->add_option("--resources", options.resources_dir,
+                  "the resources folder (default: resources beside the scene file)");
+  run->add_option("--width", options.screen_width, "screen width in pixels (default 1024)")
       ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
-  run->add_option("--height", options.screen_height, "screen height in pixels")
+  run->add_option("--height", options.screen_height, "screen height in pixels (default 768)")
       ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
-  run->add_option("--platform", options.platform, "the platform the game believes it runs on");
+  run->add_option("--platform", options.platform,
+                  "the platform the game believes it runs on (default IPhonePlayer)");
+  run->add_flag("--allow-errors", options.allow_errors,
+                "error-level log lines do not make the exit code 1");
+  run->add_flag("--log-frames", options.log_frames,
+                "start each log line with its frame and game time");
 
   AutoPlayOptions autoplay;
   CLI::App* play = app.add_subcommand("autoplay", "play the game unattended from a script");
+  play->footer(
+      "Exit codes: 0 every step ran; 1 a step or a section failed, or an error-level line was "
+      "logged (unless --allow-errors); 2 the command line, the script or the start scene cannot "
+      "be used; 3 the time limit passed.");
   play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
-  play->add_option("--data", autoplay.data_dir, "the persistent data folder");
-  play->add_option("--resources", autoplay.resources_dir, "the resources folder");
-  play->add_option("--dt", autoplay.dt, "seconds per frame")
+  play->add_option("--data", autoplay.data_dir,
+                   "the persistent data folder (default: ~/.local/share/cindral)");
+  play->add_option("--resources", autoplay.resources_dir,
+                   "the resources folder (default: resources beside the start scene)");
+  play->add_option("--dt", autoplay.dt, "seconds per frame (default 1/60)")
       ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
-  play->add_option("--max-seconds", autoplay.max_seconds, "the time limit, in game seconds")
+  play->add_option("--max-seconds", autoplay.max_seconds,
+                   "the time limit, in game seconds (default 600)")
       ->check(Within(0, 1000000, true, "more than 0 and at most 1000000 seconds"));
+  play->add_flag("--allow-errors", autoplay.allow_errors,
+                 "error-level log lines do not make the exit code 1");
+  play->add_flag("--log-frames", autoplay.log_frames,
+                 "start each log line with its frame and game time");
 
   FixupOptions fixup;
   bool no_fix_references = false;
   CLI::App* fix = app.add_subcommand(
       "fixup", "replace objects of a scene file by copies of a prefab, keeping their set-up");
+  fix->footer(
+      "Exit codes: 0 written; 1 a replacement failed (the file is left as it was); 2 the command "
+      "line, the scene, the prefab or a path cannot be used, or a replaced object holds what the "
+      "tool cannot keep (the file is left as it was).");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
@@ -78,8 +130,29 @@ int CommandLine::Main(int argc, const char* const* argv) {
   fix->add_option("--resources", fixup.resources_dir,
                   "the resources folder (default: resources beside the scene file)");
 
-  CLI11_PARSE(app, argc, argv);
+  TypesOptions types;
+  CLI::App* list = app.add_subcommand(
+      "types", "write the reference of every registered component type and its fields");
+  list->footer("Exit codes: 0 written; 2 the output file cannot be written.");
+  list->add_option("--out", types.out_file, "the file to write (default: standard output)");
 
+  SaveOptions save;
+  CLI::App* show = app.add_subcommand(
+      "save", "print a save slot file's header, slot record and scene records as text");
+  show->footer(
+      "Exit codes: 0 the file reads whole; 1 the file is damaged (reported as the game reports "
+      "it); 2 the command line is wrong, or the file is missing or cannot be read.");
+  show->add_option("file", save.file, "the slot file")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help is asked for (0); every other complaint about the command line is exit code 2.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+
+  // The reference goes to standard output alone; its log lines stay on standard error.
+  if (list->parsed()) return TypesCommand::Run(types);
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
   if (run->parsed()) return Player::Run(options);
@@ -88,7 +161,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
     fixup.fix_references = !no_fix_references;
     return FixupCommand::Run(fixup);
   }
-  return 1;
+  if (show->parsed()) return SaveCommand::Run(save);
+  return 2;
 }
 
 }  // namespace cindral::app

@@ -93,5 +93,46 @@ TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
 }
 
+// Whatever is wrong with the command line, the code is 2 and the message names it; the help
+// lists the exit codes.
+TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
+  auto main = [](std::vector<std::string> args, std::string* out, std::string* err) {
+    args.insert(args.begin(), "cindral");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
+    *out = ::testing::internal::GetCapturedStdout();
+    *err = ::testing::internal::GetCapturedStderr();
+    return code;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"rnu", "x.json"}, "unknown subcommand 'rnu'"},
+      {{}, "A subcommand is required"},
+      {{"run"}, "scene is required"},
+      {{"run", "x.json", "--nope"}, "--nope"},
+      {{"run", "x.json", "--frames", "many"}, "many"},
+      {{"save"}, "file is required"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string out, err;
+    EXPECT_EQ(main(c.args, &out, &err), 2);
+    EXPECT_NE((out + err).find(c.says), std::string::npos) << out << err;
+  }
+  for (const std::vector<std::string>& help :
+       {std::vector<std::string>{"--help"}, {"run", "--help"}, {"autoplay", "--help"},
+        {"fixup", "--help"}, {"save", "--help"}, {"types", "--help"}}) {
+    std::string out, err;
+    EXPECT_EQ(main(help, &out, &err), 0);
+    EXPECT_NE(out.find("Exit codes: 0 "), std::string::npos) << out;
+  }
+}
+
 }  // namespace
 }  // namespace cindral::app

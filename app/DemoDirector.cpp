@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/core/CindralController.h"
 #include "game/frontend/PauseManager.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveSlotManager.h"
 
 namespace cindral::app {

@@ -110,8 +110,11 @@ TEST_F(FixupCommandTest, ReplacesTheTargetsKeepingTheirSetUpAndRepairsReferences
   EXPECT_EQ(marker["tag"], "KeepOnReplace");
   EXPECT_EQ(marker["transform"]["position"], json::array({0.0, 1.0, 0.0}));
   EXPECT_EQ(marker["components"][0]["fields"]["target"], "/Level/LampA#BoxCollider");
-  for (const json& shade : a["children"])
-    if (shade["name"] == "Shade") EXPECT_TRUE(shade["components"].empty());
+  for (const json& shade : a["children"]) {
+    if (shade["name"] == "Shade") {
+      EXPECT_TRUE(shade["components"].empty());
+    }
+  }
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has 2 children named 'Shade'"));
 
   EXPECT_EQ(Types(Child(level, "LampB")),
@@ -136,7 +139,8 @@ TEST_F(FixupCommandTest, AReferenceRootLimitsTheRepair) {
   const json& level = file["objects"][0];
   EXPECT_EQ(Child(level, "Switch")["components"][0]["fields"]["target"],
             "/Level/LampA#BoxCollider");
-  EXPECT_NE(Child(level, "LampA")["components"][3]["fields"]["target"], "/Level/LampA#BoxCollider");
+  // Not repaired, the reference is empty: the default, which the entry leaves out.
+  EXPECT_FALSE(Child(level, "LampA")["components"][3].contains("fields"));
 }
 
 TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
@@ -164,6 +168,90 @@ TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
   std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << R"({"objects": []})";
   EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
   EXPECT_EQ(FileText(), kScene);
+}
+
+// Only the replaced object's entry changes: every other byte of the demo's game scene (its
+// demo components, its animation references that the tool cannot resolve, its spacing and
+// numbers) stays as it was.
+TEST_F(FixupCommandTest, OnTheDemosGameSceneOnlyTheReplacedObjectChanges) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path content = fs::path(source) / "content" / "demo";
+  fs::copy(content / "resources", folder_ / "resources", fs::copy_options::recursive);
+  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json")
+      << R"({"name": "Lamp", "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]})";
+  std::string original;
+  std::ifstream in(content / "streaming" / "AssetBundles" / "iOS" / "game_scene" /
+                   "Game.scene.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  original = text.str();
+  std::ofstream(ScenePath()) << original;
+  options_.targets = {"/Lamp"};
+
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  std::string written = FileText();
+  const std::string entry = R"({"name": "Lamp", "components": [{"type": "Light", "fields": {"intensity": 1.2}}]})";
+  size_t begin = original.find(entry);
+  ASSERT_NE(begin, std::string::npos);
+  size_t tail = original.size() - begin - entry.size();
+  ASSERT_GT(written.size(), begin + tail);
+  EXPECT_EQ(written.substr(0, begin), original.substr(0, begin));
+  EXPECT_EQ(written.substr(written.size() - tail), original.substr(original.size() - tail));
+  // The replacement: the prefab's mesh, then the old light with its setting, defaults left out.
+  json lamp = json::parse(written.substr(begin, written.size() - tail - begin));
+  EXPECT_EQ(lamp["name"], "Lamp");
+  ASSERT_EQ(Types(lamp), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "Light"}));
+  EXPECT_EQ(lamp["components"][2]["fields"], json({{"intensity", 1.2}}));
+  EXPECT_FALSE(lamp.contains("layer"));
+  EXPECT_EQ(written.find("0.6000000238418579"), std::string::npos);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Replaced 1 objects")) << log.Dump();
+}
+
+// What the tool cannot read is kept as read; a replaced object holding such a thing is refused,
+// naming it, since the replacement would lose it.
+TEST_F(FixupCommandTest, WhatTheToolCannotReadIsKeptOrTheWriteRefused) {
+  const std::string kept =
+      R"({"name": "Level", "objects": [
+  {"name": "Odd", "components": [{"type": "NoSuchComponent", "fields": {"x": 0.10}},
+    {"type": "ColliderToggle", "fields": {"target": "/Nowhere#BoxCollider"}}]},
+  {"name": "LampA", "components": [{"type": "ColliderToggle"}]}]})";
+  std::ofstream(ScenePath()) << kept;
+  options_.targets = {"/LampA"};
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  std::string written = FileText();
+  size_t odd_end = kept.find("]},\n  {\"name\": \"LampA\"");
+  ASSERT_NE(odd_end, std::string::npos);
+  EXPECT_EQ(written.substr(0, odd_end), kept.substr(0, odd_end));
+  EXPECT_EQ(Types(File()["objects"][1]),
+            (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider",
+                                      "ColliderToggle"}));
+
+  struct Case {
+    const char* target;
+    const char* names;
+  };
+  const Case cases[] = {
+      {R"({"name": "LampA", "components": [{"type": "NoSuchComponent"}]})",
+       "/LampA: the component \"NoSuchComponent\" of an unknown type"},
+      {R"({"name": "LampA", "components": [{"type": "ColliderToggle", "fields": {"targte": null}}]})",
+       "/LampA#ColliderToggle: the unknown field 'targte'"},
+      {R"({"name": "LampA", "children": [{"name": "Bulb", "components": [
+          {"type": "ColliderToggle", "fields": {"target": "/Nowhere#BoxCollider"}}]}]})",
+       "/LampA/Bulb#ColliderToggle: the field 'target', whose reference \"/Nowhere#BoxCollider\" "
+       "did not resolve"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::string scene = std::string(R"({"objects": [)") + c.target + "]}";
+    std::ofstream(ScenePath()) << scene;
+    engine::LogCapture refused;
+    EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+    EXPECT_TRUE(refused.Contains(engine::LogLevel::kError, c.names)) << refused.Dump();
+    EXPECT_EQ(FileText(), scene);
+  }
 }
 
 }  // namespace

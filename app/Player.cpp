@@ -1,18 +1,25 @@
 #include "app/Player.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "app/DemoTools.h"
 #include "app/RegisterLevelTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogCounter.h"
 #include "engine/base/StringUtil.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/io/Application.h"
+#include "engine/io/RuntimePlatform.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/platform/StartupSceneLoader.h"
@@ -38,12 +45,16 @@ std::string DefaultDataDir() {
 
 PlayerSession::~PlayerSession() = default;
 
-int Player::Open(const PlayerOptions& options, PlayerSession& session,
-                 const std::function<void()>& before_load) {
+void Player::RegisterTypes() {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
   RegisterLevelTypes(engine::TypeRegistry::Global());
   RegisterDemoTools(engine::TypeRegistry::Global());
+}
+
+int Player::Open(const PlayerOptions& options, PlayerSession& session,
+                 const std::function<void()>& before_load) {
+  RegisterTypes();
 
   std::error_code ec;
   fs::path scene_path = fs::absolute(options.scene_file, ec);
@@ -53,6 +64,13 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
   }
   if (!(options.dt > 0.0f) || !std::isfinite(options.dt)) {
     Log::Error(Str("The frame time must be positive, not ", options.dt));
+    return kLoadFailed;
+  }
+  if (engine::RuntimePlatform platform; !engine::TryParseRuntimePlatform(options.platform, platform)) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : engine::RuntimePlatformNames()) names.push_back(name);
+    Log::Error(Str("Unknown platform '", options.platform, "': it is one of ",
+                   engine::Join(names, ", ")));
     return kLoadFailed;
   }
   if (options.frames < -1) {
@@ -110,7 +128,48 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
   return kRan;
 }
 
+int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors) {
+  if (allow_errors || code != 0 || errors.Count() == 0) return code;
+  // Not an error line itself: the count is what it reports.
+  Log::Warning(Str("The run logged ", errors.Count(), " error line(s), the first: \"",
+                   errors.First(), "\"; it ends with exit code 1 (--allow-errors ignores them)"));
+  return 1;
+}
+
+namespace {
+
+struct FrameClock {
+  std::thread::id main_thread = std::this_thread::get_id();
+  std::atomic<int> frame{0};
+  std::atomic<double> time{0.0};
+};
+
+}  // namespace
+
+FrameLogPrefix::FrameLogPrefix() {
+  auto clock = std::make_shared<FrameClock>();
+  engine::SetLogEchoPrefix([clock] {
+    // Other threads (the save writer) show the main thread's frame as last seen.
+    if (std::this_thread::get_id() == clock->main_thread && engine::World::Current() != nullptr) {
+      clock->frame = engine::Time::FrameCount();
+      clock->time = engine::Time::TimeAsDouble();
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "[f%d %.3fs] ", clock->frame.load(), clock->time.load());
+    return std::string(text);
+  });
+}
+
+FrameLogPrefix::~FrameLogPrefix() { engine::SetLogEchoPrefix({}); }
+
 int Player::Run(const PlayerOptions& options) {
+  engine::LogCounter errors;
+  std::optional<FrameLogPrefix> prefix;
+  if (options.log_frames) prefix.emplace();
+  return ApplyErrorRule(Play(options), errors, options.allow_errors);
+}
+
+int Player::Play(const PlayerOptions& options) {
   PlayerSession session;
   if (int opened = Open(options, session); opened != kRan) return opened;
   engine::World& world = *session.world;
@@ -148,7 +207,7 @@ int Player::Run(const PlayerOptions& options) {
   // A save asked for in the last frames is written now; the run fails when it is not.
   if (SaveManager* saves = SaveManager::Instance(); saves != nullptr && !saves->FinishSaves()) {
     Log::Error("The run's last save failed");
-    return kSaveFailed;
+    return kFailed;
   }
   return kRan;
 }

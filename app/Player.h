@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class LogCounter;
 class ScriptedInputBackend;
 class World;
 }  // namespace engine
@@ -21,6 +22,8 @@ struct PlayerOptions {
   int screen_width = 1024;
   int screen_height = 768;
   std::string platform = "IPhonePlayer";
+  bool allow_errors = false;  // an error-level log line does not fail the run
+  bool log_frames = false;    // each echoed line starts with its frame and game time
 };
 
 // A World made from the options, with its start scene loaded.
@@ -40,15 +43,38 @@ class Player {
 
   // Exit codes of Run.
   static constexpr int kRan = 0;
-  static constexpr int kSaveFailed = 1;  // the run's last save was not written
+  static constexpr int kFailed = 1;      // an error was logged, or the run's last save was not
+                                         // written
   static constexpr int kLoadFailed = 2;  // a scene (or the input) could not be loaded, or the
                                          // game's start-up gave up
 
+  // Plays under the error rule: an error-level line in the log makes a run that would end with
+  // kRan end with kFailed, unless the options allow errors.
   static int Run(const PlayerOptions& options);
+  // Registers every type a scene file may name: the engine's, the game's, the areas' and the
+  // demo's. The commands that read scene files all call it, so they all know the same types.
+  static void RegisterTypes();
   // Registers the types, makes the World, runs `before_load` and loads the scene file. kRan, or
   // kLoadFailed (logged).
   static int Open(const PlayerOptions& options, PlayerSession& session,
                   const std::function<void()>& before_load = {});
+
+ private:
+  static int Play(const PlayerOptions& options);
+};
+
+// The error rule of the commands that play: with errors not allowed, a run that logged an
+// error-level line and would end with 0 ends with 1 instead (said in the log, naming the first
+// line); other codes stand.
+int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors);
+
+// While it lives, each echoed line starts with the frame and the game time it was logged at.
+class FrameLogPrefix {
+ public:
+  FrameLogPrefix();
+  ~FrameLogPrefix();
+  FrameLogPrefix(const FrameLogPrefix&) = delete;
+  FrameLogPrefix& operator=(const FrameLogPrefix&) = delete;
 };
 
 }  // namespace cindral::app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -190,10 +191,14 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     steps.erase(steps.begin() + 3);  // the start line carries the time
     EXPECT_EQ(steps, expected) << log.Dump();
     // The save is written before the front end is back.
-    auto at = [&](const std::string& line) {
-      return std::find(info.begin(), info.end(), line) - info.begin();
+    auto at = [&](const std::string& start) {
+      return std::find_if(info.begin(), info.end(),
+                          [&](const std::string& line) { return engine::StartsWith(line, start); }) -
+             info.begin();
     };
-    EXPECT_LT(at("Saved the slot Demo"), at(back_at_menu)) << log.Dump();
+    // The line names the file it wrote.
+    EXPECT_LT(at("Saved the slot Demo to " + (data / "Demo.save").string()), at(back_at_menu))
+        << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
     // The game scene is complete: its HUD tests touches against the interface.
     EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
@@ -278,7 +283,7 @@ TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
   engine::FileUtil::SetFailPointForTests(engine::FileUtil::FailPoint::kWriteTemporary,
                                          engine::FileUtil::kAlways);
   engine::LogCapture log;
-  EXPECT_EQ(Player::Run(options_), Player::kSaveFailed);
+  EXPECT_EQ(Player::Run(options_), Player::kFailed);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "failed: writing the save file"))
       << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The run's last save failed"));
@@ -321,6 +326,76 @@ TEST_F(DemoContentTest, AStartUpLoaderThatRefersToItselfEndsTheRunWithExitCodeTw
   }
 }
 
+// Failures that used to end a run with 0: each logs an error, which makes the exit code 1;
+// --allow-errors keeps the run's own outcome.
+TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
+  fs::path game = folder_ / "content" / "streaming" / "AssetBundles" / "iOS" / "game_scene" /
+                  "Game.scene.json";
+  const std::string scene = Read(game);
+  struct Case {
+    const char* name;
+    std::function<void(PlayerOptions&)> set_up;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"the iOS bundles on another platform",
+       [](PlayerOptions& o) { o.platform = "Android"; }, "did not load"},
+      {"an unknown component type",
+       [&](PlayerOptions&) {
+         std::ofstream(game) << engine::ReplaceAll(scene, R"({"type": "PuzzleStateRegistry"})",
+                                                   R"({"type": "PuzzleStateRegistri"})");
+       },
+       "unknown component type 'PuzzleStateRegistri' (did you mean 'PuzzleStateRegistry'?)"},
+      {"a puzzle item without its state definition",
+       [&](PlayerOptions&) {
+         std::ofstream(game) << engine::ReplaceAll(
+             scene, R"("fields": {"StateDefinition": "PuzzleStates/Game_Button"})", "\"fields\": {}");
+       },
+       "Button"},
+      {"a touch-file line that is skipped",
+       [&](PlayerOptions& o) {
+         o.input_file = (folder_ / "bad.touches").string();
+         std::ofstream(o.input_file) << "5.00 down 0 512 534\n5.10 upp 0\n";
+       },
+       "bad.touches:2: unknown action 'upp'; line skipped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool allow : {false, true}) {
+      std::ofstream(game) << scene;
+      fs::remove_all(folder_ / "data");
+      PlayerOptions options = options_;
+      options.allow_errors = allow;
+      c.set_up(options);
+      engine::LogCapture log;
+      EXPECT_EQ(Player::Run(options), allow ? Player::kRan : Player::kFailed) << log.Dump();
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.logged)) << log.Dump();
+      EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "ends with exit code 1"), !allow);
+    }
+  }
+}
+
+// A typed newline presses return, which confirms the name entry as its button does.
+TEST_F(DemoContentTest, ATypedReturnConfirmsTheNameOfANewSlot) {
+  options_.input_file = (folder_ / "name.touches").string();
+  std::ofstream(options_.input_file) << "5.00 down 0 512 534\n5.10 up 0\n6.00 text Demo\\n\n";
+  options_.frames = 600;
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                           "Demo: the front end shows select game for the slot Demo (new game)"))
+      << log.Dump();
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "data" / "Demo.save"));
+}
+
+TEST_F(DemoContentTest, AnUnknownPlatformIsRefusedNamingTheKnownOnes) {
+  options_.platform = "iPhone";
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kLoadFailed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "Unknown platform 'iPhone': it is one of"))
+      << log.Dump();
+}
+
 // The front end lists a damaged slot but cannot play it: its row ignores taps, the back key
 // quits from the first panel, and the damaged file stays as it was.
 TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
@@ -331,7 +406,8 @@ TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
                                         "9.0 key_up escape\n";
   options_.frames = -1;
   engine::LogCapture log;
-  EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
+  // The damage is an error the run reports through its exit code.
+  EXPECT_EQ(Player::Run(options_), Player::kFailed) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows the slot list"));
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows select game"));

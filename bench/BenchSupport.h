@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/base/LogCounter.h"
 
 namespace cindral_bench {
 
@@ -20,6 +23,25 @@ long long AllocationCount();
   std::fprintf(stderr, "benchmark set-up failed: %s\n", problem);
   std::exit(1);
 }
+
+// An error-level log line fails a benchmark program (BenchMain.cpp): a set-up that logs errors
+// measures something broken. Lines a benchmark causes on purpose (a file it means to be
+// refused) are logged while one of these lives, and are not held against it.
+class ExpectedErrors {
+ public:
+  ExpectedErrors() = default;
+  ~ExpectedErrors() { Total() += errors_.Count(); }
+  ExpectedErrors(const ExpectedErrors&) = delete;
+  ExpectedErrors& operator=(const ExpectedErrors&) = delete;
+
+  static std::atomic<int>& Total() {
+    static std::atomic<int> total{0};
+    return total;
+  }
+
+ private:
+  engine::LogCounter errors_;
+};
 
 // Runs a measured piece of work beside its floor (the least the same work could cost: a bare
 // loop, a memcpy), alternating the two in every iteration so both see the same machine. The

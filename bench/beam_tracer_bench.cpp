@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -18,8 +19,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/BeamReflector.h"
-#include "game/scenefx/BeamTracer.h"
+#include "game/scenefx/beams/BeamReflector.h"
+#include "game/scenefx/beams/BeamTracer.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct Bench {
 
   Bench() {
     engine::Log::SetEchoEnabled(false);
+    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     cindral::RegisterGameTypes(engine::TypeRegistry::Global());
     world.Scenes().CreateScene("Bench");
     // Others on a grid beside the beam's plane: every cast meets them in the broad phase.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "PuzzleBenchSupport.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/TouchInterface.h"
 #include "game/mechanisms/driven/CogHandle.h"
 #include "game/mechanisms/driven/CogSlider.h"
 #include "game/mechanisms/driven/DrivenCog.h"
@@ -38,8 +40,12 @@ void BM_CogTrainTurn(benchmark::State& state) {
   cindral::RegisterGameTypes(engine::TypeRegistry::Global());
   engine::World world;
   world.Scenes().CreateScene("Bench");
+  // The items keep their states in the scene's registry, as in a level.
+  cindral_bench::PuzzleStates states(world, {"Handle", "Rack"});
 
-  auto* handle = engine::GameObject::Create("Handle")->AddComponent<CogHandle>();
+  engine::GameObject* handle_object = engine::GameObject::Create("Handle");
+  handle_object->AddComponent<cindral::TouchInterface>();  // a rotating item takes touches
+  auto* handle = handle_object->AddComponent<CogHandle>();
   handle->SetAxis({0, 0, 1});
   std::vector<DrivenCog*> cogs;
   for (int i = 0; i < kCogs; ++i) {
@@ -62,6 +68,7 @@ void BM_CogTrainTurn(benchmark::State& state) {
     handle->Wake();
     world.Step(kFrame);
   };
+  states.Give();
   world.Step(kFrame);  // starts them
   for (int i = 0; i < 30; ++i) turn();
   if (cogs.back()->Position() == 0.0f || rack->Fraction() == 0.5f)

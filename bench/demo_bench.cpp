@@ -8,11 +8,13 @@
 #include "app/DemoTools.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/save/SaveManager.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ void BM_DemoGameSceneFrame(benchmark::State& state) {
   engine::World world(settings);
   fs::path scene =
       content / "streaming" / "AssetBundles" / "iOS" / "game_scene" / "Game.scene.json";
+  // The run-wide services the start scene sets up before the game scene: its saves.
+  engine::GameObject* services = engine::GameObject::Create("Services");
+  services->AddComponent<cindral::SaveManager>();
+  engine::DontDestroyOnLoad(services);
   world.Scenes().RegisterBuilder("Game", engine::SceneFile::FileBuilder(scene.string()));
   if (world.Scenes().LoadSceneNow("Game", engine::LoadSceneMode::kSingle) == nullptr) {
     state.SkipWithError("the demo's game scene did not load");

@@ -19,9 +19,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/GoopBump.h"
-#include "game/scenefx/GoopRipple.h"
-#include "game/scenefx/GoopSurface.h"
+#include "game/scenefx/liquids/GoopBump.h"
+#include "game/scenefx/liquids/GoopRipple.h"
+#include "game/scenefx/liquids/GoopSurface.h"
 
 namespace {
 

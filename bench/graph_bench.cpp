@@ -67,9 +67,10 @@ class AreaGraph : public engine::ScriptGraph {
           break;
       }
     }
-    for (int b = 1; b <= kBindings; ++b)
-      Link(Str("O", b, ".Fired"), Str("N", b * 9 % kNodes, ".In"));
-    for (int n = 4; n + 1 < kNodes; n += 10) Link(Str("N", n, ".Out"), Str("N", n + 1, ".In"));
+    // Each kind's own input: a link to a socket the node lacks is left out (and logged).
+    auto input = [](int n) { return Str("N", n, n % 10 < 4 ? ".In" : ".Set True"); };
+    for (int b = 1; b <= kBindings; ++b) Link(Str("O", b, ".Fired"), input(b * 9 % kNodes));
+    for (int n = 4; n + 1 < kNodes; n += 10) Link(Str("N", n, ".Out"), input(n + 1));
   }
 };
 

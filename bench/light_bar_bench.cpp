@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/puzzles/PuzzleItemLightBar.h"
+#include "game/puzzles/families/PuzzleItemLightBar.h"
 
 namespace {
 

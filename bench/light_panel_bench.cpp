@@ -24,10 +24,10 @@
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/nodes/VisibilityController.h"
-#include "game/puzzles/LightPanelRig.h"
-#include "game/puzzles/PuzzleItemLightPanel.h"
-#include "game/puzzles/PuzzleStateDefinition.h"
-#include "game/puzzles/PuzzleStateRegistry.h"
+#include "game/puzzles/framework/PuzzleStateDefinition.h"
+#include "game/puzzles/framework/PuzzleStateRegistry.h"
+#include "game/puzzles/lightpanels/LightPanelRig.h"
+#include "game/puzzles/lightpanels/PuzzleItemLightPanel.h"
 
 namespace {
 

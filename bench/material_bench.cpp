@@ -14,8 +14,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/MaterialValueAnimator.h"
-#include "game/scenefx/WaterRippleSurface.h"
+#include "game/scenefx/liquids/WaterRippleSurface.h"
+#include "game/scenefx/materials/MaterialValueAnimator.h"
 
 namespace {
 

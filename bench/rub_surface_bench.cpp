@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "PuzzleBenchSupport.h"
 #include "GridMeshObject.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
@@ -18,7 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/puzzles/PuzzleItemRevealSurface.h"
+#include "game/puzzles/items/PuzzleItemRevealSurface.h"
 
 namespace {
 
@@ -34,9 +35,12 @@ struct Bench {
     engine::Log::SetEchoEnabled(false);
     cindral::RegisterGameTypes(engine::TypeRegistry::Global());
     world.Scenes().CreateScene("Bench");
+    // The items keep their states in the scene's registry, as in a level.
+    cindral_bench::PuzzleStates states(world, {"Surface"});
     engine::GameObject* object = cindral_bench::MakeGridMeshObject("Surface", kSide, mesh);
     surface = object->AddComponent<cindral::PuzzleItemRevealSurface>();
     surface->SetBrushRadius(0.05f);
+    states.Give();
     world.Step(1.0f / 60.0f);  // starts it
     if (surface->Targets().size() != kVertices) cindral_bench::Fail("no mesh taken");
   }

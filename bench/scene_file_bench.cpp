@@ -54,6 +54,7 @@ void BM_SceneNestedToTheLimit(benchmark::State& state) {
 BENCHMARK(BM_SceneNestedToTheLimit)->Unit(benchmark::kMillisecond);
 
 void BM_SceneNestedFarPastTheLimit(benchmark::State& state) {
+  cindral_bench::ExpectedErrors refused;  // each build logs the refusal, as it should
   BuildScene(state, NestedText(static_cast<size_t>(state.range(0))));
 }
 BENCHMARK(BM_SceneNestedFarPastTheLimit)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "PuzzleBenchSupport.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
@@ -95,6 +96,8 @@ void BM_SlidingTilesReset(benchmark::State& state) {
   cindral::RegisterGameTypes(engine::TypeRegistry::Global());
   engine::World world;
   world.Scenes().CreateScene("Bench");
+  // The items keep their states in the scene's registry, as in a level.
+  cindral_bench::PuzzleStates states(world, {"Board"});
 
   engine::GameObject* board_object = engine::GameObject::Create("Board");
   board_object->AddComponent<cindral::TouchInterface>();
@@ -116,6 +119,7 @@ void BM_SlidingTilesReset(benchmark::State& state) {
     tiles.emplace_back(o->AddComponent<SliderPathNetwork>());
   }
   board->SetTiles(tiles);
+  states.Give();
   world.Step(kFrame);  // starts them: the free cell is the last, (7, 7)
 
   bool at_first_corner = true;

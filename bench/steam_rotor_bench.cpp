@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "PuzzleBenchSupport.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
@@ -20,8 +21,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/TouchInterface.h"
 #include "game/mechanisms/scene/LevelValue.h"
-#include "game/puzzles/PuzzleItemMultiModeRotor.h"
+#include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ struct Bench {
     engine::Log::SetEchoEnabled(false);
     cindral::RegisterGameTypes(engine::TypeRegistry::Global());
     engine::Scene* scene = world.Scenes().CreateScene("Bench");
+    // The items keep their states in the scene's registry, as in a level.
+    cindral_bench::PuzzleStates states(world, {"Inlet", "Outlet", "Brake", "Machine"});
     engine::Time::SetFixedDeltaTime(kStep);
     for (int i = 0; i < kRotors; ++i) {
       const std::string n = std::to_string(i);
@@ -45,8 +49,14 @@ struct Bench {
       auto part = [&](const char* name) {
         return engine::GameObject::Create(name, root->GetTransform());
       };
-      auto* inlet = part("Inlet")->AddComponent<cindral::PuzzleItemRotateBetweenPoints>();
-      auto* outlet = part("Outlet")->AddComponent<cindral::PuzzleItemRotateBetweenPoints>();
+      // A rotating item takes touches.
+      auto valve_part = [&](const char* name) {
+        engine::GameObject* object = part(name);
+        object->AddComponent<cindral::TouchInterface>();
+        return object->AddComponent<cindral::PuzzleItemRotateBetweenPoints>();
+      };
+      auto* inlet = valve_part("Inlet");
+      auto* outlet = valve_part("Outlet");
       for (auto* valve : {inlet, outlet}) {
         valve->SetMinAngle(0.0f);
         valve->SetMaxAngle(90.0f);
@@ -69,6 +79,7 @@ struct Bench {
       rotor->SetGlowRenderer(glass->GetComponent<engine::MeshRenderer>());
       rotors.push_back(rotor);
     }
+    states.Give();
     world.Step(kStep);  // starts them
     for (cindral::PuzzleItemMultiModeRotor* rotor : rotors) {
       if (rotor->IsMisconfigured()) cindral_bench::Fail("a rotor lacks a part");

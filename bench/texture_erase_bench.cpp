@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "PuzzleBenchSupport.h"
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -42,6 +43,8 @@ struct Bench {
     engine::Log::SetEchoEnabled(false);
     cindral::RegisterGameTypes(engine::TypeRegistry::Global());
     engine::Scene* scene = world.Scenes().CreateScene("Bench");
+    // The items keep their states in the scene's registry, as in a level.
+    cindral_bench::PuzzleStates states(world, {"Erase"});
     camera = engine::GameObject::CreateIn(scene, "Camera")->AddComponent<engine::Camera>();
     engine::GameObject* surface = engine::GameObject::CreateIn(scene, "Surface");
     material = std::make_unique<engine::Material>();
@@ -58,6 +61,7 @@ struct Bench {
     item->SetSurface(surface, 0);
     item->SetRadii(kRadius, 15.0f);
     item->SetSolveLength(1e30f);
+    states.Give();
     world.Step(1.0f / 60.0f);  // starts it
     // Without a state registry the item starts disabled; the bench only needs its collider.
     if (engine::Collider* collider = item->Collider()) collider->SetEnabled(true);

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogCounter.h"
+
 #include <cstdio>
 #include <map>
 
@@ -15,6 +17,7 @@ struct LogState {
   bool echo = true;
   bool to_stdout = false;
   LogLevel echo_level = LogLevel::kError;
+  std::function<std::string()> prefix;
 };
 
 LogState& State() {
@@ -57,11 +60,13 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.echo && level >= state.echo_level) {
       FILE* out = state.to_stdout ? stdout : stderr;
+      std::string prefix = state.prefix ? state.prefix() : std::string();
       if (entry.context.empty()) {
-        std::fprintf(out, "[%s] %s\n", LogLevelName(level), entry.message.c_str());
+        std::fprintf(out, "%s[%s] %s\n", prefix.c_str(), LogLevelName(level),
+                     entry.message.c_str());
       } else {
-        std::fprintf(out, "[%s] %s (%s)\n", LogLevelName(level), entry.message.c_str(),
-                     entry.context.c_str());
+        std::fprintf(out, "%s[%s] %s (%s)\n", prefix.c_str(), LogLevelName(level),
+                     entry.message.c_str(), entry.context.c_str());
       }
       std::fflush(out);
     }
@@ -101,6 +106,32 @@ void Log::SetEchoToStdout(bool to_stdout) {
   LogState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.to_stdout = to_stdout;
+}
+
+void SetLogEchoPrefix(std::function<std::string()> prefix) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.prefix = std::move(prefix);
+}
+
+LogCounter::LogCounter(LogLevel level) : level_(level) {
+  sink_id_ = Log::AddSink([this](const LogEntry& entry) {
+    if (entry.level < level_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (count_++ == 0) first_ = entry.message;
+  });
+}
+
+LogCounter::~LogCounter() { Log::RemoveSink(sink_id_); }
+
+int LogCounter::Count() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return count_;
+}
+
+std::string LogCounter::First() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return first_;
 }
 
 LogCapture::LogCapture() {

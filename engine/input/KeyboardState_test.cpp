@@ -106,7 +106,7 @@ TEST(KeyboardStateTest, KeysAndTextComeFromAScriptFile) {
   LogCapture log;
   ASSERT_TRUE(script.LoadFile(path.string()));
   std::filesystem::remove(path);
-  EXPECT_EQ(log.Count(LogLevel::kWarning), 2) << log.Dump();
+  EXPECT_EQ(log.Count(LogLevel::kError), 2) << log.Dump();
 
   InputState state;
   InputEventQueue events;
@@ -116,9 +116,12 @@ TEST(KeyboardStateTest, KeysAndTextComeFromAScriptFile) {
     state.BeginFrame(events, 1.0f / 60.0f);
     seen.push_back(std::to_string(state.Keys().GetKeyDown(27)) +
                    std::to_string(state.Keys().GetKeyUp(27)) +
-                   std::to_string(state.Keys().GetKeyDown(108)) + "|" + state.Keys().InputString());
+                   std::to_string(state.Keys().GetKeyDown(108)) +
+                   std::to_string(state.Keys().GetKeyDown(KeyCode::kReturn)) + "|" +
+                   state.Keys().InputString());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"100|", "010|", "001|a b \n", "000|"}));
+  // The typed newline presses return too, as a keyboard's return key types one.
+  EXPECT_EQ(seen, (std::vector<std::string>{"1000|", "0100|", "0011|a b \n", "0000|"}));
 }
 
 TEST(CursorTest, StateIsKeptAndEveryImageChangeRecorded) {

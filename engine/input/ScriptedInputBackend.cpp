@@ -273,6 +273,7 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
   next_ = 0;
   last_time_ = 0.0;
   last_frame_ = -1;
+  skipped_ = 0;
 
   std::map<int, Vector2> finger_positions;
   LineParser parser(finger_positions);
@@ -291,8 +292,10 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
     Tokens(content, tokens);
     if (tokens.empty()) continue;
 
+    // An error: the run would play something else than the file says.
     auto skip = [&](std::string_view reason) {
-      Log::Warning(
+      ++skipped_;
+      Log::Error(
           Str(source_name, ":", line_number, ": ", reason, "; line skipped: '", Trim(line), "'"));
     };
 
@@ -329,6 +332,13 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
       for (char32_t c : DecodeUtf8(*typed)) {
         event.event = InputEvent::Character(c);
         AddEvent(event, source_name, line_number);
+        // A newline is typed with the return key, which is what confirms an entry.
+        if (c == U'\n') {
+          event.event = InputEvent::KeyDown(static_cast<int>(KeyCode::kReturn));
+          AddEvent(event, source_name, line_number);
+          event.event = InputEvent::KeyUp(static_cast<int>(KeyCode::kReturn));
+          AddEvent(event, source_name, line_number);
+        }
       }
       continue;
     }

@@ -32,12 +32,12 @@ namespace engine {
 // The key is unscaled seconds, or 'f' and a frame number. Lines play in file order: a line is
 // delivered at the first Poll whose time (or frame) reaches its key, and the lines after it wait
 // behind it, so a script is a sequence even when it mixes times and frames. Each event is
-// delivered once. A bad line is skipped with a warning naming its line.
+// delivered once. A bad line is skipped with an error naming its line.
 //
 // Key names: backspace, tab, return, escape, space, delete, up, down, right, left, a single
-// letter or digit. Typed text is the rest of the line with the escapes \n (return), \b
-// (backspace), \t, \s (space) and \\; spaces around it are dropped, and '#' still starts a
-// comment.
+// letter or digit. Typed text is the rest of the line with the escapes \n (return: the character
+// and a press of the return key, which confirms an entry), \b (backspace), \t, \s (space) and
+// \\; spaces around it are dropped, and '#' still starts a comment.
 //
 // Orientation names: unknown, portrait, portrait_upside_down, landscape_left, landscape_right,
 // face_up, face_down. Pixel positions have their origin at the bottom left.
@@ -47,7 +47,7 @@ class ScriptedInputBackend : public InputBackend {
   static constexpr double kTimeTolerance = 1e-6;
 
   // Replaces any loaded script. False, with an error in the log, when the file cannot be read;
-  // bad lines only produce warnings.
+  // each bad line is skipped with an error of its own (see SkippedLines).
   bool LoadFile(const std::string& path);
   // source_name stands for the file in warnings.
   void LoadString(std::string_view text, std::string_view source_name = "input script");
@@ -62,6 +62,8 @@ class ScriptedInputBackend : public InputBackend {
   int LastEventFrame() const { return last_frame_; }
   size_t EventCount() const { return events_.size(); }
   size_t DeliveredCount() const { return next_; }
+  // Lines of the last load that were skipped as bad.
+  int SkippedLines() const { return skipped_; }
 
  private:
   struct ScriptEvent {
@@ -77,6 +79,7 @@ class ScriptedInputBackend : public InputBackend {
   size_t next_ = 0;
   double last_time_ = 0.0;
   int last_frame_ = -1;
+  int skipped_ = 0;
 };
 
 }  // namespace engine

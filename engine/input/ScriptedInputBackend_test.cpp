@@ -113,7 +113,8 @@ TEST(ScriptedInputBackendTest, ParsesEveryAction) {
   EXPECT_EQ(d[10].event.acceleration, Vector3(0.5f, -1, 0));
 }
 
-TEST(ScriptedInputBackendTest, BadLinesAreSkippedWithAWarningNamingTheLine) {
+// A skipped line is an error: the run would play something other than the file says.
+TEST(ScriptedInputBackendTest, BadLinesAreSkippedWithAnErrorNamingTheLine) {
   struct Case {
     const char* line;
     const char* reason;
@@ -149,10 +150,11 @@ TEST(ScriptedInputBackendTest, BadLinesAreSkippedWithAWarningNamingTheLine) {
     LogCapture log;
     backend.LoadString(std::string("# header\n") + c.line + "\n0.2 mouse_move 1 1\n",
                        "bad.touches");
-    EXPECT_EQ(log.Count(LogLevel::kWarning), 1) << log.Dump();
-    EXPECT_TRUE(log.Contains(LogLevel::kWarning, "bad.touches:2: ")) << log.Dump();
-    EXPECT_TRUE(log.Contains(LogLevel::kWarning, c.reason)) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::kError), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogLevel::kError, "bad.touches:2: ")) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogLevel::kError, c.reason)) << log.Dump();
     EXPECT_EQ(backend.EventCount(), 1u);
+    EXPECT_EQ(backend.SkippedLines(), 1);
   }
 }
 

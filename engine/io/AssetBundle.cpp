@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/FieldJson.h"
+#include "engine/scene/JsonSource.h"
 
 namespace engine {
 namespace {
@@ -198,8 +200,14 @@ Object* AssetBundle::MakeAsset(File& file) {
   const TypeInfo* type = nullptr;
   json j;
   if (EqualsIgnoreCase(fs::path(file.file).extension().string(), ".json")) {
-    j = json::parse(bytes, nullptr, false);
-    if (!j.is_discarded()) type = DataTypeOf(j);
+    std::string why;
+    std::optional<json> parsed = ParseJson(bytes, file.path, &why);
+    if (parsed) {
+      j = std::move(*parsed);
+      type = DataTypeOf(j);
+    } else {
+      Log::Warning(Str("AssetBundle '", Name(), "': ", why, " (not valid JSON; it loads as text)"));
+    }
     if (type == nullptr && j.is_object() && j.contains("type") && j.contains("fields"))
       Log::Warning(Str("AssetBundle '", Name(), "': '", file.path,
                        "' names no asset type that is registered; it loads as text"));

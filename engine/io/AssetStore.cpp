@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 
 namespace engine {
 namespace {
@@ -260,9 +261,11 @@ Object* AssetStore::DataFor(FileEntry& entry, const fs::path& file, std::type_in
     Log::Warning(Str("Resources: cannot read '", file.string(), "'"));
     return nullptr;
   }
-  json j = json::parse(text, nullptr, false);
+  std::string why;
+  std::optional<json> parsed = ParseJson(text, file.string(), &why);
+  json j = parsed ? std::move(*parsed) : json(json::value_t::discarded);
   if (j.is_discarded()) {
-    Log::Warning(Str("Resources: '", file.string(), "' is not valid JSON; it loads only as text"));
+    Log::Warning(Str("Resources: ", why, " (not valid JSON; it loads only as text)"));
     entry.kind = FileKind::kPlain;
     return nullptr;
   }

@@ -146,7 +146,9 @@ TEST_F(FileUtilTest, StaleTemporariesOfEndedProcessesGoWhenTheFolderIsNextWritte
   ASSERT_TRUE(FileUtil::WriteFileAtomic(PathOf("Other.save"), "whole"));
   for (const Case& c : cases) {
     EXPECT_EQ(FileUtil::Exists(PathOf(c.name)), !c.removed) << c.name;
-    if (c.removed) EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, c.name)) << c.name;
+    if (c.removed) {
+      EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, c.name)) << c.name;
+    }
   }
   EXPECT_EQ(Read("Other.save"), "whole");
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -79,11 +80,13 @@ class PreferenceStore : public WorldModule {
       Damaged("it cannot be read");
       return;
     }
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-      Damaged("it is not valid JSON");
+    std::string why;
+    std::optional<json> parsed = ParseJson(text, path_, &why);
+    if (!parsed) {
+      Damaged(Str("it is not valid JSON: ", why));
       return;
     }
+    json& j = *parsed;
     if (!j.is_object() || !j.contains("values") || !j["values"].is_object()) {
       Damaged("it has no \"values\" object");
       return;
@@ -165,7 +168,7 @@ class PreferenceStore : public WorldModule {
     return false;
   }
 
-  void Damaged(const char* why) {
+  void Damaged(const std::string& why) {
     Log::Warning(Str("PlayerPrefs: '", path_, "' is damaged (", why,
                      "); starting with no preferences. It is kept as '", path_,
                      ".damaged' when preferences are next saved"));

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -31,12 +32,13 @@ class ConfigurationState : public WorldModule {
             .string();
     std::string text;
     if (!FileUtil::Exists(path) || !FileUtil::ReadFile(path, text)) return;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-      Log::Warning(Str("The native configuration '", path, "' is not a JSON object; ignored"));
+    std::string why;
+    std::optional<nlohmann::json> j = ParseJsonObject(text, path, &why);
+    if (!j) {
+      Log::Warning(Str("The native configuration cannot be used (", why, "); ignored"));
       return;
     }
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& [key, value] : j->items()) {
       if (value.is_string()) {
         entries_[key] = value.get<std::string>();
       } else {

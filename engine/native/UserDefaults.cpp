@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -50,11 +51,16 @@ class UserDefaultsState : public WorldModule {
             .string();
     if (!FileUtil::Exists(path_)) return;
     std::string text;
+    std::string why = "it cannot be read";
     nlohmann::json j;
-    if (FileUtil::ReadFile(path_, text)) j = nlohmann::json::parse(text, nullptr, false);
+    if (FileUtil::ReadFile(path_, text)) {
+      if (std::optional<nlohmann::json> parsed = ParseJsonObject(text, path_, &why))
+        j = std::move(*parsed);
+    }
     if (!j.is_object()) {
-      Log::Warning(Str("UserDefaults: '", path_, "' is damaged; starting empty, the file goes to '",
-                       path_, ".damaged' at the next write"));
+      Log::Warning(Str("UserDefaults: '", path_, "' is damaged (", why,
+                       "); starting empty, the file goes to '", path_,
+                       ".damaged' at the next write"));
       damaged_ = true;
       return;
     }

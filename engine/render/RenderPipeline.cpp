@@ -50,8 +50,10 @@ std::string TargetName(const RenderTexture* target) {
 template <class I, class F>
 void RunCameraCallbacks(const Camera& camera, const char* what, F f) {
   World* world = World::Current();
-  for (auto& [behaviour, receiver] : Receivers<I>(camera.GetGameObject())) {
-    Behaviour* b = behaviour.Get();
+  // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+  for (auto& entry : Receivers<I>(camera.GetGameObject())) {
+    I* receiver = entry.second;
+    Behaviour* b = entry.first.Get();
     if (b == nullptr || !b->IsActiveAndEnabled()) continue;
     RenderTexture::Taker previous = RenderTexture::SetTaker(
         {camera.InstanceId(), camera.GetGameObject()->Name(), TakerName(*b)});
@@ -125,8 +127,9 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     if (renderer == nullptr) continue;
     const GameObject* owner = renderer->GetGameObject();
     drawn.push_back(owner != nullptr ? owner->Name() : std::string());
-    for (auto& [behaviour, receiver] : Receivers<WillRenderObjectReceiver>(owner)) {
-      Behaviour* b = behaviour.Get();
+    for (auto& entry : Receivers<WillRenderObjectReceiver>(owner)) {
+      WillRenderObjectReceiver* receiver = entry.second;
+      Behaviour* b = entry.first.Get();
       if (b == nullptr || !b->IsActiveAndEnabled()) continue;
       World::Current()->Invoke(b, "OnWillRenderObject", [&] { receiver->OnWillRenderObject(); });
     }

@@ -1,10 +1,12 @@
 #include "engine/scene/FieldJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/NearestName.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
 
@@ -23,7 +25,7 @@ bool Floats(const json& j, size_t n, float* out) {
 
 json FloatArray(std::initializer_list<float> values) {
   json j = json::array();
-  for (float v : values) j.push_back(v);
+  for (float v : values) j.push_back(FloatToJson(v));
   return j;
 }
 
@@ -64,6 +66,17 @@ bool IntFromJson(const json& j, int& out) {
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+json FloatToJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  // The float's shortest text, read as the double the writer prints: 0.6f is written 0.6,
+  // not 0.6000000238418579, and reads back as the same float.
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
 }
 
 bool FloatFromJson(const json& j, float& out) {
@@ -324,9 +337,7 @@ json VariantToJson(const Variant& v, const FieldType& type, const ReferenceCodec
       return v.AsInt();
     }
     case FieldKind::kFloat: {
-      float f = v.AsFloat();
-      if (!std::isfinite(f)) return nullptr;
-      return f;
+      return FloatToJson(v.AsFloat());
     }
     case FieldKind::kString:
       return v.AsString();
@@ -408,7 +419,11 @@ void ApplyJsonFields(Object& object, const json& fields, const ReferenceCodec& r
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const FieldInfo* field = type->FindField(it.key());
     if (field == nullptr || !field->IsSerialized()) {
-      Log::Warning(Str(where, ": ", type->Name(), " has no field '", it.key(), "'"));
+      std::vector<std::string> names;
+      for (const FieldInfo* f : type->AllFields())
+        if (f->IsSerialized()) names.push_back(f->name);
+      Log::Warning(Str(where, ": ", type->Name(), " has no field '", it.key(), "'",
+                       DidYouMean(it.key(), names)));
       continue;
     }
     Variant value;

@@ -22,6 +22,8 @@ struct ReferenceCodec {
 // float range); false otherwise, `out` untouched.
 bool IntFromJson(const nlohmann::json& json, int& out);
 bool FloatFromJson(const nlohmann::json& json, float& out);
+// A float as JSON in its shortest text that reads back to the same float; null when not finite.
+nlohmann::json FloatToJson(float value);
 
 // A value as messages quote it: numbers, booleans and short strings as written, lists and
 // objects by their size (their text may be huge or nest too deep to print).

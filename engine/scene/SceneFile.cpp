@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/NearestName.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -115,6 +117,16 @@ void ReadTransform(Transform* t, const json& j, const std::string& where) {
   if (floats("scale", 3)) t->SetLocalScale(Vector3(f[0], f[1], f[2]));
 }
 
+// The names a scene file may give a component, for suggestions.
+std::vector<std::string> ComponentTypeNames() {
+  std::vector<std::string> names;
+  const TypeInfo* component = TypeRegistry::Global().Find<Component>();
+  for (const TypeInfo* type : TypeRegistry::Global().All())
+    if (!type->IsAbstract() && component != nullptr && type->IsA(component))
+      names.push_back(type->Name());
+  return names;
+}
+
 void ReadComponents(GameObject* object, const json& components, const std::string& here,
                     std::vector<PendingFields>& pending) {
   if (!components.is_array()) {
@@ -133,7 +145,8 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
     } else {
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
-        Log::Error(Str(here, ": unknown component type '", type_name, "'"));
+        Log::Error(Str(here, ": unknown component type '", type_name, "'",
+                       DidYouMean(type_name, ComponentTypeNames())));
         continue;
       }
       c = object->AddComponent(type_name);
@@ -184,8 +197,16 @@ GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const st
   return object;
 }
 
-// How deep the entries nest, counted without recursion; stops counting past the limit.
-size_t NestingDepth(const json& objects) {
+}  // namespace
+
+size_t SceneFile::NestingDepth(const json& objects) {
+  if (objects.is_object()) {
+    auto children = objects.find("children");
+    return children != objects.end() && children->is_array() && !children->empty()
+               ? 1 + NestingDepth(*children)
+               : 1;
+  }
+  if (!objects.is_array()) return 0;
   size_t deepest = 0;
   std::vector<std::pair<const json*, size_t>> open{{&objects, 1}};
   while (!open.empty()) {
@@ -203,6 +224,15 @@ size_t NestingDepth(const json& objects) {
   return deepest;
 }
 
+bool SceneFile::WithinDepthLimit(const json& objects, const std::string& source) {
+  if (NestingDepth(objects) <= kMaxDepth) return true;
+  Log::Error(Str(source, ": objects nest deeper than ", kMaxDepth,
+                 " levels, more than a scene may have; the scene file is not loaded"));
+  return false;
+}
+
+namespace {
+
 // Builds the entries depth first with a stack of our own, so the depth costs no native stack;
 // the path for messages is one string that grows and shrinks with the walk.
 void BuildObjects(Scene& scene, const json& objects, const std::string& source,
@@ -213,7 +243,9 @@ void BuildObjects(Scene& scene, const json& objects, const std::string& source,
     Transform* parent;
     size_t path_size;  // the path of the entries' parent
   };
-  std::string path = source;
+  // "file:/Root/Child"; the file alone is "file".
+  std::string path = source + ":";
+  auto at = [&path] { return path.back() == ':' ? path.substr(0, path.size() - 1) : path; };
   std::vector<Level> stack{{&objects, 0, nullptr, path.size()}};
   while (!stack.empty()) {
     Level& level = stack.back();
@@ -224,10 +256,10 @@ void BuildObjects(Scene& scene, const json& objects, const std::string& source,
     const json& j = (*level.entries)[level.next++];
     path.resize(level.path_size);
     if (!j.is_object()) {
-      Log::Warning(Str(path, ": an object entry must be a JSON object"));
+      Log::Warning(Str(at(), ": an object entry must be a JSON object"));
       continue;
     }
-    std::string name = NameOf(j, path);
+    std::string name = NameOf(j, at());
     path += "/";
     path += name;
     GameObject* object = BuildObject(scene, level.parent, j, name, path, pending);
@@ -253,9 +285,14 @@ json WriteObject(const GameObject& o, const ReferenceCodec& refs) {
   Vector3 p = t->LocalPosition();
   Quaternion r = t->LocalRotation();
   Vector3 s = t->LocalScale();
-  j["transform"] = {{"position", {p.x, p.y, p.z}},
-                    {"rotation", {r.x, r.y, r.z, r.w}},
-                    {"scale", {s.x, s.y, s.z}}};
+  auto floats = [](std::initializer_list<float> values) {
+    json list = json::array();
+    for (float v : values) list.push_back(FloatToJson(v));
+    return list;
+  };
+  j["transform"] = {{"position", floats({p.x, p.y, p.z})},
+                    {"rotation", floats({r.x, r.y, r.z, r.w})},
+                    {"scale", floats({s.x, s.y, s.z})}};
   json components = json::array();
   for (const auto& c : o.Components()) {
     // A plain transform is the "transform" entry; a kind of transform is a component too.
@@ -299,29 +336,26 @@ bool SceneFile::Build(Scene& scene, const json& j, const std::string& source) {
     Log::Error(Str(source, ": not a scene file (it needs an \"objects\" list)"));
     return false;
   }
-  if (NestingDepth(j["objects"]) > kMaxDepth) {
-    Log::Error(Str(source, ": objects nest deeper than ", kMaxDepth,
-                   " levels, more than a scene may have; the scene file is not loaded"));
-    return false;
-  }
+  if (!WithinDepthLimit(j["objects"], source)) return false;
   std::vector<PendingFields> pending;
   BuildObjects(scene, j["objects"], source, pending);
   // References may point anywhere in the scene, so fields are set once every object exists.
   ReferenceCodec codec = CodecFor(&scene);
   for (const auto& p : pending) {
     ApplyJsonFields(*p.target, *p.fields, codec,
-                    Str(source, p.owner->Path(), "#", p.type_name));
+                    Str(source, ":", p.owner->Path(), "#", p.type_name));
   }
   return true;
 }
 
 bool SceneFile::BuildFromText(Scene& scene, const std::string& text, const std::string& source) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error(Str(source, ": the scene file is not valid JSON"));
+  std::string error;
+  std::optional<json> j = ParseJson(text, source, &error);
+  if (!j) {
+    Log::Error(Str(error, " (the scene file is not valid JSON)"));
     return false;
   }
-  return Build(scene, j, source);
+  return Build(scene, *j, source);
 }
 
 bool SceneFile::BuildFromFile(Scene& scene, const std::string& path) {

@@ -25,6 +25,11 @@ class SceneFile {
   // Objects nest at most this deep: deeper files are refused whole, since the hierarchy's own
   // walks (activation, destruction, world poses) follow the nesting.
   static constexpr size_t kMaxDepth = 1000;
+  // How deep a list of object entries (or one entry) nests, counted without recursion; stops
+  // counting past the limit.
+  static size_t NestingDepth(const nlohmann::json& objects);
+  // False, with the error logged naming `source`, when the entries nest past kMaxDepth.
+  static bool WithinDepthLimit(const nlohmann::json& objects, const std::string& source);
 
   // Builds the scene's objects from the JSON text. Problems are logged naming `source`; what
   // can be built is built. False only when the text is not a scene at all.

@@ -156,6 +156,37 @@ TEST_F(SceneFileTest, BadInputIsLoggedAndDefaultsKept) {
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "not valid JSON"));
 }
 
+// A fault in a scene file names the file and the object (and suggests the name meant); a
+// syntax error names the line and column.
+TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
+  struct Case {
+    const char* text;
+    LogLevel level;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [
+          {"type": "Gadgte"}]}]}]})",
+       LogLevel::kError, "where.json:/A/B: unknown component type 'Gadgte' (did you mean 'Gadget'?)"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "fields": {"cuont": 1}}]}]})",
+       LogLevel::kWarning, "where.json:/A#Gadget: Gadget has no field 'cuont' (did you mean 'count'?)"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Zzqx"}]}]})", LogLevel::kError,
+       "where.json:/A: unknown component type 'Zzqx'"},
+      {"{\"objects\": [\n  {\"name\": \"A\"},\n]}", LogLevel::kError, "where.json:3:1: "},
+      {"{\"objects\": [\n  {\"name\": \"A\"}", LogLevel::kError, "where.json:2:16: "},
+      {"[1, 2]", LogLevel::kError, "not a scene file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    Scene* scene = World::Current()->Scenes().CreateScene(Str("Where", n++));
+    ASSERT_NE(scene, nullptr);
+    SceneFile::BuildFromText(*scene, c.text, "where.json");
+    EXPECT_TRUE(log.Contains(c.level, c.logged)) << log.Dump();
+  }
+}
+
 TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
   std::filesystem::path folder = DataFolder() / "scenes";
   std::filesystem::create_directories(folder);

@@ -265,6 +265,8 @@ Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,
   SceneEventArgs args;
   args.scene = raw;
   args.mode = mode;
+  Log::Info(Str("Scene ", name, mode == LoadSceneMode::kAdditive ? " loaded beside the others"
+                                                                  : " loaded"));
   SceneLoaded.Invoke(nullptr, args);
   return raw;
 }

@@ -79,7 +79,9 @@ void UiEvent::Invoke(BaseEventData* data) const {
   std::vector<PersistentCall> calls = persistent_calls_;
   std::vector<std::pair<uint64_t, Listener>> listeners = listeners_;
   for (const PersistentCall& call : calls) InvokePersistent(call, data);
-  for (const auto& [id, listener] : listeners) {
+  // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+  for (const auto& entry : listeners) {
+    const Listener& listener = entry.second;
     if (!listener) continue;
     if (World* world = World::Current()) {
       world->Invoke(nullptr, "an interface event listener", [&] { listener(data); });

@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
-#include "game/scenefx/MaterialAnimatorBase.h"
+#include "game/scenefx/materials/MaterialAnimatorBase.h"
 
 namespace cindral {
 

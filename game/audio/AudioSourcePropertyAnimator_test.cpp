@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/AudioTestSupport.h"
-#include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
 namespace {

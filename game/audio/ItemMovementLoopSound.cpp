@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
 #include "game/audio/AudioManager.h"
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

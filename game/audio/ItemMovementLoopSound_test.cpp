@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

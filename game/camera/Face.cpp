@@ -13,7 +13,7 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 
 namespace cindral {

@@ -16,7 +16,7 @@
 #include "game/camera/CameraLimits.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/camera/Face.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 namespace {

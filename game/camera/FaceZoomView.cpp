@@ -19,8 +19,8 @@
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/rendering/GraphicsQualitySettings.h"
-#include "game/scenefx/AmbientLightFader.h"
-#include "game/scenefx/LightIntensityFader.h"
+#include "game/scenefx/lights/AmbientLightFader.h"
+#include "game/scenefx/lights/LightIntensityFader.h"
 
 namespace cindral {
 

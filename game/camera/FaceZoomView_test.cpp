@@ -19,7 +19,7 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/ZoomFX.h"
-#include "game/scenefx/LightIntensityFader.h"
+#include "game/scenefx/lights/LightIntensityFader.h"
 
 namespace cindral {
 namespace {

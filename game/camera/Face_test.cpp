@@ -10,7 +10,7 @@
 #include "game/camera/FaceLink.h"
 #include "game/camera/FaceSavedState.h"
 #include "game/playeraids/GogglesController.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/camera/ValueSource.h"
-#include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
 

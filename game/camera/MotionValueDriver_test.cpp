@@ -9,7 +9,7 @@
 #include "game/camera/CameraFacer.h"
 #include "game/camera/ValueSource.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/textures/MaterialTimeAnimator.h"
 
 namespace cindral {
 

@@ -11,8 +11,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
-#include "game/puzzles/PuzzleItemPointNetwork.h"
-#include "game/scenefx/GizmoPathPoint.h"
+#include "game/puzzles/machines/PuzzleItemPointNetwork.h"
+#include "game/scenefx/setpieces/GizmoPathPoint.h"
 
 namespace cindral {
 

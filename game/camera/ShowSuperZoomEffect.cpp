@@ -1,7 +1,7 @@
 #include "game/camera/ShowSuperZoomEffect.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/scenefx/SaveableMaterialIndex.h"
+#include "game/scenefx/materials/SaveableMaterialIndex.h"
 
 namespace cindral {
 

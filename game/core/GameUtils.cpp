@@ -18,7 +18,7 @@
 #include "game/camera/BlockPuzzleItemCollision.h"
 #include "game/camera/Face.h"
 #include "game/core/PickLink.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -22,8 +22,8 @@
 #include "game/camera/Face.h"
 #include "game/core/PickLink.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/puzzles/PuzzleItemEmpty.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

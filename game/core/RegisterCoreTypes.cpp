@@ -27,16 +27,16 @@
 #include "game/nodes/RegisterNodeTypes.h"
 #include "game/platform/RegisterPlatformTypes.h"
 #include "game/playeraids/RegisterPlayerAidsTypes.h"
-#include "game/puzzles/RegisterMachineItemTypes.h"
 #include "game/puzzles/RegisterPuzzleTypes.h"
 #include "game/puzzles/families/RegisterFamilyTypes.h"
+#include "game/puzzles/machines/RegisterMachineItemTypes.h"
 #include "game/rendering/RegisterRenderingTypes.h"
 #include "game/save/RegisterSaveTypes.h"
-#include "game/scenefx/HintDefinition.h"
-#include "game/scenefx/LevelSceneInfo.h"
-#include "game/scenefx/LoadingScreen.h"
 #include "game/scenefx/RegisterLevelPropTypes.h"
 #include "game/scenefx/RegisterSceneFxTypes.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 

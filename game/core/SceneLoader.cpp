@@ -27,7 +27,7 @@
 #include "game/save/SaveFile.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/camera/Face.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/platform/AsyncPrefabLoader.h"
-#include "game/scenefx/LevelSceneInfo.h"
-#include "game/scenefx/MaterialRenderEffect.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
+#include "game/scenefx/views/MaterialRenderEffect.h"
 
 namespace cindral {
 

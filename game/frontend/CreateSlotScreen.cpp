@@ -17,10 +17,14 @@ void CreateSlotScreen::Show(MainMenu* menu) {
   if (engine::TextInputField* input = input_.Get()) {
     input->SetText("");
     input->Select();
+    submitted_ = input->OnSubmit.Add(
+        this, [this](engine::Object*, const engine::TextInputField::TextArgs&) { Confirm(); });
   } else {
     engine::Log::Error("CreateSlotScreen: no name field to type into", this);
   }
 }
+
+void CreateSlotScreen::OnDisable() { submitted_.Reset(); }
 
 std::string CreateSlotScreen::GetEnteredName() const {
   const engine::TextInputField* input = input_.Get();

@@ -78,7 +78,7 @@ TEST_F(LocalizedSpriteTest, AMissingVariantKeepsTheSprite) {
 }
 
 TEST_F(LocalizedSpriteTest, ASuffixThatDoesNotFitTheNameChangesNothing) {
-  for (const std::string suffix : {std::string(), std::string(20, 'x')}) {
+  for (const std::string& suffix : {std::string(), std::string(20, 'x')}) {
     Tables(suffix, suffix);
     Logged().Clear();
     LocalizedSprite* sprite = MakeLogo();

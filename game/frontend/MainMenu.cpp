@@ -26,8 +26,8 @@
 #include "game/save/CloudPluginBridge.h"
 #include "game/save/SaveSlotInfo.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/FrontEndStartPanel.h"
-#include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/screen/FrontEndStartPanel.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 

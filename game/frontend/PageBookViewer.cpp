@@ -19,13 +19,13 @@
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/QMPostFXStack.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral {
 

@@ -13,8 +13,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationPlayable.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/StreamedMaterialItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveableBehaviour.h"
 
 namespace engine {

@@ -30,7 +30,7 @@
 #include "game/frontend/StaggeredReveal.h"
 #include "game/frontend/UiSoundTrigger.h"
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/FrontEndStartPanel.h"
+#include "game/scenefx/screen/FrontEndStartPanel.h"
 
 namespace cindral {
 

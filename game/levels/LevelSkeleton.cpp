@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

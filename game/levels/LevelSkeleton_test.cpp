@@ -33,9 +33,9 @@
 #include "game/nodes/DebugMenuEventNode.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/WaitNode.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemSolvedEvent.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
 
 namespace cindral {

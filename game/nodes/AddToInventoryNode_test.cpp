@@ -30,7 +30,7 @@
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
 #include "game/rendering/GraphicsQualitySettings.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral {
 namespace {

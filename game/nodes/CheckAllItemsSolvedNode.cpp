@@ -1,7 +1,7 @@
 #include "game/nodes/CheckAllItemsSolvedNode.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/CindralController.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral {
 

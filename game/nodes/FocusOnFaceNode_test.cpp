@@ -20,7 +20,7 @@
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/nodes/UnlockFaceNode.h"
 #include "game/nodes/WaitForTouchNode.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 namespace {

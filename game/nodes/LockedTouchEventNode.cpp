@@ -1,6 +1,6 @@
 #include "game/nodes/LockedTouchEventNode.h"
 
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

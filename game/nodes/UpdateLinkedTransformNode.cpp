@@ -4,7 +4,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/nodes/CrossSceneLink.h"
-#include "game/scenefx/LinkedTransform.h"
+#include "game/scenefx/levelprops/LinkedTransform.h"
 
 namespace cindral {
 

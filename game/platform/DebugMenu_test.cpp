@@ -18,7 +18,7 @@
 #include "game/platform/DebugMenuTestSupport.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/LoadingScreen.h"
+#include "game/scenefx/screen/LoadingScreen.h"
 
 namespace cindral {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemSlidingTiles.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

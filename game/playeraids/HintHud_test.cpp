@@ -16,7 +16,7 @@
 #include "game/frontend/LocalizationTestSupport.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
-#include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
 
 namespace cindral {
 namespace {

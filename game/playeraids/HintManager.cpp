@@ -19,7 +19,7 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/save/SaveSlotManager.h"
-#include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
 
 namespace cindral {
 

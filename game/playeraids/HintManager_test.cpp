@@ -19,7 +19,7 @@
 #include "game/save/SaveTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
 #include "game/save/SceneSaveState.h"
-#include "game/scenefx/HintDefinition.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
 
 namespace cindral {
 namespace {

@@ -33,8 +33,8 @@
 #include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
-#include "game/scenefx/FoundItemPopup.h"
-#include "game/scenefx/MessageBox.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
 

@@ -36,11 +36,11 @@
 #include "game/playeraids/InventoryItemData.h"
 #include "game/platform/TwitterShare.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/scenefx/FoundItemPopup.h"
-#include "game/scenefx/HintDefinition.h"
-#include "game/scenefx/MessageBox.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
+#include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
 namespace {

@@ -44,10 +44,10 @@
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
-#include "game/scenefx/FoundItemPopup.h"
-#include "game/scenefx/MessageBox.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral::testing {
 

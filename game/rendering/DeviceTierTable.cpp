@@ -12,6 +12,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/TextAsset.h"
 #include "engine/io/WWW.h"
@@ -107,7 +108,8 @@ void DeviceTierTable::ApplyMatch(GraphicsSettingsData& target) const {
     }
   }
   if (selected == nullptr) {
-    engine::Log::Info(engine::Str("Device table: no row matches the model '", model, "'"));
+    GraphicsQualitySettings::ReportOnce(
+        engine::Str("Device table: no row matches the model '", model, "'"));
     return;
   }
   if (!selected->settings) return;
@@ -153,12 +155,12 @@ void DeviceTierTable::ApplyMatch(GraphicsSettingsData& target) const {
   text += engine::Str(" HighFrameRate=", BoolText(from.high_frame_rate),
                       " AntiAliasing=", from.anti_aliasing,
                       " InsetLayout=", BoolText(from.inset_layout));
-  engine::Log::Info(text);
+  GraphicsQualitySettings::ReportOnce(text);
 }
 
 bool DeviceTierTable::DownloadUpdate() {
   if (engine::Application::InternetReachability() == engine::NetworkReachability::kNotReachable) {
-    engine::Log::Info("Device table: no connection; the table is not refreshed");
+    GraphicsQualitySettings::ReportOnce("Device table: no connection; the table is not refreshed");
     return false;
   }
   engine::Log::Info(engine::Str("Device table: refreshing from ", data_address_));

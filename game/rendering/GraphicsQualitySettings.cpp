@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -29,6 +30,7 @@ struct State : engine::WorldModule {
   std::unique_ptr<DeviceTierTable> table;
   bool download_started = false;
   float native_aspect = -1.0f;
+  std::set<std::string> reported;
 };
 
 State& CurrentState() {
@@ -184,18 +186,18 @@ void GraphicsQualitySettings::Apply() {
   EnsureInitialised();
   GraphicsSettingsData& record = *s.current;
 
-  engine::Log::Info(engine::Str("Graphics: shader level ", record.shader_lod));
+  ReportOnce(engine::Str("Graphics: shader level ", record.shader_lod));
   engine::Shader::SetGlobalMaximumLOD(record.shader_lod);
 
   int frame_rate = record.high_frame_rate ? 60 : 30;
   engine::QualitySettings::SetVSyncCount(record.high_frame_rate ? 1 : 2);
-  engine::Log::Info(engine::Str("Graphics: ", frame_rate, " frames per second"));
+  ReportOnce(engine::Str("Graphics: ", frame_rate, " frames per second"));
 
   int width = record.render_width;
   // The record's height is not used: the screen keeps its native shape.
   float height_f = static_cast<float>(width) * s.native_aspect;
   int height = static_cast<int>(height_f);
-  engine::Log::Info(engine::Str("Graphics: resolution ", width, "x", height));
+  ReportOnce(engine::Str("Graphics: resolution ", width, "x", height));
   if (s.native_aspect < 0.0f || width <= 0 || height <= 0 || !std::isfinite(height_f)) {
     engine::Log::Warning(engine::Str("Graphics: the resolution ", width, "x", height,
                                      " is not usable; the screen keeps its size"));
@@ -204,7 +206,7 @@ void GraphicsQualitySettings::Apply() {
   }
   engine::Application::SetTargetFrameRate(frame_rate);
 
-  engine::Log::Info(engine::Str("Graphics: Metal ", YesNo(record.use_metal)));
+  ReportOnce(engine::Str("Graphics: Metal ", YesNo(record.use_metal)));
   record.zoom_effect_allowed = record.use_metal;
   record.fog_effect_allowed = record.use_metal;
   record.heat_haze_effect_allowed = record.use_metal;
@@ -215,13 +217,17 @@ void GraphicsQualitySettings::Apply() {
     overlay_mode = record.use_metal ? 2 : 1;
   GogglesController::SetOverlayMode(overlay_mode);
 
-  engine::Log::Info(engine::Str("Graphics: depth of field ",
+  ReportOnce(engine::Str("Graphics: depth of field ",
                                 DepthOfFieldLevelName(record.depth_of_field_level)));
   SimpleDofCircleEffect::SetMode(record.depth_of_field_level == DepthOfFieldLevel::kFull ? 0 : 1);
-  engine::Log::Info(engine::Str("Graphics: eyepiece overlay ", OverlayModeName(overlay_mode)));
+  ReportOnce(engine::Str("Graphics: eyepiece overlay ", OverlayModeName(overlay_mode)));
 
   BundleManager::SetActiveVariant(!record.low_end);
   engine::QualitySettings::SetAntiAliasing(record.anti_aliasing);
+}
+
+void GraphicsQualitySettings::ReportOnce(const std::string& text) {
+  if (CurrentState().reported.insert(text).second) engine::Log::Info(text);
 }
 
 void GraphicsQualitySettings::Reapply() {

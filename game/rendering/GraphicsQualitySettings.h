@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/rendering/GraphicsSettingsData.h"
 
 namespace cindral {
@@ -38,6 +40,9 @@ class GraphicsQualitySettings {
 
   // Pushes the record into the engine once; Reapply does it again.
   static void Apply();
+  // Logs a line of the device and graphics report once a run: every scene load re-applies the
+  // settings, and the same lines again would drown the log.
+  static void ReportOnce(const std::string& text);
   static void Reapply();
   // Deletes the clear-shader-cache, low-end and quality-level preferences and builds a fresh
   // record. Leaves the applied state, the table and the Metal preference as they are.

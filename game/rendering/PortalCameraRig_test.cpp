@@ -17,7 +17,7 @@
 #include "game/platform/ImageSequencePlayer.h"
 #include "game/rendering/PortalEffectTrigger.h"
 #include "game/rendering/PortalRelativePlacement.h"
-#include "game/scenefx/MaterialTimeDriver.h"
+#include "game/scenefx/textures/MaterialTimeDriver.h"
 
 namespace cindral {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/rendering/PortalEffectTrigger.h"
 
 #include "game/platform/ImageSequencePlayer.h"
-#include "game/scenefx/MaterialTimeDriver.h"
+#include "game/scenefx/textures/MaterialTimeDriver.h"
 
 namespace cindral {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "game/platform/ImageSequencePlayer.h"
-#include "game/scenefx/MaterialTimeDriver.h"
+#include "game/scenefx/textures/MaterialTimeDriver.h"
 
 namespace cindral {
 

@@ -14,8 +14,8 @@
 #include "game/rendering/QMPostFXStack.h"
 #include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/rendering/ZoomFX.h"
-#include "game/scenefx/FogFX.h"
-#include "game/scenefx/HeatHazeFX.h"
+#include "game/scenefx/posteffects/FogFX.h"
+#include "game/scenefx/posteffects/HeatHazeFX.h"
 
 namespace cindral {
 

@@ -19,8 +19,8 @@
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXToggleFollower.h"
 #include "game/rendering/ZoomFX.h"
-#include "game/scenefx/FogFX.h"
-#include "game/scenefx/HeatHazeFX.h"
+#include "game/scenefx/posteffects/FogFX.h"
+#include "game/scenefx/posteffects/HeatHazeFX.h"
 
 namespace cindral {
 namespace {

@@ -131,8 +131,9 @@ TEST_F(QMPostFXStackTest, GammaCopiesAtOneAndAtUnusableLevels) {
     gamma->SetLevel(c.stored);
     EXPECT_EQ(Passes(gamma), c.passes) << c.stored;
     Passes(gamma);
-    if (c.inverse > 0.0f)
+    if (c.inverse > 0.0f) {
       EXPECT_FLOAT_EQ(gamma->GammaMaterial()->GetFloat("_InverseGamma"), c.inverse);
+    }
   }
   EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 4) << "once per effect";
 

@@ -33,10 +33,10 @@
 #include "game/rendering/SimpleDofCircleEffect.h"
 #include "game/rendering/VignettePostEffect.h"
 #include "game/rendering/ZoomFX.h"
-#include "game/scenefx/FogFX.h"
-#include "game/scenefx/GoopSurface.h"
-#include "game/scenefx/HeatHazeFX.h"
-#include "game/scenefx/MaterialTimeDriver.h"
+#include "game/scenefx/liquids/GoopSurface.h"
+#include "game/scenefx/posteffects/FogFX.h"
+#include "game/scenefx/posteffects/HeatHazeFX.h"
+#include "game/scenefx/textures/MaterialTimeDriver.h"
 
 namespace cindral {
 

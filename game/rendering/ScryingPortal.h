@@ -12,8 +12,8 @@
 #include "game/camera/Face.h"
 #include "game/core/TouchInterceptorClaim.h"
 #include "game/save/SaveableBehaviour.h"
-#include "game/scenefx/GoopSurface.h"
-#include "game/scenefx/SingleLayer.h"
+#include "game/scenefx/liquids/GoopSurface.h"
+#include "game/scenefx/scene/SingleLayer.h"
 
 namespace cindral {
 

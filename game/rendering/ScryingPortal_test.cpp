@@ -24,7 +24,7 @@
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/PostFXController.h"
 #include "game/rendering/ZoomFX.h"
-#include "game/scenefx/GoopSurface.h"
+#include "game/scenefx/liquids/GoopSurface.h"
 
 namespace cindral {
 namespace {

@@ -83,7 +83,9 @@ void SaveManager::ReportWrite(const SaveWriteResult& result, const char* what) {
     engine::Log::Error(engine::Str(what, " failed: ", result.error), this);
     return;
   }
-  engine::Log::Info(engine::Str("Saved the slot ", result.slot_name), this);
+  engine::Log::Info(
+      engine::Str("Saved the slot ", result.slot_name, " to ", SaveFilePath(result.slot_name)),
+      this);
   ApplyWriteResult(result);
 }
 

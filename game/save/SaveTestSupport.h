@@ -26,7 +26,7 @@
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SceneSaveRegistration.h"
-#include "game/scenefx/LevelSceneInfo.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral::testing {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/save/SaveManager.h"
-#include "game/scenefx/LevelSceneInfo.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
 

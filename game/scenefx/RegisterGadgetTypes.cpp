@@ -1,16 +1,16 @@
 #include "game/scenefx/RegisterGadgetTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/BeamReflector.h"
-#include "game/scenefx/BeamRelay.h"
-#include "game/scenefx/BeamTracer.h"
-#include "game/scenefx/CircleFollower.h"
-#include "game/scenefx/GizmoPathPoint.h"
-#include "game/scenefx/PlanetaryGearPuzzle.h"
-#include "game/scenefx/RailFollower.h"
-#include "game/scenefx/RotatingSwitchIndicator.h"
-#include "game/scenefx/SwitchIndicator.h"
-#include "game/scenefx/SwitchIndicatorGroup.h"
+#include "game/scenefx/beams/BeamReflector.h"
+#include "game/scenefx/beams/BeamRelay.h"
+#include "game/scenefx/beams/BeamTracer.h"
+#include "game/scenefx/setpieces/CircleFollower.h"
+#include "game/scenefx/setpieces/GizmoPathPoint.h"
+#include "game/scenefx/setpieces/PlanetaryGearPuzzle.h"
+#include "game/scenefx/setpieces/RailFollower.h"
+#include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
+#include "game/scenefx/setpieces/SwitchIndicator.h"
+#include "game/scenefx/setpieces/SwitchIndicatorGroup.h"
 
 namespace cindral {
 

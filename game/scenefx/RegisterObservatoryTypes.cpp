@@ -1,16 +1,16 @@
 #include "game/scenefx/RegisterObservatoryTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/FlickerRelay.h"
-#include "game/scenefx/GlobalShaderOffset.h"
-#include "game/scenefx/MaterialColorSetter.h"
-#include "game/scenefx/OBS_PuzzleItemSymbolPanel.h"
-#include "game/scenefx/ObservatoryControls.h"
-#include "game/scenefx/ObservatoryMapMarker.h"
-#include "game/scenefx/ObservatoryTag.h"
-#include "game/scenefx/RandomMaterialFlicker.h"
-#include "game/scenefx/SaveableRevealGlow.h"
-#include "game/scenefx/SymbolPanelConfirmation.h"
+#include "game/scenefx/materials/FlickerRelay.h"
+#include "game/scenefx/materials/MaterialColorSetter.h"
+#include "game/scenefx/materials/RandomMaterialFlicker.h"
+#include "game/scenefx/materials/SaveableRevealGlow.h"
+#include "game/scenefx/observatory/GlobalShaderOffset.h"
+#include "game/scenefx/observatory/OBS_PuzzleItemSymbolPanel.h"
+#include "game/scenefx/observatory/ObservatoryControls.h"
+#include "game/scenefx/observatory/ObservatoryMapMarker.h"
+#include "game/scenefx/observatory/ObservatoryTag.h"
+#include "game/scenefx/observatory/SymbolPanelConfirmation.h"
 
 namespace cindral {
 

@@ -1,14 +1,14 @@
 #include "game/scenefx/RegisterPropMachineTypes.h"
 
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/CameraMonitorLift.h"
-#include "game/scenefx/GravityFallMover.h"
-#include "game/scenefx/NeedleGauge.h"
-#include "game/scenefx/PieceSequenceMachine.h"
-#include "game/scenefx/PressableItem.h"
-#include "game/scenefx/RotorGroupDriver.h"
-#include "game/scenefx/RotorWheel.h"
-#include "game/scenefx/SpinUpRotator.h"
+#include "game/scenefx/itemparts/NeedleGauge.h"
+#include "game/scenefx/itemparts/PressableItem.h"
+#include "game/scenefx/motion/SpinUpRotator.h"
+#include "game/scenefx/setpieces/CameraMonitorLift.h"
+#include "game/scenefx/setpieces/GravityFallMover.h"
+#include "game/scenefx/setpieces/PieceSequenceMachine.h"
+#include "game/scenefx/setpieces/RotorGroupDriver.h"
+#include "game/scenefx/setpieces/RotorWheel.h"
 
 namespace cindral {
 

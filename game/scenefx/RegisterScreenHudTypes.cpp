@@ -1,9 +1,9 @@
 #include "game/scenefx/RegisterScreenHudTypes.h"
 
 #include "game/core/MaterialFloatAnimator.h"
-#include "game/scenefx/CornerPanel.h"
-#include "game/scenefx/InsetAnchors.h"
-#include "game/scenefx/ScreenOverlayGui.h"
+#include "game/scenefx/screen/CornerPanel.h"
+#include "game/scenefx/screen/InsetAnchors.h"
+#include "game/scenefx/screen/ScreenOverlayGui.h"
 
 namespace cindral {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
-#include "game/scenefx/TagTriggerCounter.h"
+#include "game/scenefx/scene/TagTriggerCounter.h"
 
 namespace cindral {
 namespace {

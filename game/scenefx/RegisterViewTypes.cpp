@@ -1,15 +1,15 @@
 #include "game/scenefx/RegisterViewTypes.h"
 
-#include "game/scenefx/FaceProxySwitch.h"
-#include "game/scenefx/FarPlaneBackdrop.h"
-#include "game/scenefx/MatchedBackdrop.h"
-#include "game/scenefx/MaterialRenderEffect.h"
-#include "game/scenefx/MaterialRenderEffectSettings.h"
-#include "game/scenefx/OnDemandCamera.h"
-#include "game/scenefx/SceneryItem.h"
-#include "game/scenefx/SceneryScroller.h"
-#include "game/scenefx/SceneryTrack.h"
-#include "game/scenefx/ScriptedMover.h"
+#include "game/scenefx/views/FaceProxySwitch.h"
+#include "game/scenefx/views/FarPlaneBackdrop.h"
+#include "game/scenefx/views/MatchedBackdrop.h"
+#include "game/scenefx/views/MaterialRenderEffect.h"
+#include "game/scenefx/views/MaterialRenderEffectSettings.h"
+#include "game/scenefx/views/OnDemandCamera.h"
+#include "game/scenefx/views/SceneryItem.h"
+#include "game/scenefx/views/SceneryScroller.h"
+#include "game/scenefx/views/SceneryTrack.h"
+#include "game/scenefx/views/ScriptedMover.h"
 
 namespace cindral {
 

@@ -10,8 +10,8 @@
 #include "game/levels/dollshouse/DOL_BellComponent.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
 #include "game/playeraids/InventoryEntry.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral::levels {
 namespace {
@@ -83,7 +83,9 @@ class DOL_BellTest : public testing::DollsHouseTest {
                              nullptr, 30);
     const bool pushed = bell_->AngularVelocity() == DOL_Bell::kSpinVelocity;
     EXPECT_EQ(paused, pushed) << "the pause blocks input exactly when a push follows";
-    if (pushed) EXPECT_NEAR(frames * kFrameTime, 0.1f, 2 * kFrameTime);
+    if (pushed) {
+      EXPECT_NEAR(frames * kFrameTime, 0.1f, 2 * kFrameTime);
+    }
     EXPECT_EQ(Blocks(), 0);
     return pushed;
   }

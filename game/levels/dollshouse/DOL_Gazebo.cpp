@@ -7,7 +7,7 @@
 #include "game/nodes/CopyTransformNode.h"
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
 #include "game/nodes/WaitNode.h"
-#include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 #include "game/scenefx/nodes/SetHintAvailableNode.h"
 #include "game/scenefx/nodes/SetInventoryItemExtraDescriptionIndexNode.h"

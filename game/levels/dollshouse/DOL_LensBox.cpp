@@ -9,7 +9,7 @@
 #include "game/nodes/WaitNode.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryManager.h"
-#include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/SendCrossSceneEventNode.h"
 #include "game/scenefx/nodes/SetPuzzleStateNode.h"
 

@@ -9,7 +9,7 @@
 #include "game/nodes/FlashHudNode.h"
 #include "game/nodes/WaitNode.h"
 #include "game/playeraids/InventoryManager.h"
-#include "game/puzzles/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 #include "game/scenefx/nodes/SetPuzzleStateNode.h"
 #include "game/scenefx/nodes/ShowTextNode.h"

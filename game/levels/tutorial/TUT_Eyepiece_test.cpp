@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
 #include "game/levels/tutorial/TutorialText.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels {
 namespace {

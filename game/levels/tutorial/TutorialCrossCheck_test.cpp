@@ -22,7 +22,7 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/LensLayerCamera.h"
-#include "game/scenefx/TargetDestroyer.h"
+#include "game/scenefx/scene/TargetDestroyer.h"
 
 namespace cindral::levels {
 namespace {

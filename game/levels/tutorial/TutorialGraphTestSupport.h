@@ -35,13 +35,13 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
-#include "game/scenefx/Journal.h"
-#include "game/scenefx/MaterialTextureSwapper.h"
-#include "game/scenefx/RotationAnimator.h"
+#include "game/scenefx/levelprops/Journal.h"
+#include "game/scenefx/levelprops/RotationAnimator.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::levels {
 

@@ -26,10 +26,10 @@
 #include "game/nodes/SubLevelLoadedEvent.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesController.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
-#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/scenefx/nodes/SendCrossSceneEventNode.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::levels {
 namespace {

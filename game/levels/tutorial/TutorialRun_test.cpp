@@ -32,13 +32,13 @@
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryItemInstance.h"
 #include "game/playeraids/InventoryItemPickup.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleItemEnterSubLevel.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
-#include "game/scenefx/FadeAnimationEventSource.h"
-#include "game/scenefx/MaterialTextureSwapper.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::levels {
 namespace {
@@ -212,7 +212,9 @@ class TutorialRunTest : public TutorialGraphTest {
           << "the double tap did not reach " << Obj(o) << " (blocks " << Blocks() << ")";
     }
     StepUntilIdleCamera();
-    if (ends_on != 0) EXPECT_EQ(controller_->CurrentFace(), FaceOf(ends_on));
+    if (ends_on != 0) {
+      EXPECT_EQ(controller_->CurrentFace(), FaceOf(ends_on));
+    }
     Step(30);
   }
   // Taps the pickup and closes the found-item prompt with a touch once it takes one.

@@ -28,13 +28,13 @@
 #include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryTestSupport.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
-#include "game/scenefx/Journal.h"
-#include "game/scenefx/JournalCover.h"
-#include "game/scenefx/JournalPage.h"
-#include "game/scenefx/RotationAnimator.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/scenefx/levelprops/Journal.h"
+#include "game/scenefx/levelprops/JournalCover.h"
+#include "game/scenefx/levelprops/JournalPage.h"
+#include "game/scenefx/levelprops/RotationAnimator.h"
 
 namespace cindral::testing {
 

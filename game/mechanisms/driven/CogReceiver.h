@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace cindral {
 

@@ -38,7 +38,9 @@ TEST(DriverAngle, AngleToClipTime) {
   for (const Case& c : cases) {
     std::optional<float> t = DriverAngle::ClipTime(c.angle, c.offset, c.absolute, c.rate, c.invert);
     ASSERT_EQ(t.has_value(), c.time.has_value()) << c.angle << " " << c.rate;
-    if (t) EXPECT_FLOAT_EQ(*t, *c.time) << c.angle << " " << c.offset;
+    if (t) {
+      EXPECT_FLOAT_EQ(*t, *c.time) << c.angle << " " << c.offset;
+    }
   }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/core/MathUtil.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -137,7 +137,9 @@ TEST_F(SteamRumbleTest, EachStateSetsTheNeedleAndOnlyAnAngleAboveTheThresholdLif
     EXPECT_NEAR(lid_->Position().y, 2.0f + rumble_->Lift(), 1e-4f);
     EXPECT_EQ(steam_->IsPlaying(), c.lifted);
     EXPECT_EQ(loop_->IsPlaying(), c.loop_playing);
-    if (c.loop_playing) EXPECT_NEAR(loop_->Volume(), c.loop_volume, 0.1f);
+    if (c.loop_playing) {
+      EXPECT_NEAR(loop_->Volume(), c.loop_volume, 0.1f);
+    }
     // Back to rest between cases.
     rumble_->SetPowered(false);
     Step(600);
@@ -161,8 +163,9 @@ TEST_F(SteamRumbleTest, PoweredOffTheLiftedPartFallsLandsOnceAndTheLoopFadesOut)
     Step();
     // The push acts only above the threshold; below it the velocity only loses.
     if (angle_before > 190.0f && rumble_->LiftVelocity() > velocity_before) ++pushed_frames;
-    if (rumble_->CurrentAngle() <= 190.0f && rumble_->Lift() > 0.0f)
+    if (rumble_->CurrentAngle() <= 190.0f && rumble_->Lift() > 0.0f) {
       EXPECT_LE(rumble_->LiftVelocity(), velocity_before + 1e-6f);
+    }
     lowest = std::min(lowest, rumble_->Lift());
     int playing = Plays(landing_, rumble_->GetTransform());
     landings_seen += std::max(0, playing - landings_playing);

@@ -39,7 +39,9 @@ TEST(TranslationDrivenBase, DistanceOverTheMaximumIsClampedAndUnsigned) {
     std::optional<float> n =
         TranslationDrivenBase::Normalise(c.driver, Vector3::Zero(), c.max_distance);
     ASSERT_EQ(n.has_value(), c.n.has_value()) << c.driver.x << " " << c.max_distance;
-    if (n) EXPECT_FLOAT_EQ(*n, *c.n) << c.driver.x << " " << c.max_distance;
+    if (n) {
+      EXPECT_FLOAT_EQ(*n, *c.n) << c.driver.x << " " << c.max_distance;
+    }
   }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 #include "game/save/SavedStateRegistry.h"
 
 namespace cindral {

@@ -8,7 +8,7 @@
 #include "game/camera/Face.h"
 #include "game/mechanisms/machines/FaceLockSlot.h"
 #include "game/nodes/VisibilityController.h"
-#include "game/scenefx/MaterialFader.h"
+#include "game/scenefx/setpieces/MaterialFader.h"
 
 namespace cindral {
 namespace {

@@ -14,8 +14,8 @@
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/nodes/VisibilityController.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/scenefx/MaterialFader.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/setpieces/MaterialFader.h"
 
 namespace cindral {
 

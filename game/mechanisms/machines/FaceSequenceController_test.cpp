@@ -23,8 +23,8 @@
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/nodes/VisibilityController.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/scenefx/MaterialFader.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/setpieces/MaterialFader.h"
 
 namespace cindral {
 namespace {
@@ -202,7 +202,9 @@ TEST_F(FaceSequenceTest, FacingDoorsOpenOnlyWhenBothSidesHaveOne) {
       EXPECT_EQ(DoorShown(a, 0), !c.open);
       EXPECT_EQ(a->Fader()->IsPendingOn(0), c.open);
     }
-    if (c.right_door) EXPECT_EQ(IsOpen(b, 1), c.open);
+    if (c.right_door) {
+      EXPECT_EQ(IsOpen(b, 1), c.open);
+    }
     EXPECT_TRUE(a->Slot() == slots_[2 * i] && slots_[2 * i]->Occupant() == a);
     EXPECT_EQ(a->GetTransform()->Position(), slots_[2 * i]->GetTransform()->Position());
   }

@@ -5,7 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Coroutine.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 
@@ -19,9 +19,9 @@ class PuzzleItemStepSequence : public PuzzleItem {
   static constexpr float kAreaFadeTime = 0.5f;
 
   struct Step {
-    engine::Ref<Face> face;
+    engine::Ref<Face> face{};
     float delay = 0.5f;
-    std::string area_name;
+    std::string area_name{};
     bool enter_area = false;
     bool leave_area = false;
 

@@ -32,7 +32,7 @@ class StepSequenceTest : public testing::MachineTest {
 };
 
 TEST_F(StepSequenceTest, ThreeStepsFocusInTurnAndEndAfterTheLastDelay) {
-  for (Face* face : faces_) sequence_->Steps().push_back({face});
+  for (Face* face : faces_) sequence_->Steps().push_back({.face = face});
   sequence_->StartSequence();
   EXPECT_EQ(controller_->CurrentFace(), faces_[0]);  // the first step runs at once
   EXPECT_EQ(sequence_->RunningCount(), 1);
@@ -72,7 +72,7 @@ TEST_F(StepSequenceTest, AStepEntersItsAreaAndThenLeavesInTheSameStep) {
 TEST_F(StepSequenceTest, RunsAreIndependentAndAnEmptyListEndsAtOnce) {
   sequence_->StartSequence();
   EXPECT_EQ(sequence_->RunningCount(), 0);
-  sequence_->Steps().push_back({faces_[0], 1.0f});
+  sequence_->Steps().push_back({.face = faces_[0], .delay = 1.0f});
   sequence_->StartSequence();
   Step(30);
   sequence_->StartSequence();

@@ -9,8 +9,8 @@
 #include "game/mechanisms/machines/PuzzleItemStepSequence.h"
 #include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/AnimationClipAudio.h"
-#include "game/scenefx/MaterialFader.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
+#include "game/scenefx/setpieces/MaterialFader.h"
 
 namespace cindral {
 

@@ -12,7 +12,7 @@
 #include "game/playeraids/HintManager.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/save/SaveManager.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 

@@ -12,7 +12,7 @@
 #include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintManager.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral::testing {
 
@@ -42,7 +42,9 @@ class SubmarineLiftTest : public LeverTest {
     undock_sound_ = MakeSound("UndockSound");
     release_clip_sound_ = MakeSound("ReleaseClipSound");
     clip_audio_ = sub_->AddComponent<AnimationClipAudio>();
-    clip_audio_->SetEntries({{"Dock", dock_sound_, undock_sound_}, {"Release", release_clip_sound_, {}}});
+    clip_audio_->SetEntries(
+        {{.clip_name = "Dock", .forward_event = dock_sound_, .reverse_event = undock_sound_},
+         {.clip_name = "Release", .forward_event = release_clip_sound_}});
     body_ = engine::GameObject::CreateIn(game_scene_, "Body");
     body_->GetTransform()->SetLocalPosition(lift_start);
     hull_ = engine::GameObject::CreateIn(game_scene_, "Hull");

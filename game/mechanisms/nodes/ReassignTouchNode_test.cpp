@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -82,9 +82,15 @@ TEST_F(PathFollowerLocalTest, BalancedForcesCancelAndARemovedForceLeavesTheBodyC
     body->AddForce({1, c.left, c.left_strength});
     body->AddForce({2, c.right, c.right_strength});
     Step(10);
-    if (c.direction > 0) EXPECT_GT(X(body), 1.001f) << c.name;
-    if (c.direction < 0) EXPECT_LT(X(body), 0.999f) << c.name;
-    if (c.direction == 0) EXPECT_NEAR(X(body), 1.0f, 1e-5f) << c.name;
+    if (c.direction > 0) {
+      EXPECT_GT(X(body), 1.001f) << c.name;
+    }
+    if (c.direction < 0) {
+      EXPECT_LT(X(body), 0.999f) << c.name;
+    }
+    if (c.direction == 0) {
+      EXPECT_NEAR(X(body), 1.0f, 1e-5f) << c.name;
+    }
   }
 
   Restart();

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/mechanisms/path/PathFollower.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 

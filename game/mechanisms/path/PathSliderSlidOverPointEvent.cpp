@@ -1,8 +1,8 @@
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
 
-#include "game/puzzles/PathSliderBodies.h"
-#include "game/puzzles/PuzzleItemPathSlider.h"
-#include "game/puzzles/PuzzleItemPathSliderMultiple.h"
+#include "game/puzzles/families/PathSliderBodies.h"
+#include "game/puzzles/families/PuzzleItemPathSlider.h"
+#include "game/puzzles/machines/PuzzleItemPathSliderMultiple.h"
 
 namespace cindral {
 

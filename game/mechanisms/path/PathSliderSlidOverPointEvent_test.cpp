@@ -8,10 +8,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
-#include "game/puzzles/PathSliderBodies.h"
-#include "game/puzzles/PuzzleItemPathSlider.h"
-#include "game/puzzles/PuzzleItemPathSliderMultiple.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/families/PathSliderBodies.h"
+#include "game/puzzles/families/PuzzleItemPathSlider.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
+#include "game/puzzles/machines/PuzzleItemPathSliderMultiple.h"
 
 namespace cindral {
 namespace {

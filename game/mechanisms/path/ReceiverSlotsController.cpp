@@ -16,10 +16,10 @@
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemData.h"
 #include "game/playeraids/InventoryManager.h"
-#include "game/puzzles/PathSliderBodies.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/families/PathSliderBodies.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 

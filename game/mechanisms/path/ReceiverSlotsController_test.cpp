@@ -20,7 +20,7 @@
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemData.h"
 #include "game/playeraids/InventoryTestSupport.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 namespace {

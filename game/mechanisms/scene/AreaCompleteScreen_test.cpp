@@ -20,7 +20,7 @@
 #include "game/platform/AchievementService.h"
 #include "game/platform/native/AppStoreRating.h"
 #include "game/platform/QMFacebook.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
-#include "game/scenefx/ThreeStateMotion.h"
+#include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
 

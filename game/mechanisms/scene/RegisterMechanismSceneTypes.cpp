@@ -27,8 +27,8 @@
 #include "game/mechanisms/scene/SpinAudio.h"
 #include "game/mechanisms/scene/VerletChain.h"
 #include "game/save/SavedStateRegistry.h"
-#include "game/scenefx/ListHolder.h"
-#include "game/scenefx/OneShotAudio.h"
+#include "game/scenefx/scene/ListHolder.h"
+#include "game/scenefx/audio/OneShotAudio.h"
 
 namespace cindral {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/mechanisms/scene/WatchedRotatable.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
-#include "game/scenefx/ListHolder.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/scene/ListHolder.h"
 
 namespace cindral {
 

@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/mechanisms/driven/DrivenTestSupport.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/scenefx/ListHolder.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/scene/ListHolder.h"
 
 namespace cindral {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
-#include "game/scenefx/OneShotAudio.h"
+#include "game/scenefx/audio/OneShotAudio.h"
 
 namespace cindral {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
-#include "game/scenefx/SwitchIndicatorGroup.h"
+#include "game/scenefx/setpieces/SwitchIndicatorGroup.h"
 
 namespace cindral {
 

@@ -7,7 +7,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
-#include "game/scenefx/SwitchIndicator.h"
+#include "game/scenefx/setpieces/SwitchIndicator.h"
 
 namespace cindral {
 

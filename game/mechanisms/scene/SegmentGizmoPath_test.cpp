@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
-#include "game/scenefx/SwitchIndicatorGroup.h"
+#include "game/scenefx/setpieces/SwitchIndicatorGroup.h"
 
 namespace cindral {
 namespace {

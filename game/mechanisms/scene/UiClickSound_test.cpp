@@ -10,7 +10,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -21,10 +21,10 @@
 #include "game/platform/autoplay/AutoPlaySetPuzzleState.h"
 #include "game/platform/autoplay/AutoPlaySetRotatorAngle.h"
 #include "game/platform/autoplay/AutoPlayWakeRotatable.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
-#include "game/scenefx/SharedMaterialSwapper.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
+#include "game/scenefx/materials/SharedMaterialSwapper.h"
 
 namespace cindral {
 namespace {

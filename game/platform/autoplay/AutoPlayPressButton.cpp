@@ -1,6 +1,6 @@
 #include "game/platform/autoplay/AutoPlayPressButton.h"
 
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

@@ -22,6 +22,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/FrameRateSampler.h"
 #include "game/core/SceneLoader.h"
+#include "game/frontend/MainMenu.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
@@ -72,6 +73,9 @@ void AutoPlayRunner::Update() {
 }
 
 void AutoPlayRunner::UpdateBetweenScripts() {
+  // The first script waits for the front end: a game scene loaded while the front end is still
+  // opening leaves its fade unfinished, and the screen faded for good.
+  if (script_index_ < 0 && !FrontEndNotReadyReason().empty()) return;
   timer_ += engine::Time::DeltaTime();
   if (timer_ < start_delay_) return;
   // A change already under way would refuse ours.
@@ -410,6 +414,22 @@ std::string AutoPlayRunner::NotReadyReason() {
   return std::string();
 }
 
+std::string AutoPlayRunner::FrontEndNotReadyReason() {
+  SceneLoader* loader = SceneLoader::Instance();
+  // Without a loader nothing will open: the script's start reports that.
+  if (loader == nullptr) return std::string();
+  if (loader->IsChangeInProgress() || loader->HasDestination()) return "a scene change is pending";
+  MainMenu* menu = engine::FindObjectOfType<MainMenu>();
+  if (menu == nullptr && CindralController::Instance() == nullptr)
+    return "neither the front end nor the game is open";
+  if (menu != nullptr && (!menu->Started() || menu->FadePhase() != 0))
+    return "the front end is opening";
+  FadeManager* fade = FadeManager::Instance();
+  if (fade == nullptr) return "there is no fade manager";
+  if (!fade->IsClear()) return "the screen is faded";
+  return std::string();
+}
+
 std::string AutoPlayRunner::Status() const {
   std::string at =
       script_index_ < 0 ? std::string("before the first script") : Str("at step ", StepName());
@@ -424,6 +444,9 @@ std::string AutoPlayRunner::Status() const {
     waiting = "the developer save to load";
   } else if (awaited_face_.Get() != nullptr) {
     waiting = Str("the face '", awaited_face_.Get()->GetGameObject()->Name(), "' to arrive");
+  } else if (state_ == kBetweenScripts && script_index_ < 0 &&
+             !FrontEndNotReadyReason().empty()) {
+    waiting = Str("the front end to be ready (", FrontEndNotReadyReason(), ")");
   } else if (state_ == kBetweenScripts) {
     waiting = "the start delay or a scene change under way";
   } else {

@@ -15,7 +15,8 @@ namespace cindral {
 
 class Face;
 
-// Plays the game unattended from scripts, a development tool: for each script it loads the game
+// Plays the game unattended from scripts, a development tool: once the front end is ready and
+// the start delay has passed, for each script it loads the game
 // scene, waits for the game to settle, and plays each section (from a fresh game scene, after
 // an optional developer save): its steps focus faces, go back to parent faces or run actions,
 // each followed by a wait for an idle game and an optional screenshot. At the end it writes the
@@ -73,6 +74,10 @@ class AutoPlayRunner : public engine::Behaviour {
   static bool IsReady() { return NotReadyReason().empty(); }
   // What keeps IsReady false; empty when ready.
   static std::string NotReadyReason();
+  // What keeps the game from being ready for the first script (the front end open and its menu
+  // started, or the game scene up; no scene change under way; the screen clear); empty when
+  // ready, or when there is no scene loader to wait for. The start delay is counted from then.
+  static std::string FrontEndNotReadyReason();
   static void Log(const std::string& message);
   static void LogMemory();
   // A label becomes part of a file name: no path separators, no "..".

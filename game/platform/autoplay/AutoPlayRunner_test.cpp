@@ -24,7 +24,7 @@ class AutoPlayRunnerTest : public engine::testing::EngineTest {
     runner_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
     AutoPlayScript script;
     script.name = "Box";
-    script.sections.push_back({"", {AutoPlayStep{1, "Front"}}});
+    script.sections.push_back({"", {AutoPlayStep{.kind = 1, .target = "Front"}}});
     runner_->SetScripts({script});
     runner_->SetStartDelay(0.5f);
   }

@@ -12,11 +12,11 @@ enum class AutoPlayStepKind { kFocusFace = 1, kParentFace = 2, kAction = 3 };
 struct AutoPlayStep {
   int kind = 0;
   // A scene object's name (active objects only); empty for none.
-  std::string target;
+  std::string target{};
   float wait = 1.0f;
   bool capture = false;
   // The resource path of a prefab carrying an AutoPlayAction.
-  std::string action;
+  std::string action{};
 
   // For lists and logs: the prefab when set, else the kind and the target.
   std::string ToString() const;

@@ -1,12 +1,15 @@
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/NearestName.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PrefabLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -96,6 +99,43 @@ bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::
   return true;
 }
 
+// A misspelt key would be ignored and the script would do something else than written: every
+// key must be one the format knows. Refused naming the key and where it is.
+class KeyCheck {
+ public:
+  KeyCheck(std::string_view text, std::string source) : text_(text), source_(std::move(source)) {
+    spans_.Scan(text_);
+  }
+
+  // `node` is the object's node in the text (-1 when unknown: only the name is given).
+  bool Known(const json& object, int node, const std::vector<std::string>& keys,
+             const std::string& where, std::string* error) const {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      if (std::find(keys.begin(), keys.end(), it.key()) != keys.end()) continue;
+      int member = spans_.Member(node, it.key());
+      std::string at = source_;
+      if (member >= 0) {
+        auto [line, column] = engine::LineAndColumn(text_, spans_.At(member).key);
+        at = engine::Str(source_, ":", line, ":", column);
+      }
+      *error = engine::Str(at, ": ", where, ": unknown key \"", it.key(), "\"",
+                           engine::DidYouMean(it.key(), keys), "; the keys are ",
+                           engine::Join(keys, ", "));
+      return false;
+    }
+    return true;
+  }
+
+  int Member(int node, const char* key) const { return spans_.Member(node, key); }
+  int Item(int node, size_t index) const { return spans_.Item(node, index); }
+  int Root() const { return spans_.Root(); }
+
+ private:
+  std::string_view text_;
+  std::string source_;
+  engine::JsonSpans spans_;
+};
+
 const json* ArrayMember(const json& object, const char* key, const std::string& where,
                         std::string* error) {
   static const json kEmpty = json::array();
@@ -111,14 +151,17 @@ const json* ArrayMember(const json& object, const char* key, const std::string& 
 }  // namespace
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& text,
-                                                            std::string* error) {
+                                                            std::string* error,
+                                                            const std::string& source) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    *error = "the text is not a JSON object";
+  std::optional<json> parsed = engine::ParseJsonObject(text, source, error);
+  if (!parsed) return std::nullopt;
+  json& root = *parsed;
+  KeyCheck keys(text, source);
+  if (!keys.Known(root, keys.Root(), {"startDelay", "settleTime", "prefabs", "scripts"},
+                  "the script file", error))
     return std::nullopt;
-  }
   AutoPlayScriptFile file;
   float seconds = 0.0f;
   if (root.contains("startDelay")) {
@@ -140,7 +183,9 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
         return std::nullopt;
       }
     }
-    file.prefabs = *it;
+    // Moved, not copied: a copy follows the nesting on the native stack, and the prefabs'
+    // depth is checked only when they are built.
+    file.prefabs = std::move(*it);
   }
   const json* scripts = ArrayMember(root, "scripts", "the script file", error);
   if (scripts == nullptr) return std::nullopt;
@@ -148,6 +193,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
     *error = "the script file has no scripts";
     return std::nullopt;
   }
+  int scripts_node = keys.Member(keys.Root(), "scripts");
   for (size_t s = 0; s < scripts->size(); ++s) {
     const json& js = (*scripts)[s];
     std::string where = engine::Str("script ", s + 1);
@@ -155,6 +201,9 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
       *error = where + ": a script must be an object";
       return std::nullopt;
     }
+    int script_node = keys.Item(scripts_node, s);
+    if (!keys.Known(js, script_node, {"name", "sections"}, where, error)) return std::nullopt;
+    int sections_node = keys.Member(script_node, "sections");
     AutoPlayScript script;
     if (!ReadString(js, "name", script.name, where, error)) return std::nullopt;
     const json* sections = ArrayMember(js, "sections", where, error);
@@ -166,14 +215,23 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
         *error = in_section + ": a section must be an object";
         return std::nullopt;
       }
+      int section_node = keys.Item(sections_node, c);
+      if (!keys.Known(jc, section_node, {"devSave", "steps"}, in_section, error))
+        return std::nullopt;
+      int steps_node = keys.Member(section_node, "steps");
       AutoPlaySection section;
       if (!ReadString(jc, "devSave", section.dev_save, in_section, error)) return std::nullopt;
       const json* steps = ArrayMember(jc, "steps", in_section, error);
       if (steps == nullptr) return std::nullopt;
       for (size_t i = 0; i < steps->size(); ++i) {
         AutoPlayStep step;
-        if (!ReadStep((*steps)[i], step, engine::Str(in_section, ", step ", i + 1), error))
+        std::string in_step = engine::Str(in_section, ", step ", i + 1);
+        const json& js_step = (*steps)[i];
+        if (js_step.is_object() &&
+            !keys.Known(js_step, keys.Item(steps_node, i),
+                        {"kind", "target", "wait", "action", "capture"}, in_step, error))
           return std::nullopt;
+        if (!ReadStep(js_step, step, in_step, error)) return std::nullopt;
         section.steps.push_back(std::move(step));
       }
       script.sections.push_back(std::move(section));
@@ -190,13 +248,16 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& pa
     if (error != nullptr) *error = engine::Str("cannot read '", path, "'");
     return std::nullopt;
   }
-  return Parse(text, error);
+  return Parse(text, error, path);
 }
 
 bool AutoPlayScriptFile::InstallPrefabs() const {
   if (prefabs.empty()) return true;
   engine::SceneSystem* scenes = engine::SceneManager::System();
   if (scenes == nullptr) return false;
+  // Checked before any copy: copying follows the nesting on the native stack.
+  for (auto p = prefabs.begin(); p != prefabs.end(); ++p)
+    if (!engine::SceneFile::WithinDepthLimit(p.value(), "the automated-play prefabs")) return false;
   json objects = json::array();
   std::vector<std::string> paths;
   for (auto p = prefabs.begin(); p != prefabs.end(); ++p) {

@@ -27,7 +27,9 @@ class AutoPlayScriptFile {
   nlohmann::json prefabs = nlohmann::json::object();
 
   // Null, with the reason in `error`, when the text is not such a script.
-  static std::optional<AutoPlayScriptFile> Parse(const std::string& text, std::string* error);
+  // A key the format does not know is refused, naming it and its line and column in `source`.
+  static std::optional<AutoPlayScriptFile> Parse(const std::string& text, std::string* error,
+                                                 const std::string& source = "the script file");
   static std::optional<AutoPlayScriptFile> Load(const std::string& path, std::string* error);
 
   // Builds the prefabs as inactive templates that outlive scene loads and registers them by

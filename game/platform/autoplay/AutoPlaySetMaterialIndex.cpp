@@ -1,6 +1,6 @@
 #include "game/platform/autoplay/AutoPlaySetMaterialIndex.h"
 
-#include "game/scenefx/SharedMaterialSwapper.h"
+#include "game/scenefx/materials/SharedMaterialSwapper.h"
 
 namespace cindral {
 

@@ -11,8 +11,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SceneSaveState.h"
 
 namespace cindral::testing {

@@ -10,8 +10,8 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/mechanisms/scene/PlanetaryCog.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/PuzzleItemRotateCogButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

@@ -9,9 +9,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/LoopSource.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class Collider;

@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/audio/AudioEventSource.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class Camera;

@@ -5,9 +5,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemSymbolPanel.h"
-#include "game/scenefx/SaveableMaterialState.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/materials/SaveableMaterialState.h"
 
 namespace cindral {
 

@@ -14,8 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItemEmpty.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

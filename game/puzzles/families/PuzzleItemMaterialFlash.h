@@ -8,7 +8,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

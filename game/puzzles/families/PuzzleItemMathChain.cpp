@@ -1,7 +1,7 @@
 #include "game/puzzles/families/PuzzleItemMathChain.h"
 
 #include "engine/base/Log.h"
-#include "game/scenefx/MathOperationSwitchLink.h"
+#include "game/scenefx/setpieces/MathOperationSwitchLink.h"
 
 namespace cindral {
 

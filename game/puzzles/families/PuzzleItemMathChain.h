@@ -5,8 +5,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/scenefx/MathOperationToggle.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/setpieces/MathOperationToggle.h"
 
 namespace cindral {
 

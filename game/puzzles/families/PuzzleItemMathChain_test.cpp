@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemSwitch.h"
-#include "game/scenefx/MathOperation.h"
-#include "game/scenefx/MathOperationSwitchLink.h"
-#include "game/scenefx/MathOperationToggle.h"
+#include "game/scenefx/setpieces/MathOperation.h"
+#include "game/scenefx/setpieces/MathOperationSwitchLink.h"
+#include "game/scenefx/setpieces/MathOperationToggle.h"
 
 namespace cindral {
 namespace {

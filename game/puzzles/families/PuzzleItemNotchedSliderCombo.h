@@ -4,8 +4,8 @@
 
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -4,8 +4,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class Renderer;

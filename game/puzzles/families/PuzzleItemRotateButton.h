@@ -8,7 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

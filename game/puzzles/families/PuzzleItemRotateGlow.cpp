@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/textures/MaterialTimeAnimator.h"
 
 namespace cindral {
 

@@ -16,7 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
-#include "game/scenefx/MaterialTimeAnimator.h"
+#include "game/scenefx/textures/MaterialTimeAnimator.h"
 
 namespace cindral {
 namespace {
@@ -113,7 +113,9 @@ TEST_F(RotateGlowTest, AZoneLightsAfterItsDwellAndOnlyOnce) {
     EXPECT_EQ(dial_->LitRenderers().size(), c.lit ? 1u : 0u);
     EXPECT_EQ(Plays(lit_sound_), c.lit ? 1 : 0);
     // The alpha the material had is kept.
-    if (c.lit) EXPECT_EQ(Colour(1), engine::Color(0, 1, 1, 0.5f));
+    if (c.lit) {
+      EXPECT_EQ(Colour(1), engine::Color(0, 1, 1, 0.5f));
+    }
     Lift();
   }
   // Away and back: the lit zone is not lit a second time, and its glow rises to full.

@@ -4,7 +4,7 @@
 
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

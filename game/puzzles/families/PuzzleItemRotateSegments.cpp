@@ -10,7 +10,7 @@
 #include "game/core/MathUtil.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/SegmentMath.h"
-#include "game/scenefx/AITouchInterface.h"
+#include "game/scenefx/itemparts/AITouchInterface.h"
 
 namespace cindral {
 

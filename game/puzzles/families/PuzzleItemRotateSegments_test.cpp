@@ -10,7 +10,7 @@
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentCombo.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
-#include "game/scenefx/AITouchInterface.h"
+#include "game/scenefx/itemparts/AITouchInterface.h"
 
 namespace cindral {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class AudioSource;

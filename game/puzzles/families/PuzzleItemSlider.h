@@ -7,9 +7,9 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/LoopSource.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class Transform;

@@ -7,10 +7,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemRotateButton.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace cindral {
 

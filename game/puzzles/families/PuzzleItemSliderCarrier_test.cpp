@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MathUtil.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -141,8 +141,9 @@ TEST_F(SliderCarrierTest, TheLimitEventsSetTheAwayFlagAndClunkWhenLeftBehind) {
     if (row.event == 0) slider->UpperLimitHit.Invoke(slider);
     if (row.event == 1) slider->LowerLimitHit.Invoke(slider);
     if (row.event == 2) slider->UpperLimitReleased.Invoke(slider);
-    if (row.event != 2)
+    if (row.event != 2) {
       EXPECT_EQ(carrier_->IsAway(static_cast<size_t>(row.slider)), row.away_after) << row.what;
+    }
     EXPECT_EQ(ClipPlays(clip_) - before, row.clunks) << row.what;
   }
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

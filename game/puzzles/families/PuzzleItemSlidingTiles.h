@@ -9,8 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "game/platform/SliderPathNetwork.h"
 #include "game/platform/SliderPathPoint.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
 

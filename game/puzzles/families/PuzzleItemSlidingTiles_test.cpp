@@ -13,9 +13,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/SlidingTilesTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

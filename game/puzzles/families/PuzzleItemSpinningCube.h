@@ -9,8 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventReference.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace cindral {
 

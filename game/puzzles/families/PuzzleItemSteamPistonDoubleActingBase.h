@@ -6,9 +6,9 @@
 #include "engine/base/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/mechanisms/driven/SteamRumble.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/SteamEmitter.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedStateRegistry.h"
 

@@ -8,10 +8,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "game/mechanisms/driven/SteamRumble.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PressureMap.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/SteamEmitter.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace engine {
 class Transform;

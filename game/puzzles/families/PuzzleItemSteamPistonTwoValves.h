@@ -5,9 +5,9 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/puzzles/PuzzleItemButton.h"
 #include "game/puzzles/families/ColourHolder.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace engine {
 class Transform;

@@ -7,9 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/camera/Face.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -10,10 +10,10 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemLightBar.h"
-#include "game/puzzles/PuzzleItemState.h"
-#include "game/scenefx/SaveableMaterialState.h"
+#include "game/puzzles/families/PuzzleItemLightBar.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
+#include "game/scenefx/materials/SaveableMaterialState.h"
 
 namespace cindral {
 

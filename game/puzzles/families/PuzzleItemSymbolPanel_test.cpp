@@ -11,7 +11,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/core/MathUtil.h"
-#include "game/puzzles/LightBarTestSupport.h"
+#include "game/puzzles/families/LightBarTestSupport.h"
 
 namespace cindral {
 namespace {

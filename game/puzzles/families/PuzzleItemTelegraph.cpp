@@ -10,7 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameUtils.h"
-#include "game/scenefx/Spinner.h"
+#include "game/scenefx/setpieces/Spinner.h"
 
 namespace cindral {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/TelegraphTestSupport.h"
-#include "game/scenefx/Spinner.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
+#include "game/scenefx/setpieces/Spinner.h"
 
 namespace cindral {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "game/camera/Face.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleItemState.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
-#include "game/scenefx/OnDemandCamera.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
+#include "game/scenefx/views/OnDemandCamera.h"
 
 namespace cindral {
 

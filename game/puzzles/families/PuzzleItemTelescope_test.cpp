@@ -13,8 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItemEmpty.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {
@@ -377,14 +377,18 @@ TEST_F(TelescopeTest, TheLensFadesInWhileLookingAndOutAfterwards) {
     Activate();
     Aim(-40.0f, 0.0f);
     LookThrough();
-    if (c.fade > 0.0f) EXPECT_LT(Lens(), 0.1f);
+    if (c.fade > 0.0f) {
+      EXPECT_LT(Lens(), 0.1f);
+    }
     Step(c.frames_in);
     EXPECT_FLOAT_EQ(Lens(), 1.0f);
     focus_->SetAngle(45.0f);
     Step();
     ASSERT_TRUE(TargetView(0)->Locked());
     EXPECT_EQ(found_[0], 1);
-    if (c.fade == 0.0f) EXPECT_FLOAT_EQ(Marker(0), 1.0f);  // no fade: at once
+    if (c.fade == 0.0f) {
+      EXPECT_FLOAT_EQ(Marker(0), 1.0f);  // no fade: at once
+    }
     face_->Unfocus();
     EXPECT_FALSE(telescope_->Viewing());
     EXPECT_FALSE(view_camera_->Enabled());

@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "game/core/TouchRecord.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/TypeRegistry.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

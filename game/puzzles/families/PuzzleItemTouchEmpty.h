@@ -2,7 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/core/TouchRecord.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

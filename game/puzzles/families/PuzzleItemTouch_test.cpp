@@ -11,11 +11,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/RoutedGameTestSupport.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/PuzzleItemTouchEmpty.h"
 #include "game/puzzles/families/PuzzleItemTurnCountCombo.h"
+#include "game/puzzles/framework/RoutedGameTestSupport.h"
 
 namespace cindral {
 namespace {

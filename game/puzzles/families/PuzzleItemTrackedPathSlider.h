@@ -6,8 +6,8 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "game/mechanisms/driven/DrivenRotation.h"
-#include "game/puzzles/PuzzleItemPathSlider.h"
-#include "game/puzzles/PuzzleItemState.h"
+#include "game/puzzles/families/PuzzleItemPathSlider.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
 
 namespace engine {
 class Transform;

@@ -5,9 +5,9 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/RotationTurnTracker.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/RotationTurnTracker.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

@@ -11,7 +11,7 @@
 #include "game/audio/AudioEventReference.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterceptorClaim.h"
-#include "game/puzzles/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

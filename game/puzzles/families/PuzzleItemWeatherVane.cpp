@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/save/AnimationSaver.h"
 #include "game/save/SaveManager.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 

@@ -6,8 +6,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

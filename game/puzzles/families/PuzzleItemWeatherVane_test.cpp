@@ -12,10 +12,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleItemEmpty.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
 #include "game/save/AnimationSaver.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 namespace {

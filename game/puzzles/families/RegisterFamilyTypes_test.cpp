@@ -9,13 +9,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemCollidingSliderWithGravity.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/families/PuzzleItemNotchedSliderVariable.h"
 #include "game/puzzles/families/PuzzleItemRotateSegmentsWithLimits.h"
 #include "game/puzzles/families/PuzzleItemSafeDial.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/save/SceneSaveState.h"
 

@@ -16,9 +16,9 @@
 #include "game/core/TouchInterface.h"
 #include "game/platform/SliderPathNetwork.h"
 #include "game/platform/SliderPathPoint.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/puzzles/PuzzleTestSupport.h"
 #include "game/puzzles/families/PuzzleItemSlidingTiles.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral::testing {
 

@@ -3,8 +3,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/PuzzleItem.h"
 #include "game/puzzles/families/SpinningCubeRing.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
 

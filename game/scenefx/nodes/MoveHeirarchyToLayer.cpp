@@ -1,7 +1,7 @@
 #include "game/scenefx/nodes/MoveHeirarchyToLayer.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/scenefx/LayerSaver.h"
+#include "game/scenefx/scene/LayerSaver.h"
 
 namespace cindral {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/scenefx/LayerSaver.h"
+#include "game/scenefx/scene/LayerSaver.h"
 
 namespace cindral {
 namespace {

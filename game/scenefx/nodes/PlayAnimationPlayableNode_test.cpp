@@ -10,7 +10,7 @@
 #include "game/audio/AudioEventSource.h"
 #include "game/rendering/PortalCameraRig.h"
 #include "game/save/AnimationPlayableSaver.h"
-#include "game/scenefx/AnimationClipHolder.h"
+#include "game/scenefx/animation/AnimationClipHolder.h"
 #include "game/scenefx/nodes/SceneFxNodesTestSupport.h"
 
 namespace cindral {

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/vscript/ScriptRuntime.h"
 #include "game/save/AnimationSaver.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 
 namespace cindral {
 

@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/scene/Transform.h"
 #include "game/save/AnimationSaver.h"
-#include "game/scenefx/AnimationClipAudio.h"
+#include "game/scenefx/animation/AnimationClipAudio.h"
 #include "game/scenefx/nodes/SceneFxNodesTestSupport.h"
 
 namespace cindral {
@@ -50,7 +50,8 @@ TEST_F(PlaySavedAnimationNodeTest, SpeedZeroPlaysForwardAndANegativeSpeedFromThe
   engine::Animation* door = MakeAnimated("Door", {"Open"});
   auto* saver = door->GetGameObject()->AddComponent<AnimationSaver>();
   AudioEventReference open = MakeSound("DoorOpen"), close = MakeSound("DoorClose");
-  door->GetGameObject()->AddComponent<AnimationClipAudio>()->SetEntries({{"Open", open, close}});
+  door->GetGameObject()->AddComponent<AnimationClipAudio>()->SetEntries(
+      {{.clip_name = "Open", .forward_event = open, .reverse_event = close}});
   Step();
   struct Case {
     float factor;

@@ -25,7 +25,9 @@ class SceneFxNodeAdaptersTest : public testing::SceneFxNodesTest {
     EXPECT_TRUE(adapter.Call(*node, "In"));
     Step();
     adapter.Advance(*node);
-    if (adapter.FindOutput("Out") >= 0) EXPECT_TRUE(adapter.Flag(*node, "Out"));
+    if (adapter.FindOutput("Out") >= 0) {
+      EXPECT_TRUE(adapter.Flag(*node, "Out"));
+    }
   }
 };
 

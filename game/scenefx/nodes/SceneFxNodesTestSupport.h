@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/scenefx/nodes/GetBoolFromBlackboardNode.h"
 #include "game/scenefx/nodes/GetFloatFromBlackboardNode.h"
 #include "game/scenefx/nodes/GetIntFromBlackboardNode.h"

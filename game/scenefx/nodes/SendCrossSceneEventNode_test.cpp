@@ -9,8 +9,8 @@
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/nodes/CrossSceneEventManager.h"
-#include "game/scenefx/ActiveToggle.h"
 #include "game/scenefx/nodes/SceneFxNodesTestSupport.h"
+#include "game/scenefx/scene/ActiveToggle.h"
 
 namespace cindral {
 namespace {

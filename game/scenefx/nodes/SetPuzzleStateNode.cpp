@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/playeraids/HintManager.h"
-#include "game/puzzles/PuzzleItem.h"
-#include "game/puzzles/PuzzleStateRegistry.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateRegistry.h"
 
 namespace cindral {
 

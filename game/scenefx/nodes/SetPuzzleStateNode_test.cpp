@@ -10,8 +10,8 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryTestSupport.h"
-#include "game/puzzles/PuzzleItemButton.h"
-#include "game/scenefx/HintDefinition.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
 #include "game/scenefx/nodes/SceneFxNodesTestSupport.h"
 
 namespace cindral {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/audio/AudioEventSource.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
 namespace {

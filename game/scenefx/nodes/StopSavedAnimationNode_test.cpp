@@ -10,7 +10,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/GameObject.h"
-#include "game/puzzles/PuzzleTestSupport.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/AnimationSaver.h"
 
 namespace cindral {

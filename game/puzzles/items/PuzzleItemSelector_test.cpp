@@ -1,0 +1,207 @@
+// The selector lever: released at a slot it snaps there, the enabling item's solve activates
+// the slot's item, and the lever's fraction drives the Animators' parameters.
+#include "game/puzzles/items/PuzzleItemSelector.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
+
+namespace cindral {
+namespace {
+
+using engine::LogLevel;
+using engine::Vector2;
+using engine::Vector3;
+
+// A lever over x 0..2, y 0..1 at z 5; slot 0 at x 1.4 (fraction 0.7), slot 1 at x 1.6 (0.8),
+// both at half height.
+class SelectorTest : public testing::FamilyTest {
+ protected:
+  void SetUp() override {
+    testing::FamilyTest::SetUp();
+    for (const char* name : {"Horizontal", "Vertical"}) {
+      engine::AnimatorControllerParameter parameter;
+      parameter.name = name;
+      controller_.AddParameter(parameter);
+    }
+    Build(2);
+  }
+
+  void Build(int slot_items, const std::string& saved_scene = "") {
+    Restart();
+    Define("Lever", PuzzleItem::kActive);
+    Define("Enabler", PuzzleItem::kActive);
+    for (const char* name : {"Slot0", "Slot1"}) Define(name, PuzzleItem::kDisabled);
+    MakeGameScene();
+    lever_ = MakeItem<PuzzleItemDrag2D>("Lever", {0, 0, 5});
+    lever_->SetMaxHorizontal(2.0f);
+    lever_->SetMaxVertical(1.0f);
+    lever_->SetFollowSpeed(1000.0f);
+    enabler_ = MakeItem<PuzzleItemEmpty>("Enabler", {5, 5, 20});
+    std::vector<engine::Ref<engine::Transform>> points;
+    std::vector<engine::Ref<PuzzleItem>> items;
+    for (int i = 0; i < 2; ++i) {
+      auto* point = engine::GameObject::CreateIn(game_scene_, "Point" + std::to_string(i));
+      point->GetTransform()->SetPosition({1.4f + 0.2f * i, 0.5f, 5});
+      points.emplace_back(point->GetTransform());
+      slots_[i] = MakeItem<PuzzleItemEmpty>("Slot" + std::to_string(i), {-5, 5 + 2.0f * i, 20});
+      if (i < slot_items) items.emplace_back(slots_[i]);
+    }
+    auto* rig = engine::GameObject::CreateIn(game_scene_, "Rig");
+    animator_ = rig->AddComponent<engine::Animator>();
+    second_ = engine::GameObject::CreateIn(game_scene_, "Rig2")->AddComponent<engine::Animator>();
+    animator_->SetRuntimeAnimatorController(&controller_);
+    second_->SetRuntimeAnimatorController(&controller_);
+    selector_ = rig->AddComponent<PuzzleItemSelector>();
+    selector_->SetDragItem(lever_);
+    selector_->SetAnimators(animator_, second_, nullptr);
+    selector_->SetSlotPoints(points);
+    selector_->SetSlotItems(items);
+    selector_->SetEnablingItem(enabler_);
+    if (!saved_scene.empty()) LoadGameScene(saved_scene);
+    Step();
+  }
+
+  // A finger carries the lever from its corner to the fraction and lets go.
+  void ReleaseAt(float fx, float fy) {
+    Vector3 from = lever_->GetTransform()->Position() + Vector3(0.1f, 0.1f, 0);
+    DragLine(from, Vector3(2.0f * fx, fy, 5) + Vector3(0.1f, 0.1f, 0), 20);
+    Up();
+  }
+  float Param(const char* name) { return animator_->GetFloat(name); }
+
+  engine::AnimatorController controller_;
+  PuzzleItemDrag2D* lever_ = nullptr;
+  PuzzleItem* enabler_ = nullptr;
+  PuzzleItem* slots_[2] = {};
+  engine::Animator* animator_ = nullptr;
+  engine::Animator* second_ = nullptr;
+  PuzzleItemSelector* selector_ = nullptr;
+};
+
+TEST_F(SelectorTest, ReleasedAtASlotTheLeverSnapsThere) {
+  struct Case {
+    const char* name;
+    float fx;
+    int candidate;
+  };
+  const Case cases[] = {
+      {"just short of slot 0, within its tolerance", 0.65f, 0},
+      {"beyond both slots: the later one", 0.85f, 1},
+      {"short of both", 0.4f, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(2);
+    ReleaseAt(c.fx, 0.5f);
+    EXPECT_EQ(selector_->Candidate(), c.candidate);
+    EXPECT_EQ(selector_->IsSnapping(), c.candidate >= 0);
+    if (c.candidate >= 0) {
+      Step();
+      EXPECT_NEAR(lever_->GetTransform()->Position().x, 1.4f + 0.2f * c.candidate, 1e-3f);
+    }
+  }
+}
+
+TEST_F(SelectorTest, TheGraphsCandidateIsTheLaterOfTwoMatchingSlots) {
+  selector_->SetRestHorizontal(1.0f);
+  enabler_->ItemSolved();  // no snap: the fraction stays where the lever was let go
+  ReleaseAt(0.85f, 0.5f);
+  selector_->UpdateCandidate();
+  EXPECT_EQ(selector_->Candidate(), 1);
+  selector_->ReleaseToRest();
+  EXPECT_EQ(selector_->Candidate(), 1);
+  EXPECT_FALSE(selector_->IsSnapping());
+}
+
+TEST_F(SelectorTest, TheEnablingSolveActivatesTheSlotUntilItIsUnsolvedAndBusyFollowsHandledEvents) {
+  for (bool handled : {true, false}) {
+    SCOPED_TRACE(handled);
+    Build(2);
+    std::vector<std::string> events;
+    if (handled) {
+      selector_->EventA.Add([&](engine::Object*, const auto&) { events.push_back("A"); });
+      selector_->EventB.Add([&](engine::Object*, const auto&) { events.push_back("B"); });
+    }
+    ReleaseAt(0.65f, 0.5f);
+    enabler_->ItemSolved();
+    Step();
+    EXPECT_EQ(selector_->ActiveSlot(), 0);
+    EXPECT_EQ(slots_[0]->GetState(), PuzzleItem::kActive);
+    EXPECT_EQ(lever_->GetState(), PuzzleItem::kDisabled);
+    EXPECT_EQ(selector_->IsBusy(), handled);
+    enabler_->Unsolve();
+    Step();
+    EXPECT_EQ(selector_->ActiveSlot(), -1);
+    EXPECT_EQ(slots_[0]->GetState(), PuzzleItem::kDisabled);
+    EXPECT_EQ(lever_->GetState(), PuzzleItem::kActive);
+    EXPECT_FALSE(selector_->IsBusy());
+    EXPECT_EQ(events, handled ? std::vector<std::string>({"A", "B"}) : std::vector<std::string>{});
+  }
+}
+
+TEST_F(SelectorTest, WithTheEnablingItemSolvedAReleaseNeverSnapsAndSpringsBackToTheRest) {
+  enabler_->ItemSolved();
+  ReleaseAt(0.85f, 0.5f);
+  Step();
+  EXPECT_FALSE(selector_->IsSnapping());
+  EXPECT_EQ(selector_->Candidate(), -1);
+  EXPECT_NEAR(selector_->CurrentFraction().x, 0.6f, 1e-4f);
+  EXPECT_NEAR(lever_->GetTransform()->Position().x, 1.2f, 1e-3f);
+}
+
+TEST_F(SelectorTest, TheParametersFollowTheLeverButNeverReachZeroOrOne) {
+  enabler_->ItemSolved();
+  ReleaseAt(-0.2f, 1.0f);  // held at the lever's lower and upper limits
+  Step(200);
+  EXPECT_FLOAT_EQ(Param("Horizontal"), 0.0001f);
+  EXPECT_FLOAT_EQ(Param("Vertical"), 0.9999f);
+  EXPECT_FLOAT_EQ(second_->GetFloat("Vertical"), 0.9999f);
+}
+
+TEST_F(SelectorTest, ALoadRestoresTheLeverFractionButNeitherSnappingNorTheActiveSlot) {
+  ReleaseAt(0.65f, 0.5f);
+  enabler_->ItemSolved();
+  Step();
+  ASSERT_EQ(selector_->ActiveSlot(), 0);
+  Vector2 fraction = selector_->CurrentFraction();
+  Build(2, SavedGameScene());
+  EXPECT_NEAR(selector_->CurrentFraction().x, fraction.x, 1e-4f);
+  EXPECT_NEAR(selector_->CurrentFraction().y, fraction.y, 1e-4f);
+  EXPECT_FALSE(selector_->IsSnapping());
+  EXPECT_EQ(selector_->ActiveSlot(), -1);
+  EXPECT_NEAR(lever_->GetTransform()->Position().x, 2.0f * fraction.x, 1e-3f);
+}
+
+TEST_F(SelectorTest, ASlotWithoutItsItemIsLoggedOnceAndSkipped) {
+  Build(0);
+  engine::LogCapture log;
+  ReleaseAt(0.65f, 0.5f);
+  enabler_->ItemSolved();
+  Step(5);
+  EXPECT_EQ(selector_->ActiveSlot(), -1);
+  EXPECT_EQ(lever_->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(log.Count(LogLevel::kError), 1);
+}
+
+TEST_F(SelectorTest, WithoutItsLeverTheSelectorLogsOnceAndStaysInert) {
+  engine::LogCapture log;
+  auto* other = engine::GameObject::CreateIn(game_scene_, "Lonely")->AddComponent<PuzzleItemSelector>();
+  Step(3);
+  other->UpdateCandidate();
+  other->UpdateLinkedDrives();
+  EXPECT_EQ(log.Count(LogLevel::kError), 1);
+  EXPECT_EQ(other->Candidate(), -1);
+}
+
+}  // namespace
+}  // namespace cindral

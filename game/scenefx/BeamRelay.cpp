@@ -1,9 +1,0 @@
-#include "game/scenefx/BeamRelay.h"
-
-namespace cindral {
-
-void BeamRelay::RegisterType(engine::TypeBuilder<BeamRelay>& t) {
-  t.Base<BeamHitGlow>().Field("exit", &BeamRelay::exit_).Field("collider", &BeamRelay::collider_);
-}
-
-}  // namespace cindral

@@ -1,9 +1,0 @@
-#include "game/scenefx/MaterialAnimatorBase.h"
-
-namespace cindral {
-
-void MaterialAnimatorBase::RegisterType(engine::TypeBuilder<MaterialAnimatorBase>& t) {
-  t.Base<engine::Behaviour>();
-}
-
-}  // namespace cindral
