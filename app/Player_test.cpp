@@ -532,7 +532,8 @@ TEST_F(DemoSlotDamageTest, ADamagedSlotThatStillParsesIsListedAsDamagedAndKept) 
   PlayerOptions options = Options("continue.touches");
   options.frames = 600;
   engine::LogCapture log;
-  EXPECT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+  // The damage is an error the run reports through its exit code.
+  EXPECT_EQ(Player::Run(options), Player::kFailed) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged")) << log.Dump();
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));

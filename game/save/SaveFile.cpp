@@ -264,9 +264,12 @@ bool SaveFile::CheckSceneBlock(std::string_view bytes, std::string* error) {
     return false;
   }
   std::optional<std::vector<SceneSaveEntry>> entries = ReadSceneEntries(bytes, error);
-  if (!entries) return false;
+  return entries && CheckSceneStates(*entries, error);
+}
+
+bool SaveFile::CheckSceneStates(const std::vector<SceneSaveEntry>& entries, std::string* error) {
   // Continuing a slot whose scene cannot be read would go on without that scene's progress.
-  for (const SceneSaveEntry& entry : *entries) {
+  for (const SceneSaveEntry& entry : entries) {
     std::string why;
     if (!SceneSaveState::IsReadable(SkipBom(entry.data), &why)) {
       SetError(error, engine::Str("the saved state of scene ", entry.scene_name,

@@ -68,6 +68,9 @@ class SaveFile {
   // file that fails this would lose scenes when it is continued or saved over, so it counts as
   // damaged.
   static bool CheckSceneBlock(std::string_view bytes, std::string* error = nullptr);
+  // True when every entry's scene state reads; else the first that does not is in error.
+  static bool CheckSceneStates(const std::vector<SceneSaveEntry>& entries,
+                               std::string* error = nullptr);
   // A whole file's bytes: true (with the record in `out`) when both ReadSlotInfoFromBytes and
   // CheckSceneBlock take them.
   static bool CheckFile(std::string_view bytes, SaveSlotInfo* out = nullptr,

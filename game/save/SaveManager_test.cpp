@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -474,6 +475,40 @@ TEST_F(SaveManagerTest, DeveloperSavesAreFoundInTheirFolder) {
   EXPECT_EQ(a_->value_, 12);
   EXPECT_EQ(loaded, 1);
   EXPECT_FALSE(manager_->LoadDevSave("Missing", true));
+}
+
+// A file with a scene state that cannot be read (here a developer save, which no slot list
+// checks first) is refused whole: nothing is applied and the store keeps nothing of it, so the
+// slot played on is never written with the unreadable scene and stays a slot that saves.
+TEST_F(SaveManagerTest, AFileWithAnUnreadableSceneStateIsNotLoadedAndNeverSavedOnward) {
+  BuildGame();
+  a_->value_ = 12;
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+  auto bytes = SaveFile::ReadAllBytes(SlotPath("One"));
+  ASSERT_TRUE(bytes.has_value());
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*bytes);
+  ASSERT_TRUE(entries.has_value());
+  entries->push_back({"Garden", "<SceneSaveState scene=\"Garden\"/>"});
+  const std::string dev = SaveManager::DevSavePath("Broken", false);
+  ASSERT_TRUE(
+      engine::FileUtil::CreateDirectories(std::filesystem::path(dev).parent_path().string()));
+  ASSERT_TRUE(SaveFile::WriteSaveFile(dev, *slots_->GetSlot("One"), &*entries, nullptr));
+
+  a_->value_ = 3;
+  EXPECT_FALSE(manager_->LoadDevSave("Broken", false));
+  EXPECT_EQ(a_->value_, 3);
+  EXPECT_TRUE(StoredScenes().empty());
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kError, "the saved state of scene Garden cannot be read (the scene state has no "
+                        "version)"))
+      << Logged().Dump();
+  for (int save = 0; save < 2; ++save) {
+    slots_->SaveNow();
+    EXPECT_EQ(SaveManager::ReadSlotInfoOfFile("One", nullptr), SlotFileStatus::kOk);
+    EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+  }
+  EXPECT_FALSE(Logged().Contains(LogLevel::kError, "is damaged")) << Logged().Dump();
 }
 
 }  // namespace
