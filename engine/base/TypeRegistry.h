@@ -82,6 +82,18 @@ class TypeInfo {
   // The tool category the type is listed under (the cutscene editor's, for clips), or empty.
   const std::string& Category() const { return category_; }
 
+  // What a higher layer keeps about the type (a script node's sockets), by the kind of record;
+  // null when that layer has nothing for it.
+  template <class X>
+  const X* Extension() const {
+    auto it = extensions_.find(std::type_index(typeid(X)));
+    return it == extensions_.end() ? nullptr : static_cast<const X*>(it->second);
+  }
+  template <class X>
+  void SetExtension(const X* record) {
+    extensions_[std::type_index(typeid(X))] = record;
+  }
+
  private:
   template <class T>
   friend class TypeBuilder;
@@ -97,6 +109,7 @@ class TypeInfo {
   std::optional<int> execution_order_;
   std::string description_;
   std::string category_;
+  std::unordered_map<std::type_index, const void*> extensions_;
 };
 
 template <class T>
@@ -109,7 +122,9 @@ class TypeRegistry {
   static TypeRegistry& Global();
 
   // Registers T under the name (calling T::RegisterType(TypeBuilder<T>&) when T declares it).
-  // Registering again returns the existing entry.
+  // Registering again returns the existing entry. A higher layer that keeps records of its own
+  // per type declares `void TypeRegistered(TypeInfo&, T*)` beside its base classes; it is
+  // found by argument-dependent lookup and called after RegisterType.
   template <class T>
   TypeInfo& Register(std::string name);
 
@@ -306,6 +321,9 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   TypeBuilder<T> builder(info);
   if constexpr (requires(TypeBuilder<T> & b) { T::RegisterType(b); }) {
     T::RegisterType(builder);
+  }
+  if constexpr (requires(TypeInfo & i) { TypeRegistered(i, static_cast<T*>(nullptr)); }) {
+    TypeRegistered(info, static_cast<T*>(nullptr));
   }
   return info;
 }

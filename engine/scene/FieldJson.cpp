@@ -89,6 +89,11 @@ bool FloatFromJson(const json& j, float& out) {
 
 bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& refs, Variant& out,
                    std::string& error) {
+  // An optional field reads null as absent, not as its kind's empty value.
+  if (type.nullable && j.is_null()) {
+    out = Variant();
+    return true;
+  }
   float f[4];
   switch (type.kind) {
     case FieldKind::kBool:
@@ -323,6 +328,7 @@ bool JsonToVariant(const json& j, const FieldType& type, const ReferenceCodec& r
 }
 
 json VariantToJson(const Variant& v, const FieldType& type, const ReferenceCodec& refs) {
+  if (type.nullable && v.IsNull()) return nullptr;
   switch (type.kind) {
     case FieldKind::kBool:
       return v.AsBool();

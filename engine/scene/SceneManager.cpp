@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoadPacing.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -307,9 +308,18 @@ void SceneSystem::Advance() {
     Unload(r.scene);
     r.operation->Finish();
   }
-  // Loads activate in request order; a held one holds the ones behind it.
+  // Loads activate in request order; a held one holds the ones behind it. A load still being
+  // read (paced) shows its progress and waits.
+  const SceneLoadPacing* pacing = world_.FindModule<SceneLoadPacing>();
+  auto reading = [pacing](const Request& r) {
+    return pacing != nullptr ? pacing->HeldProgress(r.name) : -1.0f;
+  };
   while (!loads_.empty()) {
     Request& head = loads_.front();
+    if (float read = reading(head); read >= 0.0f) {
+      head.operation->SetProgress(read);
+      break;
+    }
     head.frames += 1;
     if (head.frames < 2) {
       head.operation->SetProgress(0.9f);
@@ -332,6 +342,10 @@ void SceneSystem::Advance() {
   }
   // Raise progress of the ones waiting behind.
   for (size_t i = 1; i < loads_.size(); ++i) {
+    if (float read = reading(loads_[i]); read >= 0.0f) {
+      loads_[i].operation->SetProgress(read);
+      continue;
+    }
     loads_[i].frames = std::max(loads_[i].frames, 1);
     loads_[i].operation->SetProgress(0.9f);
   }

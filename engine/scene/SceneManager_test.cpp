@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoadPacing.h"
 #include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 
@@ -73,6 +74,26 @@ TEST_F(SceneManagerTest, HeldAdditiveLoadStopsAtNinetyPercentUntilAllowed) {
   EXPECT_NE(SceneManager::GetSceneByName("AreaA"), nullptr);
   EXPECT_EQ(loaded_name, "AreaB");  // the one behind followed in the same frame
   EXPECT_EQ(loaded_events, 2);
+}
+
+TEST_F(SceneManagerTest, ALoadHeldInItsReadingStaysBelowReadyUntilReleased) {
+  SceneManager::LoadScene("Hub");
+  Step();
+  SceneLoadPacing::Current()->Hold("AreaA", 0.4f);
+  auto op = SceneManager::LoadSceneAsync("AreaA", LoadSceneMode::kAdditive);
+  auto behind = SceneManager::LoadSceneAsync("AreaB", LoadSceneMode::kAdditive);
+  Step(10);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.4f);
+  EXPECT_FALSE(op->IsDone()) << "activation is allowed, but the scene is still being read";
+  EXPECT_FALSE(behind->IsDone());
+  SceneLoadPacing::Current()->Hold("AreaA", 2.0f);  // never shown as read
+  Step();
+  EXPECT_LT(op->Progress(), 0.9f);
+  SceneLoadPacing::Current()->Release("AreaA");
+  Step(2);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(behind->IsDone());
+  EXPECT_NE(SceneManager::GetSceneByName("AreaA"), nullptr);
 }
 
 TEST_F(SceneManagerTest, UnloadsAreNotHeldUpByAHeldLoad) {

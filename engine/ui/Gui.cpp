@@ -67,6 +67,34 @@ bool Gui::Button(const Rect& rect, const std::string& text) {
   RecordText(*gui, GuiCommand::Kind::kButton, rect, text, gui->Skin().Button());
   return gui->HandleButton(rect);
 }
+bool Gui::Toggle(const Rect& rect, bool value, const std::string& text) {
+  GuiSystem* gui = Pass("GUI.Toggle");
+  if (gui == nullptr) return value;
+  GuiCommand c;
+  c.kind = GuiCommand::Kind::kToggle;
+  c.rect = rect;
+  c.text = text;
+  c.on = value;
+  c.font_size = gui->Skin().Button().FontSize();
+  gui->Record(std::move(c));
+  return gui->HandleButton(rect) ? !value : value;
+}
+std::string Gui::TextField(const Rect& rect, const std::string& text) {
+  GuiSystem* gui = Pass("GUI.TextField");
+  if (gui == nullptr) return text;
+  bool focused = false;
+  std::string result = gui->HandleTextField(rect, text, focused);
+  GuiCommand c;
+  c.kind = GuiCommand::Kind::kTextField;
+  c.rect = rect;
+  c.text = result;
+  c.on = focused;
+  const GuiStyle& style = gui->Skin().TextField();
+  c.texture = style.Background();
+  c.font_size = style.FontSize();
+  gui->Record(std::move(c));
+  return result;
+}
 void Gui::DrawTexture(const Rect& rect, Texture* texture) {
   GuiSystem* gui = Pass("GUI.DrawTexture");
   if (gui == nullptr || texture == nullptr) return;

@@ -32,6 +32,10 @@ class Gui {
   static void Label(const Rect& rect, const std::string& text);
   // True in the event where a press that began on the button is released over it.
   static bool Button(const Rect& rect, const std::string& text);
+  // The value, turned over in the event where the toggle is pressed as a button is.
+  static bool Toggle(const Rect& rect, bool value, const std::string& text);
+  // The text, edited by what is typed while the field has the keyboard focus (a press on it).
+  static std::string TextField(const Rect& rect, const std::string& text);
   static void DrawTexture(const Rect& rect, Texture* texture);
 };
 

@@ -24,9 +24,10 @@ float MinWidthOf(GuiLayoutOptions options) {
 
 }  // namespace
 
-Rect GuiLayout::Place(const std::string& text, const GuiStyle& style, GuiLayoutOptions options) {
+Rect GuiLayout::Place(const std::string& text, const GuiStyle& style, GuiLayoutOptions options,
+                      float min_width) {
   GuiSystem* gui = GuiSystem::Current();
-  float width = style.TextWidth(text);
+  float width = std::max(style.TextWidth(text), min_width);
   float height = style.LineHeight();
   for (const GuiLayoutOption& o : options) {
     switch (o.kind) {
@@ -99,6 +100,16 @@ void GuiLayout::Box(const std::string& text, GuiLayoutOptions options) {
 void GuiLayout::Label(const std::string& text, GuiLayoutOptions options) {
   if (Pass("GUILayout.Label") == nullptr) return;
   Gui::Label(Place(text, Gui::Skin().Label(), options), text);
+}
+
+bool GuiLayout::Toggle(bool value, const std::string& text, GuiLayoutOptions options) {
+  if (Pass("GUILayout.Toggle") == nullptr) return value;
+  return Gui::Toggle(Place(text, Gui::Skin().Button(), options), value, text);
+}
+std::string GuiLayout::TextField(const std::string& text, GuiLayoutOptions options) {
+  if (Pass("GUILayout.TextField") == nullptr) return text;
+  const GuiStyle& style = Gui::Skin().TextField();
+  return Gui::TextField(Place(text, style, options, style.TextWidth("MMMM")), text);
 }
 
 Rect GuiLayout::GetLastRect() {

@@ -47,12 +47,16 @@ class GuiLayout {
   static bool Button(const std::string& text, GuiLayoutOptions options = {});
   static void Box(const std::string& text, GuiLayoutOptions options = {});
   static void Label(const std::string& text, GuiLayoutOptions options = {});
+  static bool Toggle(bool value, const std::string& text, GuiLayoutOptions options = {});
+  // At least as wide as a few characters, so that an empty field can still be pressed.
+  static std::string TextField(const std::string& text, GuiLayoutOptions options = {});
 
   // The rectangle of the last control or group; (0, 0, 1, 1) during the layout event.
   static Rect GetLastRect();
 
  private:
-  static Rect Place(const std::string& text, const GuiStyle& style, GuiLayoutOptions options);
+  static Rect Place(const std::string& text, const GuiStyle& style, GuiLayoutOptions options,
+                    float min_width = 0.0f);
 };
 
 }  // namespace engine

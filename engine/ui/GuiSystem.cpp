@@ -53,6 +53,10 @@ void GuiSystem::RemoveClient(GuiClient* client) {
     hot_client_ = nullptr;
     hot_control_ = 0;
   }
+  if (keyboard_client_ == client) {
+    keyboard_client_ = nullptr;
+    keyboard_control_ = 0;
+  }
   if (client_ == client) client_ = nullptr;
 }
 
@@ -85,6 +89,9 @@ void GuiSystem::RunGui() {
   RunEvent(GuiEventType::kLayout, gui_point);
   if (pressed) RunEvent(GuiEventType::kMouseDown, gui_point);
   if (released) RunEvent(GuiEventType::kMouseUp, gui_point);
+  const std::string& typed = input.Keys().InputString();
+  if (!typed.empty() && keyboard_client_ != nullptr)
+    RunEvent(GuiEventType::kKeyDown, gui_point, typed);
   RunEvent(GuiEventType::kRepaint, gui_point);
   // Back to front: lower depths draw last, on top.
   std::stable_sort(recording_.begin(), recording_.end(),
@@ -92,9 +99,10 @@ void GuiSystem::RunGui() {
   commands_.swap(recording_);
 }
 
-void GuiSystem::RunEvent(GuiEventType type, Vector2 mouse) {
+void GuiSystem::RunEvent(GuiEventType type, Vector2 mouse, const std::string& characters) {
   event_.type_ = type;
   event_.mouse_position_ = mouse;
+  event_.characters_ = characters;
   // A copy: OnGui may create or destroy clients; each is checked before its call.
   std::vector<GuiClient*> clients = clients_;
   for (GuiClient* client : clients) {
@@ -107,6 +115,7 @@ void GuiSystem::RunEvent(GuiEventType type, Vector2 mouse) {
     RunClient(client);
   }
   event_.type_ = GuiEventType::kLayout;
+  event_.characters_.clear();
 }
 
 void GuiSystem::RunClient(GuiClient* client) {
@@ -173,6 +182,36 @@ bool GuiSystem::HandleButton(const Rect& rect) {
     return MouseIn(rect);
   }
   return false;
+}
+
+std::string GuiSystem::HandleTextField(const Rect& rect, const std::string& text, bool& focused) {
+  int id = ++control_id_;
+  focused = keyboard_control_ == id && keyboard_client_ == client_;
+  if (event_.type_ == GuiEventType::kMouseDown) {
+    if (MouseIn(rect)) {
+      keyboard_control_ = id;
+      keyboard_client_ = client_;
+      focused = true;
+    } else if (focused) {
+      keyboard_control_ = 0;
+      keyboard_client_ = nullptr;
+      focused = false;
+    }
+    return text;
+  }
+  if (event_.type_ != GuiEventType::kKeyDown || !focused) return text;
+  std::string edited = text;
+  for (char c : event_.characters_) {
+    if (c == '\b') {
+      // Whole UTF-8 characters: continuation bytes go with the lead byte.
+      while (!edited.empty() && (static_cast<unsigned char>(edited.back()) & 0xC0) == 0x80)
+        edited.pop_back();
+      if (!edited.empty()) edited.pop_back();
+    } else if (c != '\n' && c != '\r') {
+      edited.push_back(c);
+    }
+  }
+  return edited;
 }
 
 Rect GuiSystem::LayoutNext(float width, float height) {

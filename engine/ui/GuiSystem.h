@@ -18,7 +18,7 @@ class GuiClient;
 
 // One thing the immediate-mode GUI drew in a repaint, as a renderer would get it.
 struct GuiCommand {
-  enum class Kind { kBox, kLabel, kButton, kTexture, kScrollView };
+  enum class Kind { kBox, kLabel, kButton, kTexture, kScrollView, kToggle, kTextField };
   Kind kind = Kind::kBox;
   Rect rect;         // GUI space (pixels from the top left), before the matrix
   Matrix4x4 matrix;  // the GUI matrix when drawn
@@ -31,11 +31,13 @@ struct GuiCommand {
   TextClipping clipping = TextClipping::kClip;
   Vector2 scroll_position;
   float scrollbar_width = 0.0f;
+  bool on = false;  // a toggle's state; a text field's keyboard focus
 };
 
 // The immediate-mode GUI of a World. After the frame's render step the GUI phase sends each
-// client a layout event, the frame's mouse (or first finger) press and release, and a repaint;
-// the repaint's drawing is recorded, back to front (higher depth first).
+// client a layout event, the frame's mouse (or first finger) press and release, a key-down
+// event with the frame's typed text (when there is any), and a repaint; the repaint's drawing
+// is recorded, back to front (higher depth first).
 class GuiSystem : public WorldModule {
  public:
   ~GuiSystem() override;
@@ -73,6 +75,10 @@ class GuiSystem : public WorldModule {
   void Record(GuiCommand command);
   // Press handling of a control at the rect: true when released over it after a press on it.
   bool HandleButton(const Rect& rect);
+  // A text field at the rect: a press on it takes the keyboard focus (a press elsewhere drops
+  // it), and with the focus the typed text edits the returned text. `focused` tells whether it
+  // has the focus.
+  std::string HandleTextField(const Rect& rect, const std::string& text, bool& focused);
 
   // Layout of the running pass.
   Rect LayoutNext(float width, float height);
@@ -94,7 +100,7 @@ class GuiSystem : public WorldModule {
     float extent = 0.0f;  // across the flow: the tallest (horizontal) or widest (vertical)
     float min_width = 0.0f;
   };
-  void RunEvent(GuiEventType type, Vector2 mouse);
+  void RunEvent(GuiEventType type, Vector2 mouse, const std::string& characters = {});
   void RunClient(GuiClient* client);
   bool MouseIn(const Rect& rect) const;
 
@@ -108,6 +114,8 @@ class GuiSystem : public WorldModule {
   int control_id_ = 0;
   int hot_control_ = 0;
   GuiClient* hot_client_ = nullptr;
+  int keyboard_control_ = 0;
+  GuiClient* keyboard_client_ = nullptr;
   std::vector<Group> groups_;
   Rect last_rect_;
   int reported_frame_ = -1;

@@ -53,6 +53,21 @@ class Spinner : public Behaviour, public GuiClient {
   Texture* texture = nullptr;
 };
 
+// A switch and two text fields side by side.
+class Form : public Behaviour, public GuiClient {
+ public:
+  void OnGui() override {
+    GuiLayout::BeginVertical();
+    on = GuiLayout::Toggle(on, "Sound");
+    name = GuiLayout::TextField(name);
+    other = GuiLayout::TextField(other);
+    GuiLayout::EndVertical();
+  }
+  bool on = false;
+  std::string name = "ab";
+  std::string other;
+};
+
 class GuiSystemTest : public testing::EngineTest {
  protected:
   void SetUp() override {
@@ -163,6 +178,45 @@ TEST_F(GuiSystemTest, TheSkinsSettingsAreRecordedAndCallsOutsideOnGuiAreRefused)
   EXPECT_FALSE(engine::Gui::Button(Rect(0, 0, 10, 10), "x"));
   engine::Gui::Box(Rect(0, 0, 10, 10), "y");
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1);  // once a frame
+}
+
+TEST_F(GuiSystemTest, AToggleTurnsOverWhenPressedAndAFieldTakesTheTextTypedWhileFocused) {
+  auto* form = GameObject::Create("Form")->AddComponent<Form>();
+  Step(2);
+  const GuiCommand* toggle = Gui().FindCommand(GuiCommand::Kind::kToggle, "Sound");
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->on);
+  auto tap = [&](const GuiCommand& control) {
+    Touches().TouchDown(0, Gui().ScreenPointOf(control));
+    Step();
+    Touches().TouchUp(0);
+    Step();
+  };
+  tap(*toggle);
+  EXPECT_TRUE(form->on);
+  EXPECT_TRUE(Gui().FindCommand(GuiCommand::Kind::kToggle, "Sound")->on);
+  tap(*Gui().FindCommand(GuiCommand::Kind::kToggle, "Sound"));
+  EXPECT_FALSE(form->on);
+
+  // Typed without the focus, the text goes nowhere.
+  Touches().TypeText("x");
+  Step();
+  EXPECT_EQ(form->name, "ab");
+  tap(*Gui().FindCommand(GuiCommand::Kind::kTextField, "ab"));
+  EXPECT_TRUE(Gui().FindCommand(GuiCommand::Kind::kTextField, "ab")->on);
+  Touches().TypeText("c\b\bd\xC3\xA9\n");
+  Step();
+  EXPECT_EQ(form->name, "ad\xC3\xA9");
+  Touches().TypeText("\b");
+  Step();
+  EXPECT_EQ(form->name, "ad") << "backspace takes a whole character";
+  EXPECT_EQ(form->other, "");
+  // A press on the other field moves the focus there.
+  tap(*Gui().FindCommand(GuiCommand::Kind::kTextField, ""));
+  Touches().TypeText("z");
+  Step();
+  EXPECT_EQ(form->name, "ad");
+  EXPECT_EQ(form->other, "z");
 }
 
 TEST_F(GuiSystemTest, AClientDestroyedDuringThePassIsSkipped) {

@@ -29,7 +29,15 @@ struct ComparisonOutputs {
         .OutputFn("Equal", [](const N& n) { return n.Relations().equal; })
         .OutputFn("Not Equal", [](const N& n) { return n.Relations().not_equal; })
         .OutputFn("Less or Equal", [](const N& n) { return n.Relations().less_or_equal; })
-        .OutputFn("Less", [](const N& n) { return n.Relations().less; });
+        .OutputFn("Less", [](const N& n) { return n.Relations().less; })
+        // The signs the editor shows them by.
+        .Alias(">", "Greater")
+        .Alias(">=", "Greater or Equal")
+        .Alias("=", "Equal")
+        .Alias("==", "Equal")
+        .Alias("!=", "Not Equal")
+        .Alias("<=", "Less or Equal")
+        .Alias("<", "Less");
   }
 };
 

@@ -10,9 +10,15 @@ void DestroyNode::In(const std::vector<GameObject*>& targets, float delay) {
   remaining_ = delay;
   pending_ = true;
   destroyed_ = false;
+  immediate_ = true;
+}
+
+void DestroyNode::Retarget(const std::vector<GameObject*>& targets) {
+  if (pending_) targets_.assign(targets.begin(), targets.end());
 }
 
 bool DestroyNode::Update() {
+  immediate_ = false;
   if (destroyed_) {
     destroyed_ = false;
     return false;
@@ -35,7 +41,9 @@ void DestroyNode::DescribeSockets(NodeAdapter<DestroyNode>& a) {
           [=](DestroyNode& n, const SocketValues& s) { n.In(s.Objects(target), s.Float(delay)); })
       .Output("Out", &DestroyNode::Out)
       .Output("Destroyed", &DestroyNode::Destroyed)
-      .Driven([](DestroyNode& n) { return n.Update(); });
+      .Driven([](DestroyNode& n) { return n.Update(); })
+      .RefreshedWhenDriven(
+          [=](DestroyNode& n, const SocketValues& s) { n.Retarget(s.Objects(target)); });
 }
 
 }  // namespace engine

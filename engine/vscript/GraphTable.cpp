@@ -273,7 +273,8 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
         return;
       }
       if (int event = node.adapter->FindEvent(from_socket); event >= 0) {
-        int route = RouteFor(from);
+        // Routes go by the declared name, however the link spells it.
+        int route = RouteFor(Str(from_label, ".", node.adapter->Events()[event].name));
         node.event_routes[static_cast<size_t>(event)] = route;
         add_control(routes_[static_cast<size_t>(route)].targets);
         return;
@@ -314,13 +315,28 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   if (source.kind == LabelRef::kBinding) {
     Binding& binding = bindings_[static_cast<size_t>(source.index)];
     if (binding.events == nullptr) return bad("the binding hears no events");
-    if (binding.events->FindEvent(from_socket) >= 0) {
-      add_control(routes_[static_cast<size_t>(RouteFor(from))].targets);
+    if (int event = binding.events->FindEvent(from_socket); event >= 0) {
+      std::string route_label = Str(from_label, ".", binding.events->Events()[event].name);
+      add_control(routes_[static_cast<size_t>(RouteFor(route_label))].targets);
       return;
     }
+    // An argument: "Argument" of the first event that carries it, or "Event.Argument" of that
+    // event (events that share an argument name).
     int event = -1, arg = -1;
+    if (!binding.events->FindEventArg(from_socket, event, arg)) {
+      for (size_t dot = from_socket.find('.'); dot != std::string::npos && event < 0;
+           dot = from_socket.find('.', dot + 1)) {
+        int named = binding.events->FindEvent(from_socket.substr(0, dot));
+        if (named < 0) continue;
+        for (const auto& place : binding.events->FindEventArgs(from_socket.substr(dot + 1))) {
+          if (place.first != named) continue;
+          event = place.first;
+          arg = place.second;
+        }
+      }
+    }
     ValueRef sink;
-    if (!binding.events->FindEventArg(from_socket, event, arg)) return bad("no such event");
+    if (event < 0) return bad("no such event");
     if (!ResolveSink(to, sink)) return bad("an event value goes into a variable");
     std::string route_label = Str(binding.label, ".", binding.events->Events()[event].name);
     routes_[static_cast<size_t>(RouteFor(route_label))].arg_links.emplace_back(arg, sink);
@@ -566,21 +582,27 @@ static void FeedList(GraphTable::Node& node, size_t first, R&& read) {
     list->resize(static_cast<size_t>(offset));
 }
 
+// A relay's first step: every linked socket takes its links' current values.
+template <class R>
+static void FeedSockets(GraphTable::Node& node, R&& read) {
+  for (size_t i = 0; i < node.feeds.size(); ++i) {
+    const GraphTable::Feed& feed = node.feeds[i];
+    if (feed.element < 0) {
+      node.sockets.At(feed.socket) = read(feed.source);
+    } else if (feed.element == 0) {
+      // The socket's other links with it.
+      FeedList(node, i, read);
+    }
+  }
+}
+
 void GraphTable::RunInput(int index, int input) {
   Node& node = nodes_[static_cast<size_t>(index)];
   if (node.object == nullptr) {
     Fail(Str("node '", node.label, "' does not exist; the chain ends there"));
     return;
   }
-  for (size_t i = 0; i < node.feeds.size(); ++i) {
-    const Feed& feed = node.feeds[i];
-    if (feed.element < 0) {
-      node.sockets.At(feed.socket) = Read(feed.source);
-    } else if (feed.element == 0) {
-      // The socket's other links with it.
-      FeedList(node, i, [this](const ValueRef& source) { return Read(source); });
-    }
-  }
+  FeedSockets(node, [this](const ValueRef& source) { return Read(source); });
   const NodeAdapterBase& adapter = *node.adapter;
   if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
@@ -630,6 +652,10 @@ void GraphTable::AdvanceFrame() {
       Guarded(graph_, "update of", node.label, [&] { node.adapter->Advance(*node.object); });
     } else if (node.driven) {
       Guarded(graph_, "driven check of", node.label, [&] {
+        if (node.adapter->RefreshesWhenDriven()) {
+          FeedSockets(node, [this](const ValueRef& source) { return Read(source); });
+          node.adapter->Refresh(*node.object, node.sockets);
+        }
         node.driven = node.adapter->Advance(*node.object);
         if (node.driven) FollowOutputs(node);
       });

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -10,11 +11,76 @@
 namespace engine {
 namespace {
 
+using Aliases = std::vector<std::pair<std::string, std::string>>;
+
+// Letters and digits only, lower case: "On Message Dismissed" and "OnMessageDismissed" meet.
+std::string Loose(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// Whether a declared name answers to a loose spelling. The editor's names often put "On"
+// before the member's name ("On Segment Change" for SegmentChange), so a declared name also
+// answers without that word.
+bool Meets(const std::string& declared, const std::string& loose) {
+  if (Loose(declared) == loose) return true;
+  bool on_word = declared.size() > 2 && (declared[0] == 'O' || declared[0] == 'o') &&
+                 declared[1] == 'n' &&
+                 (declared[2] == ' ' || std::isupper(static_cast<unsigned char>(declared[2])));
+  return on_word && Loose(declared.substr(2)) == loose;
+}
+
+int IndexOf(const std::vector<std::string>& names, const Aliases& aliases,
+            const std::string& name) {
+  auto exact = [&](const std::string& wanted) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == wanted) return static_cast<int>(i);
+    return -1;
+  };
+  if (int index = exact(name); index >= 0) return index;
+  for (const auto& [alias, declared] : aliases)
+    if (alias == name) return exact(declared);
+  // The loose form counts only when it picks out one name.
+  std::string loose = Loose(name);
+  if (loose.empty()) return -1;
+  int found = -1;
+  auto consider = [&](int index) {
+    if (index < 0 || index == found) return true;
+    if (found >= 0) return false;
+    found = index;
+    return true;
+  };
+  for (size_t i = 0; i < names.size(); ++i)
+    if (Meets(names[i], loose) && !consider(static_cast<int>(i))) return -1;
+  for (const auto& [alias, declared] : aliases)
+    if (Meets(alias, loose) && !consider(exact(declared))) return -1;
+  return found;
+}
+
 template <class T>
-int IndexOf(const std::vector<T>& items, const std::string& name) {
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].name == name) return static_cast<int>(i);
-  return -1;
+std::vector<std::string> NamesOf(const std::vector<T>& items) {
+  std::vector<std::string> names;
+  names.reserve(items.size());
+  for (const T& item : items) names.push_back(item.name);
+  return names;
+}
+
+template <class T>
+int IndexOf(const std::vector<T>& items, const Aliases& aliases, const std::string& name) {
+  return IndexOf(NamesOf(items), aliases, name);
+}
+
+// Names that differ as written but meet in their loose form.
+void AddAmbiguous(const std::vector<std::string>& names, std::vector<std::string>& out) {
+  for (size_t i = 0; i < names.size(); ++i)
+    for (size_t j = i + 1; j < names.size(); ++j)
+      if (names[i] != names[j] &&
+          (Meets(names[i], Loose(names[j])) || Meets(names[j], Loose(names[i]))))
+        out.push_back(names[i] + " / " + names[j]);
 }
 
 }  // namespace
@@ -30,11 +96,36 @@ std::string ShortClassName(const std::type_info& type) {
   return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
-int NodeAdapterBase::FindSocket(const std::string& name) const { return IndexOf(sockets_, name); }
-int NodeAdapterBase::FindInput(const std::string& name) const { return IndexOf(inputs_, name); }
-int NodeAdapterBase::FindOutput(const std::string& name) const { return IndexOf(outputs_, name); }
-int NodeAdapterBase::FindValue(const std::string& name) const { return IndexOf(values_, name); }
-int NodeAdapterBase::FindEvent(const std::string& name) const { return IndexOf(events_, name); }
+int NodeAdapterBase::FindSocket(const std::string& name) const {
+  return IndexOf(sockets_, aliases_, name);
+}
+int NodeAdapterBase::FindInput(const std::string& name) const {
+  return IndexOf(inputs_, aliases_, name);
+}
+int NodeAdapterBase::FindOutput(const std::string& name) const {
+  return IndexOf(outputs_, aliases_, name);
+}
+int NodeAdapterBase::FindValue(const std::string& name) const {
+  return IndexOf(values_, aliases_, name);
+}
+int NodeAdapterBase::FindEvent(const std::string& name) const {
+  return IndexOf(events_, aliases_, name);
+}
+
+std::vector<std::string> NodeAdapterBase::AmbiguousNames() const {
+  std::vector<std::string> out;
+  AddAmbiguous(NamesOf(sockets_), out);
+  AddAmbiguous(NamesOf(inputs_), out);
+  std::vector<std::string> sources = NamesOf(outputs_);
+  for (const EventInfo& event : events_) sources.push_back(event.name);
+  for (const Value& value : values_) sources.push_back(value.name);
+  AddAmbiguous(sources, out);
+  std::vector<std::string> args;
+  for (const EventInfo& event : events_)
+    args.insert(args.end(), event.args.begin(), event.args.end());
+  AddAmbiguous(args, out);
+  return out;
+}
 
 SocketValues NodeAdapterBase::SocketsWith(
     std::initializer_list<std::pair<std::string, Variant>> values) const {
@@ -86,17 +177,29 @@ Variant NodeAdapterBase::ValueOf(const GraphLogic& node, const std::string& valu
   return values_[static_cast<size_t>(index)].get(node);
 }
 
-bool NodeAdapterBase::FindEventArg(const std::string& name, int& event, int& arg) const {
+std::vector<std::pair<int, int>> NodeAdapterBase::FindEventArgs(const std::string& name) const {
+  std::vector<std::pair<int, int>> places;
   for (size_t e = 0; e < events_.size(); ++e) {
-    const std::vector<std::string>& args = events_[e].args;
-    for (size_t a = 0; a < args.size(); ++a) {
-      if (args[a] != name) continue;
-      event = static_cast<int>(e);
-      arg = static_cast<int>(a);
-      return true;
+    int index = IndexOf(events_[e].args, aliases_, name);
+    if (index >= 0) places.emplace_back(static_cast<int>(e), index);
+  }
+  return places;
+}
+
+bool NodeAdapterBase::FindEventArg(const std::string& name, int& event, int& arg) const {
+  std::vector<std::string> names;
+  std::vector<std::pair<int, int>> places;
+  for (size_t e = 0; e < events_.size(); ++e) {
+    for (size_t a = 0; a < events_[e].args.size(); ++a) {
+      names.push_back(events_[e].args[a]);
+      places.emplace_back(static_cast<int>(e), static_cast<int>(a));
     }
   }
-  return false;
+  int index = IndexOf(names, aliases_, name);
+  if (index < 0) return false;
+  event = places[static_cast<size_t>(index)].first;
+  arg = places[static_cast<size_t>(index)].second;
+  return true;
 }
 
 }  // namespace engine

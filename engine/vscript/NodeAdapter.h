@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/TypeRegistry.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/Component.h"
 #include "engine/vscript/BoundObject.h"
@@ -70,6 +71,12 @@ class NodeAdapterBase {
   NodeFrameKind FrameKind() const { return frame_kind_; }
   // Advances the node; for a driven node, whether it still runs.
   bool Advance(GraphLogic& node) const { return update_ ? update_(node) : false; }
+  // A driven node that reads its linked sockets again at every driven check: the graph feeds
+  // their links anew, as a relay does, and hands them to Refresh before the update.
+  bool RefreshesWhenDriven() const { return static_cast<bool>(refresh_); }
+  void Refresh(GraphLogic& node, const SocketValues& sockets) const {
+    if (refresh_) refresh_(node, sockets);
+  }
   // Sockets beyond the listed ones may be declared per node (method steps take their
   // arguments so).
   bool OpenSockets() const { return open_sockets_; }
@@ -92,7 +99,10 @@ class NodeAdapterBase {
   bool Flag(const GraphLogic& node, const std::string& output) const;
   Variant ValueOf(const GraphLogic& node, const std::string& value) const;
 
-  // Index by name, or -1.
+  // Index by name, or -1. A name matches its declared name or an alias of it; failing that,
+  // the one name that has the same letters and digits (case, spaces and punctuation aside, and
+  // a leading word "On"), so that "ValidItemDropped" finds "Valid Item Dropped" and
+  // "SegmentChange" finds "On Segment Change".
   int FindSocket(const std::string& name) const;
   int FindInput(const std::string& name) const;
   int FindOutput(const std::string& name) const;
@@ -100,6 +110,13 @@ class NodeAdapterBase {
   int FindEvent(const std::string& name) const;
   // The event that carries an argument of that name and the argument's place; false if none.
   bool FindEventArg(const std::string& name, int& event, int& arg) const;
+  // Every event that carries an argument of that name, with the argument's place.
+  std::vector<std::pair<int, int>> FindEventArgs(const std::string& name) const;
+  // Other names under which a socket, input, output, event or argument is found.
+  const std::vector<std::pair<std::string, std::string>>& Aliases() const { return aliases_; }
+  // Names of one kind (sockets; inputs; outputs, events and values; event arguments) that
+  // only the loose match tells apart; empty when every name is found as written.
+  std::vector<std::string> AmbiguousNames() const;
 
  protected:
   template <class N>
@@ -114,8 +131,10 @@ class NodeAdapterBase {
   std::vector<Output> outputs_;
   std::vector<Value> values_;
   std::vector<EventInfo> events_;
+  std::vector<std::pair<std::string, std::string>> aliases_;  // alias, declared name
   NodeFrameKind frame_kind_ = NodeFrameKind::kNone;
   std::function<bool(GraphLogic&)> update_;
+  std::function<void(GraphLogic&, const SocketValues&)> refresh_;
   std::function<std::unique_ptr<GraphLogic>()> create_;
   BoundObjectBase::ComponentFinder find_component_ = nullptr;
   bool open_sockets_ = false;
@@ -124,6 +143,9 @@ class NodeAdapterBase {
 
 // Class name without namespaces, for structure dumps and log lines.
 std::string ShortClassName(const std::type_info& type);
+
+template <class N>
+const NodeAdapterBase& AdapterFor();
 
 // The typed builder a class's DescribeSockets fills:
 //
@@ -223,8 +245,34 @@ class NodeAdapter {
     base_.update_ = [update](GraphLogic& node) -> bool { return update(Self(node)); };
     return *this;
   }
+  // Before each driven check, the sockets with their links fed again (see RefreshesWhenDriven).
+  template <class F>
+  NodeAdapter& RefreshedWhenDriven(F refresh) {
+    base_.refresh_ = [refresh](GraphLogic& node, const SocketValues& sockets) {
+      refresh(Self(node), sockets);
+    };
+    return *this;
+  }
   NodeAdapter& OpenSockets() {
     base_.open_sockets_ = true;
+    return *this;
+  }
+  // The events of a described base class, after the class's own: a component is heard as its
+  // class declares its events first and then those it inherits (a puzzle item's own events,
+  // then "On Solved", "On UnSolved" and "LockedTouch").
+  template <class B>
+  NodeAdapter& InheritsEvents() {
+    static_assert(std::is_base_of_v<B, N> && !std::is_same_v<B, N>);
+    const NodeAdapterBase& inherited = AdapterFor<B>();
+    for (const NodeAdapterBase::EventInfo& event : inherited.Events())
+      base_.events_.push_back(event);
+    for (const auto& alias : inherited.Aliases()) base_.aliases_.push_back(alias);
+    return *this;
+  }
+  // Another name for a declared socket, input, output, event or argument (a spelling the level
+  // data uses).
+  NodeAdapter& Alias(std::string alias, std::string name) {
+    base_.aliases_.emplace_back(std::move(alias), std::move(name));
     return *this;
   }
 
@@ -236,10 +284,17 @@ class NodeAdapter {
 };
 
 // Where a class's adapter comes from: its static DescribeSockets, unless a specialisation
-// describes a class that cannot carry one.
+// describes a class that cannot carry one. A class does not inherit its base's description.
 template <class N>
 struct NodeSockets {
-  static void Describe(NodeAdapter<N>& adapter) { N::DescribeSockets(adapter); }
+  static void Describe(NodeAdapter<N>& adapter) requires requires { N::DescribeSockets(adapter); }
+  { N::DescribeSockets(adapter); }
+};
+
+// Whether N can be named in a graph declaration.
+template <class N>
+concept DescribesSockets = requires(NodeAdapter<N>& adapter) {
+  NodeSockets<N>::Describe(adapter);
 };
 
 namespace detail {
@@ -268,6 +323,16 @@ const NodeAdapterBase& AdapterFor() {
     return base;
   }();
   return adapter;
+}
+
+// The registry keeps the adapter of every registered class that describes its sockets, so that
+// tools and tests can find it by type name.
+template <class T>
+requires DescribesSockets<T>
+void TypeRegistered(TypeInfo& info, T*) { info.SetExtension<NodeAdapterBase>(&AdapterFor<T>()); }
+// The adapter of a registered class, or null when it describes no sockets.
+inline const NodeAdapterBase* AdapterOf(const TypeInfo& type) {
+  return type.Extension<NodeAdapterBase>();
 }
 
 }  // namespace engine

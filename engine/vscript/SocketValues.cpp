@@ -44,6 +44,17 @@ std::vector<std::string> SocketValues::Texts(int index) const {
   return texts;
 }
 
+std::vector<bool> SocketValues::Bools(int index) const {
+  std::vector<bool> flags;
+  const Variant& value = At(index);
+  if (const VariantList* list = value.AsList()) {
+    for (const Variant& element : *list) flags.push_back(element.AsBool());
+  } else if (!value.IsNull()) {
+    flags.push_back(value.AsBool());
+  }
+  return flags;
+}
+
 void SocketValues::SetElement(int index, int element, Variant value) {
   Variant& socket = At(index);
   if (socket.AsList() == nullptr) socket = VariantList{};

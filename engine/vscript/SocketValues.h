@@ -34,6 +34,8 @@ class SocketValues {
   // kept so that nodes see every place the graph links.
   std::vector<GameObject*> Objects(int index) const;
   std::vector<std::string> Texts(int index) const;
+  // A single flag counts as a list of one; unset elements read false.
+  std::vector<bool> Bools(int index) const;
   // Stores element `element` of a list socket, growing the list to hold it.
   void SetElement(int index, int element, Variant value);
 

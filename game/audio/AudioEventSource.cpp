@@ -1,5 +1,6 @@
 #include "game/audio/AudioEventSource.h"
 
+#include "engine/scene/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameObjectPool.h"
 
@@ -13,6 +14,7 @@ void AudioEventSource::Start() {
 }
 
 void AudioEventSource::Play() {
+  fade_length_ = 0.0f;
   if (!is_set_up_) {
     AudioManager* manager = AudioManager::Instance();
     // Setting up resets the multipliers; those its owner gave before the first play stay.
@@ -37,6 +39,7 @@ void AudioEventSource::Play() {
 }
 
 void AudioEventSource::Stop() {
+  fade_length_ = 0.0f;
   for (auto& player : players_) player->Stop();
 }
 
@@ -63,8 +66,24 @@ bool AudioEventSource::UsesScaledTime() const {
 }
 
 void AudioEventSource::SetVolume(float volume) {
+  fade_length_ = 0.0f;
+  ApplyVolume(volume);
+}
+
+void AudioEventSource::ApplyVolume(float volume) {
   volume_ = volume;
   for (auto& player : players_) player->SetVolume(volume);
+}
+
+void AudioEventSource::FadeOutAndStop(float seconds) {
+  if (!(seconds > 0.0f)) {
+    SetVolume(0.0f);
+    Stop();
+    return;
+  }
+  fade_length_ = seconds;
+  fade_elapsed_ = 0.0f;
+  fade_from_ = volume_;
 }
 
 void AudioEventSource::SetPitch(float pitch) {
@@ -108,6 +127,15 @@ void AudioEventSource::PlayOneShot(float volume_scale) {
 }
 
 void AudioEventSource::Update() {
+  if (fade_length_ > 0.0f) {
+    fade_elapsed_ += engine::Time::UnscaledDeltaTime();
+    if (fade_elapsed_ >= fade_length_) {
+      ApplyVolume(0.0f);
+      Stop();
+    } else {
+      ApplyVolume(fade_from_ * (1.0f - fade_elapsed_ / fade_length_));
+    }
+  }
   for (size_t i = 0; i < players_.size(); ++i) players_[i]->Update(volume_, pitch_, spatial_);
 }
 

@@ -42,9 +42,14 @@ class AudioEventSource : public engine::Behaviour {
   bool UsesScaledTime() const;
 
   // Multipliers on the events' own settings, passed to the players (which apply them while
-  // playing).
+  // playing). Setting the volume ends a fade-out.
   float Volume() const { return volume_; }
   void SetVolume(float volume);
+  // Lowers the volume to 0 over the seconds of real time, then stops: the source fades by
+  // itself, whatever becomes of whoever asked. A play, a stop or a new volume ends the fade; no
+  // time stops at once.
+  void FadeOutAndStop(float seconds);
+  bool IsFadingOut() const { return fade_length_ > 0.0f; }
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);
   // 0 makes the sound two-dimensional.
@@ -73,6 +78,12 @@ class AudioEventSource : public engine::Behaviour {
   float pitch_ = 1.0f;
   float spatial_ = 1.0f;
   bool is_set_up_ = false;
+  // A running fade-out: its length (0 while none runs), the time gone and the starting volume.
+  float fade_length_ = 0.0f;
+  float fade_elapsed_ = 0.0f;
+  float fade_from_ = 0.0f;
+
+  void ApplyVolume(float volume);
 };
 
 }  // namespace cindral

@@ -250,6 +250,57 @@ TEST_F(AudioManagerTest, AnUnresolvedSpawnMakesNoSound) {
   audio_->Release(spawned);
 }
 
+// A spawned loop fades out on its own, on real time (also while the game's time stands still),
+// then stops; a play, a stop or a new volume ends the fade; no time stops it at once.
+TEST_F(AudioManagerTest, ASourceFadesItselfOutOnRealTimeAndStops) {
+  AudioEventSource* source = audio_->Spawn(bell_, nullptr);
+  ASSERT_NE(source, nullptr);
+  source->Play();
+  source->SetVolume(0.8f);
+  engine::Time::SetTimeScale(0.0f);
+  source->FadeOutAndStop(0.4f);
+  Frames(2);
+  EXPECT_TRUE(source->IsFadingOut());
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Volume(), 0.4f, 1e-4f);
+  EXPECT_NEAR(SourcesOf(source)[0]->Volume(), 0.4f, 1e-4f);
+  Frames(2);
+  EXPECT_FALSE(source->IsFadingOut());
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->Volume(), 0.0f);
+  engine::Time::SetTimeScale(1.0f);
+
+  struct Case {
+    const char* name;
+    void (*end)(AudioEventSource*);
+    bool playing;
+  };
+  for (const Case& c : {Case{"play", [](AudioEventSource* s) { s->Play(); }, true},
+                        Case{"volume", [](AudioEventSource* s) { s->SetVolume(1.0f); }, true},
+                        Case{"stop", [](AudioEventSource* s) { s->Stop(); }, false}}) {
+    SCOPED_TRACE(c.name);
+    source->Stop();
+    source->SetVolume(1.0f);
+    source->Play();
+    source->FadeOutAndStop(0.4f);
+    Frames(1);
+    c.end(source);
+    EXPECT_FALSE(source->IsFadingOut());
+    float volume = source->Volume();
+    Frames(4);
+    EXPECT_EQ(source->IsPlaying(), c.playing);
+    EXPECT_EQ(source->Volume(), volume);
+  }
+
+  for (float none : {0.0f, -1.0f}) {
+    source->SetVolume(1.0f);
+    source->Play();
+    source->FadeOutAndStop(none);
+    EXPECT_FALSE(source->IsPlaying()) << none;
+    EXPECT_EQ(source->Volume(), 0.0f) << none;
+  }
+}
+
 TEST_F(AudioManagerTest, SettingUpAgainGivesTheOldPlayersBack) {
   GameObject* object = GameObject::Create("Clock");
   auto* source = object->AddComponent<AudioEventSource>();

@@ -120,7 +120,11 @@ class Face : public SaveableBehaviour {
   static void DescribeSockets(engine::NodeAdapter<Face>& a) {
     a.Raises("On Focused", &Face::OnFocused)
         .Raises("On Unfocused", &Face::OnUnfocused)
-        .Raises("On Arrived", &Face::OnArrived);
+        .Raises("On Arrived", &Face::OnArrived)
+        // The names the editor shows them by.
+        .Alias("Focussed On Face", "On Focused")
+        .Alias("Unfocussed On Face", "On Unfocused")
+        .Alias("Focus On Face Finished", "On Arrived");
   }
   static void RegisterType(engine::TypeBuilder<Face>& t);
 

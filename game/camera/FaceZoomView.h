@@ -16,6 +16,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/nodes/InputBlockHold.h"
 
@@ -131,6 +132,13 @@ class FaceZoomView : public engine::Behaviour {
   engine::Transform* FullSizePivot() const { return full_size_pivot_.Get(); }
   bool HoldsInputBlock() const { return input_block_.IsHeld(); }
   bool HoldsToggleBlock() const { return holds_toggle_block_; }
+
+  static void DescribeSockets(engine::NodeAdapter<FaceZoomView>& a) {
+    a.Raises("ZoomedIn", &FaceZoomView::ZoomedIn)
+        .Raises("ZoomedOut", &FaceZoomView::ZoomedOut)
+        .Raises("ZoomInStarted", &FaceZoomView::ZoomInStarted)
+        .Raises("ZoomOutStarted", &FaceZoomView::ZoomOutStarted);
+  }
 
   static void RegisterType(engine::TypeBuilder<FaceZoomView>& t);
 

@@ -325,12 +325,30 @@ class CindralController : public engine::Behaviour {
   bool IsCloudPromptShown() const { return cloud_prompt_shown_; }
 
   // The controller events level graphs hear (never added by a graph).
+  // The events level graphs hear, in the controller's order; each area event carries the
+  // area's scene name under a name of its own.
   static void DescribeSockets(engine::NodeAdapter<CindralController>& a) {
+    auto area = [](const SubLevelEventArgs& e) { return engine::Variant(e.Name); };
+    auto area_event = [&](const char* name,
+                          engine::Event<SubLevelEventArgs> CindralController::*event,
+                          const char* argument) {
+      a.Raises<SubLevelEventArgs>(name, event, {{argument, area}});
+    };
     a.Raises("Game Started", &CindralController::GameStarted)
-        .Raises<SubLevelEventArgs>("Sub Level Loaded", &CindralController::SubLevelLoaded,
-                                   {{"Sub Level Name", [](const SubLevelEventArgs& e) {
+        .Raises<CutsceneEventArgs>("Cutscene Finished", &CindralController::CutsceneFinished,
+                                   {{"Cutscene Name", [](const CutsceneEventArgs& e) {
                                        return engine::Variant(e.Name);
                                      }}});
+    area_event("Sub Level Loading", &CindralController::SubLevelLoading, "Loading Level Name");
+    area_event("Sub Level Activating", &CindralController::SubLevelActivating,
+               "Activating Level Name");
+    area_event("Sub Level Loaded", &CindralController::SubLevelLoaded, "Sub Level Name");
+    area_event("Sub Level Ready", &CindralController::SubLevelReady, "Ready Level Name");
+    area_event("Sub Level Unloaded", &CindralController::SubLevelUnloaded, "Unloaded Level Name");
+    area_event("Sub Level Locked", &CindralController::SubLevelLocked, "Locked Level Name");
+    area_event("Sub Level Unlocked", &CindralController::SubLevelUnlocked, "Unlocked Level Name");
+    area_event("Area Complete Shown", &CindralController::AreaCompleteShown, "Shown Area Name");
+    area_event("Area Complete Closed", &CindralController::AreaCompleteClosed, "Closed Area Name");
   }
   static void RegisterType(engine::TypeBuilder<CindralController>& t);
 

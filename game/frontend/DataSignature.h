@@ -17,7 +17,8 @@ class DataSignature {
 
   // Whether the signature verifies for the data exactly as received. A signature that is not
   // exactly as long as the key's modulus is refused. A key document that does not read, or a
-  // key under kMinimumKeyBits, is an error (logged once) and nothing verifies.
+  // key under kMinimumKeyBits, is an error (logged once a run for each such document) and
+  // nothing verifies.
   static bool Verify(std::string_view data, std::string_view signature, std::string_view key_xml);
 
   // The MD5 of the bytes as 32 uppercase hexadecimal digits, no separators.

@@ -28,4 +28,11 @@ void LocalizationRecord::SetValue(const std::string& name, const std::string& te
   pairs->emplace_back(name, text);
 }
 
+void LocalizationRecord::RegisterStruct(engine::StructBuilder<LocalizationRecord>& s) {
+  s.Field("firstText", &LocalizationRecord::first_text)
+      .Field("secondText", &LocalizationRecord::second_text)
+      .Field("pairs", &LocalizationRecord::pairs)
+      .Field("texts", &LocalizationRecord::texts);
+}
+
 }  // namespace cindral

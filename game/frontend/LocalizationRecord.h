@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FieldInfo.h"
 #include "game/frontend/LocalizationRecordPair.h"
 
 namespace cindral {
@@ -34,6 +35,8 @@ class LocalizationRecord {
   std::optional<std::string> GetValue(const std::string& name) const;
   // Sets the first pair of that name, else appends one.
   void SetValue(const std::string& name, const std::string& text);
+
+  static void RegisterStruct(engine::StructBuilder<LocalizationRecord>& s);
 };
 
 }  // namespace cindral

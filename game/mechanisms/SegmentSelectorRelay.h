@@ -8,6 +8,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 
 namespace cindral {
@@ -38,6 +39,10 @@ class SegmentSelectorRelay : public engine::Behaviour {
     segment_items_ = std::move(items);
   }
   void SetRestoreOnStart(bool restore) { restore_on_start_ = restore; }
+
+  static void DescribeSockets(engine::NodeAdapter<SegmentSelectorRelay>& a) {
+    a.Raises("Changed", &SegmentSelectorRelay::Changed);
+  }
 
   static void RegisterType(engine::TypeBuilder<SegmentSelectorRelay>& t);
 

@@ -20,4 +20,12 @@ void AddTelemetryCheckpointNode::RegisterType(engine::TypeBuilder<AddTelemetryCh
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void AddTelemetryCheckpointNode::DescribeSockets(
+    engine::NodeAdapter<AddTelemetryCheckpointNode>& a) {
+  int name = a.Socket("Checkpoint Name", std::string());
+  a.Input("In", [=](AddTelemetryCheckpointNode& n, const engine::SocketValues& s) {
+     n.In(s.Text(name));
+   }).Output("Out", &AddTelemetryCheckpointNode::Out);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -19,6 +20,9 @@ class AddTelemetryCheckpointNode : public engine::GraphLogic {
   void In(const std::string& checkpoint_name);
 
   bool Out() const { return true; }
+
+  // Socket "Checkpoint Name"; output Out.
+  static void DescribeSockets(engine::NodeAdapter<AddTelemetryCheckpointNode>& a);
 
   static void RegisterType(engine::TypeBuilder<AddTelemetryCheckpointNode>& t);
 };

@@ -27,4 +27,14 @@ void AddToInventoryNode::RegisterType(engine::TypeBuilder<AddToInventoryNode>& t
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void AddToInventoryNode::DescribeSockets(engine::NodeAdapter<AddToInventoryNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  int suppress = a.Socket("Suppress Message", false);
+  a.Input("In", [=](AddToInventoryNode& n,
+                    const engine::SocketValues& s) { n.In(s.Texts(target), s.Bool(suppress)); })
+      .Output("Out", &AddToInventoryNode::Out)
+      .Raises("On Dismissed", &AddToInventoryNode::OnDismissed)
+      .Alias("Dismissed", "On Dismissed");
+}
+
 }  // namespace cindral

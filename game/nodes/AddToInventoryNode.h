@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -24,6 +25,9 @@ class AddToInventoryNode : public engine::GraphLogic {
   bool Out() const { return true; }
 
   engine::Event<engine::EventArgs> OnDismissed;  // output "On Dismissed"
+
+  // Sockets Target (item names) and Suppress Message; output Out; event On Dismissed.
+  static void DescribeSockets(engine::NodeAdapter<AddToInventoryNode>& a);
 
   static void RegisterType(engine::TypeBuilder<AddToInventoryNode>& t);
 

@@ -301,6 +301,31 @@ TEST_F(ItemNodesTest, TheBlowoutFlashReportsOncePerPlay) {
   EXPECT_EQ(flashes, 1);
 }
 
+// A node triggered again before the clip's event has one flash to wait for, so it reports once;
+// another node waiting on the same flash reports too.
+TEST_F(ItemNodesTest, TheBlowoutReportsOncePerNodeWhenTriggeredTwiceBeforeTheFlash) {
+  engine::GameObject* holder = controller_->GetGameObject();
+  auto* source = holder->AddComponent<FadeAnimationEventSource>();
+  engine::AnimationClip clip("Blowout", 1.0f);
+  auto* animation = holder->AddComponent<engine::Animation>();
+  animation->AddClip(&clip);
+  animation->SetClip(&clip);
+  FadeManager::EnsureInstance();
+  FireLightingBlowoutEffect twice;
+  FireLightingBlowoutEffect once;
+  int twice_flashes = 0;
+  int once_flashes = 0;
+  twice.OnFlash.Add([&](engine::Object*, const engine::EventArgs&) { ++twice_flashes; });
+  once.OnFlash.Add([&](engine::Object*, const engine::EventArgs&) { ++once_flashes; });
+  twice.In(engine::Color(1, 1, 1, 1), 0.1f, 0.1f);
+  once.In(engine::Color(1, 1, 1, 1), 0.1f, 0.1f);
+  twice.In(engine::Color(1, 1, 1, 1), 0.1f, 0.1f);
+  source->TriggerFade();  // the clip's event
+  ASSERT_TRUE(StepUntil([] { return FadeManager::Instance()->IsClear(); }, 300));
+  EXPECT_EQ(twice_flashes, 1);
+  EXPECT_EQ(once_flashes, 1);
+}
+
 // A level may keep the lighting flash on its camera effects: the flash the controller was given
 // plays, with the clip the level's graph named on it, and the controller's own stays still.
 TEST_F(ItemNodesTest, TheBlowoutPlaysTheFlashTheControllerWasGiven) {

@@ -23,4 +23,16 @@ void AllInputsValidNode::RegisterType(engine::TypeBuilder<AllInputsValidNode>& t
   t.Base<engine::GraphLogic>();
 }
 
+void AllInputsValidNode::DescribeSockets(engine::NodeAdapter<AllInputsValidNode>& a) {
+  int count = a.Socket("Count", 0);
+  a.Input("In1", [=](AllInputsValidNode& n, const engine::SocketValues& s) { n.In1(s.Int(count)); })
+      .Input("In2",
+             [=](AllInputsValidNode& n, const engine::SocketValues& s) { n.In2(s.Int(count)); })
+      .Input("In3",
+             [=](AllInputsValidNode& n, const engine::SocketValues& s) { n.In3(s.Int(count)); })
+      .Output("Out", &AllInputsValidNode::Out)
+      .Output("All Inputs Valid", &AllInputsValidNode::AllInputsValid)
+      .Output("Not All Inputs Valid", &AllInputsValidNode::NotAllInputsValid);
+}
+
 }  // namespace cindral

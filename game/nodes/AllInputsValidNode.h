@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -21,9 +22,13 @@ class AllInputsValidNode : public engine::GraphLogic {
   void In3(int count) { Arrive(2, count); }
 
   bool Out() const { return true; }
-  bool AllInputsValid() const { return all_valid_; }       // "All Inputs Valid"
-  bool NotAllInputsValid() const { return !all_valid_; }   // "Not All Inputs Valid"
+  bool AllInputsValid() const { return all_valid_; }      // "All Inputs Valid"
+  bool NotAllInputsValid() const { return !all_valid_; }  // "Not All Inputs Valid"
   int Count() const { return count_; }
+
+  // Inputs In1, In2 and In3 with the shared socket Count; outputs Out, All Inputs Valid, Not
+  // All Inputs Valid.
+  static void DescribeSockets(engine::NodeAdapter<AllInputsValidNode>& a);
 
   static void RegisterType(engine::TypeBuilder<AllInputsValidNode>& t);
 

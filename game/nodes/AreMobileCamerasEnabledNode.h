@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
-#include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -18,6 +19,9 @@ class AreMobileCamerasEnabledNode : public engine::GraphLogic {
 
   engine::Event<engine::EventArgs> MobileCamerasEnabled;   // "Mobile Cameras Enabled"
   engine::Event<engine::EventArgs> MobileCamerasDisabled;  // "Mobile Cameras Disabled"
+
+  // Input In; the answer comes as one of its two events.
+  static void DescribeSockets(engine::NodeAdapter<AreMobileCamerasEnabledNode>& a);
 
   static void RegisterType(engine::TypeBuilder<AreMobileCamerasEnabledNode>& t);
 };

@@ -19,4 +19,13 @@ void CameraShakeNode::RegisterType(engine::TypeBuilder<CameraShakeNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void CameraShakeNode::DescribeSockets(engine::NodeAdapter<CameraShakeNode>& a) {
+  int name = a.Socket("Shake Data Name", std::string());
+  int duration = a.Socket("Duration", 1.0f);
+  int magnitude = a.Socket("Magnitude", 1.0f);
+  a.Input("In", [=](CameraShakeNode& n, const engine::SocketValues& s) {
+     n.In(s.Text(name), s.Float(duration), s.Float(magnitude));
+   }).Output("Out", &CameraShakeNode::Out);
+}
+
 }  // namespace cindral

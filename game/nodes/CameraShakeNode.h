@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,9 @@ class CameraShakeNode : public engine::GraphLogic {
   void In(const std::string& shake_data_name, float duration = 1.0f, float magnitude = 1.0f);
 
   bool Out() const { return true; }
+
+  // Sockets Shake Data Name, Duration, Magnitude; output Out.
+  static void DescribeSockets(engine::NodeAdapter<CameraShakeNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CameraShakeNode>& t);
 };

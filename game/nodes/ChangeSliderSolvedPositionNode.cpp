@@ -16,8 +16,18 @@ void ChangeSliderSolvedPositionNode::In(const std::vector<engine::GameObject*>& 
   }
 }
 
-void ChangeSliderSolvedPositionNode::RegisterType(engine::TypeBuilder<ChangeSliderSolvedPositionNode>& t) {
+void ChangeSliderSolvedPositionNode::RegisterType(
+    engine::TypeBuilder<ChangeSliderSolvedPositionNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+void ChangeSliderSolvedPositionNode::DescribeSockets(
+    engine::NodeAdapter<ChangeSliderSolvedPositionNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  int position = a.Socket("Position", 0.0f);
+  a.Input("In", [=](ChangeSliderSolvedPositionNode& n, const engine::SocketValues& s) {
+     n.In(s.Objects(target), s.Float(position));
+   }).Output("Out", &ChangeSliderSolvedPositionNode::Out);
 }
 
 }  // namespace cindral

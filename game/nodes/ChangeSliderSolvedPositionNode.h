@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,9 @@ class ChangeSliderSolvedPositionNode : public engine::GraphLogic {
   void In(const std::vector<engine::GameObject*>& target, float position);
 
   bool Out() const { return true; }
+
+  // Sockets Target and Position; output Out.
+  static void DescribeSockets(engine::NodeAdapter<ChangeSliderSolvedPositionNode>& a);
 
   static void RegisterType(engine::TypeBuilder<ChangeSliderSolvedPositionNode>& t);
 };

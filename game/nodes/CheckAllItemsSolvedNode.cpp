@@ -21,4 +21,14 @@ void CheckAllItemsSolvedNode::RegisterType(engine::TypeBuilder<CheckAllItemsSolv
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void CheckAllItemsSolvedNode::DescribeSockets(engine::NodeAdapter<CheckAllItemsSolvedNode>& a) {
+  int instance = a.Socket("Instance", engine::VariantList{});
+  a.Input("In", [=](CheckAllItemsSolvedNode& n,
+                    const engine::SocketValues& s) { n.In(s.Objects(instance)); })
+      .Output("Out", &CheckAllItemsSolvedNode::Out)
+      .Output("None Solved", &CheckAllItemsSolvedNode::NoneSolved)
+      .Output("Partially Solved", &CheckAllItemsSolvedNode::PartiallySolved)
+      .Output("All Solved", &CheckAllItemsSolvedNode::AllSolved);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,9 @@ class CheckAllItemsSolvedNode : public engine::GraphLogic {
   bool NoneSolved() const { return none_; }       // "None Solved"
   bool PartiallySolved() const { return some_; }  // "Partially Solved"
   bool AllSolved() const { return all_; }         // "All Solved"
+
+  // Socket Instance (objects); outputs Out, None Solved, Partially Solved, All Solved.
+  static void DescribeSockets(engine::NodeAdapter<CheckAllItemsSolvedNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CheckAllItemsSolvedNode>& t);
 

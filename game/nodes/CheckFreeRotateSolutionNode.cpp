@@ -1,5 +1,7 @@
 #include "game/nodes/CheckFreeRotateSolutionNode.h"
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
 
@@ -18,8 +20,21 @@ bool CheckFreeRotateSolutionNode::Solution(int index) const {
   return index >= 0 && index < kOutputs && outputs_[static_cast<size_t>(index)];
 }
 
-void CheckFreeRotateSolutionNode::RegisterType(engine::TypeBuilder<CheckFreeRotateSolutionNode>& t) {
+void CheckFreeRotateSolutionNode::RegisterType(
+    engine::TypeBuilder<CheckFreeRotateSolutionNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+void CheckFreeRotateSolutionNode::DescribeSockets(
+    engine::NodeAdapter<CheckFreeRotateSolutionNode>& a) {
+  int instance = a.Socket("Instance");
+  a.Input("In", [=](CheckFreeRotateSolutionNode& n, const engine::SocketValues& s) {
+    n.In(s.Object(instance));
+  });
+  for (int k = 0; k < kOutputs; ++k) {
+    a.OutputFn(std::to_string(k),
+               [k](const CheckFreeRotateSolutionNode& n) { return n.Solution(k); });
+  }
 }
 
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,8 @@ namespace cindral {
 class CheckFreeRotateSolutionNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Check Free Rotate to Angle solution";
-  static constexpr const char* kDescription = "A useful switchbox for determining solution index after a solve event";
+  static constexpr const char* kDescription =
+      "A useful switchbox for determining solution index after a solve event";
 
   static constexpr int kOutputs = 6;
 
@@ -25,6 +27,9 @@ class CheckFreeRotateSolutionNode : public engine::GraphLogic {
 
   // Outputs "0" .. "5".
   bool Solution(int index) const;
+
+  // Socket Instance; outputs "0" to "5", one per solution index.
+  static void DescribeSockets(engine::NodeAdapter<CheckFreeRotateSolutionNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CheckFreeRotateSolutionNode>& t);
 

@@ -18,8 +18,23 @@ void CheckPathSliderBetweenPointsNode::In(engine::GameObject* instance, engine::
              (follower->FromPoint() == b && follower->ToPoint() == a);
 }
 
-void CheckPathSliderBetweenPointsNode::RegisterType(engine::TypeBuilder<CheckPathSliderBetweenPointsNode>& t) {
+void CheckPathSliderBetweenPointsNode::RegisterType(
+    engine::TypeBuilder<CheckPathSliderBetweenPointsNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
+}
+
+void CheckPathSliderBetweenPointsNode::DescribeSockets(
+    engine::NodeAdapter<CheckPathSliderBetweenPointsNode>& a) {
+  int instance = a.Socket("Instance");
+  int point1 = a.Socket("Point1");
+  int point2 = a.Socket("Point2");
+  a.Input("In",
+          [=](CheckPathSliderBetweenPointsNode& n, const engine::SocketValues& s) {
+            n.In(s.Object(instance), s.Object(point1), s.Object(point2));
+          })
+      .Output("Out", &CheckPathSliderBetweenPointsNode::Out)
+      .Output("Between", &CheckPathSliderBetweenPointsNode::Between)
+      .Output("NotBetween", &CheckPathSliderBetweenPointsNode::NotBetween);
 }
 
 }  // namespace cindral

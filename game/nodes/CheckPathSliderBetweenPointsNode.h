@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,9 @@ namespace cindral {
 class CheckPathSliderBetweenPointsNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Check Path Slider Between Points";
-  static constexpr const char* kDescription = "Tests a given slider and returns bool dependent on whether it's between two specified points";
+  static constexpr const char* kDescription =
+      "Tests a given slider and returns bool dependent on whether it's between two specified "
+      "points";
   static constexpr const char* kCategory = "Conditions/Cindral";
 
   // Sockets "Instance", "Point1", "Point2".
@@ -22,6 +25,9 @@ class CheckPathSliderBetweenPointsNode : public engine::GraphLogic {
   bool Out() const { return true; }
   bool Between() const { return between_; }
   bool NotBetween() const { return !between_; }
+
+  // Sockets Instance, Point1, Point2; outputs Out, Between, NotBetween.
+  static void DescribeSockets(engine::NodeAdapter<CheckPathSliderBetweenPointsNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CheckPathSliderBetweenPointsNode>& t);
 

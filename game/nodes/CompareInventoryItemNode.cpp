@@ -33,4 +33,17 @@ void CompareInventoryItemNode::RegisterType(engine::TypeBuilder<CompareInventory
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void CompareInventoryItemNode::DescribeSockets(engine::NodeAdapter<CompareInventoryItemNode>& a) {
+  int object = a.Socket("Object", std::string());
+  int correct = a.Socket("CorrectObject", std::string());
+  int state = a.Socket("State", std::string());
+  a.Input("In",
+          [=](CompareInventoryItemNode& n, const engine::SocketValues& s) {
+            n.In(s.Text(object), s.Text(correct), s.Text(state));
+          })
+      .Output("All OK", &CompareInventoryItemNode::AllOk)
+      .Output("Wrong State", &CompareInventoryItemNode::WrongState)
+      .Output("Wrong Object", &CompareInventoryItemNode::WrongObject);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -21,6 +22,9 @@ class CompareInventoryItemNode : public engine::GraphLogic {
   bool AllOk() const { return all_ok_; }              // "All OK"
   bool WrongState() const { return wrong_state_; }    // "Wrong State"
   bool WrongObject() const { return wrong_object_; }  // "Wrong Object"
+
+  // Sockets Object, CorrectObject, State; outputs All OK, Wrong State, Wrong Object.
+  static void DescribeSockets(engine::NodeAdapter<CompareInventoryItemNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CompareInventoryItemNode>& t);
 

@@ -26,8 +26,11 @@ class DebugCommandEventNode : public engine::GraphEventNode {
   // The graphs' names: event "On Button Pressed", carrying "Button Name".
   static void DescribeSockets(engine::NodeAdapter<DebugCommandEventNode>& a) {
     a.Raises<EventArgs>(
-        "On Button Pressed", &DebugCommandEventNode::Fired,
-        {{"Button Name", [](const EventArgs& args) { return engine::Variant(args.text); }}});
+         "On Button Pressed", &DebugCommandEventNode::Fired,
+         {{"Button Name", [](const EventArgs& args) { return engine::Variant(args.text); }}})
+        // Its member's name and the argument's getter.
+        .Alias("Fired", "On Button Pressed")
+        .Alias("Text", "Button Name");
   }
   static void RegisterType(engine::TypeBuilder<DebugCommandEventNode>& t);
 };

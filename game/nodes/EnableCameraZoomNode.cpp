@@ -11,4 +11,11 @@ void EnableCameraZoomNode::RegisterType(engine::TypeBuilder<EnableCameraZoomNode
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void EnableCameraZoomNode::DescribeSockets(engine::NodeAdapter<EnableCameraZoomNode>& a) {
+  int enable = a.Socket("Enable", false);
+  a.Input("In", [=](EnableCameraZoomNode& n, const engine::SocketValues& s) {
+     n.In(s.Bool(enable));
+   }).Output("Out", &EnableCameraZoomNode::Out);
+}
+
 }  // namespace cindral

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -16,6 +17,9 @@ class EnableCameraZoomNode : public engine::GraphLogic {
   void In(bool enable);
 
   bool Out() const { return true; }
+
+  // Socket Enable; output Out.
+  static void DescribeSockets(engine::NodeAdapter<EnableCameraZoomNode>& a);
 
   static void RegisterType(engine::TypeBuilder<EnableCameraZoomNode>& t);
 };

@@ -16,11 +16,12 @@ void FireLightingBlowoutEffect::In(const engine::Color& colour, float fade_in_ti
     return;
   }
   std::weak_ptr<int> alive = alive_token_;
+  // This node as the caller: triggered again before the flash, it still reports once.
   source->PlayWithTimings(
       [this, alive] {
         if (alive.lock() && OnFlash.HasHandlers()) OnFlash.Invoke(this);
       },
-      fade_in_time, fade_out_time, colour);
+      fade_in_time, fade_out_time, colour, this);
 }
 
 void FireLightingBlowoutEffect::DescribeSockets(

@@ -19,4 +19,12 @@ void ForceSliderMoveNode::RegisterType(engine::TypeBuilder<ForceSliderMoveNode>&
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void ForceSliderMoveNode::DescribeSockets(engine::NodeAdapter<ForceSliderMoveNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  int position = a.Socket("Position", 0.0f);
+  a.Input("In", [=](ForceSliderMoveNode& n, const engine::SocketValues& s) {
+     n.In(s.Objects(target), s.Float(position));
+   }).Output("Out", &ForceSliderMoveNode::Out);
+}
+
 }  // namespace cindral

@@ -18,4 +18,10 @@ void LevelCompleteNode::RegisterType(engine::TypeBuilder<LevelCompleteNode>& t) 
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void LevelCompleteNode::DescribeSockets(engine::NodeAdapter<LevelCompleteNode>& a) {
+  a.Input("In", [](LevelCompleteNode& n, const engine::SocketValues&) {
+     n.In();
+   }).Output("Out", &LevelCompleteNode::Out);
+}
+
 }  // namespace cindral

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -23,6 +24,10 @@ class LockedTouchEventNode : public engine::GraphEventNode {
 
   void Start() override;
   void OnDestroy() override;
+
+  static void DescribeSockets(engine::NodeAdapter<LockedTouchEventNode>& a) {
+    a.Raises("On Locked Touch", &LockedTouchEventNode::OnLockedTouch);
+  }
 
   static void RegisterType(engine::TypeBuilder<LockedTouchEventNode>& t);
 

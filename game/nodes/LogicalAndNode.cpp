@@ -8,4 +8,11 @@ LogicalAndNode& LogicalAndNode::In(const std::vector<bool>& bools) {
   return *this;
 }
 
+void LogicalAndNode::DescribeSockets(engine::NodeAdapter<LogicalAndNode>& a) {
+  int bools = a.Socket("Bools", engine::VariantList{});
+  a.Input("In", [=](LogicalAndNode& n, const engine::SocketValues& s) { n.In(s.Bools(bools)); })
+      .Output("Result", &LogicalAndNode::Result)
+      .Output("Not Result", &LogicalAndNode::NotResult);
+}
+
 }  // namespace cindral

@@ -8,4 +8,11 @@ LogicalOrNode& LogicalOrNode::In(const std::vector<bool>& bools) {
   return *this;
 }
 
+void LogicalOrNode::DescribeSockets(engine::NodeAdapter<LogicalOrNode>& a) {
+  int bools = a.Socket("Bools", engine::VariantList{});
+  a.Input("In", [=](LogicalOrNode& n, const engine::SocketValues& s) { n.In(s.Bools(bools)); })
+      .Output("Result", &LogicalOrNode::Result)
+      .Output("Not Result", &LogicalOrNode::NotResult);
+}
+
 }  // namespace cindral

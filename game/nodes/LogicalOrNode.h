@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -20,6 +21,9 @@ class LogicalOrNode : public engine::GraphLogic {
 
   bool Result() const { return result_; }
   bool NotResult() const { return !result_; }
+
+  // Socket Bools (a list); outputs Result and Not Result.
+  static void DescribeSockets(engine::NodeAdapter<LogicalOrNode>& a);
 
   static void RegisterType(engine::TypeBuilder<LogicalOrNode>& t) {
     t.Base<engine::GraphLogic>().Description(kDescription);

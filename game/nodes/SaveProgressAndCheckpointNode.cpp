@@ -1,5 +1,7 @@
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "game/platform/TelemetryReporter.h"
@@ -31,7 +33,12 @@ void SaveProgressAndCheckpointNode::DescribeSockets(
   int with_checkpoint = a.Socket("With Checkpoint", false);
   int plus_dev_save = a.Socket("Plus Dev Save", false);
   a.Input("In", [=](SaveProgressAndCheckpointNode& n, const engine::SocketValues& s) {
-     n.In(s.Text(name), s.Bool(with_checkpoint), s.Bool(plus_dev_save));
+     // Level data gives the checkpoint's name in "With Checkpoint"; a text there is the name.
+     const engine::Variant& with = s.At(with_checkpoint);
+     bool named_with = with.GetKind() == engine::Variant::Kind::kString;
+     std::string checkpoint = s.Text(name);
+     if (checkpoint.empty() && named_with) checkpoint = with.AsString();
+     n.In(checkpoint, named_with || s.Bool(with_checkpoint), s.Bool(plus_dev_save));
    }).Output("Out", &SaveProgressAndCheckpointNode::Out);
 }
 

@@ -14,4 +14,10 @@ void SaveProgressNode::In() {
   slots->RequestSave();
 }
 
+void SaveProgressNode::DescribeSockets(engine::NodeAdapter<SaveProgressNode>& a) {
+  a.Input("In", [](SaveProgressNode& n, const engine::SocketValues&) {
+     n.In();
+   }).Output("Out", &SaveProgressNode::Out);
+}
+
 }  // namespace cindral

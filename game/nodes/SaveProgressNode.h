@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -15,6 +16,9 @@ class SaveProgressNode : public engine::GraphLogic {
 
   void In();
   bool Out() const { return true; }
+
+  // Input In without sockets; output Out.
+  static void DescribeSockets(engine::NodeAdapter<SaveProgressNode>& a);
 
   static void RegisterType(engine::TypeBuilder<SaveProgressNode>& t) {
     t.Base<engine::GraphLogic>().Description(kDescription);

@@ -63,6 +63,34 @@ TEST_F(SaveProgressNodeTest, TheCheckpointIsTrimmedRecordedOnceAndSaved) {
   EXPECT_TRUE(manager_->IsSaveRequested());
 }
 
+// Level data names the checkpoint in "With Checkpoint"; the node's own name socket works too.
+TEST_F(SaveProgressNodeTest, ADeclaredNodeTakesItsCheckpointFromEitherSocket) {
+  MakeCurrentSlot("One");
+  const engine::NodeAdapterBase& a = engine::AdapterFor<SaveProgressAndCheckpointNode>();
+  struct Case {
+    const char* socket;
+    engine::Variant value;
+    const char* recorded;
+  };
+  const Case cases[] = {
+      {"With Checkpoint", engine::Variant(" Gallery "), "Gallery"},
+      {"Checkpoint Name", engine::Variant("Porch"), "Porch"},
+      {"With Checkpoint", engine::Variant(true), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.socket);
+    size_t before = slots_->CurrentSlot()->checkpoints.size();
+    ASSERT_TRUE(a.Call(checkpoint_, "In", {{c.socket, c.value}, {"Plus Dev Save", false}}));
+    EXPECT_TRUE(a.Flag(checkpoint_, "Out"));
+    if (c.recorded != nullptr) {
+      EXPECT_TRUE(HasCheckpoint(c.recorded));
+    }
+    EXPECT_EQ(slots_->CurrentSlot()->checkpoints.size(), before + (c.recorded ? 1 : 0));
+    EXPECT_TRUE(manager_->IsSaveRequested());
+    RunSave();
+  }
+}
+
 TEST_F(SaveProgressNodeTest, EachCheckpointIsReportedToTheTelemetryReporter) {
   MakeCurrentSlot("One");
   engine::GameObject::Create("Telemetry")->AddComponent<TelemetryReporter>();

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/GameEventArgs.h"
 
 namespace cindral {
@@ -23,6 +24,14 @@ class SubLevelLockEvent : public engine::GraphEventNode {
 
   void Start() override;
   void OnDestroy() override;
+
+  static void DescribeSockets(engine::NodeAdapter<SubLevelLockEvent>& a) {
+    auto name = [](const SubLevelEventArgs& e) { return engine::Variant(e.Name); };
+    a.Raises<SubLevelEventArgs>("On Level Locked", &SubLevelLockEvent::OnLevelLocked,
+                                {{"Locked Level Name", name}})
+        .Raises<SubLevelEventArgs>("On Level Unlocked", &SubLevelLockEvent::OnLevelUnlocked,
+                                   {{"Unlocked Level Name", name}});
+  }
 
   static void RegisterType(engine::TypeBuilder<SubLevelLockEvent>& t);
 

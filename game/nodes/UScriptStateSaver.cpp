@@ -19,10 +19,37 @@ int KindOf(const engine::FieldInfo& field) {
   return -1;
 }
 
+// `legacy_key` (empty when none) is the bare label an older record keyed a deeper graph by.
 template <class T>
 void ApplyList(const std::vector<SavedGraphVariable<T>>& saved, engine::GraphLogic& owner,
-               const std::string& path) {
-  for (const SavedGraphVariable<T>& variable : saved) variable.Apply(owner, path);
+               const std::string& path, const std::string& legacy_key) {
+  for (const SavedGraphVariable<T>& variable : saved) {
+    if (!variable.Apply(owner, path) && !legacy_key.empty()) variable.Apply(owner, legacy_key);
+  }
+}
+
+template <class T>
+bool KeysByPath(const std::vector<SavedGraphVariable<T>>& saved) {
+  for (const SavedGraphVariable<T>& variable : saved)
+    if (variable.Key.find(UScriptStateSaver::kPathSeparator) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the record was written with nested graphs keyed by their paths.
+bool KeysByPath(const UScriptStateSaverState& record) {
+  return KeysByPath(record.bools) || KeysByPath(record.texts) || KeysByPath(record.ints);
+}
+
+void ApplyTree(engine::GraphLogic* owner, const std::string& path, const std::string& label,
+               const UScriptStateSaverState& record, bool legacy) {
+  if (owner == nullptr) return;
+  bool deeper = path.find(UScriptStateSaver::kPathSeparator) != std::string::npos;
+  std::string legacy_key = legacy && deeper ? label : std::string();
+  ApplyList(record.bools, *owner, path, legacy_key);
+  ApplyList(record.texts, *owner, path, legacy_key);
+  ApplyList(record.ints, *owner, path, legacy_key);
+  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
+    ApplyTree(nested, UScriptStateSaver::NestedPath(path, name), name, record, legacy);
 }
 
 }  // namespace
@@ -81,7 +108,12 @@ void UScriptStateSaver::CollectVariables(engine::GraphLogic* owner, const std::s
     }
   }
   for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
-    CollectVariables(nested, name, variables);
+    CollectVariables(nested, NestedPath(path, name), variables);
+}
+
+std::string UScriptStateSaver::NestedPath(const std::string& path, const std::string& label) {
+  if (path.empty() || path == kRootPath) return label;
+  return path + kPathSeparator + label;
 }
 
 std::unique_ptr<SavedState> UScriptStateSaver::CreateSavedState() {
@@ -148,11 +180,9 @@ void UScriptStateSaver::LoadState(const SavedState& state, int version) {
 
 void UScriptStateSaver::ApplyAll(engine::GraphLogic* owner, const std::string& path,
                                  const UScriptStateSaverState& record) {
-  if (owner == nullptr) return;
-  ApplyList(record.bools, *owner, path);
-  ApplyList(record.texts, *owner, path);
-  ApplyList(record.ints, *owner, path);
-  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner)) ApplyAll(nested, name, record);
+  size_t cut = path.rfind(kPathSeparator);
+  std::string label = cut == std::string::npos ? path : path.substr(cut + 1);
+  ApplyTree(owner, path, label, record, !KeysByPath(record));
 }
 
 void UScriptStateSaver::RegisterType(engine::TypeBuilder<UScriptStateSaver>& t) {

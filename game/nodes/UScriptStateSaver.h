@@ -6,6 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/GraphVariableRef.h"
 #include "game/nodes/UScriptStateSaverState.h"
 #include "game/save/SaveableBehaviour.h"
@@ -23,8 +24,10 @@ namespace cindral {
 class UScriptStateSaver : public SaveableBehaviour {
  public:
   static constexpr const char* kMenuPath = "Common/Savers/uScript State Saver";
-  // The path of the graph itself; nested graphs use their member names.
+  // The path of the graph itself. A nested graph's path is the labels (or member names) from
+  // the host down to it: "Label" one level down, "Outer/Inner" below that.
   static constexpr const char* kRootPath = "<root>";
+  static constexpr char kPathSeparator = '/';
 
   // "On UScript Load".
   engine::Event<engine::EventArgs> OnUScriptLoad;
@@ -37,16 +40,24 @@ class UScriptStateSaver : public SaveableBehaviour {
 
   // The logic of the object's graph component; null without one.
   engine::GraphLogic* FindGraphLogic() const;
+  // The path of a graph nested under `label` in the graph at `path`.
+  static std::string NestedPath(const std::string& path, const std::string& label);
   // Appends the owner's own bool, int and text variables, then those of its nested graphs
-  // (each under its member name alone).
+  // (each under its path from the host).
   static void CollectVariables(engine::GraphLogic* owner, const std::string& path,
                                std::vector<GraphVariableRef>& variables);
   // Writes the record's variables of this path into the owner, then recurses into its nested
-  // graphs. Variables that no longer exist, or whose type changed, are skipped.
+  // graphs. Variables that no longer exist, or whose type changed, are skipped. A record
+  // written before nested graphs were keyed by path (no key holds a separator) keeps loading
+  // as it did: a graph further down also takes the values saved under its own label.
   static void ApplyAll(engine::GraphLogic* owner, const std::string& path,
                        const UScriptStateSaverState& record);
 
   const std::vector<GraphVariableRef>& Variables() const { return variables_; }
+
+  static void DescribeSockets(engine::NodeAdapter<UScriptStateSaver>& a) {
+    a.Raises("On UScript Load", &UScriptStateSaver::OnUScriptLoad);
+  }
 
   static void RegisterType(engine::TypeBuilder<UScriptStateSaver>& t);
 

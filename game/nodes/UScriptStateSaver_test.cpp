@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
@@ -124,7 +126,7 @@ TEST_F(UScriptStateSaverTest, CollectsOwnBoolIntAndTextVariablesThenNestedGraphs
     collected.push_back(v.path + "." + v.Name());
   EXPECT_EQ(collected, (std::vector<std::string>{"<root>.doorOpen", "<root>.code", "<root>.note",
                                                  "inner.opened", "inner.turns", "middle.label",
-                                                 "inner.opened", "inner.turns"}));
+                                                 "middle/inner.opened", "middle/inner.turns"}));
 }
 
 TEST_F(UScriptStateSaverTest, VariablesSurviveTheSaveFile) {
@@ -151,15 +153,43 @@ TEST_F(UScriptStateSaverTest, VariablesSurviveTheSaveFile) {
   EXPECT_EQ(loads_, 1);
 }
 
-// Nested graphs in members of one name share a path: their saved values land in both.
-TEST_F(UScriptStateSaverTest, NestedGraphsOfOneMemberNameShareAPath) {
+// Nested graphs in members of one name are told apart by their paths from the host.
+TEST_F(UScriptStateSaverTest, NestedGraphsOfOneMemberNameKeepTheirOwnValues) {
   graph_->Inner().opened = false;
-  graph_->Middle().Inner().opened = true;  // saved after the outer one
+  graph_->Inner().turns = 1;
+  graph_->Middle().Inner().opened = true;
   graph_->Middle().Inner().turns = 3;
-  RoundTrip([] {});
-  EXPECT_TRUE(graph_->Inner().opened);
-  EXPECT_EQ(graph_->Inner().turns, 3);
+  RoundTrip([this] {
+    graph_->Inner().turns = 0;
+    graph_->Middle().Inner().opened = false;
+    graph_->Middle().Inner().turns = 0;
+  });
+  EXPECT_FALSE(graph_->Inner().opened);
+  EXPECT_EQ(graph_->Inner().turns, 1);
   EXPECT_TRUE(graph_->Middle().Inner().opened);
+  EXPECT_EQ(graph_->Middle().Inner().turns, 3);
+}
+
+// Records written when nested graphs were keyed by their label alone load as they did then.
+TEST_F(UScriptStateSaverTest, ARecordKeyedByBareLabelsStillLoads) {
+  UScriptStateSaverState record;
+  record.bools.push_back({"inner", "opened", true});
+  record.ints.push_back({"inner", "turns", 4});
+  record.texts.push_back({"middle", "label", "lift"});
+  saver_->LoadState(record, 1);
+  EXPECT_TRUE(graph_->Inner().opened);
+  EXPECT_EQ(graph_->Inner().turns, 4);
+  EXPECT_EQ(graph_->Middle().label, "lift");
+  EXPECT_TRUE(graph_->Middle().Inner().opened) << "a deeper graph took its label's values then";
+
+  // Once a record keys by path, a bare label reaches only the first depth.
+  graph_->Inner().opened = false;
+  graph_->Middle().Inner().opened = false;
+  record.ints.push_back({"middle/inner", "turns", 9});
+  saver_->LoadState(record, 1);
+  EXPECT_TRUE(graph_->Inner().opened);
+  EXPECT_FALSE(graph_->Middle().Inner().opened);
+  EXPECT_EQ(graph_->Middle().Inner().turns, 9);
 }
 
 TEST_F(UScriptStateSaverTest, StaleVariablesAreSkippedAndTheLoadEventStillFires) {
@@ -258,6 +288,61 @@ TEST_F(UScriptStateSaverTest, DeclaredGraphsKeepTheirExposedVariables) {
   EXPECT_EQ(component->GetVariable("speed"), engine::Variant(3.0f));
   EXPECT_EQ(*component->Graph().inner.VariableValue("bellRung"), engine::Variant(true));
   EXPECT_EQ(*component->Graph().inner.VariableValue("V002"), engine::Variant(6));
+}
+
+// One label at two depths: the host nests a latch as G001 and a cabinet as G002, which nests
+// its own latch as G001 too.
+class DeclaredLatch : public engine::ScriptGraph {
+ public:
+  DeclaredLatch() { Var("V001", false).Expose("opened"); }
+};
+
+class DeclaredCabinet : public engine::ScriptGraph {
+ public:
+  DeclaredCabinet() { Nest("G001", latch); }
+  DeclaredLatch latch;
+};
+
+class DeclaredHall : public engine::ScriptGraph {
+ public:
+  DeclaredHall() {
+    Nest("G001", latch);
+    Nest("G002", cabinet);
+  }
+  DeclaredLatch latch;
+  DeclaredCabinet cabinet;
+};
+
+class DeclaredHallComponent : public engine::GraphComponent {
+ public:
+  DeclaredHallComponent() : engine::GraphComponent(std::make_unique<DeclaredHall>()) {}
+  DeclaredHall& Graph() { return *LogicAs<DeclaredHall>(); }
+  static void RegisterType(engine::TypeBuilder<DeclaredHallComponent>& t) {
+    t.Base<engine::GraphComponent>();
+  }
+};
+
+TEST_F(UScriptStateSaverTest, OneLabelAtTwoDepthsKeepsItsOwnFlagsInAFreshWorld) {
+  auto build = [this] {
+    engine::TypeRegistry::Global().Register<DeclaredHallComponent>("SaverTestDeclaredHall");
+    engine::Scene* scene = MakeSaveScene("Hall", true);
+    GameObject* hall = GameObject::CreateIn(scene, "Hall");
+    auto* component = hall->AddComponent<DeclaredHallComponent>();
+    hall->AddComponent<UScriptStateSaver>();
+    return std::make_pair(scene, &component->Graph());
+  };
+  auto [scene, graph] = build();
+  Step();
+  graph->cabinet.latch.SetVariableValue("opened", true);
+  std::string saved = CaptureSceneXml(scene);
+  EXPECT_NE(saved.find("G002/G001"), std::string::npos) << saved;
+
+  RestartWorld();
+  std::tie(scene, graph) = build();
+  ApplySceneXml(scene, saved);
+  Step();
+  EXPECT_EQ(*graph->latch.VariableValue("opened"), engine::Variant(false));
+  EXPECT_EQ(*graph->cabinet.latch.VariableValue("opened"), engine::Variant(true));
 }
 
 TEST(SavedGraphVariableTest, AppliesOnlyUnderItsKey) {

@@ -26,4 +26,11 @@ void UpdateLinkedTransformNode::RegisterType(engine::TypeBuilder<UpdateLinkedTra
   t.Base<engine::GraphLogic>();
 }
 
+void UpdateLinkedTransformNode::DescribeSockets(engine::NodeAdapter<UpdateLinkedTransformNode>& a) {
+  int target = a.Socket("Target", engine::VariantList{});
+  a.Input("In", [=](UpdateLinkedTransformNode& n, const engine::SocketValues& s) {
+     n.In(s.Objects(target));
+   }).Output("Out", &UpdateLinkedTransformNode::Out);
+}
+
 }  // namespace cindral

@@ -4,6 +4,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,9 @@ class UpdateLinkedTransformNode : public engine::GraphLogic {
   void In(const std::vector<engine::GameObject*>& target);
 
   bool Out() const { return true; }
+
+  // Socket Target (objects); output Out.
+  static void DescribeSockets(engine::NodeAdapter<UpdateLinkedTransformNode>& a);
 
   static void RegisterType(engine::TypeBuilder<UpdateLinkedTransformNode>& t);
 };

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/VisibilityReason.h"
 #include "game/save/SaveableBehaviour.h"
 
@@ -102,6 +103,12 @@ class VisibilityController : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<VisibilityController>& a) {
+    a.Raises<VisibilityChangedArgs>(
+        "VisibilityChanged", &VisibilityController::VisibilityChanged,
+        {{"Visible", [](const VisibilityChangedArgs& e) { return engine::Variant(e.visible); }}});
+  }
 
   static void RegisterType(engine::TypeBuilder<VisibilityController>& t);
 

@@ -30,4 +30,10 @@ void WaitForTouchNode::RegisterType(engine::TypeBuilder<WaitForTouchNode>& t) {
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void WaitForTouchNode::DescribeSockets(engine::NodeAdapter<WaitForTouchNode>& a) {
+  a.Input("In", [](WaitForTouchNode& n, const engine::SocketValues&) { n.In(); })
+      .Output("Out", &WaitForTouchNode::Out)
+      .Raises("On Touch", &WaitForTouchNode::OnTouch);
+}
+
 }  // namespace cindral

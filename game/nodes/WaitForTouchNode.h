@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchInterceptorClaim.h"
 
 namespace cindral {
@@ -32,6 +33,9 @@ class WaitForTouchNode : public engine::GraphLogic {
 
   void OnDisable() override;
   void OnDestroy() override;
+
+  // Input In; output Out; event On Touch.
+  static void DescribeSockets(engine::NodeAdapter<WaitForTouchNode>& a);
 
   static void RegisterType(engine::TypeBuilder<WaitForTouchNode>& t);
 

@@ -224,6 +224,45 @@ TEST_F(DebugMenuPageTest, TheDefaultEntriesAndChildButtonsNavigateTheTree) {
   EXPECT_EQ(drawer_->changes[2], nullptr);
 }
 
+TEST_F(DebugMenuPageTest, ToggleStepperAndTextFieldEntriesRunTheirCallbacksOnAChange) {
+  std::vector<std::string> heard;
+  auto stay = [&heard](std::string what) {
+    heard.push_back(std::move(what));
+    return static_cast<int>(DebugMenuEntry::kStay);
+  };
+  auto sound = std::make_shared<DebugMenuToggleEntry>("Sound", false, [&](DebugMenuEntry& e) {
+    return stay(std::string("sound ") +
+                (static_cast<DebugMenuToggleEntry&>(e).Value() ? "on" : "off"));
+  });
+  auto level = std::make_shared<DebugMenuStepperEntry>("Level", 1, 0, 2, 1, [&](DebugMenuEntry& e) {
+    return stay("level " + std::to_string(static_cast<DebugMenuStepperEntry&>(e).Value()));
+  });
+  auto go = std::make_shared<DebugMenuTextFieldEntry>("Go", "abc", [&](DebugMenuEntry& e) {
+    heard.push_back("go " + static_cast<DebugMenuTextFieldEntry&>(e).Text());
+    return static_cast<int>(DebugMenuEntry::kClose);
+  });
+  for (const auto& entry : std::vector<std::shared_ptr<DebugMenuEntry>>{go, level, sound})
+    root_->AddEntry(entry, DebugMenuPage::kReplace);
+  Step(2);
+  EXPECT_NE(Gui().FindCommand(GuiCommand::Kind::kLabel, "Level: 1"), nullptr);
+  Press("Sound", GuiCommand::Kind::kToggle);
+  Press("Sound", GuiCommand::Kind::kToggle);
+  Press(DebugMenuStepperEntry::kUpText);
+  Press(DebugMenuStepperEntry::kUpText);  // at its highest: no change, no callback
+  Press(DebugMenuStepperEntry::kDownText);
+  EXPECT_NE(Gui().FindCommand(GuiCommand::Kind::kLabel, "Level: 1"), nullptr);
+  EXPECT_TRUE(drawer_->changes.empty());
+  Press("abc", GuiCommand::Kind::kTextField);
+  Type("\bd");
+  EXPECT_EQ(go->Text(), "abd");
+  EXPECT_TRUE(heard.size() == 4u) << "typing runs no callback";
+  Press("Go");
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"sound on", "sound off", "level 2", "level 1", "go abd"}));
+  ASSERT_EQ(drawer_->changes.size(), 1u);
+  EXPECT_EQ(drawer_->changes[0], nullptr) << "the field's button closed the menu";
+}
+
 TEST_F(DebugMenuPageTest, AButtonWithoutACallbackDoesNothingWhenPressed) {
   root_->AddEntry(std::make_shared<DebugMenuEntry>("Idle", nullptr), DebugMenuPage::kReplace);
   Step(2);

@@ -16,12 +16,18 @@ class DebugMenuGuiTest : public engine::testing::EngineTest {
   bool Drawn(const std::string& button) {
     return Gui().FindCommand(engine::GuiCommand::Kind::kButton, button) != nullptr;
   }
-  void Press(const std::string& text) {
-    const engine::GuiCommand* button = Gui().FindCommand(engine::GuiCommand::Kind::kButton, text);
-    ASSERT_NE(button, nullptr) << text;
-    Touches().TouchDown(0, Gui().ScreenPointOf(*button));
+  void Press(const std::string& text,
+             engine::GuiCommand::Kind kind = engine::GuiCommand::Kind::kButton) {
+    const engine::GuiCommand* control = Gui().FindCommand(kind, text);
+    ASSERT_NE(control, nullptr) << text;
+    Touches().TouchDown(0, Gui().ScreenPointOf(*control));
     Step();
     Touches().TouchUp(0);
+    Step();
+  }
+  // Typed into the text field that has the keyboard focus.
+  void Type(const std::string& text) {
+    Touches().TypeText(text);
     Step();
   }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -16,6 +17,10 @@
 #include "game/core/SceneLoader.h"
 #include "game/nodes/DebugMenuEventNode.h"
 #include "game/platform/DebugMenuTestSupport.h"
+#include "game/playeraids/HintManager.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/PostFXController.h"
+#include "game/rendering/TransitionBlurFX.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/scenefx/screen/LoadingScreen.h"
@@ -61,6 +66,8 @@ TEST_F(DebugMenuTest, SwitchedOffAStartupSceneRegistersNoPageAndNothingIsDrawn) 
   ASSERT_FALSE(DebugMenu::IsEnabled());
   LoadStartup();
   DebugMenu::StartUp();
+  engine::GameObject::Create("Hints")->AddComponent<HintManager>();
+  GraphicsQualitySettings::Reapply();
   Step(2);
   EXPECT_EQ(DebugMenu::Instance(), nullptr);
   EXPECT_EQ(DebugMenu::RootPage(), nullptr);
@@ -81,6 +88,7 @@ TEST_F(DebugMenuTest, SwitchedOnTheSceneLoaderMakesTheHostAndTheManagersRegister
   auto root = DebugMenu::RootPage();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{SaveSlotManager::kDebugPageName,
+                                                         GraphicsQualitySettings::kDebugPageName,
                                                          LoadingScreen::kDebugPageName}));
   auto loading = root->FindPage(LoadingScreen::kDebugPageName);
   ASSERT_NE(loading, nullptr);
@@ -193,6 +201,80 @@ TEST_F(DebugMenuTest, TheGraphEventNodeOffersItsButtonsAndTheirRemovalFlushesOnT
   EXPECT_EQ(page->Entries().size(), 1u);
   EXPECT_FALSE(Drawn("Skip"));
   EXPECT_TRUE(Drawn(DebugMenuPage::kBackText));
+}
+
+TEST_F(DebugMenuTest, TheGraphicsPageSwitchesStepsAndSetsTheRecordAndEachCameraEffect) {
+  DebugMenu::SetEnabled(true);
+  LoadStartup();
+  engine::GameObject* camera = engine::GameObject::Create("Camera");
+  auto* blur = camera->AddComponent<TransitionBlurFX>();
+  camera->AddComponent<PostFXController>();
+  Step();
+  GraphicsSettingsData& record = GraphicsQualitySettings::Current();
+  record.quality_level = 0;
+  Press(DebugMenu::kOpenText);
+  Press(ChildButton(GraphicsQualitySettings::kDebugPageName));
+  ASSERT_EQ(DebugMenu::Instance()->CurrentPage()->Name(), GraphicsQualitySettings::kDebugPageName);
+  EXPECT_NE(Gui().FindCommand(GuiCommand::Kind::kLabel,
+                              "Render size: " + std::to_string(record.render_width) + " x " +
+                                  std::to_string(record.render_height)),
+            nullptr);
+
+  Press(GraphicsQualitySettings::kDebugClearShaderCacheText, GuiCommand::Kind::kToggle);
+  EXPECT_TRUE(record.clear_shader_cache);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GraphicsQualitySettings::kClearShaderCacheKey, -1), 1);
+  Press(DebugMenuStepperEntry::kUpText);
+  Press(DebugMenuStepperEntry::kUpText);
+  EXPECT_EQ(record.quality_level, 2);
+
+  const std::string width = std::to_string(record.render_width);
+  Press(width, GuiCommand::Kind::kTextField);
+  Type(std::string(width.size(), '\b') + "640");
+  Press(GraphicsQualitySettings::kDebugRenderWidthText);
+  EXPECT_EQ(record.render_width, 640);
+  Press("640", GuiCommand::Kind::kTextField);
+  Type("x");
+  Press(GraphicsQualitySettings::kDebugRenderWidthText);
+  EXPECT_EQ(record.render_width, 640) << "640x is no width";
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "'640x' is no width"));
+
+  // The camera's effect, with its own switch carrying it as user data.
+  const std::string effect =
+      std::string(GraphicsQualitySettings::kDebugEffectPrefix) + blur->TypeName();
+  auto entry = DebugMenu::Instance()->CurrentPage()->FindEntry(effect);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->UserData(), blur);
+  bool was = blur->Enabled();
+  Press(effect, GuiCommand::Kind::kToggle);
+  EXPECT_EQ(blur->Enabled(), !was);
+  // Opened again, the page holds one switch for the effect still.
+  Press(DebugMenuPage::kBackText);
+  Press(ChildButton(GraphicsQualitySettings::kDebugPageName));
+  int switches = 0;
+  for (const auto& e : DebugMenu::Instance()->CurrentPage()->Entries())
+    if (e->Name() == effect) ++switches;
+  EXPECT_EQ(switches, 1);
+}
+
+TEST_F(DebugMenuTest, TheHintManagersPageShortensTheDelaysFlipsItsFlagAndGoesWithIt) {
+  DebugMenu::SetEnabled(true);
+  LoadStartup();
+  auto* hints = engine::GameObject::Create("Hints")->AddComponent<HintManager>();
+  Step();
+  auto page = DebugMenu::FindOrCreatePage(HintManager::kDebugPageName, false);
+  ASSERT_NE(page, nullptr);
+  Press(DebugMenu::kOpenText);
+  Press(ChildButton(HintManager::kDebugPageName));
+  EXPECT_NE(Gui().FindCommand(GuiCommand::Kind::kLabel, "Current hint: none"), nullptr);
+  Press(HintManager::kDebugQuickText);
+  EXPECT_FLOAT_EQ(hints->DefaultDelay(), 1.0f);
+  EXPECT_FLOAT_EQ(hints->NextStageDelay(), 1.0f);
+  EXPECT_FALSE(HintManager::LogsChoices());
+  Press(HintManager::kDebugLogChoicesText, GuiCommand::Kind::kToggle);
+  EXPECT_TRUE(HintManager::LogsChoices());
+  engine::DestroyImmediate(hints->GetGameObject());
+  EXPECT_EQ(DebugMenu::FindOrCreatePage(HintManager::kDebugPageName, false), nullptr);
+  EXPECT_EQ(DebugMenu::Instance()->CurrentPage(), DebugMenu::RootPage());
 }
 
 TEST_F(DebugMenuTest, TheSwitchIsPerWorldAndAHostDrawsNothingOnceItIsOff) {

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/platform/ImageSequenceLayer.h"
 
 namespace engine {
@@ -98,6 +99,13 @@ class ImageSequencePlayer : public engine::Behaviour {
   void SetIntroAudio(AudioEventSource* audio);
   void SetLoopAudio(AudioEventSource* audio);
   void SetSyncedAnimation(engine::Animation* animation);
+
+  static void DescribeSockets(engine::NodeAdapter<ImageSequencePlayer>& a) {
+    a.Raises<ImageSequenceEventArgs>("Finished", &ImageSequencePlayer::Finished,
+                                     {{"Player", [](const ImageSequenceEventArgs& e) {
+                                         return engine::Variant(e.player.Get());
+                                       }}});
+  }
 
   static void RegisterType(engine::TypeBuilder<ImageSequencePlayer>& t);
 

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -20,6 +21,12 @@ class ValueEventRelay : public engine::Behaviour {
 
   // Calls the handlers, with this component as sender, when there are any.
   void Raise(engine::Object* value);
+
+  static void DescribeSockets(engine::NodeAdapter<ValueEventRelay>& a) {
+    a.Raises<ValueEventArgs>(
+        "Raised", &ValueEventRelay::Raised,
+        {{"Value", [](const ValueEventArgs& e) { return engine::Variant(e.Value()); }}});
+  }
 
   static void RegisterType(engine::TypeBuilder<ValueEventRelay>& t);
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/core/CindralController.h"
 
 namespace cindral {
@@ -63,13 +64,13 @@ void AnimatedWorldCanvas::Update() {
   float open_time = std::max(open_time_, 0.0f);
   if (open_) {
     timer_ = std::clamp(timer_ + dt, 0.0f, open_time);
-    SetCameraDragAllowed(false);
+    ForbidCameraDrag();
     if (open_time - timer_ <= 0.0f) OnFullyOpen();
     SampleAt(ClipLength() * Fraction());
   } else {
     timer_ = std::clamp(timer_ - dt, 0.0f, open_time);
     SampleAt(ClipLength() * Fraction());
-    SetCameraDragAllowed(true);
+    ReleaseCameraDrag();
     engine::Transform* transform = graphic->GetTransform();
     transform->SetLocalScale(engine::Vector3::Lerp(
         transform->LocalScale(), engine::Vector3::One() * closed_scale_, open_time * dt));
@@ -82,14 +83,26 @@ void AnimatedWorldCanvas::Update() {
 
 void AnimatedWorldCanvas::OnDisable() {
   // A canvas switched off while open must not leave the camera locked.
-  if (holds_camera_drag_) SetCameraDragAllowed(true);
+  ReleaseCameraDrag();
 }
 
-void AnimatedWorldCanvas::SetCameraDragAllowed(bool allowed) {
+void AnimatedWorldCanvas::ForbidCameraDrag() {
   CindralController* controller = CindralController::Instance();
   if (controller == nullptr) return;
-  controller->SetAllowCameraDrag(allowed);
-  holds_camera_drag_ = !allowed;
+  controller->SetAllowCameraDrag(false);
+  holds_camera_drag_ = true;
+}
+
+void AnimatedWorldCanvas::ReleaseCameraDrag() {
+  // Only a lock of its own: a closed canvas must not free the camera another one holds.
+  if (!holds_camera_drag_) return;
+  holds_camera_drag_ = false;
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return;
+  for (const AnimatedWorldCanvas* other : engine::FindObjectsOfType<AnimatedWorldCanvas>(true)) {
+    if (other != this && other->holds_camera_drag_) return;
+  }
+  controller->SetAllowCameraDrag(true);
 }
 
 void AnimatedWorldCanvas::SetOpen(bool open) {
@@ -124,7 +137,7 @@ void AnimatedWorldCanvas::OnAreaLeft(engine::Object*, const SubLevelEventArgs&) 
   for (const auto& entry : child_behaviours_) {
     if (engine::Behaviour* behaviour = entry.Get()) behaviour->SetEnabled(false);
   }
-  if (holds_camera_drag_) SetCameraDragAllowed(true);
+  ReleaseCameraDrag();
 }
 
 void AnimatedWorldCanvas::RegisterType(engine::TypeBuilder<AnimatedWorldCanvas>& t) {

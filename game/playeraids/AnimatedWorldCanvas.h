@@ -19,7 +19,8 @@ struct SubLevelEventArgs;
 
 // A world-space canvas that opens and closes by sampling its animation's clip over the open
 // time, and enables the behaviours below it only while not fully closed. While open it keeps
-// the camera from being dragged; closing shrinks its graphic back to the closed scale.
+// the camera from being dragged (closed, it gives back only a lock of its own); closing shrinks
+// its graphic back to the closed scale.
 // Subclasses react through the two hooks.
 class AnimatedWorldCanvas : public engine::Behaviour {
  public:
@@ -61,7 +62,9 @@ class AnimatedWorldCanvas : public engine::Behaviour {
   // How far open, 0..1; an open time of 0 opens and closes at once.
   float Fraction() const;
   float ClipLength() const;
-  void SetCameraDragAllowed(bool allowed);
+  void ForbidCameraDrag();
+  // Gives back this canvas's lock, if it holds one; the camera is free once no canvas holds one.
+  void ReleaseCameraDrag();
   // Leaving the area closes the canvas at once.
   void OnAreaLeft(engine::Object* sender, const SubLevelEventArgs& args);
 

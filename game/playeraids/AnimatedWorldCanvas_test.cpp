@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -38,12 +39,13 @@ class AnimatedWorldCanvasTest : public testing::CameraTest {
 
   // A canvas whose clip lifts it from y 0 to 2 over one second, with a text below it.
   ProbeCanvas* MakeCanvas(float open_time) {
-    clip_ = std::make_unique<engine::AnimationClip>("Open", 1.0f);
-    clip_->SetCurve("", "Transform", "localPosition.y", engine::AnimationCurve::Linear(0, 0, 1, 2));
+    clips_.push_back(std::make_unique<engine::AnimationClip>("Open", 1.0f));
+    engine::AnimationClip* clip = clips_.back().get();
+    clip->SetCurve("", "Transform", "localPosition.y", engine::AnimationCurve::Linear(0, 0, 1, 2));
     engine::GameObject* object = engine::GameObject::CreateIn(scene_, "Sign");
     object->SetActive(false);
     object->AddComponent<engine::Image>();
-    object->AddComponent<engine::Animation>()->SetClip(clip_.get());
+    object->AddComponent<engine::Animation>()->SetClip(clip);
     engine::GameObject* panel = engine::GameObject::Create("Panel", object->GetTransform());
     panel->AddComponent<engine::Canvas>();
     panel->AddComponent<engine::CanvasGroup>();
@@ -57,7 +59,7 @@ class AnimatedWorldCanvasTest : public testing::CameraTest {
 
   float Height(ProbeCanvas* canvas) const { return canvas->GetTransform()->LocalPosition().y; }
 
-  std::unique_ptr<engine::AnimationClip> clip_;
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
   engine::Text* label_ = nullptr;
 };
 
@@ -121,6 +123,31 @@ TEST_F(AnimatedWorldCanvasTest, LeavingTheAreaOrDisablingGivesTheCameraBack) {
   ASSERT_FALSE(controller_->AllowCameraDrag());
   canvas->SetEnabled(false);
   EXPECT_TRUE(controller_->AllowCameraDrag());
+}
+
+// Two signs: a closed one gives back no lock it does not hold, and the camera is free again only
+// once neither holds one.
+TEST_F(AnimatedWorldCanvasTest, AClosedCanvasReleasesOnlyTheLockItHolds) {
+  ProbeCanvas* first = MakeCanvas(0.5f);
+  ProbeCanvas* second = MakeCanvas(0.5f);
+  first->SetOpen(true);
+  Step(5);
+  EXPECT_FALSE(controller_->AllowCameraDrag());
+  Step(60);  // the second stays closed all along
+  EXPECT_FALSE(controller_->AllowCameraDrag()) << "the closed sign undid the open one's lock";
+
+  second->SetOpen(true);
+  Step(5);
+  first->SetOpen(false);
+  Step(60);
+  EXPECT_FALSE(controller_->AllowCameraDrag()) << "the second sign is still open";
+  second->SetOpen(false);
+  Step();
+  EXPECT_TRUE(controller_->AllowCameraDrag());
+  // A lock that another part of the game set stays set by closed signs.
+  controller_->SetAllowCameraDrag(false);
+  Step(10);
+  EXPECT_FALSE(controller_->AllowCameraDrag());
 }
 
 }  // namespace

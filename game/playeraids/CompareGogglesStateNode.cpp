@@ -16,4 +16,10 @@ CompareGogglesStateNode& CompareGogglesStateNode::In() {
   return *this;
 }
 
+void CompareGogglesStateNode::DescribeSockets(engine::NodeAdapter<CompareGogglesStateNode>& a) {
+  a.Input("In", [](CompareGogglesStateNode& n, const engine::SocketValues&) { n.In(); })
+      .Output("Goggles On", &CompareGogglesStateNode::GogglesOn)
+      .Output("Goggles Off", &CompareGogglesStateNode::GogglesOff);
+}
+
 }  // namespace cindral

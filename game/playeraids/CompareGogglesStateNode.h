@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -17,6 +18,9 @@ class CompareGogglesStateNode : public engine::GraphLogic {
 
   bool GogglesOn() const { return goggles_on_; }
   bool GogglesOff() const { return !goggles_on_; }
+
+  // Input In; outputs Goggles On and Goggles Off.
+  static void DescribeSockets(engine::NodeAdapter<CompareGogglesStateNode>& a);
 
   static void RegisterType(engine::TypeBuilder<CompareGogglesStateNode>& t) {
     t.Base<engine::GraphLogic>().Description(kDescription);

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchInterceptorClaim.h"
 
 namespace cindral {
@@ -34,6 +35,10 @@ class FullScreenMoviePlayer : public engine::Behaviour {
   float Countdown() const { return countdown_; }
 
   engine::Event<engine::EventArgs> MovieFinished;
+
+  static void DescribeSockets(engine::NodeAdapter<FullScreenMoviePlayer>& a) {
+    a.Raises("MovieFinished", &FullScreenMoviePlayer::MovieFinished);
+  }
 
   static void RegisterType(engine::TypeBuilder<FullScreenMoviePlayer>& t);
 

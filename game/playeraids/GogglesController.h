@@ -165,7 +165,11 @@ class GogglesController : public SaveableBehaviour {
     auto lens = [](const GogglesEventArgs& e) { return engine::Variant(e.lens_name); };
     a.Raises<GogglesEventArgs>("Activated", &GogglesController::Activated, {{"Lens Name", lens}})
         .Raises<GogglesEventArgs>("Deactivated", &GogglesController::Deactivated,
-                                  {{"Deactivated Lens Name", lens}});
+                                  {{"Deactivated Lens Name", lens}})
+        .Raises<GogglesEventArgs>("LensActivated", &GogglesController::LensActivated,
+                                  {{"Activated Lens", lens}})
+        .Raises<GogglesEventArgs>("LensDeactivated", &GogglesController::LensDeactivated,
+                                  {{"Deactivated Lens", lens}});
   }
   static void RegisterType(engine::TypeBuilder<GogglesController>& t);
 

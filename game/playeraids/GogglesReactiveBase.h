@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/camera/Face.h"
 #include "game/save/SaveableBehaviour.h"
 
@@ -34,6 +35,10 @@ class GogglesReactiveBase : public SaveableBehaviour {
   void SetListenOnStart(bool listen) { listen_on_start_ = listen; }
 
   engine::Event<engine::EventArgs> Finished;
+
+  static void DescribeSockets(engine::NodeAdapter<GogglesReactiveBase>& a) {
+    a.Raises("Finished", &GogglesReactiveBase::Finished);
+  }
 
   static void RegisterType(engine::TypeBuilder<GogglesReactiveBase>& t);
 

@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
+#include "game/platform/DebugMenuPage.h"
 #include "game/platform/TelemetryReporter.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
@@ -74,6 +75,7 @@ void HintManager::Awake() {
        engine::Resources::LoadAll<HintDefinition>(HintDefinition::kResourceFolder)) {
     AddDefinition(*definition);
   }
+  RegisterDebugPage();
 }
 
 void HintManager::Start() {
@@ -92,6 +94,8 @@ void HintManager::OnDestroy() {
   area_unloaded_.Reset();
   text_hidden_.Reset();
   if (g_instance.Get() == this) g_instance.Reset();
+  if (debug_page_) debug_page_->Remove();
+  debug_page_.reset();
 }
 
 void HintManager::AddHint(const std::string& key, bool available, int priority) {
@@ -400,6 +404,9 @@ void HintManager::ChooseHint() {
     current_key_ = best->key;
     stage_ = -1;
     countdown_ = initial_countdown_ = DelayOf(*best);
+    if (LogsChoices())
+      engine::Log::Info(
+          engine::Str("Hint chosen: ", current_key_, ", first stage in ", countdown_, " s"), this);
   }
   ResetHud();
 }

@@ -22,6 +22,8 @@ class Component;
 
 namespace cindral {
 
+class DebugMenuPage;
+struct DebugMenuPageArgs;
 class HintDefinition;
 class HintLink;
 
@@ -76,6 +78,10 @@ class HintManager : public SaveableBehaviour {
   static constexpr float kNoticeSeconds = 8.0f;
   // A loaded countdown restarts at least this far from its stage.
   static constexpr float kLoadedCountdownFloor = 20.0f;
+  // The developer debug menu's page (registered only while the menu is on).
+  static constexpr const char* kDebugPageName = "Hints";
+  static constexpr const char* kDebugQuickText = "Hints In 1 Second";
+  static constexpr const char* kDebugLogChoicesText = "Log Hint Choices";
 
   // The hint manager of the loaded game scene; null when there is none.
   static HintManager* Instance();
@@ -148,6 +154,15 @@ class HintManager : public SaveableBehaviour {
   // The number of consecutive stage keys of the prefix the string tables hold.
   static int CountStages(const std::string& prefix);
 
+  // The developer flag of the debug page: each choice of a hint is logged (this World's).
+  static bool LogsChoices();
+  static void SetLogsChoices(bool on);
+  // The debug page's quick hints: the default and next-stage delays, and a countdown running
+  // longer, down to a second.
+  void ShortenDelays();
+  float DefaultDelay() const { return default_delay_; }
+  float NextStageDelay() const { return next_stage_delay_; }
+
   engine::Event<HintShownEventArgs> HintShown;
   engine::Event<HintStageEventArgs> StageReady;
 
@@ -167,6 +182,9 @@ class HintManager : public SaveableBehaviour {
   void ResetHud();
   void CloseHintText();
   void OnStageCountdownEnded();
+  // The debug menu's page, while the menu is on; taken away with the manager.
+  void RegisterDebugPage();
+  void DrawDebugPage(engine::Object* sender, const DebugMenuPageArgs& args);
 
   std::map<std::string, HintEntry, std::less<>> entries_;
   std::vector<std::string> candidates_;
@@ -186,6 +204,7 @@ class HintManager : public SaveableBehaviour {
   engine::Ref<engine::AudioClip> hint_sound_;
   engine::ScopedSubscription area_unloaded_;
   engine::ScopedSubscription text_hidden_;
+  std::shared_ptr<DebugMenuPage> debug_page_;
 };
 
 }  // namespace cindral

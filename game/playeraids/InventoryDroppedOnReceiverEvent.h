@@ -41,7 +41,9 @@ class InventoryDroppedOnReceiverEvent : public engine::GraphEventNode {
                                     {{"Invalid Item Name", item}})
         .Raises<InventoryEventArgs>("Item Dropped Inactive",
                                     &InventoryDroppedOnReceiverEvent::ItemDroppedInactive,
-                                    {{"Inactive Item Name", item}});
+                                    {{"Inactive Item Name", item}})
+        // The arguments' getter names the item "Item".
+        .Alias("Item", "Item Name");
   }
   static void RegisterType(engine::TypeBuilder<InventoryDroppedOnReceiverEvent>& t);
 

@@ -38,7 +38,10 @@ class InventoryItemPickup : public PuzzleItem {
   bool IsWaitingForClip() const { return waiting_for_clip_; }
 
   static void DescribeSockets(engine::NodeAdapter<InventoryItemPickup>& a) {
-    a.Raises("On Message Dimissed", &InventoryItemPickup::OnMessageDismissed);
+    // The editor's spelling, and the member's.
+    a.Raises("On Message Dimissed", &InventoryItemPickup::OnMessageDismissed)
+        .Alias("On Message Dismissed", "On Message Dimissed")
+        .InheritsEvents<PuzzleItem>();
   }
   static void RegisterType(engine::TypeBuilder<InventoryItemPickup>& t);
 

@@ -1,6 +1,7 @@
 #include "game/playeraids/WorldSpaceUiPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +12,9 @@
 #include "game/camera/CameraLimits.h"
 #include "game/core/CindralController.h"
 #include "game/core/FadeManager.h"
+#include "game/mechanisms/scene/PostEffectTransition.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/rendering/GraphicsQualitySettings.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 
@@ -44,6 +47,13 @@ float WorldSpaceUiPanel::Fraction() const {
   return std::clamp(timer_ / duration_, 0.0f, 1.0f);
 }
 
+PostEffectTransition* WorldSpaceUiPanel::PermittedTransition() const {
+  if (!use_screen_transition_ || !GraphicsQualitySettings::Current().ScreenTransitionAllowed())
+    return nullptr;
+  CindralController* controller = CindralController::Instance();
+  return controller != nullptr ? controller->TransitionEffect() : nullptr;
+}
+
 void WorldSpaceUiPanel::Show(bool upward) {
   if (showing_) return;
   upward_ = upward;
@@ -68,6 +78,11 @@ void WorldSpaceUiPanel::Show(bool upward) {
       source->Play();
     }
   }
+  started_transition_ = false;
+  if (PostEffectTransition* transition = PermittedTransition()) {
+    transition->StartTransition(transition->PanelShowTransition());
+    started_transition_ = true;
+  }
   UpdateSaveRequest();
 }
 
@@ -77,6 +92,14 @@ void WorldSpaceUiPanel::Close() {
   showing_ = false;
   SetHudBlocksRaycasts(true);
   if (close_sound_.IsValid()) close_sound_.PlayAttached(nullptr);
+  if (!started_transition_) return;
+  started_transition_ = false;
+  if (PostEffectTransition* transition = PermittedTransition()) {
+    // The show's transition runs back at the close speed (the show's when none is set).
+    float speed = transition->PanelCloseTransition().speed;
+    if (speed == 0.0f) speed = transition->PanelShowTransition().speed;
+    transition->SetSpeed(-std::abs(speed));
+  }
 }
 
 void WorldSpaceUiPanel::Update() {
@@ -143,6 +166,12 @@ void WorldSpaceUiPanel::UpdatePose(float t) {
 
 void WorldSpaceUiPanel::Hide() {
   if (showing_) SetHudBlocksRaycasts(true);
+  // Leaving the area, the loop is still at full volume: it fades out with the screen, by
+  // itself, since the panel is switched off now.
+  if (AudioEventSource* source = open_sound_source_.Get();
+      source != nullptr && source->IsPlaying())
+    source->FadeOutAndStop(fade_time_);
+  started_transition_ = false;
   if (holds_camera_) {
     if (CameraController* driver = Driver()) driver->Resume();
     holds_camera_ = false;
@@ -153,9 +182,19 @@ void WorldSpaceUiPanel::Hide() {
   SetEnabled(false);
 }
 
+void WorldSpaceUiPanel::StopOpenSound() {
+  if (AudioEventSource* source = open_sound_source_.Get()) {
+    source->SetVolume(0.0f);
+    if (source->IsPlaying()) source->Stop();
+  }
+}
+
 void WorldSpaceUiPanel::Release() {
   if (!holds_camera_) return;
   holds_camera_ = false;
+  // Stopped mid-show without hiding: the loop stops with it.
+  StopOpenSound();
+  started_transition_ = false;
   if (CameraController* driver = Driver()) driver->Resume();
   if (showing_) SetHudBlocksRaycasts(true);
   showing_ = false;
@@ -165,6 +204,7 @@ void WorldSpaceUiPanel::Release() {
 void WorldSpaceUiPanel::OnDisable() { Release(); }
 
 void WorldSpaceUiPanel::OnDestroy() {
+  // After a hide the loop fades out by itself.
   Release();
   face_unfocused_.Remove();
 }
@@ -200,6 +240,7 @@ void WorldSpaceUiPanel::RegisterType(engine::TypeBuilder<WorldSpaceUiPanel>& t) 
       .Field("closeSpeed", &WorldSpaceUiPanel::close_speed_)
       .Field("minimumShowingTime", &WorldSpaceUiPanel::minimum_showing_time_)
       .Field("pullBackDistance", &WorldSpaceUiPanel::pull_back_distance_)
+      .Field("useScreenTransition", &WorldSpaceUiPanel::use_screen_transition_)
       .Field("openSound", &WorldSpaceUiPanel::open_sound_)
       .Field("closeSound", &WorldSpaceUiPanel::close_sound_)
       .Field("canvas", &WorldSpaceUiPanel::canvas_)

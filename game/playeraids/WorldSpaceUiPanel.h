@@ -14,10 +14,14 @@
 
 namespace cindral {
 
+class PostEffectTransition;
+
 // The leave-area question: shown when the player goes back from an area's first face. While it
-// shows the camera pulls away, the panel fades in and a save is requested; after the duration
-// the screen fades and the controller leaves the area. A touch after the minimum time cancels
-// it and everything runs back.
+// shows the camera pulls away, the panel fades in, its looping sound plays and a save is
+// requested; after the duration the screen fades, the sound fades out and the controller
+// leaves the area. A touch after the minimum time cancels it and everything runs back. With
+// useScreenTransition (and the graphics settings' permission) the controller's post-effect
+// transition plays its panel transition on the show and runs it back on a cancel.
 class WorldSpaceUiPanel : public engine::Behaviour {
  public:
   void Start() override;
@@ -38,6 +42,9 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   float Duration() const { return duration_; }
   void SetDuration(float seconds) { duration_ = seconds; }
   void SetMinimumShowingTime(float seconds) { minimum_showing_time_ = seconds; }
+  void SetUseScreenTransition(bool use) { use_screen_transition_ = use; }
+  void SetOpenSound(const AudioEventReference& sound) { open_sound_ = sound; }
+  AudioEventSource* OpenSoundSource() const { return open_sound_source_.Get(); }
 
   static void RegisterType(engine::TypeBuilder<WorldSpaceUiPanel>& t);
 
@@ -49,6 +56,10 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   // Gives back the camera and the HUD's touches when the panel stops without hiding.
   void Release();
   float Fraction() const;
+  // The controller's transition when the option is set and the graphics settings permit it.
+  PostEffectTransition* PermittedTransition() const;
+  // The open sound silenced and stopped at once.
+  void StopOpenSound();
 
   float duration_ = 1.5f;
   float fade_time_ = 0.5f;
@@ -56,6 +67,7 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   float close_speed_ = 1.5f;
   float minimum_showing_time_ = 0.5f;
   float pull_back_distance_ = 10.0f;
+  bool use_screen_transition_ = false;
   AudioEventReference open_sound_;
   AudioEventReference close_sound_;
   engine::Ref<engine::Canvas> canvas_;
@@ -72,6 +84,8 @@ class WorldSpaceUiPanel : public engine::Behaviour {
   bool upward_ = false;
   // The camera is suspended and the HUD passes touches through: undone by Hide or Release.
   bool holds_camera_ = false;
+  // This show started the panel transition, which a cancel runs back.
+  bool started_transition_ = false;
 };
 
 }  // namespace cindral

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
@@ -18,6 +19,13 @@ void BlitPostEffect::EnsureMaterial() {
 
 void BlitPostEffect::Render(engine::RenderTexture* source, engine::RenderTexture* destination,
                             bool& /*flip*/) {
+  if (shader_.Get() == nullptr) {
+    // The image still reaches the screen, as it would with the effect off.
+    if (!reported_) engine::Log::Error("BlitPostEffect: no shader; the image is copied", this);
+    reported_ = true;
+    engine::Graphics::Blit(source, destination);
+    return;
+  }
   EnsureMaterial();
   material_->SetFloat("_ParamA", param_a_);
   material_->SetFloat("_ParamB", param_b_);

@@ -9,7 +9,8 @@
 
 namespace cindral {
 
-// The image through pass 1 of its shader with four inputs.
+// The image through pass 1 of its shader with four inputs; without a shader the image is
+// copied through unchanged (logged once).
 class BlitPostEffect : public PostFXEffect {
  public:
   void Start() override;
@@ -34,6 +35,7 @@ class BlitPostEffect : public PostFXEffect {
   float width_ = 0.25f;
   float range_ = 2.5f;
   std::unique_ptr<engine::Material> material_;
+  bool reported_ = false;
 };
 
 }  // namespace cindral

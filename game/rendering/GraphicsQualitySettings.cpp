@@ -109,6 +109,7 @@ void GraphicsQualitySettings::EnsureInitialised() {
   State& s = CurrentState();
   // Without a connection the refresh waits for a later initialisation.
   if (!s.download_started) s.download_started = s.table->DownloadUpdate();
+  RegisterDebugPage();
 }
 
 void GraphicsQualitySettings::Detect() {

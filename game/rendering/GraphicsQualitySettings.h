@@ -26,6 +26,16 @@ class GraphicsQualitySettings {
   // Screen diagonals below this many inches are phones.
   static constexpr float kPhoneDiagonal = 7.001f;
 
+  // The developer debug menu's page (registered only while the menu is on).
+  static constexpr const char* kDebugPageName = "Graphics";
+  static constexpr const char* kDebugReapplyText = "Re-apply";
+  static constexpr const char* kDebugRenderWidthText = "Set render width";
+  static constexpr const char* kDebugQualityLevelText = "Quality level";
+  static constexpr const char* kDebugClearShaderCacheText = "Clear shader cache";
+  // Before the type name of each camera post effect's switch.
+  static constexpr const char* kDebugEffectPrefix = "Effect: ";
+  static constexpr int kDebugHighestQualityLevel = 5;
+
   // Never null: built on first use. The reference stays valid until ResetOverrides.
   static GraphicsSettingsData& Current();
 
@@ -55,6 +65,10 @@ class GraphicsQualitySettings {
   static bool DownloadStarted();
   // Screen height over width, taken at the first detection with a screen; -1 before.
   static float NativeAspect();
+
+  // The debug menu's page, once a World, when the menu is on: the record, its switches, and one
+  // switch for each post effect on the camera (made again each time the page opens).
+  static void RegisterDebugPage();
 };
 
 }  // namespace cindral

@@ -45,6 +45,9 @@ struct GraphicsSettingsData {
 
   // Depth of field at all.
   bool DepthOfFieldAllowed() const { return depth_of_field_level != DepthOfFieldLevel::kOff; }
+  // The leave-area panel's screen transition blurs the whole frame as the zoom effect does, so
+  // it has that effect's permission.
+  bool ScreenTransitionAllowed() const { return zoom_effect_allowed; }
 
   static void RegisterStruct(engine::StructBuilder<GraphicsSettingsData>& b);
   bool operator==(const GraphicsSettingsData&) const = default;

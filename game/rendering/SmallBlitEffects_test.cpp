@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/SystemInfo.h"
 #include "engine/render/Camera.h"
@@ -163,6 +164,27 @@ TEST_F(SmallBlitEffectsTest, TheBlitEffectKeepsAZeroWidthFinite) {
   EXPECT_EQ(LastBlit()->pass, 1);
   EXPECT_EQ(source.WrapMode(), engine::TextureWrapMode::kClamp);
   EXPECT_EQ(effect->BlitMaterial()->GetVector("_Range"), engine::Vector4(-2.5f, 2.5f, 0, 0));
+}
+
+TEST_F(SmallBlitEffectsTest, TheBlitEffectWithoutAShaderCopiesTheImageAndLogsOnce) {
+  auto* effect = engine::GameObject::Create("FX")->AddComponent<BlitPostEffect>();
+  Step();
+  engine::RenderTexture source(2, 2);
+  engine::RenderTexture destination(2, 2);
+  const std::vector<engine::Color> image(4, engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
+  source.WritePixels(image);
+  bool flip = true;
+  for (int frame = 0; frame < 3; ++frame) {
+    destination.WritePixels(std::vector<engine::Color>(4, engine::Color::Black()));
+    effect->Render(&source, &destination, flip);
+    std::vector<engine::Color> out;
+    ASSERT_TRUE(destination.ReadPixelsOut(out));
+    EXPECT_EQ(out, image) << "frame " << frame;
+    ASSERT_NE(LastBlit(), nullptr);
+    EXPECT_FALSE(LastBlit()->has_material);
+  }
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains("no shader"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/scenefx/RegisterViewTypes.h"
 
+#include "game/scenefx/views/DollsHousePortalData.h"
 #include "game/scenefx/views/FaceProxySwitch.h"
 #include "game/scenefx/views/FarPlaneBackdrop.h"
 #include "game/scenefx/views/MatchedBackdrop.h"
@@ -16,6 +17,7 @@ namespace cindral {
 void RegisterViewTypes(engine::TypeRegistry& registry) {
   registry.Register<OnDemandCamera>("OnDemandCamera");
   registry.Register<MaterialRenderEffectSettings>("MaterialRenderEffectSettings");
+  registry.Register<DollsHousePortalData>("DollsHousePortalData");
   registry.Register<MaterialRenderEffect>("MaterialRenderEffect");
   registry.Register<ScriptedMover>("ScriptedMover");
   registry.Register<SceneryItem>("SceneryItem");

@@ -1,11 +1,13 @@
 #pragma once
 
-// Shared by the tests of the doll's house's prop graphs: the inventory's game scene (camera,
-// HUD, inventory, the "Desk" face) with the skeleton of one graph built in it, every puzzle item
-// of the skeleton on the desk face so that taps reach it, and the graph's component on an object
-// of its own.
+// Shared by the tests of the doll's house's graphs: the inventory's game scene (camera, HUD,
+// inventory, the "Desk" face) with the skeleton of one graph built in it, every puzzle item of
+// the skeleton on the desk face so that taps reach it, and the graph's component on an object of
+// its own. The level graph itself is built in the tutorial's game (hint text, flashing HUD
+// buttons), with the level's state saver beside its component.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,95 +17,100 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/ScriptMaster.h"
+#include "game/levels/LevelGraphTestSupport.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/levels/dollshouse/DollsHouse.h"
+#include "game/levels/dollshouse/DollsHouseComponent.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
+#include "game/levels/tutorial/TutorialGraphTestSupport.h"
+#include "game/levels/tutorial/TutorialTestSupport.h"
 #include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/UScriptStateSaver.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryTestSupport.h"
 
 namespace cindral::levels::testing {
 
-class DollsHouseTest : public cindral::testing::InventoryTest {
+class DollsHouseTest : public LevelGraphTest {
  protected:
   void SetUp() override {
-    InventoryTest::SetUp();
+    LevelGraphTest::SetUp();
     RegisterDollsHouseTypes(engine::TypeRegistry::Global());
-    engine::ScriptMaster::ClearCache();
   }
-  void TearDown() override {
-    engine::ScriptMaster::ClearCache();
-    InventoryTest::TearDown();
+};
+
+// The doll's house graph on the skeleton of its own bindings (the nested tutorial's among them),
+// under the script master with the state saver the level places beside it.
+class DollsHouseGraphTest : public cindral::testing::TutorialTest {
+ protected:
+  void SetUp() override {
+    TutorialTest::SetUp();
+    RegisterDollsHouseTypes(engine::TypeRegistry::Global());
   }
 
-  // The game, the skeleton of C's graph (adjusted by the test first), the hint and cross-scene
-  // managers, and C on "Graphs", started.
-  template <class C, class G>
-  C* BuildGraph(LevelSkeleton& skeleton) {
-    // A restarted world forgets the inventory's layers.
+  // A saved game scene is applied before the first frame, as a load does; `before_start` runs
+  // once the component is placed.
+  void BuildDollsHouse(const std::string& saved = std::string(),
+                       const std::function<void()>& before_start = nullptr) {
+    // The nested tutorial's items, as the tutorial's own tests define them.
+    for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
+    for (int item : {12, 28}) DefineItem(Lit(item));
+    MakeTutorialGame();
+    events_ = engine::GameObject::CreateIn(game_scene_, "CrossSceneEvents")
+                  ->AddComponent<CrossSceneEventManager>();
+    DollsHouse shape;
+    LevelSkeleton skeleton = MakeSkeleton();
+    skeleton.LeaveOut(LevelSkeleton::kControllerObject);
+    skeleton.Build(game_scene_, shape);
+    ArrangeButtons(skeleton);
+    made_ = skeleton.Made();
+    engine::GameObject* master = engine::ScriptMaster::Find();
+    ASSERT_NE(master, nullptr);
+    holder_ = engine::GameObject::Create("DollsHouseGraph", master->GetTransform());
+    component_ = holder_->AddComponent<DollsHouseComponent>();
+    saver_ = holder_->AddComponent<UScriptStateSaver>();
+    if (before_start) before_start();
+    if (!saved.empty()) LoadGameScene(saved);
+    Step();
+    graph_ = component_->Graph();
+    ASSERT_NE(graph_, nullptr);
+  }
+
+  // A fresh World for a restore or the next case of a table.
+  void Again() {
+    RestartGame({});
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
-    MakeGame();
-    hints_ = engine::GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
-    events_ = engine::GameObject::CreateIn(game_scene_, "CrossScene")
-                  ->AddComponent<CrossSceneEventManager>();
-    G shape;
-    skeleton.Build(game_scene_, shape);
-    skeleton_ = &skeleton;
-    for (const std::string& name : skeleton.Made()) {
-      engine::GameObject* object = skeleton.Find(name);
-      if (object->GetComponent<PuzzleItem>() != nullptr)
-        desk_->PuzzleObjects().emplace_back(object->GetTransform());
+    Logged().Clear();
+  }
+
+  // The node of the k-th of a class, and a constant of it.
+  const engine::GraphTable::Node& NodeOf(const std::string& node_class, int k) const {
+    const std::string label = DollsHouse::NodeLabel(node_class, k);
+    for (const engine::GraphTable::Node& node : graph_->Table()->Nodes())
+      if (node.label == label) return node;
+    ADD_FAILURE() << node_class << " #" << k << " is not declared";
+    return graph_->Table()->Nodes().front();
+  }
+  engine::Variant Const(const std::string& node_class, int k, const std::string& socket) const {
+    const engine::GraphTable::Node& node = NodeOf(node_class, k);
+    int index = node.adapter->FindSocket(socket);
+    if (index < 0) {
+      ADD_FAILURE() << node_class << " has no socket " << socket;
+      return engine::Variant();
     }
-    C* component = engine::GameObject::CreateIn(game_scene_, "Graphs")->AddComponent<C>();
-    Step();
-    return component;
+    return node.sockets.At(index);
   }
 
-  // A legacy animation on the object with one clip of that length that moves it a little.
-  engine::Animation* GiveClip(engine::GameObject* object, const std::string& clip, float seconds) {
-    auto* animation = object->GetComponent<engine::Animation>();
-    if (animation == nullptr) animation = object->AddComponent<engine::Animation>();
-    animation->SetPlayAutomatically(false);
-    clips_.push_back(std::make_unique<engine::AnimationClip>(clip, seconds));
-    clips_.back()->SetCurve("", "Transform", "localPosition.y",
-                            engine::AnimationCurve::Linear(0, 0, seconds, 0.1f));
-    animation->AddClip(clips_.back().get());
-    return animation;
-  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
-  template <class T>
-  T* Item(const std::string& name) const {
-    engine::GameObject* object = skeleton_->Find(name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-  }
-  // Moves an item to a point a tap can reach.
-  void PlaceAt(const std::string& name, const engine::Vector3& at) {
-    skeleton_->Find(name)->GetTransform()->SetPosition(at);
-  }
-
-  int Blocks() const { return controller_->InputBlockCount(); }
-  bool Checkpointed(const std::string& name) const {
-    const std::vector<int>& reached = slots_->CurrentSlot()->checkpoints;
-    return std::find(reached.begin(), reached.end(), SaveSlotInfo::CheckpointHash(name)) !=
-           reached.end();
-  }
-  // Frames stepped until the predicate holds (at most max), with the most blocks seen meanwhile.
-  template <class P>
-  int FramesUntil(P predicate, int* most_blocks = nullptr, int max = 600) {
-    int frames = 0;
-    if (most_blocks != nullptr) *most_blocks = Blocks();
-    while (!predicate() && frames < max) {
-      Step();
-      ++frames;
-      if (most_blocks != nullptr) *most_blocks = std::max(*most_blocks, Blocks());
-    }
-    return frames;
-  }
-
-  HintManager* hints_ = nullptr;
+  DollsHouseComponent* component_ = nullptr;
+  UScriptStateSaver* saver_ = nullptr;
+  DollsHouse* graph_ = nullptr;
+  engine::GameObject* holder_ = nullptr;
   CrossSceneEventManager* events_ = nullptr;
-  LevelSkeleton* skeleton_ = nullptr;
-  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
+  std::vector<std::string> made_;
 };
 
 }  // namespace cindral::levels::testing

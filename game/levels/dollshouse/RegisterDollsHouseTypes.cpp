@@ -4,6 +4,7 @@
 #include "game/levels/dollshouse/DOL_BellComponent.h"
 #include "game/levels/dollshouse/DOL_GazeboComponent.h"
 #include "game/levels/dollshouse/DOL_LensBoxComponent.h"
+#include "game/levels/dollshouse/DollsHouseComponent.h"
 
 namespace cindral::levels {
 
@@ -11,6 +12,7 @@ void RegisterDollsHouseTypes(engine::TypeRegistry& registry) {
   registry.Register<DOL_BellComponent>("DOL_BellComponent");
   registry.Register<DOL_GazeboComponent>("DOL_GazeboComponent");
   registry.Register<DOL_LensBoxComponent>("DOL_LensBoxComponent");
+  registry.Register<DollsHouseComponent>("DollsHouseComponent");
 }
 
 }  // namespace cindral::levels

@@ -88,7 +88,7 @@ TEST_F(RegisterDollsHouseTypesTest, EachGraphHasTheShapeItDeclares) {
        {"nodes 14\n", "  CompareSwitchStateNode x3: N001 N005 N006\n",
         "  ToggleComponentNode x3: N002 N004 N008\n", "  MethodStepNode x3: M001 M002 M003\n",
         "bindings 11\n", "per frame: N009*\n",
-        "subscriptions: node events 10, scene events 9, shared events 0\n"}},
+        "subscriptions: node events 10, scene events 12, shared events 0\n"}},
   };
   for (const Case& c : cases) {
     c.graph->OnAwake();  // resolves the declaration

@@ -461,20 +461,25 @@ TEST_F(TutorialCrossCheckTest, TheLeverHidesTheReceiverAndTheKeysPickupPausesInp
 // runs once.
 TEST_F(TutorialCrossCheckTest, TheChainsLastSolveRunsTheBlowOutEachTimeAndTheFinaleOnce) {
   BuildTutorial();
-  AddClip(controller_->GetGameObject(), "Flash", 0.5f);
+  // Long enough to be still playing once the camera has come to rest.
+  AddClip(controller_->GetGameObject(), "Flash", 60.0f);
+  MakeDefaultClip(controller_->GetGameObject(), "Flash");
+  auto* animation = controller_->GetGameObject()->GetComponent<engine::Animation>();
   auto* flash = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
   auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
   ASSERT_NE(source, nullptr);
   for (int time = 0; time < 2; ++time) {
     SCOPED_TRACE(time);
     Arrive(20);
-    const int plays_before = flash->PendingCallbackCount();
+    animation->Stop();
     if (time > 0) ItemOf(52)->Unsolve();
     TapItem(52);
     ASSERT_TRUE(ItemOf(52)->IsSolved());
     StepUntilIdleCamera();
     EXPECT_EQ(controller_->CurrentFace(), FaceOf(25)) << "the slow move to the chandelier";
-    EXPECT_GT(flash->PendingCallbackCount(), plays_before) << "the flash fired";
+    EXPECT_TRUE(animation->IsPlaying("Flash")) << "the flash played";
+    // The blow-out node waits for one flash, however often it played.
+    EXPECT_EQ(flash->PendingCallbackCount(), 1);
     source->Fired.Invoke(source, {});
     if (time == 0) {
       ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }, 8 * 60));
@@ -886,6 +891,7 @@ TEST_F(TutorialCrossCheckTest, TheBlowOutsFlashFollowsTheDeviceAndFiresWithoutTh
       if (!c.effects) skeleton.WithoutComponent(Obj(6));
     });
     AddClip(controller_->GetGameObject(), "Flash", 0.5f);
+    MakeDefaultClip(controller_->GetGameObject(), "Flash");
     auto* flash = controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();
     Arrive(20);
     TapItem(52);

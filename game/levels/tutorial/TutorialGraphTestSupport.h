@@ -53,7 +53,7 @@ inline const std::set<int> kWokenByTheTutorial = {19, 21, 28, 30, 31, 32, 37, 42
 inline const std::vector<int> kItems = {18, 19, 21, 28, 30, 31, 32, 37, 39, 40, 42,
                                         43, 44, 45, 52, 53, 63, 84, 85, 90, 96};
 
-class TutorialGraphTest : public testing::TutorialTest {
+class TutorialGraphTest : public cindral::testing::TutorialTest {
  protected:
   // The game, the skeleton and the tutorial on an object under the script master, with the
   // state saver the level places beside it; a saved game scene is applied before the first

@@ -155,6 +155,13 @@ class TutorialTest : public InventoryTest {
     animation->AddClip(clips_.back().get());
   }
 
+  // The clip the object's animation plays by default, as the lighting flash's animation has.
+  void MakeDefaultClip(engine::GameObject* object, const std::string& name) {
+    auto* animation = object->GetComponent<engine::Animation>();
+    ASSERT_NE(animation, nullptr) << name;
+    animation->SetClip(animation->GetClip(name));
+  }
+
   int Blocks() const { return controller_->InputBlockCount(); }
   bool Flashing(engine::GameObject* target) const {
     return target->GetComponent<HudFlasher>()->Enabled();

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -22,6 +23,11 @@ class CogReceiverEvent : public engine::GraphEventNode {
   engine::Event<engine::EventArgs> CogRemoved;  // output "Cog Removed"
 
   void Start() override;
+
+  static void DescribeSockets(engine::NodeAdapter<CogReceiverEvent>& a) {
+    a.Raises("Cog Placed", &CogReceiverEvent::CogPlaced)
+        .Raises("Cog Removed", &CogReceiverEvent::CogRemoved);
+  }
 
   static void RegisterType(engine::TypeBuilder<CogReceiverEvent>& t);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/DrivenCogBase.h"
 
 namespace cindral {
@@ -49,6 +50,10 @@ class CogSlider : public DrivenCogBase {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<CogSlider>& a) {
+    a.Raises("ReachedEnd", &CogSlider::ReachedEnd).Raises("ReachedStart", &CogSlider::ReachedStart);
+  }
 
   static void RegisterType(engine::TypeBuilder<CogSlider>& t);
 

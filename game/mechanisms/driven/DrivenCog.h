@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/DrivenCogBase.h"
 
 namespace cindral {
@@ -62,6 +63,10 @@ class DrivenCog : public DrivenCogBase {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<DrivenCog>& a) {
+    a.Raises("AtHome", &DrivenCog::AtHome).Raises("TurnCompleted", &DrivenCog::TurnCompleted);
+  }
 
   static void RegisterType(engine::TypeBuilder<DrivenCog>& t);
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedState.h"
@@ -62,6 +63,11 @@ class LeverDrivenAnimation : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<LeverDrivenAnimation>& a) {
+    a.Raises("Departed", &LeverDrivenAnimation::Departed)
+        .Raises("Arrived", &LeverDrivenAnimation::Arrived);
+  }
 
   static void RegisterType(engine::TypeBuilder<LeverDrivenAnimation>& t);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/RotationDrivenAnimationBase.h"
 
 namespace cindral {
@@ -17,6 +18,10 @@ class RotationDrivenAnimation : public RotationDrivenAnimationBase {
 
   void SetInvert(bool invert) { invert_ = invert; }
   void SetUseWrappedAngle(bool wrapped) { use_wrapped_angle_ = wrapped; }
+
+  static void DescribeSockets(engine::NodeAdapter<RotationDrivenAnimation>& a) {
+    a.Raises("Changed", &RotationDrivenAnimation::Changed);
+  }
 
   static void RegisterType(engine::TypeBuilder<RotationDrivenAnimation>& t);
 

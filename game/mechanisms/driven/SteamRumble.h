@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedStateRegistry.h"
@@ -84,6 +85,11 @@ class SteamRumble : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<SteamRumble>& a) {
+    a.Raises("Started", &SteamRumble::Started)
+        .Raises("StoppedOrRunning", &SteamRumble::StoppedOrRunning);
+  }
 
   static void RegisterType(engine::TypeBuilder<SteamRumble>& t);
 

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -94,6 +95,12 @@ class AnatomicalModelPiece : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<AnatomicalModelPiece>& a) {
+    a.Raises("FirstMaterialApplied", &AnatomicalModelPiece::FirstMaterialApplied)
+        .Raises("SecondMaterialApplied", &AnatomicalModelPiece::SecondMaterialApplied)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<AnatomicalModelPiece>& t);
 

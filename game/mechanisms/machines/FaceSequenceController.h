@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedStateRegistry.h"
 
@@ -87,6 +88,12 @@ class FaceSequenceController : public SaveableBehaviour {
   void SetVisibility(VisibilityController* visibility);
 
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<FaceSequenceController>& a) {
+    a.Raises("FirstEvent", &FaceSequenceController::FirstEvent)
+        .Raises("SecondEvent", &FaceSequenceController::SecondEvent)
+        .Raises("ThirdEvent", &FaceSequenceController::ThirdEvent);
+  }
 
   static void RegisterType(engine::TypeBuilder<FaceSequenceController>& t);
 

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/mechanisms/machines/SubmarineLift.h"
 #include "game/nodes/InputBlockHold.h"
@@ -55,6 +56,12 @@ class LeverRotationDrive : public SaveableBehaviour {
   void SetSounds(const AudioEventReference& small, const AudioEventReference& large) {
     small_move_sound_ = small;
     large_move_sound_ = large;
+  }
+
+  static void DescribeSockets(engine::NodeAdapter<LeverRotationDrive>& a) {
+    a.Raises("Started Tilting Forward", &LeverRotationDrive::StartedTiltingForward)
+        .Raises("Started Tilting Back", &LeverRotationDrive::StartedTiltingBack)
+        .Raises("Started Tilting Straight", &LeverRotationDrive::StartedTiltingStraight);
   }
 
   static void RegisterType(engine::TypeBuilder<LeverRotationDrive>& t);

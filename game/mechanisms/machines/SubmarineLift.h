@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/save/SaveableBehaviour.h"
@@ -127,6 +128,14 @@ class SubmarineLift : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<SubmarineLift>& a) {
+    a.Raises("Stopped", &SubmarineLift::Stopped)
+        .Raises("Started", &SubmarineLift::Started)
+        .Raises("ReachedBottom", &SubmarineLift::ReachedBottom)
+        .Raises("ReachedTop", &SubmarineLift::ReachedTop)
+        .Raises("LeverPulledAtTop", &SubmarineLift::LeverPulledAtTop);
+  }
 
   static void RegisterType(engine::TypeBuilder<SubmarineLift>& t);
 

@@ -16,4 +16,12 @@ void ReassignTouchNode::RegisterType(engine::TypeBuilder<ReassignTouchNode>& t) 
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void ReassignTouchNode::DescribeSockets(engine::NodeAdapter<ReassignTouchNode>& a) {
+  int source = a.Socket("TouchSource");
+  int target = a.Socket("TouchTarget");
+  a.Input("In", [=](ReassignTouchNode& n, const engine::SocketValues& s) {
+     n.In(s.Object(source), s.Object(target));
+   }).Output("Out", &ReassignTouchNode::Out);
+}
+
 }  // namespace cindral

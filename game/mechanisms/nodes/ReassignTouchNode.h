@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -17,6 +18,9 @@ class ReassignTouchNode : public engine::GraphLogic {
   // Sockets "TouchSource" and "TouchTarget"; a missing object or receiver does nothing.
   void In(engine::GameObject* touch_source, engine::GameObject* touch_target);
   bool Out() const { return true; }
+
+  // Sockets TouchSource and TouchTarget; output Out.
+  static void DescribeSockets(engine::NodeAdapter<ReassignTouchNode>& a);
 
   static void RegisterType(engine::TypeBuilder<ReassignTouchNode>& t);
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -23,6 +24,10 @@ class ReceiveInventoryTouchedEvent : public engine::GraphEventNode {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  static void DescribeSockets(engine::NodeAdapter<ReceiveInventoryTouchedEvent>& a) {
+    a.Raises("On Touched", &ReceiveInventoryTouchedEvent::OnTouched);
+  }
 
   static void RegisterType(engine::TypeBuilder<ReceiveInventoryTouchedEvent>& t);
 

@@ -112,4 +112,28 @@ void RotateToAngleNode::RegisterType(engine::TypeBuilder<RotateToAngleNode>& t) 
   t.Base<engine::GraphLogic>().Description(kDescription);
 }
 
+void RotateToAngleNode::DescribeSockets(engine::NodeAdapter<RotateToAngleNode>& a) {
+  int instance = a.Socket("Instance");
+  int target = a.Socket("Target Rotation", 0.0f);
+  int axis = a.Socket("Axis", 0);
+  int duration = a.Socket("Duration", 0.0f);
+  int block = a.Socket("Block Input", false);
+  a.Input("In",
+          [=](RotateToAngleNode& n, const engine::SocketValues& s) {
+            n.In(s.Object(instance), s.Float(target), s.Int(axis), s.Float(duration),
+                 s.Bool(block));
+          })
+      .Input("Stop",
+             [=](RotateToAngleNode& n, const engine::SocketValues& s) {
+               n.Stop(s.Object(instance), s.Float(target), s.Int(axis), s.Float(duration),
+                      s.Bool(block));
+             })
+      .Output("Out", &RotateToAngleNode::Out)
+      .Output("After Rotation", &RotateToAngleNode::AfterRotation)
+      .Output("Stopped", &RotateToAngleNode::Stopped)
+      .Driven([](RotateToAngleNode& n) { return n.DrivenUpdate(); })
+      // The editor's spelling on the Stop input.
+      .Alias("Target Roation", "Target Rotation");
+}
+
 }  // namespace cindral

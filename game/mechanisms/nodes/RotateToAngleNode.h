@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphLogic.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/InputBlockHold.h"
 
 namespace cindral {
@@ -41,6 +42,10 @@ class RotateToAngleNode : public engine::GraphLogic {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // Inputs In and Stop sharing Instance, Target Rotation, Axis, Duration, Block Input; outputs
+  // Out, After Rotation, Stopped; driven.
+  static void DescribeSockets(engine::NodeAdapter<RotateToAngleNode>& a);
 
   static void RegisterType(engine::TypeBuilder<RotateToAngleNode>& t);
 

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/save/SaveableBehaviour.h"
@@ -178,6 +179,14 @@ class PathFollower : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PathFollower>& a) {
+    a.Raises("SnappedToPoint", &PathFollower::SnappedToPoint)
+        .Raises<PathPointEventArgs>("ArrivedAtPoint", &PathFollower::ArrivedAtPoint,
+                                    {{"GameObject", [](const PathPointEventArgs& e) {
+                                        return engine::Variant(e.GameObject());
+                                      }}});
+  }
 
   static void RegisterType(engine::TypeBuilder<PathFollower>& t);
 

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphEventNode.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,15 @@ class PathSliderSlidOverPointEvent : public engine::GraphEventNode {
   engine::Event<PointEventArgs> SlidAwayFromPoint;  // output "Slid Away from  Point"
 
   void Start() override;
+
+  static void DescribeSockets(engine::NodeAdapter<PathSliderSlidOverPointEvent>& a) {
+    auto point = [](const PointEventArgs& e) { return engine::Variant(e.point); };
+    a.Raises<PointEventArgs>("Slid Over Point", &PathSliderSlidOverPointEvent::SlidOverPoint,
+                             {{"Point", point}})
+        .Raises<PointEventArgs>("Slid Away from  Point",
+                                &PathSliderSlidOverPointEvent::SlidAwayFromPoint,
+                                {{"Point", point}});
+  }
 
   static void RegisterType(engine::TypeBuilder<PathSliderSlidOverPointEvent>& t);
 

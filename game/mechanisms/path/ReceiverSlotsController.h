@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/nodes/VisibilityController.h"
@@ -90,6 +91,16 @@ class ReceiverSlotsController : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<ReceiverSlotsController>& a) {
+    a.Raises("SlotEvent1", &ReceiverSlotsController::SlotEvent1)
+        .Raises("SlotEvent2", &ReceiverSlotsController::SlotEvent2)
+        .Raises("SlotEvent3", &ReceiverSlotsController::SlotEvent3)
+        // The names the pagoda's stand shows them under.
+        .Alias("Naked pagoda placed", "SlotEvent1")
+        .Alias("Pagoda with portal placed", "SlotEvent2")
+        .Alias("Pagoda with roof placed", "SlotEvent3");
+  }
 
   static void RegisterType(engine::TypeBuilder<ReceiverSlotsController>& t);
 

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -29,6 +30,10 @@ class PlanetaryCog : public engine::Behaviour {
   void SetTeeth(int own, int ring) {
     own_teeth_ = own;
     ring_teeth_ = ring;
+  }
+
+  static void DescribeSockets(engine::NodeAdapter<PlanetaryCog>& a) {
+    a.Raises("Arrived", &PlanetaryCog::Arrived);
   }
 
   static void RegisterType(engine::TypeBuilder<PlanetaryCog>& t);

@@ -105,36 +105,60 @@ void PostEffectTransition::RunTransition(int type, const engine::AnimationCurve&
     return;
   }
   if (!FindEffects()) return;
+  type_ = type;
+  curve_ = curve;
+  first_amount_ = first_amount;
+  second_amount_ = second_amount;
+  speed_ = speed;
+  has_run_ = true;
   running_ = true;
-  StartCoroutine(Transition(type, curve, first_amount, second_amount, speed));
+  StartCoroutine(Transition(true));
 }
 
-engine::Coroutine PostEffectTransition::Transition(int type, engine::AnimationCurve curve,
-                                                   float first_amount, float second_amount,
-                                                   float speed) {
+void PostEffectTransition::SetSpeed(float speed) {
+  speed_ = speed;
+  if (running_ || !has_run_ || !FindEffects()) return;
+  // Ended with the effects on (a finished fade-in): the new speed takes it up from there.
+  if (!first_.Get()->Enabled() && !second_.Get()->Enabled()) return;
+  if (Finished()) return;
+  running_ = true;
+  StartCoroutine(Transition(false));
+}
+
+bool PostEffectTransition::MovesUp() const {
+  return IsRising(type_) ? !(speed_ < 0.0f) : speed_ < 0.0f;
+}
+
+bool PostEffectTransition::Finished() const {
+  float progress = std::max(t1_, t2_);
+  return MovesUp() ? progress >= 1.0f : progress <= 0.0f;
+}
+
+engine::Coroutine PostEffectTransition::Transition(bool fresh) {
   int id = ++routine_id_;
-  if (TransitionBlurFX* first = first_.Get()) first->SetEnabled(true);
-  if (ScreenOverlayFX* second = second_.Get()) second->SetEnabled(true);
-  t1_ = 0.0f;
-  t2_ = 0.0f;
-  if (type == kLinearOut || type == kQuadraticOut) {
-    // Falling types measure their progress from the amounts the effects have now.
-    TransitionBlurFX* first = first_.Get();
-    ScreenOverlayFX* second = second_.Get();
-    if (first != nullptr) {
-      first->SetAmountY(first->AmountX());
-      if (first_amount != 0.0f) t1_ = std::max(0.0f, first->AmountX() / first_amount);
+  if (fresh) {
+    if (TransitionBlurFX* first = first_.Get()) first->SetEnabled(true);
+    if (ScreenOverlayFX* second = second_.Get()) second->SetEnabled(true);
+    t1_ = 0.0f;
+    t2_ = 0.0f;
+    if (type_ == kLinearOut || type_ == kQuadraticOut) {
+      // Falling types measure their progress from the amounts the effects have now.
+      TransitionBlurFX* first = first_.Get();
+      ScreenOverlayFX* second = second_.Get();
+      if (first != nullptr) {
+        first->SetAmountY(first->AmountX());
+        if (first_amount_ != 0.0f) t1_ = std::max(0.0f, first->AmountX() / first_amount_);
+      }
+      if (second != nullptr && second_amount_ != 0.0f)
+        t2_ = std::max(0.0f, second->Amount() / second_amount_);
+      if (type_ == kQuadraticOut) {
+        t1_ = std::sqrt(t1_);
+        t2_ = std::sqrt(t2_);
+      }
     }
-    if (second != nullptr && second_amount != 0.0f)
-      t2_ = std::max(0.0f, second->Amount() / second_amount);
-    if (type == kQuadraticOut) {
-      t1_ = std::sqrt(t1_);
-      t2_ = std::sqrt(t2_);
-    }
-    speed = -speed;
   }
   for (;;) {
-    if (IsFinished(type, std::max(t1_, t2_))) {
+    if (Finished()) {
       // A finished fade-in leaves the effects on at their amounts.
       if (TransitionBlurFX* first = first_.Get(); first != nullptr && t1_ <= 0.0f)
         first->SetEnabled(false);
@@ -142,72 +166,67 @@ engine::Coroutine PostEffectTransition::Transition(int type, engine::AnimationCu
         second->SetEnabled(false);
       break;
     }
-    Advance(type, curve, first_amount, second_amount, speed, engine::Time::DeltaTime());
+    Advance(engine::Time::DeltaTime());
     co_await engine::NextFrame{};
   }
   if (id == routine_id_) running_ = false;
 }
 
-void PostEffectTransition::Advance(int type, const engine::AnimationCurve& curve,
-                                   float first_amount, float second_amount, float speed,
-                                   float dt) {
+void PostEffectTransition::Advance(float dt) {
   TransitionBlurFX* first = first_.Get();
   ScreenOverlayFX* second = second_.Get();
+  const bool up = MovesUp();
   if (first == nullptr || second == nullptr) {
     // An effect went away under the transition: nothing is left to drive, so it ends.
-    t1_ = IsRising(type) ? 1.0f : 0.0f;
+    t1_ = up ? 1.0f : 0.0f;
     t2_ = t1_;
     return;
   }
-  float step = speed * dt;
-  switch (type) {
-    case kEaseIn: {
-      first->SetAmount(Mathf::Lerp(first->AmountX(), first_amount, step));
-      second->SetAmount(Mathf::Lerp(second->Amount(), second_amount, step));
-      t1_ = Progress(first->AmountX(), first_amount);
+  const float step = std::abs(speed_) * dt;
+  if (type_ == kEaseIn || type_ == kEaseOut) {
+    if (up) {
+      first->SetAmount(Mathf::Lerp(first->AmountX(), first_amount_, step));
+      second->SetAmount(Mathf::Lerp(second->Amount(), second_amount_, step));
+      t1_ = Progress(first->AmountX(), first_amount_);
       if (t1_ > 0.99f) {
         t1_ = 1.0f;
-        first->SetAmount(first_amount);
+        first->SetAmount(first_amount_);
       }
-      t2_ = Progress(second->Amount(), second_amount);
+      t2_ = Progress(second->Amount(), second_amount_);
       if (t2_ > 0.99f) {
         t2_ = 1.0f;
-        second->SetAmount(second_amount);
+        second->SetAmount(second_amount_);
       }
-      break;
-    }
-    case kEaseOut: {
+    } else {
       first->SetAmount(Mathf::Lerp(first->AmountX(), 0.0f, step));
       second->SetAmount(Mathf::Lerp(second->Amount(), 0.0f, step));
-      t1_ = Progress(first->AmountX(), first_amount);
+      t1_ = Progress(first->AmountX(), first_amount_);
       if (t1_ < 0.01f) {
         t1_ = 0.0f;
         first->SetAmount(0.0f);
       }
-      t2_ = Progress(second->Amount(), second_amount);
+      t2_ = Progress(second->Amount(), second_amount_);
       if (t2_ < 0.01f) {
         t2_ = 0.0f;
         second->SetAmount(0.0f);
       }
-      break;
     }
-    default: {
-      t1_ = std::clamp(t1_ + step, 0.0f, 1.0f);
-      t2_ = std::clamp(t2_ + step, 0.0f, 1.0f);
-      float f1 = t1_;
-      float f2 = t2_;
-      if (type == kQuadraticIn || type == kQuadraticOut) {
-        f1 = t1_ * t1_;
-        f2 = t2_ * t2_;
-      } else if (type == kCurveIn) {
-        f1 = curve.Evaluate(t1_);
-        f2 = curve.Evaluate(t2_);
-      }
-      first->SetAmount(f1 * first_amount);
-      second->SetAmount(f2 * second_amount);
-      break;
-    }
+    return;
   }
+  const float signed_step = up ? step : -step;
+  t1_ = std::clamp(t1_ + signed_step, 0.0f, 1.0f);
+  t2_ = std::clamp(t2_ + signed_step, 0.0f, 1.0f);
+  float f1 = t1_;
+  float f2 = t2_;
+  if (type_ == kQuadraticIn || type_ == kQuadraticOut) {
+    f1 = t1_ * t1_;
+    f2 = t2_ * t2_;
+  } else if (type_ == kCurveIn) {
+    f1 = curve_.Evaluate(t1_);
+    f2 = curve_.Evaluate(t2_);
+  }
+  first->SetAmount(f1 * first_amount_);
+  second->SetAmount(f2 * second_amount_);
 }
 
 void PostEffectTransition::RegisterType(engine::TypeBuilder<PostEffectTransition>& t) {

@@ -54,6 +54,11 @@ class PostEffectTransition : public engine::Behaviour {
   void PlayTransition(const TransitionSettings& settings);
   void RunTransition(int type, const engine::AnimationCurve& curve, float first_amount,
                      float second_amount, float speed);
+  // The speed of the running transition, per second towards its type's end; a negative speed
+  // runs it back towards where it started, and it then ends there (both effects off). A
+  // transition that has ended with its effects on is taken up again from where it stands.
+  void SetSpeed(float speed);
+  float Speed() const { return speed_; }
   // Both effects to 0 and off; a running transition goes on.
   void ResetEffects();
   // Both effects on at the settings' amounts.
@@ -79,11 +84,15 @@ class PostEffectTransition : public engine::Behaviour {
  private:
   // Looks the effects up on the post-effect controller while either is missing.
   bool FindEffects();
-  engine::Coroutine Transition(int type, engine::AnimationCurve curve, float first_amount,
-                               float second_amount, float speed);
+  // Runs the transition held in the members; a fresh one first switches the effects on and
+  // takes its starting progress.
+  engine::Coroutine Transition(bool fresh);
+  // Whether the progress moves towards 1: the rising types at a positive speed, the falling
+  // ones at a negative one.
+  bool MovesUp() const;
+  bool Finished() const;
   // One frame of the type's motion.
-  void Advance(int type, const engine::AnimationCurve& curve, float first_amount,
-               float second_amount, float speed, float dt);
+  void Advance(float dt);
   void SetFirst(float amount);
 
   TransitionSettings level_exit_transition_;
@@ -92,6 +101,13 @@ class PostEffectTransition : public engine::Behaviour {
 
   engine::Ref<TransitionBlurFX> first_;
   engine::Ref<ScreenOverlayFX> second_;
+  // The running (or last) transition.
+  int type_ = 0;
+  engine::AnimationCurve curve_;
+  float first_amount_ = 0.0f;
+  float second_amount_ = 0.0f;
+  float speed_ = 0.0f;
+  bool has_run_ = false;
   float t1_ = 0.0f;
   float t2_ = 0.0f;
   bool running_ = false;

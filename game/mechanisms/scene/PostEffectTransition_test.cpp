@@ -176,6 +176,48 @@ TEST_F(PostEffectTransitionTest, ANewTransitionTakesOverFromWhereTheRunningOneSt
   EXPECT_FALSE(first_->Enabled());
 }
 
+// A negative speed runs a fade-in back to where it started, running or already ended with the
+// effects on; it then ends with both effects off.
+TEST_F(PostEffectTransitionTest, ANegativeSpeedRunsAFadeInBackAndEndsWithTheEffectsOff) {
+  struct Case {
+    TransitionType type;
+    int steps;  // before the speed is turned round
+  };
+  const Case cases[] = {
+      {TransitionType::kLinearIn, 15}, {TransitionType::kQuadraticIn, 15},
+      {TransitionType::kCurveIn, 15},  {TransitionType::kEaseIn, 5},
+      {TransitionType::kLinearIn, 60},  // ended, the effects left on at their amounts
+      {TransitionType::kEaseIn, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " after " << c.steps);
+    TransitionSettings settings = Settings(c.type, 1.0f, 0.5f, 2.0f);
+    settings.curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    transition_->StartTransition(settings);
+    Steps(c.steps);
+    float reached = first_->AmountX();
+    ASSERT_GT(reached, 0.1f);
+    transition_->SetSpeed(-4.0f);
+    EXPECT_FLOAT_EQ(transition_->Speed(), -4.0f);
+    EXPECT_TRUE(transition_->IsRunning());
+    Step();
+    EXPECT_LT(first_->AmountX(), reached) << "stepping back";
+    ASSERT_GE(FramesToFinish(120), 0);
+    EXPECT_FALSE(first_->Enabled());
+    EXPECT_FALSE(second_->Enabled());
+    EXPECT_NEAR(first_->AmountX(), 0.0f, 1e-5f);
+    EXPECT_NEAR(second_->Amount(), 0.0f, 1e-5f);
+  }
+  // With nothing left to run back, a new speed starts nothing.
+  transition_->SetSpeed(-1.0f);
+  EXPECT_FALSE(transition_->IsRunning());
+  transition_->StartTransition(Settings(TransitionType::kLinearIn, 1.0f, 1.0f, 30.0f));
+  ASSERT_GE(FramesToFinish(), 0);
+  transition_->SetSpeed(5.0f);  // already at its end
+  EXPECT_FALSE(transition_->IsRunning());
+  EXPECT_TRUE(first_->Enabled());
+}
+
 TEST_F(PostEffectTransitionTest, AResetLeavesTheRunningTransitionGoing) {
   transition_->StartTransition(Settings(TransitionType::kLinearIn, 1.0f, 1.0f, 2.0f));
   Step(10);

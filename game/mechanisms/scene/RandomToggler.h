@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/scenefx/motion/ThreeStateMotion.h"
 
 namespace cindral {
@@ -47,6 +48,10 @@ class RandomToggler : public engine::Behaviour {
   void SetTargetAFactorRange(float min, float max) {
     factor_min_ = min;
     factor_max_ = max;
+  }
+
+  static void DescribeSockets(engine::NodeAdapter<RandomToggler>& a) {
+    a.Raises("RunStarted", &RandomToggler::RunStarted);
   }
 
   static void RegisterType(engine::TypeBuilder<RandomToggler>& t);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/scene/RotationAngleWatcher.h"
 
 namespace cindral {
@@ -19,6 +20,10 @@ class RotationStepTrigger : public RotationAngleWatcher {
   void SetStepAngle(float degrees) { step_angle_ = degrees; }
   void SetMinInterval(float seconds) { min_interval_ = seconds; }
   float Reference() const { return last_angle_; }
+
+  static void DescribeSockets(engine::NodeAdapter<RotationStepTrigger>& a) {
+    a.Raises("Stepped", &RotationStepTrigger::Stepped);
+  }
 
   static void RegisterType(engine::TypeBuilder<RotationStepTrigger>& t);
 

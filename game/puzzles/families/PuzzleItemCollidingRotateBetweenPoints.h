@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 
@@ -36,6 +37,11 @@ class PuzzleItemCollidingRotateBetweenPoints : public PuzzleItemRotateBetweenPoi
   }
   void SetCollisionBounce(float bounce) { collision_bounce_ = bounce; }
   void SetCollisionSound(const AudioEventReference& sound) { collision_sound_ = sound; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemCollidingRotateBetweenPoints>& a) {
+    a.Raises("On Collision", &PuzzleItemCollidingRotateBetweenPoints::OnCollision)
+        .InheritsEvents<PuzzleItemRotateBetweenPoints>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCollidingRotateBetweenPoints>& t);
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 
@@ -45,6 +46,11 @@ class PuzzleItemCollidingRotateSegments : public PuzzleItemRotateSegments {
   }
   void SetBackOffAngle(float angle) { back_off_angle_ = angle; }
   void SetCollisionSound(const AudioEventReference& sound) { collision_sound_ = sound; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemCollidingRotateSegments>& a) {
+    a.Raises("On Collision", &PuzzleItemCollidingRotateSegments::OnCollision)
+        .InheritsEvents<PuzzleItemRotateSegments>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCollidingRotateSegments>& t);
 

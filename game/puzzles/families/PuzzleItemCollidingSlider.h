@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -136,6 +137,16 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   void SetCollisionSoundMinSpeed(float speed) { collision_sound_min_speed_ = speed; }
   void SetLimitSound(const AudioEventReference& sound) { limit_sound_ = sound; }
   void SetFullVolumeSpeed(float speed) { full_volume_speed_ = speed; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemCollidingSlider>& a) {
+    a.Raises("On Collision", &PuzzleItemCollidingSlider::OnCollision)
+        .Raises("Upper Limit Hit", &PuzzleItemCollidingSlider::UpperLimitHit)
+        .Raises("Lower Limit Hit", &PuzzleItemCollidingSlider::LowerLimitHit)
+        .Raises("Upper Limit Released", &PuzzleItemCollidingSlider::UpperLimitReleased)
+        .Raises("Lower Limit Released", &PuzzleItemCollidingSlider::LowerLimitReleased)
+        .Raises("Trigger Point Hit", &PuzzleItemCollidingSlider::TriggerPointHit)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCollidingSlider>& t);
 

@@ -46,7 +46,8 @@ class PuzzleItemFreeRotateBetweenPoints : public PuzzleItemFreeRotate {
     a.Raises("Hit Upper Limit", &PuzzleItemFreeRotateBetweenPoints::HitUpperLimit)
         .Raises("Hit Lower Limit", &PuzzleItemFreeRotateBetweenPoints::HitLowerLimit)
         .Raises("Left Upper Limit", &PuzzleItemFreeRotateBetweenPoints::LeftUpperLimit)
-        .Raises("Left Lower Limit", &PuzzleItemFreeRotateBetweenPoints::LeftLowerLimit);
+        .Raises("Left Lower Limit", &PuzzleItemFreeRotateBetweenPoints::LeftLowerLimit)
+        .InheritsEvents<PuzzleItem>();
   }
   static void RegisterType(engine::TypeBuilder<PuzzleItemFreeRotateBetweenPoints>& t);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 
 namespace cindral {
@@ -42,6 +43,12 @@ class PuzzleItemFreeRotateWithSolution : public PuzzleItemFreeRotate {
   void SetPeriodicSolve(bool periodic) { periodic_solve_ = periodic; }
   void SetPeriod(int period) { period_ = period; }
   void SetStartPeriod(int period) { start_period_ = period; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemFreeRotateWithSolution>& a) {
+    a.Raises("On Solved And Stopped Moving",
+             &PuzzleItemFreeRotateWithSolution::SolvedAndStoppedMoving)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemFreeRotateWithSolution>& t);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -105,6 +106,20 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
   void SetDamping(float damping) { damping_ = damping; }
   void SetMaxSpeed(float speed) { max_speed_ = speed; }
   float SolveTolerance() const { return solve_tolerance_; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemNotchedSlider>& a) {
+    a.Raises<NotchEventArgs>(
+         "NotchChanged", &PuzzleItemNotchedSlider::NotchChanged,
+         {{"New Notch", [](const NotchEventArgs& e) { return engine::Variant(e.new_notch); }},
+          {"Previous Notch",
+           [](const NotchEventArgs& e) { return engine::Variant(e.previous_notch); }}})
+        .Raises<NotchEventArgs>(
+            "NotchCrossed", &PuzzleItemNotchedSlider::NotchCrossed,
+            {{"New Notch", [](const NotchEventArgs& e) { return engine::Variant(e.new_notch); }},
+             {"Previous Notch",
+              [](const NotchEventArgs& e) { return engine::Variant(e.previous_notch); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemNotchedSlider>& t);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemFreeRotate.h"
 
 namespace cindral {
@@ -23,6 +24,11 @@ class PuzzleItemOneWayRotate : public PuzzleItemFreeRotate {
   void SetLimitTolerance(float tolerance) { limit_tolerance_ = tolerance; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
   void SetCancelTouchesAtLimit(bool cancel) { cancel_touches_at_limit_ = cancel; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemOneWayRotate>& a) {
+    a.Raises("Hit Upper Limit", &PuzzleItemOneWayRotate::HitUpperLimit)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemOneWayRotate>& t);
 

@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PathSliderBodies.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -46,6 +47,16 @@ class PuzzleItemPathSlider : public PuzzleItem {
   void SetUseViewingReference(bool use) { use_viewing_reference_ = use; }
   void SetViewingOffset(const engine::Vector3& offset) { viewing_offset_ = offset; }
   void SetCancelTouchesOnSolve(bool cancel) { cancel_touches_on_solve_ = cancel; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemPathSlider>& a) {
+    a.Raises<PathSliderPointArgs>(
+         "SlidOverPoint", &PuzzleItemPathSlider::SlidOverPoint,
+         {{"Point", [](const PathSliderPointArgs& e) { return engine::Variant(e.point); }}})
+        .Raises<PathSliderPointArgs>(
+            "SlidAwayFromPoint", &PuzzleItemPathSlider::SlidAwayFromPoint,
+            {{"Point", [](const PathSliderPointArgs& e) { return engine::Variant(e.point); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemPathSlider>& t);
 

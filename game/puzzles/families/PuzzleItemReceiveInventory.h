@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -58,6 +59,14 @@ class PuzzleItemReceiveInventory : public PuzzleItem {
   void SetMessage(std::string key) { message_ = std::move(key); }
   void SetDisableMessageWhenHintsOff(bool disable) { disable_message_when_hints_off_ = disable; }
   void SetTouchPassTarget(TouchInterface* target) { touch_pass_target_ = target; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemReceiveInventory>& a) {
+    a.Raises<ItemDroppedArgs>(
+         "ItemDropped", &PuzzleItemReceiveInventory::ItemDropped,
+         {{"Item Name", [](const ItemDroppedArgs& e) { return engine::Variant(e.item_name); }}})
+        .Raises("Touched", &PuzzleItemReceiveInventory::Touched)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemReceiveInventory>& t);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 
 namespace cindral {
@@ -49,6 +50,14 @@ class PuzzleItemRotateBetweenPoints : public PuzzleItemRotatable {
   bool SolveAtLowerLimit() const { return solve_at_lower_limit_; }
   void SetSolveAtLowerLimit(bool solve) { solve_at_lower_limit_ = solve; }
   void SetCancelTouchesOnLimitHit(bool cancel) { cancel_touches_on_limit_hit_ = cancel; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemRotateBetweenPoints>& a) {
+    a.Raises("Hit Upper Limit", &PuzzleItemRotateBetweenPoints::HitUpperLimit)
+        .Raises("Hit Lower Limit", &PuzzleItemRotateBetweenPoints::HitLowerLimit)
+        .Raises("Left Upper Limit", &PuzzleItemRotateBetweenPoints::LeftUpperLimit)
+        .Raises("Left Lower Limit", &PuzzleItemRotateBetweenPoints::LeftLowerLimit)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRotateBetweenPoints>& t);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 
@@ -74,6 +75,26 @@ class PuzzleItemRotateBetweenPointsWithSegments : public PuzzleItemRotatable {
   void SetSnapSpeed(float speed) { snap_speed_ = speed; }
   void SetCoastSpeed(float speed) { coast_speed_ = speed; }
   void SetReturnToStartOnRelease(bool on) { return_to_start_on_release_ = on; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemRotateBetweenPointsWithSegments>& a) {
+    a.Raises("Hit Upper Limit", &PuzzleItemRotateBetweenPointsWithSegments::HitUpperLimit)
+        .Raises("Hit Lower Limit", &PuzzleItemRotateBetweenPointsWithSegments::HitLowerLimit)
+        .Raises("Left Upper Limit", &PuzzleItemRotateBetweenPointsWithSegments::LeftUpperLimit)
+        .Raises("Left Lower Limit", &PuzzleItemRotateBetweenPointsWithSegments::LeftLowerLimit)
+        .Raises<SegmentEventArgs>(
+            "SegmentChanged", &PuzzleItemRotateBetweenPointsWithSegments::SegmentChanged,
+            {{"Old Segment",
+              [](const SegmentEventArgs& e) { return engine::Variant(e.old_segment); }},
+             {"New Segment",
+              [](const SegmentEventArgs& e) { return engine::Variant(e.new_segment); }}})
+        .Raises<SegmentEventArgs>(
+            "SettledOnSegment", &PuzzleItemRotateBetweenPointsWithSegments::SettledOnSegment,
+            {{"Old Segment",
+              [](const SegmentEventArgs& e) { return engine::Variant(e.old_segment); }},
+             {"New Segment",
+              [](const SegmentEventArgs& e) { return engine::Variant(e.new_segment); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRotateBetweenPointsWithSegments>& t);
 

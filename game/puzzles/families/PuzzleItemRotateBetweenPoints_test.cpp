@@ -10,6 +10,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSolution.h"
 
 namespace cindral {
 namespace {
@@ -153,6 +154,38 @@ TEST_F(LeverTest, TheAtLimitFlagsAndLimitsAreSavedSoARestoredLeverRaisesNothing)
   EXPECT_FLOAT_EQ(lever_->TotalAngle(), 90.0f);
   EXPECT_TRUE(lever_->AtUpperLimit());
   EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The lever with a solution angle between its limits, turned by a finger: it solves once it is
+// let go at its angle, not elsewhere in its range, and not while the finger is still on it.
+TEST_F(LeverTest, TheSolutionAngleVariantSolvesWhenAFingerTurnsItToItsAngle) {
+  auto* lever = MakeItem<PuzzleItemRotateBetweenPointsWithSolution>("Item");
+  lever->SetMaxAngle(90.0f);
+  lever->SetTargetAngles({60.0f});
+  lever->SetDamping(1.0f);  // rests where it is let go
+  int rested_solved = 0;
+  lever->SolvedAndStoppedMoving.Add(
+      [&rested_solved](engine::Object*, const engine::EventArgs&) { ++rested_solved; });
+  Step();
+  auto turn = [this](float from, float to) {
+    Down(OnCircle(kFront, 0.4f, from));
+    for (int i = 1; i <= 30; ++i) MoveTo(OnCircle(kFront, 0.4f, from + (to - from) * i / 30));
+    Hold();
+  };
+  turn(0.0f, 35.0f);
+  Up();
+  Step(5);
+  EXPECT_NEAR(lever->TotalAngle(), 35.0f, 0.5f);
+  EXPECT_FALSE(lever->IsSolved()) << "let go away from its angle";
+  turn(35.0f, 60.0f);
+  EXPECT_NEAR(lever->TotalAngle(), 60.0f, 0.5f);
+  EXPECT_FALSE(lever->IsSolved()) << "the finger is still on it";
+  Up();
+  Step(5);
+  EXPECT_NEAR(lever->TotalAngle(), 60.0f, 0.5f);
+  EXPECT_TRUE(lever->IsSolved());
+  EXPECT_EQ(lever->SolvedTargetIndex(), 0);
+  EXPECT_GT(rested_solved, 0);
 }
 
 class SegmentLeverTest : public testing::FamilyTest {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 
@@ -93,6 +94,18 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   void SetDamping(float damping) { damping_ = damping; }
   void SetLingerTime(float time) { linger_time_ = time; }
   void SetCanStopAtRest(bool can) { can_stop_at_rest_ = can; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemRotateSegments>& a) {
+    a.Raises("SnappedToSegment", &PuzzleItemRotateSegments::SnappedToSegment)
+        .Raises<SegmentChangeEventArgs>(
+            "On Segment Change", &PuzzleItemRotateSegments::SegmentChange,
+            {{"Old Segment",
+              [](const SegmentChangeEventArgs& e) { return engine::Variant(e.old_segment); }},
+             {"New Segment",
+              [](const SegmentChangeEventArgs& e) { return engine::Variant(e.new_segment); }}})
+        .Raises("On Finished Moving", &PuzzleItemRotateSegments::FinishedMoving)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRotateSegments>& t);
 

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
 
@@ -89,6 +90,13 @@ class PuzzleItemSegmentPathMover : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSegmentPathMover>& a) {
+    a.Raises<PathMoverSolutionEventArgs>(
+         "SolutionReached", &PuzzleItemSegmentPathMover::SolutionReached,
+         {{"Index", [](const PathMoverSolutionEventArgs& e) { return engine::Variant(e.index); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSegmentPathMover>& t);
 

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/LoopSource.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -121,6 +122,7 @@ class PuzzleItemSlider : public PuzzleItem {
   void SetTimeToMaxSpeed(float seconds) { time_to_max_speed_ = seconds; }
   void SetFallToLowerLimit(bool fall) { fall_to_lower_limit_ = fall; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
+  float GravityScale() const { return gravity_scale_; }
   void SetGravityScale(float scale) { gravity_scale_ = scale; }
   void SetUnsolveWhenMoved(bool unsolve) { unsolve_when_moved_ = unsolve; }
   void SetSleepUntilTouched(bool sleep) { sleep_until_touched_ = sleep; }
@@ -140,6 +142,14 @@ class PuzzleItemSlider : public PuzzleItem {
   int AutoMoveMode() const { return auto_move_mode_; }
   float AutoMoveTarget() const { return auto_move_target_; }
   AudioEventSource* SlideAudioSource() const { return slide_audio_source_.Get(); }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSlider>& a) {
+    a.Raises("Upper Limit Hit", &PuzzleItemSlider::UpperLimitHit)
+        .Raises("Lower Limit Hit", &PuzzleItemSlider::LowerLimitHit)
+        .Raises("Upper Limit Released", &PuzzleItemSlider::UpperLimitReleased)
+        .Raises("Lower Limit Released", &PuzzleItemSlider::LowerLimitReleased)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSlider>& t);
 

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -81,6 +82,12 @@ class PuzzleItemSpinningCube : public SpinningCubeItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSpinningCube>& a) {
+    a.Raises("FirstTargetReached", &PuzzleItemSpinningCube::FirstTargetReached)
+        .Raises("SecondTargetReached", &PuzzleItemSpinningCube::SecondTargetReached)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSpinningCube>& t);
 

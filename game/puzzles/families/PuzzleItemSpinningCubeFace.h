@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/SpinningCubeItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
 
@@ -55,6 +56,13 @@ class PuzzleItemSpinningCubeFace : public SpinningCubeItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSpinningCubeFace>& a) {
+    a.Raises("On Blue Solved", &PuzzleItemSpinningCubeFace::BlueSolved)
+        .Raises("On Red Solved", &PuzzleItemSpinningCubeFace::RedSolved)
+        .Raises("On Gold Solved", &PuzzleItemSpinningCubeFace::GoldSolved)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSpinningCubeFace>& t);
 

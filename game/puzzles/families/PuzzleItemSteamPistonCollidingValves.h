@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonDoubleActingBase.h"
@@ -85,6 +86,11 @@ class PuzzleItemSteamPistonCollidingValves : public PuzzleItemSteamPistonDoubleA
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSteamPistonCollidingValves>& a) {
+    a.Raises("RunningStarted", &PuzzleItemSteamPistonCollidingValves::RunningStarted)
+        .Raises("RunningStopped", &PuzzleItemSteamPistonCollidingValves::RunningStopped);
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSteamPistonCollidingValves>& t);
 

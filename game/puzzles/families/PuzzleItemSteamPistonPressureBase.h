@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/SteamRumble.h"
 #include "game/puzzles/families/PressureMap.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
@@ -78,6 +79,10 @@ class PuzzleItemSteamPistonPressureBase : public engine::Behaviour {
     sway_amplitude_ = amplitude;
   }
   void SetMainSteam(engine::ParticleSystem* steam) { main_steam_ = steam; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSteamPistonPressureBase>& a) {
+    a.Raises("First Two Handles Solved", &PuzzleItemSteamPistonPressureBase::FirstTwoHandlesSolved);
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSteamPistonPressureBase>& t);
 

@@ -121,9 +121,10 @@ void PuzzleItemSubmarineHologram::UpdateSolving(float dt) {
     hold_timer_ = 0.0f;
     return;
   }
-  if (hold_timer_ >= hold_time_) return;
+  // Complete on reaching the hold time, so a frame that lands on it exactly counts; a hold time
+  // of nothing is complete on the first aligned frame.
   hold_timer_ += dt;
-  if (hold_timer_ > hold_time_) {
+  if (hold_timer_ >= hold_time_) {
     ItemSolved();
     follow_target_ = true;
     last_world_position_ = submarine->Position();

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/camera/Face.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
@@ -68,6 +69,11 @@ class PuzzleItemSubmarineHologram : public PuzzleItem {
     max_pitch_ = max_pitch;
   }
   void SetSolvedSpeedForFullSound(float speed) { solved_speed_for_full_sound_ = speed; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSubmarineHologram>& a) {
+    a.Raises("Sea Floor Impact", &PuzzleItemSubmarineHologram::SeaFloorImpact)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSubmarineHologram>& t);
 

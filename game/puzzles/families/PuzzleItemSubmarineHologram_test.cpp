@@ -174,6 +174,35 @@ TEST_F(SubmarineHologramTest, ABrokenHoldStartsOver) {
   EXPECT_TRUE(hologram_->IsSolved());
 }
 
+// The hold is complete on the frame the timer reaches the hold time, also when a frame lands on
+// it exactly; a hold time of nothing is complete on the first aligned frame.
+TEST_F(SubmarineHologramTest, TheHoldSolvesOnReachingTheHoldTime) {
+  struct Case {
+    const char* name;
+    float hold_time;
+    float dt;
+    int frames;  // aligned frames up to the solve
+  };
+  const Case cases[] = {
+      {"quarter-second frames onto 1 s", 1.0f, 0.25f, 4},
+      {"eighth-second frames onto 2.5 s", 2.5f, 0.125f, 20},
+      {"zero hold", 0.0f, kFrameTime, 1},
+      {"negative hold", -1.0f, kFrameTime, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    MakeDefinitionsAndScene();
+    MakeHologram();
+    hologram_->SetHoldTime(c.hold_time);
+    goggles_->Activate(false);
+    Step(c.frames - 1, c.dt);
+    EXPECT_FALSE(hologram_->IsSolved());
+    Step(1, c.dt);
+    EXPECT_TRUE(hologram_->IsSolved());
+    EXPECT_TRUE(hologram_->FollowTarget());
+  }
+}
 // Once solved it follows the target by itself, turning the short way across 0/360.
 TEST_F(SubmarineHologramTest, SolvedItFollowsTheTargetTheShortWayRound) {
   Solve();

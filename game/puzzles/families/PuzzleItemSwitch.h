@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 
@@ -36,6 +37,10 @@ class PuzzleItemSwitch : public PuzzleItemRotatable {
   void SetAudio(const AudioEventReference& audio) { audio_ = audio; }
   void SetUnsolveAtZero(bool unsolve) { unsolve_at_zero_ = unsolve; }
   bool IsForcedMove() const { return forced_move_; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSwitch>& a) {
+    a.Raises("Switch changed", &PuzzleItemSwitch::SwitchChanged).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSwitch>& t);
 

@@ -27,7 +27,8 @@ void PuzzleItemSymbolPanelState::RegisterFields(SavedStateBuilder<PuzzleItemSymb
   b.Base<PuzzleItemState>()
       .Field("SolvedCount", &S::solved_count)
       .Field("FadingOut", &S::fading_out)
-      .Field("SymbolSolved", &S::symbol_solved);
+      .Field("SymbolSolved", &S::symbol_solved)
+      .Field("SymbolKeys", &S::symbol_keys);
 }
 
 void PuzzleItemSymbolPanel::FillSettings() {
@@ -57,17 +58,39 @@ void PuzzleItemSymbolPanel::SetBarSettings(float fill_fraction, float paint_radi
 }
 
 void PuzzleItemSymbolPanel::SizeFlags() {
-  if (symbol_solved_.size() < symbols_.size()) symbol_solved_.resize(symbols_.size(), false);
+  size_t wanted = std::max(symbols_.size(), slot_keys_.size());
+  if (symbol_solved_.size() < wanted) symbol_solved_.resize(wanted, false);
 }
 
-bool PuzzleItemSymbolPanel::IsSymbolSolved(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < symbol_solved_.size() &&
-         symbol_solved_[static_cast<size_t>(index)];
+bool PuzzleItemSymbolPanel::IsSymbolSolved(int slot) const {
+  return slot >= 0 && static_cast<size_t>(slot) < symbol_solved_.size() &&
+         symbol_solved_[static_cast<size_t>(slot)];
+}
+
+std::string PuzzleItemSymbolPanel::KeyOf(const SaveableMaterialState& symbol) {
+  return SaveableBehaviour::GetComponentPath(&symbol);
+}
+
+int PuzzleItemSymbolPanel::SlotOf(const SaveableMaterialState* symbol) const {
+  if (symbol == nullptr) return -1;
+  auto it = std::find(slot_keys_.begin(), slot_keys_.end(), KeyOf(*symbol));
+  return it == slot_keys_.end() ? -1 : static_cast<int>(it - slot_keys_.begin());
+}
+
+int PuzzleItemSymbolPanel::AssignSlot(const SaveableMaterialState& symbol) {
+  if (int slot = SlotOf(&symbol); slot >= 0) return slot;
+  auto free = std::find(slot_keys_.begin(), slot_keys_.end(), std::string());
+  if (free == slot_keys_.end()) free = slot_keys_.insert(slot_keys_.end(), std::string());
+  *free = KeyOf(symbol);
+  SizeFlags();
+  return static_cast<int>(free - slot_keys_.begin());
 }
 
 void PuzzleItemSymbolPanel::Awake() {
   PuzzleItem::Awake();
   HandSettingsToBars();
+  for (const auto& ref : symbols_)
+    if (SaveableMaterialState* symbol = ref.Get()) AssignSlot(*symbol);
   SizeFlags();
 }
 
@@ -87,6 +110,7 @@ void PuzzleItemSymbolPanel::AddSymbol(SaveableMaterialState* symbol) {
   for (const auto& listed : symbols_)
     if (listed.Get() == symbol) return;
   symbols_.emplace_back(symbol);
+  AssignSlot(*symbol);
   SizeFlags();
 }
 
@@ -144,7 +168,9 @@ void PuzzleItemSymbolPanel::CheckSymbols() {
   for (size_t i = 0; i < symbols_.size(); ++i) {
     SaveableMaterialState* symbol = symbols_[i].Get();
     if (symbol == nullptr || symbol->Found() || !symbol->IsLit() || !Matches(*symbol)) continue;
-    symbol_solved_[i] = true;
+    int slot = AssignSlot(*symbol);
+    SizeFlags();
+    symbol_solved_[static_cast<size_t>(slot)] = true;
     if (solved_count_ >= 0 && static_cast<size_t>(solved_count_) < symbol_clips_.size())
       PlayEffectClip(symbol_clips_[static_cast<size_t>(solved_count_)].Get());
     PlayEffectClip(symbol_solved_clip_.Get());
@@ -157,7 +183,8 @@ void PuzzleItemSymbolPanel::CheckSymbols() {
     }
     break;
   }
-  if (solved_count_ == static_cast<int>(symbols_.size())) ItemSolved();
+  // A panel with no symbols yet has nothing drawn to be solved by.
+  if (!symbols_.empty() && solved_count_ == static_cast<int>(symbols_.size())) ItemSolved();
 }
 
 void PuzzleItemSymbolPanel::Update() {
@@ -205,6 +232,7 @@ void PuzzleItemSymbolPanel::SaveState(SavedState& state) {
   record->symbol_solved.assign(
       std::max<size_t>(record->symbol_solved.size(), symbol_solved_.size()), false);
   std::copy(symbol_solved_.begin(), symbol_solved_.end(), record->symbol_solved.begin());
+  record->symbol_keys = slot_keys_;
 }
 
 void PuzzleItemSymbolPanel::LoadState(const SavedState& state, int version) {
@@ -220,8 +248,16 @@ void PuzzleItemSymbolPanel::LoadState(const SavedState& state, int version) {
   }
   solved_count_ = count;
   fading_out_ = record->fading_out;
+  // The slots the symbols had; symbols listed meanwhile that the record does not name take the
+  // free ones. A record without keys keeps the slots of the listing order.
+  if (!record->symbol_keys.empty()) {
+    slot_keys_ = record->symbol_keys;
+    for (const auto& ref : symbols_)
+      if (SaveableMaterialState* symbol = ref.Get()) AssignSlot(*symbol);
+  }
   // A record of any length: flags beyond the listed symbols wait for symbols added later.
-  symbol_solved_.assign(std::max(record->symbol_solved.size(), symbols_.size()), false);
+  symbol_solved_.assign(
+      std::max({record->symbol_solved.size(), symbols_.size(), slot_keys_.size()}), false);
   std::copy(record->symbol_solved.begin(), record->symbol_solved.end(), symbol_solved_.begin());
   // Solved symbols glow up again from 0.
   std::fill(glow_values_.begin(), glow_values_.end(), 0.0f);

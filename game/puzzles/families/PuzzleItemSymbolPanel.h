@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +11,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemLightBar.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -20,19 +22,23 @@ namespace cindral {
 class TouchInterface;
 class TouchRecord;
 
-// The panel's puzzle record: symbols solved, the fade-out flag and one solved flag per symbol.
+// The panel's puzzle record: symbols solved, the fade-out flag, one solved flag per glow slot
+// and the symbol each slot belongs to (by component path; empty in records of older saves).
 struct PuzzleItemSymbolPanelState : PuzzleItemState {
   int solved_count = 0;
   bool fading_out = false;
   std::vector<bool> symbol_solved = std::vector<bool>(3, false);
+  std::vector<std::string> symbol_keys;
 
   static void RegisterFields(SavedStateBuilder<PuzzleItemSymbolPanelState>& b);
 };
 
 // A panel of light bars on which symbols are drawn with one stroke each. When the finger lifts,
 // the lit bars are compared with the known symbols and the first unsolved one whose bars are
-// exactly the lit ones is solved; solving the last one solves the panel. Solved symbols glow on
-// the panel's renderers.
+// exactly the lit ones is solved; solving the last one solves the panel (which needs at least
+// one symbol). Solved symbols glow on the panel's renderers: each symbol owns the glow slot it
+// took when it was first listed, and the record keeps which, since after a load the symbols
+// arrive again in the order the scene restores them.
 class PuzzleItemSymbolPanel : public PuzzleItem {
  public:
   // The two glow floats: the first carries the glow scale, the second the plain level.
@@ -58,7 +64,10 @@ class PuzzleItemSymbolPanel : public PuzzleItem {
 
   int SolvedCount() const { return solved_count_; }
   bool FadingOut() const { return fading_out_; }
-  bool IsSymbolSolved(int index) const;
+  // By glow slot: renderer i of symbolRenderers shows the symbol of slot i.
+  bool IsSymbolSolved(int slot) const;
+  // The glow slot of a listed symbol, or -1.
+  int SlotOf(const SaveableMaterialState* symbol) const;
   const std::vector<engine::Ref<SaveableMaterialState>>& Symbols() const { return symbols_; }
   const std::vector<float>& GlowValues() const { return glow_values_; }
   PuzzleItemLightBar* LastBar() const { return last_bar_.Get(); }
@@ -86,6 +95,12 @@ class PuzzleItemSymbolPanel : public PuzzleItem {
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
 
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSymbolPanel>& a) {
+    a.Raises("On partial solve", &PuzzleItemSymbolPanel::PartiallySolved)
+        .Alias("PartiallySolved", "On partial solve")
+        .InheritsEvents<PuzzleItem>();
+  }
+
   static void RegisterType(engine::TypeBuilder<PuzzleItemSymbolPanel>& t);
 
  private:
@@ -95,6 +110,9 @@ class PuzzleItemSymbolPanel : public PuzzleItem {
   bool Matches(const SaveableMaterialState& symbol) const;
   // The flags follow the symbols: one per listed symbol at least.
   void SizeFlags();
+  // The symbol's slot: the one the record gave it, else the first free one.
+  int AssignSlot(const SaveableMaterialState& symbol);
+  static std::string KeyOf(const SaveableMaterialState& symbol);
   void SetGlow(engine::Renderer* renderer, float level);
 
   // Settings.
@@ -122,6 +140,8 @@ class PuzzleItemSymbolPanel : public PuzzleItem {
   engine::Ref<TouchInterface> touch_receiver_;
   int solved_count_ = 0;
   std::vector<bool> symbol_solved_ = std::vector<bool>(3, false);
+  // The key of the symbol owning each glow slot; empty for a free slot.
+  std::vector<std::string> slot_keys_;
   bool fading_out_ = false;
   std::shared_ptr<PuzzleItemLightBar::Settings> bar_settings_;
   bool collider_logged_ = false;

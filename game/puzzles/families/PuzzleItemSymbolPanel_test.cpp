@@ -26,6 +26,14 @@ class PuzzleItemSymbolPanelTest : public testing::LightBarTest {
   void SetUp() override {
     LightBarTest::SetUp();
     Define("Panel", PuzzleItem::kActive);
+    Build();
+  }
+
+  // The game scene with the panel and its bars, no symbols yet; it starts with the next frame.
+  void Build() {
+    bars_.clear();
+    glows_.clear();
+    partials_ = solves_ = 0;
     MakeGameScene();
     panel_ = MakeItem<PuzzleItemSymbolPanel>("Panel", {0, 0, kPanelZ});
     auto* box = panel_->GetComponent<engine::BoxCollider>();
@@ -223,6 +231,61 @@ TEST_F(PuzzleItemSymbolPanelTest, CountFadeAndFlagsRoundTripThroughTheSaveSystem
   Stroke(Bars({1}));
   Stroke(Bars({2}));
   EXPECT_TRUE(panel_->IsSolved());
+}
+
+TEST_F(PuzzleItemSymbolPanelTest, APanelWithoutSymbolsIsNotSolvedByAStroke) {
+  Step();
+  Stroke(Bars({0}));
+  EXPECT_FALSE(panel_->IsSolved());
+  EXPECT_EQ(solves_, 0);
+  // The symbols arrive later; drawing the only one solves it.
+  SaveableMaterialState* top = Symbol("Top", {0});
+  Stroke(Bars({0}));
+  EXPECT_TRUE(top->Found());
+  EXPECT_TRUE(panel_->IsSolved());
+  EXPECT_EQ(solves_, 1);
+}
+
+// Symbols arrive while the game runs, so a load lists them again in the order the scene
+// restores them, before or after the panel's own record: each keeps its own glow.
+TEST_F(PuzzleItemSymbolPanelTest, EachSymbolKeepsItsGlowWhenALoadListsTheSymbolsAnew) {
+  for (bool panel_first : {false, true}) {
+    SCOPED_TRACE(panel_first ? "the panel's record first" : "the symbols first");
+    Restart();
+    Build();
+    // Top came first and has glow 0; Bottom, glow 1, is drawn.
+    Symbol("Top", {0});
+    Symbol("Bottom", {3});
+    panel_->SetGlowTime(0.5f);
+    Step();
+    Stroke(Bars({3}));
+    Step(40);
+    ASSERT_FLOAT_EQ(Glow(1), 1.0f);
+    ASSERT_FLOAT_EQ(Glow(0), 0.0f);
+    const std::string saved = SavedGameScene();
+
+    Restart();
+    Build();
+    SaveableMaterialState* top = MakeSymbol("Top", {0});
+    SaveableMaterialState* bottom = MakeSymbol("Bottom", {3});
+    glows_ = {engine::Ref<engine::Renderer>(MakeSymbolRenderer("TopGlow")),
+              engine::Ref<engine::Renderer>(MakeSymbolRenderer("BottomGlow"))};
+    panel_->SetSymbolRenderers(glows_);
+    panel_->SetGlowTime(0.5f);
+    Step();
+    if (panel_first) LoadGameScene(saved);
+    panel_->AddSymbol(bottom);
+    panel_->AddSymbol(top);
+    if (!panel_first) LoadGameScene(saved);
+    Step(40);
+    EXPECT_FLOAT_EQ(Glow(1), 1.0f) << "Bottom glows on its own renderer";
+    EXPECT_FLOAT_EQ(Glow(0), 0.0f);
+    Stroke(Bars({0}));
+    Step(40);
+    EXPECT_TRUE(top->Found());
+    EXPECT_FLOAT_EQ(Glow(0), 1.0f) << "and Top on its own";
+    EXPECT_TRUE(panel_->IsSolved());
+  }
 }
 
 TEST_F(PuzzleItemSymbolPanelTest, ARecordOfThreeFlagsLoadsIntoAPanelOfFourSymbols) {

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/camera/Face.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
@@ -137,6 +138,13 @@ class PuzzleItemTelescope : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemTelescope>& a) {
+    a.Raises("FirstTargetFound", &PuzzleItemTelescope::FirstTargetFound)
+        .Raises("SecondTargetFound", &PuzzleItemTelescope::SecondTargetFound)
+        .Raises("AlternateTargetFound", &PuzzleItemTelescope::AlternateTargetFound)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemTelescope>& t);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 
 namespace cindral {
@@ -31,6 +32,12 @@ class StreamedMaterialItem : public PuzzleItemRotatable {
   float MaxAngle() const { return max_angle_; }
   void SetRange(float min_angle, float max_angle);
   void SetReturnRate(float rate) { return_rate_ = rate; }
+
+  static void DescribeSockets(engine::NodeAdapter<StreamedMaterialItem>& a) {
+    a.Raises("PageTurned", &StreamedMaterialItem::PageTurned)
+        .Raises("TouchStarted", &StreamedMaterialItem::TouchStarted)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<StreamedMaterialItem>& t);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -73,6 +74,12 @@ class PuzzleItemButton : public PuzzleItem {
 
   // The pop-up: rises by one push on becoming active, sinks by one on becoming disabled.
   void OnStateChanged(int state) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemButton>& a) {
+    a.Raises("Button pressed", &PuzzleItemButton::ButtonPressed)
+        .Raises("Button released", &PuzzleItemButton::ButtonReleased)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemButton>& t);
 

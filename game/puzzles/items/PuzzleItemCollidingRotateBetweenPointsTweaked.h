@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/scenefx/materials/MaterialValueAnimator.h"
@@ -89,6 +90,12 @@ class PuzzleItemCollidingRotateBetweenPointsTweaked : public PuzzleItemRotateBet
   void SetBackOffAngle(float degrees) { back_off_angle_ = degrees; }
   void SetCollisionSound(const AudioEventReference& sound) { collision_sound_ = sound; }
   void SetShowBelow(VisibilityController* a, VisibilityController* b, float angle);
+
+  static void DescribeSockets(
+      engine::NodeAdapter<PuzzleItemCollidingRotateBetweenPointsTweaked>& a) {
+    a.Raises("On Collision", &PuzzleItemCollidingRotateBetweenPointsTweaked::OnCollision)
+        .InheritsEvents<PuzzleItemRotateBetweenPoints>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCollidingRotateBetweenPointsTweaked>& t);
 

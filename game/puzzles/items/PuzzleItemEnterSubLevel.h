@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -53,6 +54,10 @@ class PuzzleItemEnterSubLevel : public PuzzleItem {
   void SetTransitionCutscene(engine::Cutscene* cutscene) { transition_cutscene_ = cutscene; }
   std::vector<engine::Ref<engine::Behaviour>>& LateBehaviours() { return late_behaviours_; }
   bool Activated() const { return activated_; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemEnterSubLevel>& a) {
+    a.Raises("Entered", &PuzzleItemEnterSubLevel::Entered).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemEnterSubLevel>& t);
 

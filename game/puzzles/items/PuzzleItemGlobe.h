@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/scene/GizmoMarker.h"
 #include "game/mechanisms/scene/LevelValue.h"
 #include "game/mechanisms/scene/ParentFollower.h"
@@ -48,6 +49,10 @@ class PuzzleItemGlobe : public PuzzleItem {
   void SetGoalSpeed(float speed) { goal_speed_ = speed; }
   void SetBumpSource(engine::AudioSource* source) { bump_source_ = source; }
   void SetRollSource(engine::AudioSource* source) { roll_source_ = source; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemGlobe>& a) {
+    a.Raises("ReachedGoal", &PuzzleItemGlobe::ReachedGoal).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemGlobe>& t);
 

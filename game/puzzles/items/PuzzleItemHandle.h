@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -56,6 +57,10 @@ class PuzzleItemHandle : public PuzzleItem {
   void SetClearInGaps(bool clear) { clear_in_gaps_ = clear ? 1 : 0; }
   int JoystickMode() const { return mode_; }
   void SetJoystickMode(int mode);
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemHandle>& a) {
+    a.Raises("DirectionChanged", &PuzzleItemHandle::DirectionChanged).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemHandle>& t);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -26,6 +27,10 @@ class PuzzleItemInventoryCheck : public PuzzleItem {
 
   void SetRevealTarget(VisibilityController* target) { reveal_target_ = target; }
   void SetItemName(std::string name) { item_name_ = std::move(name); }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemInventoryCheck>& a) {
+    a.Raises("Notified", &PuzzleItemInventoryCheck::Notified).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemInventoryCheck>& t);
 

@@ -86,6 +86,7 @@ void PuzzleItemJoystick::OnTouchStart(TouchRecord& touch) {
   if (retracting_) CancelTouch(touch);
   SetEnabled(true);
   idle_timer_ = 0.0f;
+  held_end_ = 0;
   engine::Camera* camera = touch.Camera();
   engine::Transform* item = GetTransform();
   const Vector3 axis = WorldRotationAxis();
@@ -141,7 +142,30 @@ void PuzzleItemJoystick::OnTouchMove(TouchRecord& touch) {
     angular_velocity_ = push_velocity_ = 0.0f;
     return;
   }
-  push_velocity_ = can_push_ ? Vector3::Dot(p - g, WorldPushDirection()) / dt : 0.0f;
+  push_velocity_ = 0.0f;
+  if (can_push_) {
+    // A finger still beyond the end it pushed the slide to holds the slide there. Measured along
+    // the push direction of that moment: the item may turn on meanwhile, and once the slide's
+    // axis has turned past the drag plane's normal the same finger would read as pulling back.
+    if (held_end_ != 0 &&
+        Vector3::Dot(p - g, held_direction_) * static_cast<float>(held_end_) <= 0.0f)
+      held_end_ = 0;
+    if (held_end_ == 0) {
+      const Vector3 direction = WorldPushDirection();
+      const float lead = Vector3::Dot(p - g, direction);
+      // The finger's lead beyond an end of the travel moves nothing: it is no push, and must not
+      // turn the item as one. The slide goes to that end and is held there.
+      const float to_end = std::max(push_distance_ - push_position_, 0.0f);
+      const float to_start = -std::max(push_position_, 0.0f);
+      if (lead >= to_end && lead > 0.0f) {
+        held_end_ = 1;
+      } else if (lead <= to_start && lead < 0.0f) {
+        held_end_ = -1;
+      }
+      if (held_end_ != 0) held_direction_ = direction;
+      push_velocity_ = Mathf::Clamp(lead, to_start, to_end) / dt;
+    }
+  }
   if (mode_ == kAxisFacing) {
     float cosine = Mathf::Clamp01(Vector3::Dot(d.Normalized(), arm.Normalized()));
     float angle = std::acos(cosine) * Mathf::Rad2Deg;

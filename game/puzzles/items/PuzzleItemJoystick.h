@@ -11,6 +11,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
 
@@ -95,6 +96,13 @@ class PuzzleItemJoystick : public PuzzleItem {
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
 
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemJoystick>& a) {
+    // The crank-and-slide form of the item calls its retraction "ReachedStart".
+    a.Raises("Retracted", &PuzzleItemJoystick::Retracted)
+        .Alias("ReachedStart", "Retracted")
+        .InheritsEvents<PuzzleItem>();
+  }
+
   static void RegisterType(engine::TypeBuilder<PuzzleItemJoystick>& t);
 
  private:
@@ -152,6 +160,10 @@ class PuzzleItemJoystick : public PuzzleItem {
   // The controller whose input this item blocked while retracting.
   engine::Ref<CindralController> blocked_;
   bool push_distance_logged_ = false;
+  // The end of the travel a finger drove the slide to (1 the far end, -1 the start, 0 none) and
+  // the push direction at that moment: the slide stays there while the finger is beyond it.
+  int held_end_ = 0;
+  engine::Vector3 held_direction_;
 };
 
 }  // namespace cindral

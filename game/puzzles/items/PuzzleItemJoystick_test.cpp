@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -280,6 +281,34 @@ TEST_F(JoystickWithHudTest, ASlideModeDragSlidesItToItsSolvePosition) {
   Touches().TouchUp(0);
   Step(20);
   EXPECT_FALSE(box_->IsPending()) << "a stick that slides shows no locked message";
+}
+
+// The finger carried on well past the end of the slide's travel, and held there: the slide stays
+// at its end and never runs back while the finger pushes.
+TEST_F(JoystickWithHudTest, ADragPastTheEndOfTheSlideHoldsItAtTheEnd) {
+  MakeStick();
+  MakeHud();
+  stick_->SetCanPush(true);
+  Touches().TouchDown(0, ScreenOf({0, -0.3f, 4.5f}));
+  Step(2);
+  float lowest_after_end = 2.0f;
+  bool reached_end = false;
+  for (int i = 1; i <= 60; ++i) {
+    // Up the screen for 20 frames, to a point 3.5 units past the end of the travel; then held
+    // there while the item turns on.
+    float rise = 0.15f * static_cast<float>(std::min(i, 20)) / 20.0f;
+    Touches().TouchMove(0, ScreenOf({0, -0.3f + rise, 4.5f}));
+    Step();
+    if (stick_->PushPosition() >= 1.0f) reached_end = true;
+    if (reached_end) lowest_after_end = std::min(lowest_after_end, stick_->PushPosition());
+  }
+  EXPECT_TRUE(reached_end);
+  EXPECT_FLOAT_EQ(lowest_after_end, 1.0f) << "the slide ran back while the finger pushed";
+  EXPECT_LT(stick_->Angle(), -90.0f) << "the push turned the item past upright meanwhile";
+  EXPECT_TRUE(stick_->IsSolved());
+  EXPECT_NEAR(part_->LocalPosition().z, 1.0f, 1e-4f);
+  Touches().TouchUp(0);
+  Step();
 }
 
 TEST_F(JoystickWithHudTest, ReleasedWhileItCannotSlideItShowsItsLockedMessage) {

@@ -9,6 +9,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -71,6 +72,11 @@ class PuzzleItemKnightMaze : public PuzzleItem {
     raise_sounds_ = std::move(clips);
   }
   void SetFinalHandle(int handle) { final_handle_ = handle; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemKnightMaze>& a) {
+    a.Raises("All Handles Moved To Center", &PuzzleItemKnightMaze::AllHandlesMovedToCenter)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemKnightMaze>& t);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/scenefx/motion/ThreeStateMotion.h"
 
@@ -57,6 +58,12 @@ class PuzzleItemLaser : public PuzzleItem {
     charge_motions_ = std::move(motions);
   }
   void SetEndMarker(ThreeStateMotion* marker) { end_marker_ = marker; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemLaser>& a) {
+    a.Raises("BeamStarted", &PuzzleItemLaser::BeamStarted)
+        .Raises("BeamStopped", &PuzzleItemLaser::BeamStopped)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemLaser>& t);
 

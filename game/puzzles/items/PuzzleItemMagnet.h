@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -58,6 +59,12 @@ class PuzzleItemMagnet : public PuzzleItem {
   void SetMaxSpeed(float speed) { max_speed_ = speed; }
   void SetNotchCount(int count) { notch_count_ = count; }
   void SetHomeNotch(int notch) { home_notch_ = notch; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemMagnet>& a) {
+    a.Raises<int>("LimitHit", &PuzzleItemMagnet::LimitHit,
+                  {{"End", [](const int& e) { return engine::Variant(e); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemMagnet>& t);
 

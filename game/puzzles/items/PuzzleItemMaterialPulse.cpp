@@ -79,10 +79,15 @@ engine::Material* PuzzleItemMaterialPulse::LampMaterial(engine::Renderer* render
   return nullptr;
 }
 
+engine::Material* PuzzleItemMaterialPulse::FirstLampMaterial(int entry) {
+  if (entry < 0 || entry >= static_cast<int>(entries_.size())) return nullptr;
+  for (const auto& lamp : entries_[static_cast<size_t>(entry)].renderers)
+    if (engine::Material* material = LampMaterial(lamp.Get())) return material;
+  return nullptr;
+}
+
 Color PuzzleItemMaterialPulse::LampColour(int entry) {
-  if (entry < 0 || entry >= static_cast<int>(entries_.size())) return unlit_colour_;
-  const auto& lamps = entries_[static_cast<size_t>(entry)].renderers;
-  engine::Material* material = lamps.empty() ? nullptr : LampMaterial(lamps.front().Get());
+  engine::Material* material = FirstLampMaterial(entry);
   return material != nullptr ? material->GetColor(colour_property_) : unlit_colour_;
 }
 
@@ -124,7 +129,9 @@ void PuzzleItemMaterialPulse::OnItemSolved(engine::Object* sender, const engine:
 
 engine::Coroutine PuzzleItemMaterialPulse::Fade(int entry, Color colour) {
   SetItemsStateWhileOpen(kDisabled);
-  while (!Close(LampColour(entry), colour)) {
+  // Without a lamp material there is no colour to reach: the fade ends at once rather than
+  // leaving the watched items disabled for good.
+  while (FirstLampMaterial(entry) != nullptr && !Close(LampColour(entry), colour)) {
     Color next = Color::Lerp(LampColour(entry), colour, engine::Time::DeltaTime() * fade_rate_);
     SetLampColour(entry, next);
     co_await engine::NextFrame{};

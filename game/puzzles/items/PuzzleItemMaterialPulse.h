@@ -46,7 +46,7 @@ class PuzzleItemMaterialPulse : public PuzzleItem {
   void SetFlash(float frequency, float duration);
   void SetFadeRate(float rate) { fade_rate_ = rate; }
   void SetMaterialIndex(int index) { material_index_ = index; }
-  // The lamp colour of an entry's first lamp; unlit when it has none.
+  // The lamp colour of an entry's first lamp with a material; unlit when it has none.
   engine::Color LampColour(int entry);
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemMaterialPulse>& t);
@@ -55,6 +55,8 @@ class PuzzleItemMaterialPulse : public PuzzleItem {
   void OnItemSolved(engine::Object* sender, const engine::EventArgs& args);
   // The lamp material of a renderer; null (logged once) when it has none at MaterialIndex.
   engine::Material* LampMaterial(engine::Renderer* renderer);
+  // The material of the entry's first lamp that has one, or null.
+  engine::Material* FirstLampMaterial(int entry);
   void SetLampColour(int entry, const engine::Color& colour);
   // The watched items follow the fades only while the sequence is open.
   void SetItemsStateWhileOpen(int state);

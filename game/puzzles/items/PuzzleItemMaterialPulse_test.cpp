@@ -143,5 +143,20 @@ TEST_F(PuzzleItemMaterialPulseTest, ALampAlreadyAtItsColourEndsItsFadeAtOnce) {
   EXPECT_EQ(States(), kAllActive);
 }
 
+TEST_F(PuzzleItemMaterialPulseTest, LampsWithoutAMaterialEndTheirFadesAtOnceLoggedOnce) {
+  lights_->SetMaterialIndex(5);  // past both materials of every lamp
+  Press(0);
+  EXPECT_EQ(lights_->LastLit(), 0);
+  EXPECT_EQ(States(), kAllActive) << "the fade has nothing to wait for";
+  Press(2);  // out of turn: the flash runs its time, then its fade ends at once
+  EXPECT_EQ(States(), kAllDisabled);
+  Step(200);
+  EXPECT_EQ(States(), kAllActive);
+  for (PuzzleItemButton* button : buttons_) button->Unsolve();
+  for (int i = 0; i < 3; ++i) Press(i);
+  EXPECT_TRUE(lights_->IsSolved());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/mechanisms/scene/LevelValue.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
@@ -82,6 +83,12 @@ class PuzzleItemMultiModeRotor : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemMultiModeRotor>& a) {
+    a.Raises("RunningStarted", &PuzzleItemMultiModeRotor::RunningStarted)
+        .Raises("RunningStopped", &PuzzleItemMultiModeRotor::RunningStopped)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemMultiModeRotor>& t);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -33,6 +34,10 @@ class PuzzleItemOffsetPress : public PuzzleItem {
     offset_factor_ = factor;
   }
   void SetPressClip(engine::AudioClip* clip) { press_clip_ = clip; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemOffsetPress>& a) {
+    a.Raises("Pressed", &PuzzleItemOffsetPress::Pressed).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemOffsetPress>& t);
 

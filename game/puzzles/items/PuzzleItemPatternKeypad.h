@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
 
@@ -114,6 +115,16 @@ class PuzzleItemPatternKeypad : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemPatternKeypad>& a) {
+    a.Raises<KeypadEventArgs>(
+         "Solution Entered", &PuzzleItemPatternKeypad::SolutionEntered,
+         {{"Index", [](const KeypadEventArgs& e) { return engine::Variant(e.index); }}})
+        .Raises<KeypadEventArgs>(
+            "Pressed While Locked", &PuzzleItemPatternKeypad::PressedWhileLocked,
+            {{"Index", [](const KeypadEventArgs& e) { return engine::Variant(e.index); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemPatternKeypad>& t);
 

@@ -7,6 +7,7 @@
 #include "engine/base/FieldInfo.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -49,6 +50,10 @@ class PuzzleItemReparentSlide : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemReparentSlide>& a) {
+    a.Raises("AllSlid", &PuzzleItemReparentSlide::AllSlid).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemReparentSlide>& t);
 

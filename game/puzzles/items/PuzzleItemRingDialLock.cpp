@@ -175,20 +175,16 @@ void PuzzleItemRingDialLock::LeverMoved(PuzzleItemRotateBetweenPoints* lever, si
   other->SetLimitsEnabled(!even, !even);
 }
 
-int PuzzleItemRingDialLock::Matches(const DialCombination& combination,
-                                    std::vector<bool>& matched, bool skip_matched) {
+int PuzzleItemRingDialLock::Matches(const DialCombination& combination) {
   int n = 0;
   for (size_t i = 0; i < lock_dials_.size(); ++i) {
-    if (skip_matched && matched[i]) continue;
     const Dial* dial = lock_dials_[i].Get();
     if (dial == nullptr) continue;
     if (i >= combination.segments.size()) {
       LogOnce(short_combination_logged_, "a combination is shorter than the dials");
       continue;
     }
-    if (dial->CurrentSegment() != combination.segments[i]) continue;
-    matched[i] = true;
-    ++n;
+    if (dial->CurrentSegment() == combination.segments[i]) ++n;
   }
   return n;
 }
@@ -196,10 +192,10 @@ int PuzzleItemRingDialLock::Matches(const DialCombination& combination,
 void PuzzleItemRingDialLock::CheckSolution() {
   Dial* ring = main_ring_.Get();
   if (ring == nullptr) return;
-  std::vector<bool> matched(lock_dials_.size(), false);
-  int a = Matches(solution_a_, matched, false);
-  // A dial that shows A's segment does not count for B.
-  int b = Matches(solution_b_, matched, true);
+  // Each combination is counted on its own: the two may share a segment at any dial, and a mix
+  // of the two still matches neither in full.
+  int a = Matches(solution_a_);
+  int b = Matches(solution_b_);
   int count = static_cast<int>(lock_dials_.size());
   if (ring->CurrentSegment() != ring->SolutionSegment() || (a != count && b != count)) return;
   ItemSolved();

@@ -56,8 +56,8 @@ class PuzzleItemRingDialLock : public PuzzleItem {
   bool DialPair(size_t first, size_t second, PuzzleItemRotateSegmentsWithLimits*& a,
                 PuzzleItemRotateSegmentsWithLimits*& b);
   void LeverMoved(PuzzleItemRotateBetweenPoints* lever, size_t first, size_t second);
-  // Dials matching the combination, skipping those in `skip` (when given) and marking matches.
-  int Matches(const DialCombination& combination, std::vector<bool>& matched, bool skip_matched);
+  // Dials showing their segment of the combination.
+  int Matches(const DialCombination& combination);
   bool AnyDialMoving() const;
   void LogOnce(bool& logged, const char* what);
 

@@ -109,22 +109,31 @@ TEST_F(RingDialLockTest, TheRingIsReleasedOnlyWhenEveryDialShowsTheUnlockSegment
 }
 
 TEST_F(RingDialLockTest, TheLockOpensOnTheRingsSegmentWithEitherWholeCombination) {
+  const std::vector<int> a = {1, 2, 3, 4};
+  const std::vector<int> b = {5, 6, 7, 0};
+  // B shares dials 0 and 2 with A.
+  const std::vector<int> shared = {1, 6, 3, 0};
   struct Case {
     const char* name;
+    std::vector<int> solution_b;
     int ring_segment;
     std::vector<int> dials;
     bool opens;
   };
   const std::vector<Case> cases = {
-      {"combination A", 2, {1, 2, 3, 4}, true},
-      {"combination B", 2, {5, 6, 7, 0}, true},
-      {"part A, part B", 2, {1, 2, 7, 0}, false},
-      {"A with the ring elsewhere", 4, {1, 2, 3, 4}, false},
-      {"one dial off", 2, {1, 2, 3, 5}, false},
+      {"combination A", b, 2, {1, 2, 3, 4}, true},
+      {"combination B", b, 2, {5, 6, 7, 0}, true},
+      {"part A, part B", b, 2, {1, 2, 7, 0}, false},
+      {"A with the ring elsewhere", b, 4, {1, 2, 3, 4}, false},
+      {"one dial off", b, 2, {1, 2, 3, 5}, false},
+      {"a B that shares segments with A", shared, 2, {1, 6, 3, 0}, true},
+      {"A beside an overlapping B", shared, 2, {1, 2, 3, 4}, true},
+      {"A's shared dials with the rest of neither", shared, 2, {1, 5, 3, 7}, false},
+      {"part A, part overlapping B", shared, 2, {1, 2, 3, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Build(4, {1, 2, 3, 4}, {5, 6, 7, 0});
+    Build(4, a, c.solution_b);
     ShowAll(c.dials);
     SettleRing(c.ring_segment);
     EXPECT_EQ(lock_->IsSolved(), c.opens);

@@ -91,7 +91,12 @@ void PuzzleItemScreenDragRotate::Snap() {
 void PuzzleItemScreenDragRotate::Spin() {
   float dt = engine::Time::DeltaTime();
   engine::AudioSource* loop = loop_.Get();
-  if (loop != nullptr) loop->SetVolume(Mathf::Clamp01(spin_speed_ / full_volume_speed_));
+  if (loop != nullptr) {
+    // A full-volume speed of 0 (or less) is full volume at any motion.
+    float volume = full_volume_speed_ > 0.0f ? Mathf::Clamp01(spin_speed_ / full_volume_speed_)
+                                             : (spin_speed_ > 0.0f ? 1.0f : 0.0f);
+    loop->SetVolume(volume);
+  }
   if (spin_speed_ > 0.0f)
     GetTransform()->Rotate(spin_axis_, spin_speed_ * dt, engine::Space::kWorld);
   spin_speed_ *= std::pow(Mathf::Clamp01(1.0f - damping_), dt);

@@ -73,6 +73,20 @@ TEST_F(TrackballTest, ASwipeSpinsItAtRightAnglesToSwipeAndViewAndTheSpinDiesAway
   EXPECT_FALSE(ball_->IsSnapping());
 }
 
+// A full-volume speed of 0 is full volume at any motion; still, the loop is silent (it is not
+// left at the volume it had, as a volume of 0 / 0 would leave it).
+TEST_F(TrackballTest, AFullVolumeSpeedOfZeroIsFullVolumeWhileItMovesAndSilentWhenStill) {
+  ball_->SetFullVolumeSpeed(0.0f);
+  Swipe();
+  ASSERT_NE(ball_->LoopSource(), nullptr);
+  ASSERT_GT(ball_->SpinSpeed(), 0.0f);
+  EXPECT_EQ(ball_->LoopSource()->Volume(), 1.0f);
+  Step();  // the finger stays where it is: the spin stops at once
+  ASSERT_EQ(ball_->SpinSpeed(), 0.0f);
+  EXPECT_TRUE(ball_->LoopSource()->IsPlaying()) << "held, the loop goes on";
+  EXPECT_EQ(ball_->LoopSource()->Volume(), 0.0f);
+}
+
 TEST_F(TrackballTest, AFingerHeldStillStopsTheSpinAtOnce) {
   Swipe();
   ASSERT_GT(ball_->SpinSpeed(), 1.0f);

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/camera/StateMarker.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -91,6 +92,10 @@ class PuzzleItemScreenSpace : public PuzzleItem {
   // A 0..1 fade moved up or down by dt over a full fade of `duration` seconds; a duration of 0
   // (or less) fades at once.
   static float StepFade(float fade, bool up, float dt, float duration);
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemScreenSpace>& a) {
+    a.Raises("Reached", &PuzzleItemScreenSpace::Reached).InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemScreenSpace>& t);
 

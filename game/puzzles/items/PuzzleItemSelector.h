@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/save/SaveableBehaviour.h"
 #include "game/save/SavedState.h"
 #include "game/save/SavedStateRegistry.h"
@@ -91,6 +92,18 @@ class PuzzleItemSelector : public SaveableBehaviour {
   }
   void SetLinkedDrives(CogMotor* a, CogMotor* b);
   void SetLinkCurve(engine::AnimationCurve curve) { link_curve_ = std::move(curve); }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSelector>& a) {
+    a.Raises("EventA", &PuzzleItemSelector::EventA)
+        .Raises("EventB", &PuzzleItemSelector::EventB)
+        .Raises("EventC", &PuzzleItemSelector::EventC)
+        .Raises("EventD", &PuzzleItemSelector::EventD)
+        // The names the dragon's mouth shows them under.
+        .Alias("Mouth Clamped On Tower", "EventA")
+        .Alias("Mouth Unclamped From Tower", "EventB")
+        .Alias("Mouth Clamped On Cage Tower", "EventC")
+        .Alias("Mouth Unclamped From Cage Tower", "EventD");
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSelector>& t);
 

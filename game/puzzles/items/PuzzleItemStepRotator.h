@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -82,6 +83,12 @@ class PuzzleItemStepRotator : public PuzzleItem {
   void SetLiftDistance(float distance) { lift_distance_ = distance; }
   void SetPieceTurnSpeed(float speed) { piece_turn_speed_ = speed; }
   void SetTurnAngle(float degrees) { turn_angle_ = degrees; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemStepRotator>& a) {
+    a.Raises("PiecesTurning", &PuzzleItemStepRotator::PiecesTurning)
+        .Raises("HandleLifting", &PuzzleItemStepRotator::HandleLifting)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemStepRotator>& t);
 

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceAmbience.h"
@@ -94,6 +95,13 @@ class PuzzleItemToneDial : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemToneDial>& a) {
+    a.Raises<ToneDialEventArgs>(
+         "ItemRevealed", &PuzzleItemToneDial::ItemRevealed,
+         {{"Marker", [](const ToneDialEventArgs& e) { return engine::Variant(e.marker); }}})
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemToneDial>& t);
 

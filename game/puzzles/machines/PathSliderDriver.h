@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/core/CindralController.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
@@ -146,6 +147,10 @@ class PathSliderDriver : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PathSliderDriver>& a) {
+    a.Raises("OnFinished", &PathSliderDriver::OnFinished);
+  }
 
   static void RegisterType(engine::TypeBuilder<PathSliderDriver>& t);
 

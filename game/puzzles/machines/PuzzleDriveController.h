@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
@@ -108,6 +109,13 @@ class PuzzleDriveController : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleDriveController>& a) {
+    a.Raises("Stopped", &PuzzleDriveController::Stopped)
+        .Raises("ReachedTopSpeed", &PuzzleDriveController::ReachedTopSpeed)
+        .Raises("StateRestored", &PuzzleDriveController::StateRestored)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleDriveController>& t);
 

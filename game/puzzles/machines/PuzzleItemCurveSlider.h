@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/camera/Face.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -62,6 +63,17 @@ class PuzzleItemCurveSlider : public PuzzleItemSlider {
   void SetCurves(engine::AnimationCurve one_grip, engine::AnimationCurve two_grips) {
     one_grip_curve_ = std::move(one_grip);
     two_grip_curve_ = std::move(two_grips);
+  }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemCurveSlider>& a) {
+    a.Raises("Pulled", &PuzzleItemCurveSlider::Pulled)
+        .Raises("FacesUnlocked", &PuzzleItemCurveSlider::FacesUnlocked)
+        .Raises("FacesLocked", &PuzzleItemCurveSlider::FacesLocked)
+        // The names the dragon's cage tower shows them under.
+        .Alias("Chains broken", "Pulled")
+        .Alias("Dials revealed", "FacesUnlocked")
+        .Alias("Dials hidden", "FacesLocked")
+        .InheritsEvents<PuzzleItemSlider>();
   }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCurveSlider>& t);

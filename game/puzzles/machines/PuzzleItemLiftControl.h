@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/mechanisms/scene/LevelValue.h"
@@ -99,6 +100,16 @@ class PuzzleItemLiftControl : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemLiftControl>& a) {
+    a.Raises("LoweredAtStopB", &PuzzleItemLiftControl::LoweredAtStopB)
+        .Raises("LoweredAtStopA", &PuzzleItemLiftControl::LoweredAtStopA)
+        .Raises("RaisingAtStopB", &PuzzleItemLiftControl::RaisingAtStopB)
+        .Raises("RaisingAtStopA", &PuzzleItemLiftControl::RaisingAtStopA)
+        .Raises("EnteredZone", &PuzzleItemLiftControl::EnteredZone)
+        .Raises("LeftZone", &PuzzleItemLiftControl::LeftZone)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemLiftControl>& t);
 

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PathSliderBodies.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -56,6 +57,16 @@ class PuzzleItemPathSliderMultiple : public PuzzleItem {
   void SetCancelTouchesOnSolve(bool cancel) { cancel_touches_on_solve_ = cancel; }
   void SetLinkedBehaviours(std::vector<engine::Ref<engine::Behaviour>> behaviours) {
     linked_behaviours_ = std::move(behaviours);
+  }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemPathSliderMultiple>& a) {
+    a.Raises<PathSliderPointArgs>(
+         "SlidOverPoint", &PuzzleItemPathSliderMultiple::SlidOverPoint,
+         {{"Point", [](const PathSliderPointArgs& e) { return engine::Variant(e.point); }}})
+        .Raises<PathSliderPointArgs>(
+            "SlidAwayFromPoint", &PuzzleItemPathSliderMultiple::SlidAwayFromPoint,
+            {{"Point", [](const PathSliderPointArgs& e) { return engine::Variant(e.point); }}})
+        .InheritsEvents<PuzzleItem>();
   }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemPathSliderMultiple>& t);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 
 namespace cindral {
@@ -22,6 +23,10 @@ class PuzzleItemPullSlider : public PuzzleItemSpringSlider {
 
   bool Armed() const { return armed_; }
   void SetArmed(bool armed) { armed_ = armed; }
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemPullSlider>& a) {
+    a.Raises("Pulled", &PuzzleItemPullSlider::Pulled).InheritsEvents<PuzzleItemSlider>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemPullSlider>& t);
 

@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -94,6 +95,11 @@ class PuzzleItemRailPull : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemRailPull>& a) {
+    a.Raises("FirstObjectArrived", &PuzzleItemRailPull::FirstObjectArrived)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRailPull>& t);
 

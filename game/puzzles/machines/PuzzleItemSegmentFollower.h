@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/mechanisms/driven/DrivenCog.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
@@ -95,6 +96,12 @@ class PuzzleItemSegmentFollower : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemSegmentFollower>& a) {
+    a.Raises("Correct", &PuzzleItemSegmentFollower::Correct)
+        .Raises("Wrong", &PuzzleItemSegmentFollower::Wrong)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemSegmentFollower>& t);
 

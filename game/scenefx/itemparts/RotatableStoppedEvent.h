@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -21,6 +22,10 @@ class RotatableStoppedEvent : public engine::Behaviour {
   void SetRotatable(PuzzleItemRotatable* rotatable);
   void SetDisableAfterFiring(bool disable) { disable_after_firing_ = disable; }
   bool WasMoving() const { return was_moving_; }
+
+  static void DescribeSockets(engine::NodeAdapter<RotatableStoppedEvent>& a) {
+    a.Raises("Stopped", &RotatableStoppedEvent::Stopped);
+  }
 
   static void RegisterType(engine::TypeBuilder<RotatableStoppedEvent>& t);
 

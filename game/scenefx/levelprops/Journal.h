@@ -67,7 +67,7 @@ class Journal : public PuzzleItem {
 
   // What level graphs hear of it.
   static void DescribeSockets(engine::NodeAdapter<Journal>& a) {
-    a.Raises("Reached End", &Journal::ReachedEnd);
+    a.Raises("Reached End", &Journal::ReachedEnd).InheritsEvents<PuzzleItem>();
   }
   static void RegisterType(engine::TypeBuilder<Journal>& t);
 

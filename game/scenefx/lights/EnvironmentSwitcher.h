@@ -11,6 +11,7 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/save/SaveableBehaviour.h"
 
 namespace cindral {
@@ -86,6 +87,13 @@ class EnvironmentSwitcher : public SaveableBehaviour {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<EnvironmentSwitcher>& a) {
+    a.Raises<EnvironmentSwitchedArgs>(
+         "Switched", &EnvironmentSwitcher::Switched,
+         {{"Index", [](const EnvironmentSwitchedArgs& e) { return engine::Variant(e.index); }}})
+        .Alias("Id", "Index");
+  }
 
   static void RegisterType(engine::TypeBuilder<EnvironmentSwitcher>& t);
 

@@ -6,6 +6,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/vscript/NodeAdapter.h"
 
 namespace cindral {
 
@@ -28,6 +29,10 @@ class LocalOffsetToggle : public engine::Behaviour {
   void SetDistance(float distance) { distance_ = distance; }
   void SetPushSound(engine::AudioClip* clip) { push_sound_ = clip; }
   void SetReleaseSound(engine::AudioClip* clip) { release_sound_ = clip; }
+
+  static void DescribeSockets(engine::NodeAdapter<LocalOffsetToggle>& a) {
+    a.Raises("Pushed", &LocalOffsetToggle::Pushed).Raises("Released", &LocalOffsetToggle::Released);
+  }
 
   static void RegisterType(engine::TypeBuilder<LocalOffsetToggle>& t);
 

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/families/PuzzleItemLightBar.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -78,6 +79,11 @@ class OBS_PuzzleItemSymbolPanel : public PuzzleItem {
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
+
+  static void DescribeSockets(engine::NodeAdapter<OBS_PuzzleItemSymbolPanel>& a) {
+    a.Raises("On partial solve", &OBS_PuzzleItemSymbolPanel::PartialSolve)
+        .InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<OBS_PuzzleItemSymbolPanel>& t);
 

@@ -59,21 +59,32 @@ TEST_F(FadeAnimationEventSourceTest, AnInstantCoverFiresInTheFrameOfTheClipsEven
   EXPECT_FALSE(source_->HasPendingCallback());
 }
 
-TEST_F(FadeAnimationEventSourceTest, ATimedCoverFiresWhenCoveredAndRunsEveryPendingCallback) {
-  source_->PlayWithTimings(Note("first"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1));
-  source_->PlayWithTimings(Note("second"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1));
-  // A default play keeps the timed play's settings and callback.
+TEST_F(FadeAnimationEventSourceTest, ATimedCoverFiresWhenCoveredAndRunsOneCallbackOfEachCaller) {
+  const int first = 0;
+  const int second = 0;
+  source_->PlayWithTimings(Note("first"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1), &first);
+  source_->PlayWithTimings(Note("second"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1), &second);
+  // The first caller again before the clip's event: its newer callback replaces its older one.
+  source_->PlayWithTimings(Note("first-again"), 0.1f, 0.25f, engine::Color(1, 1, 1, 1), &first);
+  // A default play keeps the timed play's settings and callbacks.
   source_->PlayDefault();
   EXPECT_FLOAT_EQ(source_->FadeOutTime(), 0.25f);
-  // Playing again before the clip's event keeps the first callback too.
   EXPECT_EQ(source_->PendingCallbackCount(), 2);
   ASSERT_TRUE(StepUntil([this] { return fade_->IsFadingOut(); }));
   EXPECT_EQ(order_, "");
   ASSERT_TRUE(StepUntil([this] { return !order_.empty(); }));
-  EXPECT_EQ(order_, "fired(1) first second ");
+  EXPECT_EQ(order_, "fired(1) first-again second ");
   EXPECT_FALSE(source_->HasPendingCallback());
   ASSERT_TRUE(StepUntil([this] { return fade_->IsClear(); }));
-  EXPECT_EQ(order_, "fired(1) first second ");
+  EXPECT_EQ(order_, "fired(1) first-again second ");
+}
+
+TEST_F(FadeAnimationEventSourceTest, PlaysWithoutACallerShareOnePendingCallback) {
+  source_->PlayWithTimings(Note("first"), 0.1f, 0.0f, engine::Color::White());
+  source_->PlayWithTimings(Note("second"), 0.1f, 0.0f, engine::Color::White());
+  EXPECT_EQ(source_->PendingCallbackCount(), 1);
+  source_->OnFaded();
+  EXPECT_EQ(order_, "fired(3) second ");
 }
 
 TEST_F(FadeAnimationEventSourceTest, ACallbackThatPlaysAgainWaitsForTheNextEvent) {
@@ -138,11 +149,36 @@ TEST_F(FadeAnimationEventSourceNamedTest, ANamedFlashPlaysThatClipWithItsTimings
   EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0);
 }
 
-TEST_F(FadeAnimationEventSourceNamedTest, AnUnknownNamePlaysTheDefaultClipWithAWarning) {
-  source_->PlayNamed("Missing", nullptr, 1.5f, 0.1f, engine::Color::White());
-  EXPECT_TRUE(animation_->IsPlaying());
-  EXPECT_FALSE(animation_->IsPlaying("FlashFast"));
+// A play that cannot run keeps nothing of its call: not the name, the timings or the callback.
+TEST_F(FadeAnimationEventSourceNamedTest, APlayThatCannotRunStoresNothingAndIsLoggedOnce) {
+  source_->PlayNamed(
+      "Flash", [] {}, 0.2f, 0.3f, engine::Color::White());
+  source_->OnFaded();
+  animation_->Stop();
+  int calls = 0;
+  for (int i = 0; i < 2; ++i) {
+    source_->PlayNamed(
+        "Missing", [&] { ++calls; }, 1.5f, 0.7f, engine::Color::Black());
+  }
+  EXPECT_FALSE(animation_->IsPlaying()) << "nothing plays in the unknown clip's stead";
+  EXPECT_EQ(source_->ClipName(), "Flash");
+  EXPECT_FLOAT_EQ(source_->FadeInTime(), 0.2f);
+  EXPECT_FLOAT_EQ(source_->FadeOutTime(), 0.3f);
+  EXPECT_FALSE(source_->HasPendingCallback());
+  source_->OnFaded();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 1) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no clip named 'Missing'"));
+
+  // An animation without any clip: the default play has nothing to run either.
+  engine::GameObject* bare = engine::GameObject::Create("Bare");
+  bare->AddComponent<engine::Animation>();
+  auto* empty = bare->AddComponent<FadeAnimationEventSource>();
+  for (int i = 0; i < 2; ++i)
+    empty->PlayWithTimings([&] { ++calls; }, 0.5f, 0.5f, engine::Color::Black());
+  EXPECT_FALSE(empty->HasPendingCallback());
+  EXPECT_FLOAT_EQ(empty->FadeOutTime(), 0.1f);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 2) << Logged().Dump();
 }
 
 }  // namespace

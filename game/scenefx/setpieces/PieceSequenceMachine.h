@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/save/SaveableBehaviour.h"
 
 namespace cindral {
@@ -76,6 +77,11 @@ class PieceSequenceMachine : public SaveableBehaviour {
   }
   void SetGauge(NeedleGauge* gauge);
   void SetExtraItem(PuzzleItem* item);
+
+  static void DescribeSockets(engine::NodeAdapter<PieceSequenceMachine>& a) {
+    a.Raises("Completed", &PieceSequenceMachine::Completed)
+        .Raises("FinalAnimationFinished", &PieceSequenceMachine::FinalAnimationFinished);
+  }
 
   static void RegisterType(engine::TypeBuilder<PieceSequenceMachine>& t);
 

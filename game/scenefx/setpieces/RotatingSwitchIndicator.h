@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/scenefx/setpieces/SwitchIndicator.h"
 
 namespace cindral {
@@ -28,6 +29,10 @@ class RotatingSwitchIndicator : public SwitchIndicator {
   void SetMaxSpeed(float degrees_per_frame) { max_speed_ = degrees_per_frame; }
   void SetAcceleration(float per_second) { acceleration_ = per_second; }
   void SetAxis(const engine::Vector3& axis) { axis_ = axis; }
+
+  static void DescribeSockets(engine::NodeAdapter<RotatingSwitchIndicator>& a) {
+    a.Raises("Activated", &RotatingSwitchIndicator::Activated);
+  }
 
   static void RegisterType(engine::TypeBuilder<RotatingSwitchIndicator>& t);
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
 
 namespace cindral {
@@ -114,6 +115,14 @@ class ScriptedMover : public engine::Behaviour {
   void SetFollower(engine::GameObject* follower) { follower_ = follower; }
   void SetSounds(AudioEventSource* move, AudioEventSource* arrival);
   void SetFocusCameraOnDeparture(bool focus) { focus_camera_on_departure_ = focus; }
+
+  static void DescribeSockets(engine::NodeAdapter<ScriptedMover>& a) {
+    a.Raises<ScriptedMoverEventArgs>(
+         "Departed", &ScriptedMover::Departed,
+         {{"Item", [](const ScriptedMoverEventArgs& e) { return engine::Variant(e.item); }}})
+        // Level data calls the departure the mover's "Finished".
+        .Alias("Finished", "Departed");
+  }
 
   static void RegisterType(engine::TypeBuilder<ScriptedMover>& t);
 

@@ -1,0 +1,111 @@
+#pragma once
+
+// Shared by the tests of the small level graphs: the inventory's game scene (camera, HUD,
+// inventory, the "Desk" face) with the skeleton of one graph built in it, every puzzle item of
+// the skeleton on the desk face so that taps reach it, and the graph's component on an object
+// of its own. An area's fixture registers its own types on top.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "game/levels/LevelSkeleton.h"
+#include "game/nodes/CrossSceneEventManager.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/InventoryTestSupport.h"
+
+namespace cindral::levels::testing {
+
+class LevelGraphTest : public cindral::testing::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    engine::ScriptMaster::ClearCache();
+  }
+  void TearDown() override {
+    engine::ScriptMaster::ClearCache();
+    InventoryTest::TearDown();
+  }
+
+  // The game, the skeleton of C's graph (adjusted by the test first), the hint and cross-scene
+  // managers, and C on "Graphs", started; `before_start` runs on that object first.
+  template <class C, class G>
+  C* BuildGraph(LevelSkeleton& skeleton,
+                const std::function<void(engine::GameObject& holder)>& before_start = nullptr) {
+    // A restarted world forgets the inventory's layers.
+    engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
+    engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
+    MakeGame();
+    hints_ = engine::GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    events_ = engine::GameObject::CreateIn(game_scene_, "CrossScene")
+                  ->AddComponent<CrossSceneEventManager>();
+    G shape;
+    skeleton.Build(game_scene_, shape);
+    skeleton_ = &skeleton;
+    for (const std::string& name : skeleton.Made()) {
+      engine::GameObject* object = skeleton.Find(name);
+      if (object->GetComponent<PuzzleItem>() != nullptr)
+        desk_->PuzzleObjects().emplace_back(object->GetTransform());
+    }
+    engine::GameObject* holder = engine::GameObject::CreateIn(game_scene_, "Graphs");
+    C* component = holder->AddComponent<C>();
+    if (before_start) before_start(*holder);
+    Step();
+    return component;
+  }
+
+  // A legacy animation on the object with one clip of that length that moves it a little.
+  engine::Animation* GiveClip(engine::GameObject* object, const std::string& clip, float seconds) {
+    auto* animation = object->GetComponent<engine::Animation>();
+    if (animation == nullptr) animation = object->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    clips_.push_back(std::make_unique<engine::AnimationClip>(clip, seconds));
+    clips_.back()->SetCurve("", "Transform", "localPosition.y",
+                            engine::AnimationCurve::Linear(0, 0, seconds, 0.1f));
+    animation->AddClip(clips_.back().get());
+    return animation;
+  }
+
+  template <class T>
+  T* Item(const std::string& name) const {
+    engine::GameObject* object = skeleton_->Find(name);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+  }
+  // Moves an item to a point a tap can reach.
+  void PlaceAt(const std::string& name, const engine::Vector3& at) {
+    skeleton_->Find(name)->GetTransform()->SetPosition(at);
+  }
+
+  int Blocks() const { return controller_->InputBlockCount(); }
+  bool Checkpointed(const std::string& name) const {
+    const std::vector<int>& reached = slots_->CurrentSlot()->checkpoints;
+    return std::find(reached.begin(), reached.end(), SaveSlotInfo::CheckpointHash(name)) !=
+           reached.end();
+  }
+  // Frames stepped until the predicate holds (at most max), with the most blocks seen meanwhile.
+  template <class P>
+  int FramesUntil(P predicate, int* most_blocks = nullptr, int max = 600) {
+    int frames = 0;
+    if (most_blocks != nullptr) *most_blocks = Blocks();
+    while (!predicate() && frames < max) {
+      Step();
+      ++frames;
+      if (most_blocks != nullptr) *most_blocks = std::max(*most_blocks, Blocks());
+    }
+    return frames;
+  }
+
+  HintManager* hints_ = nullptr;
+  CrossSceneEventManager* events_ = nullptr;
+  LevelSkeleton* skeleton_ = nullptr;
+  std::vector<std::unique_ptr<engine::AnimationClip>> clips_;
+};
+
+}  // namespace cindral::levels::testing

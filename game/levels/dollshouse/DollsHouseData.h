@@ -1,0 +1,286 @@
+#pragma once
+
+// The doll's house graph's level data and its node layout, 1-based where the graph numbers
+// things. Only DollsHouse.cpp and the graph's tests read it.
+namespace cindral::levels::dollshouse {
+
+// Allocation order: runs of one node class; a null class is the nested tutorial, whose place
+// (the 24th allocation) sets where its lifecycle and frame run among the nodes.
+struct NodeBlock {
+  const char* node_class;
+  int count;
+};
+inline constexpr NodeBlock kNodeLayout[] = {
+    {"PlaceInventoryItemNode", 3},
+    {"WaitNode", 18},
+    {"PlaySavedAnimationNode", 2},
+    {nullptr, 1},
+    {"WaitNode", 28},
+    {"SetPuzzleStateNode", 32},
+    {"SaveProgressAndCheckpointNode", 30},
+    {"PlaySavedAnimationNode", 21},
+    {"UnlockFaceNode", 23},
+    {"ToggleVisibilityNode", 23},
+    {"LockFaceNode", 22},
+    {"TriggerCutsceneNode", 22},
+    {"FocusOnFaceNode", 20},
+    {"PlaceInventoryItemNode", 11},
+    {"SetHintAvailableNode", 14},
+    {"SendCrossSceneEventNode", 12},
+    {"FadeNode", 9},
+    {"FocusOnFaceInstantNode", 7},
+    {"SetBlackboardIntNode", 5},
+    {"GetIntFromBlackboardNode", 4},
+    {"ShowMessageNode", 3},
+    {"FireLightingBlowoutEffect", 3},
+    {"AreMetalEnhancementsEnabled", 3},
+    {"SetBlackboardBoolNode", 3},
+    {"CheckIncomingEventNode", 2},
+    {"AddToInventoryNode", 2},
+    {"ShowTextNode", 2},
+    {"PlayAudioEventSourceNode", 2},
+    {"SaveProgressNode", 1},
+    {"GetBoolFromBlackboardNode", 1},
+    {"SetHintSetNode", 1},
+    {"StopSavedAnimationNode", 1},
+    {"ToggleGogglesNode", 1},
+    {"CompareGogglesStateNode", 1},
+    {"CompareStringNode", 28},
+    {"CompareBoolNode", 17},
+    {"SetBoolNode", 16},
+    {"ToggleComponentNode", 5},
+    {"SetStringNode", 4},
+    {"SendCustomEventNode", 4},
+    {"GetGameObjectByNameNode", 2},
+    {"DestroyNode", 1},
+};
+
+// Areas 1-8: the names the sub-level events carry and the locking operation receives, in the
+// order the scene loader reports them.
+inline constexpr const char* kAreas[] = {nullptr,   "Foyer",     "Garden",   "Kitchen", "Study",
+                                         "ArtRoom", "Curiosity", "Maritime", "Japan"};
+
+struct DelayRow {
+  float duration;
+  bool single_frame;
+};
+inline constexpr DelayRow kDelays[47] = {
+    {0, false},                                                                  // (unused)
+    {0.5f, false},  {0.5f, false}, {3.5f, false}, {0.5f, false}, {0.5f, false},  // 1-5
+    {0.3f, false},  {0, true},     {0, true},     {0, true},     {0.5f, false},  // 6-10
+    {0.5f, false},  {0.5f, false}, {2.5f, false}, {0.5f, false}, {0.3f, false},  // 11-15
+    {0.5f, false},  {0.5f, false}, {0.5f, false}, {0.8f, false}, {0.5f, false},  // 16-20
+    {0.5f, false},  {0.5f, false}, {0.3f, false}, {0.5f, false}, {0.3f, false},  // 21-25
+    {0.3f, false},  {0.3f, false}, {0.3f, false}, {0.3f, false}, {0.5f, false},  // 26-30
+    {0, true},      {0, true},     {0, true},     {0.1f, true},  {0, true},      // 31-35
+    {4.35f, false}, {0.5f, false}, {4.7f, false}, {0.1f, true},  {0.1f, true},   // 36-40
+    {0.1f, true},   {0.1f, true},  {0.1f, true},  {0.1f, true},  {0.1f, true},   // 41-45
+    {0.8f, false},                                                               // 46
+};
+
+// Face moves 1-20: speed factors.
+inline constexpr float kFaceMoveSpeeds[21] = {0,     0.7f,  1,     0.001f, 1,     0.6f, 0.01f,
+                                              1,     1,     0.01f, 0.5f,   0.5f,  0.2f, 0.01f,
+                                              0.01f, 0.01f, 0.01f, 0.01f,  0.01f, 0.5f, 1};
+
+struct FadeRow {
+  float time;
+  bool white;
+};
+inline constexpr FadeRow kFades[10] = {{0, false},    {0.5f, false}, {0.5f, false}, {0.5f, false},
+                                       {0.5f, false}, {1.0f, false}, {0.0f, false}, {0.7f, true},
+                                       {0.2f, true},  {0.2f, true}};
+
+struct HintRow {
+  bool available;
+  bool reset_timer;
+  int area;    // 0: no cross-scene target
+  int target;  // index into kHintTargets
+};
+inline constexpr HintRow kHints[15] = {
+    {false, false, 0, 0}, {false, true, 0, 0},  {true, true, 0, 0},   {true, true, 6, 1},
+    {false, false, 0, 0}, {true, false, 0, 0},  {false, false, 0, 0}, {true, false, 0, 0},
+    {true, false, 0, 0},  {false, false, 0, 0}, {true, true, 6, 2},   {true, true, 6, 3},
+    {false, true, 6, 2},  {false, true, 6, 3},  {true, true, 3, 4},
+};
+inline constexpr const char* kHintTargets[] = {nullptr, "CUR_HintCabinet", "CUR_HintGlobe",
+                                               "CUR_HintSkeleton", "KIT_HintStove"};
+
+// Puzzle-state targets in area 4: one for state node 21, two for state node 31.
+inline constexpr const char* kStateTargets[] = {"STU_DeskLock", "STU_TrainDoor", "STU_GaugeLid"};
+
+inline constexpr const char* kCheckpoints[31] = {
+    nullptr,
+    "DOL_Start",
+    "DOL_TutorialDone",
+    "DOL_TutorialAreaSeen",
+    "DOL_FoyerOpened",
+    "DOL_GardenOpened",
+    "DOL_KitchenOpened",
+    "DOL_StudyOpened",
+    "DOL_ArtRoomOpened",
+    "DOL_CuriosityOpened",
+    "DOL_MaritimeOpened",
+    "DOL_JapanOpened",
+    "DOL_KeyPlaced",
+    "DOL_CrankPlaced",
+    "DOL_LensPlaced",
+    "DOL_GearPlaced",
+    "DOL_BulbPlaced",
+    "DOL_VanePlaced",
+    "DOL_DialsSet",
+    "DOL_FlashDone",
+    "DOL_GardenDone",
+    "DOL_ArtRoomDone",
+    "DOL_KitchenDone",
+    "DOL_StrongboxDone",
+    "DOL_PagodaBoxDone",
+    "DOL_CuriosityDone",
+    "DOL_StudyDone",
+    "DOL_DropText",
+    "DOL_FirstEvent",
+    "DOL_O224Sequence",
+    "DOL_AtticReady",
+};
+
+// Placements 1-14: the correct item each receiver takes.
+inline constexpr const char* kItems[15] = {
+    nullptr,      "DOL_Key",    "DOL_Crank",  "DOL_Lens",      "DOL_Gear",
+    "DOL_Bulb",   "DOL_Vane",   "DOL_Dial",   "DOL_Medallion", "DOL_Cog",
+    "DOL_Handle", "DOL_Weight", "DOL_Spring", "DOL_Emblem",    "DOL_Plate",
+};
+// The states placements 8 and 13 ask of their item.
+inline constexpr const char* kItemStates[] = {"Polished", "Assembled"};
+
+// Animations 1-23; 10 and 19 play the same clip.
+inline constexpr const char* kAnimations[24] = {
+    nullptr,          "DOL_DoorOpen",    "DOL_VaneSpin",    "DOL_RoofLift",  "DOL_LidOpen",
+    "DOL_DrawerOpen", "DOL_HatchOpen",   "DOL_StairsDrop",  "DOL_ClockTick", "DOL_WallSlide",
+    "DOL_PanelOpen",  "DOL_ShutterOpen", "DOL_GateOpen",    "DOL_CrankTurn", "DOL_LensRaise",
+    "DOL_GearTurn",   "DOL_BulbGlow",    "DOL_CabinetOpen", "DOL_RoofSet",   "DOL_PanelOpen",
+    "DOL_WallSet",    "DOL_FanSpin",     "DOL_WheelSpin",   "DOL_AtticOpen",
+};
+inline constexpr const char* kStoppedAnimation = "DOL_WheelSpin";
+
+// Cross-scene events 1-6, and which one each of the twelve senders sends.
+inline constexpr const char* kCrossSceneEvents[7] = {nullptr,
+                                                     "DOL_HouseOpened",
+                                                     "DOL_FirstEvent",
+                                                     "TutorialRevealDone",
+                                                     "TutorialEyepieceDone",
+                                                     "DOL_O224Event",
+                                                     "DOL_FlashDone"};
+inline constexpr int kSentEvent[13] = {0, 1, 2, 3, 4, 4, 3, 3, 6, 3, 4, 5, 5};
+
+// Blackboard reads: one object, four variables with their defaults.
+inline constexpr const char* kBlackboardObject = "DOL_Blackboard";
+inline constexpr const char* kBlackboardVariables[5] = {nullptr, "VaneSegment", "DialA", "DialB",
+                                                        "DialC"};
+inline constexpr int kBlackboardDefaults[5] = {0, 2, 7, 5, 6};
+
+inline constexpr const char* kMessages[4] = {nullptr, "DOL_MSG_PICKUP", "DOL_MSG_FLASH",
+                                             "DOL_MSG_FACE17"};
+inline constexpr const char* kTextLine = "DOL_DROP_TEXT";
+inline constexpr const char* kTextTitle = "DOL_TITLE";
+
+// "Compare String" 9-28 besides the areas (1-8), the area loaded and entered (12) and the
+// custom event (17).
+inline constexpr const char* kCustomEvents[] = {"TutorialReveal", "DOL_HouseReset"};
+inline constexpr const char* kCompareStrings[29] = {
+    nullptr,           nullptr,
+    nullptr,           nullptr,
+    nullptr,           nullptr,
+    nullptr,           nullptr,
+    nullptr,           "dol_flash",
+    "dol_tutorial",    "dol_areas",
+    "Attic",           "CUT_DOL_Intro",
+    "CUT_DOL_Flash",   "CUT_DOL_Attic",
+    "CUT_DOL_Vane",    nullptr,
+    "CUT_DOL_Garden",  "CUT_DOL_ArtRoom",
+    "CUT_DOL_Kitchen", "CUT_DOL_Strongbox",
+    "CUT_DOL_Pagoda",  "CUT_DOL_Curiosity",
+    "CUT_DOL_Study",   "DOL_Key",
+    "DOL_Lens",        "DOL_Medallion",
+    "DOL_Emblem",
+};
+inline const char* CompareStringB(int k) {
+  if (k >= 1 && k <= 8) return kAreas[k];
+  if (k == 17) return kCustomEvents[0];
+  return k >= 1 && k <= 28 ? kCompareStrings[k] : "";
+}
+
+inline constexpr const char* kToggledComponents[] = {"TouchInterface", "Light"};
+inline constexpr const char* kSetStrings[5] = {nullptr, "LightingBlowout", "LightingBlowoutSimple",
+                                               "LightingBlowoutFinal", "LightingBlowoutAttic"};
+inline constexpr const char* kFoundObjects[3] = {nullptr, "DOL_AtticDoor", "DOL_FlashRig"};
+
+// Scene object #1: the facade whose texture set a method step selects.
+inline constexpr const char* kTextureSwapped = "HouseFacade";
+// The fade-animation source both property links name.
+inline constexpr const char* kFadeSource = "CameraEffects";
+
+// 56 text variables: 15 start as level data (the blackboard names among them), 41 empty.
+inline constexpr int kTextVariableCount = 56;
+inline constexpr const char* kTextVariables[kTextVariableCount + 1] = {
+    nullptr,
+    "DOL_Blackboard",
+    "VaneSegment",
+    "DialA",
+    "DialB",
+    "DialC",  // 1-5
+    "Foyer",
+    "Garden",
+    "Kitchen",
+    "Study",
+    "ArtRoom",  // 6-10
+    "Curiosity",
+    "Maritime",
+    "Japan",
+    "Attic",
+    "TutorialReveal",  // 11-15
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+// The four object lists.
+inline constexpr int kListSlots[] = {8, 8, 2, 2};
+
+}  // namespace cindral::levels::dollshouse
