@@ -17,6 +17,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/save/Lzf.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral::app {
 namespace fs = std::filesystem;
@@ -484,34 +485,64 @@ fs::path* DemoSlotDamageTest::content_ = nullptr;
 fs::path* DemoSlotDamageTest::folder_ = nullptr;
 std::string* DemoSlotDamageTest::slot_ = nullptr;
 
-// One flipped bit in every byte of the file (the bit drawn from a fixed seed): each is either
-// a damaged slot or gives back exactly the state that was saved.
+// Every single flipped bit of the file, in turn: each flipped file is either a damaged slot,
+// which the next save leaves as it is, or gives back exactly the state that was saved.
 TEST_F(DemoSlotDamageTest, EverySingleBitFlipIsDamageOrLoadsTheSavedState) {
+  SaveSlotInfo record;
+  ASSERT_TRUE(SaveFile::CheckFile(*slot_, &record));
   const std::string saved = LoadedState(*slot_);
   ASSERT_NE(saved.find("\nGame: "), std::string::npos) << saved;
-  std::mt19937 random(43);
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*slot_);
+  ASSERT_TRUE(entries.has_value());
+  const size_t scene_block =
+      SaveProgressHeader::kSize + SaveFile::ReadHeader(*slot_).slot_block_length;
+  ASSERT_LT(scene_block, slot_->size());
+  const fs::path data = *folder_ / "flipped";
+  fs::create_directories(data);
+  const std::string path = (data / "Demo.save").string();
+
   int damaged = 0;
+  int same = 0;
   std::vector<std::string> changed;
-  for (size_t at = 0; at < slot_->size(); ++at) {
+  std::vector<std::string> saved_over;
+  for (size_t bit = 0; bit < slot_->size() * 8; ++bit) {
     std::string bytes = *slot_;
-    const int bit = static_cast<int>(random() % 8);
-    bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
-    std::string loaded = LoadedState(bytes);
-    if (loaded.empty()) {
-      ++damaged;
-    } else if (loaded != saved) {
-      changed.push_back(engine::Str("byte ", at, " bit ", bit));
+    bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    const std::string where = engine::Str("byte ", bit / 8, " bit ", bit % 8);
+    const std::string loaded = LoadedState(bytes);
+    if (!loaded.empty()) {
+      if (loaded == saved) {
+        ++same;
+      } else {
+        changed.push_back(where);
+      }
+      continue;
     }
+    ++damaged;
+    // The save the game would make next is refused, and the file stays as it is.
+    engine::LogCapture quiet;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::string kept;
+    if (SaveManager::WriteSaveAndSync(path, record, *entries, nullptr).written ||
+        !engine::FileUtil::ReadFile(path, kept) || kept != bytes)
+      saved_over.push_back(where);
   }
+
   EXPECT_TRUE(changed.empty()) << changed.size() << " flips load another state, the first "
                                << changed.front();
+  EXPECT_TRUE(saved_over.empty()) << saved_over.size() << " damaged files were saved over, the "
+                                  << "first " << saved_over.front();
   EXPECT_GT(damaged, 0);
+  RecordProperty("bits", static_cast<int>(slot_->size() * 8));
+  RecordProperty("damaged", damaged);
+  RecordProperty("same", same);
 }
 
-// A record type name changed in the scene block, everything else as written: the header's
-// sum still holds and the block still parses. The front end lists the slot as damaged, does
-// not continue it, and the file stays as it was.
-TEST_F(DemoSlotDamageTest, ADamagedSlotThatStillParsesIsListedAsDamagedAndKept) {
+// Damage that the game meets as a player would: a record type name changed in the scene
+// block with everything else as written (the header's sum still holds and the block still
+// parses), and one flipped bit in each part of the file. The front end lists the slot as
+// damaged, does not continue it, saves nothing over it, and the file stays as it was.
+TEST_F(DemoSlotDamageTest, ADamagedSlotIsListedAsDamagedNotContinuedAndKept) {
   std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*slot_);
   ASSERT_TRUE(entries.has_value());
   bool renamed = false;
@@ -523,23 +554,44 @@ TEST_F(DemoSlotDamageTest, ADamagedSlotThatStillParsesIsListedAsDamagedAndKept) 
     break;
   }
   ASSERT_TRUE(renamed);
-  const SaveProgressHeader header = SaveFile::ReadHeader(*slot_);
-  const std::string damaged = slot_->substr(0, 24 + header.slot_block_length) +
-                              Lzf::Compress(SaveFile::EntriesToXml(*entries));
-  ASSERT_TRUE(SaveFile::ReadHeader(damaged).IsValid());
+  const size_t scene_block =
+      SaveProgressHeader::kSize + SaveFile::ReadHeader(*slot_).slot_block_length;
+  auto flipped = [&](size_t byte, int bit) {
+    std::string bytes = *slot_;
+    bytes[byte] = static_cast<char>(bytes[byte] ^ (1 << bit));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a record type renamed",
+       slot_->substr(0, scene_block) + Lzf::Compress(SaveFile::EntriesToXml(*entries))},
+      {"a bit of the header's slot block length", flipped(4, 0)},
+      {"a bit in the slot record's block",
+       flipped((SaveProgressHeader::kSize + scene_block) / 2, 5)},
+      {"a bit in the scene block", flipped((scene_block + slot_->size()) / 2, 2)},
+  };
+  ASSERT_TRUE(SaveFile::ReadHeader(cases[0].bytes).IsValid());
   const fs::path path = *folder_ / "Demo.save";
-  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), damaged));
-  PlayerOptions options = Options("continue.touches");
-  options.frames = 600;
-  engine::LogCapture log;
-  // The damage is an error the run reports through its exit code.
-  EXPECT_EQ(Player::Run(options), Player::kFailed) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged")) << log.Dump();
-  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
-  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
-  std::string kept;
-  ASSERT_TRUE(engine::FileUtil::ReadFile(path.string(), kept));
-  EXPECT_EQ(kept, damaged);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(SaveFile::CheckFile(c.bytes));
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), c.bytes));
+    PlayerOptions options = Options("continue.touches");
+    options.frames = 600;
+    engine::LogCapture log;
+    // The damage is an error the run reports through its exit code.
+    EXPECT_EQ(Player::Run(options), Player::kFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
+    std::string kept;
+    ASSERT_TRUE(engine::FileUtil::ReadFile(path.string(), kept));
+    EXPECT_EQ(kept, c.bytes);
+  }
   ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), *slot_));
 }
 

@@ -73,7 +73,8 @@ std::string RootsText(size_t count, bool under_one_parent) {
 }
 
 // A scene of N top-level objects loaded and unloaded, beside its floor: the same N objects
-// under one parent. Both grow linearly, so x_floor stays near 1 at every size.
+// under one parent. Both grow linearly, so x_floor stays near 1 at every size, and the time per
+// object (items_per_second) with it.
 void BM_SceneRootObjects(benchmark::State& state) {
   engine::Log::SetEchoEnabled(false);
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
@@ -106,6 +107,8 @@ void BM_SceneRootObjects(benchmark::State& state) {
 BENCHMARK(BM_SceneRootObjects)
     ->Arg(10000)
     ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
