@@ -500,5 +500,31 @@ TEST_F(ArtRoomRunTest, ADisableTakesEveryHandlerAndAnEnableGivesEachBackOnce) {
   EXPECT_EQ(controller_->SubLevelLoaded.Count(), loaded);
 }
 
+// Kept as the level has it: a cutscene that cannot start leaves the HUD hidden, and what its
+// end would do never happens.
+TEST_F(ArtRoomRunTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsChainStopped) {
+  BuildArtRoom(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_ART_Reveal"); });
+  TapItem(kSwitch);
+  Settle();
+  TapItem(kPanel);
+  StepSeconds(1.5f);
+  Settle();
+  EXPECT_FALSE(HudShown());
+  EXPECT_FALSE(IsActive(kChisel));
+  EXPECT_FALSE(Checkpointed("ART_ChiselRevealed"));
+
+  Again(kItems);
+  BuildArtRoom(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_ART_Exit"); });
+  int unlocked = 0;
+  controller_->SubLevelUnlocked.Add(
+      [&](engine::Object*, const SubLevelEventArgs& e) { unlocked += e.Name == kArtRoomScene; });
+  TapItem(kJar);  // locked
+  Settle();
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(unlocked, 1) << "unlocked before the cutscene";
+  EXPECT_FALSE(events_->HasFired("ART_RoomLeft"));
+  EXPECT_EQ(Blocks(), 0);
+}
+
 }  // namespace
 }  // namespace cindral::levels

@@ -495,5 +495,18 @@ TEST_F(AtticRunTest, ADisableTakesEveryHandlerAndAnEnableGivesEachBackOnce) {
   EXPECT_EQ(controller_->CutsceneFinished.Count(), cutscene_handlers);
 }
 
+TEST_F(AtticRunTest, AMoverWhoseCutsceneCannotStartLeavesTheHudHiddenAndItsEntryAsleep) {
+  BuildAttic(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_FIN_MoverA"); });
+  Departs("FIN_MoverA");
+  StepSeconds(7.0f);
+  FramesUntil([&] { return Blocks() == 0; });
+  EXPECT_FALSE(HudShown()) << "kept as the level has it: nothing shows it again";
+  EXPECT_FALSE(IsActive("FIN_EntryA"));
+  EXPECT_FALSE(IsActive("FIN_EntryACompanion"));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "utscene"));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
