@@ -25,9 +25,17 @@ void GogglesReactiveBase::OnDestroy() {
 
 void GogglesReactiveBase::Listen() {
   if (listening_) return;
-  listening_ = true;
   GogglesController* goggles = GogglesController::Instance();
-  if (!normal_face_ || goggles == nullptr) return;
+  // Switched on before there is an eyepiece it stays off, so that a later call subscribes.
+  if (normal_face_ && goggles == nullptr) {
+    engine::Log::Warning("An eyepiece-reactive object was switched on without an eyepiece; it "
+                         "does not react until it is switched on again",
+                         this);
+    return;
+  }
+  listening_ = true;
+  // Without its face it counts as switched on and hears nothing.
+  if (!normal_face_) return;
   activated_ = goggles->Activated.Add(this, [this](engine::Object*, const GogglesEventArgs&) {
     CindralController* controller = CindralController::Instance();
     if (controller != nullptr && controller->CurrentFace() == normal_face_.Get())
