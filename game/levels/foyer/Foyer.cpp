@@ -354,8 +354,7 @@ void Foyer::Declaration::Objects() {
   Bind(2);
   g_.SharedEventsHere();
   // Of the controller's events only the area-left one is heard.
-  g_.BindShared(O(230), Foyer::ObjectName(230))
-      .Events<CindralController>({"Sub Level Unloaded"});
+  g_.BindShared(O(230), Foyer::ObjectName(230)).Events<CindralController>({"Sub Level Unloaded"});
   for (int k = 1; k <= 3; ++k)
     g_.BindShared(Numbered("Master", k), engine::kScriptMasterObject)
         .Events<DebugCommandEventNode>();

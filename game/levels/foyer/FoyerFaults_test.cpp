@@ -27,13 +27,14 @@ using FoyerFaultsTest = testing::FoyerAreaTest;
 // subscribed; the frame it appears the area-left handler is added once and the lookups stop.
 TEST_F(FoyerFaultsTest, AControllerThatAppearsLateIsLookedUpOnceAFrameAndSubscribedOnce) {
   int lookups = 0;
-  BuildFoyer(std::string(), nullptr, [&] {
-    controller_->GetGameObject()->SetName("NotYetNamed");
-    component_->Graph()->SetNameLookup([&](const std::string& name) {
-      if (name == LevelSkeleton::kControllerObject) ++lookups;
-      return CindralController::FindNamedObject(name);
-    });
-  });
+  BuildFoyer(
+      std::string(), [&](LevelSkeleton&) { controller_->GetGameObject()->SetName("NotYetNamed"); },
+      [&] {
+        component_->Graph()->SetNameLookup([&](const std::string& name) {
+          if (name == LevelSkeleton::kControllerObject) ++lookups;
+          return CindralController::FindNamedObject(name);
+        });
+      });
   const int base = controller_->SubLevelUnloaded.Count();
   lookups = 0;
   Step(5);
@@ -69,6 +70,7 @@ TEST_F(FoyerFaultsTest, AThrowInOnePerFrameCheckLeavesTheOthersOfThatFrameRunnin
   ASSERT_TRUE(graph_->Table()->RunInput("Anim03", "In"));
   ASSERT_TRUE(StepUntil([&] { return !Playing(8, 4); }, 60));
   EXPECT_FALSE(Playing(16, 10)) << "the same frame";
+  Step();  // the checks see the clips' end
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Anim01"));
   EXPECT_EQ(StateOf(104), PuzzleItem::kActive) << "the graph's own handler ran first";

@@ -22,10 +22,10 @@ namespace {
 struct Receiver {
   const char* what;
   engine::Vector3 at;
-  int label;      // the receiver's label that is disabled
-  int shown;      // the item's counterpart in it
-  int locked;     // the face locked at once
-  int glide_to;   // the face the camera moves to
+  int label;     // the receiver's label that is disabled
+  int shown;     // the item's counterpart in it
+  int locked;    // the face locked at once
+  int glide_to;  // the face the camera moves to
 };
 const Receiver kReceivers[] = {
     {"first receiver", testing::kFirstReceiverAt, 29, 109, 216, 108},
@@ -107,9 +107,11 @@ TEST_F(FoyerFirstItemTest, TheStateAfterTheFirstItemComesBackFromASaveAndNothing
   EXPECT_EQ(StateOf(10), PuzzleItem::kActive);
   EXPECT_TRUE(Flag(Foyer::kFaceTextPending));
   Hold(Text(2), Text(1));
+  // A disabled receiver is not picked: the drop reaches neither of its labels.
   DropOn(Text(2), testing::kFirstReceiverAt);
-  EXPECT_EQ(Variable("droppedItemName1"), Text(2));
-  EXPECT_TRUE(inventory_->IsHeld(Text(2))) << "a drop on the disabled receiver is inactive";
+  EXPECT_EQ(Variable("droppedItemName1"), "");
+  EXPECT_EQ(Variable("droppedItemName3"), "");
+  EXPECT_TRUE(inventory_->IsHeld(Text(2)));
   EXPECT_FALSE(Visible(107));
   StepSeconds(2.0f);
   EXPECT_FALSE(Playing(16, 9));
