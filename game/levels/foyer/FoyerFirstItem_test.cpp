@@ -49,6 +49,12 @@ TEST_F(FoyerFirstItemTest, TheFirstItemTakesItsReceiverOutThenPlaysTheClipAndMov
     SCOPED_TRACE(r.what);
     BuildFoyer();
     Ready();
+    // First in the wrong state: the hint comes up.
+    inventory_->FindItem(Text(3))->state_string = "Loose";
+    DropOn(Text(3), r.at);
+    Dismiss();
+    ASSERT_TRUE(Flag("examineHintShowing"));
+    inventory_->FindItem(Text(3))->state_string = Text(1);
     DropOn(Text(3), r.at);
     EXPECT_FALSE(inventory_->IsHeld(Text(3)));
     EXPECT_TRUE(Visible(r.shown));
@@ -70,6 +76,7 @@ TEST_F(FoyerFirstItemTest, TheFirstItemTakesItsReceiverOutThenPlaysTheClipAndMov
     EXPECT_TRUE(Component<GogglesReactiveBase>(61)->IsListening());
     EXPECT_EQ(StateOf(10), PuzzleItem::kActive) << "the cube";
     EXPECT_FALSE(Flag("examineHintShowing"));
+    EXPECT_EQ(Line(), Text(20)) << "the flag goes, the hint stays";
     EXPECT_TRUE(Checkpointed(Text(5)));
     EXPECT_GT(Blocks(), 0) << "the second pause still holds input";
 
@@ -78,6 +85,7 @@ TEST_F(FoyerFirstItemTest, TheFirstItemTakesItsReceiverOutThenPlaysTheClipAndMov
     EXPECT_EQ(controller_->CurrentFace(), desk_);
     ASSERT_TRUE(StepUntil([&] { return controller_->CurrentFace() != desk_; }, 60));
     EXPECT_EQ(controller_->CurrentFace(), Component<Face>(r.glide_to));
+    EXPECT_FLOAT_EQ(controller_->GetCameraController()->SpeedFactor(), 0.01f);
     StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();

@@ -228,7 +228,12 @@ TEST_F(FoyerReactionsTest, EachCubeTargetDisablesItsPairsAndFlashesAfterTheHold)
     }
     EXPECT_NEAR(frames, 42, 1) << "0.7 s";
     EXPECT_TRUE(goggles_->IsActive());
-    ASSERT_TRUE(StepUntil([&] { return !goggles_->IsActive(); }, 60)) << "under the cover";
+    frames = 0;
+    while (goggles_->IsActive() && frames < 60) {
+      Step();
+      ++frames;
+    }
+    EXPECT_NEAR(frames, 18, 1) << "the eyepiece goes once the flash covers, 0.3 s on";
     EXPECT_TRUE(fades->IsCovered() || fades->IsFadingIn());
     ASSERT_TRUE(StepUntil([&] { return fades->IsClear(); }, 120));
     EXPECT_EQ(Blocks(), 0);
