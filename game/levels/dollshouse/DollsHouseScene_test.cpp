@@ -1,6 +1,5 @@
 // The doll's house graph's scene: its variables in hook-up order, the names they look up, the
 // components they hear, where each entry point leads, and what is taken away again.
-#include "game/levels/dollshouse/DollsHouseScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ToggleComponentNode.h"
+#include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
@@ -274,6 +274,58 @@ TEST_F(DollsHouseGraphTest, TheGameStartedWithBothFlagsClearStartsTheTutorialOnc
   EXPECT_TRUE(component_->GetFlag("progressFlag"));
   graph_->NestedTutorial().ExternalOutput1().Invoke(&graph_->NestedTutorial(), {});
   EXPECT_TRUE(component_->GetFlag("dropTextPending"));
+}
+
+// Every delay's end leads somewhere, and the nested tutorial's two outputs are heard once each.
+TEST_F(DollsHouseGraphTest, DelayEndsAndTheTutorialsOutputsLeadWhereTheirReactionsBegin) {
+  BuildDollsHouse();
+  int delays = 0;
+  for (const engine::GraphTable::Node& node : graph_->Table()->Nodes()) {
+    if (node.label[0] != 'N') continue;
+    if (node.adapter->ClassName() == std::string("WaitNode")) {
+      const int after = node.adapter->FindOutput("After Delay");
+      ASSERT_GE(after, 0);
+      delays += node.output_links[static_cast<size_t>(after)].empty() ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(delays, 46);
+  Tutorial& tutorial = graph_->NestedTutorial();
+  EXPECT_EQ(tutorial.ExternalOutput1().Count(), 1);
+  EXPECT_EQ(tutorial.ExternalOutput2().Count(), 1);
+
+  // The area-complete screen's eight comparisons all run, in order, for any name.
+  controller_->AreaCompleteClosed.Invoke(controller_, {"NoSuchArea"});
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The parent-face steps give the four faces the face of face #6's object; without a face there
+// the four get none.
+TEST_F(DollsHouseGraphTest, TheParentFacesAreFaceSixsFaceOrNone) {
+  for (bool with_face : {true, false}) {
+    SCOPED_TRACE(with_face ? "with a face" : "without a face");
+    if (!with_face) Again();
+    BuildDollsHouse({}, nullptr, [with_face](LevelSkeleton& skeleton) {
+      if (!with_face) skeleton.WithoutComponent(DollsHouse::ObjectName(6));
+    });
+    Face* six = Object(6)->GetComponent<Face>();
+    EXPECT_EQ(six != nullptr, with_face);
+    const int faces[] = {27, 35, 163, 55};
+    for (int k = 1; k <= 4; ++k) {
+      ASSERT_TRUE(graph_->Table()->RunInput("SetParentFace0" + std::to_string(k), "In"));
+      Face* face = Object(faces[k - 1])->GetComponent<Face>();
+      ASSERT_NE(face, nullptr);
+      EXPECT_EQ(face->ParentFace(), six) << "#" << faces[k - 1];
+    }
+  }
+}
+
+// A receiver that already carries its drop component gets no second one.
+TEST_F(DollsHouseGraphTest, AReceiverKeepsTheDropComponentItHas) {
+  InventoryDroppedOnReceiverEvent* own = nullptr;
+  BuildDollsHouse({}, [&] { own = Object(4)->AddComponent<InventoryDroppedOnReceiverEvent>(); });
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Object(4)->GetComponents<InventoryDroppedOnReceiverEvent>().size(), 1u);
+  EXPECT_EQ(own->ValidItemDropped.Count(), 1);
 }
 
 // A controller destroyed and replaced by another of the same name: the area-complete holder
