@@ -3,6 +3,7 @@
 #include "game/levels/artroom/RegisterArtRoomTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
+#include "game/levels/kitchen/RegisterKitchenTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
 
 namespace cindral {
@@ -11,6 +12,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterArtRoomTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
+  levels::RegisterKitchenTypes(registry);
   levels::RegisterTutorialTypes(registry);
 }
 
