@@ -18,7 +18,8 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   for (const char* name :
        {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent", "DOL_BellComponent",
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
-        "FOY_MedallionComponent", "HUB_MedallionComponent", "KIT_FinalItemComponent",
+        "FOY_MedallionComponent", "HUB_MedallionComponent", "KIT_BottleComponent",
+        "KIT_FinalItemComponent",
         "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/kitchen/KIT_Bottle.h"
 #include "game/levels/kitchen/KIT_FinalItem.h"
 
 namespace cindral::levels {
@@ -29,6 +30,7 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
     const char* menu;
   };
   const Case cases[] = {
+      {"KIT_BottleComponent", "uScript/Graphs/KIT_Bottle"},
       {"KIT_FinalItemComponent", "uScript/Graphs/KIT_FinalItem"},
   };
   std::string components;
@@ -44,6 +46,8 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   ASSERT_NE(scene, nullptr);
   Step();
   engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
+  ASSERT_NE(graphs->GetComponent<KIT_BottleComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<KIT_BottleComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<KIT_FinalItemComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<KIT_FinalItemComponent>()->Graph(), nullptr);
   // Nothing of the kitchen is in this scene: the graphs bind nothing and report no fault.
