@@ -19,7 +19,7 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
        {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent", "DOL_BellComponent",
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
         "FOY_MedallionComponent", "HUB_MedallionComponent", "KIT_BottleComponent",
-        "KIT_FinalItemComponent",
+        "KIT_FinalItemComponent", "KIT_StairsComponent",
         "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/kitchen/KIT_Bottle.h"
 #include "game/levels/kitchen/KIT_FinalItem.h"
+#include "game/levels/kitchen/KIT_Stairs.h"
 
 namespace cindral::levels {
 
@@ -10,6 +11,7 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
   if (registry.Find("KIT_FinalItemComponent") != nullptr) return;
   registry.Register<KIT_BottleComponent>("KIT_BottleComponent");
   registry.Register<KIT_FinalItemComponent>("KIT_FinalItemComponent");
+  registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
 }
 
 }  // namespace cindral::levels

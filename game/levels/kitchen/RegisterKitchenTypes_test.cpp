@@ -11,6 +11,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/kitchen/KIT_Bottle.h"
 #include "game/levels/kitchen/KIT_FinalItem.h"
+#include "game/levels/kitchen/KIT_Stairs.h"
 
 namespace cindral::levels {
 namespace {
@@ -32,6 +33,7 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   const Case cases[] = {
       {"KIT_BottleComponent", "uScript/Graphs/KIT_Bottle"},
       {"KIT_FinalItemComponent", "uScript/Graphs/KIT_FinalItem"},
+      {"KIT_StairsComponent", "uScript/Graphs/KIT_Stairs"},
   };
   std::string components;
   for (const Case& c : cases) {
@@ -50,6 +52,8 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   EXPECT_NE(graphs->GetComponent<KIT_BottleComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<KIT_FinalItemComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<KIT_FinalItemComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<KIT_StairsComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<KIT_StairsComponent>()->Graph(), nullptr);
   // Nothing of the kitchen is in this scene: the graphs bind nothing and report no fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
