@@ -20,6 +20,7 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
         "FOY_MedallionComponent", "HUB_MedallionComponent", "KIT_BottleComponent",
         "KIT_FinalItemComponent", "KIT_StairsComponent",
+        "KIT_StoveComponent",
         "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);

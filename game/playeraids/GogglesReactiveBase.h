@@ -33,6 +33,11 @@ class GogglesReactiveBase : public SaveableBehaviour {
   bool IsMoving() const { return moving_; }
   void SetNormalFace(Face* face) { normal_face_ = face; }
   void SetListenOnStart(bool listen) { listen_on_start_ = listen; }
+  // The camera speed factors of the move made when the eyepiece comes on, and goes off.
+  float ActivationSpeedFactor() const { return on_speed_factor_; }
+  void SetActivationSpeedFactor(float factor) { on_speed_factor_ = factor; }
+  float DeactivationSpeedFactor() const { return off_speed_factor_; }
+  void SetDeactivationSpeedFactor(float factor) { off_speed_factor_ = factor; }
 
   engine::Event<engine::EventArgs> Finished;
 

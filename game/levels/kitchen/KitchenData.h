@@ -8,4 +8,7 @@ namespace cindral::levels {
 // The kitchen's scene, for hints addressed across scenes.
 inline constexpr const char* kKitchenScene = "Kitchen";
 
+// The water pit's object whose hint the stove offers once its kettle is taken.
+inline constexpr const char* kWaterPitHinted = "KIT_WaterPitTap";
+
 }  // namespace cindral::levels

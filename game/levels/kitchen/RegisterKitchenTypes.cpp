@@ -4,6 +4,7 @@
 #include "game/levels/kitchen/KIT_Bottle.h"
 #include "game/levels/kitchen/KIT_FinalItem.h"
 #include "game/levels/kitchen/KIT_Stairs.h"
+#include "game/levels/kitchen/KIT_Stove.h"
 
 namespace cindral::levels {
 
@@ -12,6 +13,7 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
   registry.Register<KIT_BottleComponent>("KIT_BottleComponent");
   registry.Register<KIT_FinalItemComponent>("KIT_FinalItemComponent");
   registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
+  registry.Register<KIT_StoveComponent>("KIT_StoveComponent");
 }
 
 }  // namespace cindral::levels

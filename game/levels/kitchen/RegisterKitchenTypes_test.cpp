@@ -12,6 +12,7 @@
 #include "game/levels/kitchen/KIT_Bottle.h"
 #include "game/levels/kitchen/KIT_FinalItem.h"
 #include "game/levels/kitchen/KIT_Stairs.h"
+#include "game/levels/kitchen/KIT_Stove.h"
 
 namespace cindral::levels {
 namespace {
@@ -34,6 +35,7 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
       {"KIT_BottleComponent", "uScript/Graphs/KIT_Bottle"},
       {"KIT_FinalItemComponent", "uScript/Graphs/KIT_FinalItem"},
       {"KIT_StairsComponent", "uScript/Graphs/KIT_Stairs"},
+      {"KIT_StoveComponent", "uScript/Graphs/KIT_Stove"},
   };
   std::string components;
   for (const Case& c : cases) {
@@ -54,6 +56,8 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   EXPECT_NE(graphs->GetComponent<KIT_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<KIT_StairsComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<KIT_StairsComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<KIT_StoveComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<KIT_StoveComponent>()->Graph(), nullptr);
   // Nothing of the kitchen is in this scene: the graphs bind nothing and report no fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
