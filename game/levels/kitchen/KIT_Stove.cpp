@@ -224,8 +224,10 @@ KIT_Stove::KIT_Stove() {
   Method<GogglesReactiveBase>("M002", "O001", [](GogglesReactiveBase& stove, const SocketValues&) {
     stove.EnableAndSync();
   });
+  // The stove stops reacting to the eyepiece: a reveal in progress ends and it stops listening
+  // (the component's own disable message only ends the reveal).
   Method<GogglesReactiveBase>("M003", "O001", [](GogglesReactiveBase& stove, const SocketValues&) {
-    stove.OnDisable();
+    stove.StopListening();
   });
   Method<PuzzleItemFlintMultiSpark>("M004", "O002",
                                     [](PuzzleItemFlintMultiSpark& flint, const SocketValues&) {
