@@ -36,6 +36,8 @@ class MethodStepNode : public GraphLogic {
   bool Out() const { return true; }
   const Variant& Result() const { return result_; }
   bool WasCalled() const { return called_; }
+  // The binding whose component it calls.
+  const std::string& BindingLabel() const { return binding_label_; }
 
   static void DescribeSockets(NodeAdapter<MethodStepNode>& a);
   static void RegisterType(TypeBuilder<MethodStepNode>& t) { t.Base<GraphLogic>(); }
