@@ -149,8 +149,9 @@ class ColumnsTest : public GardenGraphTest {
       object.AddComponent<AnimationSaver>();
       object.AddComponent<VisibilityController>();
     });
-    skeleton.Kind("PathSliderNetwork", [](engine::GameObject& object) {
+    skeleton.Kind("PathSliderNetwork", [this](engine::GameObject& object) {
       auto* network = object.AddComponent<PathSliderNetwork>();
+      if (without_links_.count(object.Name()) != 0) return;
       engine::GameObject* end =
           engine::GameObject::Create(object.Name() + "End", object.GetTransform());
       network->AddLink(end->AddComponent<PathSliderPoint>());
@@ -164,7 +165,7 @@ class ColumnsTest : public GardenGraphTest {
       slider->SetStateDefinition(Definition(kGameScene, object.Name()));
       slider->SetAxis({1, 0, 0});
       slider->SetLength(1.0f);
-      slider->SetSolutionFraction(2.0f);  // never solved: it only moves
+      slider->SetLockWhenSolved(false);  // it keeps moving at its far end
     });
     skeleton.Kind("ScryingPortal", [](engine::GameObject& object) {
       object.SetActive(false);
@@ -303,18 +304,22 @@ class ColumnsTest : public GardenGraphTest {
   }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
-  // A finger on the slider, dragged along its axis to the fraction of its travel, and lifted.
+  // A finger on the slider, dragged along its axis to the fraction of its travel, held, and
+  // lifted.
   void SlideTo(int o, float fraction) {
     auto* slider = Component<PuzzleItemCollidingSlider>(o);
     ASSERT_NE(slider, nullptr) << Name(o);
     engine::Vector3 from = slider->GetTransform()->Position();
-    engine::Vector3 to(kSliderX + fraction, from.y, from.z);
+    // The finger goes a little past an end, so that the slider comes up against its limit.
+    const float past = fraction >= 1.0f ? 0.2f : fraction <= 0.0f ? -0.2f : 0.0f;
+    engine::Vector3 to(kSliderX + fraction + past, from.y, from.z);
     Touches().TouchDown(0, ScreenOf(from));
     Step();
     for (int i = 1; i <= 20; ++i) {
       Touches().TouchMove(0, ScreenOf(from + (to - from) * (static_cast<float>(i) / 20.0f)));
       Step();
     }
+    Step(5);  // held still, so that it comes to rest where the finger lets go
     Touches().TouchUp(0);
     Step(10);
   }
@@ -325,6 +330,7 @@ class ColumnsTest : public GardenGraphTest {
   std::vector<std::string> left_out_;
   std::vector<std::string> bare_;
   std::function<void()> before_start_;
+  std::set<std::string> without_links_;
 
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   ColumnsHostComponent* host_ = nullptr;
