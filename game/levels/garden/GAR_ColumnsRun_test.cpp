@@ -15,14 +15,6 @@ namespace {
 
 class ColumnsRunTest : public testing::ColumnsTest {
  protected:
-  static const char* Clip(int n) { return GAR_Columns::ClipName(n); }
-  static const char* Checkpoint(int k) { return GAR_Columns::Checkpoint(k); }
-  static float Seconds(int frames) { return static_cast<float>(frames) * kFrameTime; }
-  // Frames until the predicate holds; long waits need more than the default.
-  template <class P>
-  int Until(P predicate) {
-    return FramesUntil(predicate, nullptr, 2400);
-  }
   bool Loops(int o, int n) const {
     bool looping = false;
     return Recorded(o, Clip(n), &looping) && looping;
@@ -30,21 +22,6 @@ class ColumnsRunTest : public testing::ColumnsTest {
   bool PlaysOnce(int o, int n) const {
     bool looping = true;
     return Recorded(o, Clip(n), &looping) && !looping;
-  }
-
-  // A stage's second item is tapped once its first part has handed over and input is free.
-  void SecondPart(int item) {
-    ASSERT_LT(Until([&] { return ItemOf(item)->IsActive() && Blocks() == 0; }), 2400);
-    TapItem(item);
-    ASSERT_TRUE(ItemOf(item)->IsSolved());
-  }
-  void PlayStage(int first, int second, int closing_checkpoint) {
-    TapItem(first);
-    ASSERT_TRUE(ItemOf(first)->IsSolved());
-    SecondPart(second);
-    ASSERT_LT(Until([&] { return Checkpointed(Checkpoint(closing_checkpoint)); }), 2400);
-    StepThroughBlocks();
-    ASSERT_EQ(Blocks(), 0);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
@@ -175,8 +176,14 @@ class ColumnsTest : public GardenGraphTest {
       portal->SetSurface(surface, surface->AddComponent<engine::BoxCollider>());
       object.SetActive(true);
     });
+    // A cutscene holds the camera for its length with one shot from the camera's own place.
     skeleton.Kind("Cutscene", [this](engine::GameObject& object) {
-      object.AddComponent<engine::Cutscene>()->SetLength(cutscene_seconds_);
+      auto* cutscene = object.AddComponent<engine::Cutscene>();
+      cutscene->SetLength(cutscene_seconds_);
+      engine::GameObject* shot =
+          engine::GameObject::Create(object.Name() + "Shot", object.GetTransform());
+      shot->GetTransform()->SetPosition({0, 0, 0});
+      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, cutscene_seconds_);
     });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
     for (const std::string& name : bare_) skeleton.WithoutComponent(name);
@@ -277,6 +284,31 @@ class ColumnsTest : public GardenGraphTest {
   bool Link0(int o) const { return Component<PathSliderNetwork>(o)->Links().at(0).enabled; }
   bool Flag(const char* flag) const { return columns_->VariableValue(flag)->AsBool(); }
   const std::vector<bool>& HudCalls() const { return hud_calls_->calls; }
+
+  static const char* Clip(int n) { return GAR_Columns::ClipName(n); }
+  static const char* Checkpoint(int k) { return GAR_Columns::Checkpoint(k); }
+  static float Seconds(int frames) { return static_cast<float>(frames) * kFrameTime; }
+  // Frames until the predicate holds; the stages' waits need more than the default.
+  template <class P>
+  int Until(P predicate) {
+    return FramesUntil(predicate, nullptr, 2400);
+  }
+  // A stage's second item, tapped once its first part has handed over and input is free.
+  void SecondPart(int item) {
+    ASSERT_LT(Until([&] { return ItemOf(item)->IsActive() && Blocks() == 0; }), 2400) << Name(item);
+    TapItem(item);
+    ASSERT_TRUE(ItemOf(item)->IsSolved()) << Name(item);
+  }
+  // A stage by taps, to its closing checkpoint and free input.
+  void PlayStage(int first, int second, int closing_checkpoint) {
+    TapItem(first);
+    ASSERT_TRUE(ItemOf(first)->IsSolved()) << Name(first);
+    SecondPart(second);
+    ASSERT_LT(Until([&] { return Checkpointed(Checkpoint(closing_checkpoint)); }), 2400)
+        << Checkpoint(closing_checkpoint);
+    StepThroughBlocks();
+    ASSERT_EQ(Blocks(), 0);
+  }
 
   // A tap on a tap-solved item where the skeleton put it.
   void TapItem(int o) {
