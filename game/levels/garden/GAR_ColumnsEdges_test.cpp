@@ -2,6 +2,7 @@
 // developer shortcuts, and scenes that lack what a step needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,7 +83,9 @@ TEST_F(ColumnsEdgesTest, EachGateOpensWithItsLastFlagInWhateverOrderTheyCome) {
       }
       const bool all = std::find(seen.begin(), seen.end(), false) == seen.end();
       if (Checkpointed(Checkpoint(stage.checkpoint))) opened_with_last = all && newly > 0;
-      if (!all) EXPECT_FALSE(Checkpointed(Checkpoint(stage.checkpoint))) << order;
+      if (!all) {
+        EXPECT_FALSE(Checkpointed(Checkpoint(stage.checkpoint))) << order;
+      }
     }
     EXPECT_EQ(order, c.order);
     EXPECT_TRUE(opened_with_last);
