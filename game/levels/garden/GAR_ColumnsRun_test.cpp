@@ -3,6 +3,7 @@
 // fresh World.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,14 @@ TEST_F(ColumnsRunTest, StageAFromItsFirstSolveToItsClosingCheckpoint) {
   EXPECT_NEAR(Seconds(frames), 0.7f, kNear);
   EXPECT_EQ(controller_->CurrentFace(), FaceOf(9));
   EXPECT_GT(Blocks(), 0);
-  // A3: O67's loop only once O11's clip has stopped, its own clip over the loop.
-  Until([&] { return Playing(67, Clip(63)); });
+  // A3: O67's loop only once O11's clip has stopped, its own clip over the loop; input stays
+  // blocked from the solve until the camera has arrived and O11's clip has ended.
+  int fewest = Blocks();
+  while (!Playing(67, Clip(63)) && fewest > 0) {
+    Step();
+    fewest = std::min(fewest, Blocks());
+  }
+  EXPECT_GT(fewest, 0);
   EXPECT_FALSE(Playing(11, Clip(6)));
   EXPECT_TRUE(Playing(67, Clip(78)));
   EXPECT_GT(Blocks(), 0) << "O67's clip blocks input";

@@ -99,6 +99,11 @@ TEST_F(ColumnsTest, TheNodesAreTheColumnsClassesCountsAndFrameOrder) {
   for (int n = 1; n <= 119; ++n)
     EXPECT_EQ(labels.at(static_cast<size_t>(n - 1)), GAR_Columns::NodeLabel(n));
   EXPECT_EQ(node_events, 100);
+  // N89 plays clip T with no target linked.
+  for (const engine::GraphTable::Node& node : table.Nodes())
+    if (node.label == GAR_Columns::NodeLabel(89)) {
+      EXPECT_TRUE(node.feeds.empty());
+    }
 
   // The direct calls: cancelled touches, HUD calls, link switches, path points, groups, the
   // eyepiece reactions (on and off), the portal and the two slider queries.
