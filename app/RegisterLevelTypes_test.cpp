@@ -16,9 +16,10 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   RegisterGameTypes(registry);
   RegisterLevelTypes(registry);
   for (const char* name :
-       {"DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
-        "FOY_FinalItemComponent", "FOY_MedallionComponent", "HUB_MedallionComponent",
-        "GAR_ColumnsComponent", "TUT_EyepieceComponent", "TutorialComponent"}) {
+       {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent", "DOL_BellComponent",
+        "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
+        "FOY_MedallionComponent", "GAR_ColumnsComponent", "HUB_MedallionComponent",
+        "TUT_EyepieceComponent", "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }

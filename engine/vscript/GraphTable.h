@@ -99,6 +99,7 @@ class GraphTable {
     std::string label;  // "O002.OnSolved", for log lines and dumps
     std::vector<std::pair<int, ValueRef>> arg_links;
     std::vector<Target> targets;
+    int gate = -1;  // a bool variable the route waits for and clears, or -1
   };
   struct ExternalInput {
     std::string label;
@@ -133,6 +134,8 @@ class GraphTable {
   int AddExternalInput(std::string label, std::string name, std::vector<std::string> params);
   int AddExternalOutput(std::string label, std::string name);
   void AddLink(std::string from, std::string to);
+  // The trigger's route runs only while the bool variable is true, and clears it as it passes.
+  void AddGate(std::string trigger, std::string flag);
   void SetUpdateOrder(std::vector<std::string> labels) { update_order_ = std::move(labels); }
 
   // Turns the links into routes and hooks; once, at Awake.
@@ -178,6 +181,7 @@ class GraphTable {
   };
   LabelRef FindLabel(const std::string& label) const;
   void ResolveLink(const std::string& from, const std::string& to);
+  void ResolveGate(const std::string& trigger, const std::string& flag);
   bool ResolveTarget(const std::string& to, Target& target);
   bool ResolveSink(const std::string& to, ValueRef& sink);
   int RouteFor(const std::string& label);
@@ -199,6 +203,7 @@ class GraphTable {
   std::vector<ExternalOutput> outputs_;
   std::vector<Route> routes_;
   std::vector<std::pair<std::string, std::string>> links_;
+  std::vector<std::pair<std::string, std::string>> gates_;
   std::vector<Variant> constants_;
   std::vector<std::string> update_order_;
   std::vector<FrameStep> frame_steps_;
