@@ -1,5 +1,6 @@
 #include "app/RegisterLevelTypes.h"
 
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
@@ -7,6 +8,7 @@
 namespace cindral {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+  levels::RegisterCuriosityTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
   levels::RegisterTutorialTypes(registry);

@@ -16,9 +16,10 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   RegisterGameTypes(registry);
   RegisterLevelTypes(registry);
   for (const char* name :
-       {"DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
-        "FOY_FinalItemComponent", "FOY_MedallionComponent", "HUB_MedallionComponent",
-        "TUT_EyepieceComponent", "TutorialComponent"}) {
+       {"CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
+        "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
+        "FOY_MedallionComponent", "HUB_MedallionComponent", "TUT_EyepieceComponent",
+        "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }
