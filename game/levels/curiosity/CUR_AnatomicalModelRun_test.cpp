@@ -93,6 +93,14 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     outputs_ = 0;
     graph_->ExternalOutputEvent(CUR_AnatomicalModel::kExternalOutput)
         ->Add(nullptr, [this](engine::Object*, const engine::EventArgs&) { ++outputs_; });
+    ShowSuperZoomEffect* effects[2] = {&graph_->FirstZoomEffect(), &graph_->SecondZoomEffect()};
+    for (int k = 0; k < 2; ++k) {
+      begun_[k] = ended_[k] = 0;
+      effects[k]->BeginFinished.Add(
+          nullptr, [this, k](engine::Object*, const engine::EventArgs&) { ++begun_[k]; });
+      effects[k]->EndFinished.Add(
+          nullptr, [this, k](engine::Object*, const engine::EventArgs&) { ++ended_[k]; });
+    }
   }
 
   // A fresh World for a restore.
@@ -406,6 +414,11 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     EXPECT_FALSE(Locked(kZoomFace)) << "until the effect has ended";
     FramesUntil([&] { return Locked(kZoomFace); });
     EXPECT_FALSE(Visible(kZoomEffect)) << "ended by the second zoom effect";
+    // Begun by the first graph, ended by the second, on the one effect object.
+    EXPECT_EQ(begun_[0], 1);
+    EXPECT_EQ(ended_[0], 0);
+    EXPECT_EQ(begun_[1], 0);
+    EXPECT_EQ(ended_[1], 1);
     EXPECT_EQ(Reached(kCheckpointFirstPickup), 1);
     Settle();
   }
@@ -508,6 +521,8 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
   engine::Material screen_{&shader_};
   float viewer_rise_seconds_ = kClipSeconds;
   int outputs_ = 0;
+  int begun_[2] = {0, 0};  // by the first and the second zoom-effect graph
+  int ended_[2] = {0, 0};
 };
 
 TEST_F(AnatomicalModelRunTest, FromTheFirstDropToTheFinale) {

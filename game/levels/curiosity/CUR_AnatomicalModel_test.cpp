@@ -188,6 +188,14 @@ TEST_F(AnatomicalModelShapeTest, TheFrameAdvancesTheElevenPlayersAndBothEffectsT
     EXPECT_EQ(Const(label, "Block Input While Playing").AsBool(), k != 5 && k != 6) << label;
   }
   EXPECT_FLOAT_EQ(Const("N005", "Speed Factor").AsFloat(), -1.5f);
+  // The four focus moves: the key face, the slow one to the compartment's detail, the
+  // compartment face after the movie, the viewer.
+  const float speeds[] = {0.5f, 0.1f, 1.0f, 0.5f};
+  for (int k = 0; k < 4; ++k) {
+    const std::string label = engine::Str("N0", 82 + k);
+    EXPECT_FLOAT_EQ(Const(label, "Speed Factor").AsFloat(), speeds[k]) << label;
+    EXPECT_TRUE(Const(label, "Block Physical Input").AsBool()) << label;
+  }
 }
 
 TEST_F(AnatomicalModelShapeTest, ThreeExposedFlagsFourInternalBoolsAndTheFlagsThroughTheComponent) {
