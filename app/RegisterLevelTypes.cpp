@@ -1,6 +1,7 @@
 #include "app/RegisterLevelTypes.h"
 
 #include "game/levels/artroom/RegisterArtRoomTypes.h"
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/garden/RegisterGardenTypes.h"
@@ -10,6 +11,7 @@ namespace cindral {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterArtRoomTypes(registry);
+  levels::RegisterCuriosityTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
   levels::RegisterGardenTypes(registry);
