@@ -18,7 +18,7 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   for (const char* name :
        {"DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
         "FOY_FinalItemComponent", "FOY_MedallionComponent", "HUB_MedallionComponent",
-        "TUT_EyepieceComponent", "TutorialComponent"}) {
+        "JPN_Dragon_Component", "TUT_EyepieceComponent", "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }
