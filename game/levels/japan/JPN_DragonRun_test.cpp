@@ -22,16 +22,34 @@ using namespace dragon;
 
 class DragonRunTest : public testing::DragonTest {
  protected:
-  // What the sequences switch, in the state the level leaves it before play.
-  void Prepare() {
-    Build();
+  // What the sequences switch, in the state the level has it before play.
+  void LevelStart() override {
     goggles_->AddGoggles();
-    goggles_->Activate(false);
-    for (int o : {71, 79, 86}) Of<ObjectGroupToggle>(o)->ActivateAll();
+    for (int o : {71, 79, 86}) {
+      SetField(Of<ObjectGroupToggle>(o), "PlayOnStart", engine::Variant(true));
+      SetField(Of<ObjectGroupToggle>(o), "RestoreOnLoad", engine::Variant(true));
+    }
+    for (int o : {67, 78, 87})
+      SetField(Of<ObjectGroupToggle>(o), "RestoreOnLoad", engine::Variant(true));
     for (int o : {46, 66, 76, 77}) Of<engine::MeshRenderer>(o)->SetEnabled(false);
     Of<engine::AudioSource>(88)->SetEnabled(false);
-    for (int o : {11, 12, 13, 14}) Of<PuzzleItemRotateSegments>(o)->SetSegment(2);
+  }
+  void Prepare(const std::string& saved = std::string()) {
+    Build(saved);
+    goggles_->Activate(false);
+    if (saved.empty())
+      for (int o : {11, 12, 13, 14}) Of<PuzzleItemRotateSegments>(o)->SetSegment(2);
     Step();
+  }
+
+  void TheFirstAreaLoad() {
+    SCOPED_TRACE("the first area load");
+    AreaLoaded();
+    EXPECT_FALSE(Flag("FirstLevelLoadPending"));
+    EXPECT_TRUE(Played(31, kWakeClip));
+    Step(30);
+    AreaLoaded();
+    EXPECT_FALSE(Played(31, kWakeClip)) << "only the first";
   }
 
   bool Played(int o, const char* clip) const { return Of<engine::Animation>(o)->IsPlaying(clip); }
@@ -204,8 +222,8 @@ class DragonRunTest : public testing::DragonTest {
     EXPECT_TRUE(HintOn(48));
   }
 
-  void CageTower() {
-    SCOPED_TRACE("the cage tower");
+  void Chains() {
+    SCOPED_TRACE("the chains");
     PuzzleItemCurveSlider* tower = Curve(24);
     tower->Pulled.Invoke(tower);
     EXPECT_TRUE(Flag("ChainsBrokenSeen"));
@@ -220,7 +238,11 @@ class DragonRunTest : public testing::DragonTest {
     EXPECT_TRUE(Checkpointed(kCheckpoints[7]));
     tower->Pulled.Invoke(tower);
     for (int o : {18, 19, 20}) EXPECT_FALSE(Shown(o)) << "broken once: " << Obj(o);
+  }
 
+  void DialsAndTheCompletedCageTower() {
+    SCOPED_TRACE("the dials and the completed cage tower");
+    PuzzleItemCurveSlider* tower = Curve(24);
     tower->FacesUnlocked.Invoke(tower);
     EXPECT_FALSE(Locked(36));
     EXPECT_FALSE(Locked(37));
@@ -244,15 +266,16 @@ class DragonRunTest : public testing::DragonTest {
 
   void FacesAndWatchedPuzzleB() {
     SCOPED_TRACE("the focused faces, watched puzzle B");
-    // Cutscene A ended on face F with the cage tower in: the wide range.
-    EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMin(), -180.0f);
-    EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMax(), 180.0f);
     FocusOn(25);
     EXPECT_TRUE(HintOn(45));
-    Curve(24)->SetPosition(0.5f);
-    FocusOn(28);
-    EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMin(), -145.0f);
-    EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMax(), 145.0f);
+    // Face F's yaw range from how far the cage tower is out when it gains focus.
+    for (auto [out, range] : {std::pair{0.5f, 145.0f}, std::pair{0.05f, 180.0f}}) {
+      Curve(24)->SetPosition(out);
+      FocusOn(28);
+      EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMin(), -range) << out;
+      EXPECT_FLOAT_EQ(Of<CameraLimitsPitchAndYaw>(3)->YawMax(), range) << out;
+      FocusOn(25);
+    }
     TapOn(45);
     EXPECT_EQ(State(39), PuzzleItem::kActive);
     EXPECT_EQ(State(55), PuzzleItem::kDisabled);
@@ -293,9 +316,9 @@ class DragonRunTest : public testing::DragonTest {
     DismissPrompt();
   }
 
-  // Every checkpoint, no error, input free.
-  void AtTheEnd() {
-    for (const char* checkpoint : kCheckpoints) EXPECT_TRUE(Checkpointed(checkpoint)) << checkpoint;
+  // The checkpoints of this World (by letter), no error, input free.
+  void AtTheEnd(const std::string& letters) {
+    for (char letter : letters) EXPECT_TRUE(Checkpointed(kCheckpoints[letter - 'A'])) << letter;
     Step(30);
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -304,18 +327,81 @@ class DragonRunTest : public testing::DragonTest {
 
 TEST_F(DragonRunTest, TheDragonPlaysFromTheFirstDropToItsLastCheckpoint) {
   Prepare();
+  TheFirstAreaLoad();
   MouthAOnAndOffItsTower();
   ReceiverAAndTheZoomSequence();
   ReceiverBWithoutAndWithItsState();
   PadsAndDials();
   SliderA();
   SliderB();
-  CageTower();
+  Chains();
+  DialsAndTheCompletedCageTower();
   FacesAndWatchedPuzzleB();
   Pickups();
   TapOn(84);
   EXPECT_EQ(State(85), PuzzleItem::kLocked) << "watched puzzle C locks D";
-  AtTheEnd();
+  AtTheEnd("ABCDEFGHIJ");
+}
+
+// The latches are not the graph's to save: the state saver beside the component keeps them, and
+// is applied before the first frame's slider test and the first area load. A reload after slider
+// A's sequence therefore neither plays that sequence again over the saved scene (it would toggle
+// visuals D-F back and save checkpoint J again) nor the first load's clip; the run goes on, and a
+// second reload after the chains keeps them broken.
+TEST_F(DragonRunTest, ASaveAfterSliderAsCheckpointComesBackInAFreshWorldAndPlaysOn) {
+  Prepare();
+  TheFirstAreaLoad();
+  MouthAOnAndOffItsTower();
+  ReceiverAAndTheZoomSequence();
+  ReceiverBWithoutAndWithItsState();
+  PadsAndDials();
+  SliderA();
+  std::string saved = SavedGameScene();
+
+  Again();
+  Prepare(saved);
+  {
+    SCOPED_TRACE("restored after slider A");
+    for (const char* flag : {"SliderAPastThreshold", "DialTurned", "PadTouched"})
+      EXPECT_TRUE(Flag(flag)) << flag;
+    EXPECT_FALSE(Flag("FirstLevelLoadPending"));
+    EXPECT_FALSE(Flag("SliderBPastThreshold"));
+    EXPECT_GT(Slider(4)->NormalisedPosition(), 0.62f) << "the saved slider is past its threshold";
+    Step(60);
+    for (int o : {68, 69, 70}) EXPECT_FALSE(Shown(o)) << "kept hidden: " << Obj(o);
+    EXPECT_FALSE(Played(63, kFlashClip)) << "no second flash";
+    for (int o : {10, 26, 89, 91}) EXPECT_TRUE(Shown(o)) << Obj(o);
+    EXPECT_FALSE(Shown(90));
+    AreaLoaded();
+    EXPECT_FALSE(Played(31, kWakeClip));
+    // Mouth B's tower target is not part of its saved state: face R's focus sets it again.
+    EXPECT_NE(TowerTarget(1), Find(62)->GetTransform());
+    FocusOn(60);
+    EXPECT_EQ(TowerTarget(1), Find(62)->GetTransform());
+  }
+  SliderB();
+  Chains();
+  saved = SavedGameScene();
+
+  Again();
+  Prepare(saved);
+  {
+    SCOPED_TRACE("restored after the chains");
+    EXPECT_TRUE(Flag("ChainsBrokenSeen"));
+    EXPECT_TRUE(Flag("SliderBPastThreshold"));
+    Step(60);
+    for (int o : {18, 19, 20, 72, 73, 74}) EXPECT_FALSE(Shown(o)) << "kept hidden: " << Obj(o);
+    PuzzleItemCurveSlider* tower = Curve(24);
+    tower->Pulled.Invoke(tower);
+    for (int o : {18, 19, 20}) EXPECT_FALSE(Shown(o)) << "not toggled back: " << Obj(o);
+    EXPECT_FALSE(Played(63, kFlashClip));
+  }
+  DialsAndTheCompletedCageTower();
+  FacesAndWatchedPuzzleB();
+  Pickups();
+  TapOn(85);
+  EXPECT_EQ(State(84), PuzzleItem::kLocked) << "watched puzzle D locks C";
+  AtTheEnd("BEFGI");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/FadeManager.h"
+#include "game/core/GameEventArgs.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/japan/JPN_Dragon.h"
@@ -64,12 +65,12 @@ class DragonTest : public JapanGraphTest {
                                                  "JPN_DragonEye"};
   // Where the mouths' roots stand; their levers slide 2 to the right and 1 up.
   static constexpr float kMouthY = -0.9f;
-  static constexpr float kSliderLength = 1.2f;
+  static constexpr float kSliderLength = 1.0f;
 
   static const char* Obj(int o) { return dragon::kObjects[o].name; }
 
-  // The game with the skeleton and the component, the saver beside it, a saved game scene
-  // applied before the first frame when one is given.
+  // The game with the skeleton and the component, the saver beside it. A saved game scene is
+  // applied as an area's is: once its objects have started, before the area-loaded event.
   void Build(const std::string& saved = std::string()) {
     levers_.clear();
     Definitions();
@@ -85,12 +86,13 @@ class DragonTest : public JapanGraphTest {
         BuildGraph<JPN_Dragon_Component, JPN_Dragon>(*skeleton_, [&](engine::GameObject& holder) {
           controller_->GetGameObject()->SetName(japan::kControllerObject);
           Dress();
+          LevelStart();
           saver_ = holder.AddComponent<UScriptStateSaver>();
-          if (!saved.empty()) LoadGameScene(saved);
         });
     ASSERT_NE(component_, nullptr);
     graph_ = component_->Graph();
     ASSERT_NE(graph_, nullptr);
+    if (!saved.empty()) LoadGameScene(saved);
     Step();
   }
 
@@ -166,6 +168,16 @@ class DragonTest : public JapanGraphTest {
     });
     skeleton_->Kind("PuzzleItemSelector",
                     [this](engine::GameObject& object) { MakeMouth(object); });
+    // The placed models start hidden, as the level has them.
+    skeleton_->Kind("VisibilityController", [](engine::GameObject& object) {
+      const bool placed = object.Name() == Obj(10) || object.Name() == Obj(26);
+      object.SetActive(false);
+      auto* visibility = object.AddComponent<VisibilityController>();
+      if (placed)
+        SetField(visibility, "InitialHiddenReasons",
+                 engine::Variant(static_cast<int>(VisibilityReason::kPlacedItem)));
+      object.SetActive(true);
+    });
     skeleton_->Kind("FaceZoomView", [](engine::GameObject& object) {
       // Configured before it wakes: a cutscene zoom without a camera of its own.
       object.SetActive(false);
@@ -222,6 +234,9 @@ class DragonTest : public JapanGraphTest {
     selector->SetEnablingItem(enabler);
   }
 
+  // How a test's level starts, before a saved state is applied.
+  virtual void LevelStart() {}
+
   // Level data the bindings do not make, placed before the first frame.
   void Dress() {
     FadeManager::EnsureInstance();
@@ -236,8 +251,8 @@ class DragonTest : public JapanGraphTest {
     }
     const std::pair<int, engine::Vector3> kPlaces[] = {
         {8, {-3.0f, -1.7f, 5}}, {39, {-2.0f, -1.7f, 5}}, {42, {-1.0f, -1.7f, 5}},
-        {9, {1.4f, -1.7f, 5}},  {30, {2.8f, -1.7f, 5}},  {4, {-3.4f, 2.2f, 5}},
-        {7, {0.6f, 2.2f, 5}},
+        {9, {1.4f, -1.7f, 5}},  {30, {2.8f, -1.7f, 5}},  {4, {0.0f, 2.2f, 5}},
+        {7, {1.8f, 2.2f, 5}},
     };
     for (const auto& [o, at] : kPlaces)
       if (engine::GameObject* object = skeleton_->Find(Obj(o)))
@@ -253,10 +268,6 @@ class DragonTest : public JapanGraphTest {
       receiver->SetExpectedItems({dragon::kReceiverAItem});
     if (auto* receiver = Item<PuzzleItemReceiveInventory>(Obj(30)))
       receiver->SetExpectedItems({dragon::kReceiverBItem});
-    // The placed models start hidden.
-    for (int o : {10, 26})
-      if (auto* visibility = Item<VisibilityController>(Obj(o)))
-        visibility->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (int o : {27, 34, 53})
       if (auto* cutscene = Item<engine::Cutscene>(Obj(o))) cutscene->SetLength(0.5f);
     const std::pair<int, const char*> kClips[] = {
@@ -412,6 +423,12 @@ class DragonTest : public JapanGraphTest {
   void TurnDial(int o) {
     auto* dial = Of<PuzzleItemRotateSegments>(o);
     dial->SegmentChange.Invoke(dial, PuzzleItemRotateSegments::SegmentChangeEventArgs{0, 1});
+  }
+  // The controller reports an area entered.
+  void AreaLoaded() {
+    SubLevelEventArgs args;
+    args.Name = "JPN";
+    controller_->SubLevelLoaded.Invoke(controller_, args);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
