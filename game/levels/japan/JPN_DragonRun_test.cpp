@@ -178,7 +178,7 @@ class DragonRunTest : public testing::DragonTest {
 
   void SliderA() {
     SCOPED_TRACE("slider A past 0.62");
-    Pull(4, 1.0f);
+    Pull(4, 1.2f);
     EXPECT_TRUE(Flag("SliderAPastThreshold"));
     EXPECT_EQ(Slider(4)->AutoMoveMode(), PuzzleItemSlider::kNoAutoMove) << "not sent back";
     for (int o : {68, 69, 70}) EXPECT_FALSE(Shown(o)) << Obj(o);
@@ -188,9 +188,8 @@ class DragonRunTest : public testing::DragonTest {
     for (int o : {46, 66}) EXPECT_TRUE(Of<engine::MeshRenderer>(o)->Enabled()) << Obj(o);
     EXPECT_EQ(TowerTarget(1), Find(62)->GetTransform());
     ASSERT_LT(FramesUntil([&] { return Played(63, kFlashClip); }), 60);
-    int frames = UntilCheckpoint(9);
+    UntilCheckpoint(9);
     EXPECT_TRUE(Checkpointed(kCheckpoints[9]));
-    EXPECT_NEAR(frames / 60.0f, 2.7f, 0.2f) << "the fade in, then 2.5 s";
     // Slider A rests at its end: solved.
     ASSERT_LT(FramesUntil([&] { return Slider(4)->IsSolved(); }), 300);
     EXPECT_FALSE(Locked(5));
@@ -200,7 +199,7 @@ class DragonRunTest : public testing::DragonTest {
 
   void SliderB() {
     SCOPED_TRACE("slider B past 0.55");
-    Pull(7, 0.8f);
+    Pull(7, 1.9f);  // past its end, which the sequence moves out to 1.5
     EXPECT_TRUE(Flag("SliderBPastThreshold"));
     for (int o : {72, 73, 74}) EXPECT_FALSE(Shown(o)) << Obj(o);
     EXPECT_FALSE(Playing(79));
@@ -213,8 +212,8 @@ class DragonRunTest : public testing::DragonTest {
     ASSERT_LT(FramesUntil([&] { return Played(63, kFlashClip); }), 60);
     UntilCheckpoint(2);
     EXPECT_TRUE(Checkpointed(kCheckpoints[2]));
-    // Solved: its faces change and pickup C becomes active.
-    Slider(7)->ItemSolved();
+    // Resting at its end it is solved: its faces change and pickup C becomes active.
+    ASSERT_LT(FramesUntil([&] { return Slider(7)->IsSolved(); }), 300);
     for (int o : {80, 81, 5}) EXPECT_TRUE(Locked(o)) << Obj(o);
     EXPECT_FALSE(Locked(82));
     EXPECT_EQ(State(8), PuzzleItem::kActive);

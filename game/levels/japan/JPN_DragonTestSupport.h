@@ -82,6 +82,7 @@ class DragonTest : public JapanGraphTest {
     // The pagoda's stand is the pagoda graphs' machine; here its flag reads as not shown.
     if (!with_pagoda_slots_) skeleton_->WithoutComponent(japan::kPagodaReceiverSlots);
     Makers();
+    if (prepare_) prepare_(*skeleton_);
     component_ =
         BuildGraph<JPN_Dragon_Component, JPN_Dragon>(*skeleton_, [&](engine::GameObject& holder) {
           controller_->GetGameObject()->SetName(japan::kControllerObject);
@@ -241,12 +242,13 @@ class DragonTest : public JapanGraphTest {
   void Dress() {
     FadeManager::EnsureInstance();
     DressHud();
-    // The tap-solved items in a row, the pickups and receivers above them, the sliders on top.
+    // The tap-solved items in a row under the sliders, the pickups and receivers under the mouths,
+    // clear of the inventory bar.
     int k = 0;
     for (const std::string& name : skeleton_->Made()) {
       engine::GameObject* object = skeleton_->Find(name);
       if (object == nullptr || object->GetComponent<PuzzleItemButton>() == nullptr) continue;
-      object->GetTransform()->SetPosition({-3.2f + 0.8f * static_cast<float>(k++), -2.4f, 5});
+      object->GetTransform()->SetPosition({-3.2f + 0.8f * static_cast<float>(k++), 1.3f, 5});
       object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
     }
     const std::pair<int, engine::Vector3> kPlaces[] = {
@@ -275,7 +277,8 @@ class DragonTest : public JapanGraphTest {
         {63, dragon::kFlashClip}, {57, kSuperZoomClip},
     };
     for (const auto& [o, clip] : kClips)
-      if (engine::GameObject* object = skeleton_->Find(Obj(o))) GiveClip(object, clip, 0.25f);
+      if (engine::GameObject* object = skeleton_->Find(Obj(o)))
+        GiveClip(object, clip, std::string(clip) == dragon::kFlashClip ? 1.0f : 0.25f);
     if (engine::GameObject* target = skeleton_->Find(Obj(57)))
       target->AddComponent<VisibilityController>();
     // The hints the graph names, each object with its link.
@@ -406,6 +409,7 @@ class DragonTest : public JapanGraphTest {
       Touches().TouchMove(0, ScreenOf(from + (to - from) * t));
       Step();
     }
+    Step(10);  // held still there, so it does not coast on
     Touches().TouchUp(0);
     Step();
   }
@@ -433,6 +437,8 @@ class DragonTest : public JapanGraphTest {
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
+  // Runs on the skeleton before it is built (makers of a test's own).
+  std::function<void(LevelSkeleton&)> prepare_;
   std::vector<std::string> left_out_;
   std::vector<std::string> bare_;
   bool metal_ = true;
