@@ -403,5 +403,26 @@ TEST_F(DragonRunTest, ASaveAfterSliderAsCheckpointComesBackInAFreshWorldAndPlays
   AtTheEnd("BEFGI");
 }
 
+// What keeps a reload from replaying slider A's sequence is the saver's record of the latches:
+// the same save restored without the saver toggles visuals D-F back over the saved scene and
+// flashes again.
+TEST_F(DragonRunTest, TheSaversLatchesAreWhatKeepAReloadFromReplayingSliderAsSequence) {
+  Prepare();
+  Slider(4)->SetPosition(0.9f);
+  ASSERT_LT(UntilCheckpoint(9), 300);
+  const std::string saved = SavedGameScene();
+  for (bool with_saver : {true, false}) {
+    SCOPED_TRACE(with_saver ? "with the saver" : "without it");
+    Again();
+    Build();
+    if (!with_saver) engine::DestroyImmediate(saver_);
+    LoadGameScene(saved);
+    Step(2);
+    EXPECT_TRUE(Flag("SliderAPastThreshold")) << "restored, or set again by the replay";
+    EXPECT_EQ(Shown(68), !with_saver);
+    EXPECT_EQ(FramesUntil([&] { return Played(63, kFlashClip); }, nullptr, 30) < 30, !with_saver);
+  }
+}
+
 }  // namespace
 }  // namespace cindral::levels
