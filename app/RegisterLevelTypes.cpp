@@ -5,6 +5,7 @@
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/garden/RegisterGardenTypes.h"
+#include "game/levels/japan/RegisterJapanTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
 
 namespace cindral {
@@ -15,6 +16,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
   levels::RegisterGardenTypes(registry);
+  levels::RegisterJapanTypes(registry);
   levels::RegisterTutorialTypes(registry);
 }
 

@@ -20,7 +20,7 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
         "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
         "FOY_MedallionComponent", "GAR_ColumnsComponent", "HUB_MedallionComponent",
-        "TUT_EyepieceComponent", "TutorialComponent"}) {
+        "JPN_Dragon_Component", "TUT_EyepieceComponent", "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }

@@ -242,6 +242,29 @@ class ScriptGraph : public GraphLogic {
     }
     AddProperty(std::move(property), binding);
   }
+  // The same through functions, for a value C keeps in a type of its own (a list of
+  // transforms): `get` gives it as a value, `set` takes one; a read without the object or the
+  // component gives `fallback`, a write is skipped then.
+  template <class C>
+  void PropertyFn(std::string label, const std::string& binding, Variant fallback,
+                  std::function<Variant(const C&)> get,
+                  std::function<void(C&, const Variant&)> set) {
+    GraphTable::Property property;
+    property.label = std::move(label);
+    property.fallback = std::move(fallback);
+    property.get = [get = std::move(get)](GameObject* object, Variant& out) {
+      C* c = object != nullptr ? object->GetComponent<C>() : nullptr;
+      if (c == nullptr || !get) return false;
+      out = get(*c);
+      return true;
+    };
+    if (set) {
+      property.set = [set = std::move(set)](GameObject* object, const Variant& value) {
+        if (C* c = object != nullptr ? object->GetComponent<C>() : nullptr) set(*c, value);
+      };
+    }
+    AddProperty(std::move(property), binding);
+  }
   // A graph nested in this one, held by the graph, at its place in node order.
   void Nest(std::string label, ScriptGraph& nested);
   // This graph's external sockets.
