@@ -251,6 +251,11 @@ const char* KindOf(int o) {
     case 50:
     case 52:
       return "VisibilityController";
+    case 223:
+    case 224:
+    case 225:
+    case 226:
+      return "LightFlicker";
     default:
       return nullptr;
   }
