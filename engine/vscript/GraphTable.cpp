@@ -798,6 +798,58 @@ bool GraphTable::IsDriven(const std::string& label) const {
   return false;
 }
 
+std::vector<std::string> GraphTable::LinksFrom(const std::string& from) const {
+  std::string label, socket;
+  Split(from, label, socket);
+  const std::vector<Target>* targets = nullptr;
+  auto route_named = [this](const std::string& route_label) -> const std::vector<Target>* {
+    for (const Route& route : routes_)
+      if (route.label == route_label) return &route.targets;
+    return nullptr;
+  };
+  LabelRef ref = FindLabel(label);
+  if (ref.kind == LabelRef::kNode) {
+    const Node& node = nodes_[static_cast<size_t>(ref.index)];
+    if (int output = node.adapter->FindOutput(socket); output >= 0) {
+      targets = &node.output_links[static_cast<size_t>(output)];
+    } else if (int event = node.adapter->FindEvent(socket); event >= 0) {
+      targets = route_named(Str(label, ".", node.adapter->Events()[event].name));
+    }
+  } else if (ref.kind == LabelRef::kBinding) {
+    const Binding& binding = bindings_[static_cast<size_t>(ref.index)];
+    if (binding.events != nullptr) {
+      if (int event = binding.events->FindEvent(socket); event >= 0)
+        targets = route_named(Str(label, ".", binding.events->Events()[event].name));
+    }
+  } else if (ref.kind == LabelRef::kNested) {
+    targets = route_named(from);
+  } else if (ref.kind == LabelRef::kInput && socket.empty()) {
+    targets = &routes_[static_cast<size_t>(inputs_[static_cast<size_t>(ref.index)].route)].targets;
+  }
+  std::vector<std::string> out;
+  if (targets == nullptr) return out;
+  for (const Target& target : *targets) {
+    switch (target.kind) {
+      case Target::kInput: {
+        const Node& node = nodes_[static_cast<size_t>(target.index)];
+        out.push_back(
+            Str(node.label, ".", node.adapter->Inputs()[static_cast<size_t>(target.sub)].name));
+        break;
+      }
+      case Target::kExternalOutput:
+        out.push_back(outputs_[static_cast<size_t>(target.index)].label);
+        break;
+      case Target::kNestedInput: {
+        const Nested& nested = nested_[static_cast<size_t>(target.index)];
+        out.push_back(Str(nested.label, ".",
+                          nested.graph->Table()->inputs_[static_cast<size_t>(target.sub)].name));
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 std::string GraphTable::Describe() const {
   std::string out = Str("graph ", graph_.GraphName(), "\n");
   std::map<std::string, std::vector<std::string>> by_class;

@@ -184,6 +184,10 @@ class GraphTable {
   // Writes a variable, converted to its declared type; false when there is none.
   bool WriteVariable(Variable& variable, const Variant& value);
   bool IsDriven(const std::string& label) const;
+  // Where the chains from an output flag, an event (a node's or a binding's) or an external
+  // input go on, in link order, as "Label.Input" ("N004.Finished" gives {"N005.In"}); resolved
+  // tables only, empty when nothing is linked there. For structure tests.
+  std::vector<std::string> LinksFrom(const std::string& from) const;
 
   // Nodes by class, bindings with their events, variables, links and subscriptions.
   std::string Describe() const;

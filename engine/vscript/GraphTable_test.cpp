@@ -603,6 +603,23 @@ TEST_F(GraphTableTest, SetOutputsAreFollowedInSocketOrderWhateverTheLinkOrder) {
   EXPECT_EQ(Take(), (Journal{"out", "out again", "set true"}));
 }
 
+// What a structure test reads: each chain's continuations in link order, by declared names.
+TEST_F(GraphTableTest, LinksFromListsEachChainsContinuationsInLinkOrder) {
+  ContractGraph& graph = Start();
+  const GraphTable& table = *graph.Table();
+  EXPECT_EQ(table.LinksFrom("N001.Out"), (std::vector<std::string>{"N007.In", "N009.In"}));
+  EXPECT_EQ(table.LinksFrom("O002.OnSolved"), std::vector<std::string>{"N001.In"});
+  EXPECT_EQ(table.LinksFrom("N006.Out"), std::vector<std::string>{"N005.Set True"});
+  EXPECT_EQ(table.LinksFrom("N010.Raised"), std::vector<std::string>{"N010.Close"});
+  EXPECT_EQ(table.LinksFrom("G001.External_1"), std::vector<std::string>{"N009.In"});
+  EXPECT_EQ(table.LinksFrom("M002.Out"), std::vector<std::string>{"N013.In"});
+  // Linked nowhere, or no such end: nothing.
+  EXPECT_TRUE(table.LinksFrom("O002.OnUnsolved").empty());
+  EXPECT_TRUE(table.LinksFrom("N013.Out").empty());
+  EXPECT_TRUE(table.LinksFrom("N099.Out").empty());
+  EXPECT_TRUE(table.LinksFrom("O006.OnSolved").empty());
+}
+
 TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
   class Failing : public ScriptGraph {
    public:

@@ -95,6 +95,8 @@ void SkeletonScene::AddKind(GameObject& object, const std::string& kind) {
     maker->second(object);
     return;
   }
+  // The maker of another kind may have given the object this one already.
+  if (object.GetComponent(kind) != nullptr) return;
   if (object.AddComponent(kind) == nullptr)
     Log::Warning(
         Str("Skeleton scene: '", object.Name(), "' gets no component of kind '", kind, "'"));
