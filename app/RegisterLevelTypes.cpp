@@ -1,5 +1,6 @@
 #include "app/RegisterLevelTypes.h"
 
+#include "game/levels/artroom/RegisterArtRoomTypes.h"
 #include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
@@ -8,6 +9,7 @@
 namespace cindral {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+  levels::RegisterArtRoomTypes(registry);
   levels::RegisterCuriosityTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);

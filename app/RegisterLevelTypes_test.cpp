@@ -16,7 +16,8 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   RegisterGameTypes(registry);
   RegisterLevelTypes(registry);
   for (const char* name :
-       {"CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
+       {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent",
+        "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
         "FOY_MedallionComponent", "HUB_MedallionComponent", "TUT_EyepieceComponent",
         "TutorialComponent"}) {

@@ -139,7 +139,7 @@ int GraphTable::AddNested(std::string label, ScriptGraph& graph) {
 
 int GraphTable::AddExternalInput(std::string label, std::string name,
                                  std::vector<std::string> params, Entry entry) {
-  routes_.push_back({label, {}, {}});
+  routes_.push_back({label, {}, {}, -1});
   inputs_.push_back({std::move(label), std::move(name), std::move(params),
                      static_cast<int>(routes_.size()) - 1, std::move(entry)});
   return static_cast<int>(inputs_.size()) - 1;
@@ -162,6 +162,10 @@ void GraphTable::AddLink(std::string from, std::string to) {
   links_.emplace_back(std::move(from), std::move(to));
 }
 
+void GraphTable::AddGate(std::string trigger, std::string flag) {
+  gates_.emplace_back(std::move(trigger), std::move(flag));
+}
+
 GraphTable::LabelRef GraphTable::FindLabel(const std::string& label) const {
   auto find = [&](const auto& items, LabelRef::Kind kind) -> LabelRef {
     for (size_t i = 0; i < items.size(); ++i)
@@ -180,7 +184,7 @@ GraphTable::LabelRef GraphTable::FindLabel(const std::string& label) const {
 int GraphTable::RouteFor(const std::string& label) {
   for (size_t i = 0; i < routes_.size(); ++i)
     if (routes_[i].label == label) return static_cast<int>(i);
-  routes_.push_back({label, {}, {}});
+  routes_.push_back({label, {}, {}, -1});
   return static_cast<int>(routes_.size()) - 1;
 }
 
@@ -389,11 +393,42 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   bad("a value has no socket");
 }
 
+void GraphTable::ResolveGate(const std::string& trigger, const std::string& flag) {
+  auto bad = [&](const char* why) {
+    Fail(Str("gate on '", trigger, "' armed by '", flag, "' left out: ", why));
+  };
+  LabelRef armed = FindLabel(flag);
+  if (armed.kind != LabelRef::kVariable ||
+      variables_[static_cast<size_t>(armed.index)].kind != Variant::Kind::kBool)
+    return bad("the flag is no bool variable");
+  std::string label, socket;
+  Split(trigger, label, socket);
+  LabelRef source = FindLabel(label);
+  std::string route_label;
+  if (source.kind == LabelRef::kBinding) {
+    const Binding& binding = bindings_[static_cast<size_t>(source.index)];
+    int event = binding.events != nullptr ? binding.events->FindEvent(socket) : -1;
+    if (event < 0) return bad("no such event");
+    if (std::find(binding.heard.begin(), binding.heard.end(), event) == binding.heard.end())
+      return bad("the binding does not hear that event");
+    route_label = Str(label, ".", binding.events->Events()[static_cast<size_t>(event)].name);
+  } else if (source.kind == LabelRef::kNode) {
+    const Node& node = nodes_[static_cast<size_t>(source.index)];
+    int event = node.adapter->FindEvent(socket);
+    if (event < 0) return bad("no such event");
+    route_label = Str(label, ".", node.adapter->Events()[static_cast<size_t>(event)].name);
+  } else {
+    return bad("the trigger is no event of a binding or a node");
+  }
+  routes_[static_cast<size_t>(RouteFor(route_label))].gate = armed.index;
+}
+
 void GraphTable::Resolve() {
   if (resolved_) return;
   resolved_ = true;
   for (Nested& nested : nested_) nested.graph->EnsureTable().Resolve();
   for (const auto& [from, to] : links_) ResolveLink(from, to);
+  for (const auto& [trigger, flag] : gates_) ResolveGate(trigger, flag);
   HookEvents();
   BuildFrameSteps();
   for (Node& node : nodes_)
@@ -574,6 +609,11 @@ void GraphTable::Write(const ValueRef& sink, const Variant& value) {
 void GraphTable::RunRoute(int route, Object* sender, const std::vector<Variant>& args) {
   (void)sender;
   const Route& r = routes_[static_cast<size_t>(route)];
+  if (r.gate >= 0) {
+    Variable& armed = variables_[static_cast<size_t>(r.gate)];
+    if (!armed.value.AsBool()) return;
+    armed.value = false;
+  }
   for (const auto& [arg, sink] : r.arg_links)
     if (arg >= 0 && arg < static_cast<int>(args.size()))
       Write(sink, args[static_cast<size_t>(arg)]);
@@ -824,6 +864,7 @@ std::string GraphTable::Describe() const {
   for (const ExternalOutput& output : outputs_)
     out += Str("external output ", output.label, " \"", output.name, "\"\n");
   out += Str("links ", links_.size(), "\n");
+  for (const auto& [trigger, flag] : gates_) out += Str("gate ", trigger, " armed by ", flag, "\n");
   // What each frame advances, in order (resolved graphs only).
   if (resolved_) {
     out += "per frame:";

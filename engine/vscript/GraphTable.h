@@ -103,6 +103,7 @@ class GraphTable {
     std::string label;  // "O002.OnSolved", for log lines and dumps
     std::vector<std::pair<int, ValueRef>> arg_links;
     std::vector<Target> targets;
+    int gate = -1;  // a bool variable the route waits for and clears, or -1
   };
   // Called with an external input's parameters after its route (graphs written by hand).
   using Entry = std::function<void(const std::vector<Variant>& params)>;
@@ -150,6 +151,8 @@ class GraphTable {
   // Null: the table owns the event.
   int AddExternalOutput(std::string label, std::string name, Event<EventArgs>* event = nullptr);
   void AddLink(std::string from, std::string to);
+  // The trigger's route runs only while the bool variable is true, and clears it as it passes.
+  void AddGate(std::string trigger, std::string flag);
   void SetUpdateOrder(std::vector<std::string> labels) { update_order_ = std::move(labels); }
 
   // Turns the links into routes and hooks; once, at Awake.
@@ -195,6 +198,7 @@ class GraphTable {
   };
   LabelRef FindLabel(const std::string& label) const;
   void ResolveLink(const std::string& from, const std::string& to);
+  void ResolveGate(const std::string& trigger, const std::string& flag);
   bool ResolveTarget(const std::string& to, Target& target);
   bool ResolveSink(const std::string& to, ValueRef& sink);
   bool ResolveNestedParam(int nested, const std::string& socket, NestedFeed& feed) const;
@@ -218,6 +222,7 @@ class GraphTable {
   std::vector<NestedFeed> nested_feeds_;
   std::vector<Route> routes_;
   std::vector<std::pair<std::string, std::string>> links_;
+  std::vector<std::pair<std::string, std::string>> gates_;
   std::vector<Variant> constants_;
   std::vector<std::string> update_order_;
   std::vector<FrameStep> frame_steps_;

@@ -328,6 +328,19 @@ void ScriptGraph::Link(std::string from, std::string to) {
   EnsureTable().AddLink(std::move(from), std::move(to));
 }
 
+void ScriptGraph::GateOnce(std::string trigger, std::string flag) {
+  EnsureTable().AddGate(std::move(trigger), std::move(flag));
+}
+
+void ScriptGraph::MethodReportsSkips(const std::string& label) {
+  if (auto* step = NodeAs<MethodStepNode>(label)) {
+    step->SetReportsSkips(true);
+    return;
+  }
+  ScriptRuntime::Log(Str("Graph '", GraphName(), "': no method step '", label, "'"),
+                     ScriptRuntime::kError);
+}
+
 void ScriptGraph::UpdateOrder(std::vector<std::string> labels) {
   EnsureTable().SetUpdateOrder(std::move(labels));
 }

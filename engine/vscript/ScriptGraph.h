@@ -205,6 +205,7 @@ class ScriptGraph : public GraphLogic {
           }
         });
     step->SetSkipsMissingObject(method_skips_missing_object_);
+    step->SetComponentName(ShortClassName(typeid(C)));
     step->SetRegisteredFlag(&registered_);
     GraphLogic* object = step.get();
     int index =
@@ -215,6 +216,10 @@ class ScriptGraph : public GraphLogic {
   // Method steps declared after this skip a missing object as they skip a missing component
   // (the level data may leave an object out), instead of ending the chain.
   void MethodsSkipMissingObjects() { method_skips_missing_object_ = true; }
+  // The method step's call is one the graph cannot do without: when its object or component
+  // is missing, an error names the graph and the step and the chain goes on through the step's
+  // "Skipped" output (where the graph puts what stands in for the call).
+  void MethodReportsSkips(const std::string& label);
   // A property of the binding's C, read and written as a value ("P001"): a read gives the
   // type's default when the object or the component is missing; a write is skipped then.
   template <class C, class T>
@@ -249,6 +254,10 @@ class ScriptGraph : public GraphLogic {
                      GraphTable::Entry entry);
   void ExternalOutput(std::string label, std::string name, Event<EventArgs>& event);
   void Link(std::string from, std::string to);
+  // The trigger ("O002.OnSolved", "N004.Finished") runs its chain only while the bool variable
+  // `flag` is true, and clears it as it passes: once for each time the flag is set. An event
+  // that finds it false does nothing, and what it carries is not stored.
+  void GateOnce(std::string trigger, std::string flag);
   // The graph's own per-frame order of polled nodes, nested graphs and driven nodes.
   void UpdateOrder(std::vector<std::string> labels);
 
