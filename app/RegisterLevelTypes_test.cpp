@@ -17,10 +17,11 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   RegisterLevelTypes(registry);
   for (const char* name :
        {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent",
-        "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
-        "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
-        "FOY_MedallionComponent", "GAR_ColumnsComponent", "HUB_MedallionComponent",
-        "JPN_Dragon_Component", "TUT_EyepieceComponent", "TutorialComponent"}) {
+        "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "CUR_GlobeComponent",
+        "DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
+        "FOY_FinalItemComponent", "FOY_MedallionComponent", "GAR_ColumnsComponent",
+        "HUB_MedallionComponent", "JPN_Dragon_Component", "TUT_EyepieceComponent",
+        "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }

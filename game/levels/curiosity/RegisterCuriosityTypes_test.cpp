@@ -11,6 +11,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
 #include "game/levels/curiosity/CUR_FinalItem.h"
+#include "game/levels/curiosity/CUR_GlobeComponent.h"
 
 namespace cindral::levels {
 namespace {
@@ -34,6 +35,7 @@ TEST_F(RegisterCuriosityTypesTest,
   const Case cases[] = {
       {"CUR_AnatomicalModelComponent", "uScript/Graphs/CUR_AnatomicalModel"},
       {"CUR_FinalItemComponent", "uScript/Graphs/CUR_FinalItem"},
+      {"CUR_GlobeComponent", "uScript/Graphs/CUR_Globe"},
   };
   for (const Case& c : cases) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(c.type);
@@ -46,7 +48,8 @@ TEST_F(RegisterCuriosityTypesTest,
 TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   engine::Scene* scene = LoadSceneText("Curiosity", R"({"objects": [
     {"name": "Graphs", "components": [{"type": "CUR_AnatomicalModelComponent"},
-                                      {"type": "CUR_FinalItemComponent"}]}]})");
+                                      {"type": "CUR_FinalItemComponent"},
+                                      {"type": "CUR_GlobeComponent"}]}]})");
   ASSERT_NE(scene, nullptr);
   Step();
   engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
@@ -54,6 +57,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<CUR_AnatomicalModelComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CUR_FinalItemComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CUR_FinalItemComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<CUR_GlobeComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<CUR_GlobeComponent>()->Graph(), nullptr);
   // Nothing of the area is in this scene: the graphs bind nothing and report no fault.
   Step(3);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
