@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "app/DemoTools.h"
 #include "engine/RegisterEngineTypes.h"
@@ -14,7 +15,9 @@
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/save/Lzf.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral::app {
 namespace fs = std::filesystem;
@@ -287,6 +290,43 @@ TEST_F(DemoContentTest, AFailedLastSaveEndsTheRunWithExitCodeOne) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The run's last save failed"));
 }
 
+// A start scene whose loader refers to itself would run without ever opening the front end.
+// Each such configuration ends the run with exit code 2 and one error line naming the field.
+TEST_F(DemoContentTest, AStartUpLoaderThatRefersToItselfEndsTheRunWithExitCodeTwo) {
+  const fs::path startup = folder_ / "content" / "startup.scene.json";
+  const nlohmann::json original = nlohmann::json::parse(Read(startup));
+  struct Case {
+    const char* field;
+    nlohmann::json fields;
+  } cases[] = {
+      {"sceneLoaderPrefab", {{"sceneLoaderPrefab", "/Startup"}}},
+      {"sceneLoaderPrefab", {{"startupRoot", "/SceneLoaderPrefab"}, {"sceneLoaderPrefab", "/Startup"}}},
+      {"nextSceneName", {{"nextSceneName", "startup"}}},
+  };
+  options_.input_file.clear();
+  options_.frames = 1200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.dump());
+    nlohmann::json scene = original;
+    for (auto& object : scene["objects"]) {
+      if (object["name"] != "Startup") continue;
+      for (auto& [key, value] : c.fields.items()) object["components"][0]["fields"][key] = value;
+    }
+    std::ofstream(startup) << scene.dump(2);
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    std::vector<std::string> errors = log.Messages(engine::LogLevel::kError);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [&](const std::string& line) {
+                              return line.find(c.field) != std::string::npos;
+                            }),
+              1)
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
+  }
+}
+
 // Failures that used to end a run with 0: each logs an error, which makes the exit code 1;
 // --allow-errors keeps the run's own outcome.
 TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
@@ -382,6 +422,177 @@ TEST_F(DemoContentTest, ADamagedDemoSlotIsListedButNotPlayedAndItsFileIsKept) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game started"));
   EXPECT_EQ(Read(folder_ / "data" / "Demo.save"), "not a save file");
   EXPECT_FALSE(fs::exists(folder_ / "data" / "Demo.save.damaged"));
+}
+
+}  // namespace
+}  // namespace cindral::app
+
+namespace cindral::app {
+namespace {
+
+// Damage to the slot file the demo session writes. The session runs once for the suite.
+class DemoSlotDamageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    content_ = new fs::path(fs::path(source) / "content" / "demo");
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           ("cindral-demo-slot-" + std::to_string(::getpid())));
+    fs::remove_all(*folder_);
+    PlayerOptions options = Options("session.touches");
+    options.frames = -1;
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+    slot_ = new std::string();
+    ASSERT_TRUE(engine::FileUtil::ReadFile((*folder_ / "Demo.save").string(), *slot_));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete slot_;
+    delete folder_;
+    delete content_;
+  }
+  static PlayerOptions Options(const char* touches) {
+    PlayerOptions options;
+    options.scene_file = (*content_ / "startup.scene.json").string();
+    options.input_file = (*content_ / touches).string();
+    options.data_dir = folder_->string();
+    return options;
+  }
+  // The slot record and every scene state a file gives, as the game would continue it; empty
+  // when the file is a damaged slot (the test the slot list makes of each file).
+  static std::string LoadedState(const std::string& bytes) {
+    std::string state;
+    SaveSlotInfo info;
+    if (!SaveFile::CheckFile(bytes, &info)) return state;
+    state = info.ToXml();
+    std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes);
+    if (!entries) return state + "\nno scenes";
+    for (const SceneSaveEntry& entry : *entries) {
+      std::unique_ptr<SceneSaveState> scene = SaveFile::DeserializeScene(entry);
+      state += "\n" + entry.scene_name + ": " + (scene != nullptr ? scene->ToXml() : "unreadable");
+    }
+    return state;
+  }
+
+  static fs::path* content_;
+  static fs::path* folder_;
+  static std::string* slot_;
+};
+
+fs::path* DemoSlotDamageTest::content_ = nullptr;
+fs::path* DemoSlotDamageTest::folder_ = nullptr;
+std::string* DemoSlotDamageTest::slot_ = nullptr;
+
+// Every single flipped bit of the file, in turn: each flipped file is either a damaged slot,
+// which the next save leaves as it is, or gives back exactly the state that was saved.
+TEST_F(DemoSlotDamageTest, EverySingleBitFlipIsDamageOrLoadsTheSavedState) {
+  SaveSlotInfo record;
+  ASSERT_TRUE(SaveFile::CheckFile(*slot_, &record));
+  const std::string saved = LoadedState(*slot_);
+  ASSERT_NE(saved.find("\nGame: "), std::string::npos) << saved;
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*slot_);
+  ASSERT_TRUE(entries.has_value());
+  const size_t scene_block =
+      SaveProgressHeader::kSize + SaveFile::ReadHeader(*slot_).slot_block_length;
+  ASSERT_LT(scene_block, slot_->size());
+  const fs::path data = *folder_ / "flipped";
+  fs::create_directories(data);
+  const std::string path = (data / "Demo.save").string();
+
+  int damaged = 0;
+  int same = 0;
+  std::vector<std::string> changed;
+  std::vector<std::string> saved_over;
+  for (size_t bit = 0; bit < slot_->size() * 8; ++bit) {
+    std::string bytes = *slot_;
+    bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    const std::string where = engine::Str("byte ", bit / 8, " bit ", bit % 8);
+    const std::string loaded = LoadedState(bytes);
+    if (!loaded.empty()) {
+      if (loaded == saved) {
+        ++same;
+      } else {
+        changed.push_back(where);
+      }
+      continue;
+    }
+    ++damaged;
+    // The save the game would make next is refused, and the file stays as it is.
+    engine::LogCapture quiet;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::string kept;
+    if (SaveManager::WriteSaveAndSync(path, record, *entries, nullptr).written ||
+        !engine::FileUtil::ReadFile(path, kept) || kept != bytes)
+      saved_over.push_back(where);
+  }
+
+  EXPECT_TRUE(changed.empty()) << changed.size() << " flips load another state, the first "
+                               << changed.front();
+  EXPECT_TRUE(saved_over.empty()) << saved_over.size() << " damaged files were saved over, the "
+                                  << "first " << saved_over.front();
+  EXPECT_GT(damaged, 0);
+  RecordProperty("bits", static_cast<int>(slot_->size() * 8));
+  RecordProperty("damaged", damaged);
+  RecordProperty("same", same);
+}
+
+// Damage that the game meets as a player would: a record type name changed in the scene
+// block with everything else as written (the header's sum still holds and the block still
+// parses), and one flipped bit in each part of the file. The front end lists the slot as
+// damaged, does not continue it, saves nothing over it, and the file stays as it was.
+TEST_F(DemoSlotDamageTest, ADamagedSlotIsListedAsDamagedNotContinuedAndKept) {
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*slot_);
+  ASSERT_TRUE(entries.has_value());
+  bool renamed = false;
+  for (SceneSaveEntry& entry : *entries) {
+    size_t at = entry.data.find("SavedState\"");
+    if (at == std::string::npos || entry.scene_name != "Game") continue;
+    entry.data[at + 4] = 'f';  // ...SavedState -> ...SavefState
+    renamed = true;
+    break;
+  }
+  ASSERT_TRUE(renamed);
+  const size_t scene_block =
+      SaveProgressHeader::kSize + SaveFile::ReadHeader(*slot_).slot_block_length;
+  auto flipped = [&](size_t byte, int bit) {
+    std::string bytes = *slot_;
+    bytes[byte] = static_cast<char>(bytes[byte] ^ (1 << bit));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a record type renamed",
+       slot_->substr(0, scene_block) + Lzf::Compress(SaveFile::EntriesToXml(*entries))},
+      {"a bit of the header's slot block length", flipped(4, 0)},
+      {"a bit in the slot record's block",
+       flipped((SaveProgressHeader::kSize + scene_block) / 2, 5)},
+      {"a bit in the scene block", flipped((scene_block + slot_->size()) / 2, 2)},
+  };
+  ASSERT_TRUE(SaveFile::ReadHeader(cases[0].bytes).IsValid());
+  const fs::path path = *folder_ / "Demo.save";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(SaveFile::CheckFile(c.bytes));
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), c.bytes));
+    PlayerOptions options = Options("continue.touches");
+    options.frames = 600;
+    engine::LogCapture log;
+    // The damage is an error the run reports through its exit code.
+    EXPECT_EQ(Player::Run(options), Player::kFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The save slot Demo is damaged"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Saved the slot Demo"));
+    std::string kept;
+    ASSERT_TRUE(engine::FileUtil::ReadFile(path.string(), kept));
+    EXPECT_EQ(kept, c.bytes);
+  }
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(path.string(), *slot_));
 }
 
 }  // namespace

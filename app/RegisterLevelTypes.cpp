@@ -1,5 +1,7 @@
 #include "app/RegisterLevelTypes.h"
 
+#include "game/levels/artroom/RegisterArtRoomTypes.h"
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -8,6 +10,8 @@
 namespace cindral {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+  levels::RegisterArtRoomTypes(registry);
+  levels::RegisterCuriosityTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
   levels::RegisterJapanTypes(registry);

@@ -1,6 +1,6 @@
 // Building scenes from scene files: a chain nested to the depth limit, a file nested far past
 // it (refused), and an ordinary flat scene of as many objects, beside parsing and copying the
-// text.
+// text; and a scene of many top-level objects beside the same objects under one parent.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -63,6 +63,54 @@ void BM_SceneFlat(benchmark::State& state) {
   BuildScene(state, FlatText(engine::SceneFile::kMaxDepth));
 }
 BENCHMARK(BM_SceneFlat)->Unit(benchmark::kMillisecond);
+
+// The same objects as roots, or as the children of one root.
+std::string RootsText(size_t count, bool under_one_parent) {
+  std::string text = under_one_parent ? R"({"objects": [{"name": "P", "children": [)"
+                                      : R"({"objects": [)";
+  for (size_t i = 0; i < count; ++i) text += i == 0 ? R"({"name": "C"})" : R"(, {"name": "C"})";
+  return text + (under_one_parent ? "]}]}" : "]}");
+}
+
+// A scene of N top-level objects loaded and unloaded, beside its floor: the same N objects
+// under one parent. Both grow linearly, so x_floor stays near 1 at every size, and the time per
+// object (items_per_second) with it.
+void BM_SceneRootObjects(benchmark::State& state) {
+  engine::Log::SetEchoEnabled(false);
+  engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+  const size_t count = static_cast<size_t>(state.range(0));
+  const std::string roots = RootsText(count, false);
+  const std::string parented = RootsText(count, true);
+  engine::World world;
+  for (const auto& [name, text] : {std::pair{"Roots", &roots}, std::pair{"Parented", &parented}}) {
+    world.Scenes().RegisterBuilder(name, [text](engine::Scene& scene) {
+      return engine::SceneFile::BuildFromText(scene, *text, "bench.scene.json");
+    });
+  }
+  // Loaded beside an empty scene (the last scene cannot be unloaded) and unloaded again; the
+  // step frees its objects.
+  world.Scenes().CreateScene("Stage");
+  auto load_and_unload = [&world, count](const char* name, int expected_roots) {
+    engine::Scene* scene = world.Scenes().LoadSceneNow(name, engine::LoadSceneMode::kAdditive);
+    if (scene == nullptr || scene->RootCount() != expected_roots)
+      cindral_bench::Fail("the scene does not hold the objects it should");
+    world.Scenes().UnloadSceneAsync(scene);
+    world.Step(1.0f / 60.0f);
+    if (world.Scenes().GetSceneByName(name) != nullptr) cindral_bench::Fail("the scene stays");
+    benchmark::DoNotOptimize(count);
+  };
+  cindral_bench::RunBesideFloor(
+      state, [&] { load_and_unload("Roots", static_cast<int>(count)); },
+      [&] { load_and_unload("Parented", 1); });
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_SceneRootObjects)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Floors: parsing the text alone, and copying it.
 void BM_SceneNestedParseFloor(benchmark::State& state) {

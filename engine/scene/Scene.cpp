@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
@@ -46,12 +47,14 @@ GameObject* Scene::FindByPath(const std::string& path) const {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
+  // From the end: an unloading scene destroys its roots last first, and each must be found at
+  // once, or a scene of many roots takes time quadratic in their number to go.
   auto it =
-      std::find_if(roots_.begin(), roots_.end(),
+      std::find_if(roots_.rbegin(), roots_.rend(),
                    [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
-  if (it == roots_.end()) return nullptr;
+  if (it == roots_.rend()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
-  roots_.erase(it);
+  roots_.erase(std::next(it).base());
   return owned;
 }
 

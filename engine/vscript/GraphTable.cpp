@@ -138,20 +138,32 @@ int GraphTable::AddNested(std::string label, ScriptGraph& graph) {
 }
 
 int GraphTable::AddExternalInput(std::string label, std::string name,
-                                 std::vector<std::string> params) {
-  routes_.push_back({label, {}, {}});
-  inputs_.push_back(
-      {std::move(label), std::move(name), std::move(params), static_cast<int>(routes_.size()) - 1});
+                                 std::vector<std::string> params, Entry entry) {
+  routes_.push_back({label, {}, {}, -1});
+  inputs_.push_back({std::move(label), std::move(name), std::move(params),
+                     static_cast<int>(routes_.size()) - 1, std::move(entry)});
   return static_cast<int>(inputs_.size()) - 1;
 }
 
-int GraphTable::AddExternalOutput(std::string label, std::string name) {
-  outputs_.push_back({std::move(label), std::move(name), std::make_unique<Event<EventArgs>>()});
+int GraphTable::AddExternalOutput(std::string label, std::string name, Event<EventArgs>* event) {
+  ExternalOutput output;
+  output.label = std::move(label);
+  output.name = std::move(name);
+  if (event == nullptr) {
+    output.owned = std::make_unique<Event<EventArgs>>();
+    event = output.owned.get();
+  }
+  output.event = event;
+  outputs_.push_back(std::move(output));
   return static_cast<int>(outputs_.size()) - 1;
 }
 
 void GraphTable::AddLink(std::string from, std::string to) {
   links_.emplace_back(std::move(from), std::move(to));
+}
+
+void GraphTable::AddGate(std::string trigger, std::string flag) {
+  gates_.emplace_back(std::move(trigger), std::move(flag));
 }
 
 GraphTable::LabelRef GraphTable::FindLabel(const std::string& label) const {
@@ -172,7 +184,7 @@ GraphTable::LabelRef GraphTable::FindLabel(const std::string& label) const {
 int GraphTable::RouteFor(const std::string& label) {
   for (size_t i = 0; i < routes_.size(); ++i)
     if (routes_[i].label == label) return static_cast<int>(i);
-  routes_.push_back({label, {}, {}});
+  routes_.push_back({label, {}, {}, -1});
   return static_cast<int>(routes_.size()) - 1;
 }
 
@@ -222,6 +234,28 @@ bool GraphTable::ResolveSink(const std::string& to, ValueRef& sink) {
   }
 }
 
+// "Input.Parameter" of a nested graph's external input, by the input's name or label.
+bool GraphTable::ResolveNestedParam(int nested, const std::string& socket, NestedFeed& feed) const {
+  const GraphTable* table = nested_[static_cast<size_t>(nested)].graph->Table();
+  if (table == nullptr) return false;
+  for (size_t i = 0; i < table->inputs_.size(); ++i) {
+    const ExternalInput& input = table->inputs_[i];
+    for (const std::string& input_name : {input.name, input.label}) {
+      if (socket.size() <= input_name.size() + 1 ||
+          socket.compare(0, input_name.size(), input_name) != 0 || socket[input_name.size()] != '.')
+        continue;
+      auto param =
+          std::find(input.params.begin(), input.params.end(), socket.substr(input_name.size() + 1));
+      if (param == input.params.end()) continue;
+      feed.nested = nested;
+      feed.input = static_cast<int>(i);
+      feed.param = static_cast<int>(param - input.params.begin());
+      return true;
+    }
+  }
+  return false;
+}
+
 void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   std::string from_label, from_socket, to_label, to_socket;
   Split(from, from_label, from_socket);
@@ -234,9 +268,17 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
     targets.push_back(target);
     ++link_count_;
   };
-  // A value into a node's socket.
+  // A value into a node's socket, or into a parameter of a nested graph's input.
   auto add_feed = [&](ValueRef value) {
     LabelRef dest = FindLabel(to_label);
+    if (dest.kind == LabelRef::kNested) {
+      NestedFeed feed;
+      if (!ResolveNestedParam(dest.index, to_socket, feed)) return bad("no such parameter");
+      feed.source = value;
+      nested_feeds_.push_back(feed);
+      ++link_count_;
+      return;
+    }
     if (dest.kind != LabelRef::kNode) return bad("a value goes into a node's socket");
     Node& node = nodes_[static_cast<size_t>(dest.index)];
     int socket = SocketIndex(node, to_socket);
@@ -351,11 +393,42 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   bad("a value has no socket");
 }
 
+void GraphTable::ResolveGate(const std::string& trigger, const std::string& flag) {
+  auto bad = [&](const char* why) {
+    Fail(Str("gate on '", trigger, "' armed by '", flag, "' left out: ", why));
+  };
+  LabelRef armed = FindLabel(flag);
+  if (armed.kind != LabelRef::kVariable ||
+      variables_[static_cast<size_t>(armed.index)].kind != Variant::Kind::kBool)
+    return bad("the flag is no bool variable");
+  std::string label, socket;
+  Split(trigger, label, socket);
+  LabelRef source = FindLabel(label);
+  std::string route_label;
+  if (source.kind == LabelRef::kBinding) {
+    const Binding& binding = bindings_[static_cast<size_t>(source.index)];
+    int event = binding.events != nullptr ? binding.events->FindEvent(socket) : -1;
+    if (event < 0) return bad("no such event");
+    if (std::find(binding.heard.begin(), binding.heard.end(), event) == binding.heard.end())
+      return bad("the binding does not hear that event");
+    route_label = Str(label, ".", binding.events->Events()[static_cast<size_t>(event)].name);
+  } else if (source.kind == LabelRef::kNode) {
+    const Node& node = nodes_[static_cast<size_t>(source.index)];
+    int event = node.adapter->FindEvent(socket);
+    if (event < 0) return bad("no such event");
+    route_label = Str(label, ".", node.adapter->Events()[static_cast<size_t>(event)].name);
+  } else {
+    return bad("the trigger is no event of a binding or a node");
+  }
+  routes_[static_cast<size_t>(RouteFor(route_label))].gate = armed.index;
+}
+
 void GraphTable::Resolve() {
   if (resolved_) return;
   resolved_ = true;
   for (Nested& nested : nested_) nested.graph->EnsureTable().Resolve();
   for (const auto& [from, to] : links_) ResolveLink(from, to);
+  for (const auto& [trigger, flag] : gates_) ResolveGate(trigger, flag);
   HookEvents();
   BuildFrameSteps();
   for (Node& node : nodes_)
@@ -400,7 +473,7 @@ void GraphTable::HookEvents() {
       if (nested.graph != piece || nested.graph->Table() == nullptr) continue;
       for (ExternalOutput& output : nested.graph->Table()->outputs_) {
         int route = RouteFor(Str(nested.label, ".", output.name));
-        Event<EventArgs>* event = output.event.get();
+        Event<EventArgs>* event = output.event;
         graph_.node_events_.Declare([this, event, route, sink] {
           auto handler = sink(route);
           return event->Add(&graph_, [handler](Object* sender, const EventArgs&) {
@@ -536,6 +609,11 @@ void GraphTable::Write(const ValueRef& sink, const Variant& value) {
 void GraphTable::RunRoute(int route, Object* sender, const std::vector<Variant>& args) {
   (void)sender;
   const Route& r = routes_[static_cast<size_t>(route)];
+  if (r.gate >= 0) {
+    Variable& armed = variables_[static_cast<size_t>(r.gate)];
+    if (!armed.value.AsBool()) return;
+    armed.value = false;
+  }
   for (const auto& [arg, sink] : r.arg_links)
     if (arg >= 0 && arg < static_cast<int>(args.size()))
       Write(sink, args[static_cast<size_t>(arg)]);
@@ -558,7 +636,13 @@ void GraphTable::RunTarget(const Target& target) {
       GraphTable* table = child->Table();
       if (table == nullptr) break;
       const ExternalInput& input = table->inputs_[static_cast<size_t>(target.sub)];
-      child->RunExternalInput(input.name);
+      // The parameters linked to this input, in its declared order; unlinked ones are none,
+      // which reads as the default of whatever type takes them.
+      std::vector<Variant> params(input.params.size());
+      for (const NestedFeed& feed : nested_feeds_)
+        if (feed.nested == target.index && feed.input == target.sub)
+          params[static_cast<size_t>(feed.param)] = Read(feed.source);
+      child->RunExternalInput(input.name, params);
       break;
     }
   }
@@ -672,7 +756,10 @@ void GraphTable::AdvanceFrame() {
 bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Variant>& params) {
   for (const ExternalInput& input : inputs_) {
     if (input.name != name && input.label != name) continue;
-    Guarded(graph_, "external input", input.name, [&] { RunRoute(input.route, &graph_, params); });
+    Guarded(graph_, "external input", input.name, [&] {
+      RunRoute(input.route, &graph_, params);
+      if (input.entry) input.entry(params);
+    });
     return true;
   }
   return false;
@@ -680,7 +767,7 @@ bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Var
 
 Event<EventArgs>* GraphTable::FindExternalOutput(const std::string& name) {
   for (ExternalOutput& output : outputs_)
-    if (output.name == name || output.label == name) return output.event.get();
+    if (output.name == name || output.label == name) return output.event;
   return nullptr;
 }
 
@@ -750,6 +837,11 @@ std::string GraphTable::Describe() const {
   for (const Variable& variable : variables_) {
     out += Str("  ", variable.label, " ", KindName(variable.kind), " ", variable.value.ToString());
     if (!variable.exposed.empty()) out += Str(" exposed ", variable.exposed);
+    if (!variable.looked_up.empty()) {
+      out += " looked up";
+      for (size_t k = 0; k < variable.looked_up.size(); ++k)
+        out += Str(k == 0 ? " " : ", ", "\"", variable.looked_up[k], "\"");
+    }
     out += "\n";
   }
   if (!properties_.empty()) {
@@ -772,6 +864,7 @@ std::string GraphTable::Describe() const {
   for (const ExternalOutput& output : outputs_)
     out += Str("external output ", output.label, " \"", output.name, "\"\n");
   out += Str("links ", links_.size(), "\n");
+  for (const auto& [trigger, flag] : gates_) out += Str("gate ", trigger, " armed by ", flag, "\n");
   // What each frame advances, in order (resolved graphs only).
   if (resolved_) {
     out += "per frame:";

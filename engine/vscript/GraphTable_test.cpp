@@ -1142,5 +1142,95 @@ TEST_F(GraphTableTest, AFunctionPropertyReadsAndWritesThroughItsFunctions) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+TEST_F(GraphTableTest, AGatedTriggerRunsOnceEachTimeItsFlagIsSetAndStoresNothingWhileShut) {
+  class Gated : public ScriptGraph {
+   public:
+    Gated() {
+      Var("V001", false);
+      Var("V002", std::string());
+      BindShared("O001", kScriptMasterObject).Events<CommandEvent>();
+      Node<ProbeNode>("N001").Set("Tag", "gated");
+      Node<SetBoolNode>("N002");
+      ExternalInput("X001", "Arm");
+      Link("X001", "N002.Set True");
+      Link("N002.Target", "V001");
+      Link("O001.Text", "V002");
+      Link("O001.Fired", "N001.In");
+      GateOnce("O001.Fired", "V001");
+      GateOnce("O001.Broken", "V001");
+      GateOnce("O001.Fired", "V002");
+    }
+  };
+  auto* component = Add<Gated>();
+  Step();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no such event"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no bool variable"));
+  Gated& graph = component->Graph();
+  EXPECT_NE(graph.DescribeStructure().find("gate O001.Fired armed by V001\n"), std::string::npos);
+  auto* commands = master_->GetComponent<CommandEvent>();
+  ASSERT_NE(commands, nullptr);
+  Take();
+  commands->Fire("early");
+  EXPECT_EQ(Take(), Journal{});
+  EXPECT_EQ(graph.VariableValue("V002")->AsString(), "") << "nothing is stored while shut";
+  graph.RunExternalInput("Arm");
+  commands->Fire("armed");
+  EXPECT_EQ(Take(), Journal{"gated"});
+  EXPECT_EQ(graph.VariableValue("V002")->AsString(), "armed");
+  EXPECT_FALSE(graph.VariableValue("V001")->AsBool()) << "cleared as it passed";
+  commands->Fire("again");
+  EXPECT_EQ(Take(), Journal{});
+  EXPECT_EQ(graph.VariableValue("V002")->AsString(), "armed");
+}
+
+TEST_F(GraphTableTest, AStepThatReportsSkipsLogsAndGoesOnThroughSkipped) {
+  class Needed : public ScriptGraph {
+   public:
+    Needed() {
+      Bind("O001", "Crank");
+      Bind("O002", "Door");
+      Bind("O003", "Missing");
+      for (int k = 1; k <= 3; ++k) {
+        std::string step = "M00" + std::to_string(k);
+        Method<Crank>(step, "O00" + std::to_string(k),
+                      [](Crank& c, const SocketValues&) { return c.Turn(1); });
+        MethodReportsSkips(step);
+        Node<ProbeNode>("N00" + std::to_string(k)).Set("Tag", "out");
+        Node<ProbeNode>("N01" + std::to_string(k)).Set("Tag", "skipped");
+        Link(step + ".Out", "N00" + std::to_string(k) + ".In");
+        Link(step + ".Skipped", "N01" + std::to_string(k) + ".In");
+      }
+      MethodReportsSkips("M009");
+    }
+  };
+  auto* component = Add<Needed>();
+  Step();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no method step 'M009'"));
+  struct Case {
+    const char* step;
+    Journal journal;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"M001", {"out"}, nullptr},
+      {"M002", {"out", "skipped"}, "finds no Crank on 'Door'; the chain goes on"},
+      {"M003", {"out", "skipped"}, "which is missing; the chain goes on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Logged().Clear();
+    Take();
+    component->Graph().Table()->RunInput(c.step, "In");
+    EXPECT_EQ(Take(), c.journal);
+    EXPECT_EQ(Logged().Count(LogLevel::kError), c.error != nullptr ? 1 : 0) << Logged().Dump();
+    if (c.error != nullptr) {
+      EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.error)) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.step));
+    }
+  }
+  EXPECT_EQ(crank_->turns, 1);
+}
+
 }  // namespace
 }  // namespace engine

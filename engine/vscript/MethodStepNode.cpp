@@ -22,6 +22,12 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   if (binding_ != nullptr && registered_ != nullptr) binding_->RelayCopy(*registered_);
   GameObject* object = binding_ != nullptr ? binding_->HeldObject() : nullptr;
   if (object == nullptr) {
+    if (reports_skips_) {
+      ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
+                             binding_label_, "', which is missing; the chain goes on without it"),
+                         ScriptRuntime::kError);
+      return true;
+    }
     if (skips_missing_object_) return true;
     ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
                            binding_label_, "', which is missing; the chain ends here"),
@@ -29,7 +35,14 @@ bool MethodStepNode::In(const SocketValues& sockets) {
     return false;
   }
   Component* component = find_ != nullptr ? find_(object) : nullptr;
-  if (component == nullptr) return true;
+  if (component == nullptr) {
+    if (reports_skips_)
+      ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' finds no ",
+                             component_name_.empty() ? std::string("component") : component_name_,
+                             " on '", object->Name(), "'; the chain goes on without it"),
+                         ScriptRuntime::kError);
+    return true;
+  }
   result_ = call_(*component, sockets);
   called_ = true;
   return true;
@@ -38,6 +51,7 @@ bool MethodStepNode::In(const SocketValues& sockets) {
 void MethodStepNode::DescribeSockets(NodeAdapter<MethodStepNode>& a) {
   a.Input("In", [](MethodStepNode& n, const SocketValues& s) { return n.In(s); })
       .Output("Out", &MethodStepNode::Out)
+      .Output("Skipped", &MethodStepNode::Skipped)
       .Value("Result", [](const MethodStepNode& n) { return n.Result(); })
       .OpenSockets();
 }

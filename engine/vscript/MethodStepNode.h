@@ -15,7 +15,7 @@ namespace engine {
 // A graph step that calls an operation of a component on a bound object. A missing component
 // skips the call (the result keeps its last value) and the chain goes on; a missing object is
 // a fault of the level data: it logs an error naming the graph and the step, and ends only the
-// chain it is in.
+// chain it is in. "Skipped" is set after a step that made no call.
 class MethodStepNode : public GraphLogic {
  public:
   using Call = std::function<Variant(Component& component, const SocketValues& sockets)>;
@@ -27,6 +27,11 @@ class MethodStepNode : public GraphLogic {
   // Graphs whose method calls treat a missing object as a missing component: skipped without a
   // word, and the chain goes on.
   void SetSkipsMissingObject(bool skips) { skips_missing_object_ = skips; }
+  // A call the graph cannot do without: a missing object or component is logged as an error
+  // naming the graph and the step, and the chain goes on (through Out and Skipped).
+  void SetReportsSkips(bool reports) { reports_skips_ = reports; }
+  // The component's class, for log lines.
+  void SetComponentName(std::string name) { component_name_ = std::move(name); }
   // The graph's registered flag: the step reads its binding as any relay does (a changed object
   // takes the graph's handlers while registered).
   void SetRegisteredFlag(const bool* registered) { registered_ = registered; }
@@ -34,6 +39,7 @@ class MethodStepNode : public GraphLogic {
   // False when the chain ends here.
   bool In(const SocketValues& sockets);
   bool Out() const { return true; }
+  bool Skipped() const { return !called_; }
   const Variant& Result() const { return result_; }
   bool WasCalled() const { return called_; }
 
@@ -45,12 +51,14 @@ class MethodStepNode : public GraphLogic {
   std::string label_;
   BoundObjectBase* binding_;
   std::string binding_label_;
+  std::string component_name_;
   BoundObjectBase::ComponentFinder find_;
   Call call_;
   Variant result_;
   bool called_ = false;
   const bool* registered_ = nullptr;
   bool skips_missing_object_ = false;
+  bool reports_skips_ = false;
 };
 
 }  // namespace engine

@@ -115,6 +115,8 @@ class ScriptGraph : public GraphLogic {
     VariableDecl(GraphTable& table, int index) : table_(table), index_(index) {}
     // Exposed on the component (and kept by a state saver placed beside it).
     VariableDecl& Expose(std::string name);
+    // The component kind of a bound list's objects (for skeleton scenes).
+    VariableDecl& Kind(std::string kind);
 
    private:
     GraphTable& table_;
@@ -165,6 +167,11 @@ class ScriptGraph : public GraphLogic {
   BindingDecl Bind(std::string label, std::string object_name);
   // A binding to the scene's script master, looked up at Start like a named one.
   BindingDecl Bind(std::string label, BindToScriptMaster);
+  // A list variable of scene objects, one element per name, fixed in size. At Start, at its
+  // place among the bindings, each element that is none (or every one while the graph is not
+  // registered) is looked up by its name; re-hooks leave it alone. It keeps no previous
+  // copies and hears no events; linked into a list socket it gives its elements in turn.
+  VariableDecl BindList(std::string label, std::vector<std::string> names);
   // A binding that only relays write (an object a node found, the current face).
   BindingDecl BindUnnamed(std::string label);
   // A shared event source, looked up again every frame while missing: the script master, or an
@@ -198,6 +205,7 @@ class ScriptGraph : public GraphLogic {
           }
         });
     step->SetSkipsMissingObject(method_skips_missing_object_);
+    step->SetComponentName(ShortClassName(typeid(C)));
     step->SetRegisteredFlag(&registered_);
     GraphLogic* object = step.get();
     int index =
@@ -208,6 +216,10 @@ class ScriptGraph : public GraphLogic {
   // Method steps declared after this skip a missing object as they skip a missing component
   // (the level data may leave an object out), instead of ending the chain.
   void MethodsSkipMissingObjects() { method_skips_missing_object_ = true; }
+  // The method step's call is one the graph cannot do without: when its object or component
+  // is missing, an error names the graph and the step and the chain goes on through the step's
+  // "Skipped" output (where the graph puts what stands in for the call).
+  void MethodReportsSkips(const std::string& label);
   // A property of the binding's C, read and written as a value ("P001"): a read gives the
   // type's default when the object or the component is missing; a write is skipped then.
   template <class C, class T>
@@ -258,7 +270,17 @@ class ScriptGraph : public GraphLogic {
   // This graph's external sockets.
   void ExternalInput(std::string label, std::string name, std::vector<std::string> params = {});
   void ExternalOutput(std::string label, std::string name);
+  // The same for a graph written by hand: the entry runs with the input's parameters (in
+  // declared order), and the output is an event the graph raises itself; a declared host then
+  // links them like any nested graph's.
+  void ExternalInput(std::string label, std::string name, std::vector<std::string> params,
+                     GraphTable::Entry entry);
+  void ExternalOutput(std::string label, std::string name, Event<EventArgs>& event);
   void Link(std::string from, std::string to);
+  // The trigger ("O002.OnSolved", "N004.Finished") runs its chain only while the bool variable
+  // `flag` is true, and clears it as it passes: once for each time the flag is set. An event
+  // that finds it false does nothing, and what it carries is not stored.
+  void GateOnce(std::string trigger, std::string flag);
   // The graph's own per-frame order of polled nodes, nested graphs and driven nodes.
   void UpdateOrder(std::vector<std::string> labels);
 
@@ -289,6 +311,7 @@ class ScriptGraph : public GraphLogic {
   void AddProperty(GraphTable::Property property, const std::string& binding);
   void RaiseGraphEvents(int which);
   void ListHandUpdated();
+  void LookUpLists(size_t at);
 
   std::vector<GraphLogic*> nodes_;
   std::vector<bool> managed_;  // declared pieces: the table advances them, not OnUpdate
@@ -297,6 +320,8 @@ class ScriptGraph : public GraphLogic {
   std::vector<ScriptGraph*> nested_;
   std::vector<BoundObjectBase*> bindings_;
   std::vector<BoundObjectBase*> shared_;
+  // Bound lists: the variable, and how many bindings come before it.
+  std::vector<std::pair<int, size_t>> lists_;
   std::vector<DrivenNode*> driven_;
   GraphSubscriptions node_events_;
   NameLookup lookup_;

@@ -4,6 +4,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,26 @@ void StartupSceneLoader::Start() {
   BeginLoad();
 }
 
+std::string StartupSceneLoader::ConfigurationError() const {
+  // Either would start the game over and over without reaching the next scene.
+  const engine::Scene* scene = GetGameObject()->GetScene();
+  if (scene != nullptr && next_scene_name_ == scene->Name())
+    return engine::Str("nextSceneName names the start scene '", next_scene_name_,
+                       "' itself; it must name the scene that follows it");
+  if (const engine::GameObject* prefab = scene_loader_prefab_.Get()) {
+    if (prefab->GetComponentInChildren<StartupSceneLoader>(true) != nullptr)
+      return engine::Str("sceneLoaderPrefab names '", prefab->Path(),
+                         "', which holds a start-up loader; it must name the scene loader's "
+                         "template");
+  }
+  return std::string();
+}
+
 void StartupSceneLoader::BeginLoad() {
+  if (std::string error = ConfigurationError(); !error.empty()) {
+    Fail(error);
+    return;
+  }
   if (SceneLoader::Instance() == nullptr) {
     engine::GameObject* prefab = scene_loader_prefab_.Get();
     if (prefab != nullptr) {

@@ -32,7 +32,13 @@ class StartupSceneLoader : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
+  // Starts the held load; a configuration that could never reach the next scene (below) is
+  // reported as a failed load instead.
   void BeginLoad();
+  // Empty, or the one line that names the field at fault: a next scene that is the start scene
+  // itself, or a scene loader prefab that holds a start-up loader (its own object, or the
+  // startup root with the two fields swapped).
+  std::string ConfigurationError() const;
   // The fade's completion: the held scene may activate.
   void AllowActivation();
 

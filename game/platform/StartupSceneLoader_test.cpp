@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/native/Social.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/FadeManager.h"
 #include "game/core/RegisterCoreTypes.h"
@@ -118,6 +121,57 @@ TEST_F(StartupSceneLoaderTest, AnActivationThatNeverComesEndsInATimeOut) {
   EXPECT_EQ(loader->GetState(), StartupSceneLoader::kFailed);
   EXPECT_EQ(failed_, 1);
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "did not activate after 3 s"));
+}
+
+// Configurations that would start the game over and over: each is one error naming the field,
+// a failed start-up, and no copy of anything.
+TEST_F(StartupSceneLoaderTest, ALoaderThatRefersToItselfIsAConfigurationError) {
+  struct Case {
+    const char* name;
+    std::function<void(StartupSceneLoader*)> configure;
+    const char* error;
+  } cases[] = {
+      {"its own object as the prefab",
+       [](StartupSceneLoader* loader) { loader->SetSceneLoaderPrefab(loader->GetGameObject()); },
+       "sceneLoaderPrefab names '/Startup', which holds a start-up loader"},
+      {"the root and the prefab swapped",
+       [this](StartupSceneLoader* loader) {
+         loader->SetStartupRoot(prefab_.Get());
+         loader->SetSceneLoaderPrefab(loader->GetGameObject());
+       },
+       "sceneLoaderPrefab names '/Startup', which holds a start-up loader"},
+      {"a prefab holding a loader below it",
+       [this](StartupSceneLoader* loader) {
+         loader->GetTransform()->SetParent(root_->GetTransform());
+         loader->SetSceneLoaderPrefab(root_.Get());
+       },
+       "sceneLoaderPrefab names '/StartupRoot', which holds a start-up loader"},
+      {"the start scene as the next one",
+       [this](StartupSceneLoader* loader) {
+         GetWorld().Scenes().RegisterBuilder("Startup", [](engine::Scene& scene) {
+           engine::GameObject::CreateIn(&scene, "StartupCamera");
+           return true;
+         });
+         loader->SetNextSceneName("Startup");
+       },
+       "nextSceneName names the start scene 'Startup' itself"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    failed_ = 0;
+    StartupSceneLoader* loader = MakeLoader();
+    c.configure(loader);
+    Step(40, 0.1f);  // past the minimum time and the fade
+    EXPECT_EQ(loader_->GetState(), StartupSceneLoader::kFailed);
+    EXPECT_EQ(failed_, 1);
+    EXPECT_EQ(log.Count(LogLevel::kError), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogLevel::kError, c.error)) << log.Dump();
+    EXPECT_EQ(SceneLoader::Instance(), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<StartupSceneLoader>(true).size(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Next"), nullptr);
+    engine::DestroyImmediate(loader->GetGameObject());
+  }
 }
 
 }  // namespace

@@ -25,9 +25,18 @@ void GogglesReactiveBase::OnDestroy() {
 
 void GogglesReactiveBase::Listen() {
   if (listening_) return;
-  listening_ = true;
   GogglesController* goggles = GogglesController::Instance();
-  if (!normal_face_ || goggles == nullptr) return;
+  // Switched on before there is an eyepiece it stays off, so that a later call subscribes.
+  if (normal_face_ && goggles == nullptr) {
+    engine::Log::Warning(
+        "An eyepiece-reactive object was switched on without an eyepiece; it "
+        "does not react until it is switched on again",
+        this);
+    return;
+  }
+  listening_ = true;
+  // Without its face it counts as switched on and hears nothing.
+  if (!normal_face_) return;
   activated_ = goggles->Activated.Add(this, [this](engine::Object*, const GogglesEventArgs&) {
     CindralController* controller = CindralController::Instance();
     if (controller != nullptr && controller->CurrentFace() == normal_face_.Get())
@@ -64,7 +73,9 @@ void GogglesReactiveBase::OnGogglesActivated() {
        on_speed_factor_);
 }
 
-void GogglesReactiveBase::OnGogglesDeactivated() { Move(normal_face_.Get(), nullptr, off_speed_factor_); }
+void GogglesReactiveBase::OnGogglesDeactivated() {
+  Move(normal_face_.Get(), nullptr, off_speed_factor_);
+}
 
 void GogglesReactiveBase::Move(Face* target, engine::Transform* transition, float speed_factor) {
   if (moving_) return;
@@ -89,7 +100,8 @@ void GogglesReactiveBase::Move(Face* target, engine::Transform* transition, floa
         if (GogglesReactiveBase* reactive = self.Get()) reactive->EndReveal();
       },
       false, transition, play_move_sound_);
-  if (CameraController* driver = controller->GetCameraController()) driver->SetSpeedFactor(speed_factor);
+  if (CameraController* driver = controller->GetCameraController())
+    driver->SetSpeedFactor(speed_factor);
   if (!started && moving_) {
     engine::Log::Error("The camera did not move to the eyepiece view; the move is dropped", this);
     ReleaseMove();

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/Crc32.h"
 #include "engine/io/FileUtil.h"
 #include "game/save/Base64.h"
 #include "game/save/Lzf.h"
@@ -27,6 +28,67 @@ std::string_view SkipBom(std::string_view text) {
       static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
     text.remove_prefix(3);
   return text;
+}
+
+// The checksums sit in the record's root tag, which this writer writes with no other
+// attribute: `<SaveSlotInfo crc="........" sceneCrc="........">`.
+constexpr std::string_view kRecordTag = "<SaveSlotInfo";
+constexpr std::string_view kRecordCrc = " crc=\"";
+constexpr std::string_view kSceneCrc = " sceneCrc=\"";
+
+// The record's document with its checksums: of the document as it is, and of the compressed
+// scene block when there is one.
+std::string StampChecksums(std::string xml, const std::string& scene_block) {
+  size_t at = xml.find(kRecordTag);
+  if (at == std::string::npos) return xml;
+  std::string stamp = engine::Str(kRecordCrc, engine::Crc32::Hex(engine::Crc32::Of(xml)), "\"");
+  if (!scene_block.empty())
+    stamp += engine::Str(kSceneCrc, engine::Crc32::Hex(engine::Crc32::Of(scene_block)), "\"");
+  xml.insert(at + kRecordTag.size(), stamp);
+  return xml;
+}
+
+// Reads "NAME="HHHHHHHH"" at `at`, moving past it.
+bool ReadStamp(std::string_view xml, size_t& at, std::string_view name, uint32_t& out) {
+  if (xml.compare(at, name.size(), name) != 0) return false;
+  size_t digits = at + name.size();
+  if (digits + 9 > xml.size() || xml[digits + 8] != '"') return false;
+  if (!engine::Crc32::Parse(xml.substr(digits, 8), out)) return false;
+  at = digits + 9;
+  return true;
+}
+
+// Takes the checksums out of the record's document and checks the record against its own.
+// `xml` is left as the writer summed it. A root tag without attributes is an older file's;
+// one with attributes in any other form than the writer's is damage.
+bool TakeChecksums(std::string& xml, SaveFileContents& contents, std::string* error) {
+  size_t tag = xml.find(kRecordTag);
+  if (tag == std::string::npos) return true;  // not a slot record: the parse says so
+  size_t start = tag + kRecordTag.size();
+  std::string_view rest = std::string_view(xml).substr(start);
+  if (rest.starts_with(">") || rest.starts_with("/>")) return true;
+  if (!rest.starts_with(kRecordCrc)) {
+    SetError(error, "the slot record's root carries attributes this game does not write");
+    return false;
+  }
+  size_t end = start;
+  uint32_t record_crc = 0;
+  uint32_t scene_crc = 0;
+  bool form = ReadStamp(xml, end, kRecordCrc, record_crc);
+  const bool scene = form && xml.compare(end, kSceneCrc.size(), kSceneCrc) == 0;
+  if (scene) form = ReadStamp(xml, end, kSceneCrc, scene_crc);
+  if (!form || end >= xml.size() || (xml[end] != '>' && xml.compare(end, 2, "/>") != 0)) {
+    SetError(error, "the slot record's checksums are not in the form this game writes");
+    return false;
+  }
+  xml.erase(start, end - start);
+  if (engine::Crc32::Of(xml) != record_crc) {
+    SetError(error, "the slot record does not match its checksum");
+    return false;
+  }
+  contents.checksummed = true;
+  if (scene) contents.scene_block_crc = scene_crc;
+  return true;
 }
 
 }  // namespace
@@ -79,8 +141,8 @@ std::string SaveFile::Build(const SaveSlotInfo& record,
                             const std::vector<SceneSaveEntry>* entries) {
   std::string scene_xml;
   if (entries != nullptr && !entries->empty()) scene_xml = EntriesToXml(*entries);
-  std::string slot_block = Lzf::Compress(record.ToXml());
   std::string scene_block = scene_xml.empty() ? std::string() : Lzf::Compress(scene_xml);
+  std::string slot_block = Lzf::Compress(StampChecksums(record.ToXml(), scene_block));
 
   SaveProgressHeader header;
   header.version = SaveProgressHeader::kVersion;
@@ -133,8 +195,10 @@ std::optional<SaveFileContents> SaveFile::ReadSlotInfoFromBytes(std::string_view
     SetError(error, "the slot block does not decompress");
     return std::nullopt;
   }
+  xml.erase(0, xml.size() - SkipBom(xml).size());
+  if (!TakeChecksums(xml, contents, error)) return std::nullopt;
   std::string why;
-  std::optional<SaveSlotInfo> info = SaveSlotInfo::FromXml(SkipBom(xml), &why);
+  std::optional<SaveSlotInfo> info = SaveSlotInfo::FromXml(xml, &why);
   if (!info) {
     SetError(error, engine::Str("the slot record does not parse: ", why));
     return std::nullopt;
@@ -159,9 +223,20 @@ std::optional<std::vector<SceneSaveEntry>> SaveFile::ReadSceneEntries(std::strin
     SetError(error, engine::Str("the scene data length ", length, " is not a length"));
     return std::nullopt;
   }
+  const std::string_view block = bytes.substr(offset);
+  if (contents->checksummed) {
+    if (!contents->scene_block_crc) {
+      SetError(error, "the slot record carries no checksum of the scene block");
+      return std::nullopt;
+    }
+    if (engine::Crc32::Of(block) != *contents->scene_block_crc) {
+      SetError(error, "the scene block does not match its checksum");
+      return std::nullopt;
+    }
+  }
   std::string xml;
   // A block that decompresses to more than its stated length has junk after it.
-  if (!Lzf::Decompress(bytes.substr(offset), xml,
+  if (!Lzf::Decompress(block, xml,
                        std::min<size_t>(static_cast<size_t>(length), Lzf::kMaxDecompressedSize))) {
     SetError(error, "the scene block does not decompress to its stated length");
     return std::nullopt;
@@ -179,12 +254,37 @@ bool SaveFile::CheckSceneBlock(std::string_view bytes, std::string* error) {
   std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, &offset, error);
   if (!contents) return false;
   if (contents->header.scene_data_length == 0) {
+    if (contents->scene_block_crc) {
+      SetError(error, "the slot record has a checksum of a scene block the header says is absent");
+      return false;
+    }
     if (bytes.size() == offset) return true;
     SetError(error, engine::Str(bytes.size() - offset,
                                 " bytes follow the slot block of a file without scene data"));
     return false;
   }
-  return ReadSceneEntries(bytes, error).has_value();
+  std::optional<std::vector<SceneSaveEntry>> entries = ReadSceneEntries(bytes, error);
+  return entries && CheckSceneStates(*entries, error);
+}
+
+bool SaveFile::CheckSceneStates(const std::vector<SceneSaveEntry>& entries, std::string* error) {
+  // Continuing a slot whose scene cannot be read would go on without that scene's progress.
+  for (const SceneSaveEntry& entry : entries) {
+    std::string why;
+    if (!SceneSaveState::IsReadable(SkipBom(entry.data), &why)) {
+      SetError(error, engine::Str("the saved state of scene ", entry.scene_name,
+                                  " cannot be read (", why, ")"));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SaveFile::CheckFile(std::string_view bytes, SaveSlotInfo* out, std::string* error) {
+  std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, nullptr, error);
+  if (!contents || !CheckSceneBlock(bytes, error)) return false;
+  if (out != nullptr) *out = std::move(contents->info);
+  return true;
 }
 
 std::optional<std::string> SaveFile::ReadAllBytes(const std::string& path) {
@@ -223,14 +323,13 @@ SlotFileStatus SaveFile::LoadSlotInfoFromFile(const std::string& path, SaveSlotI
     return SlotFileStatus::kReadFailure;
   }
   std::string why;
-  std::optional<SaveFileContents> contents = ReadSlotInfoFromBytes(bytes, nullptr, &why);
-  if (contents && !CheckSceneBlock(bytes, &why)) contents.reset();
-  if (!contents) {
+  SaveSlotInfo info;
+  if (!CheckFile(bytes, &info, &why)) {
     engine::Log::Error(engine::Str("Save file rejected: ", why));
     engine::Log::Error(engine::Str("Damaged save file: ", path));
     return SlotFileStatus::kDamaged;
   }
-  if (out != nullptr) *out = std::move(contents->info);
+  if (out != nullptr) *out = std::move(info);
   return SlotFileStatus::kOk;
 }
 

@@ -21,15 +21,23 @@ enum class SlotFileStatus {
   kMissing = 3,
 };
 
-// What the readers return: the header and the parsed slot record.
+// What the readers return: the header, the parsed slot record and the checksums it carries.
 struct SaveFileContents {
   SaveProgressHeader header;
   SaveSlotInfo info;
+  // Files written before the checksums carry none and are read without them.
+  bool checksummed = false;
+  // The CRC-32 of the compressed scene block; none when the file has no scene block.
+  std::optional<uint32_t> scene_block_crc;
 };
 
 // The save file: the header, the LZF-compressed XML of the slot record and, when any scene has
 // been captured, the LZF-compressed XML of the scene entries (each scene's own document carried
 // as Base64). Every header word and block comes from outside and is checked before it is used.
+// The header's sum covers only its words, so the slot record's root element carries CRC-32s:
+// `crc` of the record's own document (as it reads without these attributes) and `sceneCrc` of
+// the compressed scene block. A flipped bit that still decompresses and parses is damage, not
+// a different game.
 class SaveFile {
  public:
   SaveFile() = delete;
@@ -45,20 +53,28 @@ class SaveFile {
                             const std::vector<SceneSaveEntry>* entries, std::string* error);
 
   static SaveProgressHeader ReadHeader(std::string_view bytes);
-  // The header and slot record, or none when the header test fails or the slot block is out of
-  // bounds or does not decompress and parse. offset: where the slot block ends (24 on failure).
+  // The header and slot record, or none when the header test fails, the slot block is out of
+  // bounds, does not decompress and parse, or does not match its checksum. offset: where the
+  // slot block ends (24 on failure).
   static std::optional<SaveFileContents> ReadSlotInfoFromBytes(std::string_view bytes,
                                                                size_t* offset = nullptr,
                                                                std::string* error = nullptr);
-  // The scene entries, or none (no scene block, or one that cannot be used: it must decompress
-  // to the length its header gives and parse).
+  // The scene entries, or none (no scene block, or one that cannot be used: it must match the
+  // record's checksum, decompress to the length its header gives and parse).
   static std::optional<std::vector<SceneSaveEntry>> ReadSceneEntries(std::string_view bytes,
                                                                      std::string* error = nullptr);
   // True when what follows the slot block is sound: nothing when the header gives no scene
-  // data, else a scene block that ReadSceneEntries takes. A file that fails this would lose its
-  // scenes to the next save, so it counts as damaged. (A scene whose own state does not parse
-  // is carried as it is, and reported when it is applied.)
+  // data, else a scene block that ReadSceneEntries takes and whose every scene state reads. A
+  // file that fails this would lose scenes when it is continued or saved over, so it counts as
+  // damaged.
   static bool CheckSceneBlock(std::string_view bytes, std::string* error = nullptr);
+  // True when every entry's scene state reads; else the first that does not is in error.
+  static bool CheckSceneStates(const std::vector<SceneSaveEntry>& entries,
+                               std::string* error = nullptr);
+  // A whole file's bytes: true (with the record in `out`) when both ReadSlotInfoFromBytes and
+  // CheckSceneBlock take them.
+  static bool CheckFile(std::string_view bytes, SaveSlotInfo* out = nullptr,
+                        std::string* error = nullptr);
 
   // The file's bytes; none (with error lines) when it is missing, too large or unreadable.
   static std::optional<std::string> ReadAllBytes(const std::string& path);

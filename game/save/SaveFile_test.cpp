@@ -8,10 +8,12 @@
 #include <random>
 
 #include "engine/base/StringUtil.h"
+#include "engine/io/Crc32.h"
 #include "engine/io/FileUtil.h"
 #include "engine/testing/EngineTest.h"
 #include "game/save/Base64.h"
 #include "game/save/Lzf.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral {
 namespace {
@@ -25,11 +27,6 @@ SaveSlotInfo Record(const std::string& name, int resets = 0) {
   return info;
 }
 
-std::vector<SceneSaveEntry> Entries() {
-  return {{"Game", "<?xml version=\"1.0\"?><SceneSaveState version=\"1\" scene=\"Game\"/>"},
-          {"Garden", std::string("\0\x01\xff binary", 11)}};
-}
-
 void PutWord(std::string& bytes, size_t word, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[word * 4 + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
@@ -39,6 +36,34 @@ uint32_t Word(const std::string& bytes, size_t word) {
   for (int i = 0; i < 4; ++i)
     v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[word * 4 + i])) << (8 * i);
   return v;
+}
+
+std::vector<SceneSaveEntry> Entries() {
+  return {{"Game", "<?xml version=\"1.0\"?><SceneSaveState version=\"1\" scene=\"Game\"/>"},
+          {"Garden",
+           "\xEF\xBB\xBF<?xml version=\"1.0\"?><SceneSaveState version=\"1\" scene=\"Garden\">"
+           "<State record=\"SavedState\" object=\"Gate\" type=\"GateItem\"/></SceneSaveState>"}};
+}
+
+// A file as the writer wrote it before slot records carried checksums.
+std::string OlderFile(const SaveSlotInfo& record, const std::vector<SceneSaveEntry>* entries) {
+  std::string scene_xml = entries != nullptr ? SaveFile::EntriesToXml(*entries) : "";
+  std::string slot_block = Lzf::Compress(record.ToXml());
+  SaveProgressHeader header;
+  header.version = 2;
+  header.slot_block_length = static_cast<int32_t>(slot_block.size());
+  header.scene_data_length = static_cast<int32_t>(scene_xml.size());
+  header.scene_block_offset = static_cast<int32_t>(24 + slot_block.size());
+  header.progress_score = static_cast<int32_t>(record.ProgressScore());
+  header.Seal();
+  return header.Encode() + slot_block + (scene_xml.empty() ? "" : Lzf::Compress(scene_xml));
+}
+
+// The slot record's document as the file holds it.
+std::string SlotXml(const std::string& bytes) {
+  std::string xml;
+  Lzf::Decompress(std::string_view(bytes).substr(24, Word(bytes, 1)), xml);
+  return xml;
 }
 
 TEST(SaveFileFormat, HeaderWordsDescribeTheBlocks) {
@@ -263,6 +288,174 @@ TEST_F(SaveFileOnDisk, ADamagedSceneBlockMakesTheFileDamaged) {
     Write("Sound", sound);
     EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf("Sound"), nullptr), SlotFileStatus::kOk);
   }
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+using engine::Crc32;
+using engine::Str;
+
+// The file with its slot record's document replaced (the header made to fit it).
+std::string WithSlotXml(const std::string& bytes, const std::string& xml) {
+  SaveProgressHeader h = SaveFile::ReadHeader(bytes);
+  std::string rest = bytes.substr(24 + static_cast<size_t>(h.slot_block_length));
+  std::string block = Lzf::Compress(xml);
+  h.slot_block_length = static_cast<int32_t>(block.size());
+  h.scene_block_offset = static_cast<int32_t>(24 + block.size());
+  h.Seal();
+  return h.Encode() + block + rest;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(SaveFileChecksums, TheSlotRecordCarriesTheChecksumsOfItsOwnDocumentAndTheSceneBlock) {
+  std::vector<SceneSaveEntry> entries = Entries();
+  const std::string bytes = SaveFile::Build(Record("A"), &entries);
+  const std::string scene_block = bytes.substr(24 + Word(bytes, 1));
+  const std::string plain = Record("A").ToXml();
+  EXPECT_EQ(SlotXml(bytes),
+            Replaced(plain, "<SaveSlotInfo>",
+                     Str("<SaveSlotInfo crc=\"", Crc32::Hex(Crc32::Of(plain)), "\" sceneCrc=\"",
+                         Crc32::Hex(Crc32::Of(scene_block)), "\">")));
+  auto contents = SaveFile::ReadSlotInfoFromBytes(bytes);
+  ASSERT_TRUE(contents.has_value());
+  EXPECT_TRUE(contents->checksummed);
+  EXPECT_EQ(contents->scene_block_crc, Crc32::Of(scene_block));
+  // A slot without scenes: the record's own checksum only.
+  const std::string fresh = SaveFile::Build(Record("Fresh"), nullptr);
+  const std::string fresh_plain = Record("Fresh").ToXml();
+  EXPECT_EQ(SlotXml(fresh),
+            Replaced(fresh_plain, "<SaveSlotInfo>",
+                     Str("<SaveSlotInfo crc=\"", Crc32::Hex(Crc32::Of(fresh_plain)), "\">")));
+  EXPECT_TRUE(SaveFile::CheckFile(fresh));
+}
+
+TEST_F(SaveFileOnDisk, FilesWrittenBeforeTheChecksumsReadAsBefore) {
+  std::vector<SceneSaveEntry> entries = Entries();
+  const std::string older = OlderFile(Record("Old", 2), &entries);
+  auto contents = SaveFile::ReadSlotInfoFromBytes(older);
+  ASSERT_TRUE(contents.has_value());
+  EXPECT_FALSE(contents->checksummed);
+  EXPECT_EQ(contents->info.reset_count, 2);
+  std::optional<std::vector<SceneSaveEntry>> read = SaveFile::ReadSceneEntries(older);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, entries);
+  Write("Old", older);
+  Write("OldFresh", OlderFile(Record("OldFresh"), nullptr));
+  SaveSlotInfo info;
+  EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf("Old"), &info), SlotFileStatus::kOk);
+  EXPECT_EQ(info.checkpoints, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf("OldFresh"), &info), SlotFileStatus::kOk);
+  EXPECT_EQ(info.name, "OldFresh");
+  // Written over, the slot gets its checksums.
+  ASSERT_TRUE(SaveManager::WriteSaveAndSync(PathOf("Old"), Record("Old", 2), entries, nullptr)
+                  .written);
+  std::string bytes;
+  ASSERT_TRUE(engine::FileUtil::ReadFile(PathOf("Old"), bytes));
+  EXPECT_TRUE(SaveFile::ReadSlotInfoFromBytes(bytes)->checksummed);
+}
+
+// Damage the header's sum cannot see, each of which still decompresses and parses: a changed
+// record, a scene block whose record type name changed, and checksums not as the writer writes
+// them. Each is a damaged slot, and a later save leaves the file as it is.
+TEST_F(SaveFileOnDisk, DamageThatStillParsesDoesNotMatchTheChecksums) {
+  std::vector<SceneSaveEntry> entries = Entries();
+  const std::string good = SaveFile::Build(Record("Good"), &entries);
+  const std::string fresh = SaveFile::Build(Record("Fresh"), nullptr);
+  const std::string xml = SlotXml(good);
+  const size_t scene_start = 24 + Word(good, 1);
+  std::vector<SceneSaveEntry> renamed = entries;
+  renamed[1].data = Replaced(renamed[1].data, "\"SavedState\"", "\"SavedStatf\"");
+  const std::string renamed_block = Lzf::Compress(SaveFile::EntriesToXml(renamed));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"checkpoint", WithSlotXml(good, Replaced(xml, "<int v=\"2\"/>", "<int v=\"7\"/>")),
+       "the slot record does not match its checksum"},
+      {"recordtype", good.substr(0, scene_start) + renamed_block,
+       "the scene block does not match its checksum"},
+      {"stampname", WithSlotXml(good, Replaced(xml, " crc=", " crb=")),
+       "attributes this game does not write"},
+      {"extradigit", WithSlotXml(good, Replaced(xml, " crc=\"", " crc=\"0")), "not in the form"},
+      {"noscenecrc",
+       WithSlotXml(good, Replaced(xml, xml.substr(xml.find(" sceneCrc="), 20), "")),
+       "carries no checksum of the scene block"},
+      {"scenecrcwithoutscenes",
+       WithSlotXml(fresh, Replaced(SlotXml(fresh), "\">", "\" sceneCrc=\"00000000\">")),
+       "a scene block the header says is absent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SaveFile::ReadHeader(c.bytes).IsValid());
+    engine::LogCapture log;
+    Write(c.name, c.bytes);
+    EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf(c.name), nullptr), SlotFileStatus::kDamaged);
+    EXPECT_TRUE(log.Contains(LogLevel::kError, c.why)) << log.Dump();
+    std::string error;
+    EXPECT_FALSE(SaveManager::WriteSaveAndSync(PathOf(c.name), Record(c.name), entries, &error)
+                     .written);
+    EXPECT_TRUE(engine::StartsWith(error, "the slot file")) << error;
+    std::string kept;
+    ASSERT_TRUE(engine::FileUtil::ReadFile(PathOf(c.name), kept));
+    EXPECT_EQ(kept, c.bytes);
+  }
+}
+
+// A scene state that cannot be read would be continued without that scene's progress: the slot
+// is damaged, in files with checksums and without.
+TEST_F(SaveFileOnDisk, AnUnreadableSceneStateMakesTheFileDamaged) {
+  std::vector<SceneSaveEntry> entries = Entries();
+  struct Case {
+    const char* name;
+    std::string data;
+    const char* why;
+  } broken[] = {
+      {"xml", "<?xml version=\"1.0\"?><SceneSaveState version=\"1\" scene=\"Garden\"><State",
+       "XML error"},
+      {"noversion", "<SceneSaveState scene=\"Garden\"/>", "no version"},
+      {"noscene", "<SaveSlotInfo/>", "no scene state"},
+  };
+  for (const Case& c : broken) {
+    entries[1].data = c.data;
+    for (bool older : {true, false}) {
+      SCOPED_TRACE(Str(c.name, older ? " in an older file" : ""));
+      std::string bytes = older ? OlderFile(Record("A"), &entries) : SaveFile::Build(Record("A"), &entries);
+      ASSERT_TRUE(SaveFile::ReadSceneEntries(bytes).has_value());  // the list itself is sound
+      engine::LogCapture log;
+      Write("A", bytes);
+      EXPECT_EQ(SaveFile::LoadSlotInfoFromFile(PathOf("A"), nullptr), SlotFileStatus::kDamaged);
+      EXPECT_TRUE(log.Contains(LogLevel::kError,
+                               Str("the saved state of scene Garden cannot be read (")))
+          << log.Dump();
+      EXPECT_TRUE(log.Contains(LogLevel::kError, c.why)) << log.Dump();
+    }
+  }
+}
+
+TEST_F(SaveFileOnDisk, ARecordOfAnUnknownTypeIsReadWithAWarningNamingSceneObjectAndType) {
+  std::unique_ptr<SceneSaveState> scene = SceneSaveState::FromXml(
+      "<SceneSaveState version=\"1\" scene=\"Garden\"><State record=\"FaceSavefState\" "
+      "object=\"Lamp\" type=\"FaceItem\"><Pair name=\"solved\"><bool v=\"true\"/></Pair></State>"
+      "</SceneSaveState>",
+      nullptr);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->states.size(), 1u);
+  EXPECT_EQ(scene->states[0]->object_name, "Lamp");
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kWarning,
+      "Saved record type 'FaceSavefState' of object Lamp (FaceItem) in scene Garden is not known"))
+      << Logged().Dump();
 }
 
 }  // namespace

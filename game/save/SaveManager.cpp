@@ -226,6 +226,9 @@ bool SaveManager::ApplyLoadedData(const std::string& slot_name, const std::strin
   ClearStore();
   std::string why;
   std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(bytes, &why);
+  // A scene that cannot be read is damage like any other: continued, the game would go on
+  // without that scene's progress, and kept in the store, the next save would write it again.
+  if (entries && !SaveFile::CheckSceneStates(*entries, &why)) entries.reset();
   if (entries) {
     store_->SetEntries(std::move(*entries));
   } else if (SaveFile::ReadHeader(bytes).scene_data_length != 0) {
@@ -243,7 +246,7 @@ bool SaveManager::ApplyLoadedData(const std::string& slot_name, const std::strin
     std::string error;
     std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(*entry, &error);
     if (state == nullptr) {
-      // The other scenes are still applied.
+      // Checked above; the other scenes are still applied.
       engine::Log::Error(engine::Str("The saved state of scene ", entry->scene_name,
                                      " cannot be read (", error, "); it is skipped"),
                          this);
@@ -270,7 +273,7 @@ bool SaveManager::LoadFileIntoStore(const std::string& path, const std::string& 
   ClearStore();
   if (!bytes) return false;
   std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*bytes);
-  if (!entries) return false;
+  if (!entries || !SaveFile::CheckSceneStates(*entries)) return false;
   store_->SetEntries(std::move(*entries));
   store_->SetSlotName(slot_name);
   return true;

@@ -74,7 +74,8 @@ class SaveManager : public engine::Behaviour {
   // ---- loading ----
   void RestoreScene(const std::string& scene_name);
   // Loads the slot's file into the store and applies it to the scenes present; false when the
-  // file has no usable scene data.
+  // file has no usable scene data (none, damaged, or a scene state that does not read: then
+  // nothing is applied and the store is left empty).
   bool LoadGame(const std::string& slot_name);
   bool LoadDevSave(const std::string& name, bool from_streaming_assets);
   bool LoadFileIntoStore(const std::string& path, const std::string& slot_name);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
+#include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/save/SaveableBehaviour.h"
@@ -34,11 +38,23 @@ class Prop : public SaveableBehaviour {
   }
 };
 
+// Saves the current slot when it goes, as a component of a scene being unloaded might.
+class SavesWhenDestroyed : public engine::Behaviour {
+ public:
+  void OnDestroy() override {
+    if (SaveSlotManager* slots = SaveSlotManager::Instance()) slots->RequestSave();
+  }
+  static void RegisterType(engine::TypeBuilder<SavesWhenDestroyed>& t) {
+    t.Base<engine::Behaviour>();
+  }
+};
+
 class SaveManagerTest : public testing::SaveTest {
  protected:
   void SetUp() override {
     SaveTest::SetUp();
     engine::TypeRegistry::Global().Register<Prop>("Prop");
+    engine::TypeRegistry::Global().Register<SavesWhenDestroyed>("SavesWhenDestroyed");
     StartSlots();
   }
 
@@ -474,6 +490,165 @@ TEST_F(SaveManagerTest, DeveloperSavesAreFoundInTheirFolder) {
   EXPECT_EQ(a_->value_, 12);
   EXPECT_EQ(loaded, 1);
   EXPECT_FALSE(manager_->LoadDevSave("Missing", true));
+}
+
+// A file with a scene state that cannot be read (here a developer save, which no slot list
+// checks first) is refused whole: nothing is applied and the store keeps nothing of it, so the
+// slot played on is never written with the unreadable scene and stays a slot that saves.
+TEST_F(SaveManagerTest, AFileWithAnUnreadableSceneStateIsNotLoadedAndNeverSavedOnward) {
+  BuildGame();
+  a_->value_ = 12;
+  MakeCurrentSlot("One");
+  slots_->SaveNow();
+  auto bytes = SaveFile::ReadAllBytes(SlotPath("One"));
+  ASSERT_TRUE(bytes.has_value());
+  std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*bytes);
+  ASSERT_TRUE(entries.has_value());
+  entries->push_back({"Garden", "<SceneSaveState scene=\"Garden\"/>"});
+  const std::string dev = SaveManager::DevSavePath("Broken", false);
+  ASSERT_TRUE(
+      engine::FileUtil::CreateDirectories(std::filesystem::path(dev).parent_path().string()));
+  ASSERT_TRUE(SaveFile::WriteSaveFile(dev, *slots_->GetSlot("One"), &*entries, nullptr));
+
+  a_->value_ = 3;
+  EXPECT_FALSE(manager_->LoadDevSave("Broken", false));
+  EXPECT_EQ(a_->value_, 3);
+  EXPECT_TRUE(StoredScenes().empty());
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kError, "the saved state of scene Garden cannot be read (the scene state has no "
+                        "version)"))
+      << Logged().Dump();
+  for (int save = 0; save < 2; ++save) {
+    slots_->SaveNow();
+    EXPECT_EQ(SaveManager::ReadSlotInfoOfFile("One", nullptr), SlotFileStatus::kOk);
+    EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+  }
+  EXPECT_FALSE(Logged().Contains(LogLevel::kError, "is damaged")) << Logged().Dump();
+}
+
+// Every kind of save the game makes reads back whole: each scene entry it writes is a scene
+// state, so none of its own saves is ever listed as damaged. Each case saves the slot, then a
+// fresh World lists it as usable and loads it.
+TEST_F(SaveManagerTest, EverySaveTheGameMakesIsAUsableSlotInAFreshWorld) {
+  const std::string odd_scene = "Caf\xC3\xA9 & <Bar> \"1\"";
+  const std::string odd_note = "bell\x07 unit\x1F tab\t cr\r lf\n not UTF-8 \xFF\xFE ]]> &amp;";
+  Prop* prop = nullptr;  // the case's own prop, made again in the fresh World
+  struct Case {
+    const char* name;
+    std::vector<std::string> scenes;  // the file's entries
+    std::function<void()> build;      // the scenes, as the fresh World makes them again
+    std::function<void()> save;       // changes and saves, after `build`
+    std::function<void()> expect;     // after the load in the fresh World
+  };
+  const Case cases[] = {
+      {"an area scene with nothing to save",
+       {"Garden", "Game"},
+       [&] {
+         MakeSaveScene("Garden");
+         BuildGame();
+       },
+       [&] {
+         a_->value_ = 5;
+         slots_->SaveNow();
+       },
+       [&] { EXPECT_EQ(a_->value_, 5); }},
+      {"a game scene whose saveables are all gone",
+       {"Game"},
+       [&] { BuildGame(); },
+       [&] {
+         engine::DestroyImmediate(a_->GetGameObject());
+         engine::DestroyImmediate(b_->GetGameObject());
+         slots_->SaveNow();
+       },
+       [&] { EXPECT_EQ(a_->value_, 0); }},
+      {"a scene without the game scene",
+       {"Attic"},
+       [&] { prop = MakeProp(MakeSaveScene("Attic"), "Chest", 0); },
+       [&] {
+         prop->value_ = 4;
+         slots_->SaveNow();
+       },
+       [&] { EXPECT_EQ(prop->value_, 4); }},
+      {"an area saved as it unloads and as its objects go",
+       {"Garden", "Game"},
+       [&] {
+         prop = MakeProp(MakeSaveScene("Garden"), "Fountain", 0);
+         BuildGame();
+       },
+       [&] {
+         engine::Scene* garden = prop->GetGameObject()->GetScene();
+         GameObject::CreateIn(garden, "Saver")->AddComponent<SavesWhenDestroyed>();
+         prop->value_ = 3;
+         engine::ScopedSubscription unloading = engine::SceneManager::System()->SceneUnloading.Add(
+             [&](engine::Object*, const engine::SceneEventArgs& e) {
+               if (e.scene == garden) slots_->SaveNow();
+             });
+         engine::SceneManager::UnloadSceneAsync(garden);
+         Step(2);
+         a_->value_ = 9;
+         manager_->ProcessRequests();  // the request made as the saver went
+         manager_->WaitForWriter();
+       },
+       [&] {
+         EXPECT_EQ(prop->value_, 3);
+         EXPECT_EQ(a_->value_, 9);
+       }},
+      {"a slot played on from a developer save",
+       {"Game"},
+       [&] { BuildGame(); },
+       [&] {
+         a_->value_ = 12;
+         slots_->SaveNow();
+         const std::string dev = SaveManager::DevSavePath("Dev", false);
+         ASSERT_TRUE(engine::FileUtil::CreateDirectories(
+             std::filesystem::path(dev).parent_path().string()));
+         std::string bytes;
+         ASSERT_TRUE(engine::FileUtil::ReadFile(SlotPath(slots_->CurrentSlotName()), bytes));
+         ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(dev, bytes));
+         a_->value_ = 0;
+         ASSERT_TRUE(manager_->LoadDevSave("Dev", false));
+         ASSERT_EQ(a_->value_, 12);
+         a_->value_ = 13;
+         slots_->SaveNow();
+       },
+       [&] { EXPECT_EQ(a_->value_, 13); }},
+      {"a scene name and a value that XML escapes",
+       {odd_scene, "Game"},
+       [&] {
+         prop = MakeProp(MakeSaveScene(odd_scene), "Odd", 0);
+         BuildGame();
+       },
+       [&] {
+         prop->note_ = odd_note;
+         slots_->SaveNow();
+       },
+       [&] { EXPECT_EQ(prop->note_, odd_note); }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string slot = engine::Str("Slot", n++);
+    RestartWorld();
+    StartSlots();
+    c.build();
+    MakeCurrentSlot(slot);
+    c.save();
+    EXPECT_FALSE(manager_->LastSaveFailed());
+    EXPECT_EQ(FileScenes(slot), c.scenes);
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+
+    RestartWorld();
+    Logged().Clear();
+    StartSlots();
+    EXPECT_TRUE(slots_->IsSlotUsable(slot));
+    EXPECT_FALSE(slots_->HasStatusFlags(slot, kSlotDamaged));
+    c.build();
+    slots_->SelectSlot(slot);
+    ASSERT_TRUE(slots_->LoadCurrentSlot()) << Logged().Dump();
+    c.expect();
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+    EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
+  }
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void SavedStateRegistry::Write(const SavedState& state, pugi::xml_node parent) c
 }
 
 std::unique_ptr<SavedState> SavedStateRegistry::Read(const pugi::xml_node& element,
-                                                     std::string* error) const {
+                                                     std::string* error,
+                                                     std::string_view scene_name) const {
   if (std::strcmp(element.name(), "State") != 0) {
     if (error != nullptr) *error = engine::Str("expected <State>, found <", element.name(), ">");
     return nullptr;
@@ -84,8 +85,11 @@ std::unique_ptr<SavedState> SavedStateRegistry::Read(const pugi::xml_node& eleme
   std::string record = element.attribute("record").value();
   const SavedStateType* type = Find(record);
   if (type == nullptr) {
-    engine::Log::Warning(engine::Str("Saved record type '", record, "' of ",
-                                     element.attribute("object").value(),
+    std::string where =
+        scene_name.empty() ? std::string() : engine::Str(" in scene ", scene_name);
+    engine::Log::Warning(engine::Str("Saved record type '", record, "' of object ",
+                                     element.attribute("object").value(), " (",
+                                     element.attribute("type").value(), ")", where,
                                      " is not known; only its marked fields are restored"));
     type = Find(typeid(SavedState));
   }

@@ -109,8 +109,10 @@ class SavedStateRegistry {
   // Appends the <State> element of a record.
   void Write(const SavedState& state, pugi::xml_node parent) const;
   // Reads a <State> element; null (with the reason in error) when it is not one. A record type
-  // that is not known any more reads as a plain SavedState, with a warning.
-  std::unique_ptr<SavedState> Read(const pugi::xml_node& element, std::string* error) const;
+  // that is not known any more reads as a plain SavedState, with a warning naming the scene
+  // (when given), the object and the type.
+  std::unique_ptr<SavedState> Read(const pugi::xml_node& element, std::string* error,
+                                   std::string_view scene_name = {}) const;
 
  private:
   SavedStateRegistry();

@@ -25,32 +25,50 @@ std::string SceneSaveState::ToXml() const {
   return out.str();
 }
 
-std::unique_ptr<SceneSaveState> SceneSaveState::FromXml(std::string_view xml, std::string* error) {
-  pugi::xml_document doc;
+namespace {
+
+// The document's root when it is a scene state; the version is read into `version`.
+pugi::xml_node ParseRoot(pugi::xml_document& doc, std::string_view xml, int& version,
+                         std::string* error) {
   pugi::xml_parse_result parsed =
       doc.load_buffer(xml.data(), xml.size(), VariantXml::kParseOptions);
   if (!parsed) {
     if (error != nullptr) *error = engine::Str("XML error: ", parsed.description());
-    return nullptr;
+    return {};
   }
   pugi::xml_node root = doc.child("SceneSaveState");
   if (!root) {
     if (error != nullptr) *error = "the document holds no scene state";
-    return nullptr;
+    return {};
   }
-  auto scene = std::make_unique<SceneSaveState>();
-  if (!VariantXml::ParseInt(root.attribute("version").value(), scene->version)) {
+  if (!VariantXml::ParseInt(root.attribute("version").value(), version)) {
     if (error != nullptr) *error = "the scene state has no version";
-    return nullptr;
+    return {};
   }
+  return root;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneSaveState> SceneSaveState::FromXml(std::string_view xml, std::string* error) {
+  pugi::xml_document doc;
+  auto scene = std::make_unique<SceneSaveState>();
+  pugi::xml_node root = ParseRoot(doc, xml, scene->version, error);
+  if (!root) return nullptr;
   scene->scene_name = root.attribute("scene").value();
   const SavedStateRegistry& records = SavedStateRegistry::Global();
   for (pugi::xml_node element : root.children("State")) {
     std::string why;
-    std::unique_ptr<SavedState> state = records.Read(element, &why);
+    std::unique_ptr<SavedState> state = records.Read(element, &why, scene->scene_name);
     if (state != nullptr) scene->states.push_back(std::move(state));
   }
   return scene;
+}
+
+bool SceneSaveState::IsReadable(std::string_view xml, std::string* error) {
+  pugi::xml_document doc;
+  int version = 0;
+  return static_cast<bool>(ParseRoot(doc, xml, version, error));
 }
 
 }  // namespace cindral

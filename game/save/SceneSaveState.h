@@ -23,6 +23,8 @@ class SceneSaveState {
   std::string ToXml() const;
   // Null (with the reason in error) for a document that is not a scene state.
   static std::unique_ptr<SceneSaveState> FromXml(std::string_view xml, std::string* error);
+  // True when FromXml would give a state; reads no record and logs nothing.
+  static bool IsReadable(std::string_view xml, std::string* error);
 };
 
 }  // namespace cindral

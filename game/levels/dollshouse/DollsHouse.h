@@ -42,8 +42,12 @@ class DollsHouse : public engine::ScriptGraph {
   static std::string NodeLabel(std::string_view node_class, int k);
 
   // Level data, 1-based as the graph numbers them; "" outside the range.
-  static const char* AreaName(int k);  // areas 1-8
+  static const char* AreaName(int k);    // areas 1-8
+  static const char* ObjectName(int k);  // scene objects 1-184
   static constexpr int kAreaCount = 8;
+
+  // The base's hook-up, then the four object lists take their elements' objects.
+  void HookUpScene() override;
 
   static void RegisterType(engine::TypeBuilder<DollsHouse>& t) { t.Base<engine::ScriptGraph>(); }
 

@@ -21,6 +21,7 @@
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseComponent.h"
+#include "game/levels/dollshouse/DollsHouseScene.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/tutorial/TutorialGraphTestSupport.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
@@ -28,6 +29,9 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/families/PuzzleItemWeatherVane.h"
 
 namespace cindral::levels::testing {
 
@@ -51,16 +55,29 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
   // A saved game scene is applied before the first frame, as a load does; `before_start` runs
   // once the component is placed.
   void BuildDollsHouse(const std::string& saved = std::string(),
-                       const std::function<void()>& before_start = nullptr) {
+                       const std::function<void()>& before_start = nullptr,
+                       const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
     // The nested tutorial's items, as the tutorial's own tests define them.
     for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
     for (int item : {12, 28}) DefineItem(Lit(item));
+    // The house's own puzzle items, active from the start.
+    for (int k = 1; k <= dollshouse::kSceneObjectCount; ++k) {
+      const char* kind = dollshouse::kSceneObjects[k].kind;
+      for (const char* item : {"PuzzleItemReceiveInventory", "PuzzleItemButton",
+                               "PuzzleItemFreeRotateWithSolution", "InventoryItemPickup",
+                               "PuzzleItemRotateSegments", "PuzzleItemWeatherVane"})
+        if (kind != nullptr && std::string(kind) == item) Define(DollsHouse::ObjectName(k), 2);
+    }
     MakeTutorialGame();
     events_ = engine::GameObject::CreateIn(game_scene_, "CrossSceneEvents")
                   ->AddComponent<CrossSceneEventManager>();
     DollsHouse shape;
     LevelSkeleton skeleton = MakeSkeleton();
+    ItemKind<PuzzleItemWeatherVane>(skeleton, "PuzzleItemWeatherVane");
+    ItemKind<PuzzleItemRotateSegments>(skeleton, "PuzzleItemRotateSegments");
+    ItemKind<PuzzleItemFreeRotateWithSolution>(skeleton, "PuzzleItemFreeRotateWithSolution");
     skeleton.LeaveOut(LevelSkeleton::kControllerObject);
+    if (prepare) prepare(skeleton);
     skeleton.Build(game_scene_, shape);
     ArrangeButtons(skeleton);
     made_ = skeleton.Made();
@@ -100,6 +117,21 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
       return engine::Variant();
     }
     return node.sockets.At(index);
+  }
+
+  // A binding of the graph by label; fails the test when there is none.
+  const engine::GraphTable::Binding& BindingAt(const std::string& label) const {
+    for (const engine::GraphTable::Binding& binding : graph_->Table()->Bindings())
+      if (binding.label == label) return binding;
+    ADD_FAILURE() << "no binding " << label;
+    return graph_->Table()->Bindings().front();
+  }
+  engine::GameObject* Object(int k) const {
+    return engine::GameObject::Find(DollsHouse::ObjectName(k));
+  }
+  std::string Text(const std::string& variable) const {
+    const engine::Variant* value = graph_->VariableValue(variable);
+    return value != nullptr ? value->AsString() : std::string("<none>");
   }
 
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }

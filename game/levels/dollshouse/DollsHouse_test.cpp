@@ -114,7 +114,9 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
                             Labels("PlayAudioEventSourceNode", 1, 2) + " " +
                             DollsHouse::NodeLabel("WaitNode", 1) + "*";
   EXPECT_NE(dump.find(frame), std::string::npos) << dump.substr(dump.find("per frame"), 400);
-  EXPECT_NE(dump.find("subscriptions: node events 221"), std::string::npos);
+  EXPECT_NE(dump.find("subscriptions: node events 221, scene events 109, shared events 11"),
+            std::string::npos)
+      << dump.substr(dump.find("subscriptions"));
 
   // The tutorial is the 24th allocation: 23 nodes stand before it, among them the first two
   // players and the first three placements, and the fourth placement after it.

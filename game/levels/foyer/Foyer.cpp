@@ -1,6 +1,7 @@
 #include "game/levels/foyer/Foyer.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/core/CindralController.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/foyer/FoyerData.h"
+#include "game/levels/foyer/FoyerDeclaration.h"
 #include "game/nodes/ClearFlashHudNode.h"
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/FireLightingBlowoutEffect.h"
@@ -57,6 +59,10 @@ namespace {
 using engine::SocketValues;
 using engine::Variant;
 using engine::VariantList;
+using foyer_labels::Named;
+using foyer_labels::Numbered;
+using foyer_labels::O;
+using foyer_labels::T;
 
 // The object carrying the fade animation source and the post effects.
 constexpr const char* kFadeCamera = "FOY_CameraEffects";
@@ -188,15 +194,6 @@ constexpr const char* kTexts[] = {
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == Foyer::kTextCount + 1);
 
-const char* T(int n) { return Foyer::Text(n); }
-std::string O(int label) { return Foyer::ObjectLabel(label); }
-std::string Named(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string Numbered(const char* prefix, int n) {
-  char text[24];
-  std::snprintf(text, sizeof(text), "%s%02d", prefix, n);
-  return text;
-}
-
 // The kinds of the labels whose events the graph hears.
 enum class Heard {
   kNone,
@@ -259,60 +256,95 @@ const char* KindOf(int o) {
   }
 }
 
-}  // namespace
-
-class Foyer::Declaration {
- public:
-  explicit Declaration(Foyer& g) : g_(g) {}
-
-  void Objects();
-  void Variables();
-  void Nodes();
-  void Methods();
-  void Properties();
-  void Wiring();
-
- private:
-  void Bind(int o);
-  void Targets(const std::string& node, std::initializer_list<int> objects) {
-    for (int o : objects) g_.Link(O(o), node + ".Target");
+// The kind of the object whose events a label hears.
+const char* HeardKind(Heard heard) {
+  switch (heard) {
+    case Heard::kButton:
+    case Heard::kSolved:
+      return "PuzzleItemButton";
+    case Heard::kRotator:
+      return "PuzzleItemRotateBetweenPoints";
+    case Heard::kCube:
+      return "PuzzleItemSpinningCube";
+    case Heard::kPickup:
+      return "InventoryItemPickup";
+    case Heard::kFace:
+      return "Face";
+    case Heard::kInventory:
+      return "InventoryManager";
+    case Heard::kReceiver:
+      return "PuzzleItemReceiveInventory";
+    case Heard::kNone:
+      break;
   }
-  void Anim(int k, int target, int clip, float speed, bool stop_other, bool block);
-  void State(int k, int state, std::initializer_list<int> targets);
+  return nullptr;
+}
 
-  Foyer& g_;
-};
+}  // namespace
 
 void Foyer::Declaration::Bind(int o) {
   auto binding = g_.Bind(O(o), Foyer::ObjectName(o));
   switch (HeardOn(o)) {
     case Heard::kButton:
-      binding.Events<PuzzleItemButton>().Kind("PuzzleItemButton");
+      binding.Events<PuzzleItemButton>();
       break;
     case Heard::kRotator:
-      binding.Events<PuzzleItemRotateBetweenPoints>().Kind("PuzzleItemRotateBetweenPoints");
+      binding.Events<PuzzleItemRotateBetweenPoints>();
       break;
     case Heard::kCube:
-      binding.Events<PuzzleItemSpinningCube>().Kind("PuzzleItemSpinningCube");
+      binding.Events<PuzzleItemSpinningCube>();
       break;
     case Heard::kPickup:
-      binding.Events<InventoryItemPickup>().Kind("InventoryItemPickup");
+      binding.Events<InventoryItemPickup>();
       break;
     case Heard::kFace:
-      binding.Events<Face>().Kind("Face");
+      binding.Events<Face>();
       break;
     case Heard::kInventory:
-      binding.Events<InventoryManager>().Kind("InventoryManager");
+      binding.Events<InventoryManager>();
       break;
     case Heard::kSolved:
-      binding.Events<PuzzleItemSolvedEvent>().Kind("PuzzleItemButton");
+      binding.Events<PuzzleItemSolvedEvent>();
       break;
     case Heard::kReceiver:
-      binding.Events<InventoryDroppedOnReceiverEvent>().Kind("PuzzleItemReceiveInventory");
+      binding.Events<InventoryDroppedOnReceiverEvent>();
       break;
     case Heard::kNone:
-      if (const char* kind = KindOf(o)) binding.Kind(kind);
       break;
+  }
+  if (const char* kind = HeardKind(HeardOn(o))) {
+    binding.Kind(kind);
+  } else if (const char* kind = KindOf(o)) {
+    binding.Kind(kind);
+  }
+}
+
+// A label without a kind of its own takes the kind of another label of its object (one object
+// carries one puzzle item), else the kind its nodes need.
+void Foyer::Declaration::Kinds() {
+  engine::GraphTable& table = g_.EnsureTable();
+  std::map<std::string, std::string> by_name;
+  for (int o = Foyer::kFirstObject; o < Foyer::kLastObject; ++o)
+    if (const engine::GraphTable::Binding* b = table.FindBinding(O(o)); b && !b->kind.empty())
+      by_name.emplace(Foyer::ObjectName(o), b->kind);
+  for (int o = Foyer::kFirstObject; o < Foyer::kLastObject; ++o) {
+    engine::GraphTable::Binding* b = table.FindBinding(O(o));
+    if (b == nullptr || !b->kind.empty()) continue;
+    if (auto shared = by_name.find(Foyer::ObjectName(o)); shared != by_name.end()) {
+      b->kind = shared->second;
+    } else if (auto needed = needed_.find(o); needed != needed_.end()) {
+      b->kind = needed->second;
+    }
+  }
+}
+
+void Foyer::Declaration::Run(std::initializer_list<const char*> steps) {
+  std::string previous;
+  for (const char* step : steps) {
+    std::string to = step;
+    if (to.find('.') == std::string::npos) to += ".In";
+    if (!previous.empty()) g_.Link(previous + ".Out", to);
+    previous = to.substr(0, to.find('.'));
   }
 }
 
@@ -321,7 +353,8 @@ void Foyer::Declaration::Bind(int o) {
 void Foyer::Declaration::Objects() {
   Bind(2);
   g_.SharedEventsHere();
-  g_.BindShared(O(230), Foyer::ObjectName(230)).Events<CindralController>();
+  // Of the controller's events only the area-left one is heard.
+  g_.BindShared(O(230), Foyer::ObjectName(230)).Events<CindralController>({"Sub Level Unloaded"});
   for (int k = 1; k <= 3; ++k)
     g_.BindShared(Numbered("Master", k), engine::kScriptMasterObject)
         .Events<DebugCommandEventNode>();
@@ -364,7 +397,7 @@ void Foyer::Declaration::Anim(int k, int target, int clip, float speed, bool sto
 void Foyer::Declaration::State(int k, int state, std::initializer_list<int> targets) {
   std::string label = Numbered("State", k);
   g_.Node<SetPuzzleStateNode>(label).Set("State", state);
-  Targets(label, targets);
+  Targets(label, targets, "PuzzleItem");
 }
 
 void Foyer::Declaration::Nodes() {
@@ -437,7 +470,10 @@ void Foyer::Declaration::Nodes() {
   for (const std::vector<int>& targets : kVisibility) {
     std::string label = Numbered("Vis", ++k);
     g_.Node<ToggleVisibilityNode>(label);
-    for (int o : targets) g_.Link(O(o), label + ".Target");
+    for (int o : targets) {
+      g_.Link(O(o), label + ".Target");
+      Needs(o, "VisibilityController");
+    }
   }
 
   for (int s = 1; s <= 12; ++s) g_.Node<engine::SetBoolNode>(Numbered("SetBool", s));
@@ -458,7 +494,10 @@ void Foyer::Declaration::Nodes() {
   for (const std::vector<int>& targets : kLocks) {
     std::string label = Numbered("Lock", ++k);
     g_.Node<LockFaceNode>(label);
-    for (int o : targets) g_.Link(O(o), label + ".Target");
+    for (int o : targets) {
+      g_.Link(O(o), label + ".Target");
+      Needs(o, "Face");
+    }
   }
   const std::vector<std::vector<int>> kUnlocks = {{15},  {61, 202}, {103}, {117, 205},
                                                   {214}, {215},     {227}};
@@ -466,7 +505,10 @@ void Foyer::Declaration::Nodes() {
   for (const std::vector<int>& targets : kUnlocks) {
     std::string label = Numbered("Unlock", ++k);
     g_.Node<UnlockFaceNode>(label);
-    for (int o : targets) g_.Link(O(o), label + ".Target");
+    for (int o : targets) {
+      g_.Link(O(o), label + ".Target");
+      Needs(o, "Face");
+    }
   }
 
   for (int f = 1; f <= 2; ++f) g_.Node<ScreenFlashNode>(Numbered("Flash", f)).Set("Duration", 0.6f);
@@ -533,6 +575,7 @@ void Foyer::Declaration::Nodes() {
         .Set("Block Physical Input", true)
         .Set("Play zoom audio", false);
     g_.Link(O(f[0]), label + ".Face");
+    Needs(f[0], "Face");
     if (f[2] != 0) g_.Link(O(f[2]), label + ".Transition Transform");
   }
 
@@ -559,6 +602,7 @@ void Foyer::Declaration::Nodes() {
     g_.Link(std::string("correctItemName") + pair, label + ".CorrectObject");
     g_.Link(std::string("correctItemState") + pair, label + ".CorrectState");
     g_.Link(O(visible), label + ".ObjectToMakeVisible");
+    Needs(visible, "VisibilityController");
   }
 
   // Slider gravity on (1) and off (0).
@@ -584,6 +628,7 @@ void Foyer::Declaration::Nodes() {
     g_.Node<TriggerCutsceneNode>(label);
     g_.Link(O(c[0]), label + ".Cutscene");
     g_.Link(O(c[1]), label + ".EndFace");
+    Needs(c[1], "Face");
   }
 
   const int kCommands[] = {44, 45, 53};
@@ -595,10 +640,12 @@ void Foyer::Declaration::Nodes() {
     g_.Link(Named("debugCommand", k), label + ".A");
   }
 
-  g_.Node<FocusOnFaceInstantNode>("FocusInstant01");
-  g_.Link(O(214), "FocusInstant01.Face");
-  g_.Node<FocusOnFaceInstantNode>("FocusInstant02");
-  g_.Link(O(215), "FocusInstant02.Face");
+  for (int f = 1; f <= 2; ++f) {
+    const int face = f == 1 ? 214 : 215;
+    g_.Node<FocusOnFaceInstantNode>(Numbered("FocusInstant", f));
+    g_.Link(O(face), Numbered("FocusInstant", f) + ".Face");
+    Needs(face, "Face");
+  }
   g_.Node<ClearFlashHudNode>("ClearHud01");
   g_.Node<SetHintSetNode>("HintSet01").Set("Set", 1).Set("Reset Hint Timer", true);
   Targets("HintSet01", {126});
@@ -653,6 +700,7 @@ void Foyer::Declaration::Methods() {
     std::string label = Numbered("IsSolved", ++k);
     g_.Method<PuzzleItem>(label, O(o),
                           [](PuzzleItem& item, const SocketValues&) { return item.IsSolved(); });
+    Needs(o, "PuzzleItem");
     g_.Link(label + ".Result", flag);
   }
 }
@@ -757,6 +805,9 @@ Foyer::Foyer() {
   d.Nodes();
   d.Methods();
   d.Wiring();
+  d.Reactions();
+  d.FirstItem();
+  d.Kinds();
 }
 
 FoyerComponent::FoyerComponent() : engine::GraphComponent(std::make_unique<Foyer>()) {}

@@ -143,9 +143,11 @@ TEST_F(FoyerStructureTest, TheObjectsShareTheirNamesAsTheLevelHasThem) {
         line.find(" shared") == std::string::npos)
       ++event_bindings;
   EXPECT_EQ(event_bindings, 38);
-  // The controller's holder hears all eleven of its events; only the area-left one leads on.
+  // The controller's holder hears only the area-left event, each command holder its command.
   EXPECT_EQ(Line("subscriptions:"),
-            "subscriptions: node events 120, scene events 167, shared events 14")
+            "subscriptions: node events 120, scene events 167, shared events 4")
+      << dump_;
+  EXPECT_NE(dump_.find(" events CindralController (Sub Level Unloaded)"), std::string::npos)
       << dump_;
 }
 

@@ -13,7 +13,7 @@ namespace cindral::levels {
 using engine::VariantList;
 
 MedallionGraph::MedallionGraph(const Names& names) {
-  Bind("O001", names.puzzle).Events<PuzzleItemSolvedEvent>().Kind("PuzzleItemButton");
+  Bind("O001", names.puzzle).Events<PuzzleItemSolvedEvent>({"On Solved"}).Kind("PuzzleItemButton");
   Bind("O002", names.moved);
   Bind("O003", names.place);
 

@@ -17,6 +17,7 @@
 #include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/framework/PuzzleStateRegistry.h"
 
 namespace cindral::levels {
@@ -88,7 +89,7 @@ TEST_F(MedallionTest, EachGraphHasItsFourStepsAndOneEntry) {
     for (const char* line :
          {"nodes 4\n", "  SetInventoryItemStateNode x1: N001\n", "  SetPuzzleStateNode x1: N002\n",
           "  CopyTransformNode x1: N003\n", "  SaveProgressAndCheckpointNode x1: N004\n",
-          "bindings 3\n", "subscriptions: node events 0, scene events 2, shared events 0\n"})
+          "bindings 3\n", "subscriptions: node events 0, scene events 1, shared events 0\n"})
       EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
     EXPECT_EQ(dump.find("per frame: N"), std::string::npos) << "no per-frame work\n" << dump;
     graph->OnDestroy();
@@ -177,10 +178,15 @@ TEST_F(MedallionTest, AMissingItemOrDiscSkipsOnlyItsOwnStep) {
   }
 }
 
+// Only the solve is heard: an unsolve has no handler.
 TEST_F(MedallionTest, AnUnsolveAndADisabledGraphDoNothing) {
   for (const Medallion& m : kMedallions) {
     SCOPED_TRACE(m.graph);
     Build(m);
+    auto* events = skeleton_->Find(m.puzzle)->GetComponent<PuzzleItemSolvedEvent>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->OnSolved.Count(), 1);
+    EXPECT_EQ(events->OnUnsolved.Count(), 0) << "the unsolve is not heard";
     puzzle_->SetSolvedFlag();
     puzzle_->Unsolve();
     EXPECT_EQ(SocketState(m), PuzzleItem::kDisabled);

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace cindral::levels {
+
+// Level data that graphs of different areas share, so it must stay equal across them: blackboard
+// keys (an object name and a variable name each) and the names one area addresses in another.
+
+// The doll's house's rings write the art room's dial positions: dial A1 under the vane board,
+// the four C dials under the dial board.
+inline constexpr const char* kVaneBoard = "DOL_VaneBoard";
+inline constexpr const char* kDialBoard = "DOL_Blackboard";
+inline constexpr const char* kDialC2Segment = "VaneSegment";
+inline constexpr const char* kDialC3Segment = "DialA";
+inline constexpr const char* kDialC4Segment = "DialB";
+inline constexpr const char* kDialC1Segment = "DialC";
+
+// The doll's house's link: written true when its linked ring is solved. Its object name is
+// also dial A1's variable name under the vane board.
+inline constexpr const char* kArtRoomLinkObject = "ART_Link";
+inline constexpr const char* kArtRoomLinkVariable = "Placed";
+
+// "art-room drop done": the art room writes true once its second receiver has taken its item;
+// the doll's house reads it. Whichever of the two comes second activates the linked puzzle.
+inline constexpr const char* kArtRoomDropDoneObject = "ART_Blackboard";
+inline constexpr const char* kArtRoomDropDoneVariable = "DropDone";
+
+// The doll's house's scene, and its puzzle that the art room's drop and the doll's house's own
+// link activate together; the art room holds an object of the same name.
+inline constexpr const char* kDollsHouseScene = "DollsHouse";
+inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
+
+}  // namespace cindral::levels

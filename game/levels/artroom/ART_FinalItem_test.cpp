@@ -1,0 +1,146 @@
+// The art room's final item on its skeleton scene: the reveal after a real tap on its opening
+// puzzle, and the collection by a real tap on the pickup and on its prompt.
+#include "game/levels/artroom/ART_FinalItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
+#include "game/levels/artroom/ArtRoomData.h"
+#include "game/levels/artroom/ArtRoomTestSupport.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+
+namespace cindral::levels {
+namespace {
+
+constexpr float kClipSeconds = 0.5f;
+const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+
+class ArtFinalItemTest : public testing::ArtRoomGraphTest {
+ protected:
+  void Build() {
+    Define(kArtRoomFinalPuzzle, PuzzleItem::kActive);
+    Define(kArtRoomFinalItem, PuzzleItem::kDisabled);
+    DefineItem(kArtRoomFinalItem);
+    DefineItem(ART_FinalItem::kRemovedItem);
+    skeleton_ = std::make_unique<LevelSkeleton>(
+        [](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton_->LeaveOut(kArtRoomInventoryHost);  // the game's own
+    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition(kPickupAt);
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<VisibilityController>();
+      auto* pickup = object.AddComponent<InventoryItemPickup>();
+      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
+      pickup->SetItemName(kArtRoomFinalItem);
+    });
+    component_ = BuildGraph<ART_FinalItemComponent, ART_FinalItem>(*skeleton_);
+    puzzle_ = Item<PuzzleItemButton>(kArtRoomFinalPuzzle);
+    pickup_ = Item<InventoryItemPickup>(kArtRoomFinalItem);
+    reveal_ =
+        GiveClip(skeleton_->Find(ART_FinalItem::kReveal), ART_FinalItem::kRevealClip, kClipSeconds);
+    Step();
+  }
+
+  // The pickup touched, the prompt dismissed by a tap anywhere.
+  void TakeThePickup() {
+    pickup_->SetState(PuzzleItem::kActive);
+    Tap(kPickupAt);
+    ASSERT_TRUE(inventory_->IsHeld(kArtRoomFinalItem));
+    Step(60);
+    Tap({3, 3, 5});
+    Step(2);
+  }
+
+  std::unique_ptr<LevelSkeleton> skeleton_;
+  ART_FinalItemComponent* component_ = nullptr;
+  PuzzleItemButton* puzzle_ = nullptr;
+  InventoryItemPickup* pickup_ = nullptr;
+  engine::Animation* reveal_ = nullptr;
+};
+
+TEST_F(ArtFinalItemTest, TheGraphHasItsSixNodesItsMethodStepAndTwoPolledPauses) {
+  ART_FinalItem graph;
+  graph.OnAwake();
+  std::string dump = graph.DescribeStructure();
+  for (const char* line :
+       {"nodes 7\n", "  RemoveInventoryItemsNode x1: N001\n", "  SetPuzzleStateNode x1: N002\n",
+        "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
+        "  AnimateToPointWithinFaceNode x1: N005\n", "  MethodStepNode x1: M001\n", "bindings 6\n",
+        "  O001 \"Inventory\" kind InventoryManager\n",
+        "  O003 \"ART_EaselLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On Solved, "
+        "On Unsolved)\n",
+        "  O005 \"ART_Palette\"\n",
+        "  O006 \"ART_Palette\" kind InventoryItemPickup events InventoryItemPickup (On Message "
+        "Dimissed, On Solved, On UnSolved, LockedTouch)\n",
+        "per frame: N003 N004* N006*\n",
+        "subscriptions: node events 2, scene events 6, shared events 0\n"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
+  graph.OnDestroy();
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(ArtFinalItemTest, TheRevealWaitsBothPausesAndThePickupOnlyWakesAfterTheClip) {
+  Build();
+  Tap(LevelSkeleton::ItemPosition(0));
+  ASSERT_TRUE(puzzle_->IsSolved());
+  EXPECT_GE(Blocks(), 1) << "the first pause blocks input";
+  int most = 0;
+  // The camera move starts with the second pause, 0.4 s in.
+  int frames = FramesUntil([&] { return !driver_->IsIdle(); }, &most);
+  EXPECT_NEAR(frames * kFrameTime, ART_FinalItem::kFirstPause, 3 * kFrameTime);
+  frames += FramesUntil([&] { return reveal_->IsPlaying(); }, &most);
+  EXPECT_NEAR(frames * kFrameTime, ART_FinalItem::kFirstPause + ART_FinalItem::kSecondPause,
+              4 * kFrameTime)
+      << "the reveal does not wait for the camera";
+  EXPECT_FALSE(pickup_->IsActive()) << "not when the clip starts";
+  frames = FramesUntil([&] { return pickup_->IsActive(); }, &most);
+  EXPECT_NEAR(frames * kFrameTime, kClipSeconds, 3 * kFrameTime);
+  EXPECT_EQ(most, 1) << "one block at a time, without a gap";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(ArtFinalItemTest, DismissingThePromptExaminesTheItemThenRemovesTheUsedOne) {
+  Build();
+  Collect(ART_FinalItem::kRemovedItem);
+  TakeThePickup();
+  EXPECT_TRUE(inventory_->IsExamining());
+  EXPECT_FALSE(inventory_->IsHeld(ART_FinalItem::kRemovedItem));
+  EXPECT_TRUE(inventory_->IsHeld(kArtRoomFinalItem));
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(ArtFinalItemTest, WithoutTheUsedItemOnlyTheExamineViewOpens) {
+  Build();
+  TakeThePickup();
+  EXPECT_TRUE(inventory_->IsExamining());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(ArtFinalItemTest, UnsolvingLockedTouchesAndThePickupsOwnSolveChangeNothing) {
+  Build();
+  Collect(ART_FinalItem::kRemovedItem);
+  puzzle_->Unsolve();
+  pickup_->SetState(PuzzleItem::kLocked);
+  Tap(kPickupAt);  // a locked touch
+  pickup_->ItemSolved();
+  Step(120);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(reveal_->IsPlaying());
+  EXPECT_TRUE(inventory_->IsHeld(ART_FinalItem::kRemovedItem));
+  EXPECT_FALSE(inventory_->IsExamining());
+}
+
+}  // namespace
+}  // namespace cindral::levels

@@ -1,0 +1,15 @@
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
+#include "game/levels/curiosity/CUR_FinalItem.h"
+
+namespace cindral::levels {
+
+void RegisterCuriosityTypes(engine::TypeRegistry& registry) {
+  if (registry.Find("CUR_FinalItemComponent") != nullptr) return;
+  registry.Register<CUR_AnatomicalModelComponent>("CUR_AnatomicalModelComponent");
+  registry.Register<CUR_FinalItemComponent>("CUR_FinalItemComponent");
+}
+
+}  // namespace cindral::levels

@@ -1,0 +1,97 @@
+#pragma once
+
+// The declaration of the doll's house graph, split by concern: DollsHouse.cpp declares the
+// variables and the nodes, DollsHouseScene.cpp the scene's variables in hook-up order and the
+// sockets they feed, DollsHouseEntries.cpp the method steps and where every entry point leads.
+// Only those files include it.
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "game/levels/dollshouse/DollsHouse.h"
+
+namespace cindral::levels {
+namespace dollshouse {
+
+inline std::string Label(const char* prefix, int n) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%s%03d", prefix, n);
+  return text;
+}
+// A method step's label: its operation and a two-digit number.
+inline std::string StepLabel(const char* operation, int n) {
+  char text[48];
+  std::snprintf(text, sizeof(text), "%s%02d", operation, n);
+  return text;
+}
+inline bool In(int k, std::initializer_list<int> set) {
+  for (int v : set)
+    if (v == k) return true;
+  return false;
+}
+// The label of the k-th node of a class.
+inline std::string N(const char* node_class, int k) { return DollsHouse::NodeLabel(node_class, k); }
+
+// Variables by role. Texts: the dropped item of placement k is V015+k (k = 1-14), the name of
+// the k-th cross-scene event heard V029+k (k = 1-9, in hook-up order), the text of the k-th
+// developer command V038+k (k = 1-10, in the shared pass's order).
+inline constexpr int kDroppedItems = 15;
+inline constexpr int kCrossSceneNames = 29;
+inline constexpr int kCommandTexts = 38;
+inline constexpr const char* kCustomEventName = "V049";
+inline constexpr const char* kFinishedCutscene = "V050";
+inline constexpr const char* kUnloadedArea = "V051";
+// The four object lists, then the eleven flags.
+inline constexpr int kLists = 56;
+inline constexpr int kFlagsFrom = 60;
+// The segments of the five rings (V072-V076, rings in hook-up order), and the two objects the
+// graph finds by name at run time.
+inline constexpr int kRingSegments = 71;
+inline constexpr const char* kFoundObjectA = "V077";
+inline constexpr const char* kFoundObjectB = "V078";
+// The rings in hook-up order; placement k takes the drops of receiver kPlacementReceivers[k].
+inline constexpr int kRings[] = {92, 102, 111, 112, 113};
+inline constexpr int kPlacementReceivers[15] = {0,  4,  7,  59, 14,  16,  22, 61,
+                                                65, 67, 68, 80, 100, 108, 110};
+
+// A flag's variable by its exposed name.
+std::string FlagLabel(const char* flag);
+
+}  // namespace dollshouse
+
+class DollsHouse::Builder {
+ public:
+  explicit Builder(DollsHouse& graph) : g_(graph) {}
+
+  void Build();
+
+ private:
+  // DollsHouse.cpp
+  void Variables();
+  void MethodTargets();
+  void PropertyLinks();
+  void SharedHolders();
+  void Nodes();
+  void FadeSourceWrites();
+  void Declare(const std::string& node_class, int k, const std::string& label);
+  // DollsHouseScene.cpp
+  void SceneVariables();
+  void SocketFeeds();
+  // DollsHouseEntries.cpp
+  void Methods();
+  void SceneEntries();
+  void SharedEntries();
+  void NodeEntries();
+  void DelayEnds();
+  void StartOfPlay();
+
+  // The variable a method step calls on.
+  std::string BindingOf(const std::string& step) const;
+  void L(const std::string& from, const std::string& to) { g_.Link(from, to); }
+
+  DollsHouse& g_;
+  std::map<std::string, std::string> step_binding_;
+};
+
+}  // namespace cindral::levels
