@@ -4,6 +4,7 @@
 #include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
+#include "game/levels/garden/RegisterGardenTypes.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterCuriosityTypes(registry);
   levels::RegisterDollsHouseTypes(registry);
   levels::RegisterFoyerTypes(registry);
+  levels::RegisterGardenTypes(registry);
   levels::RegisterJapanTypes(registry);
   levels::RegisterTutorialTypes(registry);
 }

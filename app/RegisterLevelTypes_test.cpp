@@ -19,8 +19,8 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
        {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent",
         "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "DOL_BellComponent",
         "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
-        "FOY_MedallionComponent", "HUB_MedallionComponent", "JPN_Dragon_Component",
-        "TUT_EyepieceComponent", "TutorialComponent"}) {
+        "FOY_MedallionComponent", "GAR_ColumnsComponent", "HUB_MedallionComponent",
+        "JPN_Dragon_Component", "TUT_EyepieceComponent", "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }

@@ -1089,59 +1089,6 @@ TEST_F(GraphTableTest, AListValueFillsAListSocketWithItsElements) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
-// A property kept in a type of the component's own goes through the graph's functions: a list
-// read and written back whole, and the fallback where the object or the component is missing.
-TEST_F(GraphTableTest, AFunctionPropertyReadsAndWritesThroughItsFunctions) {
-  class Tracks : public ScriptGraph {
-   public:
-    Tracks() {
-      Bind("O001", "Crank");
-      Bind("O002", "Door");
-      Bind("O003", "Lever");
-      auto get = [](const Crank& c) {
-        VariantList turns;
-        for (int k = 0; k < c.turns; ++k) turns.push_back(Variant(k));
-        return Variant(turns);
-      };
-      auto set = [](Crank& c, const Variant& value) {
-        const VariantList* list = value.AsList();
-        c.turns = list != nullptr ? static_cast<int>(list->size()) : -1;
-      };
-      PropertyFn<Crank>("P001", "O001", Variant(VariantList{}), get, set);
-      PropertyFn<Crank>("P002", "O002", Variant(VariantList{Variant(7)}), get, set);
-      Node<ReplaceValueAtIndexNode>("N001").Set("Index", 0);
-      Node<ReplaceValueAtIndexNode>("N002").Set("Index", 0);
-      ExternalInput("X001", "Crank");
-      ExternalInput("X002", "Door");
-      Link("X001", "N001.In");
-      Link("P001", "N001.Target List");
-      Link("O003", "N001.New Value");
-      Link("N001.Modified List", "P001");
-      Link("X002", "N002.In");
-      Link("P002", "N002.Target List");
-      Link("N002.Modified List", "P002");
-    }
-  };
-  auto* component = Add<Tracks>();
-  Step();
-  Tracks& graph = component->Graph();
-  crank_->turns = 3;
-  graph.RunExternalInput("Crank");
-  EXPECT_EQ(crank_->turns, 3) << "read as three, written back as three";
-  const auto* replaced =
-      dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N001"));
-  ASSERT_NE(replaced, nullptr);
-  ASSERT_EQ(replaced->ModifiedList().size(), 3u);
-  EXPECT_EQ(replaced->ModifiedList()[0].AsObject(), lever_);
-  // The door has no crank: the list reads as the fallback and the write is skipped.
-  graph.RunExternalInput("Door");
-  auto* door_node = dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N002"));
-  ASSERT_NE(door_node, nullptr);
-  EXPECT_EQ(door_node->ModifiedList().size(), 1u) << "the fallback's one element";
-  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
-}
-
 TEST_F(GraphTableTest, AGatedTriggerRunsOnceEachTimeItsFlagIsSetAndStoresNothingWhileShut) {
   class Gated : public ScriptGraph {
    public:
@@ -1230,6 +1177,59 @@ TEST_F(GraphTableTest, AStepThatReportsSkipsLogsAndGoesOnThroughSkipped) {
     }
   }
   EXPECT_EQ(crank_->turns, 1);
+}
+
+// A property kept in a type of the component's own goes through the graph's functions: a list
+// read and written back whole, and the fallback where the object or the component is missing.
+TEST_F(GraphTableTest, AFunctionPropertyReadsAndWritesThroughItsFunctions) {
+  class Tracks : public ScriptGraph {
+   public:
+    Tracks() {
+      Bind("O001", "Crank");
+      Bind("O002", "Door");
+      Bind("O003", "Lever");
+      auto get = [](const Crank& c) {
+        VariantList turns;
+        for (int k = 0; k < c.turns; ++k) turns.push_back(Variant(k));
+        return Variant(turns);
+      };
+      auto set = [](Crank& c, const Variant& value) {
+        const VariantList* list = value.AsList();
+        c.turns = list != nullptr ? static_cast<int>(list->size()) : -1;
+      };
+      PropertyFn<Crank>("P001", "O001", Variant(VariantList{}), get, set);
+      PropertyFn<Crank>("P002", "O002", Variant(VariantList{Variant(7)}), get, set);
+      Node<ReplaceValueAtIndexNode>("N001").Set("Index", 0);
+      Node<ReplaceValueAtIndexNode>("N002").Set("Index", 0);
+      ExternalInput("X001", "Crank");
+      ExternalInput("X002", "Door");
+      Link("X001", "N001.In");
+      Link("P001", "N001.Target List");
+      Link("O003", "N001.New Value");
+      Link("N001.Modified List", "P001");
+      Link("X002", "N002.In");
+      Link("P002", "N002.Target List");
+      Link("N002.Modified List", "P002");
+    }
+  };
+  auto* component = Add<Tracks>();
+  Step();
+  Tracks& graph = component->Graph();
+  crank_->turns = 3;
+  graph.RunExternalInput("Crank");
+  EXPECT_EQ(crank_->turns, 3) << "read as three, written back as three";
+  const auto* replaced =
+      dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N001"));
+  ASSERT_NE(replaced, nullptr);
+  ASSERT_EQ(replaced->ModifiedList().size(), 3u);
+  EXPECT_EQ(replaced->ModifiedList()[0].AsObject(), lever_);
+  // The door has no crank: the list reads as the fallback and the write is skipped.
+  graph.RunExternalInput("Door");
+  auto* door_node = dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N002"));
+  ASSERT_NE(door_node, nullptr);
+  EXPECT_EQ(door_node->ModifiedList().size(), 1u) << "the fallback's one element";
+  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

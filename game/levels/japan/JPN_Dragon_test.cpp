@@ -220,7 +220,8 @@ TEST_F(DragonStructureTest, TheListenersAreSetUpInTheLevelsOrderWithTheLevelsEve
   };
   for (const auto& [label, events] : some) EXPECT_EQ(heard[label], events) << label;
   // Node events: every event of the visibility, component, placing, cutscene, animation,
-  // focus, fade and message nodes and of the two zoom effects, led on or not.
+  // focus, fade and message nodes, led on or not, and the two outputs of each nested zoom-effect
+  // graph.
   EXPECT_EQ(Line("subscriptions:"),
             "subscriptions: node events 77, scene events 105, shared events 16");
 }
