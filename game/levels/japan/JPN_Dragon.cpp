@@ -574,16 +574,13 @@ class JPN_Dragon::Builder {
     g_.Method<PuzzleItemCurveSlider>(
         C(6), B(21, 'a'),
         [](PuzzleItemCurveSlider& slider, const SocketValues&) { slider.CancelTouches(); });
-    // The zoom effects' entries, on the effect object the two variables hold.
-    JPN_Dragon& g = g_;
-    g_.Method<engine::Transform>("Z01", B(57, 'a'),
-                                 [&g](engine::Transform& t, const SocketValues&) {
-                                   g.zoom_in_.BeginSuperZoomEffect(t.GetGameObject());
-                                 });
-    g_.Method<engine::Transform>("Z02", B(57, 'b'),
-                                 [&g](engine::Transform& t, const SocketValues&) {
-                                   g.zoom_out_.EndSuperZoomEffect(t.GetGameObject());
-                                 });
+  }
+
+  // A zoom effect's entry, with the effect object its variable holds.
+  std::string ZoomEntry(const char* effect, const char* input, char slot) {
+    const std::string entry = std::string(effect) + "." + input;
+    L(B(57, slot), entry + "." + ShowSuperZoomEffect::kEffectParam);
+    return entry;
   }
 
   // --- Flows.
@@ -835,7 +832,7 @@ class JPN_Dragon::Builder {
     L(E(11) + ".On Solved", In(79));
     Targets(37, {B(41, 'a')});
     L(N(38) + ".Finished", In(37));
-    Then(N(37), "Z02.In");
+    Then(N(37), ZoomEntry(kZoomOutLabel, ShowSuperZoomEffect::kEndInput, 'b'));
     // P4: pickup B.
     Targets(41, {B(10, 'b')});
     Targets(135, {B(32, 'b')});
@@ -1050,15 +1047,16 @@ class JPN_Dragon::Builder {
     L(B(34, 'a'), N(27) + ".Cutscene");
     L(B(28, 'b'), N(27) + ".EndFace");
     L(N(142) + ".Finished", In(80));
-    L(N(80) + ".Finished", "Z01.In");
-    Then("Z01", In(143));
+    L(N(80) + ".Finished", ZoomEntry(kZoomInLabel, ShowSuperZoomEffect::kBeginInput, 'a'));
+    L(N(80) + ".Finished", In(143));
     L(N(143) + ".After Delay", M(3) + ".In");
     Then(M(3), In(10));
     Run({10, 11, 27});
     Then(N(27), M(5) + ".In");
     Then(M(5), M(4) + ".In");
     Then(M(4), M(6) + ".In");
-    // F19: the zoom-out's end (heard by hand), HUD back, pickup B on.
+    // F19: the zoom-out's end, the reverse clip, HUD back, pickup B on.
+    L(std::string(kZoomOutLabel) + "." + ShowSuperZoomEffect::kEndFinished, In(81));
     Targets(81, {B(46, 'b')});
     Targets(40, {B(42, 'a')});
     L(N(81) + ".Finished", M(14) + ".In");
@@ -1076,21 +1074,9 @@ class JPN_Dragon::Builder {
 
 #undef JPN_SLIDER_EVENTS
 
-JPN_Dragon::JPN_Dragon() {
-  Builder(*this).Build();
-  OnNodeEvent(zoom_in_.BeginFinished, this, &JPN_Dragon::OnZoomEffectEvent);
-  OnNodeEvent(zoom_in_.EndFinished, this, &JPN_Dragon::OnZoomEffectEvent);
-  OnNodeEvent(zoom_out_.BeginFinished, this, &JPN_Dragon::OnZoomEffectEvent);
-  OnNodeEvent(zoom_out_.EndFinished, this, &JPN_Dragon::OnZoomOutEnded);
-}
+JPN_Dragon::JPN_Dragon() { Builder(*this).Build(); }
 
 JPN_Dragon::~JPN_Dragon() = default;
-
-void JPN_Dragon::OnZoomOutEnded(engine::Object*, const engine::EventArgs&) {
-  Table()->RunInput(NodeLabel(81), "In");
-}
-
-void JPN_Dragon::OnZoomEffectEvent(engine::Object*, const engine::EventArgs&) {}
 
 bool JPN_Dragon::Flag(const std::string& name) const {
   for (const char* flag : kFlags) {

@@ -48,9 +48,6 @@ class JPN_Dragon : public engine::ScriptGraph {
 
  private:
   class Builder;
-  // The zoom-out's end leads on; the other three events of the effects lead nowhere.
-  void OnZoomOutEnded(engine::Object* sender, const engine::EventArgs& args);
-  void OnZoomEffectEvent(engine::Object* sender, const engine::EventArgs& args);
 
   ShowSuperZoomEffect zoom_in_;
   ShowSuperZoomEffect zoom_out_;

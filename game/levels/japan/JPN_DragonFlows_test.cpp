@@ -534,12 +534,24 @@ TEST_F(DragonFlowsTest, AMissingObjectEndsItsChainAndAMissingComponentIsSkipped)
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }
 
-// The test scene carries every cutscene and face the flows start: a cutscene or focus that
-// cannot start would never report its end, and the HUD would stay hidden.
-TEST_F(DragonFlowsTest, TheSceneHasEveryCutsceneAndEndFaceTheFlowsStart) {
+// Kept as the level has it: a cutscene that cannot start (its object without its cutscene)
+// never reports its end, so the HUD it hid stays hidden and what its end would do never
+// happens. The test scene therefore carries every cutscene and end face the flows start.
+TEST_F(DragonFlowsTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsEndUndone) {
   Build();
   for (int o : {27, 34, 53}) EXPECT_NE(Of<engine::Cutscene>(o), nullptr) << Obj(o);
   for (int o : {28, 32}) EXPECT_NE(Of<Face>(o), nullptr) << Obj(o);
+
+  Again();
+  bare_ = {Obj(27)};
+  Build();
+  Command(kDeveloperCommand);
+  StepSeconds(3.0f);
+  EXPECT_EQ(LastHudClip(), kHudHide);
+  EXPECT_FALSE(Checkpointed(kCheckpoints[0]));
+  EXPECT_EQ(State(22), PuzzleItem::kDisabled) << "cutscene A's end never comes";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_F(DragonStructureTest, TheTwoHundredAndThreeNodesHaveTheirClassesAndLabels)
   EXPECT_EQ(found, expected) << dump_;
   EXPECT_EQ(labels.size(), 203u);
   for (int n = 1; n <= 203; ++n) EXPECT_EQ(labels.count(JPN_Dragon::NodeLabel(n)), 1u) << n;
-  // The component calls M1-M23, 18 reads, six further calls and the two zoom entries.
-  EXPECT_EQ(method_steps, 23 + 18 + 6 + 2);
+  // The component calls M1-M23, 18 reads and six further calls.
+  EXPECT_EQ(method_steps, 23 + 18 + 6);
   for (int m = 1; m <= 23; ++m)
     EXPECT_NE(graph_.Table()->FindNode(JPN_Dragon::MethodLabel(m)), nullptr) << m;
   EXPECT_EQ(Section("nested"),
