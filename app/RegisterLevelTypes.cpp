@@ -6,6 +6,7 @@
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/garden/RegisterGardenTypes.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
+#include "game/levels/kitchen/RegisterKitchenTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
 
 namespace cindral {
@@ -17,6 +18,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterFoyerTypes(registry);
   levels::RegisterGardenTypes(registry);
   levels::RegisterJapanTypes(registry);
+  levels::RegisterKitchenTypes(registry);
   levels::RegisterTutorialTypes(registry);
 }
 

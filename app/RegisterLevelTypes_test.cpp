@@ -20,7 +20,8 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
         "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "CUR_GlobeComponent",
         "DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
         "FOY_FinalItemComponent", "FOY_MedallionComponent", "GAR_ColumnsComponent",
-        "HUB_MedallionComponent", "JPN_Dragon_Component", "TUT_EyepieceComponent",
+        "HUB_MedallionComponent", "JPN_Dragon_Component", "KIT_BottleComponent",
+        "KIT_FinalItemComponent", "KIT_StairsComponent", "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);

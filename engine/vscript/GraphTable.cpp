@@ -127,6 +127,17 @@ void GraphTable::SetConstant(int node, const std::string& socket, Variant value)
   ++slot.constant_count;
 }
 
+void GraphTable::AddNeed(int node, const std::string& socket) {
+  Node& slot = nodes_[static_cast<size_t>(node)];
+  int index = SocketIndex(slot, socket);
+  if (index < 0) {
+    Fail(Str("node '", slot.label, "' (", slot.adapter->ClassName(), ") has no socket '", socket,
+             "' to need"));
+    return;
+  }
+  slot.needs.push_back(index);
+}
+
 int GraphTable::AddProperty(Property property) {
   properties_.push_back(std::move(property));
   return static_cast<int>(properties_.size()) - 1;
@@ -694,6 +705,13 @@ void GraphTable::RunInput(int index, int input) {
   }
   FeedSockets(node, [this](const ValueRef& source) { return Read(source); });
   const NodeAdapterBase& adapter = *node.adapter;
+  for (int need : node.needs) {
+    if (node.sockets.Object(need) != nullptr) continue;
+    Fail(Str("step '", node.label, "' (", adapter.ClassName(), ") needs '",
+             adapter.Sockets()[static_cast<size_t>(need)].name,
+             "', which is missing; the chain ends here"));
+    return;
+  }
   if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;

@@ -94,6 +94,7 @@ class GraphTable {
     std::vector<int> event_routes;                   // per event, or -1
     bool driven = false;
     int constant_count = 0;
+    std::vector<int> needs;  // object sockets without which the input ends its chain
   };
   struct Nested {
     std::string label;
@@ -144,6 +145,9 @@ class GraphTable {
   int AddNode(std::string label, const NodeAdapterBase& adapter, std::unique_ptr<GraphLogic> node,
               std::unique_ptr<NodeAdapterBase> own_adapter = nullptr);
   void SetConstant(int node, const std::string& socket, Variant value);
+  // The node's object socket must hold a live object when an input runs: otherwise an error
+  // names the graph, the step and the socket, and that chain ends there.
+  void AddNeed(int node, const std::string& socket);
   int AddProperty(Property property);
   int AddNested(std::string label, ScriptGraph& graph);
   int AddExternalInput(std::string label, std::string name, std::vector<std::string> params,

@@ -90,6 +90,7 @@ class ProbeNode : public GraphLogic {
     int target = a.Socket("Target", VariantList{});
     int raise = a.Socket("Raise", false);
     int fail = a.Socket("Fail", false);
+    a.Socket("Subject");  // an object some graphs say the probe needs
     a.Input("In",
             [=](ProbeNode& n, const SocketValues& s) {
               n.tag = s.Text(tag);
@@ -518,6 +519,42 @@ TEST_F(GraphTableTest, MethodStepsSkipAMissingComponentAndEndOnlyTheirChainOnAMi
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "M003"));
   EXPECT_EQ(crank_->turns, 2);
   EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2);
+}
+
+// A node step that names an object it cannot do without.
+class NeedyGraph : public ScriptGraph {
+ public:
+  NeedyGraph() {
+    Bind("O001", "Lever");
+    Bind("O002", "Missing");
+    Node<ProbeNode>("N001").Set("Tag", "with").Needs("Subject");
+    Node<ProbeNode>("N002").Set("Tag", "without").Needs("Subject");
+    Node<ProbeNode>("N003").Set("Tag", "after");
+    Link("O001", "N001.Subject");
+    Link("O002", "N002.Subject");
+    Link("N001.Out", "N003.In");
+    Link("N002.Out", "N003.In");
+  }
+};
+
+TEST_F(GraphTableTest, ANodeStepWithoutAnObjectItNeedsEndsOnlyItsChainNamingGraphAndStep) {
+  auto* component = Add<NeedyGraph>();
+  Step();
+  NeedyGraph& graph = component->Graph();
+  graph.Table()->RunInput("N001", "In");
+  EXPECT_EQ(Take(), (Journal{"with", "after"}));
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  graph.Table()->RunInput("N002", "In");
+  EXPECT_EQ(Take(), Journal{}) << "the node is not called, nor anything after it";
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'NeedyGraph': step 'N002'"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Subject'"));
+  // A socket the node lacks is a declaration error.
+  Logged().Clear();
+  struct Wrong : ScriptGraph {
+    Wrong() { Node<ProbeNode>("N001").Needs("Nothing"); }
+  } wrong;
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no socket 'Nothing'"));
 }
 
 TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing) {

@@ -300,6 +300,11 @@ ScriptGraph::NodeDecl& ScriptGraph::NodeDecl::Set(const std::string& socket, Var
   return *this;
 }
 
+ScriptGraph::NodeDecl& ScriptGraph::NodeDecl::Needs(const std::string& socket) {
+  table_.AddNeed(index_, socket);
+  return *this;
+}
+
 void ScriptGraph::Nest(std::string label, ScriptGraph& nested) {
   EnsureTable().AddNested(std::move(label), nested);
   AddManaged(&nested, &nested);

@@ -154,6 +154,10 @@ class ScriptGraph : public GraphLogic {
     NodeDecl(GraphTable& table, int index) : table_(table), index_(index) {}
     // A constant socket value.
     NodeDecl& Set(const std::string& socket, Variant value);
+    // An object socket the node cannot do without in this graph: when it is empty as an input
+    // runs, an error names the graph and the step and only that chain ends (as a method step
+    // on a missing object does).
+    NodeDecl& Needs(const std::string& socket);
 
    private:
     GraphTable& table_;

@@ -29,4 +29,9 @@ inline constexpr const char* kArtRoomDropDoneVariable = "DropDone";
 inline constexpr const char* kDollsHouseScene = "DollsHouse";
 inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 
+// Every area's final item: the object whose inventory manager opens the examine view, and the
+// clip its display object plays to reveal the item.
+inline constexpr const char* kInventoryHost = "Inventory";
+inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
+
 }  // namespace cindral::levels

@@ -23,7 +23,9 @@ engine::Component* ComponentNamed(const engine::GameObject* object, const std::s
 
 }  // namespace
 
-void ComponentEnabledSaver::Start() {
+void ComponentEnabledSaver::Start() { Resolve(); }
+
+void ComponentEnabledSaver::Resolve() {
   const std::string lower = engine::ToLower(component_type_name_);
   engine::GameObject* object = GetGameObject();
   if (engine::Contains(lower, kColliderFragment)) {
@@ -67,7 +69,10 @@ void ComponentEnabledSaver::SaveState(SavedState& state) {
 
 void ComponentEnabledSaver::LoadState(const SavedState& state, int version) {
   const auto* record = dynamic_cast<const ComponentEnabledSaverState*>(&state);
-  if (record != nullptr) SetEnabled(record->enabled);
+  if (record == nullptr) return;
+  // A load applied before the first frame comes before Start.
+  if (!Resolved()) Resolve();
+  SetEnabled(record->enabled);
 }
 
 void ComponentEnabledSaver::SetEnabled(bool enabled) {

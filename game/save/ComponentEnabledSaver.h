@@ -43,6 +43,13 @@ class ComponentEnabledSaver : public SaveableBehaviour {
   static void RegisterType(engine::TypeBuilder<ComponentEnabledSaver>& t);
 
  private:
+  // Finds the component the name picks.
+  void Resolve();
+  bool Resolved() const {
+    return behaviour_.Get() != nullptr || collider_.Get() != nullptr || camera_.Get() != nullptr ||
+           audio_source_.Get() != nullptr;
+  }
+
   std::string component_type_name_;
   engine::Ref<engine::Behaviour> behaviour_;
   engine::Ref<engine::Collider> collider_;

@@ -121,6 +121,29 @@ TEST_F(SaversTest, ComponentEnabledSaverFindsItsComponent) {
   none->SetEnabled(false);  // nothing to switch
 }
 
+// A load is applied before the loaded objects' first frame: the saver finds its component
+// then, rather than dropping the flag for want of one.
+TEST_F(SaversTest, AComponentEnabledSaverLoadedBeforeItsFirstFrameStillSwitchesItsComponent) {
+  GameObject* lamp_object = GameObject::CreateIn(scene_, "Lamp");
+  lamp_object->AddComponent<Lamp>()->SetEnabled(false);
+  SaverFor(lamp_object, "SaverTestLamp");
+  Step();
+  lamp_object->GetComponent<Lamp>()->SetEnabled(true);
+  std::string saved = CaptureSceneXml(scene_);
+  const std::string scene_name = scene_->Name();
+
+  RestartWorld();
+  scene_ = MakeSaveScene(scene_name, true);
+  GameObject* again = GameObject::CreateIn(scene_, "Lamp");
+  auto* lamp = again->AddComponent<Lamp>();
+  lamp->SetEnabled(false);
+  SaverFor(again, "SaverTestLamp");
+  ApplySceneXml(scene_, saved);
+  EXPECT_TRUE(lamp->Enabled());
+  Step();
+  EXPECT_TRUE(lamp->Enabled()) << "its start changes nothing";
+}
+
 TEST_F(SaversTest, SaveableEnabledBaseRestoresTheFlagAndTheSwitch) {
   auto* cog = GameObject::CreateIn(scene_, "Cog")->AddComponent<Cog>();
   cog->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -17,7 +18,7 @@ class ART_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kReveal = "ART_FinalItemReveal";
   static constexpr const char* kCameraPoint = "ART_FinalItemCamPoint";
   // Every area's final item reveals itself with the same clip.
-  static constexpr const char* kRevealClip = "FinalItemReveal";
+  static constexpr const char* kRevealClip = kFinalItemRevealClip;
   static constexpr const char* kRemovedItem = "ART_PaintTube";
   static constexpr float kFirstPause = 0.4f;
   static constexpr float kSecondPause = 0.8f;

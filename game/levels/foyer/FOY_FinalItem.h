@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -20,7 +21,7 @@ class FOY_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kPickup = "FOY_FinalItemPickup";
   static constexpr const char* kHinted = "DOL_FinalItemSlot";
   // Every area's final item reveals itself with the same clip.
-  static constexpr const char* kRevealClip = "FinalItemReveal";
+  static constexpr const char* kRevealClip = kFinalItemRevealClip;
   static constexpr const char* kExaminedItem = "FOY_FinalItem";
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
   static constexpr float kFirstPause = 0.4f;

@@ -1,0 +1,17 @@
+#include "game/levels/kitchen/RegisterKitchenTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/kitchen/KIT_Bottle.h"
+#include "game/levels/kitchen/KIT_FinalItem.h"
+#include "game/levels/kitchen/KIT_Stairs.h"
+
+namespace cindral::levels {
+
+void RegisterKitchenTypes(engine::TypeRegistry& registry) {
+  if (registry.Find("KIT_FinalItemComponent") != nullptr) return;
+  registry.Register<KIT_BottleComponent>("KIT_BottleComponent");
+  registry.Register<KIT_FinalItemComponent>("KIT_FinalItemComponent");
+  registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
+}
+
+}  // namespace cindral::levels
