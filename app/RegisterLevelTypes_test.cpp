@@ -16,11 +16,12 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
   RegisterGameTypes(registry);
   RegisterLevelTypes(registry);
   for (const char* name :
-       {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent", "DOL_BellComponent",
-        "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent", "FOY_FinalItemComponent",
-        "FOY_MedallionComponent", "HUB_MedallionComponent", "KIT_BottleComponent",
-        "KIT_FinalItemComponent", "KIT_StairsComponent",
-        "KIT_StoveComponent",
+       {"ART_FinalItemComponent", "ArtRoomComponent", "AtticFinalComponent",
+        "CUR_AnatomicalModelComponent", "CUR_FinalItemComponent", "CUR_GlobeComponent",
+        "DOL_BellComponent", "DOL_GazeboComponent", "DOL_LensBoxComponent", "FoyerComponent",
+        "FOY_FinalItemComponent", "FOY_MedallionComponent", "GAR_ColumnsComponent",
+        "HUB_MedallionComponent", "JPN_Dragon_Component", "KIT_BottleComponent",
+        "KIT_FinalItemComponent", "KIT_StairsComponent", "KIT_StoveComponent",
         "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);

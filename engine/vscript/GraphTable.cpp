@@ -149,15 +149,23 @@ int GraphTable::AddNested(std::string label, ScriptGraph& graph) {
 }
 
 int GraphTable::AddExternalInput(std::string label, std::string name,
-                                 std::vector<std::string> params) {
+                                 std::vector<std::string> params, Entry entry) {
   routes_.push_back({label, {}, {}, -1});
-  inputs_.push_back(
-      {std::move(label), std::move(name), std::move(params), static_cast<int>(routes_.size()) - 1});
+  inputs_.push_back({std::move(label), std::move(name), std::move(params),
+                     static_cast<int>(routes_.size()) - 1, std::move(entry)});
   return static_cast<int>(inputs_.size()) - 1;
 }
 
-int GraphTable::AddExternalOutput(std::string label, std::string name) {
-  outputs_.push_back({std::move(label), std::move(name), std::make_unique<Event<EventArgs>>()});
+int GraphTable::AddExternalOutput(std::string label, std::string name, Event<EventArgs>* event) {
+  ExternalOutput output;
+  output.label = std::move(label);
+  output.name = std::move(name);
+  if (event == nullptr) {
+    output.owned = std::make_unique<Event<EventArgs>>();
+    event = output.owned.get();
+  }
+  output.event = event;
+  outputs_.push_back(std::move(output));
   return static_cast<int>(outputs_.size()) - 1;
 }
 
@@ -237,6 +245,28 @@ bool GraphTable::ResolveSink(const std::string& to, ValueRef& sink) {
   }
 }
 
+// "Input.Parameter" of a nested graph's external input, by the input's name or label.
+bool GraphTable::ResolveNestedParam(int nested, const std::string& socket, NestedFeed& feed) const {
+  const GraphTable* table = nested_[static_cast<size_t>(nested)].graph->Table();
+  if (table == nullptr) return false;
+  for (size_t i = 0; i < table->inputs_.size(); ++i) {
+    const ExternalInput& input = table->inputs_[i];
+    for (const std::string& input_name : {input.name, input.label}) {
+      if (socket.size() <= input_name.size() + 1 ||
+          socket.compare(0, input_name.size(), input_name) != 0 || socket[input_name.size()] != '.')
+        continue;
+      auto param =
+          std::find(input.params.begin(), input.params.end(), socket.substr(input_name.size() + 1));
+      if (param == input.params.end()) continue;
+      feed.nested = nested;
+      feed.input = static_cast<int>(i);
+      feed.param = static_cast<int>(param - input.params.begin());
+      return true;
+    }
+  }
+  return false;
+}
+
 void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   std::string from_label, from_socket, to_label, to_socket;
   Split(from, from_label, from_socket);
@@ -249,9 +279,17 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
     targets.push_back(target);
     ++link_count_;
   };
-  // A value into a node's socket.
+  // A value into a node's socket, or into a parameter of a nested graph's input.
   auto add_feed = [&](ValueRef value) {
     LabelRef dest = FindLabel(to_label);
+    if (dest.kind == LabelRef::kNested) {
+      NestedFeed feed;
+      if (!ResolveNestedParam(dest.index, to_socket, feed)) return bad("no such parameter");
+      feed.source = value;
+      nested_feeds_.push_back(feed);
+      ++link_count_;
+      return;
+    }
     if (dest.kind != LabelRef::kNode) return bad("a value goes into a node's socket");
     Node& node = nodes_[static_cast<size_t>(dest.index)];
     int socket = SocketIndex(node, to_socket);
@@ -446,7 +484,7 @@ void GraphTable::HookEvents() {
       if (nested.graph != piece || nested.graph->Table() == nullptr) continue;
       for (ExternalOutput& output : nested.graph->Table()->outputs_) {
         int route = RouteFor(Str(nested.label, ".", output.name));
-        Event<EventArgs>* event = output.event.get();
+        Event<EventArgs>* event = output.event;
         graph_.node_events_.Declare([this, event, route, sink] {
           auto handler = sink(route);
           return event->Add(&graph_, [handler](Object* sender, const EventArgs&) {
@@ -609,7 +647,13 @@ void GraphTable::RunTarget(const Target& target) {
       GraphTable* table = child->Table();
       if (table == nullptr) break;
       const ExternalInput& input = table->inputs_[static_cast<size_t>(target.sub)];
-      child->RunExternalInput(input.name);
+      // The parameters linked to this input, in its declared order; unlinked ones are none,
+      // which reads as the default of whatever type takes them.
+      std::vector<Variant> params(input.params.size());
+      for (const NestedFeed& feed : nested_feeds_)
+        if (feed.nested == target.index && feed.input == target.sub)
+          params[static_cast<size_t>(feed.param)] = Read(feed.source);
+      child->RunExternalInput(input.name, params);
       break;
     }
   }
@@ -730,7 +774,10 @@ void GraphTable::AdvanceFrame() {
 bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Variant>& params) {
   for (const ExternalInput& input : inputs_) {
     if (input.name != name && input.label != name) continue;
-    Guarded(graph_, "external input", input.name, [&] { RunRoute(input.route, &graph_, params); });
+    Guarded(graph_, "external input", input.name, [&] {
+      RunRoute(input.route, &graph_, params);
+      if (input.entry) input.entry(params);
+    });
     return true;
   }
   return false;
@@ -738,7 +785,7 @@ bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Var
 
 Event<EventArgs>* GraphTable::FindExternalOutput(const std::string& name) {
   for (ExternalOutput& output : outputs_)
-    if (output.name == name || output.label == name) return output.event.get();
+    if (output.name == name || output.label == name) return output.event;
   return nullptr;
 }
 
@@ -767,6 +814,58 @@ bool GraphTable::IsDriven(const std::string& label) const {
   for (const Node& node : nodes_)
     if (node.label == label) return node.driven;
   return false;
+}
+
+std::vector<std::string> GraphTable::LinksFrom(const std::string& from) const {
+  std::string label, socket;
+  Split(from, label, socket);
+  const std::vector<Target>* targets = nullptr;
+  auto route_named = [this](const std::string& route_label) -> const std::vector<Target>* {
+    for (const Route& route : routes_)
+      if (route.label == route_label) return &route.targets;
+    return nullptr;
+  };
+  LabelRef ref = FindLabel(label);
+  if (ref.kind == LabelRef::kNode) {
+    const Node& node = nodes_[static_cast<size_t>(ref.index)];
+    if (int output = node.adapter->FindOutput(socket); output >= 0) {
+      targets = &node.output_links[static_cast<size_t>(output)];
+    } else if (int event = node.adapter->FindEvent(socket); event >= 0) {
+      targets = route_named(Str(label, ".", node.adapter->Events()[event].name));
+    }
+  } else if (ref.kind == LabelRef::kBinding) {
+    const Binding& binding = bindings_[static_cast<size_t>(ref.index)];
+    if (binding.events != nullptr) {
+      if (int event = binding.events->FindEvent(socket); event >= 0)
+        targets = route_named(Str(label, ".", binding.events->Events()[event].name));
+    }
+  } else if (ref.kind == LabelRef::kNested) {
+    targets = route_named(from);
+  } else if (ref.kind == LabelRef::kInput && socket.empty()) {
+    targets = &routes_[static_cast<size_t>(inputs_[static_cast<size_t>(ref.index)].route)].targets;
+  }
+  std::vector<std::string> out;
+  if (targets == nullptr) return out;
+  for (const Target& target : *targets) {
+    switch (target.kind) {
+      case Target::kInput: {
+        const Node& node = nodes_[static_cast<size_t>(target.index)];
+        out.push_back(
+            Str(node.label, ".", node.adapter->Inputs()[static_cast<size_t>(target.sub)].name));
+        break;
+      }
+      case Target::kExternalOutput:
+        out.push_back(outputs_[static_cast<size_t>(target.index)].label);
+        break;
+      case Target::kNestedInput: {
+        const Nested& nested = nested_[static_cast<size_t>(target.index)];
+        out.push_back(Str(nested.label, ".",
+                          nested.graph->Table()->inputs_[static_cast<size_t>(target.sub)].name));
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 std::string GraphTable::Describe() const {
@@ -808,6 +907,11 @@ std::string GraphTable::Describe() const {
   for (const Variable& variable : variables_) {
     out += Str("  ", variable.label, " ", KindName(variable.kind), " ", variable.value.ToString());
     if (!variable.exposed.empty()) out += Str(" exposed ", variable.exposed);
+    if (!variable.looked_up.empty()) {
+      out += " looked up";
+      for (size_t k = 0; k < variable.looked_up.size(); ++k)
+        out += Str(k == 0 ? " " : ", ", "\"", variable.looked_up[k], "\"");
+    }
     out += "\n";
   }
   if (!properties_.empty()) {

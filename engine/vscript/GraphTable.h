@@ -26,7 +26,8 @@ class ScriptGraph;
 //   "N003.In"          an input operation (a chain goes on there)
 //   "N003.True"        an output flag, "N004.Finished" an event, "N005.Result" a value output
 //   "O002.OnSolved"    an event of a binding's component, "O009.Text" a value its event carries
-//   "G001.Begin"       a nested graph's external input; "G001.External_1" its external output
+//   "G001.Begin"       a nested graph's external input; "G001.External_1" its external output;
+//                      "G001.Begin.Effect" a parameter of that input (a value goes in)
 //   "X001"             this graph's external input (as a source) or output (as a target)
 //
 // Declaration errors (an unknown label or socket) are logged when the graph is resolved and the
@@ -53,6 +54,9 @@ class GraphTable {
     std::string exposed;  // the name the component and the saver know it by; empty if hidden
     Variant value;
     Variant::Kind kind = Variant::Kind::kNull;
+    // A list of scene objects looked up by these names at Start (one element each).
+    std::vector<std::string> looked_up;
+    std::string object_kind;  // their component kind, for skeleton scenes
   };
   struct Binding {
     std::string label;
@@ -102,16 +106,27 @@ class GraphTable {
     std::vector<Target> targets;
     int gate = -1;  // a bool variable the route waits for and clears, or -1
   };
+  // Called with an external input's parameters after its route (graphs written by hand).
+  using Entry = std::function<void(const std::vector<Variant>& params)>;
   struct ExternalInput {
     std::string label;
     std::string name;
     std::vector<std::string> params;
     int route = -1;
+    Entry entry;
   };
   struct ExternalOutput {
     std::string label;
     std::string name;
-    std::unique_ptr<Event<EventArgs>> event;
+    std::unique_ptr<Event<EventArgs>> owned;
+    Event<EventArgs>* event = nullptr;  // owned, or the graph's own member
+  };
+  // A value linked into a parameter of a nested graph's external input.
+  struct NestedFeed {
+    int nested = -1;
+    int input = -1;
+    int param = -1;
+    ValueRef source;
   };
   struct FrameStep {
     enum Kind : uint8_t { kPolled, kDriven, kNested };
@@ -135,8 +150,10 @@ class GraphTable {
   void AddNeed(int node, const std::string& socket);
   int AddProperty(Property property);
   int AddNested(std::string label, ScriptGraph& graph);
-  int AddExternalInput(std::string label, std::string name, std::vector<std::string> params);
-  int AddExternalOutput(std::string label, std::string name);
+  int AddExternalInput(std::string label, std::string name, std::vector<std::string> params,
+                       Entry entry = nullptr);
+  // Null: the table owns the event.
+  int AddExternalOutput(std::string label, std::string name, Event<EventArgs>* event = nullptr);
   void AddLink(std::string from, std::string to);
   // The trigger's route runs only while the bool variable is true, and clears it as it passes.
   void AddGate(std::string trigger, std::string flag);
@@ -171,6 +188,10 @@ class GraphTable {
   // Writes a variable, converted to its declared type; false when there is none.
   bool WriteVariable(Variable& variable, const Variant& value);
   bool IsDriven(const std::string& label) const;
+  // Where the chains from an output flag, an event (a node's or a binding's) or an external
+  // input go on, in link order, as "Label.Input" ("N004.Finished" gives {"N005.In"}); resolved
+  // tables only, empty when nothing is linked there. For structure tests.
+  std::vector<std::string> LinksFrom(const std::string& from) const;
 
   // Nodes by class, bindings with their events, variables, links and subscriptions.
   std::string Describe() const;
@@ -188,6 +209,7 @@ class GraphTable {
   void ResolveGate(const std::string& trigger, const std::string& flag);
   bool ResolveTarget(const std::string& to, Target& target);
   bool ResolveSink(const std::string& to, ValueRef& sink);
+  bool ResolveNestedParam(int nested, const std::string& socket, NestedFeed& feed) const;
   int RouteFor(const std::string& label);
   void BuildFrameSteps();
   void HookEvents();
@@ -205,6 +227,7 @@ class GraphTable {
   std::vector<Nested> nested_;
   std::vector<ExternalInput> inputs_;
   std::vector<ExternalOutput> outputs_;
+  std::vector<NestedFeed> nested_feeds_;
   std::vector<Route> routes_;
   std::vector<std::pair<std::string, std::string>> links_;
   std::vector<std::pair<std::string, std::string>> gates_;

@@ -431,7 +431,8 @@ TEST_F(GraphTableTest, DestroyedBindingsReadAsNoneAndASharedSourceIsFoundNextFra
   EXPECT_EQ(Take(), Journal{"once more"});
   EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1);
   Step(2);
-  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1) << "held: not subscribed again";
+  EXPECT_EQ(master_->GetComponent<CommandEvent>()->Fired.Count(), 1)
+      << "held: not subscribed again";
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
@@ -637,6 +638,23 @@ TEST_F(GraphTableTest, SetOutputsAreFollowedInSocketOrderWhateverTheLinkOrder) {
   Step();
   component->Graph().RunExternalInput("Go");
   EXPECT_EQ(Take(), (Journal{"out", "out again", "set true"}));
+}
+
+// What a structure test reads: each chain's continuations in link order, by declared names.
+TEST_F(GraphTableTest, LinksFromListsEachChainsContinuationsInLinkOrder) {
+  ContractGraph& graph = Start();
+  const GraphTable& table = *graph.Table();
+  EXPECT_EQ(table.LinksFrom("N001.Out"), (std::vector<std::string>{"N007.In", "N009.In"}));
+  EXPECT_EQ(table.LinksFrom("O002.OnSolved"), std::vector<std::string>{"N001.In"});
+  EXPECT_EQ(table.LinksFrom("N006.Out"), std::vector<std::string>{"N005.Set True"});
+  EXPECT_EQ(table.LinksFrom("N010.Raised"), std::vector<std::string>{"N010.Close"});
+  EXPECT_EQ(table.LinksFrom("G001.External_1"), std::vector<std::string>{"N009.In"});
+  EXPECT_EQ(table.LinksFrom("M002.Out"), std::vector<std::string>{"N013.In"});
+  // Linked nowhere, or no such end: nothing.
+  EXPECT_TRUE(table.LinksFrom("O002.OnUnsolved").empty());
+  EXPECT_TRUE(table.LinksFrom("N013.Out").empty());
+  EXPECT_TRUE(table.LinksFrom("N099.Out").empty());
+  EXPECT_TRUE(table.LinksFrom("O006.OnSolved").empty());
 }
 
 TEST_F(GraphTableTest, AnExceptionInAChainIsLoggedAndTheRaiserGoesOn) {
@@ -1023,8 +1041,8 @@ TEST_F(GraphTableTest, NestedGraphsAndGraphEventsTakeTheirPlacesInTheHostsLifecy
   EXPECT_EQ(Take(), (Journal{"host disabled registered", "child disable", "child disabled",
                              "host unsubscribe"}));
   component->SetEnabled(true);
-  EXPECT_EQ(Take(), (Journal{"host resync", "host enabled registered", "child enable",
-                             "child enabled"}));
+  EXPECT_EQ(Take(),
+            (Journal{"host resync", "host enabled registered", "child enable", "child enabled"}));
   DestroyImmediate(graph_object_);
   graph_object_ = nullptr;
   EXPECT_EQ(Take(), (Journal{"host disabled registered", "child disable", "child disabled",
@@ -1213,6 +1231,59 @@ TEST_F(GraphTableTest, AStepThatReportsSkipsLogsAndGoesOnThroughSkipped) {
     }
   }
   EXPECT_EQ(crank_->turns, 1);
+}
+
+// A property kept in a type of the component's own goes through the graph's functions: a list
+// read and written back whole, and the fallback where the object or the component is missing.
+TEST_F(GraphTableTest, AFunctionPropertyReadsAndWritesThroughItsFunctions) {
+  class Tracks : public ScriptGraph {
+   public:
+    Tracks() {
+      Bind("O001", "Crank");
+      Bind("O002", "Door");
+      Bind("O003", "Lever");
+      auto get = [](const Crank& c) {
+        VariantList turns;
+        for (int k = 0; k < c.turns; ++k) turns.push_back(Variant(k));
+        return Variant(turns);
+      };
+      auto set = [](Crank& c, const Variant& value) {
+        const VariantList* list = value.AsList();
+        c.turns = list != nullptr ? static_cast<int>(list->size()) : -1;
+      };
+      PropertyFn<Crank>("P001", "O001", Variant(VariantList{}), get, set);
+      PropertyFn<Crank>("P002", "O002", Variant(VariantList{Variant(7)}), get, set);
+      Node<ReplaceValueAtIndexNode>("N001").Set("Index", 0);
+      Node<ReplaceValueAtIndexNode>("N002").Set("Index", 0);
+      ExternalInput("X001", "Crank");
+      ExternalInput("X002", "Door");
+      Link("X001", "N001.In");
+      Link("P001", "N001.Target List");
+      Link("O003", "N001.New Value");
+      Link("N001.Modified List", "P001");
+      Link("X002", "N002.In");
+      Link("P002", "N002.Target List");
+      Link("N002.Modified List", "P002");
+    }
+  };
+  auto* component = Add<Tracks>();
+  Step();
+  Tracks& graph = component->Graph();
+  crank_->turns = 3;
+  graph.RunExternalInput("Crank");
+  EXPECT_EQ(crank_->turns, 3) << "read as three, written back as three";
+  const auto* replaced =
+      dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N001"));
+  ASSERT_NE(replaced, nullptr);
+  ASSERT_EQ(replaced->ModifiedList().size(), 3u);
+  EXPECT_EQ(replaced->ModifiedList()[0].AsObject(), lever_);
+  // The door has no crank: the list reads as the fallback and the write is skipped.
+  graph.RunExternalInput("Door");
+  auto* door_node = dynamic_cast<const ReplaceValueAtIndexNode*>(graph.Table()->FindNode("N002"));
+  ASSERT_NE(door_node, nullptr);
+  EXPECT_EQ(door_node->ModifiedList().size(), 1u) << "the fallback's one element";
+  EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

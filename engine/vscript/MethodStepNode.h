@@ -42,6 +42,8 @@ class MethodStepNode : public GraphLogic {
   bool Skipped() const { return !called_; }
   const Variant& Result() const { return result_; }
   bool WasCalled() const { return called_; }
+  // The binding whose component it calls.
+  const std::string& BindingLabel() const { return binding_label_; }
 
   static void DescribeSockets(NodeAdapter<MethodStepNode>& a);
   static void RegisterType(TypeBuilder<MethodStepNode>& t) { t.Base<GraphLogic>(); }

@@ -38,6 +38,7 @@ GameObject* ScriptGraph::FindNamed(const std::string& name) const {
 void ScriptGraph::HookUpScene() {
   for (size_t i = 0; i <= bindings_.size(); ++i) {
     if (static_cast<int>(i) == shared_pass_at_) SubscribeSharedEvents();
+    LookUpLists(i);
     if (i == bindings_.size()) break;
     bindings_[i]->Lookup(find_, registered_);
     bindings_[i]->Resync(registered_);
@@ -49,6 +50,20 @@ void ScriptGraph::ResyncScene() {
     if (static_cast<int>(i) == shared_pass_at_) SubscribeSharedEvents();
     if (i == bindings_.size()) break;
     bindings_[i]->Resync(registered_);
+  }
+}
+
+void ScriptGraph::LookUpLists(size_t at) {
+  for (const auto& [index, place] : lists_) {
+    if (place != at) continue;
+    GraphTable::Variable& variable = table_->VariableAt(index);
+    VariantList* elements = variable.value.AsList();
+    if (elements == nullptr) continue;
+    for (size_t k = 0; k < elements->size() && k < variable.looked_up.size(); ++k) {
+      Variant& element = (*elements)[k];
+      if (element.AsObject() == nullptr || !registered_)
+        element = Variant(static_cast<Object*>(FindNamed(variable.looked_up[k])));
+    }
   }
 }
 
@@ -203,6 +218,18 @@ ScriptGraph::BindingDecl ScriptGraph::Bind(std::string label, std::string object
   return BindingDecl(*table_, index);
 }
 
+ScriptGraph::VariableDecl ScriptGraph::BindList(std::string label, std::vector<std::string> names) {
+  int index = EnsureTable().AddVariable(std::move(label), VariantList(names.size()));
+  table_->VariableAt(index).looked_up = std::move(names);
+  lists_.emplace_back(index, bindings_.size());
+  return VariableDecl(*table_, index);
+}
+
+ScriptGraph::VariableDecl& ScriptGraph::VariableDecl::Kind(std::string kind) {
+  table_.VariableAt(index_).object_kind = std::move(kind);
+  return *this;
+}
+
 ScriptGraph::BindingDecl ScriptGraph::Bind(std::string label, BindToScriptMaster) {
   auto object = std::make_unique<BoundObject<>>(kScriptMasterObject);
   bindings_.push_back(object.get());
@@ -290,6 +317,16 @@ void ScriptGraph::ExternalInput(std::string label, std::string name,
 
 void ScriptGraph::ExternalOutput(std::string label, std::string name) {
   EnsureTable().AddExternalOutput(std::move(label), std::move(name));
+}
+
+void ScriptGraph::ExternalInput(std::string label, std::string name,
+                                std::vector<std::string> params, GraphTable::Entry entry) {
+  EnsureTable().AddExternalInput(std::move(label), std::move(name), std::move(params),
+                                 std::move(entry));
+}
+
+void ScriptGraph::ExternalOutput(std::string label, std::string name, Event<EventArgs>& event) {
+  EnsureTable().AddExternalOutput(std::move(label), std::move(name), &event);
 }
 
 void ScriptGraph::Link(std::string from, std::string to) {

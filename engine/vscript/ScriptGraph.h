@@ -115,6 +115,8 @@ class ScriptGraph : public GraphLogic {
     VariableDecl(GraphTable& table, int index) : table_(table), index_(index) {}
     // Exposed on the component (and kept by a state saver placed beside it).
     VariableDecl& Expose(std::string name);
+    // The component kind of a bound list's objects (for skeleton scenes).
+    VariableDecl& Kind(std::string kind);
 
    private:
     GraphTable& table_;
@@ -169,6 +171,11 @@ class ScriptGraph : public GraphLogic {
   BindingDecl Bind(std::string label, std::string object_name);
   // A binding to the scene's script master, looked up at Start like a named one.
   BindingDecl Bind(std::string label, BindToScriptMaster);
+  // A list variable of scene objects, one element per name, fixed in size. At Start, at its
+  // place among the bindings, each element that is none (or every one while the graph is not
+  // registered) is looked up by its name; re-hooks leave it alone. It keeps no previous
+  // copies and hears no events; linked into a list socket it gives its elements in turn.
+  VariableDecl BindList(std::string label, std::vector<std::string> names);
   // A binding that only relays write (an object a node found, the current face).
   BindingDecl BindUnnamed(std::string label);
   // A shared event source, looked up again every frame while missing: the script master, or an
@@ -239,11 +246,40 @@ class ScriptGraph : public GraphLogic {
     }
     AddProperty(std::move(property), binding);
   }
+  // The same through functions, for a value C keeps in a type of its own (a list of
+  // transforms): `get` gives it as a value, `set` takes one; a read without the object or the
+  // component gives `fallback`, a write is skipped then.
+  template <class C>
+  void PropertyFn(std::string label, const std::string& binding, Variant fallback,
+                  std::function<Variant(const C&)> get,
+                  std::function<void(C&, const Variant&)> set) {
+    GraphTable::Property property;
+    property.label = std::move(label);
+    property.fallback = std::move(fallback);
+    property.get = [get = std::move(get)](GameObject* object, Variant& out) {
+      C* c = object != nullptr ? object->GetComponent<C>() : nullptr;
+      if (c == nullptr || !get) return false;
+      out = get(*c);
+      return true;
+    };
+    if (set) {
+      property.set = [set = std::move(set)](GameObject* object, const Variant& value) {
+        if (C* c = object != nullptr ? object->GetComponent<C>() : nullptr) set(*c, value);
+      };
+    }
+    AddProperty(std::move(property), binding);
+  }
   // A graph nested in this one, held by the graph, at its place in node order.
   void Nest(std::string label, ScriptGraph& nested);
   // This graph's external sockets.
   void ExternalInput(std::string label, std::string name, std::vector<std::string> params = {});
   void ExternalOutput(std::string label, std::string name);
+  // The same for a graph written by hand: the entry runs with the input's parameters (in
+  // declared order), and the output is an event the graph raises itself; a declared host then
+  // links them like any nested graph's.
+  void ExternalInput(std::string label, std::string name, std::vector<std::string> params,
+                     GraphTable::Entry entry);
+  void ExternalOutput(std::string label, std::string name, Event<EventArgs>& event);
   void Link(std::string from, std::string to);
   // The trigger ("O002.OnSolved", "N004.Finished") runs its chain only while the bool variable
   // `flag` is true, and clears it as it passes: once for each time the flag is set. An event
@@ -279,6 +315,7 @@ class ScriptGraph : public GraphLogic {
   void AddProperty(GraphTable::Property property, const std::string& binding);
   void RaiseGraphEvents(int which);
   void ListHandUpdated();
+  void LookUpLists(size_t at);
 
   std::vector<GraphLogic*> nodes_;
   std::vector<bool> managed_;  // declared pieces: the table advances them, not OnUpdate
@@ -287,6 +324,8 @@ class ScriptGraph : public GraphLogic {
   std::vector<ScriptGraph*> nested_;
   std::vector<BoundObjectBase*> bindings_;
   std::vector<BoundObjectBase*> shared_;
+  // Bound lists: the variable, and how many bindings come before it.
+  std::vector<std::pair<int, size_t>> lists_;
   std::vector<DrivenNode*> driven_;
   GraphSubscriptions node_events_;
   NameLookup lookup_;

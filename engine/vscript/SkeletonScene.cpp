@@ -59,6 +59,15 @@ void SkeletonScene::BuildTable(Scene* scene, const GraphTable& table) {
                          binding.kind == binding.events->ClassName();
     if (!binding.kind.empty() && !left_to_graph) AddKind(*made, binding.kind);
   }
+  // Objects a bound list looks up; one a binding already made keeps its own kind.
+  for (const GraphTable::Variable& variable : table.Variables()) {
+    for (const std::string& name : variable.looked_up) {
+      if (name.empty() || left_out_.count(name) != 0 || objects_.count(name) != 0) continue;
+      GameObject* made = Ensure(scene, name, std::string());
+      if (made != nullptr && without_component_.count(name) == 0 && !variable.object_kind.empty())
+        AddKind(*made, variable.object_kind);
+    }
+  }
   for (const GraphTable::Nested& nested : table.NestedGraphs())
     if (GraphTable* inner = nested.graph->Table()) BuildTable(scene, *inner);
 }
@@ -86,6 +95,8 @@ void SkeletonScene::AddKind(GameObject& object, const std::string& kind) {
     maker->second(object);
     return;
   }
+  // The maker of another kind may have given the object this one already.
+  if (object.GetComponent(kind) != nullptr) return;
   if (object.AddComponent(kind) == nullptr)
     Log::Warning(
         Str("Skeleton scene: '", object.Name(), "' gets no component of kind '", kind, "'"));

@@ -14,11 +14,11 @@ class Scene;
 class ScriptGraph;
 
 // A scene made for a graph from its own binding table, so that the graph runs headless: one
-// object per bound name (under its declared parent), the script master, and on each object a
-// real component of the binding's kind. A kind is by default the registered component type of
-// that name; a maker replaces it (a puzzle item that a tap solves, say). Event components are
-// left to the graph, which adds them as it binds. Names or components can be left out, to see
-// a graph cope with a scene that lacks them.
+// object per bound name (under its declared parent) and per name a bound list looks up, the
+// script master, and on each object a real component of the binding's kind. A kind is by
+// default the registered component type of that name; a maker replaces it (a puzzle item that a
+// tap solves, say). Event components are left to the graph, which adds them as it binds. Names
+// or components can be left out, to see a graph cope with a scene that lacks them.
 class SkeletonScene {
  public:
   using Maker = std::function<void(GameObject& object)>;

@@ -117,5 +117,24 @@ TEST_F(SkeletonSceneTest, IsWritableAsASceneFileThatLoadsBack) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+// A maker of one kind may give the object the component another of its labels asks for: the
+// object keeps that one.
+TEST_F(SkeletonSceneTest, AKindAnotherKindsMakerAlreadyGaveIsNotAddedAgain) {
+  class Clock : public ScriptGraph {
+   public:
+    Clock() {
+      Bind("O001", "Clock").Kind("ChimingClock");
+      Bind("O002", "Clock").Kind("SkeletonTestDial");
+    }
+  };
+  Scene* scene = MakeScene("Skeleton");
+  Clock graph;
+  SkeletonScene skeleton;
+  skeleton.Kind("ChimingClock", [](GameObject& object) { object.AddComponent<Dial>(); });
+  skeleton.Build(scene, graph);
+  EXPECT_EQ(skeleton.Find("Clock")->GetComponents<Dial>().size(), 1u);
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace engine

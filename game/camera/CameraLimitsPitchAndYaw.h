@@ -27,6 +27,11 @@ class CameraLimitsPitchAndYaw : public CameraLimits {
     yaw_min_ = min;
     yaw_max_ = max;
   }
+  // Each end of the heading range on its own (level graphs write them one at a time).
+  float YawMin() const { return yaw_min_; }
+  float YawMax() const { return yaw_max_; }
+  void SetYawMin(float min) { yaw_min_ = min; }
+  void SetYawMax(float max) { yaw_max_ = max; }
   void SetAbsolutePitch(bool absolute) { absolute_pitch_ = absolute; }
 
   static void RegisterType(engine::TypeBuilder<CameraLimitsPitchAndYaw>& t);

@@ -1,9 +1,19 @@
 #include "game/camera/ShowSuperZoomEffect.h"
 
+#include <vector>
+
+#include "engine/base/Variant.h"
 #include "engine/scene/GameObject.h"
 #include "game/scenefx/materials/SaveableMaterialIndex.h"
 
 namespace cindral {
+namespace {
+
+engine::GameObject* EffectParam(const std::vector<engine::Variant>& params) {
+  return params.empty() ? nullptr : dynamic_cast<engine::GameObject*>(params[0].AsObject());
+}
+
+}  // namespace
 
 ShowSuperZoomEffect::ShowSuperZoomEffect() {
   AddNode(toggle_);
@@ -12,6 +22,15 @@ ShowSuperZoomEffect::ShowSuperZoomEffect() {
   OnNodeEvent(in_player_.Finished, this, &ShowSuperZoomEffect::OnInFinished);
   OnNodeEvent(out_player_.Finished, this, &ShowSuperZoomEffect::OnOutFinished);
   OnNodeEvent(toggle_.TurnedOff, this, &ShowSuperZoomEffect::OnTurnedOff);
+  // So that a declared host links the entries and events like any nested graph's.
+  ExternalInput("X001", kBeginInput, {kEffectParam}, [this](const std::vector<engine::Variant>& p) {
+    BeginSuperZoomEffect(EffectParam(p));
+  });
+  ExternalInput("X002", kEndInput, {kEffectParam}, [this](const std::vector<engine::Variant>& p) {
+    EndSuperZoomEffect(EffectParam(p));
+  });
+  ExternalOutput("X003", kBeginFinished, BeginFinished);
+  ExternalOutput("X004", kEndFinished, EndFinished);
 }
 
 ShowSuperZoomEffect::~ShowSuperZoomEffect() = default;

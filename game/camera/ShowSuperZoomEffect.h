@@ -24,6 +24,12 @@ class ShowSuperZoomEffect : public engine::ScriptGraph {
   static constexpr const char* kMenuPath = "uScript/Graphs/ShowSuperZoomEffect";
   static constexpr const char* kClipName = "SuperZoomEffect";
   static constexpr int kMaterialIndex = 0;
+  // The external sockets a host links: the two entries with their one parameter, the events.
+  static constexpr const char* kBeginInput = "BeginSuperZoomEffect";
+  static constexpr const char* kEndInput = "EndSuperZoomEffect";
+  static constexpr const char* kEffectParam = "SuperZoomEffect";
+  static constexpr const char* kBeginFinished = "Begin Finished";
+  static constexpr const char* kEndFinished = "End Finished";
 
   ShowSuperZoomEffect();
   ~ShowSuperZoomEffect() override;

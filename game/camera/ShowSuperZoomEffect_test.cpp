@@ -9,7 +9,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/vscript/Debug.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptRuntime.h"
+#include "engine/vscript/SetBoolNode.h"
 #include "game/camera/ShowSuperZoomEffectComponent.h"
 #include "game/camera/SuperZoomEffectTransition.h"
 #include "game/camera/SuperZoomEffectTransitionComponent.h"
@@ -36,7 +39,8 @@ class ZoomEffectGraphsTest : public testing::SaveTest {
     effect_ = GameObject::CreateIn(scene_, "SuperZoomEffect");
     animation_ = effect_->AddComponent<engine::Animation>();
     animation_->SetPlayAutomatically(false);
-    for (const char* name : {ShowSuperZoomEffect::kClipName, SuperZoomEffectTransition::kClipName}) {
+    for (const char* name :
+         {ShowSuperZoomEffect::kClipName, SuperZoomEffectTransition::kClipName}) {
       clips_.push_back(std::make_unique<engine::AnimationClip>(name, 1.0f));
       clips_.back()->SetCurve("", "Transform", "localPosition.x",
                               engine::AnimationCurve::Linear(0, 0, 1, 1));
@@ -131,6 +135,58 @@ TEST_F(ZoomEffectGraphsTest, AVersionMismatchIsLoggedAndTheGraphRunsWithoutItsLo
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "0.0.1"));
   EXPECT_TRUE(engine::Debug::IsBreakRequested());
   Step(2, kDt);
+}
+
+// A declared host of both graphs, as a level graph nests them: its inputs pass the effect
+// object found by name, and the end of the effect sets its flag.
+class ZoomEffectHost : public engine::ScriptGraph {
+ public:
+  ZoomEffectHost() {
+    Var("V001", false).Expose("ended");
+    Bind("O001", "SuperZoomEffect");
+    Node<engine::SetBoolNode>("N001");
+    Nest("G001", show);
+    Nest("G002", transition);
+    ExternalInput("X001", "Begin");
+    ExternalInput("X002", "End");
+    ExternalInput("X003", "Teleport");
+    Link("X001", "G001.BeginSuperZoomEffect");
+    Link("X002", "G001.EndSuperZoomEffect");
+    Link("X003", "G002.TeleportBackwards");
+    Link("O001", "G001.BeginSuperZoomEffect.SuperZoomEffect");
+    Link("O001", "G001.EndSuperZoomEffect.SuperZoomEffect");
+    Link("O001", "G002.TeleportBackwards.SuperZoomEffect");
+    Link("G001.End Finished", "N001.Set True");
+    Link("N001.Target", "V001");
+  }
+  ShowSuperZoomEffect show;
+  SuperZoomEffectTransition transition;
+};
+
+class ZoomEffectHostComponent : public engine::GraphComponent {
+ public:
+  ZoomEffectHostComponent() : engine::GraphComponent(std::make_unique<ZoomEffectHost>()) {}
+  ZoomEffectHost& Graph() { return *LogicAs<ZoomEffectHost>(); }
+  static void RegisterType(engine::TypeBuilder<ZoomEffectHostComponent>& t) {
+    t.Base<engine::GraphComponent>();
+  }
+};
+
+TEST_F(ZoomEffectGraphsTest, ADeclaredHostLinksTheEntriesWithTheirParameterAndHearsTheEvents) {
+  engine::TypeRegistry::Global().Register<ZoomEffectHostComponent>("ZoomEffectHostComponent");
+  auto* host = GameObject::CreateIn(scene_, "Host")->AddComponent<ZoomEffectHostComponent>();
+  Step(1, kDt);
+  ZoomEffectHost& graph = host->Graph();
+  ASSERT_TRUE(graph.RunExternalInput("Begin"));
+  EXPECT_TRUE(visibility_->IsVisible());
+  EXPECT_TRUE(animation_->IsPlaying(ShowSuperZoomEffect::kClipName));
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsInputBlocked(); }, 200));
+  ASSERT_TRUE(graph.RunExternalInput("End"));
+  ASSERT_TRUE(StepUntil([&] { return graph.VariableValue("ended")->AsBool(); }, 200));
+  EXPECT_FALSE(visibility_->IsVisible());
+  ASSERT_TRUE(graph.RunExternalInput("Teleport"));
+  ASSERT_TRUE(StepUntil([&] { return group_->IsPlaying(); }, 200)) << "the group on after 0.8 s";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/camera/SuperZoomEffectTransition.h"
 
+#include <vector>
+
+#include "engine/base/Variant.h"
 #include "engine/scene/GameObject.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 
@@ -13,6 +16,16 @@ SuperZoomEffectTransition::SuperZoomEffectTransition() {
   Drive(teleport_driven_);
   Drive(focus_driven_);
   OnNodeEvent(out_player_.Finished, this, &SuperZoomEffectTransition::OnOutFinished);
+  // So that a declared host links the entries like any nested graph's.
+  auto effect = [](const std::vector<engine::Variant>& params) {
+    return params.empty() ? nullptr : dynamic_cast<engine::GameObject*>(params[0].AsObject());
+  };
+  ExternalInput(
+      "X001", kTeleportInput, {kEffectParam},
+      [this, effect](const std::vector<engine::Variant>& p) { TeleportBackwards(effect(p)); });
+  ExternalInput(
+      "X002", kFocusInput, {kEffectParam},
+      [this, effect](const std::vector<engine::Variant>& p) { FocussedOnFace(effect(p)); });
 }
 
 SuperZoomEffectTransition::~SuperZoomEffectTransition() = default;

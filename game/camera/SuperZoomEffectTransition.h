@@ -23,6 +23,10 @@ class SuperZoomEffectTransition : public engine::ScriptGraph {
   static constexpr const char* kClipName = "SuperZoomEffectTransition";
   static constexpr float kTeleportDelay = 0.8f;
   static constexpr float kFocusDelay = 0.2f;
+  // The external entries a host links, with their one parameter.
+  static constexpr const char* kTeleportInput = "TeleportBackwards";
+  static constexpr const char* kFocusInput = "FocussedOnFace";
+  static constexpr const char* kEffectParam = "SuperZoomEffect";
 
   SuperZoomEffectTransition();
   ~SuperZoomEffectTransition() override;

@@ -14,14 +14,25 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/vscript/ScriptMaster.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/Face.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/playeraids/HintManager.h"
+#include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral::levels::testing {
+
+// The HUD panel's clips that GiveHudPanel makes.
+inline constexpr const char* kHudShowClip = "HudShow";
+inline constexpr const char* kHudHideClip = "HudHide";
 
 class LevelGraphTest : public cindral::testing::InventoryTest {
  protected:
@@ -71,6 +82,53 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
                             engine::AnimationCurve::Linear(0, 0, seconds, 0.1f));
     animation->AddClip(clips_.back().get());
     return animation;
+  }
+
+  // A face in front of the camera, seen from the camera's own place, unlocked, holding every
+  // item, so that the camera can be moved to it and taps still reach the items.
+  static Face* MakeFaceOn(engine::GameObject& object) {
+    object.GetTransform()->SetPosition({0, 0, 6});
+    object.AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    engine::GameObject* view =
+        engine::GameObject::Create(object.Name() + "View", object.GetTransform());
+    view->GetTransform()->SetPosition({0, 0, 0});
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    Face* face = object.AddComponent<Face>();
+    face->SetContainsAll(true);
+    face->Unlock();
+    return face;
+  }
+
+  // The skeleton's tap-solved items in rows of eight in front of the camera, small enough that
+  // each tap finds its own.
+  static void ArrangeButtons(const LevelSkeleton& skeleton) {
+    int k = 0;
+    for (const std::string& name : skeleton.Made()) {
+      engine::GameObject* object = skeleton.Find(name);
+      if (object == nullptr || object->GetComponent<PuzzleItemButton>() == nullptr) continue;
+      object->GetTransform()->SetPosition(
+          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      ++k;
+    }
+  }
+
+  // The HUD panel's show and hide clips, so that graphs can hide and show the HUD; the group
+  // whose raycasts the panel switches is returned (it blocks them while the HUD is hidden).
+  engine::CanvasGroup* GiveHudPanel(float seconds = 0.1f) {
+    auto* panel = hud_->GetGameObject()->AddComponent<engine::Animation>();
+    std::vector<engine::Ref<engine::AnimationClip>> panel_clips;
+    for (const char* name : {kHudShowClip, kHudHideClip}) {
+      clips_.push_back(std::make_unique<engine::AnimationClip>(name, seconds));
+      panel->AddClip(clips_.back().get(), name);
+      panel_clips.emplace_back(clips_.back().get());
+    }
+    hud_->SetPanelAnimation(panel, std::move(panel_clips));
+    engine::GameObject* buttons = engine::GameObject::Create("Buttons", hud_->GetTransform());
+    auto* group = buttons->AddComponent<engine::CanvasGroup>();
+    hud_->SetRaycastGroups({engine::Ref<engine::CanvasGroup>(group)});
+    return group;
   }
 
   template <class T>

@@ -9,9 +9,10 @@
 
 namespace cindral {
 
-LevelSkeleton::LevelSkeleton(DefinitionFor definitions) : definitions_(std::move(definitions)) {
+LevelSkeleton::LevelSkeleton(DefinitionFor definitions)
+    : buttons_(std::make_shared<Buttons>(Buttons{std::move(definitions)})) {
   for (const char* kind : kPuzzleItemKinds)
-    Kind(kind, [this](engine::GameObject& object) { MakeButton(object); });
+    Kind(kind, [buttons = buttons_](engine::GameObject& object) { buttons->Make(object); });
 }
 
 void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
@@ -20,12 +21,12 @@ void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
   SkeletonScene::Build(scene, graph);
 }
 
-void LevelSkeleton::MakeButton(engine::GameObject& object) {
-  object.GetTransform()->SetPosition(ItemPosition(items_++));
+void LevelSkeleton::Buttons::Make(engine::GameObject& object) {
+  object.GetTransform()->SetPosition(ItemPosition(items++));
   object.AddComponent<engine::BoxCollider>();
   object.AddComponent<TouchInterface>();
   auto* button = object.AddComponent<PuzzleItemButton>();
-  if (definitions_) button->SetStateDefinition(definitions_(object.Name()));
+  if (definitions) button->SetStateDefinition(definitions(object.Name()));
 }
 
 }  // namespace cindral

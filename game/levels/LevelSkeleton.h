@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -31,10 +32,13 @@ class LevelSkeleton : public engine::SkeletonScene {
   static engine::Vector3 ItemPosition(int k) { return {1.5f * static_cast<float>(k), 0, 5}; }
 
  private:
-  void MakeButton(engine::GameObject& object);
-
-  DefinitionFor definitions_;
-  int items_ = 0;
+  // Held apart from the skeleton, so that its kind makers stay valid when it is moved.
+  struct Buttons {
+    DefinitionFor definitions;
+    int items = 0;
+    void Make(engine::GameObject& object);
+  };
+  std::shared_ptr<Buttons> buttons_;
 };
 
 }  // namespace cindral

@@ -12,6 +12,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/vscript/AddIntNode.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareFloatNode.h"
@@ -34,6 +35,7 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/WaitNode.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 
@@ -328,6 +330,25 @@ TEST_F(SampleLevelTest, RunsThroughTapsSavesHalfWayAndGoesOnInAFreshWorld) {
   EXPECT_EQ(Flag("taps"), Variant(1));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// A skeleton made by one helper and moved into another's keeping still makes its buttons.
+TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
+  MakeGameScene();
+  SampleCabinet shape;
+  std::unique_ptr<LevelSkeleton> skeleton;
+  {
+    LevelSkeleton made([](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton = std::make_unique<LevelSkeleton>(std::move(made));
+  }
+  skeleton->LeaveOut("Missing Ornament");
+  skeleton->Build(game_scene_, shape);
+  engine::GameObject* lid = skeleton->Find("Lid Button");
+  ASSERT_NE(lid, nullptr);
+  auto* button = lid->GetComponent<PuzzleItemButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(button->StateDefinition(), nullptr);
+  EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
 }
 
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {

@@ -7,6 +7,7 @@
 #include "game/scenefx/setpieces/CameraMonitorLift.h"
 #include "game/scenefx/setpieces/GravityFallMover.h"
 #include "game/scenefx/setpieces/PieceSequenceMachine.h"
+#include "game/scenefx/setpieces/RenderTextureCapture.h"
 #include "game/scenefx/setpieces/RotorGroupDriver.h"
 #include "game/scenefx/setpieces/RotorWheel.h"
 
@@ -16,6 +17,8 @@ void RegisterPropMachineTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   registry.Register<CameraMonitorLift>("CameraMonitorLift");
   records.Register<CameraMonitorLiftState>("CameraMonitorLiftState");
+  registry.Register<RenderTextureCapture>("RenderTextureCapture");
+  records.Register<RenderTextureCaptureState>("RenderTextureCaptureState");
   registry.Register<GravityFallMover>("GravityFallMover");
   records.Register<GravityFallMoverState>("GravityFallMoverState");
   registry.Register<PressableItem>("PressableItem");

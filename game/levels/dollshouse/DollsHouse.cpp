@@ -109,6 +109,7 @@ void DollsHouse::Builder::Build() {
   NodeEntries();
   DelayEnds();
   StartOfPlay();
+  AreaReturns();
 }
 
 void DollsHouse::Builder::Variables() {
@@ -119,6 +120,8 @@ void DollsHouse::Builder::Variables() {
   for (const char* flag : DollsHouse::kFlags) g_.Var(Label("V", ++v), false).Expose(flag);
   // The segment each ring last reported.
   for (size_t r = 0; r < std::size(kRings); ++r) g_.Var(Label("V", ++v), 0);
+  // V077 and V078 are the objects found by name; then the reactions' own values.
+  for (const char* value : {kInArea, kFaceLocked, kTextureSwapRequest}) g_.Var(value, false);
 }
 
 // The objects whose components method steps call: the texture-swapped facade, then the

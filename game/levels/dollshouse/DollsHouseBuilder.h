@@ -30,8 +30,9 @@ inline bool In(int k, std::initializer_list<int> set) {
     if (v == k) return true;
   return false;
 }
-// The label of the k-th node of a class.
+// The label of the k-th node of a class, and where a chain enters it.
 inline std::string N(const char* node_class, int k) { return DollsHouse::NodeLabel(node_class, k); }
+inline std::string In(const std::string& node) { return node + ".In"; }
 
 // Variables by role. Texts: the dropped item of placement k is V015+k (k = 1-14), the name of
 // the k-th cross-scene event heard V029+k (k = 1-9, in hook-up order), the text of the k-th
@@ -50,10 +51,14 @@ inline constexpr int kFlagsFrom = 60;
 inline constexpr int kRingSegments = 71;
 inline constexpr const char* kFoundObjectA = "V077";
 inline constexpr const char* kFoundObjectB = "V078";
-// The rings in hook-up order; placement k takes the drops of receiver kPlacementReceivers[k].
+// What the reactions keep: the name of the area whose completion screen closed, the two values
+// the camera placement reads, and the request for the facade's texture swap.
+inline constexpr const char* kCompletedArea = "V052";
+inline constexpr const char* kInArea = "V079";
+inline constexpr const char* kFaceLocked = "V080";
+inline constexpr const char* kTextureSwapRequest = "V081";
+// The rings in hook-up order.
 inline constexpr int kRings[] = {92, 102, 111, 112, 113};
-inline constexpr int kPlacementReceivers[15] = {0,  4,  7,  59, 14,  16,  22, 61,
-                                                65, 67, 68, 80, 100, 108, 110};
 
 // A flag's variable by its exposed name.
 std::string FlagLabel(const char* flag);
@@ -84,7 +89,11 @@ class DollsHouse::Builder {
   void SharedEntries();
   void NodeEntries();
   void DelayEnds();
+  // DollsHouseThreads.cpp
   void StartOfPlay();
+  void AreaReturns();
+  // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
+  void Chain(std::initializer_list<std::string> steps);
 
   // The variable a method step calls on.
   std::string BindingOf(const std::string& step) const;

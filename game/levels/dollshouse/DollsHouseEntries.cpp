@@ -31,8 +31,6 @@ using namespace dollshouse;
 
 namespace {
 
-std::string In(const std::string& node) { return node + ".In"; }
-
 // The post-effect features each of the four steps sets, in the stack's parameter order.
 constexpr bool kFeatures[5][5] = {{},
                                   {true, true, true, true, false},
@@ -413,20 +411,6 @@ void DollsHouse::Builder::DelayEnds() {
     if (k == 30) L(delay, In(N("CompareGogglesStateNode", 1)));
     if (k == 37) L(delay, In(N("WaitNode", 36)));
   }
-}
-
-// The start of play: with neither tutorial flag set the nested tutorial is started. The
-// camera placements of the other branches come with the start-of-play thread.
-void DollsHouse::Builder::StartOfPlay() {
-  const std::string area_flag = FlagLabel("progressFlag");
-  const std::string finale_flag = FlagLabel("dropTextPending");
-  L(area_flag, N("CompareBoolNode", 1) + ".Bool");
-  L(N("CompareBoolNode", 1) + ".False", In(N("CompareBoolNode", 16)));
-  L(finale_flag, N("CompareBoolNode", 16) + ".Bool");
-  L(N("CompareBoolNode", 16) + ".False", std::string(kTutorialLabel) + ".ExternalInput");
-  // The tutorial's outputs set the flags that decide this.
-  L(N("SetBoolNode", 16) + ".Target", finale_flag);
-  L(N("SetBoolNode", 1) + ".Target", area_flag);
 }
 
 }  // namespace cindral::levels

@@ -606,6 +606,10 @@ inline constexpr int kHookUpCount = sizeof(kHookUp) / sizeof(kHookUp[0]);
 inline constexpr int kFirstListElement = 356;
 inline constexpr int kFirstParentFace = 376;
 
+// Placement k takes the drops of receiver kPlacementReceivers[k].
+inline constexpr int kPlacementReceivers[15] = {0,  4,  7,  59, 14,  16,  22, 61,
+                                                65, 67, 68, 80, 100, 108, 110};
+
 // The object lists' elements in list order: list k (from 1) is variable V056+k.
 inline constexpr int kListFirst[] = {356, 364, 372, 374};
 

@@ -251,6 +251,11 @@ const char* KindOf(int o) {
     case 50:
     case 52:
       return "VisibilityController";
+    case 223:
+    case 224:
+    case 225:
+    case 226:
+      return "LightFlicker";
     default:
       return nullptr;
   }
@@ -319,8 +324,9 @@ void Foyer::Declaration::Bind(int o) {
   }
 }
 
-// A label without a kind of its own takes the kind of another label of its object (one object
-// carries one puzzle item), else the kind its nodes need.
+// A label without a kind of its own takes the kind its nodes need (a face, a visibility
+// controller), except that a puzzle item it needs is the one another label of its object
+// already has: one object carries one puzzle item.
 void Foyer::Declaration::Kinds() {
   engine::GraphTable& table = g_.EnsureTable();
   std::map<std::string, std::string> by_name;
@@ -330,17 +336,20 @@ void Foyer::Declaration::Kinds() {
   for (int o = Foyer::kFirstObject; o < Foyer::kLastObject; ++o) {
     engine::GraphTable::Binding* b = table.FindBinding(O(o));
     if (b == nullptr || !b->kind.empty()) continue;
-    if (auto shared = by_name.find(Foyer::ObjectName(o)); shared != by_name.end()) {
-      b->kind = shared->second;
-    } else if (auto needed = needed_.find(o); needed != needed_.end()) {
+    auto needed = needed_.find(o);
+    auto shared = by_name.find(Foyer::ObjectName(o));
+    if (needed != needed_.end() &&
+        (shared == by_name.end() || std::string(needed->second) != "PuzzleItem")) {
       b->kind = needed->second;
+    } else if (shared != by_name.end()) {
+      b->kind = shared->second;
     }
   }
 }
 
-void Foyer::Declaration::Run(std::initializer_list<const char*> steps) {
+void Foyer::Declaration::Run(std::initializer_list<std::string> steps) {
   std::string previous;
-  for (const char* step : steps) {
+  for (const std::string& step : steps) {
     std::string to = step;
     if (to.find('.') == std::string::npos) to += ".In";
     if (!previous.empty()) g_.Link(previous + ".Out", to);
@@ -807,6 +816,12 @@ Foyer::Foyer() {
   d.Wiring();
   d.Reactions();
   d.FirstItem();
+  d.RotatorsAndPairs();
+  d.Stages();
+  d.Flashes();
+  d.SecondItem();
+  d.ClipEnds();
+  d.Reveals();
   d.Kinds();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -52,6 +54,9 @@ inline constexpr engine::Vector3 kFirstReceiverAt{-1.5f, 1.5f, 5.0f};
 inline constexpr engine::Vector3 kSecondReceiverAt{1.5f, 1.5f, 5.0f};
 // Where a pickup is put to be tapped.
 inline constexpr engine::Vector3 kPickupAt{0.0f, -1.5f, 5.0f};
+// Where a button is put to be pressed, and a rotator to be turned: in front of the rest.
+inline constexpr engine::Vector3 kButtonAt{1.0f, 0.0f, 3.0f};
+inline constexpr engine::Vector3 kRotatorAt{-1.0f, 0.0f, 3.0f};
 
 class FoyerAreaTest : public cindral::testing::TutorialTest {
  protected:
@@ -96,8 +101,7 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     for (int o : {106, 107, 109, 110})
       if (auto* visibility = Component<VisibilityController>(o))
         visibility->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
-    for (int o : {44, 69, 71, 197})
-      if (auto* cutscene = Component<engine::Cutscene>(o)) cutscene->SetLength(kCutsceneSeconds);
+    for (int o : {44, 69, 71, 197}) Film(o);
     if (auto* source = Component<FadeAnimationEventSource>(2)) {
       AddClip(Find(2), Text(24), kClipSeconds);
       controller_->SetLightingEffect(source);
@@ -208,6 +212,70 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     master->GetComponent<DebugCommandEventNode>()->Fire(text);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  // Steps until the condition holds; the seconds that took (-1 when it never did).
+  float SecondsUntil(const std::function<bool()>& condition, float most = 10.0f) {
+    for (int frame = 0; frame <= static_cast<int>(most * 60.0f); ++frame) {
+      if (condition()) return static_cast<float>(frame) / 60.0f;
+      Step();
+    }
+    return -1.0f;
+  }
+
+  // A finger on the button, put where it is pressed, held for a few frames.
+  void PressButton(int o) {
+    engine::GameObject* object = Find(o);
+    ASSERT_NE(object, nullptr) << Name(o);
+    object->GetTransform()->SetPosition(kButtonAt);
+    Touches().TouchDown(0, ScreenOf(kButtonAt));
+    Step(3);
+  }
+  void LiftFinger() {
+    Touches().TouchUp(0);
+    Step();
+  }
+  void PushButton(int o) {
+    PressButton(o);
+    LiftFinger();
+  }
+  // The rotator turned by a finger on its face from its angle to `degrees`, held still, let go;
+  // it goes back to its place afterwards.
+  void TurnRotator(int o, float degrees) {
+    auto* rotator = Component<PuzzleItemRotateBetweenPoints>(o);
+    ASSERT_NE(rotator, nullptr) << Name(o);
+    const engine::Vector3 place = rotator->GetTransform()->Position();
+    rotator->GetTransform()->SetPosition(kRotatorAt);
+    const engine::Vector3 face = kRotatorAt - engine::Vector3(0, 0, 0.5f);
+    auto on_circle = [&](float angle) {
+      float a = angle * 3.14159265f / 180.0f;
+      return face + engine::Vector3(std::cos(a), std::sin(a), 0.0f) * 0.4f;
+    };
+    const float from = rotator->TotalAngle();
+    Touches().TouchDown(0, ScreenOf(on_circle(from)));
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+      Touches().TouchMove(0, ScreenOf(on_circle(from + (degrees - from) * i / 20.0f)));
+      Step();
+    }
+    Step(10);
+    LiftFinger();
+    rotator->GetTransform()->SetPosition(place);
+  }
+  // The object's clip playing backwards, as a negative speed plays it.
+  bool PlayingBack(int o, int clip) const {
+    auto* animation = Component<engine::Animation>(o);
+    engine::AnimationState* state =
+        animation != nullptr ? animation->GetState(Text(clip)) : nullptr;
+    return state != nullptr && animation->IsPlaying(Text(clip)) && state->Speed() < 0.0f;
+  }
+  // A cutscene of the test's length that takes the camera while it plays, as a filmed one does.
+  void Film(int o) {
+    auto* cutscene = Component<engine::Cutscene>(o);
+    if (cutscene == nullptr) return;
+    cutscene->SetLength(kCutsceneSeconds);
+    engine::Transform* shot =
+        engine::GameObject::CreateIn(game_scene_, Name(o) + "Shot")->GetTransform();
+    cutscene->AddCameraTrack()->AddShot(shot, 0.0f, kCutsceneSeconds, 50.0f);
+  }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
   FoyerComponent* component_ = nullptr;
@@ -256,6 +324,7 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
       object.AddComponent<TouchInterface>();
       auto* rotator = object.AddComponent<PuzzleItemRotateBetweenPoints>();
       rotator->SetStateDefinition(Definition(kGameScene, object.Name()));
+      rotator->SetCancelTouchesOnSolve(false);  // the foyer's rotators go up and down again
     });
     skeleton.Kind("PuzzleItemSlider", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});

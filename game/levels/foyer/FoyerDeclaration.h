@@ -1,7 +1,9 @@
 #pragma once
 
 // The foyer graph's declaration, shared by the files it is split into: the structure
-// (Foyer.cpp) and the reactions (FoyerReactions.cpp). Not for use outside the foyer's graph.
+// (Foyer.cpp), the entry reactions (FoyerReactions.cpp), the puzzles' own reactions
+// (FoyerPuzzles.cpp) and the story's continuations (FoyerStory.cpp). Not for use outside the
+// foyer's graph.
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -40,6 +42,18 @@ class Foyer::Declaration {
   void Reactions();
   // The first item placed on either receiver.
   void FirstItem();
+  // O8's opening, the three rotators and the six button pairs.
+  void RotatorsAndPairs();
+  // The stage checks run by second listeners on some buttons.
+  void Stages();
+  // Under each screen flash: the eyepiece off, the view swapped, the clip there and back.
+  void Flashes();
+  // The second item placed on either receiver.
+  void SecondItem();
+  // Where the opening clip, the tilt clips and two cutscenes lead.
+  void ClipEnds();
+  // The reveal after two clips, the message face and its sequence.
+  void Reveals();
   // The component kinds of the objects, for skeleton scenes.
   void Kinds();
 
@@ -57,7 +71,7 @@ class Foyer::Declaration {
   void Anim(int k, int target, int clip, float speed, bool stop_other, bool block);
   void State(int k, int state, std::initializer_list<int> targets);
   // from.Out → to.In along a straight run of steps ("Vis08.Toggle" enters at that input).
-  void Run(std::initializer_list<const char*> steps);
+  void Run(std::initializer_list<std::string> steps);
 
   Foyer& g_;
   std::map<int, const char*> needed_;

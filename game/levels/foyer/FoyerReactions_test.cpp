@@ -236,6 +236,8 @@ TEST_F(FoyerReactionsTest, EachCubeTargetDisablesItsPairsAndFlashesAfterTheHold)
     EXPECT_NEAR(frames, 18, 1) << "the eyepiece goes once the flash covers, 0.3 s on";
     EXPECT_TRUE(fades->IsCovered() || fades->IsFadingIn());
     ASSERT_TRUE(StepUntil([&] { return fades->IsClear(); }, 120));
+    EXPECT_EQ(Blocks(), 1) << "the pause under the cover goes on";
+    StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();

@@ -112,8 +112,9 @@ TEST_F(FoyerRunTest, ADisableDuringAHoldGivesTheInputBackAndTheReactionsComeBack
   component_->SetEnabled(true);
   cube->SecondTargetReached.Invoke(cube, {});
   EXPECT_EQ(Blocks(), 1);
-  StepSeconds(1.5f);
+  StepSeconds(3.0f);
   EXPECT_EQ(Blocks(), 0);
+  EXPECT_TRUE(Checkpointed(Text(18))) << "and runs on to the flash's checkpoint";
 }
 
 }  // namespace

@@ -185,5 +185,183 @@ TEST_F(FoyerStructureTest, ThePropertiesVariablesAndPerFrameOrderAreDeclared) {
   EXPECT_EQ(Line("per frame:"), order);
 }
 
+// Where every node event and delay end leads, and each chain of the story step by step: the
+// 34 node events and 20 delay ends that lead somewhere, and nothing else.
+TEST_F(FoyerStructureTest, EachChainRunsThroughTheNodesItsReactionNames) {
+  using Links = std::vector<std::string>;
+  const engine::GraphTable& table = *graph_.Table();
+  const std::vector<std::pair<std::string, Links>> kChains = {
+      // Node events.
+      {"Anim01.Finished", {"State01.In"}},
+      {"Anim02.Finished", {"Lock05.In"}},
+      {"Anim03.Finished", {"SetFloat02.In"}},
+      {"Anim04.Finished", {"SetFloat01.In"}},
+      {"Anim05.Finished", {"Vis06.Turn Off"}},
+      {"Anim13.Finished", {"Vis02.Turn Off"}},
+      {"Anim14.Finished", {"Delay07.In"}},
+      {"Anim15.Finished", {"Save06.In"}},
+      {"Anim16.Finished", {"Save05.In"}},
+      {"Anim17.Finished", {"Vis14.Turn Off"}},
+      {"Anim18.Finished", {"Lock06.In"}},
+      {"Anim19.Finished", {"State15.In"}},
+      {"Anim20.Finished", {"State18.In"}},
+      {"Place01.Correct", {"State09.In"}},
+      {"Place01.IncorrectState", {"Message02.In"}},
+      {"Place02.Correct", {"State08.In"}},
+      {"Place02.IncorrectState", {"Message02.In"}},
+      {"Place03.Correct", {"State13.In"}},
+      {"Place03.IncorrectState", {"Message03.In"}},
+      {"Place04.Correct", {"State14.In"}},
+      {"Place04.IncorrectState", {"Message03.In"}},
+      {"Vis09.Turned On", {"Vis10.Turn Off"}},
+      {"Vis09.Turned Off", {"Vis10.Turn On"}},
+      {"Vis11.Turned On", {"Vis12.Turn Off"}},
+      {"Vis11.Turned Off", {"Vis12.Turn On"}},
+      {"Flash01.Flash Opaque", {"Goggles01.In"}},
+      {"Flash02.Flash Opaque", {"Goggles03.In"}},
+      {"Focus05.Finished", {"Save09.In"}},
+      {"Message02.On Dismissed", {"Text03.In"}},
+      {"Message04.On Dismissed", {"Text05.In"}},
+      {"Message05.On Dismissed", {"Delay21.In"}},
+      {"Message06.On Dismissed", {"SetParentFace01.In"}},
+      {"Cutscene02.Finished", {"State05.In"}},
+      {"Cutscene03.Finished", {"State07.In"}},
+      // Delay ends, the doubled ones in their order.
+      {"Delay01.After Delay", {"Flash01.In"}},
+      {"Delay03.After Delay", {"Flash02.In"}},
+      {"Delay04.After Delay", {"Vis05.Turn On"}},
+      {"Delay05.After Delay", {"Anim13.In"}},
+      {"Delay06.After Delay", {"Anim14.In"}},
+      {"Delay07.After Delay", {"Vis03.Turn Off"}},
+      {"Delay08.After Delay", {"Anim01.In"}},
+      {"Delay09.After Delay", {"Anim02.In", "Delay12.In"}},
+      {"Delay10.After Delay", {"Anim02.In", "Delay11.In"}},
+      {"Delay11.After Delay", {"Focus02.In"}},
+      {"Delay12.After Delay", {"Focus01.In"}},
+      {"Delay13.After Delay", {"Anim16.In"}},
+      {"Delay14.After Delay", {"Message04.In"}},
+      {"Delay15.After Delay", {"Delay17.In", "Anim18.In"}},
+      {"Delay16.After Delay", {"Anim18.In", "Delay18.In"}},
+      {"Delay17.After Delay", {"Focus03.In"}},
+      {"Delay18.After Delay", {"Focus04.In"}},
+      {"Delay19.After Delay", {"Anim19.In"}},
+      {"Delay20.After Delay", {"Anim20.In"}},
+      {"Delay21.After Delay", {"Message06.In"}},
+      // O8, a rotator (the others alike) and a button of each pair.
+      {"O008.On Solved", {"Delay08.In"}},
+      {"O018.Hit Upper Limit", {"CmpBool01.In"}},
+      {"CmpBool01.False", {"SetBool01.Set True"}},
+      {"SetBool01.Out", {"Anim03.In"}},
+      {"O018.Hit Lower Limit", {"CmpBool02.In"}},
+      {"CmpBool02.True", {"SetBool02.Set False"}},
+      {"SetBool02.Out", {"Anim04.In"}},
+      {"O144.Hit Upper Limit", {"CmpBool09.In"}},
+      {"SetBool07.Out", {"Anim22.In"}},
+      {"O146.Hit Lower Limit", {"CmpBool11.In"}},
+      {"SetBool08.Out", {"Anim24.In"}},
+      {"O055.Button pressed", {"Anim06.In"}},
+      {"O055.Button released", {"IsSolved02.In"}},
+      {"IsSolved02.Out", {"CmpBool05.In"}},
+      {"CmpBool05.False", {"Anim07.In"}},
+      {"CmpBool05.True", {}},
+      {"O156.Button released", {"IsSolved04.In"}},
+      {"CmpBool13.False", {"Anim27.In"}},
+      {"O194.Button pressed", {"Anim44.In"}},
+      {"O194.Button released", {"IsSolved11.In"}},
+      {"CmpBool22.False", {"Anim43.In"}},
+      // Stages.
+      {"O220.Button released", {"IsSolved13.In"}},
+      {"CmpBool24.True", {"State16.In"}},
+      {"State16.Out", {"Delay19.In"}},
+      {"State15.Out", {"Save10.In"}},
+      {"O207.Button released", {"IsSolved14.In"}},
+      {"O210.Button released", {"IsSolved14.In"}},
+      {"CmpBool25.True", {"IsSolved15.In"}},
+      {"CmpBool26.True", {"State17.In"}},
+      {"State17.Out", {"Delay20.In"}},
+      {"State18.Out", {"Save11.In"}},
+      {"O213.Button released", {"IsSolved16.In"}},
+      {"CmpBool27.True", {"Delay04.In"}},
+      {"Vis05.Out", {"Vis07.Turn Off"}},
+      {"Vis07.Out", {"Cutscene02.In"}},
+      {"Cutscene02.Out", {"ToggleComp01.Turn Off"}},
+      // Under the flashes.
+      {"Goggles01.Out", {"Lock04.In"}},
+      {"Lock04.Out", {"ReactiveOnDisable02.In"}},
+      {"ReactiveOnDisable02.Out", {"Unlock05.In"}},
+      {"Unlock05.Out", {"FocusInstant01.In"}},
+      {"FocusInstant01.Out", {"Delay05.In"}},
+      {"Vis02.Out", {"Vis01.Turn On"}},
+      {"Vis01.Out", {"State10.In"}},
+      {"State10.Out", {"Hint01.In"}},
+      {"Hint01.Out", {"Hint03.In"}},
+      {"Hint03.Out", {"Delay13.In"}},
+      {"Goggles03.Out", {"Lock02.In"}},
+      {"Lock02.Out", {"ReactiveOnDisable01.In"}},
+      {"ReactiveOnDisable01.Out", {"Unlock06.In"}},
+      {"Unlock06.Out", {"FocusInstant02.In"}},
+      {"FocusInstant02.Out", {"Delay06.In"}},
+      {"Vis03.Out", {"Vis04.Turn On"}},
+      {"Vis04.Out", {"State12.In"}},
+      {"State12.Out", {"Anim15.In"}},
+      {"Save05.Out", {}},
+      {"Save06.Out", {}},
+      // The second item.
+      {"State13.Out", {"Lock09.In"}},
+      {"Lock09.Out", {"Delay16.In"}},
+      {"State14.Out", {"Lock10.In"}},
+      {"Lock10.Out", {"Delay15.In"}},
+      // Clip and cutscene ends.
+      {"State01.Out", {"Save02.In"}},
+      {"SetFloat02.Out", {"SetFloat03.In"}},
+      {"SetFloat01.Out", {"SetFloat04.In"}},
+      {"State05.Out", {"State04.In"}},
+      {"State04.Out", {"Lock01.In"}},
+      {"Lock01.Out", {"Unlock03.In"}},
+      {"Unlock03.Out", {"Save04.In"}},
+      {"State07.Out", {"Lock03.In"}},
+      {"Lock03.Out", {"Unlock01.In"}},
+      {"Unlock01.Out", {"SetHudVisible01.In"}},
+      {"SetHudVisible01.Out", {"Save08.In"}},
+      // The mirrored pairs and the cutscene after the forward clip.
+      {"Vis06.Out", {"Cutscene03.In"}},
+      {"Vis10.Out", {}},
+      // Reveals and the message face.
+      {"Vis14.Out", {"Vis13.Turn On"}},
+      {"Vis13.Out", {"Delay14.In"}},
+      {"Text05.Out", {"Hint02.In"}},
+      {"Hint02.Out", {"Hint04.In"}},
+      {"Lock06.Out", {"Unlock04.In"}},
+      {"Unlock04.Out", {"ReactiveOnEnable02.In"}},
+      {"ReactiveOnEnable02.Out", {"HintSet01.In"}},
+      {"HintSet01.Out", {"Hint05.In"}},
+      {"Hint05.Out", {"Save03.In"}},
+      {"O183.On Solved", {"CmpBool23.In"}},
+      {"CmpBool23.False", {"Delay22.In"}},
+      {"CmpBool23.True", {}},
+      {"O184.On Focused", {"CmpBool20.In"}},
+      {"CmpBool20.False", {"SetBool11.Set True"}},
+      {"SetBool11.Out", {"Message05.In"}},
+      {"SetParentFace01.Out", {"Focus05.In"}},
+      {"O184.On Unfocused", {"SetBool10.Set False"}},
+      {"O184.On Arrived", {}},
+  };
+  for (const auto& [from, to] : kChains) EXPECT_EQ(table.LinksFrom(from), to) << from;
+
+  // Of the node events and delay ends, exactly these lead somewhere.
+  int events = 0, delays = 0;
+  for (const engine::GraphTable::Node& node : table.Nodes()) {
+    if (node.adapter->ClassName() == "MethodStepNode") continue;
+    for (const auto& event : node.adapter->Events())
+      if (!table.LinksFrom(node.label + "." + event.name).empty()) ++events;
+    if (node.label.rfind("Delay", 0) == 0 && !table.LinksFrom(node.label + ".After Delay").empty())
+      ++delays;
+  }
+  EXPECT_EQ(events, 34);
+  EXPECT_EQ(delays, 20) << "Delay22 holds its block only";
+  EXPECT_TRUE(table.LinksFrom("Delay22.After Delay").empty());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels

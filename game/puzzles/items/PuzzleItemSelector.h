@@ -78,6 +78,8 @@ class PuzzleItemSelector : public SaveableBehaviour {
     horizontal_tolerance_ = horizontal;
     vertical_tolerance_ = vertical;
   }
+  // Slot 0 is the one EventA / EventB report; level graphs move it.
+  const std::vector<engine::Ref<engine::Transform>>& SlotPoints() const { return slot_points_; }
   void SetSlotPoints(std::vector<engine::Ref<engine::Transform>> points) {
     slot_points_ = std::move(points);
   }

@@ -78,6 +78,19 @@ void CameraMonitorLift::Start() {
 
 void CameraMonitorLift::Setup() {
   started_ = true;
+  if (!parts_warned_) {
+    parts_warned_ = true;
+    auto missing = [this](const char* what) {
+      engine::Log::Warning(engine::Str("The monitor lift '", GetGameObject()->Name(), "' has no ",
+                                       what, "; it goes without it"),
+                           this);
+    };
+    if (first_camera_.Get() == nullptr) missing("first camera");
+    if (second_camera_.Get() == nullptr) missing("second camera");
+    if (first_button_.Get() == nullptr) missing("first button");
+    if (second_button_.Get() == nullptr) missing("second button");
+    if (face_.Get() == nullptr) missing("face");
+  }
   engine::Transform* transform = GetTransform();
   Vector3 start = transform->Position();
   target_position_ = start;
@@ -272,22 +285,26 @@ void CameraMonitorLift::SaveState(SavedState& state) {
 void CameraMonitorLift::LoadState(const SavedState& state, int version) {
   const auto* record = dynamic_cast<const CameraMonitorLiftState*>(&state);
   if (record == nullptr) return;
+  RestoreSaved(record->active, record->finished, record->height);
+}
+
+void CameraMonitorLift::RestoreSaved(bool active, bool finished, float height) {
   // The ends come from the scene's pose, not from a restored one.
   if (!started_) Setup();
   restored_ = true;
-  if (record->finished) {
+  if (finished) {
     Finish();
     SetEnabled(false);
     return;
   }
-  if (record->active) moving_ = true;
-  SetActive(record->active);
-  if (!record->active) SetHint(false);
+  if (active) moving_ = true;
+  SetActive(active);
+  if (!active) SetHint(false);
   SetEnabled(true);
   engine::Transform* transform = GetTransform();
-  if (std::isfinite(record->height)) {
+  if (std::isfinite(height)) {
     Vector3 local = transform->LocalPosition();
-    local.y = record->height;
+    local.y = height;
     transform->SetLocalPosition(local);
   } else {
     engine::Log::Warning("A saved monitor lift's height is not a number; it stays", this);

@@ -58,7 +58,8 @@ struct CameraMonitorLiftState : SavedState {
 // views are rendered on demand onto two monitor screens: the first while the object moves
 // (with markers placed from tracked points), the second all the time it is on, glowing while
 // the player is at its face. Level graphs switch it on and finish it; a finished lift drops to
-// its lower position and stays there. It runs only while its face is focused.
+// its lower position and stays there. It runs only while its face is focused. A missing camera,
+// button or face is a warning at start, and the lift goes without it.
 class CameraMonitorLift : public SaveableBehaviour, public engine::WillRenderObjectReceiver {
  public:
   static constexpr int kFirstSize = 512;
@@ -139,6 +140,10 @@ class CameraMonitorLift : public SaveableBehaviour, public engine::WillRenderObj
 
   static void RegisterType(engine::TypeBuilder<CameraMonitorLift>& t);
 
+ protected:
+  // A restore of a saved switch, finish and local height, for a record of any type.
+  void RestoreSaved(bool active, bool finished, float height);
+
  private:
   // Ends, textures, screens, subscriptions and the glow's saved values; once, at start or at
   // a restore that comes first.
@@ -188,6 +193,7 @@ class CameraMonitorLift : public SaveableBehaviour, public engine::WillRenderObj
   bool started_ = false;
   bool restored_ = false;
   bool hum_warned_ = false;
+  bool parts_warned_ = false;
   bool screen_warned_ = false;
   engine::CoroutineRef glow_fade_;
   std::vector<engine::ScopedSubscription> subscriptions_;

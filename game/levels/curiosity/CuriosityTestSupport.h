@@ -1,0 +1,98 @@
+#pragma once
+
+// Shared by the tests of the curiosity area's graphs: the level graphs' fixture with the area's
+// types known, faces that the camera can be moved to, the HUD's panel clips (the graphs show
+// and hide the HUD) and the fade manager a movie needs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/base/Log.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/Face.h"
+#include "game/core/FadeManager.h"
+#include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/LevelSkeleton.h"
+#include "game/levels/curiosity/CuriosityData.h"
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
+#include "game/playeraids/HudRoot.h"
+
+namespace cindral::levels::testing {
+
+class CuriosityGraphTest : public LevelGraphTest {
+ protected:
+  void SetUp() override {
+    LevelGraphTest::SetUp();
+    RegisterCuriosityTypes(engine::TypeRegistry::Global());
+  }
+
+  // Faces the skeleton makes are seen from the camera's own place, unlocked, and hold every
+  // item, so that a focus ends at once and taps reach the items from any of them.
+  static void MakeFacesReachable(LevelSkeleton& skeleton) {
+    skeleton.Kind("Face", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 0, 6});
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+      engine::GameObject* view =
+          engine::GameObject::Create(object.Name() + "View", object.GetTransform());
+      view->GetTransform()->SetPosition({0, 0, 0});
+      view->AddComponent<engine::Camera>()->SetEnabled(false);
+      view->AddComponent<CameraLimitsPitch>();
+      Face* face = object.AddComponent<Face>();
+      face->SetContainsAll(true);
+      face->Unlock();
+    });
+  }
+
+  // The level's names for the game's own objects, the HUD's show and hide clips with the group
+  // whose raycasts they switch, and the fade manager. Before the graph starts.
+  void PrepareGame() {
+    controller_->GetGameObject()->SetName(kCuriosityController);
+    auto* panel = hud_->GetGameObject()->AddComponent<engine::Animation>();
+    engine::VariantList panel_clips;
+    for (const char* name : {kHudShow, kHudHide}) {
+      clips_.push_back(std::make_unique<engine::AnimationClip>(name, 0.1f));
+      panel->AddClip(clips_.back().get(), name);
+      panel_clips.push_back(engine::Variant(static_cast<engine::Object*>(clips_.back().get())));
+    }
+    SetField(hud_, "panelAnimation", engine::Variant(static_cast<engine::Object*>(panel)));
+    SetField(hud_, "panelClips", engine::Variant(panel_clips));
+    engine::GameObject* buttons = engine::GameObject::Create("Buttons", hud_->GetTransform());
+    hud_buttons_ = buttons->AddComponent<engine::CanvasGroup>();
+    SetField(hud_, "raycastGroups",
+             engine::Variant(
+                 engine::VariantList{engine::Variant(static_cast<engine::Object*>(hud_buttons_))}));
+    FadeManager::EnsureInstance();
+  }
+
+  // The clip the HUD's panel played last ("" before any), and whether the HUD takes touches.
+  std::string HudClip() const {
+    auto* panel = hud_->GetGameObject()->GetComponent<engine::Animation>();
+    engine::AnimationClip* clip = panel != nullptr ? panel->Clip() : nullptr;
+    return clip != nullptr ? clip->Name() : std::string();
+  }
+  bool HudTakesTouches() const { return hud_buttons_->BlocksRaycasts(); }
+
+  // How many times the checkpoint was recorded.
+  int Reached(const std::string& checkpoint) {
+    const std::string line = "Checkpoint reached: " + checkpoint;
+    int n = 0;
+    for (const std::string& m : Logged().Messages(engine::LogLevel::kInfo))
+      if (m == line) ++n;
+    return n;
+  }
+
+  static constexpr const char* kHudShow = "HudShow";
+  static constexpr const char* kHudHide = "HudHide";
+  engine::CanvasGroup* hud_buttons_ = nullptr;
+};
+
+}  // namespace cindral::levels::testing

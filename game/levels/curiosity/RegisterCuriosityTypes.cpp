@@ -1,0 +1,17 @@
+#include "game/levels/curiosity/RegisterCuriosityTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
+#include "game/levels/curiosity/CUR_FinalItem.h"
+#include "game/levels/curiosity/CUR_GlobeComponent.h"
+
+namespace cindral::levels {
+
+void RegisterCuriosityTypes(engine::TypeRegistry& registry) {
+  if (registry.Find("CUR_FinalItemComponent") != nullptr) return;
+  registry.Register<CUR_AnatomicalModelComponent>("CUR_AnatomicalModelComponent");
+  registry.Register<CUR_FinalItemComponent>("CUR_FinalItemComponent");
+  registry.Register<CUR_GlobeComponent>("CUR_GlobeComponent");
+}
+
+}  // namespace cindral::levels

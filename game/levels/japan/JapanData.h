@@ -1,0 +1,14 @@
+#pragma once
+
+namespace cindral::levels::japan {
+
+// Level data that the Japanese area's graphs share: one name finds one object in every graph
+// of the area, so these must stay equal across them.
+
+// The object that carries the game's controller.
+inline constexpr const char* kControllerObject = "CindralControllerObject";
+// The pagoda's stand: the dragon reads whether it shows its carried piece, the pagoda graphs
+// drive it.
+inline constexpr const char* kPagodaReceiverSlots = "PagodaReceiverSlots";
+
+}  // namespace cindral::levels::japan

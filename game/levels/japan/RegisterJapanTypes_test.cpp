@@ -1,0 +1,51 @@
+// The Japanese area's graph components are known by name, carry their menu texts, and come to
+// life from a scene file with their graphs.
+#include "game/levels/japan/RegisterJapanTypes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/levels/japan/JPN_Dragon.h"
+
+namespace cindral::levels {
+namespace {
+
+class RegisterJapanTypesTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes(engine::TypeRegistry::Global());
+    RegisterJapanTypes(engine::TypeRegistry::Global());
+  }
+};
+
+TEST_F(RegisterJapanTypesTest, EachComponentIsKnownWithItsMenuTextAndRegisteringTwiceIsHarmless) {
+  RegisterJapanTypes(engine::TypeRegistry::Global());
+  const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("JPN_Dragon_Component");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->Description(), "uScript/Graphs/JPN_Dragon");
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
+  engine::Scene* scene = LoadSceneText("JPN", R"({"objects": [
+    {"name": "Graphs", "components": [{"type": "JPN_Dragon_Component"}]}]})");
+  ASSERT_NE(scene, nullptr);
+  Step();
+  engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
+  auto* component = graphs->GetComponent<JPN_Dragon_Component>();
+  ASSERT_NE(component, nullptr);
+  ASSERT_NE(component->Graph(), nullptr);
+  EXPECT_TRUE(component->GetFlag("FirstLevelLoadPending"));
+  EXPECT_FALSE(component->GetFlag("ChainsBrokenSeen"));
+  // Nothing of the area is in this scene: the graph binds nothing and reports no fault.
+  Step(3);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
