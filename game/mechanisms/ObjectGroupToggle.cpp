@@ -5,7 +5,11 @@
 
 namespace cindral {
 
-void ObjectGroupToggle::Start() { SetActive(play_on_start_, true); }
+void ObjectGroupToggle::Start() {
+  started_ = true;
+  // A record restored before the first frame holds the state to keep.
+  if (!loaded_before_start_) SetActive(play_on_start_, true);
+}
 
 void ObjectGroupToggle::SetActive(bool active, bool clear_on_stop) {
   for (const auto& entry : particle_systems_) {
@@ -34,7 +38,9 @@ void ObjectGroupToggle::SaveState(SavedState& state) {
 
 void ObjectGroupToggle::LoadState(const SavedState& state, int /*version*/) {
   const auto* saved = dynamic_cast<const ObjectGroupToggleState*>(&state);
-  if (saved != nullptr && restore_on_load_) SetActive(saved->is_playing, true);
+  if (saved == nullptr || !restore_on_load_) return;
+  SetActive(saved->is_playing, true);
+  if (!started_) loaded_before_start_ = true;
 }
 
 void ObjectGroupToggle::RegisterType(engine::TypeBuilder<ObjectGroupToggle>& t) {

@@ -47,6 +47,8 @@ class ObjectGroupToggle : public SaveableBehaviour {
   std::vector<engine::Ref<engine::ParticleSystem>> particle_systems_;
   bool restore_on_load_ = true;
   bool is_playing_ = false;
+  bool started_ = false;
+  bool loaded_before_start_ = false;
 };
 
 }  // namespace cindral

@@ -75,5 +75,15 @@ TEST_F(ObjectGroupToggleTest, TheRunningStateIsRestoredUnlessTheGroupOptsOut) {
   }
 }
 
+TEST_F(ObjectGroupToggleTest, AStateRestoredBeforeTheFirstFrameIsNotOverriddenByPlayOnStart) {
+  manager_->FlushPending();
+  auto stopped = RegistrationOf(game_scene_)->CaptureScene();
+  toggle_->SetPlayOnStart(true);
+  RegistrationOf(game_scene_)->ApplySceneState(*stopped);
+  Step();
+  EXPECT_FALSE(toggle_->IsPlaying());
+  EXPECT_FALSE(systems_[0]->IsPlaying());
+}
+
 }  // namespace
 }  // namespace cindral

@@ -30,6 +30,13 @@ std::string ScriptReasonName() {
 }  // namespace
 
 void VisibilityController::Start() {
+  started_ = true;
+  // A record loaded before the first frame already holds the state to show: hiding the start-up
+  // reasons now would undo it.
+  if (loaded_before_start_) {
+    Refresh();
+    return;
+  }
   last_visible_ = initial_hidden_reasons_ == 0;
   for (VisibilityReason reason : kVisibilityReasons) {
     int bits = static_cast<int>(reason);
@@ -234,6 +241,7 @@ void VisibilityController::LoadState(const SavedState& state, int version) {
   for (const std::string& key : record->hidden_keys)
     if (!IsHidden(key)) hidden_keys_.push_back(key);
   for (const std::string& key : record->shown_keys) std::erase(hidden_keys_, key);
+  if (!started_) loaded_before_start_ = true;
   Refresh();
 }
 

@@ -135,6 +135,8 @@ class VisibilityController : public SaveableBehaviour {
   bool targets_collected_ = false;
   std::vector<std::string> hidden_keys_;
   bool last_visible_ = true;
+  bool started_ = false;
+  bool loaded_before_start_ = false;
 };
 
 }  // namespace cindral

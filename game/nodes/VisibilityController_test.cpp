@@ -273,6 +273,30 @@ TEST_F(VisibilityControllerTest, LoadingUndoesTheStartUpHidingBeforeApplyingTheS
   EXPECT_TRUE(Drawn(again));
 }
 
+TEST_F(VisibilityControllerTest, ARecordLoadedBeforeTheFirstFrameOutlastsTheStartUpHiding) {
+  VisibilityController::RegisterKeyName("Lens", true);
+  VisibilityController* gate = MakeShown("Gate");
+  VisibilityController* lamp = MakeShown("Lamp");
+  Step();
+  lamp->Hide("Lens");
+  std::unique_ptr<SceneSaveState> saved = Capture();
+
+  RestartWorld();
+  scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+  gate = MakeShown("Gate");
+  gate->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kPlacedItem));
+  lamp = MakeShown("Lamp");
+  lamp->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kPlacedItem));
+  Recorder changes(gate);
+  manager_->FlushPending();
+  RegistrationOf(scene_)->ApplySceneState(*saved);
+  Step();
+  EXPECT_TRUE(Drawn(gate));
+  EXPECT_TRUE(changes.changes.empty());
+  EXPECT_FALSE(Drawn(lamp));
+  EXPECT_EQ(lamp->GetHiddenKeys(), (Strings{"Lens"}));
+}
+
 TEST_F(VisibilityControllerTest, ExcludedControllersAreNotSaved) {
   VisibilityController* ghost = MakeShown("Ghost");
   ghost->SetExcludeFromSave(true);
