@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
@@ -159,6 +160,34 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
     }
     return frames;
   }
+
+  // A fresh World for a restore or the next case of a table, with the items defined again.
+  void Again(const std::vector<std::string>& items = {}) {
+    RestartGame(items);
+    Logged().Clear();
+  }
+
+  // The structure dump of a declared graph, resolved as its Awake does.
+  static std::string Structure(engine::ScriptGraph& graph) {
+    graph.OnAwake();
+    std::string dump = graph.DescribeStructure();
+    graph.OnDestroy();
+    return dump;
+  }
+  static void ExpectLines(const std::string& dump, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      EXPECT_NE(dump.find(line), std::string::npos) << "missing: " << line << "\n" << dump;
+  }
+
+  // Times the checkpoint was reached since the log was last cleared (the slot keeps each once).
+  int CheckpointCount(const std::string& name) {
+    int n = 0;
+    for (const engine::LogEntry& entry : Logged().Entries())
+      if (entry.message == "Checkpoint reached: " + name) ++n;
+    return n;
+  }
+  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   HintManager* hints_ = nullptr;
   CrossSceneEventManager* events_ = nullptr;

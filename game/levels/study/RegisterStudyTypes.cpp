@@ -1,0 +1,17 @@
+#include "game/levels/study/RegisterStudyTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/study/STU_Cowcatcher.h"
+#include "game/levels/study/STU_FinalItem.h"
+#include "game/levels/study/STU_PressureGauge.h"
+
+namespace cindral::levels {
+
+void RegisterStudyTypes(engine::TypeRegistry& registry) {
+  if (registry.Find("STU_FinalItemComponent") != nullptr) return;
+  registry.Register<STU_FinalItemComponent>("STU_FinalItemComponent");
+  registry.Register<STU_CowcatcherComponent>("STU_CowcatcherComponent");
+  registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
+}
+
+}  // namespace cindral::levels

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace cindral::levels {
+
+// Level data that more than one of the study's graphs names, so it must stay equal across them.
+// A name one graph alone uses stays beside that graph.
+
+// The study's scene: the area the study graph unlocks, and the scene of the cowcatcher's hint.
+inline constexpr const char* kStudyScene = "Study";
+
+// The study graph's pickup; the final item takes the inventory item of the same name away.
+inline constexpr const char* kStudyPickup = "STU_StudyPickup";
+
+}  // namespace cindral::levels
