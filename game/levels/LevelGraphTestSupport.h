@@ -187,6 +187,12 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
     return n;
   }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  // The found-item message closed by a tap once it may be (after a second).
+  void DismissPrompt() {
+    Step(60);
+    Tap({3, 3, 5});
+    Step(2);
+  }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   HintManager* hints_ = nullptr;

@@ -12,6 +12,7 @@
 #include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
 #include "game/levels/curiosity/CUR_FinalItem.h"
 #include "game/levels/curiosity/CUR_GlobeComponent.h"
+#include "game/levels/curiosity/CUR_SunMoonEmblem.h"
 
 namespace cindral::levels {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(RegisterCuriosityTypesTest,
       {"CUR_AnatomicalModelComponent", "uScript/Graphs/CUR_AnatomicalModel"},
       {"CUR_FinalItemComponent", "uScript/Graphs/CUR_FinalItem"},
       {"CUR_GlobeComponent", "uScript/Graphs/CUR_Globe"},
+      {"CUR_SunMoonEmblemComponent", "uScript/Graphs/CUR_SunMoonEmblem"},
   };
   for (const Case& c : cases) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(c.type);
@@ -49,7 +51,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   engine::Scene* scene = LoadSceneText("Curiosity", R"({"objects": [
     {"name": "Graphs", "components": [{"type": "CUR_AnatomicalModelComponent"},
                                       {"type": "CUR_FinalItemComponent"},
-                                      {"type": "CUR_GlobeComponent"}]}]})");
+                                      {"type": "CUR_GlobeComponent"},
+                                      {"type": "CUR_SunMoonEmblemComponent"}]}]})");
   ASSERT_NE(scene, nullptr);
   Step();
   engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
@@ -59,6 +62,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<CUR_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CUR_GlobeComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CUR_GlobeComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>()->Graph(), nullptr);
   // Nothing of the area is in this scene: the graphs bind nothing and report no fault.
   Step(3);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
