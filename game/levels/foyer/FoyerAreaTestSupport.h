@@ -45,6 +45,7 @@
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpinningCube.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/save/AnimationSaver.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral::levels::testing {
@@ -354,10 +355,11 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     });
   }
 
-  // Each saved-animation node's clip on each of its targets.
+  // Each saved-animation node's clip on each of its targets, and an animation saver there.
   void GiveEveryClip() {
     const engine::GraphTable* table = component_->Graph()->Table();
     ASSERT_NE(table, nullptr);
+    std::vector<engine::GameObject*> animated;
     for (const engine::GraphTable::Node& node : table->Nodes()) {
       if (node.label.rfind("Anim", 0) != 0) continue;
       const int target = node.adapter->FindSocket("Target");
@@ -370,8 +372,12 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
         auto* animation = object != nullptr ? object->GetComponent<engine::Animation>() : nullptr;
         if (object != nullptr && (animation == nullptr || animation->GetClip(clip) == nullptr))
           AddClip(object, clip, kClipSeconds);
+        if (object != nullptr) animated.push_back(object);
       }
     }
+    // Each animated object keeps its played clips for a save, as the level's objects do.
+    for (engine::GameObject* object : animated)
+      if (object->GetComponent<AnimationSaver>() == nullptr) object->AddComponent<AnimationSaver>();
   }
 };
 
