@@ -99,9 +99,10 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     if (prepare) prepare(skeleton);
     skeleton.Build(game_scene_, shape);
     made_ = skeleton.Made();
-    for (int o : {106, 107, 109, 110})
-      if (auto* visibility = Component<VisibilityController>(o))
-        visibility->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
+    // The items' counterparts wait hidden in the receivers; a loaded save brings each one's
+    // hiding back itself.
+    if (saved.empty())
+      for (int o : {106, 107, 109, 110}) PreHide(o, VisibilityReason::kPlacedItem);
     for (int o : {44, 69, 71, 197}) Film(o);
     if (auto* source = Component<FadeAnimationEventSource>(2)) {
       AddClip(Find(2), Text(24), kClipSeconds);
@@ -127,6 +128,13 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
     Logged().Clear();
+  }
+
+  // Hidden as a new game starts it (a save records hidden keys only, so a restored game gets
+  // its hiding from the save instead).
+  void PreHide(int o, VisibilityReason reason) {
+    if (auto* visibility = Component<VisibilityController>(o))
+      visibility->SetVisibleForReason(false, reason);
   }
 
   // The object of a label (null when the skeleton left it out), and a component of it.
