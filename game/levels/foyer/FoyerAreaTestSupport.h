@@ -19,6 +19,7 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/GraphTable.h"
@@ -213,6 +214,20 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 300)) << "no message to close";
     StepSeconds(2.1f);
     TapScreen({50, 50});
+    Step();
+  }
+  // Two fingers drawn together: the back gesture.
+  void PinchBack() {
+    const float w = static_cast<float>(engine::Screen::Width());
+    const float h = static_cast<float>(engine::Screen::Height());
+    Touches().TouchDown(0, w * 0.3f, h * 0.5f);
+    Touches().TouchDown(1, w * 0.7f, h * 0.5f);
+    Step();
+    Touches().TouchMove(0, w * 0.45f, h * 0.5f);
+    Touches().TouchMove(1, w * 0.55f, h * 0.5f);
+    Step();
+    Touches().TouchUp(0);
+    Touches().TouchUp(1);
     Step();
   }
   void Command(const std::string& text) {

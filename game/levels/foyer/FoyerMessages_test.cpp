@@ -112,6 +112,11 @@ TEST_F(FoyerMessagesTest, TheMessageFaceShowsItsTwoMessagesOnEveryVisitAndEndsOn
     EXPECT_TRUE(Checkpointed(Text(48)));
     EXPECT_EQ(Blocks(), 0);
   }
+  // The back gesture from O185 now leads to O229's face.
+  GoTo(185);
+  PinchBack();
+  StepUntilIdleCamera();
+  EXPECT_EQ(controller_->CurrentFace(), Component<Face>(229));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
