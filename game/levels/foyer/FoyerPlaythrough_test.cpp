@@ -1,8 +1,9 @@
-// The foyer played from O8's opening to its last checkpoint by touches, drags, dismissals and
-// the cube's targets, saved after the first flash's checkpoint and restored in a fresh World,
+// The foyer played from O8's opening to its last checkpoint by touches, drags, rotator turns,
+// button presses, dismissals and the cube's targets, saved after the first flash's checkpoint and restored in a fresh World,
 // where the run goes on without replaying what was saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/levels/foyer/FoyerAreaTestSupport.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryEntry.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpinningCube.h"
 #include "game/save/AnimationSaver.h"
 
@@ -60,6 +62,10 @@ class FoyerPlaythroughTest : public testing::FoyerAreaTest {
       out.push_back(r.clip_name + (r.forward ? "+" : "-"));
     return out;
   }
+  bool Recorded(int o, const std::string& play) const {
+    const std::vector<std::string> plays = RecordsOf(o);
+    return std::find(plays.begin(), plays.end(), play) != plays.end();
+  }
   float X(int o) const { return Find(o)->GetTransform()->LocalPosition().x; }
 
   // From O8's opening to the first flash's checkpoint.
@@ -90,6 +96,46 @@ class FoyerPlaythroughTest : public testing::FoyerAreaTest {
     EXPECT_FALSE(Visible(27));
     EXPECT_EQ(StateOf(111), PuzzleItem::kActive);
     EXPECT_TRUE(Checkpointed(Text(18)));
+  }
+
+  // The rotator tilting the large object there and back, a button pair springing back until
+  // its puzzle is solved, and the three stages in turn.
+  void ThePuzzlesAndStages() {
+    TurnRotator(18, -30.0f);
+    TurnRotator(18, 130.0f);
+    Settle();
+    EXPECT_TRUE(Recorded(19, Text(10) + "+")) << "the tilt forward";
+    EXPECT_EQ(Component<PuzzleItemSlider>(20)->GravityScale(), 1.0f);
+    TurnRotator(18, -40.0f);
+    Settle();
+    EXPECT_TRUE(Recorded(19, Text(10) + "-")) << "and back";
+    EXPECT_EQ(Component<PuzzleItemSlider>(21)->GravityScale(), 1.0f);
+
+    PushButton(55);
+    EXPECT_TRUE(PlayingBack(57, 16)) << "springs back";
+    Step(30);
+    ItemOf(139)->ItemSolved();
+    PushButton(55);
+    EXPECT_FALSE(PlayingBack(57, 16)) << "stays down";
+    Step(30);
+
+    ItemOf(206)->ItemSolved();
+    PushButton(220);
+    Settle();
+    EXPECT_EQ(StateOf(133), PuzzleItem::kDisabled);
+    EXPECT_TRUE(Checkpointed(Text(51)));
+    ItemOf(208)->ItemSolved();
+    ItemOf(209)->ItemSolved();
+    PushButton(207);
+    Settle();
+    EXPECT_TRUE(Checkpointed(Text(52)));
+    ItemOf(143)->ItemSolved();
+    PushButton(211);
+    ASSERT_TRUE(StepUntil([&] { return controller_->IsCutscenePlaying(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 300));
+    Settle();
+    EXPECT_EQ(StateOf(45), PuzzleItem::kActive) << "the final pickup";
+    EXPECT_TRUE(Checkpointed(Text(8)));
   }
 
   // From the third pickup to the last checkpoint.
@@ -129,6 +175,8 @@ class FoyerPlaythroughTest : public testing::FoyerAreaTest {
     EXPECT_EQ(controller_->CurrentFace(), Component<Face>(119));
     EXPECT_TRUE(Checkpointed(Text(7)));
 
+    ThePuzzlesAndStages();
+
     controller_->FocusOnFaceSimple(Find(184));
     Dismiss();
     Dismiss();
@@ -158,7 +206,9 @@ TEST_F(FoyerPlaythroughTest, ASaveAfterTheFirstFlashRestoresInAFreshWorldAndTheR
   ASSERT_EQ(Errors(), 0) << Logged().Dump();
 
   Again();
-  BuildFoyer(saved);
+  float unloaded = 1.0f;
+  BuildFoyer(saved, nullptr, [&] { unloaded = X(8); });
+  EXPECT_NE(unloaded, 1.0f) << "the pose comes from the save";
   EXPECT_FALSE(Visible(113)) << "still hidden";
   EXPECT_EQ(X(8), 1.0f) << "O8 still open";
   EXPECT_EQ(RecordsOf(86), animated);
