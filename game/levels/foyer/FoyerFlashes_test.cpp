@@ -167,9 +167,8 @@ TEST_F(FoyerFlashesTest, WithTheEyepieceAlreadyOffTheFlashRunsUnchanged) {
 TEST_F(FoyerFlashesTest, AMissingForwardClipIsLoggedOnceAndTheInputComesBack) {
   for (const Flash& f : kFlashes) {
     SCOPED_TRACE(f.what);
-    BuildFoyer(std::string(), nullptr, [&] {
-      Component<engine::Animation>(f.forward_on)->RemoveClip(Text(f.clip));
-    });
+    BuildFoyer(std::string(), nullptr,
+               [&] { Component<engine::Animation>(f.forward_on)->RemoveClip(Text(f.clip)); });
     for (int o : f.shown)
       Component<VisibilityController>(o)->SetVisibleForReason(false, VisibilityReason::kScript);
     ItemOf(f.pickup)->SetState(PuzzleItem::kDisabled);
@@ -194,12 +193,9 @@ TEST_F(FoyerFlashesTest, ADisableAtAnyMomentOfAFlashGivesTheInputBack) {
     bool held;    // the flash itself holds nothing
   };
   const Moment kMoments[] = {
-      {"in the hold before the flash", 0.3f, true},
-      {"while the flash covers", 0.85f, false},
-      {"in the pause under the cover", 1.2f, true},
-      {"during the forward clip", 1.5f, true},
-      {"between the clips", 1.85f, true},
-      {"during the backward clip", 2.3f, true},
+      {"in the hold before the flash", 0.3f, true}, {"while the flash covers", 0.85f, false},
+      {"in the pause under the cover", 1.2f, true}, {"during the forward clip", 1.5f, true},
+      {"between the clips", 1.85f, true},           {"during the backward clip", 2.3f, true},
   };
   for (const Flash& f : kFlashes) {
     for (const Moment& m : kMoments) {

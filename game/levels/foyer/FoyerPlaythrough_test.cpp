@@ -1,6 +1,6 @@
 // The foyer played from O8's opening to its last checkpoint by touches, drags, rotator turns,
-// button presses, dismissals and the cube's targets, saved after the first flash's checkpoint and restored in a fresh World,
-// where the run goes on without replaying what was saved.
+// button presses, dismissals and the cube's targets, saved after the first flash's checkpoint and
+// restored in a fresh World, where the run goes on without replaying what was saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
