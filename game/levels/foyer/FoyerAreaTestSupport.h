@@ -19,6 +19,7 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/GraphTable.h"
@@ -45,6 +46,7 @@
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpinningCube.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/save/AnimationSaver.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral::levels::testing {
@@ -98,9 +100,10 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     if (prepare) prepare(skeleton);
     skeleton.Build(game_scene_, shape);
     made_ = skeleton.Made();
-    for (int o : {106, 107, 109, 110})
-      if (auto* visibility = Component<VisibilityController>(o))
-        visibility->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
+    // The items' counterparts wait hidden in the receivers; a loaded save brings each one's
+    // hiding back itself.
+    if (saved.empty())
+      for (int o : {106, 107, 109, 110}) PreHide(o, VisibilityReason::kPlacedItem);
     for (int o : {44, 69, 71, 197}) Film(o);
     if (auto* source = Component<FadeAnimationEventSource>(2)) {
       AddClip(Find(2), Text(24), kClipSeconds);
@@ -126,6 +129,13 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
     Logged().Clear();
+  }
+
+  // Hidden as a new game starts it (a save records hidden keys only, so a restored game gets
+  // its hiding from the save instead).
+  void PreHide(int o, VisibilityReason reason) {
+    if (auto* visibility = Component<VisibilityController>(o))
+      visibility->SetVisibleForReason(false, reason);
   }
 
   // The object of a label (null when the skeleton left it out), and a component of it.
@@ -204,6 +214,20 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 300)) << "no message to close";
     StepSeconds(2.1f);
     TapScreen({50, 50});
+    Step();
+  }
+  // Two fingers drawn together: the back gesture.
+  void PinchBack() {
+    const float w = static_cast<float>(engine::Screen::Width());
+    const float h = static_cast<float>(engine::Screen::Height());
+    Touches().TouchDown(0, w * 0.3f, h * 0.5f);
+    Touches().TouchDown(1, w * 0.7f, h * 0.5f);
+    Step();
+    Touches().TouchMove(0, w * 0.45f, h * 0.5f);
+    Touches().TouchMove(1, w * 0.55f, h * 0.5f);
+    Step();
+    Touches().TouchUp(0);
+    Touches().TouchUp(1);
     Step();
   }
   void Command(const std::string& text) {
@@ -354,10 +378,11 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     });
   }
 
-  // Each saved-animation node's clip on each of its targets.
+  // Each saved-animation node's clip on each of its targets, and an animation saver there.
   void GiveEveryClip() {
     const engine::GraphTable* table = component_->Graph()->Table();
     ASSERT_NE(table, nullptr);
+    std::vector<engine::GameObject*> animated;
     for (const engine::GraphTable::Node& node : table->Nodes()) {
       if (node.label.rfind("Anim", 0) != 0) continue;
       const int target = node.adapter->FindSocket("Target");
@@ -370,8 +395,12 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
         auto* animation = object != nullptr ? object->GetComponent<engine::Animation>() : nullptr;
         if (object != nullptr && (animation == nullptr || animation->GetClip(clip) == nullptr))
           AddClip(object, clip, kClipSeconds);
+        if (object != nullptr) animated.push_back(object);
       }
     }
+    // Each animated object keeps its played clips for a save, as the level's objects do.
+    for (engine::GameObject* object : animated)
+      if (object->GetComponent<AnimationSaver>() == nullptr) object->AddComponent<AnimationSaver>();
   }
 };
 

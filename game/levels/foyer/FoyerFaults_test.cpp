@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphTable.h"
+#include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/foyer/Foyer.h"
@@ -114,6 +116,113 @@ TEST_F(FoyerFaultsTest, AHeldDelayStartedAgainKeepsOneBlockUntilItsNewEnd) {
   EXPECT_EQ(Blocks(), 1) << "2.5 s from the restart";
   StepSeconds(0.6f);
   EXPECT_EQ(Blocks(), 0);
+}
+
+// A cutscene object without its cutscene: the trigger warns once, nothing plays, its end's
+// reaction never runs and input stays free.
+TEST_F(FoyerFaultsTest, AMissingCutsceneIsLoggedOnceAndLeavesTheInputFree) {
+  struct Case {
+    const char* what;
+    int cutscene;
+    int untouched;  // a state the cutscene's end would set
+    int before;
+  };
+  const Case kCases[] = {{"after the forward clip", 71, 129, PuzzleItem::kDisabled},
+                         {"in stage 3", 69, 45, PuzzleItem::kDisabled}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    BuildFoyer(std::string(), [&](LevelSkeleton& s) { s.WithoutComponent(Name(c.cutscene)); });
+    ItemOf(c.untouched)->SetState(c.before);
+    Logged().Clear();
+    if (c.cutscene == 71) {
+      TakePickup(122);
+    } else {
+      ItemOf(143)->ItemSolved();
+      PushButton(211);
+    }
+    StepSeconds(3.0f);
+    EXPECT_FALSE(controller_->IsCutscenePlaying());
+    const std::string dump = Logged().Dump();
+    int warned = 0;
+    for (size_t at = dump.find("Trigger Cutscene"); at != std::string::npos;
+         at = dump.find("Trigger Cutscene", at + 1))
+      ++warned;
+    EXPECT_EQ(warned, 1) << dump;
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no cutscene"));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_EQ(StateOf(c.untouched), c.before);
+    EXPECT_EQ(Blocks(), 0);
+    // Kept as the chain is: the HUD hidden before the clip is shown again only by the
+    // cutscene's end.
+    if (c.cutscene == 71) EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
+    Again();
+  }
+}
+
+// A missing clip of the second item or of the reveal: one error naming it, its end's reaction
+// lost, the rest of the chain and the input as they would be.
+TEST_F(FoyerFaultsTest, AMissingClipOfTheSecondItemOrTheRevealIsLoggedOnce) {
+  // The second item's clip: the camera still moves, the checkpoint after the clip is lost.
+  BuildFoyer(std::string(), nullptr,
+             [this] { Component<engine::Animation>(118)->RemoveClip(Text(30)); });
+  TakePickup(105);
+  Hold(Text(2), Text(1));
+  DropOn(Text(2), testing::kSecondReceiverAt);
+  StepSeconds(3.0f);
+  StepUntilIdleCamera();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, Text(30)));
+  EXPECT_EQ(controller_->CurrentFace(), Component<Face>(119));
+  EXPECT_FALSE(Checkpointed(Text(7)));
+  EXPECT_EQ(Blocks(), 0);
+  Again();
+
+  // The reveal's clip: nothing is swapped and no message comes.
+  BuildFoyer(std::string(), nullptr,
+             [this] { Component<engine::Animation>(115)->RemoveClip(Text(25)); });
+  Component<VisibilityController>(113)->SetVisibleForReason(false, VisibilityReason::kScript);
+  TakePickup(116);
+  StepSeconds(2.0f);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Flag(Foyer::kFaceTextPending)) << "the step before the clip ran";
+  EXPECT_FALSE(Visible(113));
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Blocks(), 0);
+}
+
+// The graph disabled at any moment of the second item's sequence or of the message face's
+// gives every block back: the pauses, the clip and the camera moves.
+TEST_F(FoyerFaultsTest, ADisableDuringTheSecondItemOrTheMessagesGivesTheInputBack) {
+  const float kAfterDrop[] = {0.2f, 0.5f, 1.2f, 1.6f};
+  for (float after : kAfterDrop) {
+    SCOPED_TRACE(std::to_string(after) + " s after the drop");
+    BuildFoyer();
+    TakePickup(105);
+    Hold(Text(2), Text(1));
+    DropOn(Text(2), testing::kFirstReceiverAt);
+    StepSeconds(after);
+    ASSERT_GT(Blocks(), 0);
+    component_->SetEnabled(false);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  // Between the two messages, and on the way to the last face.
+  for (bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "moving on" : "between the messages");
+    BuildFoyer();
+    controller_->FocusOnFaceSimple(Find(184));
+    Dismiss();
+    if (moving) Dismiss();
+    ASSERT_GT(Blocks(), 0);
+    component_->SetEnabled(false);
+    StepSeconds(3.0f);
+    StepUntilIdleCamera();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/base/Variant.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/foyer/FoyerData.h"
@@ -361,6 +363,64 @@ TEST_F(FoyerStructureTest, EachChainRunsThroughTheNodesItsReactionNames) {
   EXPECT_EQ(delays, 20) << "Delay22 holds its block only";
   EXPECT_TRUE(table.LinksFrom("Delay22.After Delay").empty());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The constants the story's chains run on: the eyepiece switched off without its sound under
+// both flashes (the lighting flash's with it), the flashes' and pauses' lengths, the messages'
+// dismiss delays, the camera speeds, the clips' directions and the checkpoints.
+TEST_F(FoyerStructureTest, TheStorysNodesHoldTheirConstants) {
+  const engine::GraphTable& table = *graph_.Table();
+  auto value = [&](const std::string& label, const char* socket) {
+    for (const engine::GraphTable::Node& node : table.Nodes())
+      if (node.label == label) {
+        const int at = node.adapter->FindSocket(socket);
+        return at >= 0 ? node.sockets.At(at) : engine::Variant();
+      }
+    return engine::Variant();
+  };
+  using engine::Variant;
+  const std::vector<std::tuple<std::string, const char*, Variant>> kConstants = {
+      {"Goggles01", "Enabled", Variant(false)},
+      {"Goggles01", "Play Audio", Variant(false)},
+      {"Goggles03", "Enabled", Variant(false)},
+      {"Goggles03", "Play Audio", Variant(false)},
+      {"Goggles04", "Play Audio", Variant(true)},
+      {"Flash01", "Duration", Variant(0.6f)},
+      {"Flash02", "Duration", Variant(0.6f)},
+      {"Delay05", "Duration", Variant(0.4f)},
+      {"Delay06", "Duration", Variant(0.4f)},
+      {"Delay07", "Duration", Variant(0.5f)},
+      {"Delay13", "Duration", Variant(0.5f)},
+      {"Delay14", "Duration", Variant(0.5f)},
+      {"Delay15", "Duration", Variant(0.4f)},
+      {"Delay16", "Duration", Variant(0.4f)},
+      {"Delay17", "Duration", Variant(1.0f)},
+      {"Delay18", "Duration", Variant(1.0f)},
+      {"Delay21", "Duration", Variant(0.5f)},
+      {"Delay22", "Duration", Variant(2.5f)},
+      {"Delay22", "Block Input", Variant(true)},
+      {"Message03", "Text", Variant(std::string(Foyer::Text(12)))},
+      {"Message03", "Dismiss Delay", Variant(1.5f)},
+      {"Message04", "Dismiss Delay", Variant(2.0f)},
+      {"Message05", "Text", Variant(std::string(Foyer::Text(46)))},
+      {"Message06", "Text", Variant(std::string(Foyer::Text(47)))},
+      {"Message06", "Dismiss Delay", Variant(2.0f)},
+      {"Focus03", "Speed Factor", Variant(0.01f)},
+      {"Focus04", "Speed Factor", Variant(0.01f)},
+      {"Focus05", "Speed Factor", Variant(0.1f)},
+      {"Focus05", "Play zoom audio", Variant(false)},
+      {"Anim13", "Speed Factor", Variant(1.0f)},
+      {"Anim16", "Speed Factor", Variant(-1.0f)},
+      {"Anim14", "Speed Factor", Variant(1.0f)},
+      {"Anim15", "Speed Factor", Variant(-1.0f)},
+      {"Anim18", "Animation", Variant(std::string(Foyer::Text(30)))},
+      {"Save03", "Checkpoint Name", Variant(std::string(Foyer::Text(7)))},
+      {"Save05", "Checkpoint Name", Variant(std::string(Foyer::Text(18)))},
+      {"Save06", "Checkpoint Name", Variant(std::string(Foyer::Text(19)))},
+      {"Save09", "Checkpoint Name", Variant(std::string(Foyer::Text(48)))},
+  };
+  for (const auto& [label, socket, expected] : kConstants)
+    EXPECT_EQ(value(label, socket), expected) << label << "." << socket;
 }
 
 }  // namespace
