@@ -158,13 +158,15 @@ class SubmarineTest : public MaritimeGraphTest {
       MakeFaceOn(object);
       object.GetComponent<engine::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
     });
-    skeleton.Kind("Cutscene", [](engine::GameObject& object) {
+    skeleton.Kind("Cutscene", [this](engine::GameObject& object) {
+      const float seconds = object.Name() == long_cutscene_ ? long_cutscene_seconds_
+                                                            : kCutsceneSeconds;
       auto* cutscene = object.AddComponent<engine::Cutscene>();
-      cutscene->SetLength(kCutsceneSeconds);
+      cutscene->SetLength(seconds);
       engine::GameObject* shot =
           engine::GameObject::Create(object.Name() + "Shot", object.GetTransform());
       shot->GetTransform()->SetPosition({0, 0, 0});
-      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, kCutsceneSeconds);
+      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, seconds);
     });
     skeleton.Kind("Animation", [](engine::GameObject& object) {
       object.AddComponent<engine::Animation>()->SetPlayAutomatically(false);
@@ -400,6 +402,9 @@ class SubmarineTest : public MaritimeGraphTest {
   std::function<void(LevelSkeleton&)> prepare_;
   std::function<void()> before_start_;
   std::vector<std::string> left_out_;
+  // One cutscene may last longer than the others.
+  std::string long_cutscene_;
+  float long_cutscene_seconds_ = 0.0f;
   std::vector<std::string> bare_;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   SubmarineHostComponent* host_ = nullptr;
