@@ -37,7 +37,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"MAR_SubmarineReceiverB", "PuzzleItemReceiveInventory", 3},
     {"MAR_SubmarineHandleRight", "PuzzleItemRotateBetweenPointsWithSegments", 5},  // placed part B
     {"MAR_SubmarineHandleLeft", "PuzzleItemRotateBetweenPointsWithSegments", 3},
-    {"MAR_SubmarineHatchWheel", "PuzzleItemButton", 4},  // touch handle B
+    {"MAR_SubmarineHatchWheel", "PuzzleItemEmpty", 4},  // touch handle B
     {"MAR_SubmarineLift", "SubmarineLift", 11},
     {"MAR_SubmarineLiftLever", "PuzzleItemRotateBetweenPoints", 7},
     {"MAR_SubmarineHologram", "PuzzleItemSubmarineHologram", 5},

@@ -53,6 +53,7 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 #include "game/puzzles/families/PuzzleItemSubmarineHologram.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
 #include "game/save/AnimationSaver.h"
 
 namespace cindral::levels::testing {
@@ -212,6 +213,11 @@ class SubmarineTest : public MaritimeGraphTest {
     skeleton.Kind("PuzzleItemFreeRotateWithSolution", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});
       TappableItem<PuzzleItemFreeRotateWithSolution>(object, {0.3f, 0.3f, 0.3f});
+    });
+    // Touch handle B: touched, never solved by a tap.
+    skeleton.Kind("PuzzleItemEmpty", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0.0f, -1.7f, 5});
+      TappableItem<PuzzleItemEmpty>(object, {0.4f, 0.4f, 0.3f});
     });
     skeleton.Kind("PuzzleItemFreeRotate", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});
@@ -385,9 +391,10 @@ class SubmarineTest : public MaritimeGraphTest {
     ObjectSyncBlackboard::Instance()->Set(maritime::kBlackboardObject,
                                          maritime::kBlackboardVariable, engine::Variant(value));
   }
+  // The message takes a tap once its 2 s dismiss delay has passed.
   void DismissMessage() {
     ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 120));
-    StepSeconds(1.1f);
+    StepSeconds(2.1f);
     Touches().TouchDown(0, engine::Vector2{50, 1400});
     Step();
     Touches().TouchUp(0);
