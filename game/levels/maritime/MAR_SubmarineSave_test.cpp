@@ -57,6 +57,9 @@ TEST_F(SubmarineSaveTest, SavedAfterTheLiftLeverCheckpointAFreshWorldPlaysOnToTh
   EXPECT_TRUE(Shown(kPlacedA));
   EXPECT_TRUE(Shown(kPlacedB));
   EXPECT_TRUE(Shown(kEffect)) << "effect 1's pose";
+  // The saved clips are back at their ends (each clip lifts its object by 0.1).
+  EXPECT_NEAR(Find(kPart1)->GetTransform()->LocalPosition().y, 0.1f, 0.01f);
+  EXPECT_NEAR(Find(kPart2)->GetTransform()->LocalPosition().y, 0.1f, 0.01f);
   EXPECT_TRUE(Of<SubmarineLift>(kLift)->ReleaseSuppressed());
   // The exposed values came back; the latch was not set.
   EXPECT_EQ(graph_->Counter(), 2);

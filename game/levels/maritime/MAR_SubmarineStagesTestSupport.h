@@ -267,12 +267,14 @@ class SubmarineStagesTest : public SubmarineTest {
     Step();
     EXPECT_TRUE(Of<engine::Cutscene>(kCutscene4)->IsPlaying());
     EXPECT_FALSE(HudShown()) << "hidden until cutscene 4 ends";
-    UntilCheckpoint(9);
+    int frames = UntilCheckpoint(9);
     EXPECT_TRUE(Checkpointed(kCheckpoints[8]));
     EXPECT_TRUE(Locked(kFaceA));
-    EXPECT_TRUE(Shown(kEffect)) << "effect 2 ends 7 s after the zoom-out";
-    FramesUntil([&] { return !Shown(kEffect); }, nullptr, 600);
-    EXPECT_FALSE(Shown(kEffect));
+    EXPECT_TRUE(Shown(kEffect));
+    // Effect 2's end begins 7 s after the zoom-out, whether or not cutscene 4 has ended, and
+    // hides the effect once its clip has played.
+    frames += FramesUntil([&] { return !Shown(kEffect); }, nullptr, 600);
+    EXPECT_NEAR(frames, (7.0f + kClipSeconds) * 60.0f, 3.0f);
     StepSeconds(0.5f);
     EXPECT_TRUE(HudShown());
   }
