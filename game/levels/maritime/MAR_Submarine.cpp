@@ -81,29 +81,45 @@ struct Run {
   int nested_after;  // 0, or how many nested graphs follow this run
 };
 constexpr Run kNodeOrder[] = {
-    {"GraphEvents", 1, 1, 0},      {"Wait", 1, 20, 0},
-    {"PlaySavedAnimation", 1, 6, 0}, {"Focus", 1, 7, 0},
-    {"LockFace", 1, 14, 0},        {"UnlockFace", 1, 9, 0},
-    {"SetPuzzleState", 1, 13, 0},  {"SetHint", 1, 4, 0},
-    {"Visibility", 1, 7, 0},       {"Cutscene", 1, 4, 0},
-    {"PlaceItem", 1, 2, 0},        {"Checkpoint", 1, 1, 0},
-    {"CheckIncomingEvent", 1, 1, 0}, {"SetPuzzleState", 14, 1, 2},
-    {"Checkpoint", 2, 9, 0},       {"SetPuzzleState", 15, 5, 0},
-    {"CameraShake", 1, 2, 1},      {"PlaySavedAnimation", 7, 1, 0},
-    {"CameraShake", 3, 3, 0},      {"ScreenFlash", 1, 2, 0},
-    {"ToggleGoggles", 1, 2, 0},    {"CompareGoggles", 1, 2, 0},
-    {"ShowMessage", 1, 1, 0},      {"GetBlackboard", 1, 1, 0},
-    {"SetBlackboard", 1, 1, 0},    {"CompareString", 1, 3, 0},
-    {"CompareBool", 1, 8, 0},      {"SetBool", 1, 6, 0},
-    {"LogicalAnd", 1, 1, 0},       {"CompareInt", 1, 1, 0},
-    {"AddInt", 1, 1, 0},           {"ToggleComponent", 1, 2, 0},
+    {"GraphEvents", 1, 1, 0},
+    {"Wait", 1, 20, 0},
+    {"PlaySavedAnimation", 1, 6, 0},
+    {"Focus", 1, 7, 0},
+    {"LockFace", 1, 14, 0},
+    {"UnlockFace", 1, 9, 0},
+    {"SetPuzzleState", 1, 13, 0},
+    {"SetHint", 1, 4, 0},
+    {"Visibility", 1, 7, 0},
+    {"Cutscene", 1, 4, 0},
+    {"PlaceItem", 1, 2, 0},
+    {"Checkpoint", 1, 1, 0},
+    {"CheckIncomingEvent", 1, 1, 0},
+    {"SetPuzzleState", 14, 1, 2},
+    {"Checkpoint", 2, 9, 0},
+    {"SetPuzzleState", 15, 5, 0},
+    {"CameraShake", 1, 2, 1},
+    {"PlaySavedAnimation", 7, 1, 0},
+    {"CameraShake", 3, 3, 0},
+    {"ScreenFlash", 1, 2, 0},
+    {"ToggleGoggles", 1, 2, 0},
+    {"CompareGoggles", 1, 2, 0},
+    {"ShowMessage", 1, 1, 0},
+    {"GetBlackboard", 1, 1, 0},
+    {"SetBlackboard", 1, 1, 0},
+    {"CompareString", 1, 3, 0},
+    {"CompareBool", 1, 8, 0},
+    {"SetBool", 1, 6, 0},
+    {"LogicalAnd", 1, 1, 0},
+    {"CompareInt", 1, 1, 0},
+    {"AddInt", 1, 1, 0},
+    {"ToggleComponent", 1, 2, 0},
 };
 
 // The listeners in the order the hook-up subscribes them, with their objects.
 constexpr Object kListeners[kListenerCount + 1] = {
-    kNone,     kReceiverA, kHandleA, kReceiverB, kPlacedB,  kLever, kHologram, kSolution,
-    kLift,     kLever,     kS1,      kS2,        kS3,       kS4,    kPickup,   kLever,
-    kZoomView, kHologram,  kHandleB, kLift,      kLift,     kDrive, kS5,
+    kNone,     kReceiverA, kHandleA, kReceiverB, kPlacedB, kLever, kHologram, kSolution,
+    kLift,     kLever,     kS1,      kS2,        kS3,      kS4,    kPickup,   kLever,
+    kZoomView, kHologram,  kHandleB, kLift,      kLift,    kDrive, kS5,
 };
 
 constexpr int ListenersOn(int o) {
@@ -206,9 +222,6 @@ class MAR_Submarine::Builder {
   void Targets(const std::string& node, std::initializer_list<std::string> bindings) {
     for (const std::string& b : bindings) L(b, node + ".Target");
   }
-  void Faces(const std::string& node, std::initializer_list<std::string> bindings) {
-    Targets(node, bindings);
-  }
   // A nested graph's entry, with the effect object its variable holds.
   std::string Entry(const char* nested, const char* input, char slot) {
     const std::string entry = std::string(nested) + "." + input;
@@ -247,9 +260,9 @@ class MAR_Submarine::Builder {
         binding.Events<TouchInterface>({"Touch Start", "Touch Move", "Touch End"});
         break;
       case kLever:
-        binding.Events<PuzzleItemRotateBetweenPoints>(
-            {"Hit Upper Limit", "Hit Lower Limit", "Left Upper Limit", "Left Lower Limit",
-             "On Solved", "On UnSolved", "LockedTouch"});
+        binding.Events<PuzzleItemRotateBetweenPoints>({"Hit Upper Limit", "Hit Lower Limit",
+                                                       "Left Upper Limit", "Left Lower Limit",
+                                                       "On Solved", "On UnSolved", "LockedTouch"});
         break;
       case kSolution:
         binding.Events<PuzzleItemFreeRotateWithSolution>(
@@ -338,7 +351,7 @@ class MAR_Submarine::Builder {
     if (kind == "GraphEvents") {
       g_.Node<engine::GraphEventsNode>(label);
     } else if (kind == "Wait") {
-      const float kDurations[20] = {0.6f, 2.7f, 0.5f, 0.5f, 1.0f, 1.0f, 0.5f,  8.5f, 4.0f, 0.5f,
+      const float kDurations[20] = {0.6f, 2.7f, 0.5f, 0.5f,  1.0f, 1.0f, 0.5f, 8.5f, 4.0f, 0.5f,
                                     0.3f, 4.0f, 0.2f, 0.05f, 0.5f, 7.0f, 2.6f, 2.0f, 0.9f, 0.0f};
       const bool blocks = k != 4 && k != 5 && k != 18 && k != 20;
       g_.Node<WaitNode>(label)
@@ -442,8 +455,8 @@ class MAR_Submarine::Builder {
     } else if (kind == "AddInt") {
       g_.Node<engine::AddIntNode>(label).Set("B", 1);
     } else if (kind == "ToggleComponent") {
-      g_.Node<engine::ToggleComponentNode>(label).Set(
-          "Component Name", VariantList{std::string(kToggledComponent)});
+      g_.Node<engine::ToggleComponentNode>(label).Set("Component Name",
+                                                      VariantList{std::string(kToggledComponent)});
     } else {
       engine::Log::Error(engine::Str("MAR_Submarine: node kind ", kind, " has no declaration"));
     }
@@ -457,10 +470,9 @@ class MAR_Submarine::Builder {
     g_.Method<SubmarineLift>(M(1), V(kLift, 'a'), releasing);
     g_.Method<SubmarineLift>(M(2), V(kLift, 'b'), halted);
     g_.Method<SubmarineLift>(M(3), V(kLift, 'c'), halted);
-    g_.Method<SubmarineLift>(M(4), V(kLift, 'd'),
-                             [](SubmarineLift& lift, const SocketValues&) {
-                               return lift.IsLeverDown();
-                             });
+    g_.Method<SubmarineLift>(M(4), V(kLift, 'd'), [](SubmarineLift& lift, const SocketValues&) {
+      return lift.IsLeverDown();
+    });
     g_.Method<SubmarineLift>(M(5), V(kLift, 'e'), [](SubmarineLift& lift, const SocketValues&) {
       lift.SuppressRelease();
     });
@@ -473,30 +485,25 @@ class MAR_Submarine::Builder {
     auto reset_to_top = [](SubmarineLift& lift, const SocketValues&) { lift.ResetToTop(); };
     g_.Method<SubmarineLift>(M(8), V(kLift, 'e'), reset_to_top);
     g_.Method<SubmarineLift>(M(9), V(kLift, 'h'), reset_to_top);
-    g_.Method<LeverRotationDrive>(M(10), V(kDrive, 'a'),
-                                  [](LeverRotationDrive& drive, const SocketValues&) {
-                                    drive.OnLeverSegment();
-                                  });
+    g_.Method<LeverRotationDrive>(
+        M(10), V(kDrive, 'a'),
+        [](LeverRotationDrive& drive, const SocketValues&) { drive.OnLeverSegment(); });
     auto reset_pose = [](LeverRotationDrive& drive, const SocketValues& s) {
       drive.ResetPose(s.Bool(0));
     };
     g_.Method<LeverRotationDrive>(M(11), V(kDrive, 'b'), reset_pose).Set("Silent", false);
     g_.Method<LeverRotationDrive>(M(12), V(kDrive, 'c'), reset_pose).Set("Silent", true);
-    g_.Method<PuzzleItemRotatable>(M(13), V(kAngleSet, 'a'),
-                                   [](PuzzleItemRotatable& item, const SocketValues& s) {
-                                     item.SetAngle(s.Float(0));
-                                   })
+    g_.Method<PuzzleItemRotatable>(
+          M(13), V(kAngleSet, 'a'),
+          [](PuzzleItemRotatable& item, const SocketValues& s) { item.SetAngle(s.Float(0)); })
         .Set("Angle", kAngle);
-    g_.Method<PuzzleItem>(M(14), V(kAngleSet, 'a'), [](PuzzleItem& item, const SocketValues&) {
-      item.SetSolvedFlag();
-    });
-    g_.Method<PuzzleItemRotatable>(M(15), V(kLever, 'a'),
-                                   [](PuzzleItemRotatable& item, const SocketValues&) {
-                                     item.ResetRotation();
-                                   });
-    g_.Method<PuzzleItem>(M(16), V(kCrossArea, 'a'), [](PuzzleItem& item, const SocketValues&) {
-      return item.IsSolved();
-    });
+    g_.Method<PuzzleItem>(M(14), V(kAngleSet, 'a'),
+                          [](PuzzleItem& item, const SocketValues&) { item.SetSolvedFlag(); });
+    g_.Method<PuzzleItemRotatable>(
+        M(15), V(kLever, 'a'),
+        [](PuzzleItemRotatable& item, const SocketValues&) { item.ResetRotation(); });
+    g_.Method<PuzzleItem>(M(16), V(kCrossArea, 'a'),
+                          [](PuzzleItem& item, const SocketValues&) { return item.IsSolved(); });
     auto cancel = [](TouchInterface& touches, const SocketValues&) { touches.CancelAllTouches(); };
     g_.Method<TouchInterface>(M(17), V(kLever, 'b'), cancel);
     g_.Method<TouchInterface>(M(18), V(kLever, 'c'), cancel);
@@ -523,13 +530,16 @@ class MAR_Submarine::Builder {
     g_.Method<CindralController>(M(30), kControllerStepA, hud).Set("Visible", false);
     g_.Method<CindralController>(M(31), kControllerStepB, hud).Set("Visible", true);
     // The zoom-out's cutscene and end point are not used.
-    g_.Method<FaceZoomView>(M(32), V(kZoomView, 'a'), [](FaceZoomView& view, const SocketValues& s) {
-        engine::Transform* end = nullptr;
-        view.BeginZoomOut(end, s.Bool(0));
-      }).Set("Play Sound", false);
-    g_.Method<AudioByFaces>(M(33), V(kFaceAudio, 'a'), [](AudioByFaces& audio, const SocketValues& s) {
-        audio.SetActive(s.Bool(0));
-      }).Set("Active", true);
+    g_.Method<FaceZoomView>(M(32), V(kZoomView, 'a'),
+                            [](FaceZoomView& view, const SocketValues& s) {
+                              engine::Transform* end = nullptr;
+                              view.BeginZoomOut(end, s.Bool(0));
+                            })
+        .Set("Play Sound", false);
+    g_.Method<AudioByFaces>(
+          M(33), V(kFaceAudio, 'a'),
+          [](AudioByFaces& audio, const SocketValues& s) { audio.SetActive(s.Bool(0)); })
+        .Set("Active", true);
     L(M(1) + ".Result", kMovingUp);
     L(M(2) + ".Result", kMovingDownA);
     L(M(3) + ".Result", kMovingDownB);
@@ -573,9 +583,8 @@ class MAR_Submarine::Builder {
     L(N("PlaySavedAnimation", 1) + ".Finished", In("SetPuzzleState", 9));
     Targets(N("SetPuzzleState", 9), {V(kLever, 'd'), V(kS1)});
     Then(N("SetPuzzleState", 9), In("UnlockFace", 3));
-    Faces(N("UnlockFace", 3), {V(kFaceH), V(kFaceA, 'c')});
-    Then(N("UnlockFace", 3),
-         Entry(kBeginEffectLabel, ShowSuperZoomEffect::kBeginInput, 'a'));
+    Targets(N("UnlockFace", 3), {V(kFaceH), V(kFaceA, 'c')});
+    Then(N("UnlockFace", 3), Entry(kBeginEffectLabel, ShowSuperZoomEffect::kBeginInput, 'a'));
 
     L(E(3) + ".Valid Item Dropped", In("PlaceItem", 2));
     L(kDroppedB, N("PlaceItem", 2) + ".Object");
@@ -583,10 +592,10 @@ class MAR_Submarine::Builder {
     L(N("PlaceItem", 2) + ".Correct", In("SetPuzzleState", 11));
     Targets(N("SetPuzzleState", 11), {V(kReceiverB, 'a')});
     Then(N("SetPuzzleState", 11), In("LockFace", 1));
-    Faces(N("LockFace", 1), {V(kFaceB), V(kFaceD)});
+    Targets(N("LockFace", 1), {V(kFaceB), V(kFaceD)});
     Then(N("LockFace", 1), In("Wait", 3));
     L(N("Wait", 3) + ".After Delay", In("UnlockFace", 1));
-    Faces(N("UnlockFace", 1), {V(kFaceC, 'c')});
+    Targets(N("UnlockFace", 1), {V(kFaceC, 'c')});
     Then(N("UnlockFace", 1), In("Focus", 2));
     L(V(kFaceC, 'a'), N("Focus", 2) + ".Face");
     L(N("Focus", 2) + ".Finished", In("SetPuzzleState", 1));
@@ -621,9 +630,9 @@ class MAR_Submarine::Builder {
     L(N("Focus", 3) + ".Finished", M(5) + ".In");
     Then(M(5), M(8) + ".In");
     Then(M(8), In("LockFace", 2));
-    Faces(N("LockFace", 2), {V(kFaceF)});
+    Targets(N("LockFace", 2), {V(kFaceF)});
     Then(N("LockFace", 2), In("UnlockFace", 2));
-    Faces(N("UnlockFace", 2), {V(kFaceG, 'a')});
+    Targets(N("UnlockFace", 2), {V(kFaceG, 'a')});
     Then(N("UnlockFace", 2), In("SetPuzzleState", 16));
     Targets(N("SetPuzzleState", 16), {V(kHandleB, 'b')});
     Then(N("SetPuzzleState", 16), In("SetPuzzleState", 10));
@@ -681,7 +690,7 @@ class MAR_Submarine::Builder {
     L(N("SetBool", 5) + ".Target", kSaveCondition2);
     Then(N("SetBool", 5), In("LogicalAnd", 1));
     L(N("Cutscene", 1) + ".Finished", In("LockFace", 7));
-    Faces(N("LockFace", 7), {V(kFaceG, 'b')});
+    Targets(N("LockFace", 7), {V(kFaceG, 'b')});
     Then(N("LockFace", 7), N("SetBool", 4) + ".Set True");
     L(N("SetBool", 4) + ".Target", kSaveCondition1);
     Then(N("SetBool", 4), In("LogicalAnd", 1));
@@ -702,7 +711,7 @@ class MAR_Submarine::Builder {
     Then(N("SetPuzzleState", 4), N("SetBool", 3) + ".Set True");
     L(N("SetBool", 3) + ".Target", kLeverDisableOnSolve);
     Then(N("SetBool", 3), In("LockFace", 4));
-    Faces(N("LockFace", 4), {V(kFaceL)});
+    Targets(N("LockFace", 4), {V(kFaceL)});
     Then(N("LockFace", 4), In("Wait", 11));
     L(N("Wait", 11) + ".After Delay", N("ToggleComponent", 1) + ".Turn On");
     Targets(N("ToggleComponent", 1), {V(kToggleTarget, 'a')});
@@ -710,7 +719,7 @@ class MAR_Submarine::Builder {
     L(V(kCutscene3), N("Cutscene", 3) + ".Cutscene");
     L(V(kFaceM, 'a'), N("Cutscene", 3) + ".EndFace");
     L(N("Cutscene", 3) + ".Finished", In("UnlockFace", 5));
-    Faces(N("UnlockFace", 5), {V(kFaceM, 'b')});
+    Targets(N("UnlockFace", 5), {V(kFaceM, 'b')});
     Then(N("UnlockFace", 5), M(7) + ".In");
     Then(M(7), In("SetHint", 4));
     Targets(N("SetHint", 4), {V(kHintH2)});
@@ -723,7 +732,7 @@ class MAR_Submarine::Builder {
     L(E(8) + ".Stopped", N("Visibility", 5) + ".Turn On");
     Targets(N("Visibility", 5), {V(kV9)});
     Then(N("Visibility", 5), In("LockFace", 6));
-    Faces(N("LockFace", 6), {V(kFaceN)});
+    Targets(N("LockFace", 6), {V(kFaceN)});
     Then(N("LockFace", 6), In("CameraShake", 3));
     L(E(8) + ".Started", M(21) + ".In");
     Then(M(21), In("SetPuzzleState", 17));
@@ -732,32 +741,32 @@ class MAR_Submarine::Builder {
     Then(M(3), In("CompareBool", 5));
     L(kMovingDownB, N("CompareBool", 5) + ".Bool");
     L(N("CompareBool", 5) + ".False", In("UnlockFace", 6));
-    Faces(N("UnlockFace", 6), {V(kFaceS, 'b')});
+    Targets(N("UnlockFace", 6), {V(kFaceS, 'b')});
     L(E(19) + ".ReachedTop", In("UnlockFace", 7));
-    Faces(N("UnlockFace", 7), {V(kFaceT, 'b')});
+    Targets(N("UnlockFace", 7), {V(kFaceT, 'b')});
     L(E(20) + ".LeverPulledAtTop", In("CameraShake", 4));
     // Faces J, S and T follow the lever and the drive.
     L(E(15) + ".Hit Upper Limit", In("LockFace", 11));
-    Faces(N("LockFace", 11), {V(kFaceT, 'a')});
+    Targets(N("LockFace", 11), {V(kFaceT, 'a')});
     Then(N("LockFace", 11), In("CompareBool", 7));
     L(kFaceJFlag, N("CompareBool", 7) + ".Bool");
     L(N("CompareBool", 7) + ".True", In("LockFace", 13));
-    Faces(N("LockFace", 13), {V(kFaceJ, 'b')});
+    Targets(N("LockFace", 13), {V(kFaceJ, 'b')});
     L(E(15) + ".Hit Lower Limit", In("LockFace", 12));
-    Faces(N("LockFace", 12), {V(kFaceS, 'a')});
+    Targets(N("LockFace", 12), {V(kFaceS, 'a')});
     Then(N("LockFace", 12), In("UnlockFace", 8));
-    Faces(N("UnlockFace", 8), {V(kFaceJ, 'c')});
+    Targets(N("UnlockFace", 8), {V(kFaceJ, 'c')});
     L(E(21) + ".Started Tilting Back", N("SetBool", 6) + ".Set False");
     L(E(21) + ".Started Tilting Straight", N("SetBool", 6) + ".Set False");
     L(E(21) + ".Started Tilting Forward", N("SetBool", 6) + ".Set True");
     L(N("SetBool", 6) + ".Target", kFaceJFlag);
     L(N("SetBool", 6) + ".Set False", In("UnlockFace", 9));
-    Faces(N("UnlockFace", 9), {V(kFaceJ, 'c')});
+    Targets(N("UnlockFace", 9), {V(kFaceJ, 'c')});
     L(N("SetBool", 6) + ".Set True", M(4) + ".In");
     Then(M(4), In("CompareBool", 6));
     L(kLeverDown, N("CompareBool", 6) + ".Bool");
     L(N("CompareBool", 6) + ".True", In("LockFace", 14));
-    Faces(N("LockFace", 14), {V(kFaceJ, 'b')});
+    Targets(N("LockFace", 14), {V(kFaceJ, 'b')});
     // Touch handle B: two releases count, each later one disables it behind the message.
     L(E(18) + ".Touch End", In("CompareInt", 1));
     L(kCounter, N("CompareInt", 1) + ".A");
@@ -778,7 +787,7 @@ class MAR_Submarine::Builder {
   // The pickup, and valves S1 and S2.
   void Pickups() {
     L(E(14) + ".On Message Dimissed", In("LockFace", 9));
-    Faces(N("LockFace", 9), {V(kFaceP, 'b')});
+    Targets(N("LockFace", 9), {V(kFaceP, 'b')});
     Then(N("LockFace", 9), In("SetHint", 1));
     Targets(N("SetHint", 1), {V(kReceiverB, 'b')});
     Then(N("SetHint", 1), In("Checkpoint", 6));
@@ -796,7 +805,7 @@ class MAR_Submarine::Builder {
     L(N("PlaySavedAnimation", 6) + ".Finished", In("SetPuzzleState", 7));
     Targets(N("SetPuzzleState", 7), {V(kS2)});
     L(E(11) + ".On Solved", In("LockFace", 8));
-    Faces(N("LockFace", 8), {V(kFaceQ)});
+    Targets(N("LockFace", 8), {V(kFaceQ)});
     Then(N("LockFace", 8), In("SetHint", 3));
     Targets(N("SetHint", 3), {V(kRadioReceiver)});
     Then(N("SetHint", 3), In("Checkpoint", 8));
@@ -816,11 +825,10 @@ class MAR_Submarine::Builder {
     L(V(kCutscene4), N("Cutscene", 4) + ".Cutscene");
     L(V(kFaceR), N("Cutscene", 4) + ".EndFace");
     Then(N("Cutscene", 4), In("Wait", 16));
-    L(N("Wait", 16) + ".After Delay",
-      Entry(kEndEffectLabel, ShowSuperZoomEffect::kEndInput, 'c'));
+    L(N("Wait", 16) + ".After Delay", Entry(kEndEffectLabel, ShowSuperZoomEffect::kEndInput, 'c'));
     L(N("Cutscene", 4) + ".Finished", M(31) + ".In");
     Then(M(31), In("LockFace", 10));
-    Faces(N("LockFace", 10), {V(kFaceA, 'b')});
+    Targets(N("LockFace", 10), {V(kFaceA, 'b')});
     Then(N("LockFace", 10), In("Checkpoint", 9));
     L(std::string(kBeginEffectLabel) + "." + ShowSuperZoomEffect::kBeginFinished,
       In("Checkpoint", 1));
@@ -864,13 +872,13 @@ class MAR_Submarine::Builder {
     Then(M(11), In("SetPuzzleState", 5));
     Targets(N("SetPuzzleState", 5), {V(kHandleA, 'a'), V(kPlacedB, 'c')});
     Then(N("SetPuzzleState", 5), In("LockFace", 5));
-    Faces(N("LockFace", 5), {V(kFaceC, 'b')});
+    Targets(N("LockFace", 5), {V(kFaceC, 'b')});
     L(N("Cutscene", 2) + ".Finished", In("SetPuzzleState", 3));
     Targets(N("SetPuzzleState", 3), {V(kHologram, 'b')});
     Then(N("SetPuzzleState", 3), In("UnlockFace", 4));
-    Faces(N("UnlockFace", 4), {V(kFaceI, 'c')});
+    Targets(N("UnlockFace", 4), {V(kFaceI, 'c')});
     Then(N("UnlockFace", 4), In("LockFace", 3));
-    Faces(N("LockFace", 3), {V(kFaceK)});
+    Targets(N("LockFace", 3), {V(kFaceK)});
     Then(N("LockFace", 3), M(29) + ".In");
     Then(M(29), In("Checkpoint", 10));
     // The curiosity area's event resets the drive silently.

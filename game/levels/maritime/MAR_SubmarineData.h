@@ -8,6 +8,7 @@ namespace cindral::levels::submarine {
 // variables the graph holds for each, and the texts it holds. Names the area's other graphs
 // share live in MaritimeData.h.
 
+// clang-format off
 enum Object {
   kNone,
   // The machine.
@@ -23,6 +24,7 @@ enum Object {
   kV1, kV2, kV3, kV4, kV5, kV6, kV7, kV8, kV9,
   kObjectCount = kV9
 };
+// clang-format on
 
 struct SceneObject {
   const char* name;
@@ -112,15 +114,14 @@ inline constexpr int kListenerCount = 22;
 inline constexpr const char* kItemA = "MAR_Propeller";
 inline constexpr const char* kItemB = "MAR_CrankHandle";
 // Clips, by the Play Saved Animation node that plays them (1 to 7).
-inline constexpr const char* kClips[7] = {"SubmarineCrane",     "SubmarineLiftJolt",
-                                          "SubmarineDiverExit", "SubmarineHologramDive",
-                                          "SubmarineLiftClose", "SubmarineTorpedoOpen",
-                                          "SubmarinePropellerSpin"};
+inline constexpr const char* kClips[7] = {
+    "SubmarineCrane",     "SubmarineLiftJolt",    "SubmarineDiverExit",    "SubmarineHologramDive",
+    "SubmarineLiftClose", "SubmarineTorpedoOpen", "SubmarinePropellerSpin"};
 // Checkpoints, by the Save Progress and Checkpoint node that writes them (1 to 10).
 inline constexpr const char* kCheckpoints[10] = {
-    "MAR_SubmarineZoomReady",     "MAR_SubmarineCrankPlaced",   "MAR_SubmarineLiftLowered",
-    "MAR_SubmarineLiftReturned",  "MAR_SubmarineLiftStopped",   "MAR_SubmarineLogbookTaken",
-    "MAR_SubmarineLogbookRead",   "MAR_SubmarineValvesOpened",  "MAR_SubmarineSurfaced",
+    "MAR_SubmarineZoomReady",    "MAR_SubmarineCrankPlaced",  "MAR_SubmarineLiftLowered",
+    "MAR_SubmarineLiftReturned", "MAR_SubmarineLiftStopped",  "MAR_SubmarineLogbookTaken",
+    "MAR_SubmarineLogbookRead",  "MAR_SubmarineValvesOpened", "MAR_SubmarineSurfaced",
     "MAR_SubmarineDeparted"};
 // The shakes only this graph plays: the hologram's dive and the lift's stop.
 inline constexpr const char* kHologramShake = "SubmarineDive";

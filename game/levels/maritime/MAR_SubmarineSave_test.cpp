@@ -101,7 +101,7 @@ TEST_F(SubmarineSaveTest, SavedAfterTheLiftLeverCheckpointAFreshWorldPlaysOnToTh
 TEST_F(SubmarineSaveTest, TheEnableRuleAroundEnablesAndRestores) {
   struct Case {
     const char* name;
-    bool restore;   // through a save, with the latch as set below
+    bool restore;  // through a save, with the latch as set below
     bool latch;
     float expected;
   };

@@ -83,7 +83,8 @@ TEST_F(SubmarineStructureTest, TheHundredAndFortyOneNodesHaveTheirKindsInNodeOrd
   EXPECT_EQ(*labels.begin(), "N001");
   EXPECT_EQ(*labels.rbegin(), "N141");
   std::string steps;
-  for (int m = 1; m <= MAR_Submarine::kMethodCount; ++m) steps += " " + MAR_Submarine::MethodLabel(m);
+  for (int m = 1; m <= MAR_Submarine::kMethodCount; ++m)
+    steps += " " + MAR_Submarine::MethodLabel(m);
   EXPECT_EQ(found["MethodStepNode"], steps);
   // The nested graphs: the begin effect and the transition after the Set Puzzle State that
   // follows Check Incoming Event, the end effect after Camera Shake 2.
@@ -120,35 +121,43 @@ TEST_F(SubmarineStructureTest, TheObjectVariablesListenersAndSharedSourcesAreInH
   for (int k = 0; k < 4; ++k) EXPECT_EQ(bindings[6 + k], kShared[k]);
   // The listeners: their objects and what they hear, in subscription order.
   const std::pair<Object, const char*> kListeners[22] = {
-      {kReceiverA, "InventoryDroppedOnReceiverEvent (Valid Item Dropped, Item Dropped Invalid, "
-                   "Item Dropped Inactive)"},
+      {kReceiverA,
+       "InventoryDroppedOnReceiverEvent (Valid Item Dropped, Item Dropped Invalid, "
+       "Item Dropped Inactive)"},
       {kHandleA, "TouchInterface (Touch Start, Touch Move, Touch End)"},
-      {kReceiverB, "InventoryDroppedOnReceiverEvent (Valid Item Dropped, Item Dropped Invalid, "
-                   "Item Dropped Inactive)"},
+      {kReceiverB,
+       "InventoryDroppedOnReceiverEvent (Valid Item Dropped, Item Dropped Invalid, "
+       "Item Dropped Inactive)"},
       {kPlacedB, "TouchInterface (Touch Start, Touch Move, Touch End)"},
-      {kLever, "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
-               "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
+      {kLever,
+       "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
+       "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
       {kHologram, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
-      {kSolution, "PuzzleItemFreeRotateWithSolution (On Solved And Stopped Moving, On Solved, On "
-                  "UnSolved, LockedTouch)"},
+      {kSolution,
+       "PuzzleItemFreeRotateWithSolution (On Solved And Stopped Moving, On Solved, On "
+       "UnSolved, LockedTouch)"},
       {kLift, "SubmarineLift (Stopped, Started, ReachedBottom, ReachedTop, LeverPulledAtTop)"},
-      {kLever, "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
-               "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
+      {kLever,
+       "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
+       "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
       {kS1, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
       {kS2, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
       {kS3, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
       {kS4, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
       {kPickup, "InventoryItemPickup (On Message Dimissed, On Solved, On UnSolved, LockedTouch)"},
-      {kLever, "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
-               "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
+      {kLever,
+       "PuzzleItemRotateBetweenPoints (Hit Upper Limit, Hit Lower Limit, Left Upper "
+       "Limit, Left Lower Limit, On Solved, On UnSolved, LockedTouch)"},
       {kZoomView, "FaceZoomView (ZoomedIn, ZoomedOut, ZoomInStarted, ZoomOutStarted)"},
-      {kHologram, "PuzzleItemSubmarineHologram (Sea Floor Impact, On Solved, On UnSolved, "
-                  "LockedTouch)"},
+      {kHologram,
+       "PuzzleItemSubmarineHologram (Sea Floor Impact, On Solved, On UnSolved, "
+       "LockedTouch)"},
       {kHandleB, "TouchInterface (Touch Start, Touch Move, Touch End)"},
       {kLift, "SubmarineLift (Stopped, Started, ReachedBottom, ReachedTop, LeverPulledAtTop)"},
       {kLift, "SubmarineLift (Stopped, Started, ReachedBottom, ReachedTop, LeverPulledAtTop)"},
-      {kDrive, "LeverRotationDrive (Started Tilting Forward, Started Tilting Back, Started "
-               "Tilting Straight)"},
+      {kDrive,
+       "LeverRotationDrive (Started Tilting Forward, Started Tilting Back, Started "
+       "Tilting Straight)"},
       {kS5, "PuzzleItemSolvedEvent (On Solved, On Unsolved)"},
   };
   for (int e = 0; e < 22; ++e) {

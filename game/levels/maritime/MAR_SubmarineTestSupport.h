@@ -160,8 +160,8 @@ class SubmarineTest : public MaritimeGraphTest {
       object.GetComponent<engine::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
     });
     skeleton.Kind("Cutscene", [this](engine::GameObject& object) {
-      const float seconds = object.Name() == long_cutscene_ ? long_cutscene_seconds_
-                                                            : kCutsceneSeconds;
+      const float seconds =
+          object.Name() == long_cutscene_ ? long_cutscene_seconds_ : kCutsceneSeconds;
       auto* cutscene = object.AddComponent<engine::Cutscene>();
       cutscene->SetLength(seconds);
       engine::GameObject* shot =
@@ -206,7 +206,8 @@ class SubmarineTest : public MaritimeGraphTest {
     });
     skeleton.Kind("PuzzleItemSubmarineHologram", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});
-      engine::GameObject* model = engine::GameObject::Create("HologramModel", object.GetTransform());
+      engine::GameObject* model =
+          engine::GameObject::Create("HologramModel", object.GetTransform());
       auto* hologram = TappableItem<PuzzleItemSubmarineHologram>(object, {0.3f, 0.3f, 0.3f});
       hologram->SetSubmarine(model->GetTransform());
     });
@@ -389,7 +390,7 @@ class SubmarineTest : public MaritimeGraphTest {
   }
   void SetRadioFlag(bool value) {
     ObjectSyncBlackboard::Instance()->Set(maritime::kBlackboardObject,
-                                         maritime::kBlackboardVariable, engine::Variant(value));
+                                          maritime::kBlackboardVariable, engine::Variant(value));
   }
   // The message takes a tap once its 2 s dismiss delay has passed.
   void DismissMessage() {

@@ -23,7 +23,8 @@ class RegisterMaritimeTypesTest : public engine::testing::EngineTest {
   }
 };
 
-TEST_F(RegisterMaritimeTypesTest, EachComponentIsKnownWithItsMenuTextAndRegisteringTwiceIsHarmless) {
+TEST_F(RegisterMaritimeTypesTest,
+       EachComponentIsKnownWithItsMenuTextAndRegisteringTwiceIsHarmless) {
   RegisterMaritimeTypes(engine::TypeRegistry::Global());
   const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("MAR_SubmarineComponent");
   ASSERT_NE(type, nullptr);
