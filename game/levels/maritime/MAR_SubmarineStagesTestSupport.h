@@ -34,8 +34,10 @@ class SubmarineStagesTest : public SubmarineTest {
     // From the focus on face U: clip P5 at 0.6 s, the focus on face A at 3.2 s, clip P1 at 5.9 s.
     const int p5 = FramesUntil([&] { return Playing(kPart5, kClips[6]); });
     EXPECT_NEAR(p5, 36, 2);
+    const int to_a = FramesUntil([&] { return !driver_->IsIdle(); });
+    EXPECT_NEAR(p5 + to_a, 192, 3) << "the focus on face A";
     const int p1 = FramesUntil([&] { return Playing(kPart1, kClips[0]); });
-    EXPECT_NEAR(p5 + p1, 354, 3);
+    EXPECT_NEAR(p5 + to_a + p1, 354, 3);
     EXPECT_GT(Blocks(), 0) << "clip P1 blocks input";
     EXPECT_EQ(State(kLever), PuzzleItem::kDisabled);
     FramesUntil([&] { return !Playing(kPart1, kClips[0]); });

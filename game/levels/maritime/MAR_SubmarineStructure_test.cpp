@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/maritime/MAR_Submarine.h"
 #include "game/levels/maritime/MAR_SubmarineData.h"
 #include "game/levels/maritime/MaritimeTestSupport.h"
@@ -204,6 +205,15 @@ TEST_F(SubmarineStructureTest, HandlersExposedValuesAndTheFrameOrder) {
   frame += " G001 G002 G003 " + MAR_Submarine::NodeLabel("PlaySavedAnimation", 7);
   for (int k = 1; k <= 20; ++k) frame += " " + MAR_Submarine::NodeLabel("Wait", k) + "*";
   EXPECT_NE(dump_.find(frame + "\n"), std::string::npos) << dump_;
+}
+
+// The names the submarine shares with other areas' graphs must stay equal to theirs.
+TEST_F(SubmarineStructureTest, TheNamesSharedWithOtherAreasAreTheirs) {
+  EXPECT_STREQ(maritime::kSharedShake, dragon::kSequenceShake);
+  EXPECT_STREQ(maritime::kControllerObject, japan::kControllerObject);
+  EXPECT_STREQ(maritime::kCuriosityDoneEvent, anatomy::kFinaleEvent);
+  EXPECT_STREQ(maritime::kBlackboardObject, PuzzleItemNoiseRotor::kBlackboardObject);
+  EXPECT_STREQ(maritime::kBlackboardVariable, PuzzleItemNoiseRotor::kSecondSetup);
 }
 
 }  // namespace
