@@ -25,6 +25,12 @@ class SubmarineSaveTest : public testing::SubmarineStagesTest {
     }
     ASSERT_EQ(graph_->Counter(), 2);
   }
+  void Release(int o) {
+    TouchStart(o);
+    Step();
+    TouchEnd();
+    Step();
+  }
   float Angle() const { return Of<PuzzleItemRotatable>(kAngleSet)->TotalAngle(); }
   void SetAngle(float angle) { Of<PuzzleItemRotatable>(kAngleSet)->SetAngle(angle); }
 };
@@ -142,6 +148,28 @@ TEST_F(SubmarineSaveTest, TheEnableRuleAroundEnablesAndRestores) {
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// Placed by itself, the graph's component exposes the three values in its order, and a saver
+// beside it keeps them.
+TEST_F(SubmarineSaveTest, OnAComponentOfItsOwnTheSaverBesideItKeepsTheThreeValues) {
+  alone_ = true;
+  Build();
+  alone_component_->SetCounter(2);
+  alone_component_->SetFaceJFlag(true);
+  alone_component_->SetRotatableLatch(true);
+  SetAngle(20.0f);
+  Step(2);
+  const std::string saved = SavedGameScene();
+  Again();
+  Build(saved);
+  EXPECT_EQ(alone_component_->GetCounter(), 2);
+  EXPECT_TRUE(alone_component_->GetFaceJFlag());
+  EXPECT_TRUE(alone_component_->GetRotatableLatch());
+  EXPECT_EQ(Angle(), 20.0f) << "the latch was set at the save";
+  Release(kHandleB);
+  EXPECT_EQ(State(kHandleB), PuzzleItem::kDisabled) << "the third release";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace

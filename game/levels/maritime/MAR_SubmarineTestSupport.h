@@ -119,11 +119,19 @@ class SubmarineTest : public MaritimeGraphTest {
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
     for (const std::string& name : bare_) skeleton.WithoutComponent(name);
     Makers(skeleton);
-    host_ = BuildGraph<SubmarineHostComponent, SubmarineHost>(
-        skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
-    ASSERT_NE(host_, nullptr);
-    ASSERT_NE(host_->Graph(), nullptr);
-    graph_ = &host_->Graph()->submarine;
+    if (alone_) {
+      alone_component_ = BuildGraph<MAR_SubmarineComponent, MAR_Submarine>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      ASSERT_NE(alone_component_, nullptr);
+      graph_ = alone_component_->Graph();
+      ASSERT_NE(graph_, nullptr);
+    } else {
+      host_ = BuildGraph<SubmarineHostComponent, SubmarineHost>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      ASSERT_NE(host_, nullptr);
+      ASSERT_NE(host_->Graph(), nullptr);
+      graph_ = &host_->Graph()->submarine;
+    }
     if (!saved.empty()) LoadGameScene(saved);
     Step();
   }
@@ -343,7 +351,8 @@ class SubmarineTest : public MaritimeGraphTest {
   bool HudShown() const { return hud_buttons_->BlocksRaycasts(); }
   bool CurrentFace(int o) const { return controller_->CurrentFace() == Of<Face>(o); }
   bool Heard() const {
-    return host_->Graph()->VariableValue(SubmarineHost::kHeardExternal)->AsBool();
+    return host_ != nullptr &&
+           host_->Graph()->VariableValue(SubmarineHost::kHeardExternal)->AsBool();
   }
   int Clips() const { return static_cast<int>(clips_.size()); }
 
@@ -415,6 +424,9 @@ class SubmarineTest : public MaritimeGraphTest {
   float long_cutscene_seconds_ = 0.0f;
   std::vector<std::string> bare_;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
+  // The graph on a component of its own instead of nested in the host.
+  bool alone_ = false;
+  MAR_SubmarineComponent* alone_component_ = nullptr;
   SubmarineHostComponent* host_ = nullptr;
   MAR_Submarine* graph_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
