@@ -7,6 +7,7 @@
 #include "game/levels/garden/RegisterGardenTypes.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 #include "game/levels/kitchen/RegisterKitchenTypes.h"
+#include "game/levels/maritime/RegisterMaritimeTypes.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/tutorial/RegisterTutorialTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
   levels::RegisterGardenTypes(registry);
   levels::RegisterJapanTypes(registry);
   levels::RegisterKitchenTypes(registry);
+  levels::RegisterMaritimeTypes(registry);
   levels::RegisterStudyTypes(registry);
   levels::RegisterTutorialTypes(registry);
 }

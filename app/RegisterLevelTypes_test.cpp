@@ -22,7 +22,7 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
         "FOY_FinalItemComponent", "FOY_MedallionComponent", "GAR_ColumnsComponent",
         "HUB_MedallionComponent", "JPN_Dragon_Component", "KIT_BottleComponent",
         "KIT_FinalItemComponent", "KIT_StairsComponent", "KIT_StoveComponent",
-        "TUT_EyepieceComponent",
+        "MAR_SubmarineComponent", "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);

@@ -30,6 +30,10 @@ void WaitNode::In(float duration, bool single_frame, bool block_input) {
 void WaitNode::Stop(float duration, bool single_frame, bool block_input) {
   stop_requested_ = true;
   stop_reported_ = false;
+  // The relay reads the outputs right after this: a delay that ended earlier this frame has
+  // already run what follows it, and must not run it again for the stop.
+  after_delay_ = false;
+  immediate_ = false;
 }
 
 bool WaitNode::Update() {

@@ -24,7 +24,8 @@ class WaitNode : public engine::GraphLogic {
 
   // Socket "In": Duration, Single Frame (overrides Duration), Block Input.
   void In(float duration, bool single_frame = false, bool block_input = true);
-  // Socket "Stop": carries the same sockets, which it ignores.
+  // Socket "Stop": carries the same sockets, which it ignores. It clears After Delay and Out at
+  // once; Stopped is reported by the next Update.
   void Stop(float duration = 0.0f, bool single_frame = false, bool block_input = true);
   // Advances the delay by one frame; false once there is nothing more to drive.
   bool Update();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/AddIntNode.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptRuntime.h"
@@ -51,6 +52,26 @@ class DelayGraph : public engine::ScriptGraph {
   }
 
   engine::DrivenNode delay_{wait, this, &DelayGraph::AfterWait};
+};
+
+// The same delay declared: After Delay counts into "Runs", and a touch's relay stops it.
+class DeclaredDelayGraph : public engine::ScriptGraph {
+ public:
+  DeclaredDelayGraph() {
+    Var("Runs", 0);
+    Node<WaitNode>("N001").Set("Duration", 0.25f).Set("Block Input", false);
+    Node<engine::AddIntNode>("N002").Set("B", 1);
+    Link("N001.After Delay", "N002.In");
+    Link("Runs", "N002.A");
+    Link("N002.Result", "Runs");
+  }
+  int Runs() const { return VariableValue("Runs")->AsInt(); }
+};
+
+class DeclaredDelayGraphComponent : public engine::GraphComponent {
+ public:
+  DeclaredDelayGraphComponent() : engine::GraphComponent(std::make_unique<DeclaredDelayGraph>()) {}
+  DeclaredDelayGraph& Graph() { return *LogicAs<DeclaredDelayGraph>(); }
 };
 
 class DelayGraphComponent : public engine::GraphComponent {
@@ -125,6 +146,43 @@ TEST_F(WaitNodeTest, TimelinesOfTheOutputs) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RunTimeline(c.duration, c.single_frame, c.script), c.expected);
   }
+}
+
+// A stop in the frame the delay ended: the outputs a relay reads after the stop are clear, and
+// Stopped still comes with the next Update.
+TEST_F(WaitNodeTest, StopClearsAfterDelayAndOutAtOnce) {
+  WaitNode node;
+  node.In(0.125f, false, false);
+  node.Stop();
+  EXPECT_FALSE(node.Immediate());
+  node.In(0.0f, false, false);
+  ASSERT_TRUE(Advance(node));
+  ASSERT_TRUE(node.AfterDelay());
+  node.Stop();
+  EXPECT_FALSE(node.AfterDelay());
+  EXPECT_FALSE(node.Immediate());
+  EXPECT_FALSE(node.Stopped());
+  EXPECT_TRUE(Advance(node));
+  EXPECT_TRUE(node.Stopped());
+  EXPECT_FALSE(Advance(node));
+}
+
+// Through a declared graph: a stop relay in the frame the delay ended does not run what After
+// Delay leads to a second time.
+TEST_F(WaitNodeTest, AStopInTheFrameTheDelayEndedRunsItsFollowerOnce) {
+  auto* component =
+      engine::GameObject::Create("Graph")->AddComponent<DeclaredDelayGraphComponent>();
+  Step(1, kDt);
+  DeclaredDelayGraph& graph = component->Graph();
+  ASSERT_TRUE(graph.Table()->RunInput("N001", "In"));
+  Step(2, kDt);
+  ASSERT_EQ(graph.Runs(), 0);
+  Step(1, kDt);
+  ASSERT_EQ(graph.Runs(), 1);
+  ASSERT_TRUE(graph.Table()->RunInput("N001", "Stop"));
+  EXPECT_EQ(graph.Runs(), 1);
+  Step(3, kDt);
+  EXPECT_EQ(graph.Runs(), 1);
 }
 
 TEST_F(WaitNodeTest, ImmediateLastsUntilTheNextUpdate) {

@@ -37,6 +37,9 @@ class PuzzleItemSubmarineHologram : public PuzzleItem {
   float HoldTimer() const { return hold_timer_; }
   bool FollowTarget() const { return follow_target_; }
   bool OnFloor() const { return on_floor_; }
+  // While false the depth lever no longer moves the submarine up or down.
+  bool LeverMovesSubmarine() const { return lever_moves_submarine_; }
+  void SetLeverMovesSubmarine(bool moves) { lever_moves_submarine_ = moves; }
 
   void SetSubmarine(engine::Transform* submarine) { submarine_ = submarine; }
   void SetDepthLever(PuzzleItemRotateBetweenPointsWithSegments* lever) { depth_lever_ = lever; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/levels/curiosity/CUR_AnatomicalModelData.h"
+#include "game/puzzles/items/PuzzleItemNoiseRotor.h"
+
+namespace cindral::levels::maritime {
+
+// Level data that the maritime area's graphs share, or that they share with graphs of other
+// areas: one name finds one object in every graph, so these must stay equal across them.
+
+// The maritime area's scene, for hints addressed across scenes.
+inline constexpr const char* kMaritimeScene = "Maritime";
+// The object that carries the game's controller, and the one that carries the eyepiece's.
+inline constexpr const char* kControllerObject = "CindralControllerObject";
+inline constexpr const char* kEyepieceObject = "Goggles";
+// The submarine's first receiver: the strongbox switches the hint of the object of this name.
+inline constexpr const char* kSubmarineReceiverA = "MAR_SubmarineReceiverA";
+// The radio's item receiver: the submarine makes its hint available.
+inline constexpr const char* kRadioReceiver = "MAR_RadioReceiver";
+// The submarine's item whose hint the curiosity area makes available across scenes.
+inline constexpr const char* kCrossAreaItem = "MAR_SubmarineCompass";
+// The camera shake the dumbwaiter and the submarine play (the dragon's too).
+inline constexpr const char* kSharedShake = "DragonShake";
+// The flag the noise rotor reads when it starts; the submarine's final check reads it too.
+inline constexpr const char* kBlackboardObject = PuzzleItemNoiseRotor::kBlackboardObject;
+inline constexpr const char* kBlackboardVariable = PuzzleItemNoiseRotor::kSecondSetup;
+// The cross-scene event the curiosity area's anatomical model sends when it is done.
+inline constexpr const char* kCuriosityDoneEvent = anatomy::kFinaleEvent;
+
+}  // namespace cindral::levels::maritime

@@ -1,0 +1,69 @@
+#pragma once
+
+// Shared by the tests of the maritime area's graphs: the small graphs' game (LevelGraphTest)
+// with the area's types, and what their runs and restores need beside it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/TypeRegistry.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/maritime/RegisterMaritimeTypes.h"
+
+namespace cindral::levels::testing {
+
+class MaritimeGraphTest : public LevelGraphTest {
+ protected:
+  void SetUp() override {
+    LevelGraphTest::SetUp();
+    RegisterMaritimeTypes(engine::TypeRegistry::Global());
+  }
+
+  // A fresh World for a restore or the next case of a table, with the items defined again.
+  void Again(const std::vector<std::string>& items = {}) {
+    RestartGame(items);
+    clips_.clear();
+    Logged().Clear();
+  }
+
+  // The structure dump of a declared graph, resolved as its Awake does.
+  static std::string Structure(engine::ScriptGraph& graph) {
+    graph.OnAwake();
+    std::string dump = graph.DescribeStructure();
+    graph.OnDestroy();
+    return dump;
+  }
+  // The indented lines under a section's head ("nodes 141").
+  static std::vector<std::string> Section(const std::string& dump, const std::string& head) {
+    std::vector<std::string> out;
+    bool in = false;
+    std::size_t at = 0;
+    while (at < dump.size()) {
+      std::size_t end = dump.find('\n', at);
+      if (end == std::string::npos) end = dump.size();
+      const std::string line = dump.substr(at, end - at);
+      at = end + 1;
+      if (line.rfind(head + " ", 0) == 0) {
+        in = true;
+        continue;
+      }
+      if (in && line.rfind("  ", 0) != 0) break;
+      if (in) out.push_back(line.substr(2));
+    }
+    return out;
+  }
+
+  // Times the checkpoint was reached since the log was last cleared (the slot keeps each once).
+  int CheckpointCount(const std::string& name) {
+    int n = 0;
+    for (const engine::LogEntry& entry : Logged().Entries())
+      if (entry.message == "Checkpoint reached: " + name) ++n;
+    return n;
+  }
+  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+};
+
+}  // namespace cindral::levels::testing

@@ -1,0 +1,13 @@
+#include "game/levels/maritime/RegisterMaritimeTypes.h"
+
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/maritime/MAR_Submarine.h"
+
+namespace cindral::levels {
+
+void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
+  if (registry.Find("MAR_SubmarineComponent") != nullptr) return;
+  registry.Register<MAR_SubmarineComponent>("MAR_SubmarineComponent");
+}
+
+}  // namespace cindral::levels
