@@ -29,6 +29,9 @@ inline constexpr const char* kArtRoomDropDoneVariable = "DropDone";
 inline constexpr const char* kDollsHouseScene = "DollsHouse";
 inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 
+// The kitchen's scene, for hints other areas offer there.
+inline constexpr const char* kKitchenScene = "Kitchen";
+
 // Every area's final item: the object whose inventory manager opens the examine view, and the
 // clip its display object plays to reveal the item.
 inline constexpr const char* kInventoryHost = "Inventory";

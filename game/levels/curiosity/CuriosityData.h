@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 
 namespace cindral::levels {
@@ -9,10 +10,8 @@ inline constexpr const char* kCuriosityScene = "Curiosity";
 // The scene of the house, where the hints that lead back into the area live.
 inline constexpr const char* kCuriosityHintScene = "Game";
 // The object carrying the inventory manager, in every area.
-inline constexpr const char* kCuriosityInventoryHost = "Inventory";
+inline constexpr const char* kCuriosityInventoryHost = kInventoryHost;
 // The game controller's object, whose CindralController the graphs call.
 inline constexpr const char* kCuriosityController = LevelSkeleton::kControllerObject;
-// Every area's final item reveals itself with the same clip.
-inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
 
 }  // namespace cindral::levels

@@ -4,6 +4,7 @@
 #include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
 #include "game/levels/curiosity/CUR_FinalItem.h"
 #include "game/levels/curiosity/CUR_GlobeComponent.h"
+#include "game/levels/curiosity/CUR_Iron.h"
 #include "game/levels/curiosity/CUR_SunMoonEmblem.h"
 
 namespace cindral::levels {
@@ -13,6 +14,7 @@ void RegisterCuriosityTypes(engine::TypeRegistry& registry) {
   registry.Register<CUR_AnatomicalModelComponent>("CUR_AnatomicalModelComponent");
   registry.Register<CUR_FinalItemComponent>("CUR_FinalItemComponent");
   registry.Register<CUR_GlobeComponent>("CUR_GlobeComponent");
+  registry.Register<CUR_IronComponent>("CUR_IronComponent");
   registry.Register<CUR_SunMoonEmblemComponent>("CUR_SunMoonEmblemComponent");
 }
 

@@ -12,6 +12,7 @@
 #include "game/levels/curiosity/CUR_AnatomicalModelComponent.h"
 #include "game/levels/curiosity/CUR_FinalItem.h"
 #include "game/levels/curiosity/CUR_GlobeComponent.h"
+#include "game/levels/curiosity/CUR_Iron.h"
 #include "game/levels/curiosity/CUR_SunMoonEmblem.h"
 
 namespace cindral::levels {
@@ -37,6 +38,7 @@ TEST_F(RegisterCuriosityTypesTest,
       {"CUR_AnatomicalModelComponent", "uScript/Graphs/CUR_AnatomicalModel"},
       {"CUR_FinalItemComponent", "uScript/Graphs/CUR_FinalItem"},
       {"CUR_GlobeComponent", "uScript/Graphs/CUR_Globe"},
+      {"CUR_IronComponent", "uScript/Graphs/CUR_Iron"},
       {"CUR_SunMoonEmblemComponent", "uScript/Graphs/CUR_SunMoonEmblem"},
   };
   for (const Case& c : cases) {
@@ -52,6 +54,7 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
     {"name": "Graphs", "components": [{"type": "CUR_AnatomicalModelComponent"},
                                       {"type": "CUR_FinalItemComponent"},
                                       {"type": "CUR_GlobeComponent"},
+                                      {"type": "CUR_IronComponent"},
                                       {"type": "CUR_SunMoonEmblemComponent"}]}]})");
   ASSERT_NE(scene, nullptr);
   Step();
@@ -62,6 +65,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<CUR_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CUR_GlobeComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CUR_GlobeComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<CUR_IronComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<CUR_IronComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>()->Graph(), nullptr);
   // Nothing of the area is in this scene: the graphs bind nothing and report no fault.

@@ -125,6 +125,7 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
   void SetTriggerPoint(float fraction) { trigger_point_ = fraction; }
   void SetTriggerTolerance(float tolerance) { trigger_tolerance_ = tolerance; }
+  bool AutoMove() const { return auto_move_; }
   void SetAutoMove(bool on) { auto_move_ = on; }
   void SetAutoMoveToStart(bool on) { auto_move_to_start_ = on; }
   void SetSnapToSolution(bool on) { snap_to_solution_ = on; }
