@@ -256,6 +256,8 @@ class ShelvesTest : public JapanGraphTest {
       GiveClip(effect, kSuperZoomClip, 0.25f);
       effect->AddComponent<VisibilityController>();
     }
+    // Item 11 is hidden and shown by the group's chains.
+    if (engine::GameObject* item = Find(SW(11))) item->AddComponent<VisibilityController>();
     for (int o = 33; o <= 37; ++o)
       if (engine::GameObject* object = Find(SO(o)))
         if (object->GetComponent<BlockPuzzleItemCollision>() == nullptr)
@@ -294,7 +296,11 @@ class ShelvesTest : public JapanGraphTest {
   }
   int State(int o) const { return Of<PuzzleItem>(o)->GetState(); }
   bool Locked(int o) const { return Of<Face>(o)->IsLocked(); }
-  bool Shown(int o) const { return Of<VisibilityController>(o)->IsVisible(); }
+  bool Shown(int o) const {
+    auto* visibility = Of<VisibilityController>(o);
+    if (visibility == nullptr) ADD_FAILURE() << Obj(o) << " has no visibility";
+    return visibility != nullptr && visibility->IsVisible();
+  }
   const HintEntry* HintOf(const std::string& scene, const std::string& name) const {
     return hints_->FindHint(CrossSceneReference::MakeKey(scene, name));
   }
@@ -356,6 +362,16 @@ class ShelvesTest : public JapanGraphTest {
     Step(60);
     Tap({0.5f, -1.6f, 5});
     Step(2);
+  }
+  // The item is used elsewhere in the level, leaving room on the bar.
+  void Spend(const std::string& item) {
+    inventory_->RemoveItem(item);
+    Step();
+  }
+  std::string LastHudClip() const {
+    auto* panel = hud_->GetGameObject()->GetComponent<engine::Animation>();
+    engine::AnimationClip* clip = panel != nullptr ? panel->Clip() : nullptr;
+    return clip != nullptr ? clip->Name() : std::string();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
