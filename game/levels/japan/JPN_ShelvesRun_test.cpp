@@ -427,5 +427,72 @@ TEST_F(ShelvesRunTest, TheMainThreadFromTheFirstDropToThePickup4FollowUp) {
             14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
 }
 
+// The three exposed values are not the graph's to save: the state saver beside the component
+// keeps them. Saved with the rotary item open, item 1's cutscene over and two matching items
+// counted, a fresh World has them back: the rotary item's next arrival leaves item 1 alone, the
+// third matching item takes the hint stage of a third, and nothing finished plays again.
+TEST_F(ShelvesRunTest, ASaveAfterItem1sCutsceneAndTwoMatchingItemsComesBackInAFreshWorld) {
+  Build();
+  TheReceivers();
+  RotaryUp();
+  Settle();
+  Solve(SW(5));
+  UntilCheckpoint(16);
+  Item1()->ItemSolved();
+  UntilCheckpoint(13);
+  Settle();
+  Solve(SW(12));
+  Solve(SW(13));
+  ASSERT_EQ(component_->GetShelvesCounter(), 2);
+  ASSERT_EQ(HintSet(SO(46)), 2);
+  const std::string saved = SavedGameScene();
+
+  Again();
+  Build(saved);
+  EXPECT_TRUE(component_->GetShelvesExposedFlagA());
+  EXPECT_TRUE(component_->GetShelvesExposedFlagB());
+  EXPECT_EQ(component_->GetShelvesCounter(), 2);
+  const float max_angle = Item1()->MaxAngle();
+  const bool solve_check = Item1()->SolveAtLimit();
+  Step(60);
+  for (int o = 1; o <= kObjectCount; ++o)
+    if (auto* cutscene = Of<engine::Cutscene>(o)) EXPECT_FALSE(cutscene->IsPlaying()) << Obj(o);
+  EXPECT_EQ(Logged().Dump().find("Checkpoint reached"), std::string::npos) << "none again";
+  // The rotary item goes down: its clip back, item 1 finished and left as it is.
+  RotaryDown();
+  EXPECT_FALSE(component_->GetShelvesExposedFlagA());
+  EXPECT_TRUE(Played(SO(2), kClips[0]));
+  Settle();
+  EXPECT_FLOAT_EQ(Item1()->MaxAngle(), max_angle);
+  EXPECT_EQ(Item1()->SolveAtLimit(), solve_check);
+  // The third matching item: output 3 withdraws shelf object 46's hint.
+  hints_->SetHintAvailableInScene(kGameScene, Obj(SO(46)), true);
+  Solve(SW(14));
+  EXPECT_EQ(component_->GetShelvesCounter(), 3);
+  EXPECT_FALSE(HintOn(SO(46)));
+  EXPECT_EQ(Logged().Dump().find("Checkpoint reached"), std::string::npos);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Without the saver the same save starts the three values again: the rotary item's open flag
+// false (its next arrival at the lower limit plays nothing) and the counter at 0, so the third
+// item would select the first hint stage again.
+TEST_F(ShelvesRunTest, WithoutTheSaverTheExposedValuesStartAgain) {
+  Build();
+  RotaryUp();
+  Settle();
+  Solve(SW(12));
+  const std::string saved = SavedGameScene();
+  Again();
+  Build();
+  engine::DestroyImmediate(saver_);
+  LoadGameScene(saved);
+  Step(2);
+  EXPECT_FALSE(component_->GetShelvesExposedFlagA());
+  EXPECT_EQ(component_->GetShelvesCounter(), 0);
+  RotaryDown();
+  EXPECT_FALSE(Played(SO(2), kClips[0]));
+}
+
 }  // namespace
 }  // namespace cindral::levels

@@ -53,6 +53,7 @@ namespace cindral::levels::testing {
 class QuietFaceSequence : public FaceSequenceController {
  public:
   void Start() override {}
+  void LoadState(const SavedState&, int) override {}
   static void RegisterType(engine::TypeBuilder<QuietFaceSequence>& t) {
     t.Base<FaceSequenceController>();
   }
