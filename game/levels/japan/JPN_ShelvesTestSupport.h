@@ -113,7 +113,7 @@ class ShelvesTest : public JapanGraphTest {
     Makers();
     component_ = BuildGraph<JPN_Shelves_Component, JPN_Shelves>(
         *skeleton_, [&](engine::GameObject& holder) {
-          controller_->GetGameObject()->SetName(japan::kControllerObject);
+          if (controller_named_) controller_->GetGameObject()->SetName(japan::kControllerObject);
           Dress();
           saver_ = holder.AddComponent<UScriptStateSaver>();
         });
@@ -191,14 +191,17 @@ class ShelvesTest : public JapanGraphTest {
       object.AddComponent<VisibilityController>();
       TappableItem<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f});
     });
-    // The placed models start hidden, as the level has them.
+    // The placed models start hidden, as the level has them, and so do the objects the reveal
+    // shows.
     skeleton_->Kind("VisibilityController", [](engine::GameObject& object) {
       const bool placed = object.Name() == Obj(SO(1)) || object.Name() == Obj(SO(17));
+      const bool revealed = object.Name().rfind("ShelvesListObject", 0) == 0;
       object.SetActive(false);
       auto* visibility = object.AddComponent<VisibilityController>();
-      if (placed)
+      if (placed || revealed)
         SetField(visibility, "InitialHiddenReasons",
-                 engine::Variant(static_cast<int>(VisibilityReason::kPlacedItem)));
+                 engine::Variant(static_cast<int>(placed ? VisibilityReason::kPlacedItem
+                                                         : VisibilityReason::kScript)));
       object.SetActive(true);
     });
     skeleton_->Kind("FaceSequenceController", [](engine::GameObject& object) {
@@ -378,6 +381,8 @@ class ShelvesTest : public JapanGraphTest {
 
   std::vector<std::string> left_out_;
   std::vector<std::string> bare_;
+  // False: the controller's object keeps another name, so the graph does not find it.
+  bool controller_named_ = true;
   std::unique_ptr<LevelSkeleton> skeleton_;
   JPN_Shelves_Component* component_ = nullptr;
   JPN_Shelves* graph_ = nullptr;
