@@ -14,6 +14,15 @@
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/ManualSwitchNode.h"
+#include "engine/vscript/ToggleComponentNode.h"
+#include "game/nodes/AddToInventoryNode.h"
+#include "game/nodes/FocusOnFaceNode.h"
+#include "game/nodes/ToggleVisibilityNode.h"
+#include "game/nodes/TriggerCutsceneNode.h"
+#include "game/scenefx/nodes/PlaceInventoryItemNode.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
+#include "game/scenefx/nodes/ShowMessageNode.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -229,6 +238,57 @@ TEST_F(ShelvesStructureTest, TheListenerSetsHearTheirEvents) {
   // Item 15's two sets are on one object.
   EXPECT_EQ(Line("subscriptions:"),
             "subscriptions: node events 108, scene events 113, shared events 4");
+}
+
+// Awake attaches one handler to each of the 108 node events; destroy removes exactly them.
+TEST_F(ShelvesStructureTest, DestroyRemovesTheNodeEventsAwakeAttached) {
+  auto count = [](JPN_Shelves& g) {
+    int handlers = 0;
+    int events = 0;
+    auto add = [&](const auto& event) {
+      handlers += event.Count();
+      ++events;
+    };
+    auto label = [](const char* kind, int k) { return JPN_Shelves::NodeLabel(kind, k); };
+    for (int k = 1; k <= 5; ++k) {
+      auto* n = g.NodeAs<PlaceInventoryItemNode>(label("PlaceItem", k));
+      add(n->Correct);
+      add(n->IncorrectState);
+      add(n->IncorrectObject);
+    }
+    for (int k = 1; k <= 23; ++k) add(g.NodeAs<PlaySavedAnimationNode>(label("Anim", k))->Finished);
+    for (int k = 1; k <= 7; ++k) add(g.NodeAs<FocusOnFaceNode>(label("Focus", k))->Finished);
+    for (int k = 1; k <= 11; ++k) {
+      auto* n = g.NodeAs<ToggleVisibilityNode>(label("Visibility", k));
+      add(n->TurnedOn);
+      add(n->TurnedOff);
+      add(n->Toggled);
+    }
+    for (int k = 1; k <= 8; ++k) add(g.NodeAs<TriggerCutsceneNode>(label("Cutscene", k))->Finished);
+    for (int k = 1; k <= 2; ++k) add(g.NodeAs<ShowMessageNode>(label("Message", k))->OnDismissed);
+    add(g.NodeAs<AddToInventoryNode>("ShelvesAddItem01")->OnDismissed);
+    auto* s = g.NodeAs<engine::ManualSwitchNode>("ShelvesSwitch01");
+    for (auto* e : {&s->Output1, &s->Output2, &s->Output3, &s->Output4, &s->Output5, &s->Output6})
+      add(*e);
+    for (int k = 1; k <= 3; ++k) {
+      auto* n = g.NodeAs<engine::ToggleComponentNode>(label("ToggleComponent", k));
+      add(n->TurnedOn);
+      add(n->TurnedOff);
+      add(n->Toggled);
+    }
+    for (ShowSuperZoomEffect* z : {&g.ZoomEffect1(), &g.ZoomEffect2()}) {
+      add(z->BeginFinished);
+      add(z->EndFinished);
+    }
+    EXPECT_EQ(events, 108);
+    return handlers;
+  };
+  JPN_Shelves fresh;
+  EXPECT_EQ(count(fresh), 0);
+  fresh.OnAwake();
+  EXPECT_EQ(count(fresh), 108);
+  fresh.OnDestroy();
+  EXPECT_EQ(count(fresh), 0);
 }
 
 TEST_F(ShelvesStructureTest, ThePropertiesExposedValuesAndPerFrameOrderAreDeclared) {
