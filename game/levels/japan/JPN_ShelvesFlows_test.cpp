@@ -310,6 +310,22 @@ TEST_F(ShelvesFlowsTest, WithoutItem11ThePlacedBackChainEndsAtTheSegmentStep) {
 
 // --- Kept as the level has it.
 
+// A cutscene refused while another holds the camera never finishes: the HUD the reveal hid
+// stays hidden, and the reveal's ending (faces, states, checkpoint) never comes.
+TEST_F(ShelvesFlowsTest, ARevealRefusedWhileAnotherCutsceneRunsLeavesTheHudHidden) {
+  with_camera_tracks_ = true;
+  Build();
+  Solve(SW(2));
+  ASSERT_EQ(controller_->RunningCutscene(), Of<engine::Cutscene>(SO(59)));
+  Command(kDeveloperCommand);
+  EXPECT_FALSE(Of<engine::Cutscene>(SO(61))->IsPlaying()) << "refused";
+  EXPECT_LT(UntilCheckpoint(15), 900);
+  Step(120);
+  EXPECT_FALSE(Reached(9));
+  EXPECT_EQ(LastHudClip(), testing::kHudHideClip);
+  EXPECT_EQ(State(SW(6)), PuzzleItem::kDisabled);
+}
+
 // The private flags are the graph's own: a reload starts them false whatever the clips show.
 TEST_F(ShelvesFlowsTest, ThePrivateFlagsStartFalseAfterAReload) {
   Build();

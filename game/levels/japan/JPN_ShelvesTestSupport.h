@@ -253,7 +253,10 @@ class ShelvesTest : public JapanGraphTest {
         receiver->SetExpectedItems({item});
     }
     for (int o = 1; o <= shelves::kObjectCount; ++o)
-      if (auto* cutscene = Of<engine::Cutscene>(o)) cutscene->SetLength(0.5f);
+      if (auto* cutscene = Of<engine::Cutscene>(o)) {
+        cutscene->SetLength(0.5f);
+        if (with_camera_tracks_) cutscene->AddCameraTrack();
+      }
     for (const char* clip : shelves::kClips) GiveClip(Find(SO(2)), clip, 0.25f);
     for (int o : {66, 67, 71}) GiveClip(Find(SO(o)), shelves::kClips[7], 0.25f);
     if (engine::GameObject* effect = Find(SO(65))) {
@@ -383,6 +386,8 @@ class ShelvesTest : public JapanGraphTest {
   std::vector<std::string> bare_;
   // False: the controller's object keeps another name, so the graph does not find it.
   bool controller_named_ = true;
+  // The cutscenes hold the camera while they play (else the camera is handed back at once).
+  bool with_camera_tracks_ = false;
   std::unique_ptr<LevelSkeleton> skeleton_;
   JPN_Shelves_Component* component_ = nullptr;
   JPN_Shelves* graph_ = nullptr;
