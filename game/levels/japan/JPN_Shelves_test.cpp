@@ -25,10 +25,13 @@
 #include "game/scenefx/nodes/ShowMessageNode.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 
 namespace cindral::levels {
 namespace {
+
+using GraphTableNode = engine::GraphTable::Node;
 
 class ShelvesStructureTest : public engine::testing::EngineTest {
  protected:
@@ -238,6 +241,85 @@ TEST_F(ShelvesStructureTest, TheListenerSetsHearTheirEvents) {
   // Item 15's two sets are on one object.
   EXPECT_EQ(Line("subscriptions:"),
             "subscriptions: node events 108, scene events 113, shared events 4");
+}
+
+// The constant inputs the level gives the nodes, a sample of every kind and every exception.
+TEST_F(ShelvesStructureTest, TheNodesHoldTheirConstantInputs) {
+  using engine::Variant;
+  using engine::VariantList;
+  auto label = [](const char* kind, int k) { return JPN_Shelves::NodeLabel(kind, k); };
+  struct Row {
+    std::string node;
+    const char* socket;
+    Variant value;
+  };
+  const std::vector<Row> rows = {
+      {label("PuzzleState", 9), "State", Variant(PuzzleItem::kActive)},
+      {label("PuzzleState", 13), "State", Variant(PuzzleItem::kActive)},
+      {label("PuzzleState", 12), "State", Variant(PuzzleItem::kDisabled)},
+      {label("PuzzleState", 19), "State", Variant(PuzzleItem::kDisabled)},
+      {label("PuzzleState", 23), "State", Variant(PuzzleItem::kActive)},
+      {label("PuzzleState", 24), "State", Variant(PuzzleItem::kDisabled)},
+      {label("PlaceItem", 1), "CorrectObject", Variant(std::string(shelves::kInventoryItems[0]))},
+      {label("PlaceItem", 3), "CorrectObject", Variant(std::string(shelves::kObjects[57].name))},
+      {label("PlaceItem", 5), "RemoveFromInventory", Variant(true)},
+      {label("Anim", 2), "Speed Factor", Variant(-1.0f)},
+      {label("Anim", 8), "Speed Factor", Variant(-1.0f)},
+      {label("Anim", 12), "Speed Factor", Variant(1.0f)},
+      {label("Anim", 8), "Animation", Variant(std::string(shelves::kClips[5]))},
+      {label("Anim", 12), "Animation", Variant(std::string(shelves::kClips[5]))},
+      {label("Anim", 11), "Stop Other Animation", Variant(false)},
+      {label("Anim", 13), "Stop Other Animation", Variant(true)},
+      {label("Anim", 14), "Block Input While Playing", Variant(false)},
+      {label("Anim", 19), "Stop Other Animation", Variant(false)},
+      {label("Anim", 20), "Block Input While Playing", Variant(true)},
+      {label("Anim", 23), "Should Save", Variant(true)},
+      {label("Focus", 3), "Speed Factor", Variant(1.0f)},
+      {label("Focus", 4), "Speed Factor", Variant(0.1f)},
+      {label("Focus", 7), "Block Physical Input", Variant(true)},
+      {label("Delay", 2), "Duration", Variant(0.25f)},
+      {label("Delay", 3), "Duration", Variant(0.3f)},
+      {label("Delay", 6), "Duration", Variant(0.3f)},
+      {label("Delay", 7), "Duration", Variant(0.5f)},
+      {label("Delay", 1), "Block Input", Variant(true)},
+      {label("Message", 1), "Dismiss Delay", Variant(0.6f)},
+      {label("Message", 2), "Dismiss Delay", Variant(1.0f)},
+      {label("Message", 2), "Text", Variant(std::string(dragon::kWrongItemMessage))},
+      {label("CompareString", 1), "B", Variant(std::string(shelves::kDeveloperCommand))},
+      {label("CompareString", 2), "B", Variant(std::string(dragon::kWrongItemA))},
+      {"ShelvesAddItem01", "Target", Variant(VariantList{std::string(shelves::kInventoryItems[3])})},
+      {"ShelvesAddItem01", "Suppress Message", Variant(true)},
+      {label("Hint", 1), "Available", Variant(false)},
+      {label("Hint", 14), "Available", Variant(false)},
+      {label("Hint", 14), "Reset Hint Timer", Variant(false)},
+      {label("Hint", 17), "Available", Variant(false)},
+      {label("Hint", 16), "Reset Hint Timer", Variant(false)},
+      {label("Hint", 20), "Available", Variant(true)},
+      {label("Hint", 19), "Cross Scene: Scene Name", Variant(std::string(shelves::kCrossScene1))},
+      {label("Hint", 22), "Cross Scene: Target Name",
+       Variant(VariantList{std::string(shelves::kCrossTarget2)})},
+      {label("HintSet", 2), "Set", Variant(2)},
+      {label("HintSet", 4), "Set", Variant(1)},
+      {label("HintSet", 5), "Set", Variant(3)},
+      {label("AddInt", 2), "A", Variant(1)},
+      {label("Checkpoint", 2), "With Checkpoint", Variant(std::string(shelves::kObjects[24].name))},
+      {label("Checkpoint", 25), "Plus Dev Save", Variant(true)},
+      {label("Checkpoint", 3), "Plus Dev Save", Variant(false)},
+      {label("ToggleComponent", 3), "Component Name",
+       Variant(VariantList{std::string(shelves::kToggledComponent)})},
+      {"ShelvesBoardFlag", "Value", Variant(true)},
+      {"ShelvesLog01", "Prefix", Variant(std::string())},
+  };
+  for (const Row& row : rows) {
+    const GraphTableNode* node = nullptr;
+    for (const auto& n : graph_.Table()->Nodes())
+      if (n.label == row.node) node = &n;
+    ASSERT_NE(node, nullptr) << row.node;
+    const int socket = node->adapter->FindSocket(row.socket);
+    ASSERT_GE(socket, 0) << row.node << " " << row.socket;
+    EXPECT_EQ(node->sockets.At(socket), row.value)
+        << row.node << " " << row.socket << ": " << node->sockets.At(socket).ToString();
+  }
 }
 
 // Awake attaches one handler to each of the 108 node events; destroy removes exactly them.
