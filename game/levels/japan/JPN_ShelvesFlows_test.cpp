@@ -240,6 +240,94 @@ TEST_F(ShelvesFlowsTest, TheCombinedItemsClips) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Item 15's one solve runs both of its listener sets' chains, in the same call; the four-object
+// list holds list object 1 first and fourth.
+TEST_F(ShelvesFlowsTest, Item15sSolveRunsBothChainsAndTheListHoldsItsFirstObjectTwice) {
+  with_camera_tracks_ = true;
+  Build();
+  Of<PuzzleItem>(SW(15))->ItemSolved();
+  EXPECT_EQ(controller_->RunningCutscene(), Of<engine::Cutscene>(SO(74)));
+  EXPECT_TRUE(HintOn(SW(3)));
+  EXPECT_TRUE(HintOn(SW(16)));
+  const engine::VariantList* list = graph_->VariableValue("ShelvesObjectListA")->AsList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), 4u);
+  EXPECT_EQ((*list)[0].AsObject(), engine::GameObject::Find(kListObjects[0]));
+  EXPECT_EQ((*list)[3].AsObject(), (*list)[0].AsObject());
+  EXPECT_EQ((*list)[1].AsObject(), engine::GameObject::Find(kListObjects[1]));
+}
+
+// Items 6 and 9 move the camera in the call of their solve; item 7 half a second later, input
+// blocked meanwhile.
+TEST_F(ShelvesFlowsTest, TheFaceMovesStartAtOnceOrAfterTheDelay) {
+  struct Case {
+    int item;
+    int locked;
+    int face;
+    bool delayed;
+  };
+  const Case kCases[] = {{6, 5, 6, false}, {7, 3, 4, true}, {9, 11, 8, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.item);
+    Again();
+    Build();
+    Of<PuzzleItem>(SW(c.item))->ItemSolved();
+    EXPECT_EQ(Locked(SO(c.locked)), !c.delayed);
+    EXPECT_GE(Blocks(), 1);
+    if (c.delayed) {
+      StepSeconds(0.4f);
+      EXPECT_FALSE(Locked(SO(c.locked)));
+      StepSeconds(0.2f);
+      EXPECT_TRUE(Locked(SO(c.locked)));
+    }
+    EXPECT_FALSE(Locked(SO(c.face)));
+    EXPECT_LT(FramesUntil([&] { return controller_->CurrentFaceObject() == Find(SO(c.face)); }),
+              600);
+    Settle();
+    EXPECT_EQ(Blocks(), 0);
+  }
+}
+
+// Pickup 6's cutscene ending with shelf object 56 not yet taken: the lists hidden and the faces
+// locked, but no hint change and no checkpoint.
+TEST_F(ShelvesFlowsTest, Pickup6sCutsceneEndingWithoutObject56SavesNothing) {
+  Build();
+  Of<PuzzleItem>(PK(6))->SetState(PuzzleItem::kActive);
+  Step();
+  TapOn(PK(6));
+  DismissPrompt();
+  ASSERT_LT(FramesUntil([&] { return LastHudClip() == testing::kHudShowClip; }, nullptr, 300),
+            300);
+  Step(30);
+  EXPECT_TRUE(Locked(SO(14)));
+  EXPECT_TRUE(Locked(SO(70)));
+  EXPECT_FALSE(engine::GameObject::Find(kListObjects[6])->GetComponent<VisibilityController>()
+                   ->IsVisible());
+  EXPECT_NE(HintSet(SO(42)), 3);
+  EXPECT_FALSE(HintOn(SO(42)));
+  EXPECT_FALSE(Reached(23));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// With item 10's combination solved, the item placed back shows no message and the group stays
+// disarmed.
+TEST_F(ShelvesFlowsTest, TheItemPlacedBackWithItem10SolvedShowsNoMessage) {
+  Build();
+  TapPart(SW(10));
+  Settle(300);
+  StepSeconds(2.0f);
+  ASSERT_TRUE(Of<PuzzleItem>(SW(10))->IsSolved());
+  Of<PuzzleItem>(SW(11))->ItemSolved();
+  Settle();
+  DropOn(kInventoryItems[3], RCV(5));
+  Step(60);
+  EXPECT_TRUE(Variable("ShelvesReceiver5Placed"));
+  EXPECT_TRUE(Shown(SW(11)));
+  EXPECT_FALSE(box_->IsShown());
+  EXPECT_EQ(State(SO(18)), PuzzleItem::kDisabled) << "no rearm";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // --- Faults: a method step on an object the level provides but this scene lacks.
 
 TEST_F(ShelvesFlowsTest, WithoutTheControllersObjectTheRevealEndsAtTheHudStep) {
