@@ -12,7 +12,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/levels/japan/JPN_ShelvesTestSupport.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/nodes/ToggleVisibilityNode.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 
 namespace cindral::levels {
 namespace {
@@ -326,6 +328,37 @@ TEST_F(ShelvesFlowsTest, TheItemPlacedBackWithItem10SolvedShowsNoMessage) {
   EXPECT_FALSE(box_->IsShown());
   EXPECT_EQ(State(SO(18)), PuzzleItem::kDisabled) << "no rearm";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Two clips that end in one frame report in member order, whatever order they started in; two
+// delays that run out in one frame continue in their order too.
+TEST_F(ShelvesFlowsTest, WhatEndsInOneFrameGoesOnInMemberOrder) {
+  Build();
+  std::vector<std::string> order;
+  std::vector<engine::Subscription> subscriptions;
+  for (int k : {11, 12, 21}) {
+    const std::string label = JPN_Shelves::NodeLabel("Anim", k);
+    subscriptions.push_back(graph_->NodeAs<PlaySavedAnimationNode>(label)->Finished.Add(
+        [&order, label](engine::Object*, const engine::EventArgs&) { order.push_back(label); }));
+  }
+  // The completing second step starts Play Saved Animation 21, then 11 and 12, in one call.
+  auto* sequence = Of<testing::QuietFaceSequence>(kSequence);
+  SetField(sequence, "Complete", engine::Variant(true));
+  sequence->SecondEvent.Invoke(sequence);
+  Settle();
+  EXPECT_EQ(order, (std::vector<std::string>{"ShelvesAnim11", "ShelvesAnim12", "ShelvesAnim21"}));
+
+  // Delay 5 (item 10) started before delay 1 (item 7): delay 1's chain locks shelf object 3
+  // before delay 5's reveal shows the list.
+  bool locked_before_reveal = false;
+  subscriptions.push_back(graph_->NodeAs<ToggleVisibilityNode>("ShelvesVisibility08")->TurnedOn.Add(
+      [&](engine::Object*, const engine::EventArgs&) { locked_before_reveal = Locked(SO(3)); }));
+  engine::GameObject::Find(PartOf(SW(10)))->GetComponent<PuzzleItem>()->ItemSolved();
+  ASSERT_TRUE(Locked(SO(6))) << "item 10's chain is at its delay";
+  Of<PuzzleItem>(SW(7))->ItemSolved();
+  Settle(200);
+  EXPECT_TRUE(locked_before_reveal);
+  for (engine::Subscription& subscription : subscriptions) subscription.Remove();
 }
 
 // --- Faults: a method step on an object the level provides but this scene lacks.
