@@ -147,8 +147,9 @@ inline constexpr int kListBEntries[8] = {0, 1, 2, 0, 3, 4, 5, 6};
 inline constexpr const char* kInventoryItems[5] = {"JPN_Inro", "JPN_ShelvesKey",
                                                    dragon::kReceiverBItem, "JPN_PagodaInsert",
                                                    "JPN_Medallion"};
-// The state Place Inventory Item 1 requires of the inro.
-inline constexpr const char* kRequiredItemState = "Polished";
+// The state Place Inventory Item 1 requires of the inro: the state text other graphs give their
+// items too.
+inline constexpr const char* kRequiredItemState = dragon::kReceiverBState;
 // The wrong item on receiver 4 that earns a message, and the message (the dragon's own).
 inline constexpr const char* kCompareText2 = dragon::kWrongItemA;
 inline constexpr const char* kMessageTexts[2] = {"JPN_MSG_SHELVES_REARM",
