@@ -361,6 +361,27 @@ TEST_F(ShelvesFlowsTest, WhatEndsInOneFrameGoesOnInMemberOrder) {
   for (engine::Subscription& subscription : subscriptions) subscription.Remove();
 }
 
+// Colliding slider 2 is sought again every frame while missing: once it is there, its touches
+// are heard.
+TEST_F(ShelvesFlowsTest, ALateTouchSourceIsFoundAndHeard) {
+  left_out_ = {Obj(kColliding2)};
+  Build();
+  Step(5);
+  engine::GameObject* late = engine::GameObject::CreateIn(game_scene_, Obj(kColliding2));
+  late->GetTransform()->SetPosition({2.2f, -2.0f, 5});
+  late->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.3f});
+  late->AddComponent<TouchInterface>();
+  Step();
+  auto* touch = late->GetComponent<TouchInterface>();
+  EXPECT_EQ(touch->TouchStarted.Count(), 1);
+  touch->TouchStarted.Invoke(touch, EventArgs{});
+  Step(3);
+  EXPECT_EQ(touch->TouchStarted.Count(), 1) << "not sought again once found";
+  EXPECT_TRUE(HintOn(SW(2)));
+  EXPECT_TRUE(HintOn(SW(15)));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // --- Faults: a method step on an object the level provides but this scene lacks.
 
 TEST_F(ShelvesFlowsTest, WithoutTheControllersObjectTheRevealEndsAtTheHudStep) {
