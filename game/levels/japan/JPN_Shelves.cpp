@@ -100,19 +100,18 @@ const char* NameOf(int o) { return kObjects[o].name; }
 
 // How many variables each object has besides its listener sets.
 constexpr int kSlots[kObjectCount + 1] = {
-    0,
-    2, 2, 6, 2, 2, 2, 0, 1, 1, 1,  // 1-10
-    1, 0, 1, 7, 2, 2, 2, 1, 1, 3,  // 11-20
-    2, 1, 3, 2, 1, 3, 3, 1, 1, 1,  // 21-30
-    1, 1, 3, 0, 0, 0, 0, 1, 0, 4,  // 31-40
-    1, 16, 1, 1, 2, 2, 1, 2, 1, 1,  // 41-50
-    1, 1, 1, 8, 1, 1, 2, 2, 2, 2,  // 51-60
-    2, 2, 2, 1, 1, 3, 1, 1, 1, 1,  // 61-70
-    1, 1, 2, 2, 2, 2, 2, 1, 2, 1,  // 71-80
-    2, 2, 1, 1, 1, 4, 1, 1, 1, 1,  // 81-90
-    1, 1, 1, 1, 1, 1, 1, 3, 1, 1,  // 91-100
-    1, 1, 1, 1, 2, 2, 2, 1, 1, 3,  // 101-110
-    2, 4, 1, 1, 1,  // 111-115
+    0, 2,  2, 6, 2, 2, 2, 0, 1, 1, 1,  // 1-10
+    1, 0,  1, 7, 2, 2, 2, 1, 1, 3,     // 11-20
+    2, 1,  3, 2, 1, 3, 3, 1, 1, 1,     // 21-30
+    1, 1,  3, 0, 0, 0, 0, 1, 0, 4,     // 31-40
+    1, 16, 1, 1, 2, 2, 1, 2, 1, 1,     // 41-50
+    1, 1,  1, 8, 1, 1, 2, 2, 2, 2,     // 51-60
+    2, 2,  2, 1, 1, 3, 1, 1, 1, 1,     // 61-70
+    1, 1,  2, 2, 2, 2, 2, 1, 2, 1,     // 71-80
+    2, 2,  1, 1, 1, 4, 1, 1, 1, 1,     // 81-90
+    1, 1,  1, 1, 1, 1, 1, 3, 1, 1,     // 91-100
+    1, 1,  1, 1, 2, 2, 2, 1, 1, 3,     // 101-110
+    2, 4,  1, 1, 1,                    // 111-115
 };
 
 // The listener sets: E01-E14 solved-watch items 1-14, E15 and E16 both on item 15 (the
@@ -151,53 +150,77 @@ struct Run {
   int to;
 };
 constexpr Run kSequenceOfNodes[] = {
-    {"SetBool", 1, 2},         {"PuzzleState", 1, 1},     {"PlaceItem", 1, 1},
-    {"PuzzleState", 2, 2},     {"Anim", 1, 3},            {"CompareBool", 1, 1},
-    {"SetBool", 3, 4},         {"CompareBool", 2, 2},     {"SetBool", 5, 6},
-    {"CompareBool", 3, 3},     {"SetBool", 7, 7},         {"CompareBool", 4, 4},
-    {"PuzzleState", 3, 3},     {"Focus", 1, 1},           {"Delay", 1, 1},
-    {"UnlockFace", 1, 1},      {"LockFace", 1, 1},        {"PlaceItem", 2, 2},
-    {"PuzzleState", 4, 4},     {"Anim", 4, 4},            {"PuzzleState", 5, 5},
-    {"Anim", 5, 5},            {"PuzzleState", 6, 6},     {"UnlockFace", 2, 2},
-    {"LockFace", 2, 2},        {"Focus", 2, 2},           {"Delay", 2, 3},
-    {"PuzzleState", 7, 7},     {"LockFace", 3, 3},        {"Focus", 3, 3},
-    {"UnlockFace", 3, 3},      {"PuzzleState", 8, 8},     {"LockFace", 4, 4},
-    {"UnlockFace", 4, 4},      {"PuzzleState", 9, 9},     {"PlaceItem", 3, 3},
-    {"Anim", 6, 6},            {"UnlockFace", 5, 5},      {"Anim", 7, 7},
-    {"PlaceItem", 4, 4},       {"PuzzleState", 10, 13},   {"ItemUnsolved", 1, 2},
-    {"PlaceItem", 5, 5},       {"Delay", 4, 4},           {"PuzzleState", 14, 15},
-    {"LockFace", 5, 5},        {"UnlockFace", 6, 6},      {"LockFace", 6, 6},
-    {"Message", 1, 1},         {"CompareString", 1, 1},   {"Visibility", 1, 1},
-    {"AddItem", 1, 1},         {"Visibility", 2, 5},      {"PuzzleState", 16, 16},
-    {"Visibility", 6, 6},      {"PuzzleState", 17, 17},   {"Delay", 5, 5},
-    {"PuzzleState", 18, 18},   {"Focus", 4, 4},           {"UnlockFace", 7, 7},
-    {"Anim", 8, 8},            {"LockFace", 7, 8},        {"Delay", 6, 6},
-    {"Hint", 1, 6},            {"PuzzleState", 19, 19},   {"Hint", 7, 10},
-    {"PuzzleState", 20, 20},   {"Hint", 11, 11},          {"PuzzleState", 21, 21},
-    {"Hint", 12, 12},          {"CompareBool", 5, 5},     {"Hint", 13, 15},
-    {"CompareBool", 6, 6},     {"Hint", 16, 16},          {"CompareBool", 7, 7},
-    {"Switch", 1, 1},          {"LockFace", 9, 11},       {"AddInt", 1, 3},
-    {"HintSet", 1, 2},         {"Hint", 17, 17},          {"Delay", 7, 7},
-    {"PuzzleState", 22, 22},   {"CompareBool", 8, 8},     {"HintSet", 3, 3},
-    {"Checkpoint", 1, 4},      {"Visibility", 7, 7},      {"Checkpoint", 5, 11},
-    {"Hint", 18, 18},          {"HintSet", 4, 4},         {"Hint", 19, 19},
-    {"CompareBool", 9, 9},     {"HintSet", 5, 5},         {"Hint", 20, 21},
-    {"CompareBool", 10, 10},   {"Hint", 22, 22},          {"ToggleComponent", 1, 2},
-    {"Cutscene", 1, 3},        {"ToggleComponent", 3, 3}, {"Cutscene", 4, 5},
-    {"PuzzleState", 23, 23},   {"ZoomEffect", 1, 2},      {"Anim", 9, 9},
-    {"Focus", 5, 5},           {"Anim", 10, 10},          {"CompareBool", 11, 11},
-    {"Anim", 11, 12},          {"CompareBool", 12, 12},   {"Focus", 6, 6},
-    {"CompareBool", 13, 13},   {"Focus", 7, 7},           {"Anim", 13, 13},
-    {"Cutscene", 6, 6},        {"Checkpoint", 12, 17},    {"Save", 1, 1},
-    {"Checkpoint", 18, 24},    {"Save", 2, 2},            {"Anim", 14, 17},
-    {"SetBool", 8, 9},         {"Anim", 18, 18},          {"CompareBool", 14, 14},
-    {"SetBool", 10, 11},       {"Anim", 19, 19},          {"CompareBool", 15, 15},
-    {"SetBool", 12, 13},       {"CompareBool", 16, 17},   {"ItemUnsolved", 3, 3},
-    {"CompareBool", 18, 18},   {"Checkpoint", 25, 25},    {"UnlockFace", 8, 8},
-    {"Anim", 20, 23},          {"SetBool", 14, 15},       {"And", 1, 1},
-    {"Visibility", 8, 11},     {"Cutscene", 7, 7},        {"PuzzleState", 24, 24},
-    {"Message", 2, 2},         {"CompareString", 2, 2},   {"Cutscene", 8, 8},
-    {"Hint", 23, 23},          {"BoardFlag", 1, 1},       {"Log", 1, 1},
+    {"SetBool", 1, 2},       {"PuzzleState", 1, 1},
+    {"PlaceItem", 1, 1},     {"PuzzleState", 2, 2},
+    {"Anim", 1, 3},          {"CompareBool", 1, 1},
+    {"SetBool", 3, 4},       {"CompareBool", 2, 2},
+    {"SetBool", 5, 6},       {"CompareBool", 3, 3},
+    {"SetBool", 7, 7},       {"CompareBool", 4, 4},
+    {"PuzzleState", 3, 3},   {"Focus", 1, 1},
+    {"Delay", 1, 1},         {"UnlockFace", 1, 1},
+    {"LockFace", 1, 1},      {"PlaceItem", 2, 2},
+    {"PuzzleState", 4, 4},   {"Anim", 4, 4},
+    {"PuzzleState", 5, 5},   {"Anim", 5, 5},
+    {"PuzzleState", 6, 6},   {"UnlockFace", 2, 2},
+    {"LockFace", 2, 2},      {"Focus", 2, 2},
+    {"Delay", 2, 3},         {"PuzzleState", 7, 7},
+    {"LockFace", 3, 3},      {"Focus", 3, 3},
+    {"UnlockFace", 3, 3},    {"PuzzleState", 8, 8},
+    {"LockFace", 4, 4},      {"UnlockFace", 4, 4},
+    {"PuzzleState", 9, 9},   {"PlaceItem", 3, 3},
+    {"Anim", 6, 6},          {"UnlockFace", 5, 5},
+    {"Anim", 7, 7},          {"PlaceItem", 4, 4},
+    {"PuzzleState", 10, 13}, {"ItemUnsolved", 1, 2},
+    {"PlaceItem", 5, 5},     {"Delay", 4, 4},
+    {"PuzzleState", 14, 15}, {"LockFace", 5, 5},
+    {"UnlockFace", 6, 6},    {"LockFace", 6, 6},
+    {"Message", 1, 1},       {"CompareString", 1, 1},
+    {"Visibility", 1, 1},    {"AddItem", 1, 1},
+    {"Visibility", 2, 5},    {"PuzzleState", 16, 16},
+    {"Visibility", 6, 6},    {"PuzzleState", 17, 17},
+    {"Delay", 5, 5},         {"PuzzleState", 18, 18},
+    {"Focus", 4, 4},         {"UnlockFace", 7, 7},
+    {"Anim", 8, 8},          {"LockFace", 7, 8},
+    {"Delay", 6, 6},         {"Hint", 1, 6},
+    {"PuzzleState", 19, 19}, {"Hint", 7, 10},
+    {"PuzzleState", 20, 20}, {"Hint", 11, 11},
+    {"PuzzleState", 21, 21}, {"Hint", 12, 12},
+    {"CompareBool", 5, 5},   {"Hint", 13, 15},
+    {"CompareBool", 6, 6},   {"Hint", 16, 16},
+    {"CompareBool", 7, 7},   {"Switch", 1, 1},
+    {"LockFace", 9, 11},     {"AddInt", 1, 3},
+    {"HintSet", 1, 2},       {"Hint", 17, 17},
+    {"Delay", 7, 7},         {"PuzzleState", 22, 22},
+    {"CompareBool", 8, 8},   {"HintSet", 3, 3},
+    {"Checkpoint", 1, 4},    {"Visibility", 7, 7},
+    {"Checkpoint", 5, 11},   {"Hint", 18, 18},
+    {"HintSet", 4, 4},       {"Hint", 19, 19},
+    {"CompareBool", 9, 9},   {"HintSet", 5, 5},
+    {"Hint", 20, 21},        {"CompareBool", 10, 10},
+    {"Hint", 22, 22},        {"ToggleComponent", 1, 2},
+    {"Cutscene", 1, 3},      {"ToggleComponent", 3, 3},
+    {"Cutscene", 4, 5},      {"PuzzleState", 23, 23},
+    {"ZoomEffect", 1, 2},    {"Anim", 9, 9},
+    {"Focus", 5, 5},         {"Anim", 10, 10},
+    {"CompareBool", 11, 11}, {"Anim", 11, 12},
+    {"CompareBool", 12, 12}, {"Focus", 6, 6},
+    {"CompareBool", 13, 13}, {"Focus", 7, 7},
+    {"Anim", 13, 13},        {"Cutscene", 6, 6},
+    {"Checkpoint", 12, 17},  {"Save", 1, 1},
+    {"Checkpoint", 18, 24},  {"Save", 2, 2},
+    {"Anim", 14, 17},        {"SetBool", 8, 9},
+    {"Anim", 18, 18},        {"CompareBool", 14, 14},
+    {"SetBool", 10, 11},     {"Anim", 19, 19},
+    {"CompareBool", 15, 15}, {"SetBool", 12, 13},
+    {"CompareBool", 16, 17}, {"ItemUnsolved", 3, 3},
+    {"CompareBool", 18, 18}, {"Checkpoint", 25, 25},
+    {"UnlockFace", 8, 8},    {"Anim", 20, 23},
+    {"SetBool", 14, 15},     {"And", 1, 1},
+    {"Visibility", 8, 11},   {"Cutscene", 7, 7},
+    {"PuzzleState", 24, 24}, {"Message", 2, 2},
+    {"CompareString", 2, 2}, {"Cutscene", 8, 8},
+    {"Hint", 23, 23},        {"BoardFlag", 1, 1},
+    {"Log", 1, 1},
 };
 
 // Node labels by kind.
@@ -401,10 +424,8 @@ class JPN_Shelves::Builder {
       for (int i : entries) names.push_back(kListObjects[i]);
       return names;
     };
-    g_.BindList(kListA, list(kListAEntries))
-        .Kind("VisibilityController");
-    g_.BindList(kListB, list(kListBEntries))
-        .Kind("VisibilityController");
+    g_.BindList(kListA, list(kListAEntries)).Kind("VisibilityController");
+    g_.BindList(kListB, list(kListBEntries)).Kind("VisibilityController");
   }
 
   void Properties() {
@@ -472,8 +493,8 @@ class JPN_Shelves::Builder {
           .Set("Position", 0)
           .Set("Dismiss Delay", k == 1 ? 0.6f : 1.0f);
     } else if (kind == "CompareString") {
-      g_.Node<engine::CompareStringNode>(label).Set("B", k == 1 ? kDeveloperCommand
-                                                                : kCompareText2);
+      g_.Node<engine::CompareStringNode>(label).Set("B",
+                                                    k == 1 ? kDeveloperCommand : kCompareText2);
     } else if (kind == "Visibility") {
       g_.Node<ToggleVisibilityNode>(label);
     } else if (kind == "AddItem") {
@@ -536,11 +557,10 @@ class JPN_Shelves::Builder {
         .Set("Visible", visible);
   }
   void Blocking(int m, int o, char slot, bool blocking) {
-    g_.Method<BlockPuzzleItemCollision>(
-          M(m), B(o, slot),
-          [](BlockPuzzleItemCollision& block, const SocketValues& s) {
-            block.SetBlocking(s.Bool(0));
-          })
+    g_.Method<BlockPuzzleItemCollision>(M(m), B(o, slot),
+                                        [](BlockPuzzleItemCollision& block, const SocketValues& s) {
+                                          block.SetBlocking(s.Bool(0));
+                                        })
         .Set("Blocking", blocking);
   }
 
@@ -571,11 +591,11 @@ class JPN_Shelves::Builder {
     L(kSliderLength, M(9) + ".Length");
     L(kCollidingLengthB, M(10) + ".Length");
     L(kCollidingLengthA, M(11) + ".Length");
-    g_.Method<VisibilityController>(M(12), B(SO(17), 'b'),
-                                    [](VisibilityController& visibility, const SocketValues& s) {
-                                      visibility.ToggleForReason(
-                                          static_cast<VisibilityReason>(s.Int(0)));
-                                    })
+    g_.Method<VisibilityController>(
+          M(12), B(SO(17), 'b'),
+          [](VisibilityController& visibility, const SocketValues& s) {
+            visibility.ToggleForReason(static_cast<VisibilityReason>(s.Int(0)));
+          })
         .Set("Reason", 2);
     for (int i = 0; i < 5; ++i) Blocking(13 + i, SO(33 + i), 'a', false);
     for (int i = 0; i < 5; ++i) Blocking(18 + i, SO(33 + i), 'b', true);
@@ -731,8 +751,8 @@ class JPN_Shelves::Builder {
   void DisarmAndRearm() {
     L(E(SWE(11)) + ".On Solved", PS(10) + ".In");
     Targets(PS(10), {B(SW(11), 'a')});
-    Targets(PS(11), {B(SO(19), 'a'), B(SO(20), 'a'), B(SO(18), 'a'), B(SO(22), 'a'),
-                     B(SO(21), 'a')});
+    Targets(PS(11),
+            {B(SO(19), 'a'), B(SO(20), 'a'), B(SO(18), 'a'), B(SO(22), 'a'), B(SO(21), 'a')});
     Targets(PS(17), {B(RCV(5), 'a')});
     Targets(Unsolved(2), {B(RCV(5), 'a'), B(SO(23), 'a')});
     Targets(Vis(2), {B(SW(11), 'b')});
@@ -751,8 +771,8 @@ class JPN_Shelves::Builder {
     // The rearm, when the message of the item placed back is dismissed.
     L(Msg(1) + ".On Dismissed", Delay(6) + ".In");
     L(Delay(6) + ".After Delay", PS(13) + ".In");
-    Targets(PS(13), {B(SO(19), 'b'), B(SO(20), 'b'), B(SO(18), 'b'), B(SO(22), 'b'),
-                     B(SO(21), 'b'), B(SW(11), 'c')});
+    Targets(PS(13), {B(SO(19), 'b'), B(SO(20), 'b'), B(SO(18), 'b'), B(SO(22), 'b'), B(SO(21), 'b'),
+                     B(SW(11), 'c')});
     Targets(PS(12), {B(RCV(5), 'b')});
     Targets(Unsolved(1), {B(SW(11), 'd')});
     Seq({PS(13), M(18), M(19), M(20), M(21), M(22), PS(12), Unsolved(1), NodeOf("Save", 1)});
@@ -820,8 +840,8 @@ class JPN_Shelves::Builder {
       int lock;
       int add;
     };
-    const Item kItems[3] = {{12, 3, 27, 28, 43, 9, 1}, {13, 4, 29, 30, 44, 10, 2},
-                            {14, 5, 32, 31, 45, 11, 3}};
+    const Item kItems[3] = {
+        {12, 3, 27, 28, 43, 9, 1}, {13, 4, 29, 30, 44, 10, 2}, {14, 5, 32, 31, 45, 11, 3}};
     for (const Item& i : kItems) {
       L(E(SWE(i.item)) + ".On Solved", Vis(i.vis) + ".Toggle");
       Targets(Vis(i.vis), {B(SO(i.first), 'a'), B(SO(i.second), 'a')});
@@ -941,8 +961,8 @@ class JPN_Shelves::Builder {
     Seq({M(5), Unlock(3), PS(7), PS(24), Vis(11) + ".Turn Off", Chk(9)});
     // Receiver 4's cutscene: objects shown and hidden, the sequence reset, the zoom-in.
     L(Cut(5) + ".Finished", Vis(6) + ".Turn On");
-    Targets(Vis(6), {B(SO(52), 'a'), B(SO(53), 'a'), B(SO(54), 'a'), B(SO(55), 'a'),
-                     B(SO(64), 'a')});
+    Targets(Vis(6),
+            {B(SO(52), 'a'), B(SO(53), 'a'), B(SO(54), 'a'), B(SO(55), 'a'), B(SO(64), 'a')});
     Targets(Vis(7), {B(SO(48), 'a'), B(SO(49), 'a'), B(SO(50), 'a'), B(SO(51), 'a')});
     Targets(PS(23), {B(SO(63), 'a')});
     Targets(Unlock(5), {B(SO(16), 'a')});

@@ -11,8 +11,8 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/levels/japan/JPN_ShelvesTestSupport.h"
-#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/nodes/ToggleVisibilityNode.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 
@@ -78,8 +78,8 @@ TEST_F(ShelvesFlowsTest, ADisableAndAnEnableLeaveEachHandlerAttachedOnce) {
       {"the zoom view", [&] { return Of<FaceZoomView>(kZoomView)->ZoomedOut.Count(); }, 1},
       {"the sequence", [&] { return Of<FaceSequenceController>(kSequence)->ThirdEvent.Count(); },
        1},
-      {"the touch source",
-       [&] { return Of<TouchInterface>(kColliding2)->TouchStarted.Count(); }, 1},
+      {"the touch source", [&] { return Of<TouchInterface>(kColliding2)->TouchStarted.Count(); },
+       1},
       {"the command", [&] { return master->Fired.Count(); }, 1},
   };
   std::vector<int> before;
@@ -117,8 +117,7 @@ TEST_F(ShelvesFlowsTest, TheRotaryItemsClipPlaysOnceEachWayInTurn) {
       auto* animation = Of<engine::Animation>(SO(2));
       const bool playing = animation->IsPlaying(kClips[0]);
       EXPECT_EQ(playing, c.plays[k] != '.') << k;
-      if (playing)
-        EXPECT_EQ(animation->GetState(kClips[0])->Speed() < 0, c.plays[k] == '-') << k;
+      if (playing) EXPECT_EQ(animation->GetState(kClips[0])->Speed() < 0, c.plays[k] == '-') << k;
       Settle();
     }
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -139,7 +138,8 @@ TEST_F(ShelvesFlowsTest, TheDeveloperCommandRunsTheRevealAtOnce) {
                   FramesUntil([&] { return Of<engine::Cutscene>(SO(61))->IsPlaying(); }, nullptr,
                               10) < 10,
               reveal);
-    EXPECT_EQ(engine::GameObject::Find(kListObjects[0])->GetComponent<VisibilityController>()
+    EXPECT_EQ(engine::GameObject::Find(kListObjects[0])
+                  ->GetComponent<VisibilityController>()
                   ->IsVisible(),
               reveal);
     EXPECT_FALSE(Locked(SO(6))) << "the faces of item 10's chain stay";
@@ -298,13 +298,12 @@ TEST_F(ShelvesFlowsTest, Pickup6sCutsceneEndingWithoutObject56SavesNothing) {
   Step();
   TapOn(PK(6));
   DismissPrompt();
-  ASSERT_LT(FramesUntil([&] { return LastHudClip() == testing::kHudShowClip; }, nullptr, 300),
-            300);
+  ASSERT_LT(FramesUntil([&] { return LastHudClip() == testing::kHudShowClip; }, nullptr, 300), 300);
   Step(30);
   EXPECT_TRUE(Locked(SO(14)));
   EXPECT_TRUE(Locked(SO(70)));
-  EXPECT_FALSE(engine::GameObject::Find(kListObjects[6])->GetComponent<VisibilityController>()
-                   ->IsVisible());
+  EXPECT_FALSE(
+      engine::GameObject::Find(kListObjects[6])->GetComponent<VisibilityController>()->IsVisible());
   EXPECT_NE(HintSet(SO(42)), 3);
   EXPECT_FALSE(HintOn(SO(42)));
   EXPECT_FALSE(Reached(23));
@@ -351,8 +350,10 @@ TEST_F(ShelvesFlowsTest, WhatEndsInOneFrameGoesOnInMemberOrder) {
   // Delay 5 (item 10) started before delay 1 (item 7): delay 1's chain locks shelf object 3
   // before delay 5's reveal shows the list.
   bool locked_before_reveal = false;
-  subscriptions.push_back(graph_->NodeAs<ToggleVisibilityNode>("ShelvesVisibility08")->TurnedOn.Add(
-      [&](engine::Object*, const engine::EventArgs&) { locked_before_reveal = Locked(SO(3)); }));
+  subscriptions.push_back(graph_->NodeAs<ToggleVisibilityNode>("ShelvesVisibility08")
+                              ->TurnedOn.Add([&](engine::Object*, const engine::EventArgs&) {
+                                locked_before_reveal = Locked(SO(3));
+                              }));
   engine::GameObject::Find(PartOf(SW(10)))->GetComponent<PuzzleItem>()->ItemSolved();
   ASSERT_TRUE(Locked(SO(6))) << "item 10's chain is at its delay";
   Of<PuzzleItem>(SW(7))->ItemSolved();
@@ -391,8 +392,8 @@ TEST_F(ShelvesFlowsTest, WithoutTheControllersObjectTheRevealEndsAtTheHudStep) {
   Step(60);
   ExpectStepError("M03");
   EXPECT_FALSE(Of<engine::Cutscene>(SO(61))->IsPlaying()) << "the cutscene is not started";
-  EXPECT_TRUE(engine::GameObject::Find(kListObjects[0])->GetComponent<VisibilityController>()
-                  ->IsVisible())
+  EXPECT_TRUE(
+      engine::GameObject::Find(kListObjects[0])->GetComponent<VisibilityController>()->IsVisible())
       << "the steps before it ran";
   // Other chains go on.
   Solve(SW(2));

@@ -207,8 +207,8 @@ class ShelvesRunTest : public testing::ShelvesTest {
     ASSERT_LT(FramesUntil([&] { return Of<engine::Cutscene>(SO(61))->IsPlaying(); }), 60);
     for (const char* name : kListObjects)
       if (std::string(name) < "ShelvesListObject4")
-        EXPECT_TRUE(engine::GameObject::Find(name)->GetComponent<VisibilityController>()
-                        ->IsVisible());
+        EXPECT_TRUE(
+            engine::GameObject::Find(name)->GetComponent<VisibilityController>()->IsVisible());
     EXPECT_EQ(LastHudClip(), testing::kHudHideClip);
     UntilCheckpoint(9);
     EXPECT_TRUE(Reached(9));
@@ -334,8 +334,8 @@ class ShelvesRunTest : public testing::ShelvesTest {
     EXPECT_EQ(LastHudClip(), testing::kHudShowClip);
     EXPECT_EQ(State(SO(38)), PuzzleItem::kActive);
     for (const char* name : kListObjects)
-      EXPECT_FALSE(engine::GameObject::Find(name)->GetComponent<VisibilityController>()
-                       ->IsVisible())
+      EXPECT_FALSE(
+          engine::GameObject::Find(name)->GetComponent<VisibilityController>()->IsVisible())
           << name;
     EXPECT_TRUE(Locked(SO(14)));
     EXPECT_TRUE(Locked(SO(70)));
@@ -423,8 +423,8 @@ TEST_F(ShelvesRunTest, TheMainThreadFromTheFirstDropToThePickup4FollowUp) {
   PuzzleItemOneAndPickupSix();
   TheFaceSequence();
   PickupsFiveAndFour();
-  AtTheEnd({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
+  AtTheEnd(
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
 }
 
 // The three exposed values are not the graph's to save: the state saver beside the component

@@ -111,8 +111,8 @@ class ShelvesTest : public JapanGraphTest {
     for (const std::string& name : left_out_) skeleton_->LeaveOut(name);
     for (const std::string& name : bare_) skeleton_->WithoutComponent(name);
     Makers();
-    component_ = BuildGraph<JPN_Shelves_Component, JPN_Shelves>(
-        *skeleton_, [&](engine::GameObject& holder) {
+    component_ =
+        BuildGraph<JPN_Shelves_Component, JPN_Shelves>(*skeleton_, [&](engine::GameObject& holder) {
           if (controller_named_) controller_->GetGameObject()->SetName(japan::kControllerObject);
           Dress();
           saver_ = holder.AddComponent<UScriptStateSaver>();
@@ -152,8 +152,8 @@ class ShelvesTest : public JapanGraphTest {
   // The states the level starts its items in: what the chains make active starts disabled.
   static int InitialState(int o) {
     static const std::set<int> kDisabledAtStart = {
-        PK(1), kRotary, PK(2), SW(8),  RCV(3), PK(3), SW(6),  SO(15), SO(9),  SO(10), SO(7),
-        SO(12), SO(13), RCV(5), SW(17), PK(4), PK(6), PK(5), SO(38), SO(63)};
+        PK(1), kRotary, PK(2),  SW(8),  RCV(3), PK(3), SW(6), SO(15), SO(9),  SO(10),
+        SO(7), SO(12),  SO(13), RCV(5), SW(17), PK(4), PK(6), PK(5),  SO(38), SO(63)};
     return kDisabledAtStart.count(o) != 0 ? PuzzleItem::kDisabled : PuzzleItem::kActive;
   }
 
@@ -176,8 +176,8 @@ class ShelvesTest : public JapanGraphTest {
     });
     // A combined item with one part a tap solves.
     skeleton_->Kind("PuzzleItemCombo", [](engine::GameObject& object) {
-      engine::GameObject* part = engine::GameObject::Create(object.Name() + "Part",
-                                                            object.GetTransform());
+      engine::GameObject* part =
+          engine::GameObject::Create(object.Name() + "Part", object.GetTransform());
       TappableItem<PuzzleItemButton>(*part, {0.4f, 0.4f, 0.4f});
       auto* combo = object.AddComponent<PuzzleItemCombo>();
       combo->SetStateDefinition(Definition(kGameScene, object.Name()));
@@ -204,12 +204,10 @@ class ShelvesTest : public JapanGraphTest {
                                                          : VisibilityReason::kScript)));
       object.SetActive(true);
     });
-    skeleton_->Kind("FaceSequenceController", [](engine::GameObject& object) {
-      object.AddComponent<QuietFaceSequence>();
-    });
-    skeleton_->Kind("ReceiverSlotsController", [](engine::GameObject& object) {
-      object.AddComponent<QuietReceiverSlots>();
-    });
+    skeleton_->Kind("FaceSequenceController",
+                    [](engine::GameObject& object) { object.AddComponent<QuietFaceSequence>(); });
+    skeleton_->Kind("ReceiverSlotsController",
+                    [](engine::GameObject& object) { object.AddComponent<QuietReceiverSlots>(); });
     skeleton_->Kind("FaceZoomView", [](engine::GameObject& object) {
       object.SetActive(false);
       object.AddComponent<FaceZoomView>()->SetZoomMode(FaceZoomView::kCutsceneMode);
@@ -343,9 +341,7 @@ class ShelvesTest : public JapanGraphTest {
     Step();
   }
   void TapOn(int o) { Tap(Find(o)->GetTransform()->Position()); }
-  void TapPart(int o) {
-    Tap(engine::GameObject::Find(PartOf(o))->GetTransform()->Position());
-  }
+  void TapPart(int o) { Tap(engine::GameObject::Find(PartOf(o))->GetTransform()->Position()); }
   // The camera moves to the face, which raises its focus.
   void FocusOn(int o) {
     controller_->FocusOnFaceSimple(Find(o));

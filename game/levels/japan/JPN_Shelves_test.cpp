@@ -16,17 +16,17 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/vscript/ManualSwitchNode.h"
 #include "engine/vscript/ToggleComponentNode.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/levels/japan/JPN_ShelvesData.h"
+#include "game/levels/japan/RegisterJapanTypes.h"
 #include "game/nodes/AddToInventoryNode.h"
 #include "game/nodes/FocusOnFaceNode.h"
 #include "game/nodes/ToggleVisibilityNode.h"
 #include "game/nodes/TriggerCutsceneNode.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/scenefx/nodes/PlaceInventoryItemNode.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 #include "game/scenefx/nodes/ShowMessageNode.h"
-#include "game/core/RegisterCoreTypes.h"
-#include "game/levels/japan/JPN_ShelvesData.h"
-#include "game/puzzles/framework/PuzzleItem.h"
-#include "game/levels/japan/RegisterJapanTypes.h"
 
 namespace cindral::levels {
 namespace {
@@ -117,20 +117,31 @@ std::vector<std::string> ConstructionLabels() {
 // 210 nodes of 25 kinds in construction order, Log 1 last; 35 component steps after them; the
 // two zoom effects nested.
 TEST_F(ShelvesStructureTest, TheNodesAreBuiltInConstructionOrderWithTheirKindsAndCounts) {
-  const std::map<std::string, int> expected = {
-      {"SaveProgressAndCheckpointNode", 25}, {"SaveProgressNode", 2},
-      {"SetPuzzleStateNode", 24},            {"SetHintAvailableNode", 23},
-      {"SetHintSetNode", 5},                 {"PlaySavedAnimationNode", 23},
-      {"FocusOnFaceNode", 7},                {"WaitNode", 7},
-      {"TriggerCutsceneNode", 8},            {"LockFaceNode", 11},
-      {"UnlockFaceNode", 8},                 {"ToggleVisibilityNode", 11},
-      {"SetItemUnsolvedNode", 3},            {"PlaceInventoryItemNode", 5},
-      {"AddToInventoryNode", 1},             {"ShowMessageNode", 2},
-      {"SetBlackboardBoolNode", 1},          {"LogicalAndNode", 1},
-      {"CompareBoolNode", 18},               {"SetBoolNode", 15},
-      {"CompareStringNode", 2},              {"ToggleComponentNode", 3},
-      {"AddIntNode", 3},                     {"ManualSwitchNode", 1},
-      {"LogNode", 1}};
+  const std::map<std::string, int> expected = {{"SaveProgressAndCheckpointNode", 25},
+                                               {"SaveProgressNode", 2},
+                                               {"SetPuzzleStateNode", 24},
+                                               {"SetHintAvailableNode", 23},
+                                               {"SetHintSetNode", 5},
+                                               {"PlaySavedAnimationNode", 23},
+                                               {"FocusOnFaceNode", 7},
+                                               {"WaitNode", 7},
+                                               {"TriggerCutsceneNode", 8},
+                                               {"LockFaceNode", 11},
+                                               {"UnlockFaceNode", 8},
+                                               {"ToggleVisibilityNode", 11},
+                                               {"SetItemUnsolvedNode", 3},
+                                               {"PlaceInventoryItemNode", 5},
+                                               {"AddToInventoryNode", 1},
+                                               {"ShowMessageNode", 2},
+                                               {"SetBlackboardBoolNode", 1},
+                                               {"LogicalAndNode", 1},
+                                               {"CompareBoolNode", 18},
+                                               {"SetBoolNode", 15},
+                                               {"CompareStringNode", 2},
+                                               {"ToggleComponentNode", 3},
+                                               {"AddIntNode", 3},
+                                               {"ManualSwitchNode", 1},
+                                               {"LogNode", 1}};
   std::map<std::string, int> found;
   int method_steps = 0;
   for (const std::string& line : Section("nodes")) {
@@ -152,8 +163,9 @@ TEST_F(ShelvesStructureTest, TheNodesAreBuiltInConstructionOrderWithTheirKindsAn
   EXPECT_EQ(order, ConstructionLabels());
   EXPECT_EQ(order.size(), 210u);
   EXPECT_EQ(order.back(), "ShelvesLog01");
-  EXPECT_EQ(Section("nested"), (std::vector<std::string>{"ShelvesZoomEffect01 ShowSuperZoomEffect",
-                                                         "ShelvesZoomEffect02 ShowSuperZoomEffect"}));
+  EXPECT_EQ(Section("nested"),
+            (std::vector<std::string>{"ShelvesZoomEffect01 ShowSuperZoomEffect",
+                                      "ShelvesZoomEffect02 ShowSuperZoomEffect"}));
   EXPECT_EQ(Line("external input"), "external input X001 \"External_1\"");
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
@@ -287,7 +299,8 @@ TEST_F(ShelvesStructureTest, TheNodesHoldTheirConstantInputs) {
       {label("Message", 2), "Text", Variant(std::string(dragon::kWrongItemMessage))},
       {label("CompareString", 1), "B", Variant(std::string(shelves::kDeveloperCommand))},
       {label("CompareString", 2), "B", Variant(std::string(dragon::kWrongItemA))},
-      {"ShelvesAddItem01", "Target", Variant(VariantList{std::string(shelves::kInventoryItems[3])})},
+      {"ShelvesAddItem01", "Target",
+       Variant(VariantList{std::string(shelves::kInventoryItems[3])})},
       {"ShelvesAddItem01", "Suppress Message", Variant(true)},
       {label("Hint", 1), "Available", Variant(false)},
       {label("Hint", 14), "Available", Variant(false)},
@@ -375,10 +388,9 @@ TEST_F(ShelvesStructureTest, DestroyRemovesTheNodeEventsAwakeAttached) {
 
 TEST_F(ShelvesStructureTest, ThePropertiesExposedValuesAndPerFrameOrderAreDeclared) {
   EXPECT_EQ(Section("properties"),
-            (std::vector<std::string>{"ShelvesSliderReturnToStart on O001a",
-                                      "ShelvesCollidingReturnToStart on O002a",
-                                      "ShelvesItem1CheckSolvedA on O003a",
-                                      "ShelvesItem1CheckSolvedB on O003b"}));
+            (std::vector<std::string>{
+                "ShelvesSliderReturnToStart on O001a", "ShelvesCollidingReturnToStart on O002a",
+                "ShelvesItem1CheckSolvedA on O003a", "ShelvesItem1CheckSolvedB on O003b"}));
   std::vector<std::string> exposed;
   for (const std::string& line : Section("variables"))
     if (line.find(" exposed ") != std::string::npos) exposed.push_back(line);
