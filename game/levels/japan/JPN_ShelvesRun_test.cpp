@@ -9,7 +9,9 @@
 
 #include "engine/cutscene/Cutscene.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/camera/BlockPuzzleItemCollision.h"
 #include "game/camera/FaceZoomView.h"
+#include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/levels/japan/JPN_ShelvesTestSupport.h"
 
 namespace cindral::levels {
@@ -176,6 +178,14 @@ class ShelvesRunTest : public testing::ShelvesTest {
     EXPECT_TRUE(inventory_->IsHeld(kInventoryItems[3]));
     EXPECT_FALSE(box_->IsShown());
     EXPECT_FALSE(Of<PuzzleItem>(SW(18))->IsSolved());
+    for (int o = 33; o <= 37; ++o)
+      EXPECT_FALSE(Of<BlockPuzzleItemCollision>(SO(o))->BlocksPuzzleItems()) << Obj(SO(o));
+    const engine::Variant* board =
+        ObjectSyncBlackboard::Instance() != nullptr
+            ? ObjectSyncBlackboard::Instance()->FindValue(kBoardRecord, kBoardVariable)
+            : nullptr;
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->AsBool());
     Settle();
     if (item_18_solved) {
       TapPart(SW(18));
@@ -194,6 +204,8 @@ class ShelvesRunTest : public testing::ShelvesTest {
     for (int o : {SO(18), SO(19), SO(20), SO(21), SO(22)})
       EXPECT_EQ(State(o), PuzzleItem::kActive) << Obj(o);
     EXPECT_EQ(State(RCV(5)), PuzzleItem::kDisabled);
+    for (int o = 33; o <= 37; ++o)
+      EXPECT_TRUE(Of<BlockPuzzleItemCollision>(SO(o))->BlocksPuzzleItems()) << Obj(SO(o));
     Settle();
   }
 
