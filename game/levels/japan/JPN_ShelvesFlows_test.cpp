@@ -209,6 +209,48 @@ TEST_F(ShelvesFlowsTest, TheCompletingStepStartsTheFinaleAfterOrWithItsClip) {
   }
 }
 
+// The finale's first clip to end changes nothing; the second makes pickup 5 active, unlocks
+// shelf object 39 and saves, once; a later finale does it all again.
+TEST_F(ShelvesFlowsTest, TheFinaleJoinWaitsForBothClips) {
+  clip_seconds_[kClips[5]] = 0.75f;  // Play Saved Animation 12's
+  Build();
+  Of<Face>(SO(39))->Lock();
+  auto* sequence = Of<testing::QuietFaceSequence>(kSequence);
+  SetField(sequence, "Complete", engine::Variant(true));
+  // Until the first finale clip has ended.
+  auto finale = [&] {
+    sequence->SecondEvent.Invoke(sequence);
+    ASSERT_TRUE(Played(SO(2), kClips[8]));
+    ASSERT_LT(FramesUntil([&] { return !Played(SO(2), kClips[8]); }, nullptr, 60), 60);
+    Step();
+  };
+  finale();
+  EXPECT_FALSE(Variable("ShelvesFinaleClip2Ended"));
+  EXPECT_EQ(State(PK(5)), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Locked(SO(39)));
+  EXPECT_FALSE(Reached(25));
+  UntilCheckpoint(25, 120);
+  EXPECT_EQ(State(PK(5)), PuzzleItem::kActive);
+  EXPECT_FALSE(Locked(SO(39)));
+  Settle();
+  auto saves = [&] {
+    const std::string log = Logged().Dump();
+    int n = 0;
+    for (size_t at = log.find("Checkpoint reached: " + std::string(kCheckpoints[24]));
+         at != std::string::npos;
+         at = log.find("Checkpoint reached: " + std::string(kCheckpoints[24]), at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(saves(), 1);
+  Of<PuzzleItem>(PK(5))->SetState(PuzzleItem::kDisabled);
+  Of<Face>(SO(39))->Lock();
+  finale();
+  EXPECT_EQ(State(PK(5)), PuzzleItem::kActive) << "both flags stay true: the first end joins";
+  Settle(120);
+  EXPECT_EQ(saves(), 3) << "each end of either clip joins again";
+}
+
 // Pickup 3 with the slots empty: its hint, no hint set, no checkpoint; face object 4 before
 // pickup 6 is taken: nothing.
 TEST_F(ShelvesFlowsTest, TheReadsDecideThePickupAndFaceChains) {

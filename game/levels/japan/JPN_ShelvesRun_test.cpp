@@ -11,8 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/camera/BlockPuzzleItemCollision.h"
 #include "game/camera/FaceZoomView.h"
-#include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/levels/japan/JPN_ShelvesTestSupport.h"
+#include "game/nodes/ObjectSyncBlackboard.h"
 
 namespace cindral::levels {
 namespace {

@@ -8,6 +8,7 @@
 // sits beside the component.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -255,7 +256,10 @@ class ShelvesTest : public JapanGraphTest {
         cutscene->SetLength(0.5f);
         if (with_camera_tracks_) cutscene->AddCameraTrack();
       }
-    for (const char* clip : shelves::kClips) GiveClip(Find(SO(2)), clip, 0.25f);
+    for (const char* clip : shelves::kClips) {
+      const auto longer = clip_seconds_.find(clip);
+      GiveClip(Find(SO(2)), clip, longer != clip_seconds_.end() ? longer->second : 0.25f);
+    }
     for (int o : {66, 67, 71}) GiveClip(Find(SO(o)), shelves::kClips[7], 0.25f);
     if (engine::GameObject* effect = Find(SO(65))) {
       GiveClip(effect, kSuperZoomClip, 0.25f);
@@ -382,6 +386,8 @@ class ShelvesTest : public JapanGraphTest {
   std::vector<std::string> bare_;
   // False: the controller's object keeps another name, so the graph does not find it.
   bool controller_named_ = true;
+  // Clips of shelf object 2 that last longer than a quarter second.
+  std::map<std::string, float> clip_seconds_;
   // The cutscenes hold the camera while they play (else the camera is handed back at once).
   bool with_camera_tracks_ = false;
   std::unique_ptr<LevelSkeleton> skeleton_;
