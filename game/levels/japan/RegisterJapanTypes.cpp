@@ -2,12 +2,14 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
 
 void RegisterJapanTypes(engine::TypeRegistry& registry) {
   if (registry.Find("JPN_Dragon_Component") != nullptr) return;
   registry.Register<JPN_Dragon_Component>("JPN_Dragon_Component");
+  registry.Register<JPN_Shelves_Component>("JPN_Shelves_Component");
 }
 
 }  // namespace cindral::levels

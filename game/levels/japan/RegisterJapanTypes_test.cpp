@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
 namespace {
@@ -28,6 +29,9 @@ TEST_F(RegisterJapanTypesTest, EachComponentIsKnownWithItsMenuTextAndRegistering
   const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("JPN_Dragon_Component");
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->Description(), "uScript/Graphs/JPN_Dragon");
+  const engine::TypeInfo* shelves = engine::TypeRegistry::Global().Find("JPN_Shelves_Component");
+  ASSERT_NE(shelves, nullptr);
+  EXPECT_EQ(shelves->Description(), "uScript/Graphs/JPN_Shelves");
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
@@ -43,6 +47,25 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
   EXPECT_TRUE(component->GetFlag("FirstLevelLoadPending"));
   EXPECT_FALSE(component->GetFlag("ChainsBrokenSeen"));
   // Nothing of the area is in this scene: the graph binds nothing and reports no fault.
+  Step(3);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues) {
+  engine::Scene* scene = LoadSceneText("JPN", R"({"objects": [
+    {"name": "Graphs", "components": [{"type": "JPN_Shelves_Component"}]}]})");
+  ASSERT_NE(scene, nullptr);
+  Step();
+  auto* component = scene->GetRootGameObjects().at(0)->GetComponent<JPN_Shelves_Component>();
+  ASSERT_NE(component, nullptr);
+  ASSERT_NE(component->Graph(), nullptr);
+  EXPECT_FALSE(component->GetShelvesExposedFlagA());
+  EXPECT_FALSE(component->GetShelvesExposedFlagB());
+  EXPECT_EQ(component->GetShelvesCounter(), 0);
+  component->SetShelvesCounter(2);
+  component->SetShelvesExposedFlagB(true);
+  EXPECT_EQ(component->GetShelvesCounter(), 2);
+  EXPECT_TRUE(component->GetShelvesExposedFlagB());
   Step(3);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }

@@ -128,6 +128,7 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   bool AutoMove() const { return auto_move_; }
   void SetAutoMove(bool on) { auto_move_ = on; }
   void SetAutoMoveToStart(bool on) { auto_move_to_start_ = on; }
+  bool AutoMoveToStart() const { return auto_move_to_start_; }
   void SetSnapToSolution(bool on) { snap_to_solution_ = on; }
   void SetAutoMoveEdgeZone(float zone) { auto_move_edge_zone_ = zone; }
   void SetAutoMoveSpeed(float speed) { auto_move_speed_ = speed; }

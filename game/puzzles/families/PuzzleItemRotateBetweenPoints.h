@@ -46,6 +46,7 @@ class PuzzleItemRotateBetweenPoints : public PuzzleItemRotatable {
   void SetCancelTouchesOnSolve(bool cancel) { cancel_touches_on_solve_ = cancel; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
   void SetSolveAtLimit(bool solve) { solve_at_limit_ = solve; }
+  bool SolveAtLimit() const { return solve_at_limit_; }
   void SetUnsolveWhenLeaving(bool unsolve) { unsolve_when_leaving_ = unsolve; }
   bool SolveAtLowerLimit() const { return solve_at_lower_limit_; }
   void SetSolveAtLowerLimit(bool solve) { solve_at_lower_limit_ = solve; }
