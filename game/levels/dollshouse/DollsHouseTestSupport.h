@@ -78,6 +78,8 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
     for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
     for (int item : {12, 28}) DefineItem(Lit(item));
     for (int k = 1; k <= 14; ++k) DefineItem(dollshouse::kItems[k]);
+    // Area 4's items the house wakes from afar.
+    for (const char* target : dollshouse::kStateTargets) Define(target, 0, DollsHouse::AreaName(4));
     // The house's own puzzle items, active from the start.
     for (int k = 1; k <= dollshouse::kSceneObjectCount; ++k) {
       const char* kind = dollshouse::kSceneObjects[k].kind;
