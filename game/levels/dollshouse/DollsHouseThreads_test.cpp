@@ -1,9 +1,11 @@
 // The placement threads of the doll's house by drops from the inventory bar and taps on the
 // skeleton: receivers #16 and #4 and the nine items that open area 2, receiver #7 and item #10
-// for area 4, receiver #22 and item #107 for area 3, receivers #59 and #14 and pickup #57.
+// for area 4, receiver #22 and item #107 for area 3, receivers #59 and #14 and pickup #57, the
+// weather vane's receiver and those of areas 5 and 4, the flash transformation and the attic.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -27,6 +29,13 @@
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleStateRegistry.h"
 #include "game/scenefx/textures/MaterialTextureSwapper.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/QMPostFXStack.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
+#include "engine/anim/Animation.h"
 
 namespace cindral::levels {
 namespace {
@@ -36,8 +45,9 @@ using namespace dollshouse;
 
 class DollsHouseThreadsTest : public testing::DollsHouseGraphTest {
  protected:
-  void Build(const std::string& saved = std::string()) {
-    BuildDollsHouse(saved);
+  void Build(const std::string& saved = std::string(),
+             const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
+    BuildDollsHouse(saved, nullptr, prepare);
     controller_->SubLevelLocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
       locked_areas_.push_back(e.Name);
     });
@@ -360,6 +370,296 @@ TEST_F(DollsHouseThreadsTest, ReceiverFourteenRevealsPickupSeventySevenAndPickup
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #61: a wrong item changes nothing; the right one retires the receiver, shows #99,
+// wakes the weather vane (named twice in its list) and brings the camera to face #78, where
+// the checkpoint is saved. The HUD stays on this path.
+TEST_F(DollsHouseThreadsTest, ReceiverSixtyOneOpensTheWeatherVane) {
+  Build();
+  Hide(99);
+  SetState(62, 0);
+  Hold(dollshouse::kItems[8]);
+  DropOn(dollshouse::kItems[8], 61);
+  Step();
+  EXPECT_TRUE(Held(8));
+  EXPECT_EQ(StateOf(61), 2);
+  EXPECT_FALSE(Visible(99));
+  Place(7);
+  EXPECT_FALSE(Held(7));
+  EXPECT_EQ(StateOf(61), 0);
+  EXPECT_TRUE(Visible(99));
+  EXPECT_EQ(StateOf(62), 2);
+  EXPECT_EQ(Targets("SetPuzzleStateNode", 10), (std::vector<int>{62, 62}));
+  EXPECT_TRUE(HudShown());
+  ASSERT_TRUE(SettlesOn(78));
+  EXPECT_TRUE(Checkpointed(Checkpoint(16)));
+  EXPECT_TRUE(HudShown());
+  EXPECT_TRUE(started_cutscenes_.empty());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #65 wants its item in its state: the right item in another state is refused and
+// stays. Taken, the receiver and item #144 retire, area 5 locks, the HUD goes 0.5 s later as
+// cutscene #139 starts and comes back at its end, and only then is the checkpoint saved.
+TEST_F(DollsHouseThreadsTest, ReceiverSixtyFiveLocksAreaFiveRoundItsCutscene) {
+  Build();
+  Place(8, "Tarnished");
+  Step();
+  EXPECT_TRUE(Held(8)) << "the wrong state";
+  EXPECT_EQ(StateOf(65), 2);
+  EXPECT_FALSE(AreaLocked(5));
+  EXPECT_EQ(Blocks(), 0);
+
+  Place(8, kItemStates[0]);
+  EXPECT_FALSE(Held(8));
+  EXPECT_EQ(StateOf(65), 0);
+  EXPECT_EQ(StateOf(144), 0);
+  EXPECT_TRUE(AreaLocked(5));
+  EXPECT_TRUE(HudShown());
+  EXPECT_EQ(Blocks(), 1);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(started_cutscenes_.empty());
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(139); }, 60));
+  EXPECT_TRUE(Started(139, false));
+  EXPECT_FALSE(Checkpointed(Checkpoint(13)));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(139); }, 600));
+  EXPECT_TRUE(Checkpointed(Checkpoint(13)));
+  EXPECT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+  EXPECT_TRUE(SettlesOn(66));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #67: the cutscene comes 0.5 s after the drop with the HUD hidden; only at its end
+// is face #125 locked, event E8 sent, area 4's two items woken in the registry and the
+// checkpoint saved.
+TEST_F(DollsHouseThreadsTest, ReceiverSixtySevenSendsItsEventOnlyAfterItsCutscene) {
+  Build();
+  PuzzleStateRegistry* registry = PuzzleStateRegistry::Instance();
+  ASSERT_NE(registry, nullptr);
+  const size_t sent = events_->Records().size();
+  Place(9);
+  EXPECT_EQ(StateOf(67), 0);
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(137); }, 60));
+  EXPECT_TRUE(Started(137, false));
+  EXPECT_EQ(events_->Records().size(), sent);
+  EXPECT_EQ(registry->GetStateByName(DollsHouse::AreaName(4), kStateTargets[1]), 0);
+  EXPECT_FALSE(Locked(125));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(137); }, 600));
+  EXPECT_TRUE(Locked(125));
+  ASSERT_EQ(events_->Records().size(), sent + 1);
+  EXPECT_EQ(events_->Records()[sent].event_name, kCrossSceneEvents[kSentEvent[8]]);
+  for (int t : {1, 2}) {
+    EXPECT_EQ(registry->GetStateByName(DollsHouse::AreaName(4), kStateTargets[t]), 2) << t;
+  }
+  EXPECT_TRUE(Checkpointed(Checkpoint(14)));
+  EXPECT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #68 under both graphics settings. The drop toggles #149 and #142 and brings list A
+// on, looping clip A; plain quality also toggles list C and destroys #179 at once. Cutscene #131
+// starts 0.5 s in and the flash 4.35 s after that, with piece-06's feature set and the flash
+// clip of the setting. At its peak the enhanced flash wakes group #164, the plain one toggles
+// list D back; then #133-#135 and #149 toggle, list B goes off with clip S stopped, #158 loops
+// clip B, the white fade comes in, #132 closes and #27 opens, #69 wakes; message M2 comes 4.7 s
+// after the peak, not after the cutscene, and its dismissal saves checkpoint 28.
+class DollsHouseFlashTest : public DollsHouseThreadsTest,
+                           public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    DollsHouseThreadsTest::SetUp();
+    was_metal_ = GraphicsQualitySettings::Current().use_metal;
+  }
+  void TearDown() override {
+    GraphicsQualitySettings::Current().use_metal = was_metal_;
+    DollsHouseThreadsTest::TearDown();
+  }
+  bool was_metal_ = false;
+};
+
+TEST_P(DollsHouseFlashTest, ReceiverSixtyEightTransformsTheHouseUnderTheFlash) {
+  struct Case {
+    bool metal;
+    bool bloom;
+  };
+  const int list_a[] = {151, 152, 153, 154, 155, 156, 157, 158};
+  const int list_b[] = {151, 152, 153, 154, 155, 159, 156, 157};
+  {
+    const Case c{GetParam(), GetParam()};
+    GraphicsQualitySettings::Current().use_metal = c.metal;
+    Build();
+    auto* stack = Component<QMPostFXStack>(3);
+    auto* source = Component<FadeAnimationEventSource>(3);
+    auto* group = Component<ObjectGroupToggle>(164);
+    ASSERT_NE(stack, nullptr);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(group, nullptr);
+    for (int k : list_a)
+      if (k != 158) Hide(k);
+    Hide(142);
+    Hide(159);
+    Hide(133);
+    SetState(69, 0);
+    FaceOf(27)->Lock();
+    for (int k : list_b) AddClip(Object(k), kStoppedAnimation, kClipSeconds);
+    for (int k : list_b) Component<engine::Animation>(k)->Play(kStoppedAnimation);
+    const bool c_before = Visible(167);
+    const bool d_before = Visible(168);
+
+    Place(10);
+    EXPECT_EQ(StateOf(68), 0);
+    EXPECT_TRUE(Visible(142)) << "toggled on";
+    EXPECT_FALSE(Visible(149)) << "toggled off";
+    for (int k : list_a) {
+      if (k != 158) EXPECT_TRUE(Visible(k)) << k;
+      EXPECT_TRUE(Playing(k, kAnimations[21])) << k;
+    }
+    EXPECT_EQ(Visible(167), c.metal ? c_before : !c_before);
+    EXPECT_EQ(Visible(168), c.metal ? d_before : !d_before);
+    Step();
+    EXPECT_EQ(Object(179) != nullptr, c.metal) << "destroyed on plain quality only";
+    EXPECT_EQ(Blocks(), 1);
+    ASSERT_TRUE(StepUntil([&] { return Started(131, true); }, 60));
+    StepSeconds(4.2f);
+    EXPECT_GE(Blocks(), 1) << "the 4.35 s hold";
+    EXPECT_EQ(StateOf(69), 0) << "no flash yet";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(69) == 2; }, 60)) << "the flash's peak";
+    EXPECT_EQ(source->ClipName(), kSetStrings[c.metal ? 3 : 4]);
+    EXPECT_EQ(stack->BloomOn(), c.bloom);
+    EXPECT_TRUE(stack->SaturationOn());
+    EXPECT_TRUE(stack->VignettingOn());
+    EXPECT_TRUE(stack->FisheyeOn());
+    EXPECT_FALSE(stack->ChromaticAberrationOn());
+    EXPECT_EQ(group->IsPlaying(), c.metal);
+    EXPECT_EQ(Visible(167), c_before) << "list C and D are the same two objects";
+    EXPECT_EQ(Visible(168), d_before);
+    EXPECT_TRUE(Visible(133));
+    EXPECT_FALSE(Visible(134));
+    EXPECT_FALSE(Visible(135));
+    EXPECT_TRUE(Visible(149)) << "toggled back";
+    for (int k : list_b) {
+      EXPECT_FALSE(Visible(k)) << k;
+      EXPECT_FALSE(Playing(k, kStoppedAnimation)) << k;
+    }
+    EXPECT_TRUE(Playing(158, kAnimations[22]));
+    EXPECT_TRUE(Locked(132));
+    EXPECT_FALSE(Locked(27));
+    EXPECT_EQ(Message(), "");
+    StepSeconds(4.6f);
+    EXPECT_EQ(Message(), "");
+    ASSERT_TRUE(StepUntil([&] { return Message() == kMessages[2]; }, 30));
+    EXPECT_FALSE(Checkpointed(Checkpoint(28)));
+    Dismiss();
+    EXPECT_TRUE(Checkpointed(Checkpoint(28)));
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByGraphicsQuality, DollsHouseFlashTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Enhanced" : "Plain";
+                         });
+
+// The house disabled during the 4.35 s hold: the delay waits, and enabled again the sequence
+// runs to its message with the input free at the end.
+TEST_F(DollsHouseThreadsTest, TheFlashSequenceDisabledMidwayEndsWithInputFree) {
+  Build();
+  SetState(69, 0);
+  Place(10);
+  StepSeconds(2.0f);
+  component_->SetEnabled(false);
+  StepSeconds(5.0f);
+  EXPECT_NE(StateOf(69), 2);
+  component_->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return StateOf(69) == 2; }, 300));
+  Dismiss();
+  EXPECT_TRUE(Checkpointed(Checkpoint(28)));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #80 goes on from its placement's Out: its own item is taken, another on its accepted
+// list runs the whole thread and stays in the inventory, a name the inventory does not know as
+// well. The attic's objects show, area 6 locks, the HUD goes for cutscene #140; after it the
+// HUD is back, #169-#176 are off, #89 and #90 close, #93 opens, #126 and #127 toggle and the
+// camera goes to #93, where checkpoint 30 is saved.
+TEST_F(DollsHouseThreadsTest, ReceiverEightyRunsTheAtticForAnyItemItAccepts) {
+  enum class Drop { kOwn, kOther, kUnknown };
+  for (Drop drop : {Drop::kOwn, Drop::kOther, Drop::kUnknown}) {
+    SCOPED_TRACE(static_cast<int>(drop));
+    Build();
+    for (int k = 81; k <= 88; ++k) Hide(k);
+    Hide(126);
+    FaceOf(93)->Lock();
+    auto* receiver = Component<PuzzleItemReceiveInventory>(80);
+    ASSERT_NE(receiver, nullptr);
+    receiver->SetExpectedItems({dollshouse::kItems[11], dollshouse::kItems[1]});
+    if (drop == Drop::kOwn) {
+      Place(11);
+      EXPECT_FALSE(Held(11));
+    } else if (drop == Drop::kOther) {
+      Hold(dollshouse::kItems[1]);
+      DropOn(dollshouse::kItems[1], 80);
+      EXPECT_TRUE(Held(1)) << "not its item: it stays";
+    } else {
+      auto* drops = Object(80)->GetComponent<InventoryDroppedOnReceiverEvent>();
+      ASSERT_NE(drops, nullptr);
+      drops->ValidItemDropped.Invoke(drops, {"NoSuchItem"});
+    }
+    EXPECT_EQ(StateOf(80), 0);
+    for (int k = 81; k <= 88; ++k) EXPECT_TRUE(Visible(k)) << k;
+    EXPECT_TRUE(AreaLocked(6));
+    EXPECT_TRUE(HudShown());
+    EXPECT_EQ(Blocks(), 1);
+    ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(140); }, 60));
+    EXPECT_TRUE(Started(140, false));
+    ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(140); }, 600));
+    for (int k = 169; k <= 176; ++k) EXPECT_FALSE(Visible(k)) << k;
+    EXPECT_TRUE(Locked(89));
+    EXPECT_TRUE(Locked(90));
+    EXPECT_FALSE(Locked(93));
+    EXPECT_TRUE(Visible(126));
+    EXPECT_FALSE(Visible(127));
+    ASSERT_TRUE(SettlesOn(93));
+    EXPECT_TRUE(Checkpointed(Checkpoint(30)));
+    EXPECT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// A cutscene that cannot play leaves the HUD hidden by the step before it: the thread stalls
+// there without an error loop and the input is free.
+TEST_F(DollsHouseThreadsTest, ACutsceneThatNeverPlaysLeavesTheHudHiddenAndTheInputFree) {
+  Build({}, [](LevelSkeleton& skeleton) {
+    skeleton.WithoutComponent(DollsHouse::ObjectName(140));
+  });
+  Place(11);
+  StepSeconds(2.0f);
+  EXPECT_FALSE(HudShown());
+  EXPECT_FALSE(Checkpointed(Checkpoint(30)));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A scene object never found ends only its own chain, with an error naming the graph and the
+// step: without the facade the custom event's swap step fails and the lights stay off; the
+// next event is heard again.
+TEST_F(DollsHouseThreadsTest, AMissingObjectEndsOnlyItsChainWithAnError) {
+  Build({}, [](LevelSkeleton& skeleton) { skeleton.LeaveOut(kTextureSwapped); });
+  graph_->NestedTutorial().SetFlag("RevealDone", true);
+  for (int k = 43; k <= 49; ++k) Component<engine::Light>(k)->SetEnabled(false);
+  SendCustom(kCustomEvents[0]);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "SetTextureSet01")) << Logged().Dump();
+  EXPECT_FALSE(Component<engine::Light>(43)->Enabled());
+  SendCustom(kCustomEvents[0]);
+  EXPECT_EQ(Errors(), 2) << Logged().Dump();
 }
 
 }  // namespace
