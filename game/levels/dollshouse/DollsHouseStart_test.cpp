@@ -22,7 +22,6 @@
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
-#include "game/save/SaveManager.h"
 
 namespace cindral::levels {
 namespace {
@@ -102,22 +101,6 @@ class DollsHouseStartTest : public testing::DollsHouseGraphTest {
   }
   void AreaClosed(const std::string& area) {
     controller_->AreaCompleteClosed.Invoke(controller_, SubLevelEventArgs{area});
-  }
-  // What the checkpoint's save handed to the writer for the game scene.
-  std::string SavedByTheCheckpoint() {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-      ADD_FAILURE() << "no save manager";
-      return std::string();
-    }
-    Step();
-    saves->WaitForWriter();
-    const SceneSaveEntry* entry = saves->Store().FindEntry(kGameScene);
-    if (entry == nullptr) {
-      ADD_FAILURE() << "nothing saved";
-      return std::string();
-    }
-    return entry->data;
   }
   bool TextShown() const { return hint_text_->Text() == dollshouse::kTextLine; }
 

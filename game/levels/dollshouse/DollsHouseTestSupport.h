@@ -43,6 +43,7 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemWeatherVane.h"
+#include "game/save/SaveManager.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral::levels::testing {
@@ -228,6 +229,23 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
     Step();
   }
   std::string Message() const { return box_->IsPending() ? box_->MessageKey() : std::string(); }
+
+  // What the last checkpoint's save handed to the writer for the game scene.
+  std::string SavedByTheCheckpoint() {
+    SaveManager* saves = SaveManager::Instance();
+    if (saves == nullptr) {
+      ADD_FAILURE() << "no save manager";
+      return std::string();
+    }
+    Step();
+    saves->WaitForWriter();
+    const SceneSaveEntry* entry = saves->Store().FindEntry(kGameScene);
+    if (entry == nullptr) {
+      ADD_FAILURE() << "nothing saved";
+      return std::string();
+    }
+    return entry->data;
+  }
 
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }

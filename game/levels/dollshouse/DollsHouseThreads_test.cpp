@@ -20,6 +20,7 @@
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameEventArgs.h"
+#include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/levels/dollshouse/DollsHouse.h"
@@ -45,9 +46,21 @@ using namespace dollshouse;
 
 class DollsHouseThreadsTest : public testing::DollsHouseGraphTest {
  protected:
+  // Running: the game starts (it saves only then), past the tutorial, whose flag is set unless a
+  // save brings it.
   void Build(const std::string& saved = std::string(),
-             const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
-    BuildDollsHouse(saved, nullptr, prepare);
+             const std::function<void(LevelSkeleton&)>& prepare = nullptr, bool running = false) {
+    locked_areas_.clear();
+    started_cutscenes_.clear();
+    BuildDollsHouse(
+        saved,
+        [&] {
+          if (!running) return;
+          GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
+          if (saved.empty()) component_->SetFlag("progressFlag", true);
+        },
+        prepare);
+    if (running) ASSERT_EQ(controller_->State(), CindralController::kRunning);
     controller_->SubLevelLocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
       locked_areas_.push_back(e.Name);
     });
@@ -464,6 +477,51 @@ TEST_F(DollsHouseThreadsTest, ReceiverSixtySevenSendsItsEventOnlyAfterItsCutscen
 // list D back; then #133-#135 and #149 toggle, list B goes off with clip S stopped, #158 loops
 // clip B, the white fade comes in, #132 closes and #27 opens, #69 wakes; message M2 comes 4.7 s
 // after the peak, not after the cutscene, and its dismissal saves checkpoint 28.
+// The save made at checkpoint 11, restored in a fresh World: receivers #16 and #4 keep their
+// states and face #17 its lock; the key dropped again on #16 is refused as inactive and starts
+// nothing, and the run goes on at receiver #4 without the opening again.
+TEST_F(DollsHouseThreadsTest, TheSaveAfterCheckpointElevenGoesOnWithoutTheOpening) {
+  Build({}, nullptr, true);
+  SetState(4, 0);
+  FaceOf(6)->Lock();
+  Hide(34);
+  Place(5);
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(11)); }, 600));
+  const std::string saved = SavedByTheCheckpoint();
+  ASSERT_FALSE(saved.empty());
+
+  Again();
+  Build(saved, nullptr, true);
+  EXPECT_TRUE(component_->GetFlag("progressFlag"));
+  EXPECT_EQ(StateOf(16), 0);
+  EXPECT_EQ(StateOf(28), 0);
+  EXPECT_EQ(StateOf(4), 2);
+  EXPECT_TRUE(Locked(17));
+  EXPECT_FALSE(Locked(6));
+  EXPECT_TRUE(Visible(34));
+  EXPECT_FALSE(Held(5)) << "placed before the save";
+  Hold(dollshouse::kItems[5]);
+  DropOn(dollshouse::kItems[5], 16);
+  StepSeconds(1.0f);
+  EXPECT_TRUE(Held(5)) << "an inactive receiver takes nothing";
+  EXPECT_TRUE(started_cutscenes_.empty());
+  EXPECT_TRUE(HudShown());
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(graph_->VariableValue("V081")->AsBool()) << "no new swap request";
+
+  FaceOf(18)->Lock();
+  Place(1);
+  EXPECT_EQ(StateOf(4), 0);
+  EXPECT_EQ(StateOf(58), 2);
+  ASSERT_TRUE(SettlesOn(5));
+  EXPECT_FALSE(Locked(18));
+  EXPECT_TRUE(Checkpointed(Checkpoint(7)));
+  EXPECT_TRUE(started_cutscenes_.empty()) << "the opening is not repeated";
+  EXPECT_TRUE(Locked(17));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 class DollsHouseFlashTest : public DollsHouseThreadsTest,
                            public ::testing::WithParamInterface<bool> {
  protected:
