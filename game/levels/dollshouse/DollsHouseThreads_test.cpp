@@ -522,6 +522,204 @@ TEST_F(DollsHouseThreadsTest, TheSaveAfterCheckpointElevenGoesOnWithoutTheOpenin
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Where a node's output leads: "label.input" for each linked input, in link order.
+std::vector<std::string> Next(const engine::GraphTable& table, const std::string& label,
+                              const std::string& output) {
+  std::vector<std::string> next;
+  for (const engine::GraphTable::Node& node : table.Nodes()) {
+    if (node.label != label) continue;
+    const int o = node.adapter->FindOutput(output);
+    if (o < 0) return {"<no output " + output + ">"};
+    for (const engine::GraphTable::Target& target : node.output_links[static_cast<size_t>(o)]) {
+      if (target.kind != engine::GraphTable::Target::kInput) continue;
+      const engine::GraphTable::Node& to = table.Nodes()[static_cast<size_t>(target.index)];
+      next.push_back(to.label + "." + to.adapter->Inputs()[static_cast<size_t>(target.sub)].name);
+    }
+  }
+  return next;
+}
+
+// The chains of the placement threads step by step, as their tables tell them, and the constants
+// these threads single out: the face moves' speeds, the clips' flags, the flash's feature sets
+// (enhanced: all but the fifth; plain: all but the first and fifth) and a stop clip of its own.
+TEST_F(DollsHouseThreadsTest, TheThreadsChainTheirStepsInTheirTablesOrder) {
+  Build();
+  const engine::GraphTable& table = *graph_->Table();
+  auto n = [](const char* node_class, int k) { return DollsHouse::NodeLabel(node_class, k); };
+  // Each row: a step's Out, then the input it leads to.
+  struct Step {
+    std::string from;
+    std::string to;
+  };
+  const char* kState = "SetPuzzleStateNode";
+  const char* kSave = "SaveProgressAndCheckpointNode";
+  const char* kPlay = "PlaySavedAnimationNode";
+  const char* kShow = "ToggleVisibilityNode";
+  const std::vector<std::vector<Step>> chains = {
+      // A1, A2, A3, A4, A5
+      {{n(kState, 4), n("SetBoolNode", 2) + ".Set True"},
+       {n("SetBoolNode", 2), n("WaitNode", 4) + ".In"}},
+      {{n(kShow, 3), n(kPlay, 9) + ".In"},
+       {n(kPlay, 9), "SetHudVisible02.In"},
+       {"SetHudVisible02", n("TriggerCutsceneNode", 2) + ".In"}},
+      {{"SetHudVisible03", n("UnlockFaceNode", 3) + ".In"},
+       {n("UnlockFaceNode", 3), n("LockFaceNode", 3) + ".In"},
+       {n("LockFaceNode", 3), "SetParentFace01.In"},
+       {"SetParentFace01", "SetParentFace02.In"},
+       {"SetParentFace02", "SetParentFace03.In"},
+       {"SetParentFace03", "SetParentFace04.In"},
+       {"SetParentFace04", n(kState, 5) + ".In"},
+       {n(kState, 5), n(kSave, 11) + ".In"}},
+      {{n(kState, 6), n(kState, 7) + ".In"}, {n(kState, 7), n("WaitNode", 1) + ".In"}},
+      {{n("UnlockFaceNode", 4), n(kSave, 7) + ".In"}},
+      {{"SetTextureSet01", n("ToggleComponentNode", 3) + ".Turn On"},
+       {n("ToggleComponentNode", 3), n(kPlay, 8) + ".In"}},
+      {{n("LockFaceNode", 4), n("UnlockFaceNode", 5) + ".In"},
+       {n("UnlockFaceNode", 5), "LockSubLevel02.In"},
+       {"LockSubLevel02", n("TriggerCutsceneNode", 3) + ".In"}},
+      // B1-B4
+      {{n(kState, 8), n("LockFaceNode", 1) + ".In"},
+       {n("LockFaceNode", 1), n("UnlockFaceNode", 1) + ".In"},
+       {n("UnlockFaceNode", 1), n("FocusOnFaceNode", 2) + ".In"},
+       {n(kState, 1), n(kSave, 9) + ".In"}},
+      {{"CancelAllTouches01", n("ToggleComponentNode", 4) + ".Turn Off"},
+       {n("ToggleComponentNode", 4), n("ToggleComponentNode", 1) + ".Turn Off"},
+       {n("ToggleComponentNode", 1), n(kPlay, 6) + ".In"},
+       {n(kPlay, 6), n(kPlay, 7) + ".In"},
+       {n(kPlay, 7), "LockSubLevel04.In"},
+       {"LockSubLevel04", n("LockFaceNode", 2) + ".In"},
+       {n("LockFaceNode", 2), n("UnlockFaceNode", 2) + ".In"},
+       {n("UnlockFaceNode", 2), n("WaitNode", 5) + ".In"}},
+      // C1-C6
+      {{n(kShow, 2), n("WaitNode", 2) + ".In"},
+       {n("LockFaceNode", 17), n("UnlockFaceNode", 21) + ".In"},
+       {n("UnlockFaceNode", 21), n("FocusOnFaceNode", 20) + ".In"},
+       {n(kState, 3), n(kState, 16) + ".In"},
+       {n(kState, 16), n("ToggleComponentNode", 2) + ".Turn On"},
+       {n("ToggleComponentNode", 2), n(kSave, 3) + ".In"}},
+      {{"CancelAllTouches02", n("ToggleComponentNode", 5) + ".Turn Off"},
+       {n("ToggleComponentNode", 5), n("WaitNode", 24) + ".In"},
+       {n(kState, 19), n(kPlay, 17) + ".In"},
+       {"LockSubLevel03", n("TriggerCutsceneNode", 15) + ".In"},
+       {n("UnlockFaceNode", 6), n("LockFaceNode", 18) + ".In"},
+       {n("LockFaceNode", 18), n(kSave, 4) + ".In"}},
+      // D1-D9
+      {{n(kState, 22), n("SendCrossSceneEventNode", 1) + ".In"},
+       {n("SendCrossSceneEventNode", 1), n("LockFaceNode", 7) + ".In"},
+       {n("LockFaceNode", 7), n("FocusOnFaceNode", 4) + ".In"},
+       {n("UnlockFaceNode", 9), n(kState, 21) + ".In"},
+       {n(kState, 21), n(kSave, 10) + ".In"}},
+      {{n(kState, 9), n("WaitNode", 46) + ".In"},
+       {n("LockFaceNode", 20), n("UnlockFaceNode", 22) + ".In"},
+       {n("UnlockFaceNode", 22), n("FocusOnFaceNode", 5) + ".In"},
+       {n(kShow, 1), n(kPlay, 3) + ".In"},
+       {n(kState, 2), n(kSave, 5) + ".In"},
+       {n("UnlockFaceNode", 13), n("LockFaceNode", 10) + ".In"},
+       {n("LockFaceNode", 10), n(kSave, 6) + ".In"}},
+      // Receivers #61, #65, #67
+      {{n(kState, 23), n(kShow, 7) + ".Turn On"},
+       {n(kShow, 7), n(kState, 10) + ".In"},
+       {n(kState, 10), n("FocusOnFaceNode", 8) + ".In"}},
+      {{n(kState, 25), "LockSubLevel05.In"},
+       {"LockSubLevel05", n("WaitNode", 11) + ".In"},
+       {"SetHudVisible06", n("TriggerCutsceneNode", 13) + ".In"},
+       {"SetHudVisible07", n(kSave, 13) + ".In"}},
+      {{n(kState, 30), n("WaitNode", 12) + ".In"},
+       {"SetHudVisible09", n("TriggerCutsceneNode", 11) + ".In"},
+       {"SetHudVisible08", n("LockFaceNode", 14) + ".In"},
+       {n("LockFaceNode", 14), n("SendCrossSceneEventNode", 8) + ".In"},
+       {n("SendCrossSceneEventNode", 8), n(kState, 31) + ".In"},
+       {n(kState, 31), n(kSave, 14) + ".In"}},
+      // Receiver #68 and the flash
+      {{n(kState, 13), n(kShow, 16) + ".Toggle"},
+       {n(kShow, 17), n(kPlay, 21) + ".In"},
+       {n(kPlay, 21), n("WaitNode", 37) + ".In"},
+       {n(kShow, 20), n("DestroyNode", 1) + ".In"},
+       {"SetFeatures01", n("SetStringNode", 3) + ".In"},
+       {n("SetStringNode", 3), n("FireLightingBlowoutEffect", 2) + ".In"},
+       {"SetFeatures04", n("SetStringNode", 4) + ".In"},
+       {n("SetStringNode", 4), n("FireLightingBlowoutEffect", 3) + ".In"},
+       {"SetActive01", n(kShow, 14) + ".Toggle"},
+       {n(kShow, 21), n(kShow, 14) + ".Toggle"},
+       {n(kShow, 14), n(kShow, 18) + ".Turn Off"},
+       {n(kShow, 18), n("StopSavedAnimationNode", 1) + ".In"},
+       {n("StopSavedAnimationNode", 1), n(kPlay, 22) + ".In"},
+       {n(kPlay, 22), n("FadeNode", 7) + ".FadeIn"},
+       {n("FadeNode", 7), n("LockFaceNode", 15) + ".In"},
+       {n("LockFaceNode", 15), n("UnlockFaceNode", 18) + ".In"},
+       {n("UnlockFaceNode", 18), n(kState, 14) + ".In"},
+       {n(kState, 14), n("WaitNode", 38) + ".In"}},
+      // Receiver #80
+      {{n("PlaceInventoryItemNode", 11), n(kState, 29) + ".In"},
+       {n(kState, 29), n(kShow, 6) + ".Turn On"},
+       {n(kShow, 6), "LockSubLevel06.In"},
+       {"LockSubLevel06", n("WaitNode", 16) + ".In"},
+       {"SetHudVisible11", n("TriggerCutsceneNode", 14) + ".In"},
+       {"SetHudVisible10", n(kShow, 22) + ".Turn Off"},
+       {n(kShow, 22), n("LockFaceNode", 11) + ".In"},
+       {n("LockFaceNode", 11), n("UnlockFaceNode", 14) + ".In"},
+       {n("UnlockFaceNode", 14), n(kShow, 13) + ".Toggle"},
+       {n(kShow, 13), n("FocusOnFaceNode", 10) + ".In"}},
+  };
+  for (const std::vector<Step>& chain : chains)
+    for (const Step& step : chain)
+      EXPECT_EQ(Next(table, step.from, "Out"), std::vector<std::string>{step.to}) << step.from;
+  // The toggle of receiver #68 starts the group, then the plain-quality removal.
+  EXPECT_EQ(Next(table, n(kShow, 16), "Out"),
+            (std::vector<std::string>{n(kShow, 17) + ".Turn On",
+                                      n("AreMetalEnhancementsEnabled", 3) + ".In"}));
+  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 3), "Enabled"),
+            std::vector<std::string>{});
+  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 3), "Disabled"),
+            std::vector<std::string>{n(kShow, 20) + ".Toggle"});
+  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 2), "Enabled"),
+            std::vector<std::string>{"SetFeatures01.In"});
+  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 2), "Disabled"),
+            std::vector<std::string>{"SetFeatures04.In"});
+  EXPECT_EQ(Next(table, n("CompareStringNode", 17), "Same"),
+            std::vector<std::string>{"SetTextureSet01.In"});
+  EXPECT_EQ(Next(table, n("CompareStringNode", 17), "Different"), std::vector<std::string>{});
+  // Only receiver #80 goes on from its placement's Out.
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(Next(table, n("PlaceInventoryItemNode", k), "Out"), std::vector<std::string>{}) << k;
+
+  const float speeds[][2] = {{1, 0.7f}, {2, 1}, {3, 0.001f}, {4, 1}, {5, 0.6f}, {8, 1},
+                             {10, 0.5f}, {20, 1}};
+  for (const auto& [k, speed] : speeds) {
+    EXPECT_FLOAT_EQ(Const("FocusOnFaceNode", static_cast<int>(k), "Speed Factor").AsFloat(), speed)
+        << k;
+    EXPECT_TRUE(Const("FocusOnFaceNode", static_cast<int>(k), "Block Physical Input").AsBool());
+  }
+  // Clip flags: wrap, stop others, block input, save.
+  struct Clip {
+    int k;
+    int wrap;
+    bool stop, block, save;
+  };
+  const Clip clips[] = {{1, 0, true, false, false}, {2, 2, true, false, true},
+                        {3, 0, true, true, true},   {4, 0, true, true, false},
+                        {5, 0, true, true, true},   {6, 0, true, true, true},
+                        {7, 0, true, true, true},   {8, 2, false, false, true},
+                        {9, 0, true, true, true},   {17, 0, true, true, true},
+                        {21, 2, true, false, true}, {22, 2, true, false, true}};
+  for (const Clip& c : clips) {
+    SCOPED_TRACE(::testing::Message() << "PlaySavedAnimationNode #" << c.k);
+    EXPECT_FLOAT_EQ(Const(kPlay, c.k, "Speed Factor").AsFloat(), 1.0f);
+    EXPECT_EQ(Const(kPlay, c.k, "Wrap Mode").AsInt(), c.wrap);
+    EXPECT_EQ(Const(kPlay, c.k, "Stop Other Animation").AsBool(), c.stop);
+    EXPECT_EQ(Const(kPlay, c.k, "Block Input While Playing").AsBool(), c.block);
+    EXPECT_EQ(Const(kPlay, c.k, "Should Save").AsBool(), c.save);
+  }
+  const std::string stop = Const("StopSavedAnimationNode", 1, "Animation").AsString();
+  EXPECT_NE(stop, Const(kPlay, 21, "Animation").AsString());
+  EXPECT_NE(stop, Const(kPlay, 22, "Animation").AsString());
+  EXPECT_NE(Const(kPlay, 21, "Animation"), Const(kPlay, 22, "Animation"));
+  EXPECT_FALSE(Const("WaitNode", 3, "Block Input").AsBool());
+  for (int k : {1, 2, 4, 5, 11, 12, 16, 24, 36, 37, 38, 46})
+    EXPECT_TRUE(Const("WaitNode", k, "Block Input").AsBool()) << k;
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 class DollsHouseFlashTest : public DollsHouseThreadsTest,
                            public ::testing::WithParamInterface<bool> {
  protected:
