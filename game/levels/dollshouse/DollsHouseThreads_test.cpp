@@ -801,10 +801,21 @@ TEST_P(DollsHouseFlashTest, ReceiverSixtyEightTransformsTheHouseUnderTheFlash) {
     EXPECT_TRUE(Playing(158, kAnimations[22]));
     EXPECT_TRUE(Locked(132));
     EXPECT_FALSE(Locked(27));
+    EXPECT_EQ(Blocks(), 2) << "the white fade-in and the 4.7 s hold";
     EXPECT_EQ(Message(), "");
-    StepSeconds(4.6f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Blocks(), 1) << "the fade is in";
+    StepSeconds(3.6f);
     EXPECT_EQ(Message(), "");
     ASSERT_TRUE(StepUntil([&] { return Message() == kMessages[2]; }, 30));
+    EXPECT_EQ(Blocks(), 0);
+    // Not to be closed in its first two seconds.
+    StepSeconds(1.0f);
+    Touches().TouchDown(0, engine::Vector2{50, 50});
+    Step();
+    Touches().TouchUp(0);
+    Step();
+    EXPECT_EQ(Message(), kMessages[2]);
     EXPECT_FALSE(Checkpointed(Checkpoint(28)));
     Dismiss();
     EXPECT_TRUE(Checkpointed(Checkpoint(28)));
@@ -892,15 +903,25 @@ TEST_F(DollsHouseThreadsTest, ReceiverEightyRunsTheAtticForAnyItemItAccepts) {
 // A cutscene that cannot play leaves the HUD hidden by the step before it: the thread stalls
 // there without an error loop and the input is free.
 TEST_F(DollsHouseThreadsTest, ACutsceneThatNeverPlaysLeavesTheHudHiddenAndTheInputFree) {
-  Build({}, [](LevelSkeleton& skeleton) {
-    skeleton.WithoutComponent(DollsHouse::ObjectName(140));
-  });
-  Place(11);
-  StepSeconds(2.0f);
-  EXPECT_FALSE(HudShown());
-  EXPECT_FALSE(Checkpointed(Checkpoint(30)));
-  EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  struct Case {
+    int placement;
+    int cutscene;
+    int checkpoint;
+  };
+  for (const Case& c : {Case{5, 29, 11}, Case{11, 140, 30}}) {
+    SCOPED_TRACE(::testing::Message() << "cutscene #" << c.cutscene);
+    Build({}, [&](LevelSkeleton& skeleton) {
+      skeleton.WithoutComponent(DollsHouse::ObjectName(c.cutscene));
+    });
+    Place(c.placement);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(HudShown());
+    EXPECT_FALSE(Checkpointed(Checkpoint(c.checkpoint)));
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 // A scene object never found ends only its own chain, with an error naming the graph and the
