@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/base/Event.h"
 #include "engine/base/Variant.h"
 #include "engine/cutscene/Cutscene.h"
@@ -22,21 +23,20 @@
 #include "game/core/GameEventArgs.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
-#include "game/playeraids/InventoryItemPickup.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleStateRegistry.h"
-#include "game/scenefx/textures/MaterialTextureSwapper.h"
-#include "game/mechanisms/ObjectGroupToggle.h"
-#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
-#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
-#include "engine/anim/Animation.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::levels {
 namespace {
@@ -60,7 +60,9 @@ class DollsHouseThreadsTest : public testing::DollsHouseGraphTest {
           if (saved.empty()) component_->SetFlag("progressFlag", true);
         },
         prepare);
-    if (running) ASSERT_EQ(controller_->State(), CindralController::kRunning);
+    if (running) {
+      ASSERT_EQ(controller_->State(), CindralController::kRunning);
+    }
     controller_->SubLevelLocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
       locked_areas_.push_back(e.Name);
     });
@@ -768,7 +770,9 @@ TEST_P(DollsHouseFlashTest, ReceiverSixtyEightTransformsTheHouseUnderTheFlash) {
     EXPECT_TRUE(Visible(142)) << "toggled on";
     EXPECT_FALSE(Visible(149)) << "toggled off";
     for (int k : list_a) {
-      if (k != 158) EXPECT_TRUE(Visible(k)) << k;
+      if (k != 158) {
+        EXPECT_TRUE(Visible(k)) << k;
+      }
       EXPECT_TRUE(Playing(k, kAnimations[21])) << k;
     }
     EXPECT_EQ(Visible(167), c.metal ? c_before : !c_before);
