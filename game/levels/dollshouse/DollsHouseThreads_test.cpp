@@ -719,6 +719,17 @@ TEST_F(DollsHouseThreadsTest, TheThreadsChainTheirStepsInTheirTablesOrder) {
   EXPECT_FALSE(Const("WaitNode", 3, "Block Input").AsBool());
   for (int k : {1, 2, 4, 5, 11, 12, 16, 24, 36, 37, 38, 46})
     EXPECT_TRUE(Const("WaitNode", k, "Block Input").AsBool()) << k;
+
+  // What each placement shows: its receiver, the weather vane for #61, nothing for #22, #68 and
+  // #80. An unknown item fills the sockets and changes nothing else (except #80's Out).
+  const int shown[] = {0, 4, 7, 59, 14, 16, 0, 62, 65, 67, 0, 0};
+  for (int k = 1; k <= 11; ++k) {
+    SCOPED_TRACE(::testing::Message() << "PlaceInventoryItemNode #" << k);
+    ASSERT_TRUE(graph_->Table()->RunInput(n("PlaceInventoryItemNode", k), "In"));
+    EXPECT_TRUE(Const("PlaceInventoryItemNode", k, "RemoveFromInventory").AsBool());
+    engine::Object* visible = Const("PlaceInventoryItemNode", k, "ObjectToMakeVisible").AsObject();
+    EXPECT_EQ(visible, shown[k] == 0 ? nullptr : static_cast<engine::Object*>(Object(shown[k])));
+  }
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
