@@ -9,6 +9,26 @@ namespace cindral::levels {
 
 using namespace dollshouse;
 
+namespace {
+
+const char* const kState = "SetPuzzleStateNode";
+const char* const kSave = "SaveProgressAndCheckpointNode";
+const char* const kPlay = "PlaySavedAnimationNode";
+const char* const kLock = "LockFaceNode";
+const char* const kUnlock = "UnlockFaceNode";
+const char* const kMove = "FocusOnFaceNode";
+const char* const kShow = "ToggleVisibilityNode";
+const char* const kWait = "WaitNode";
+const char* const kCutscene = "TriggerCutsceneNode";
+const char* const kComponent = "ToggleComponentNode";
+
+std::string At(const char* node_class, int k) { return In(N(node_class, k)); }
+std::string At(const char* node_class, int k, const char* input) {
+  return N(node_class, k) + "." + input;
+}
+
+}  // namespace
+
 void DollsHouse::Builder::Chain(std::initializer_list<std::string> steps) {
   std::string previous;
   for (const std::string& step : steps) {
@@ -70,26 +90,6 @@ void DollsHouse::Builder::AreaReturns() {
     }
   }
 }
-
-namespace {
-
-const char* const kState = "SetPuzzleStateNode";
-const char* const kSave = "SaveProgressAndCheckpointNode";
-const char* const kPlay = "PlaySavedAnimationNode";
-const char* const kLock = "LockFaceNode";
-const char* const kUnlock = "UnlockFaceNode";
-const char* const kMove = "FocusOnFaceNode";
-const char* const kShow = "ToggleVisibilityNode";
-const char* const kWait = "WaitNode";
-const char* const kCutscene = "TriggerCutsceneNode";
-const char* const kComponent = "ToggleComponentNode";
-
-std::string At(const char* node_class, int k) { return In(N(node_class, k)); }
-std::string At(const char* node_class, int k, const char* input) {
-  return N(node_class, k) + "." + input;
-}
-
-}  // namespace
 
 // Receiver #16 plays the opening cutscene and hands face #6 its four faces; receiver #4 wakes
 // the nine items; item #58 opens area 2. The custom event swaps the facade's textures.
