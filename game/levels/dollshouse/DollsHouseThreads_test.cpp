@@ -954,5 +954,27 @@ TEST_F(DollsHouseThreadsTest, AMissingObjectEndsOnlyItsChainWithAnError) {
   EXPECT_EQ(Errors(), 2) << Logged().Dump();
 }
 
+// Face #27 never found: the opening's end stops at its parent step with an error naming the
+// graph and the step; the steps before it have run, those after it do not, and the controller
+// that raised the cutscene's end goes on to hand the camera to face #6 with the input free.
+TEST_F(DollsHouseThreadsTest, AMissingFaceEndsTheOpeningAtItsParentStep) {
+  Build({}, [](LevelSkeleton& skeleton) { skeleton.LeaveOut(DollsHouse::ObjectName(27)); });
+  SetState(4, 0);
+  FaceOf(6)->Lock();
+  Place(5);
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(29); }, 60));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(29); }, 600));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "SetParentFace01")) << Logged().Dump();
+  EXPECT_FALSE(Locked(6));
+  EXPECT_TRUE(Locked(17));
+  EXPECT_EQ(FaceOf(35)->ParentFace(), nullptr);
+  EXPECT_EQ(StateOf(4), 0);
+  EXPECT_FALSE(Checkpointed(Checkpoint(11)));
+  EXPECT_TRUE(SettlesOn(6));
+  EXPECT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+  EXPECT_EQ(Blocks(), 0);
+}
+
 }  // namespace
 }  // namespace cindral::levels
