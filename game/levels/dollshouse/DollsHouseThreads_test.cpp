@@ -845,23 +845,34 @@ INSTANTIATE_TEST_SUITE_P(ByGraphicsQuality, DollsHouseFlashTest, ::testing::Bool
                            return info.param ? "Enhanced" : "Plain";
                          });
 
-// The house disabled during the 4.35 s hold: the delay waits, and enabled again the sequence
-// runs to its message with the input free at the end.
+// The house disabled during the 4.35 s hold, or at the flash's peak while its fade comes in and
+// the 4.7 s hold runs: the delays wait, and enabled again the sequence runs to its message with
+// the input free at the end.
 TEST_F(DollsHouseThreadsTest, TheFlashSequenceDisabledMidwayEndsWithInputFree) {
-  Build();
-  SetState(69, 0);
-  Place(10);
-  StepSeconds(2.0f);
-  component_->SetEnabled(false);
-  StepSeconds(5.0f);
-  EXPECT_NE(StateOf(69), 2);
-  component_->SetEnabled(true);
-  ASSERT_TRUE(StepUntil([&] { return StateOf(69) == 2; }, 300));
-  Dismiss();
-  EXPECT_TRUE(Checkpointed(Checkpoint(28)));
-  StepThroughBlocks();
-  EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  for (bool at_the_peak : {false, true}) {
+    SCOPED_TRACE(at_the_peak ? "at the peak" : "in the hold");
+    Build();
+    SetState(69, 0);
+    Place(10);
+    if (at_the_peak) {
+      ASSERT_TRUE(StepUntil([&] { return StateOf(69) == 2; }, 600));
+      Step();
+    } else {
+      StepSeconds(2.0f);
+    }
+    component_->SetEnabled(false);
+    StepSeconds(6.0f);
+    EXPECT_EQ(StateOf(69) == 2, at_the_peak);
+    EXPECT_EQ(Message(), "");
+    component_->SetEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(69) == 2; }, 300));
+    Dismiss();
+    EXPECT_TRUE(Checkpointed(Checkpoint(28)));
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 // Receiver #80 goes on from its placement's Out: its own item is taken, another on its accepted
