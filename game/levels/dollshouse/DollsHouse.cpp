@@ -110,6 +110,12 @@ void DollsHouse::Builder::Build() {
   DelayEnds();
   StartOfPlay();
   AreaReturns();
+  AreaTwo();
+  AreaFour();
+  AreaThree();
+  SmallReceivers();
+  VaneAndAreaFive();
+  FlashAndAttic();
 }
 
 void DollsHouse::Builder::Variables() {

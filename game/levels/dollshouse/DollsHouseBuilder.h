@@ -92,6 +92,12 @@ class DollsHouse::Builder {
   // DollsHouseThreads.cpp
   void StartOfPlay();
   void AreaReturns();
+  void AreaTwo();
+  void AreaFour();
+  void AreaThree();
+  void SmallReceivers();
+  void VaneAndAreaFive();
+  void FlashAndAttic();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

@@ -160,7 +160,7 @@ inline constexpr const char* kAnimations[24] = {
     "DOL_GearTurn",   "DOL_BulbGlow",    "DOL_CabinetOpen", "DOL_RoofSet",   "DOL_PanelOpen",
     "DOL_WallSet",    "DOL_FanSpin",     "DOL_WheelSpin",   "DOL_AtticOpen",
 };
-inline constexpr const char* kStoppedAnimation = "DOL_WheelSpin";
+inline constexpr const char* kStoppedAnimation = "DOL_FanSpinSlow";
 
 // Cross-scene events 1-6, and which one each of the twelve senders sends.
 inline constexpr const char* kCrossSceneEvents[7] = {nullptr,

@@ -22,7 +22,6 @@
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleTestSupport.h"
-#include "game/save/SaveManager.h"
 
 namespace cindral::levels {
 namespace {
@@ -69,22 +68,28 @@ class DollsHouseStartTest : public testing::DollsHouseGraphTest {
 
   // The house with the first area listed, and a counter of the tutorial's starts (its opening
   // switches its first component off).
+  // The game itself starts in the first frames (its sub-level list is there); the tutorial's
+  // starts by then are kept apart, and the count begins again for the test.
   void Build(const std::string& saved = std::string()) {
+    tutorial_starts_ = 0;
     BuildDollsHouse(saved, [this] {
       auto* areas = GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
       SubLevelEntry entry;
       entry.scene_name = DollsHouse::AreaName(1);
       areas->SubLevels().push_back(entry);
+      DollsHouse* graph = component_->Graph();
+      ASSERT_NE(graph, nullptr);
+      auto* opening = graph->NestedTutorial().NodeAs<engine::ToggleComponentNode>("N176");
+      ASSERT_NE(opening, nullptr) << "the tutorial's first step";
+      opening->TurnedOff.Add(
+          nullptr, [this](engine::Object*, const engine::EventArgs&) { ++tutorial_starts_; });
     });
     // The skeleton's first frames settle the camera on one of its faces: start from the desk.
     Step();
     controller_->SetCurrentFace(desk_->GetGameObject());
     Step();
+    starts_with_the_game_ = tutorial_starts_;
     tutorial_starts_ = 0;
-    auto* opening = graph_->NestedTutorial().NodeAs<engine::ToggleComponentNode>("N176");
-    ASSERT_NE(opening, nullptr) << "the tutorial's first step";
-    opening->TurnedOff.Add(
-        nullptr, [this](engine::Object*, const engine::EventArgs&) { ++tutorial_starts_; });
   }
   void EnterFirstArea() {
     GameObject* caption = GameObject::Create("AreaCaption", hud_->GetTransform());
@@ -103,25 +108,10 @@ class DollsHouseStartTest : public testing::DollsHouseGraphTest {
   void AreaClosed(const std::string& area) {
     controller_->AreaCompleteClosed.Invoke(controller_, SubLevelEventArgs{area});
   }
-  // What the checkpoint's save handed to the writer for the game scene.
-  std::string SavedByTheCheckpoint() {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-      ADD_FAILURE() << "no save manager";
-      return std::string();
-    }
-    Step();
-    saves->WaitForWriter();
-    const SceneSaveEntry* entry = saves->Store().FindEntry(kGameScene);
-    if (entry == nullptr) {
-      ADD_FAILURE() << "nothing saved";
-      return std::string();
-    }
-    return entry->data;
-  }
   bool TextShown() const { return hint_text_->Text() == dollshouse::kTextLine; }
 
   int tutorial_starts_ = 0;
+  int starts_with_the_game_ = 0;
 };
 
 // The two flags decide; with the area flag the camera goes to face #6 while face #17 is locked
@@ -221,6 +211,8 @@ TEST_F(DollsHouseStartTest, TheSaveAfterTheTutorialsAreaPlacesTheCameraAndAnOldS
 
   Again();
   Build(saved);
+  ASSERT_EQ(controller_->State(), CindralController::kRunning);
+  EXPECT_EQ(starts_with_the_game_, 0) << "the game's own start after the load";
   EXPECT_TRUE(component_->GetFlag("progressFlag"));
   EXPECT_TRUE(graph_->NestedTutorial().Flag("AreaEnteredDone"));
   EXPECT_TRUE(Locked(17));
@@ -242,6 +234,7 @@ TEST_F(DollsHouseStartTest, TheSaveAfterTheTutorialsAreaPlacesTheCameraAndAnOldS
   ASSERT_FALSE(old.empty());
   Again();
   Build(old);
+  EXPECT_EQ(starts_with_the_game_, 1) << "the game's own start after the load";
   EXPECT_FALSE(component_->GetFlag("progressFlag"));
   EXPECT_FALSE(graph_->NestedTutorial().Flag("AreaEnteredDone"));
   Face* before = CurrentFace();

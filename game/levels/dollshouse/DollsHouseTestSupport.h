@@ -43,6 +43,7 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemWeatherVane.h"
+#include "game/save/SaveManager.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
 
 namespace cindral::levels::testing {
@@ -78,6 +79,8 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
     for (int o : kItems) Define(Obj(o), kWokenByTheTutorial.count(o) != 0 ? 0 : 2);
     for (int item : {12, 28}) DefineItem(Lit(item));
     for (int k = 1; k <= 14; ++k) DefineItem(dollshouse::kItems[k]);
+    // Area 4's items the house wakes from afar.
+    for (const char* target : dollshouse::kStateTargets) Define(target, 0, DollsHouse::AreaName(4));
     // The house's own puzzle items, active from the start.
     for (int k = 1; k <= dollshouse::kSceneObjectCount; ++k) {
       const char* kind = dollshouse::kSceneObjects[k].kind;
@@ -226,6 +229,23 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
     Step();
   }
   std::string Message() const { return box_->IsPending() ? box_->MessageKey() : std::string(); }
+
+  // What the last checkpoint's save handed to the writer for the game scene.
+  std::string SavedByTheCheckpoint() {
+    SaveManager* saves = SaveManager::Instance();
+    if (saves == nullptr) {
+      ADD_FAILURE() << "no save manager";
+      return std::string();
+    }
+    Step();
+    saves->WaitForWriter();
+    const SceneSaveEntry* entry = saves->Store().FindEntry(kGameScene);
+    if (entry == nullptr) {
+      ADD_FAILURE() << "nothing saved";
+      return std::string();
+    }
+    return entry->data;
+  }
 
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }

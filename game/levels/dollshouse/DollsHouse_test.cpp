@@ -293,7 +293,8 @@ TEST_F(DollsHouseGraphTest, VariablesAreTheTextsListsAndElevenExposedFlags) {
 }
 
 // Both links write the flash's clip name into the fade-animation source; a destroyed source
-// takes nothing and logs nothing.
+// takes nothing and the links log nothing (the second link's writes go on to their flashes,
+// which report that there is no source to flash).
 TEST_F(DollsHouseGraphTest, TheFadeSourceLinksWriteTheClipAndSkipADestroyedSource) {
   BuildDollsHouse();
   engine::GameObject* source = engine::GameObject::Find("CameraEffects");
@@ -309,7 +310,12 @@ TEST_F(DollsHouseGraphTest, TheFadeSourceLinksWriteTheClipAndSkipADestroyedSourc
   Step();
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(table.RunInput(DollsHouse::NodeLabel("SetStringNode", k), "In"));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  const std::vector<std::string> errors = Logged().Messages(engine::LogLevel::kError);
+  EXPECT_EQ(errors.size(), 2u) << Logged().Dump();
+  for (const std::string& error : errors)
+    EXPECT_NE(error.find("FireLightingBlowoutEffect: the game controller has no flash source"),
+              std::string::npos)
+        << error;
 }
 
 TEST_F(DollsHouseGraphTest, TheComponentsFlagsStartClearAndReachTheGraph) {
