@@ -5,6 +5,7 @@
 #include "game/levels/kitchen/KIT_FinalItem.h"
 #include "game/levels/kitchen/KIT_Stairs.h"
 #include "game/levels/kitchen/KIT_Stove.h"
+#include "game/levels/kitchen/KIT_WaterPit.h"
 
 namespace cindral::levels {
 
@@ -14,6 +15,7 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
   registry.Register<KIT_FinalItemComponent>("KIT_FinalItemComponent");
   registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
   registry.Register<KIT_StoveComponent>("KIT_StoveComponent");
+  registry.Register<KIT_WaterPitComponent>("KIT_WaterPitComponent");
 }
 
 }  // namespace cindral::levels
