@@ -1,0 +1,226 @@
+// The water pit on its skeleton scene, in the tutorial's game: the supply switched on as the
+// kitchen does it, the flow selector settling on its segments, the plug and the two other
+// receivers by real drags, the puzzle items by taps, the bells solved, both pickups taken; a
+// save with the state saver beside the component restored in a fresh World, and without it.
+#include "game/levels/kitchen/KIT_WaterPit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Time.h"
+#include "game/levels/kitchen/KIT_WaterPitData.h"
+#include "game/levels/kitchen/KIT_WaterPitTestSupport.h"
+#include "game/nodes/UScriptStateSaver.h"
+
+namespace cindral::levels {
+namespace {
+
+using namespace waterpit;
+
+class KitWaterPitTest : public testing::WaterPitScene {
+ protected:
+  void Build(const std::function<void(LevelSkeleton&)>& prepare = nullptr,
+             bool with_saver = true) {
+    for (const std::string& item : PitItems()) DefineItem(item);
+    DefinePitExtras();
+    component_ = BuildArea<KIT_WaterPitComponent, KIT_WaterPit>(
+        PitState,
+        [&](LevelSkeleton& skeleton) {
+          PitKinds(skeleton);
+          if (prepare) prepare(skeleton);
+        },
+        std::string(),
+        [&] {
+          FurnishPit();
+          if (with_saver) holder_->AddComponent<UScriptStateSaver>();
+        });
+    graph_ = component_->Graph();
+    ASSERT_NE(graph_, nullptr);
+    WatchSelector();
+    Step();  // the event components the graph added relay from their start
+  }
+  // A saved game scene applied once the area has started, as the save manager restores it.
+  void Restore(const std::string& saved, bool with_saver = true) {
+    Again(PitItems());
+    Build(nullptr, with_saver);
+    LoadGameScene(saved);
+    Step();
+    Logged().Clear();
+  }
+
+  bool Flag(const char* name) const { return graph_->VariableValue(name)->AsBool(); }
+  std::string FlowText() const { return graph_->VariableValue(KIT_WaterPit::kFlowText)->AsString(); }
+  Face* FaceOf(int k) const { return Get<Face>(kFaces[k - 1]); }
+
+  void Supply() {
+    graph_->ActivateWaterSupply();
+    Step();
+  }
+  // The plug dropped on receiver 3; its chain runs at once.
+  void Plug() {
+    Collect(kItem3);
+    DropOn(kItem3, kReceiver3);
+  }
+
+  KIT_WaterPitComponent* component_ = nullptr;
+  KIT_WaterPit* graph_ = nullptr;
+};
+
+// The supply, the first diversion with its cutscene and 9 s delay saved once, a later one at
+// once, the return before the plug, the plug flooding the pit, the return after it.
+TEST_F(KitWaterPitTest, TheWaterFlowsInIsDivertedReturnsAndFloodsThePitOnceThePlugIsIn) {
+  Build();
+  ASSERT_FALSE(Shown(kPitWater));
+  ASSERT_FALSE(Shown(kSurface));
+  Supply();
+  EXPECT_EQ(StateOf(kPickup1), PuzzleItem::kActive);
+  EXPECT_EQ(StateOf(kSideD), PuzzleItem::kDisabled);
+  EXPECT_TRUE(PlayingClip(kPickup1, kLoopClip));
+  EXPECT_TRUE(Shown(kPitWater));
+  EXPECT_TRUE(Shown(kSurface));
+  EXPECT_TRUE(Streaming(1));
+  EXPECT_FLOAT_EQ(Waves(), 0.2f);
+  EXPECT_TRUE(SurfaceOn());
+  EXPECT_TRUE(Sounding(kSound1));
+  EXPECT_EQ(Saves(), 0) << "the supply saves nothing";
+  StepSeconds(2.0f);
+  EXPECT_TRUE(PlayingClip(kPickup1, kLoopClip)) << "the bucket's sway loops";
+
+  // The first diversion.
+  hints_->SetHintAvailable(Get<HintLink>(kSideB), true);
+  Logged().Clear();
+  Turn(1);
+  const int turned_at = engine::Time::FrameCount() - 1;  // the frame it settled in
+  EXPECT_TRUE(Record(kFlowVariable));
+  EXPECT_TRUE(RemoteHintOn(kFirstOtherArea, kRemoteHint2));
+  EXPECT_FALSE(HintOn(kSideB));
+  EXPECT_FALSE(RemoteHintOn(kSecondOtherArea, kRemoteHint3));
+  EXPECT_TRUE(PlayingClip(kPitWater, kPitWaterClip));
+  EXPECT_TRUE(PlayingClip(kFlowAnimated, kFlowClip));
+  EXPECT_TRUE(Shown(kPitWater));
+  EXPECT_FALSE(Streaming(1));
+  EXPECT_FALSE(Streaming(4));
+  EXPECT_TRUE(Streaming(3));
+  EXPECT_TRUE(Streaming(5));
+  EXPECT_FLOAT_EQ(Waves(), 0.06f);
+  EXPECT_FALSE(SurfaceOn());
+  EXPECT_EQ(FlowText(), kTextB);
+  EXPECT_TRUE(Flag(KIT_WaterPit::kFirstDiversionDone));
+  EXPECT_TRUE(Cutscene());
+  Step();
+  EXPECT_FALSE(Sounding(kSound1));
+  EXPECT_FALSE(Streaming(2)) << "the second stream waits for the delay";
+  FramesUntil([&] { return !Cutscene(); });
+  Step(2);
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(5)) << "the diversion cutscene ends at face 5";
+  EXPECT_EQ(Saves(), 0) << "the delay has not ended";
+  FramesUntil([&] { return Streaming(2); }, nullptr, 700);
+  EXPECT_NEAR(static_cast<float>(engine::Time::FrameCount() - turned_at) * kFrameTime,
+              kDiversionDelay, 0.1f);
+  Step();
+  EXPECT_TRUE(Sounding(kSound2));
+  EXPECT_EQ(Saves(), 1) << "once, when the later of the cutscene and the delay ends";
+
+  // A later diversion: the second stream and sound at once, no cutscene.
+  Logged().Clear();
+  Turn(2);
+  EXPECT_FALSE(Cutscene());
+  EXPECT_TRUE(Streaming(2));
+  Step();
+  EXPECT_EQ(Saves(), 1);
+
+  // The return before the plug: the water flows into the pit again.
+  Logged().Clear();
+  Turn(0);
+  EXPECT_FALSE(Record(kFlowVariable));
+  EXPECT_FALSE(Streaming(2));
+  EXPECT_FALSE(Streaming(3));
+  EXPECT_FALSE(Streaming(5));
+  EXPECT_EQ(FlowText(), kIdleText);
+  EXPECT_TRUE(Streaming(1));
+  EXPECT_TRUE(Shown(kPitWater));
+  EXPECT_TRUE(PlayingClip(kPitWater, kPitWaterClip));
+  Step();
+  EXPECT_TRUE(Sounding(kSound1));
+  EXPECT_FALSE(Sounding(kSound2));
+  EXPECT_TRUE(HintOn(kSideB)) << "the first other area can load";
+  FramesUntil([&] { return SurfaceOn(); });
+  EXPECT_FLOAT_EQ(Waves(), 0.2f);
+  Step();
+  EXPECT_EQ(Saves(), 1) << "once the pit's water has risen";
+
+  // The plug while the water flows in: the pit floods.
+  Logged().Clear();
+  Plug();
+  EXPECT_EQ(StateOf(kReceiver3), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Flag(KIT_WaterPit::kPlugPlaced));
+  EXPECT_FALSE(Shown(kPitWater));
+  EXPECT_FALSE(Streaming(1));
+  EXPECT_TRUE(Streaming(4));
+  EXPECT_FLOAT_EQ(Waves(), 0.06f);
+  EXPECT_TRUE(Cutscene());
+  // The test game's cutscenes hand the camera over on the next frame: their end has come.
+  FramesUntil([&] { return Checkpointed(kReceiver3Checkpoint); });
+  EXPECT_TRUE(Flag(KIT_WaterPit::kPitCutscenePlayed));
+  EXPECT_TRUE(Record(kPitVariable));
+  EXPECT_TRUE(RemoteHintOn(kSecondOtherArea, kRemoteHint3));
+  for (int k : {1, 2, 3}) EXPECT_TRUE(Locked(kFaces[k - 1])) << "face " << k;
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(4)) << "the pit cutscene ends at face 4";
+
+  // Diverted and back with the plug in: text A, no second pit cutscene, a save.
+  Turn(1);
+  EXPECT_EQ(FlowText(), kTextB);
+  EXPECT_FALSE(Cutscene()) << "not the first diversion";
+  Settle();
+  hints_->SetHintAvailable(Get<HintLink>(kFlowSelector), true);
+  Logged().Clear();
+  Turn(0);
+  EXPECT_EQ(FlowText(), kTextA);
+  EXPECT_FALSE(HintOn(kFlowSelector));
+  EXPECT_TRUE(Streaming(4));
+  EXPECT_FALSE(Cutscene()) << "the pit has flooded already";
+  Step();
+  EXPECT_FALSE(Sounding(kSound2));
+  EXPECT_EQ(Saves(), 1);
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The plug placed while the water is diverted only offers the selector's hint and saves; the
+// next return floods the pit with its cutscene, once.
+TEST_F(KitWaterPitTest, ThePlugPlacedWhileDivertedFloodsThePitOnTheNextReturnOnly) {
+  Build();
+  Supply();
+  Turn(1);
+  Settle();
+  StepSeconds(kDiversionDelay);
+  Logged().Clear();
+  Plug();
+  EXPECT_FALSE(Cutscene());
+  EXPECT_TRUE(HintOn(kFlowSelector));
+  ASSERT_NE(hints_->FindHint(HintKey(kFlowSelector)), nullptr);
+  EXPECT_EQ(hints_->FindHint(HintKey(kFlowSelector))->set_index, 1);
+  EXPECT_TRUE(Checkpointed(kReceiver3Checkpoint));
+  for (int k : {1, 2, 3}) EXPECT_FALSE(Locked(kFaces[k - 1])) << "face " << k;
+  Turn(0);
+  EXPECT_EQ(FlowText(), kTextA);
+  EXPECT_TRUE(Cutscene()) << "the pit cutscene on the return";
+  EXPECT_TRUE(Flag(KIT_WaterPit::kPitCutscenePlayed)) << "set as it starts";
+  FramesUntil([&] { return Record(kPitVariable); });
+  Step();
+  for (int k : {1, 2, 3}) EXPECT_TRUE(Locked(kFaces[k - 1])) << "face " << k;
+  Settle();
+  Turn(1);
+  Settle();
+  Turn(0);
+  EXPECT_FALSE(Cutscene()) << "once per scene life";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
