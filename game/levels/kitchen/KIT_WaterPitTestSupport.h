@@ -83,12 +83,17 @@ class WaterPitScene : public KitchenAreaTest {
     clip(kPitWater, {kPitWaterClip});
     clip(kFlowAnimated, {kFlowClip});
     clip(kRewardAnimated, {kRewardClip1, kRewardClip2});
-    for (const char* name : {kPitWater, kSurface, kPlaced1, kPlaced2, kRewardCover, kPuzzle3})
+    for (const char* name : {kPitWater, kSurface, kPlaced1, kPlaced2, kReceiver3, kRewardCover,
+                             kPuzzle3, kPickup1, kPickup2})
       if (engine::GameObject* object = Object(name)) object->AddComponent<VisibilityController>();
-    for (const char* name : {kPitWater, kSurface, kPlaced1, kPlaced2})
+    // Hidden until the supply shows them, or until their item is placed.
+    auto hide = [this](const char* name, VisibilityReason reason) {
       if (auto* visibility = Get<VisibilityController>(name))
-        SetField(visibility, "InitialHiddenReasons",
-                 engine::Variant(static_cast<int>(VisibilityReason::kScript)));
+        SetField(visibility, "InitialHiddenReasons", engine::Variant(static_cast<int>(reason)));
+    };
+    for (const char* name : {kPitWater, kSurface}) hide(name, VisibilityReason::kScript);
+    for (const char* name : {kPlaced1, kPlaced2, kReceiver3})
+      hide(name, VisibilityReason::kPlacedItem);
     if (auto* saver = Get<ComponentEnabledSaver>(kSurface)) saver->SetComponentTypeName("GoopSurface");
     if (auto* surface = Get<GoopSurface>(kSurface)) surface->SetEnabled(false);
     for (const char* name : {kSound1, kSound2}) {

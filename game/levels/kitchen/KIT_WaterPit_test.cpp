@@ -59,6 +59,15 @@ class KitWaterPitTest : public testing::WaterPitScene {
     graph_->ActivateWaterSupply();
     Step();
   }
+  // Closes the found-item prompt once it takes a touch.
+  void Dismiss() {
+    ASSERT_TRUE(prompt_->GetGameObject()->ActiveSelf()) << "no prompt";
+    StepSeconds(1.0f);
+    Touches().TouchDown(0, engine::Vector2{1000, 700});
+    Step();
+    Touches().TouchUp(0);
+    Step(2);
+  }
   // The plug dropped on receiver 3; its chain runs at once.
   void Plug() {
     Collect(kItem3);
@@ -156,6 +165,7 @@ TEST_F(KitWaterPitTest, TheWaterFlowsInIsDivertedReturnsAndFloodsThePitOnceThePl
   Logged().Clear();
   Plug();
   EXPECT_EQ(StateOf(kReceiver3), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Shown(kReceiver3)) << "the plug in place";
   EXPECT_TRUE(Flag(KIT_WaterPit::kPlugPlaced));
   EXPECT_FALSE(Shown(kPitWater));
   EXPECT_FALSE(Streaming(1));
@@ -219,6 +229,114 @@ TEST_F(KitWaterPitTest, ThePlugPlacedWhileDivertedFloodsThePitOnTheNextReturnOnl
   Settle();
   Turn(0);
   EXPECT_FALSE(Cutscene()) << "once per scene life";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The placements, the puzzle items in their order, the bells and both pickups: each chain's
+// faces, camera, states, hints, clips and checkpoint; all nine checkpoints once, input free.
+TEST_F(KitWaterPitTest, TheReceiversPuzzleItemsBellsAndPickupsPlayThroughInTheirOrder) {
+  Build();
+  for (int k : {2, 6, 7, 9, 10}) FaceOf(k)->Lock();
+  Supply();
+  for (const char* item : {kItem1, kWrongItem}) Collect(item);
+  Logged().Clear();
+
+  // A wrong item on receiver 1 changes only the stored name.
+  DropOn(kWrongItem, kReceiver1);
+  EXPECT_EQ(graph_->VariableValue("V007")->AsString(), kWrongItem);
+  EXPECT_EQ(StateOf(kReceiver1), PuzzleItem::kActive);
+  EXPECT_TRUE(inventory_->IsHeld(kWrongItem));
+  DropOn(kItem1, kReceiver1);
+  EXPECT_TRUE(Shown(kPlaced1));
+  EXPECT_FALSE(inventory_->IsHeld(kItem1));
+  EXPECT_EQ(StateOf(kReceiver1), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Locked(kFaces[0]));
+  EXPECT_FALSE(Locked(kFaces[1]));
+  EXPECT_EQ(StateOf(kSideA), PuzzleItem::kDisabled) << "after the camera arrives";
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(2));
+  EXPECT_EQ(StateOf(kSideA), PuzzleItem::kActive);
+  EXPECT_EQ(StateOf(kSideB), PuzzleItem::kActive);
+  EXPECT_TRUE(Checkpointed(kReceiver1Checkpoint));
+
+  // Puzzle item 1: the wheel given; nothing more until its message is dismissed.
+  Tap(At(kPuzzle1));
+  EXPECT_FALSE(Shown(kRewardCover));
+  EXPECT_TRUE(inventory_->IsHeld(kItem2));
+  ASSERT_TRUE(prompt_->GetGameObject()->ActiveSelf());
+  StepSeconds(1.0f);
+  EXPECT_EQ(StateOf(kPuzzle2), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Locked(kFaces[5]));
+  Dismiss();
+  EXPECT_TRUE(Locked(kFaces[7]));
+  EXPECT_FALSE(Locked(kFaces[5]));
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(6));
+  EXPECT_EQ(StateOf(kPuzzle2), PuzzleItem::kActive);
+  EXPECT_TRUE(HintOn(kReceiver2));
+  EXPECT_TRUE(Checkpointed(kPuzzle1Checkpoint));
+
+  Tap(At(kPuzzle2));
+  EXPECT_TRUE(Locked(kFaces[5]));
+  EXPECT_FALSE(Locked(kFaces[6]));
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(7));
+  EXPECT_TRUE(Checkpointed(kPuzzle2Checkpoint));
+
+  // Receiver 2 takes the wheel: the bells woken, but deaf until puzzle item 3.
+  DropOn(kItem2, kReceiver2);
+  EXPECT_TRUE(Shown(kPlaced2));
+  EXPECT_EQ(StateOf(kReceiver2), PuzzleItem::kDisabled);
+  EXPECT_EQ(StateOf(kSideC), PuzzleItem::kActive);
+  EXPECT_EQ(StateOf(kCodePuzzle), PuzzleItem::kActive);
+  EXPECT_TRUE(HintOn(kPuzzle3));
+  EXPECT_TRUE(Checkpointed(kReceiver2Checkpoint));
+  auto* bells = Get<PuzzleItemBells>(kCodePuzzle);
+  EXPECT_FALSE(bells->IsListening());
+
+  // Puzzle item 3: hidden; face 9 after 0.2 s, the drawer and the bells after 0.4 s.
+  Tap(At(kPuzzle3));
+  EXPECT_FALSE(Shown(kPuzzle3));
+  EXPECT_EQ(Blocks(), 1) << "the first reveal delay";
+  int frames = FramesUntil([&] { return !Locked(kFaces[8]); });
+  EXPECT_NEAR(static_cast<float>(frames) * kFrameTime, kRevealDelay, 2 * kFrameTime);
+  EXPECT_GE(Blocks(), 1) << "the second delay and the camera move";
+  EXPECT_FALSE(bells->IsListening());
+  frames += FramesUntil([&] { return bells->IsListening(); });
+  EXPECT_NEAR(static_cast<float>(frames) * kFrameTime, 2 * kRevealDelay, 2 * kFrameTime);
+  EXPECT_TRUE(PlayingClip(kRewardAnimated, kRewardClip1));
+  EXPECT_TRUE(HintOn(kCodePuzzle));
+  EXPECT_TRUE(HintOn(kHintObject));
+  EXPECT_TRUE(Checkpointed(kPuzzle3Checkpoint));
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(9));
+  EXPECT_FALSE(Locked(kFaces[8])) << "locked and at once unlocked";
+
+  // The bells rung: the drawer opens under blocked input, then face 10 and the second pickup.
+  bells->ItemSolved();
+  EXPECT_TRUE(PlayingClip(kRewardAnimated, kRewardClip2));
+  EXPECT_EQ(Blocks(), 1);
+  FramesUntil([&] { return Locked(kFaces[8]); });
+  EXPECT_FALSE(Locked(kFaces[9]));
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(10));
+  EXPECT_EQ(StateOf(kPickup2), PuzzleItem::kActive);
+  EXPECT_FALSE(HintOn(kHintObject));
+  EXPECT_TRUE(Checkpointed(kCodeCheckpoint));
+
+  TakePickup(kPickup1);
+  EXPECT_TRUE(Checkpointed(kPickup1Checkpoint));
+  TakePickup(kPickup2);
+  EXPECT_TRUE(RemoteHintOn(kFirstOtherArea, kRemoteHint1));
+  EXPECT_TRUE(Checkpointed(kPickup2Checkpoint));
+  Plug();
+  Settle();
+  for (const char* checkpoint :
+       {kReceiver1Checkpoint, kReceiver2Checkpoint, kReceiver3Checkpoint, kPuzzle1Checkpoint,
+        kPuzzle2Checkpoint, kPuzzle3Checkpoint, kCodeCheckpoint, kPickup1Checkpoint,
+        kPickup2Checkpoint})
+    EXPECT_EQ(CheckpointCount(checkpoint), 1) << checkpoint;
+  EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
