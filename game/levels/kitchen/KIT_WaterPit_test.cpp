@@ -232,6 +232,80 @@ TEST_F(KitWaterPitTest, ThePlugPlacedWhileDivertedFloodsThePitOnTheNextReturnOnl
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved after the first diversion and the flood with the saver beside the component, restored
+// in a fresh World: the four variables come back, so the next return floods nothing and plays
+// no cutscene, and the next diversion is not a first one.
+TEST_F(KitWaterPitTest, TheSaverKeepsTheFourVariablesSoNothingReplaysAfterAReload) {
+  Build();
+  Supply();
+  Turn(1);
+  Settle();
+  StepSeconds(kDiversionDelay + 0.5f);
+  Turn(0);
+  Settle();
+  Plug();
+  Settle();
+  Turn(1);
+  Settle();
+  ASSERT_EQ(FlowText(), kTextB);
+  ASSERT_EQ(Errors(), 0) << Logged().Dump();
+  const std::string saved = SavedGameScene();
+
+  Restore(saved);
+  EXPECT_TRUE(Flag(KIT_WaterPit::kFirstDiversionDone));
+  EXPECT_TRUE(Flag(KIT_WaterPit::kPitCutscenePlayed));
+  EXPECT_EQ(FlowText(), kTextB);
+  EXPECT_TRUE(Flag(KIT_WaterPit::kPlugPlaced));
+  EXPECT_TRUE(Shown(kReceiver3));
+  EXPECT_EQ(StateOf(kReceiver3), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Record(kPitVariable));
+  StepSeconds(1.0f);
+  EXPECT_FALSE(Cutscene());
+  EXPECT_EQ(Saves(), 0) << "nothing replays";
+  Turn(0);
+  EXPECT_FALSE(Cutscene()) << "the pit has flooded";
+  EXPECT_EQ(FlowText(), kTextA);
+  Settle();
+  Turn(1);
+  EXPECT_FALSE(Cutscene()) << "not a first diversion";
+  EXPECT_TRUE(Streaming(2)) << "the second stream at once";
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Without a saver the four start again after a load: the next diversion replays its cutscene
+// and a return takes the branch without the plug, though the plug is in.
+TEST_F(KitWaterPitTest, WithoutASaverTheFlagsStartAgainAndTheDiversionCutsceneReplays) {
+  Build(nullptr, false);
+  Supply();
+  Turn(1);
+  Settle();
+  StepSeconds(kDiversionDelay + 0.5f);
+  Turn(0);
+  Settle();
+  Plug();
+  Settle();
+  Turn(1);
+  Settle();
+  const std::string saved = SavedGameScene();
+
+  Restore(saved, false);
+  EXPECT_FALSE(Flag(KIT_WaterPit::kFirstDiversionDone));
+  EXPECT_FALSE(Flag(KIT_WaterPit::kPitCutscenePlayed));
+  EXPECT_EQ(FlowText(), kIdleText);
+  EXPECT_FALSE(Flag(KIT_WaterPit::kPlugPlaced));
+  EXPECT_TRUE(Shown(kReceiver3)) << "the scene keeps the plug";
+  Turn(0);
+  EXPECT_EQ(FlowText(), kIdleText) << "the branch without the plug";
+  EXPECT_TRUE(Streaming(1));
+  Settle();
+  Turn(1);
+  EXPECT_TRUE(Cutscene()) << "the diversion cutscene again";
+  Settle();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The placements, the puzzle items in their order, the bells and both pickups: each chain's
 // faces, camera, states, hints, clips and checkpoint; all nine checkpoints once, input free.
 TEST_F(KitWaterPitTest, TheReceiversPuzzleItemsBellsAndPickupsPlayThroughInTheirOrder) {
