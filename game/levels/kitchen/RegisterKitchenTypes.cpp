@@ -6,6 +6,7 @@
 #include "game/levels/kitchen/KIT_Stairs.h"
 #include "game/levels/kitchen/KIT_Stove.h"
 #include "game/levels/kitchen/KIT_WaterPit.h"
+#include "game/levels/kitchen/Kitchen.h"
 
 namespace cindral::levels {
 
@@ -16,6 +17,7 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
   registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
   registry.Register<KIT_StoveComponent>("KIT_StoveComponent");
   registry.Register<KIT_WaterPitComponent>("KIT_WaterPitComponent");
+  registry.Register<KitchenComponent>("KitchenComponent");
 }
 
 }  // namespace cindral::levels
