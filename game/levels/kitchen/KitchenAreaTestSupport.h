@@ -40,7 +40,8 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     RegisterKitchenTypes(engine::TypeRegistry::Global());
   }
 
-  // The game with G's skeleton and C on "AreaGraph", started. Every bound name is defined as a
+  // The game with G's skeleton and C on "AreaGraph", started. Every bound name (the nested
+  // graphs' too) is defined as a
   // puzzle item in the state `state_of` gives it; `prepare` adjusts the skeleton before it is
   // built, `before_start` runs once the component is placed, and a saved game scene is applied
   // before the first frame, as a load does.
@@ -50,10 +51,7 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
                const std::string& saved = std::string(),
                const std::function<void()>& before_start = nullptr) {
     G shape;
-    for (const engine::GraphTable::Binding& binding : shape.Table()->Bindings()) {
-      const std::string& name = binding.object->BindingName();
-      if (!name.empty()) Define(name, state_of(name));
-    }
+    DefineBound(*shape.Table(), state_of);
     MakeTutorialGame();
     desk_->SetContainsAll(true);
     hints_ = engine::GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
@@ -77,6 +75,17 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     if (!saved.empty()) LoadGameScene(saved);
     Step();
     return component;
+  }
+
+  // Every name the graph and the graphs it nests bind, as a puzzle item.
+  void DefineBound(const engine::GraphTable& table,
+                   const std::function<int(const std::string&)>& state_of) {
+    for (const engine::GraphTable::Binding& binding : table.Bindings()) {
+      const std::string& name = binding.object->BindingName();
+      if (!name.empty()) Define(name, state_of(name));
+    }
+    for (const engine::GraphTable::Nested& nested : table.NestedGraphs())
+      if (const engine::GraphTable* inner = nested.graph->Table()) DefineBound(*inner, state_of);
   }
 
   // A fresh World for a restore, with the items defined again.

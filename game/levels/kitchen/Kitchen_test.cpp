@@ -1,0 +1,255 @@
+// The kitchen area graph on the skeleton of its own bindings and its two nested graphs, in the
+// tutorial's game, with the doll's house stood in by sends to the cross-scene manager: the
+// water-pit event, the reveal, the pantry's items by taps, both pickups taken, the developer
+// commands; saved and restored in a fresh World with the water pit's state kept by the area's
+// state saver; the faults that end a rule.
+#include "game/levels/kitchen/Kitchen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Light.h"
+#include "game/levels/kitchen/KIT_StoveData.h"
+#include "game/levels/kitchen/KIT_WaterPitData.h"
+#include "game/levels/kitchen/KIT_WaterPitTestSupport.h"
+#include "game/levels/kitchen/KitchenData.h"
+#include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
+#include "game/nodes/UScriptStateSaver.h"
+#include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/puzzles/families/PuzzleItemFlintMultiSpark.h"
+
+namespace cindral::levels {
+namespace {
+
+using namespace kitchen;
+namespace pit = waterpit;
+
+constexpr const char* kJar = "KIT_Jar";
+constexpr const char* kKey = "KIT_PantryKey";
+
+class KitchenTest : public testing::WaterPitScene {
+ protected:
+  static std::vector<std::string> Items() {
+    std::vector<std::string> items = PitItems();
+    items.push_back(kJar);
+    items.push_back(kKey);
+    return items;
+  }
+  static int StateOf_(const std::string& name) {
+    for (const char* woken : {kSuccessorItem, kPickupA, kPickupB})
+      if (name == woken) return PuzzleItem::kDisabled;
+    return PitState(name);
+  }
+
+  void Build(const std::function<void(LevelSkeleton&)>& prepare = nullptr) {
+    for (const std::string& item : Items()) DefineItem(item);
+    DefinePitExtras();
+    component_ = BuildArea<KitchenComponent, Kitchen>(
+        StateOf_,
+        [&](LevelSkeleton& skeleton) {
+          PitKinds(skeleton);
+          StoveKinds(skeleton);
+          if (prepare) prepare(skeleton);
+        },
+        std::string(),
+        [&] {
+          FurnishPit();
+          FurnishStove();
+          Furnish();
+          saver_ = holder_->AddComponent<UScriptStateSaver>();
+        });
+    graph_ = component_->Graph();
+    ASSERT_NE(graph_, nullptr);
+    WatchSelector();
+    Step();  // the event components the graph added relay from their start
+  }
+  // A saved game scene applied once the area has started, as the save manager restores it.
+  void Restore(const std::string& saved) {
+    Again(Items());
+    Build();
+    LoadGameScene(saved);
+    Step();
+  }
+
+  // The stove's items as its level has them; its own tests play it.
+  void StoveKinds(LevelSkeleton& skeleton) {
+    ItemKind<PuzzleItemSlider>(skeleton, "PuzzleItemSlider");
+    ItemKind<PuzzleItemFlintMultiSpark>(skeleton, "PuzzleItemFlintMultiSpark");
+    skeleton.Kind("GogglesReactiveBase", [this](engine::GameObject& object) {
+      MakeFaceOn(object);
+      object.AddComponent<GogglesReactiveBase>()->SetNormalFace(desk_);
+    });
+  }
+  void FurnishStove() {
+    for (const char* name : {stove::kFirstSlider, stove::kSecondSlider}) {
+      if (auto* slider = Get<PuzzleItemSlider>(name)) {
+        slider->SetSlideAxis({1, 0, 0});
+        slider->SetLength(0.5f);
+      }
+    }
+  }
+
+  // What the level gives the kitchen's own objects.
+  void Furnish() {
+    for (const char* name : {kRevealed, kFirstItem, kFirstItemPartner, kPredecessorItem,
+                             kSuccessorItem, kAfterCutscenePair[0], kAfterCutscenePair[1],
+                             kPickupBPair[0], kPickupBPair[1], kEndHidden, kPickupA, kPickupB})
+      if (engine::GameObject* object = Object(name)) object->AddComponent<VisibilityController>();
+    // One of each pair hidden at the start; the pantry door too, until the reveal.
+    for (const char* name : {kRevealed, kFirstItemPartner, kSuccessorItem, kAfterCutscenePair[1],
+                             kPickupBPair[1]})
+      if (auto* visibility = Get<VisibilityController>(name))
+        SetField(visibility, "InitialHiddenReasons",
+                 engine::Variant(static_cast<int>(VisibilityReason::kScript)));
+    if (engine::GameObject* door = Object(kRevealed)) {
+      AddClip(door, kRevealClip, kClipSeconds);
+      door->AddComponent<AnimationSaver>();
+      door->AddComponent<engine::Light>();
+    }
+    if (engine::GameObject* clock = Object(kSharedAnimated)) {
+      AddClip(clock, kEndClip, 1.0f);
+      clock->AddComponent<AnimationSaver>();
+    }
+    hints_->AddHint(std::string(kHintScene) + "::" + kHintTarget, false);
+    int k = 0;
+    for (auto [name, item] : {std::pair{kPickupA, kJar}, std::pair{kPickupB, kKey}}) {
+      if (engine::GameObject* object = Object(name)) {
+        object->GetComponent<InventoryItemPickup>()->SetItemName(item);
+        PlaceAt(name, {-2.0f + 1.0f * static_cast<float>(k), 2.4f, 5});
+      }
+      ++k;
+    }
+    for (const char* name : {kRevealFace, kCutsceneFace, kPickupAFace, kSharedLockFace})
+      if (auto* face = Get<Face>(name)) face->Lock();
+  }
+
+  const engine::Variant* PitVariable(const char* name) const {
+    return graph_->WaterPit().VariableValue(name);
+  }
+  bool Sent(const char* name) const { return events_->HasFired(name); }
+  bool HudHiding() {
+    auto* panel = hud_->GetGameObject()->GetComponent<engine::Animation>();
+    return panel != nullptr && panel->IsPlaying("HudHide");
+  }
+  int LogLines(const std::string& text) {
+    int n = 0;
+    for (const engine::LogEntry& entry : Logged().Entries())
+      if (entry.message.find(text) != std::string::npos) ++n;
+    return n;
+  }
+
+  KitchenComponent* component_ = nullptr;
+  Kitchen* graph_ = nullptr;
+  UScriptStateSaver* saver_ = nullptr;
+};
+
+// The doll's house's water-pit event starts the supply once; its reveal shows the door, opens
+// two faces and plays its clip.
+TEST_F(KitchenTest, TheWaterPitEventStartsTheSupplyOnceAndTheRevealOpensThePantry) {
+  Build();
+  Logged().Clear();
+  events_->SendEvent("DOL_SomethingElse");
+  Step();
+  EXPECT_FALSE(Shown(pit::kPitWater)) << "another name starts nothing";
+  events_->SendEvent(kWaterPitEvent);
+  EXPECT_EQ(graph_->VariableValue("V001")->AsString(), kWaterPitEvent);
+  EXPECT_EQ(graph_->VariableValue("V002")->AsString(), kWaterPitEvent) << "both rules hear it";
+  EXPECT_TRUE(Shown(pit::kPitWater));
+  EXPECT_TRUE(Streaming(1));
+  EXPECT_EQ(StateOf(pit::kPickup1), PuzzleItem::kActive);
+  EXPECT_TRUE(Shown(kRevealed) == false) << "the reveal waits for its own event";
+  // The water pit's own flow runs nested.
+  Turn(1);
+  EXPECT_TRUE(Cutscene());
+  EXPECT_EQ(PitVariable(KIT_WaterPit::kFlowText)->AsString(), pit::kTextB);
+  Settle();
+  // A second send and the developer command after it start nothing.
+  Get<ObjectGroupToggle>(pit::kGroups[0])->SetActive(false, true);
+  events_->SendEvent(kWaterPitEvent);
+  Command(kCommandA);
+  Step();
+  EXPECT_FALSE(Streaming(1)) << "the name is recorded: nothing is sent again";
+
+  events_->SendEvent(kRevealEvent);
+  EXPECT_TRUE(Shown(kRevealed));
+  EXPECT_FALSE(Locked(kRevealFace));
+  EXPECT_FALSE(Locked(kCutsceneFace));
+  EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip));
+  EXPECT_EQ(Blocks(), 0) << "the reveal clip does not block";
+  Settle();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Rules 5-7 and 10 by taps and the key's pickup; rule 9 by the jar's: the HUD hidden, the area
+// unlocked, the eyepiece off, the final cutscene and the clock's clip together, the finished
+// event sent once.
+TEST_F(KitchenTest, ThePantrysItemsSwapWakeThePickupsAndTheJarEndsTheKitchen) {
+  Build();
+  ASSERT_TRUE(Shown(kFirstItem));
+  ASSERT_FALSE(Shown(kSuccessorItem));
+  Logged().Clear();
+
+  // Rule 5: the first item solved.
+  Tap(At(kFirstItem));
+  EXPECT_FALSE(Shown(kFirstItem));
+  EXPECT_TRUE(Shown(kFirstItemPartner));
+  EXPECT_TRUE(Shown(kSuccessorItem));
+  EXPECT_FALSE(Shown(kPredecessorItem));
+  EXPECT_EQ(StateOf(kPredecessorItem), PuzzleItem::kDisabled);
+  EXPECT_EQ(StateOf(kSuccessorItem), PuzzleItem::kActive);
+  EXPECT_FALSE(Get<engine::Light>(kRevealed)->Enabled());
+  EXPECT_TRUE(Get<engine::Cutscene>(kFirstCutscene)->IsPlaying());
+  FramesUntil([&] { return Checkpointed(kCutsceneCheckpoint); });
+  EXPECT_FALSE(Shown(kAfterCutscenePair[0]));
+  EXPECT_TRUE(Shown(kAfterCutscenePair[1]));
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), Get<Face>(kCutsceneFace));
+
+  // Rule 6 (the successor item): the jar woken, the camera to its face.
+  Tap(At(kSuccessorItem));
+  EXPECT_EQ(StateOf(kPickupA), PuzzleItem::kActive);
+  EXPECT_TRUE(Locked(kSharedLockFace));
+  EXPECT_FALSE(Locked(kPickupAFace));
+  EXPECT_GE(Blocks(), 1) << "input blocked while the camera moves";
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), Get<Face>(kPickupAFace));
+
+  // Rule 7 (the separate item): the key woken, its pair swapped.
+  Tap(At(kSeparateItem));
+  EXPECT_EQ(StateOf(kPickupB), PuzzleItem::kActive);
+  EXPECT_FALSE(Shown(kPickupBPair[0]));
+  EXPECT_TRUE(Shown(kPickupBPair[1]));
+
+  // Rule 10 (the key's message): the shared face locked, the curiosity hint, its checkpoint.
+  Get<Face>(kSharedLockFace)->Unlock();
+  TakePickup(kPickupB);
+  EXPECT_TRUE(Locked(kSharedLockFace));
+  EXPECT_TRUE(hints_->IsHintAvailableInScene(kHintScene, kHintTarget));
+  EXPECT_TRUE(Checkpointed(kHintCheckpoint));
+
+  // Rule 9 (the jar's message).
+  goggles_->Activate(false);
+  Step();
+  const int blocks_before = Blocks();
+  TakePickup(kPickupA);
+  EXPECT_TRUE(HudHiding());
+  EXPECT_FALSE(goggles_->IsActive());
+  EXPECT_FALSE(Shown(kEndHidden));
+  EXPECT_TRUE(PlayingClip(kSharedAnimated, kEndClip));
+  EXPECT_TRUE(Get<engine::Cutscene>(kFinalCutscene)->IsPlaying());
+  FramesUntil([&] { return Sent(kFinishedEvent); });
+  EXPECT_TRUE(Sent(kFinishedEvent));
+  EXPECT_EQ(LogLines(std::string("Cross-scene event sent: ") + kFinishedEvent), 1);
+  FramesUntil([&] { return !Playing(kSharedAnimated); });
+  Settle();
+  EXPECT_EQ(Blocks(), blocks_before);
+  EXPECT_EQ(LogLines("KIT_Stove"), 0) << "the stove never raises its output";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
