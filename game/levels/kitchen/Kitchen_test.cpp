@@ -42,6 +42,13 @@ class KitchenTest : public testing::WaterPitScene {
   static int StateOf_(const std::string& name) {
     for (const char* woken : {kSuccessorItem, kPickupA, kPickupB})
       if (name == woken) return PuzzleItem::kDisabled;
+    // The stove's knobs, first slider, hatch and first receiver start active, the rest not.
+    if (name.rfind("KIT_Stove", 0) == 0) {
+      for (const char* active : {stove::kStartingA, stove::kStartingB, stove::kStartingC,
+                                 stove::kFirstSlider, stove::kSwing, stove::kFirstReceiver})
+        if (name == active) return PuzzleItem::kActive;
+      return PuzzleItem::kDisabled;
+    }
     return PitState(name);
   }
 
@@ -85,6 +92,10 @@ class KitchenTest : public testing::WaterPitScene {
     });
   }
   void FurnishStove() {
+    if (engine::GameObject* dial = Object(stove::kAnimatedItem)) {
+      AddClip(dial, stove::kSecondClip, kClipSeconds);
+      dial->AddComponent<AnimationSaver>();
+    }
     for (const char* name : {stove::kFirstSlider, stove::kSecondSlider}) {
       if (auto* slider = Get<PuzzleItemSlider>(name)) {
         slider->SetSlideAxis({1, 0, 0});
@@ -248,6 +259,63 @@ TEST_F(KitchenTest, ThePantrysItemsSwapWakeThePickupsAndTheJarEndsTheKitchen) {
   Settle();
   EXPECT_EQ(Blocks(), blocks_before);
   EXPECT_EQ(LogLines("KIT_Stove"), 0) << "the stove never raises its output";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved with the pit flooded, the pantry revealed and opened and a stove knob turned, restored
+// in a fresh World through the save system: the area's saver gives the water pit its four
+// variables back under its nest label, the stove's and the pantry's states come back from their
+// components, and no rule runs again.
+TEST_F(KitchenTest, ASaveRestoredInAFreshWorldKeepsTheNestedStateAndReplaysNoRule) {
+  Build();
+  events_->SendEvent(kWaterPitEvent);
+  Turn(1);
+  Settle();
+  StepSeconds(pit::kDiversionDelay + 0.5f);
+  Turn(0);
+  Settle();
+  Collect(pit::kItem3);
+  DropOn(pit::kItem3, pit::kReceiver3);
+  Settle();
+  events_->SendEvent(kRevealEvent);
+  Tap(At(kFirstItem));
+  Settle();
+  Tap(At(stove::kStartingB));
+  ASSERT_TRUE(Playing(stove::kAnimatedItem)) << "the dial's clip";
+  Settle();
+  ASSERT_EQ(StateOf(stove::kAnimatedItem), PuzzleItem::kActive);
+  ASSERT_TRUE(PitVariable(KIT_WaterPit::kPitCutscenePlayed)->AsBool());
+  ASSERT_EQ(Errors(), 0) << Logged().Dump();
+  const std::string saved = SavedGameScene();
+
+  Restore(saved);
+  Logged().Clear();
+  StepSeconds(1.0f);
+  EXPECT_TRUE(PitVariable(KIT_WaterPit::kFirstDiversionDone)->AsBool());
+  EXPECT_TRUE(PitVariable(KIT_WaterPit::kPitCutscenePlayed)->AsBool());
+  EXPECT_EQ(PitVariable(KIT_WaterPit::kFlowText)->AsString(), pit::kIdleText);
+  EXPECT_TRUE(PitVariable(KIT_WaterPit::kPlugPlaced)->AsBool());
+  // Nothing replays: not the supply, not the reveal, not the pantry's cutscene.
+  EXPECT_FALSE(Cutscene());
+  EXPECT_FALSE(Get<engine::Cutscene>(kFirstCutscene)->IsPlaying());
+  EXPECT_TRUE(Shown(kRevealed)) << "shown once, not flipped back";
+  EXPECT_TRUE(Shown(kSuccessorItem));
+  EXPECT_FALSE(Shown(kFirstItem));
+  EXPECT_EQ(StateOf(kSuccessorItem), PuzzleItem::kActive);
+  EXPECT_TRUE(Streaming(4)) << "the flooded pit's stream";
+  EXPECT_FALSE(Streaming(1));
+  EXPECT_EQ(StateOf(stove::kAnimatedItem), PuzzleItem::kActive) << "the stove's state";
+  EXPECT_EQ(CheckpointCount(kCutsceneCheckpoint), 0);
+  EXPECT_EQ(LogLines("Cross-scene event sent"), 0);
+  // The next diversion plays no cutscene, the next return floods nothing.
+  Turn(1);
+  EXPECT_FALSE(Cutscene()) << "not a first diversion";
+  Settle();
+  Turn(0);
+  EXPECT_FALSE(Cutscene()) << "the pit has flooded";
+  EXPECT_EQ(PitVariable(KIT_WaterPit::kFlowText)->AsString(), pit::kTextA);
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
