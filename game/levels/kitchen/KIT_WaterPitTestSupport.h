@@ -6,8 +6,6 @@
 // the area list. Used alone (its own component) and nested in the kitchen's area graph.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/audio/SaveableAudioEventPlayer.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/LevelSkeleton.h"
@@ -143,18 +140,8 @@ class WaterPitScene : public KitchenAreaTest {
       }
       ++k;
     }
-    // The first other area is listed and may be entered; its asset lists stream nothing.
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path =
-          DataFolder() / "resources" / folder / (std::string(kFirstOtherArea) + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    // The first other area is listed and may be entered.
+    WriteAssetLists(kFirstOtherArea);
     areas_ = engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
     SubLevelEntry entry;
     entry.scene_name = kFirstOtherArea;

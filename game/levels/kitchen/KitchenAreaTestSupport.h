@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/FadeManager.h"
+#include "game/core/SubLevelAssetCache.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/kitchen/RegisterKitchenTypes.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
@@ -64,12 +67,13 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     skeleton_.reset(new LevelSkeleton(MakeSkeleton()));
     skeleton_->LeaveOut(LevelSkeleton::kControllerObject);
     if (prepare) prepare(*skeleton_);
-    skeleton_->Build(game_scene_, shape);
+    engine::Scene* scene = area_scene_ != nullptr ? area_scene_ : game_scene_;
+    skeleton_->Build(scene, shape);
     ArrangeButtons(*skeleton_);
     for (const std::string& name : skeleton_->Made())
       if (auto* cutscene = skeleton_->Find(name)->GetComponent<engine::Cutscene>())
         cutscene->SetLength(kCutsceneSeconds);
-    holder_ = engine::GameObject::CreateIn(game_scene_, "AreaGraph");
+    holder_ = engine::GameObject::CreateIn(scene, "AreaGraph");
     C* component = holder_->AddComponent<C>();
     if (before_start) before_start();
     if (!saved.empty()) LoadGameScene(saved);
@@ -88,9 +92,39 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
       if (const engine::GraphTable* inner = nested.graph->Table()) DefineBound(*inner, state_of);
   }
 
+  // The area's asset lists (nothing to stream), so that it may be preloaded and entered.
+  void WriteAssetLists(const std::string& area) {
+    for (const char* folder :
+         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
+      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path) << R"({"type": ")"
+                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
+                                  ? "AreaAssetList"
+                                  : "AreaSecondaryAssetList")
+                          << R"(", "fields": {"groups": []}})";
+    }
+  }
+  // An area scene already loaded, with its marker and first face, to build the graph in (set
+  // area_scene_ to it from BuildArea's `prepare`); entered, it is the current area, and leaving
+  // it unloads it.
+  engine::Scene* MakeAreaScene(const std::string& name) {
+    WriteAssetLists(name);
+    return LoadSceneText(
+        name, R"({"objects": [{"name": ")" + name + R"(Data", "components": [{"type":
+                 "LevelSceneInfo", "fields": {"name": ")" + name + R"(", "firstFace": "/)" + name +
+                  R"(Face#Face"}}]},
+              {"name": ")" + name + R"(Face", "transform": {"position": [0, 0, 40]},
+               "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
+               "children": [{"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]},
+                             "components": [{"type": "Camera", "enabled": false},
+                                            {"type": "CameraLimitsPitch"}]}]}]})");
+  }
+
   // A fresh World for a restore, with the items defined again.
   void Again(const std::vector<std::string>& items) {
     skeleton_.reset();
+    area_scene_ = nullptr;
     RestartGame(items);
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
@@ -193,6 +227,7 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
   CrossSceneEventManager* events_ = nullptr;
   GogglesController* goggles_ = nullptr;
   std::unique_ptr<LevelSkeleton> skeleton_;
+  engine::Scene* area_scene_ = nullptr;  // where BuildArea builds, when not the game's scene
   engine::GameObject* holder_ = nullptr;
 };
 

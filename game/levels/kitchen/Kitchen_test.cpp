@@ -262,6 +262,48 @@ TEST_F(KitchenTest, ThePantrysItemsSwapWakeThePickupsAndTheJarEndsTheKitchen) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Rule 9 in the kitchen's own area scene: the area is left when the final cutscene ends while
+// the clock's clip still blocks input; the frame of the exit ends safely, the kitchen's three
+// graphs are gone by the next and their teardown gives the clip's block back, once.
+TEST_F(KitchenTest, LeavingTheAreaTearsTheGraphsDownAndGivesTheEndClipsInputBlockBack) {
+  Build([this](LevelSkeleton&) { area_scene_ = MakeAreaScene(kKitchenScene); });
+  SubLevelEntry entry;
+  entry.scene_name = kKitchenScene;
+  entry.state = SubLevelEntry::kLocked;
+  areas_->SubLevels().push_back(entry);
+  engine::GameObject* caption = engine::GameObject::Create("AreaCaption", hud_->GetTransform());
+  caption->SetActive(false);
+  SetField(hud_, "captionFirstVisit", engine::Variant(static_cast<engine::Object*>(caption)));
+  controller_->EnterSubLevelBlack(kKitchenScene, 0.0f);
+  ASSERT_TRUE(StepUntil([this] { return controller_->IsInSubLevel(); }, 300));
+  StepUntil([this] { return !controller_->IsInputBlocked(); }, 300);
+  ASSERT_EQ(controller_->CurrentAreaSceneName(), kKitchenScene);
+  engine::Ref<KitchenComponent> kitchen(component_);
+  engine::Ref<engine::GameObject> pit_water(Object(pit::kPitWater));
+  const int blocks_before = Blocks();
+  Logged().Clear();
+
+  // The jar's message dismissed, as its pickup raises it.
+  auto* jar = Get<InventoryItemPickup>(kPickupA);
+  jar->OnMessageDismissed.Invoke(jar);
+  EXPECT_TRUE(PlayingClip(kSharedAnimated, kEndClip));
+  EXPECT_EQ(Blocks(), blocks_before + 1) << "the clock's clip blocks input";
+  EXPECT_EQ(areas_->GetState(areas_->IndexOf(kKitchenScene)), SubLevelEntry::kUnlocked);
+  // The frame in which the cutscene ends sends the event, leaves and ends safely.
+  ASSERT_TRUE(StepUntil([this] { return Sent(kFinishedEvent); }, 120));
+  EXPECT_FALSE(controller_->IsInSubLevel()) << "left as the cutscene ends";
+  Step();
+  EXPECT_EQ(kitchen.Get(), nullptr) << "the kitchen's graphs are gone";
+  EXPECT_EQ(pit_water.Get(), nullptr) << "and its scene";
+  EXPECT_EQ(Blocks(), blocks_before) << "the end clip's block given back";
+  Step(90);
+  EXPECT_EQ(Blocks(), blocks_before) << "and only once";
+  EXPECT_EQ(LogLines(std::string("Cross-scene event sent: ") + kFinishedEvent), 1);
+  // The scene was made here, not streamed from a bundle, so the bundle system has nothing of it
+  // to unload.
+  EXPECT_EQ(Errors(), LogLines("[Bundles]")) << Logged().Dump();
+}
+
 // Saved with the pit flooded, the pantry revealed and opened and a stove knob turned, restored
 // in a fresh World through the save system: the area's saver gives the water pit its four
 // variables back under its nest label, the stove's and the pantry's states come back from their
