@@ -109,7 +109,9 @@ class KitchenTest : public testing::WaterPitScene {
     for (const char* name : {kRevealed, kFirstItem, kFirstItemPartner, kPredecessorItem,
                              kSuccessorItem, kAfterCutscenePair[0], kAfterCutscenePair[1],
                              kPickupBPair[0], kPickupBPair[1], kEndHidden, kPickupA, kPickupB})
-      if (engine::GameObject* object = Object(name)) object->AddComponent<VisibilityController>();
+      if (engine::GameObject* object = Object(name); object != nullptr &&
+                                                     !(bare_door_ && name == kRevealed))
+        object->AddComponent<VisibilityController>();
     // One of each pair hidden at the start; the pantry door too, until the reveal.
     for (const char* name : {kRevealed, kFirstItemPartner, kSuccessorItem, kAfterCutscenePair[1],
                              kPickupBPair[1]})
@@ -156,6 +158,7 @@ class KitchenTest : public testing::WaterPitScene {
   KitchenComponent* component_ = nullptr;
   Kitchen* graph_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
+  bool bare_door_ = false;  // the pantry door without its visibility controller
 };
 
 // The doll's house's water-pit event starts the supply once; its reveal shows the door, opens
@@ -260,6 +263,124 @@ TEST_F(KitchenTest, ThePantrysItemsSwapWakeThePickupsAndTheJarEndsTheKitchen) {
   EXPECT_EQ(Blocks(), blocks_before);
   EXPECT_EQ(LogLines("KIT_Stove"), 0) << "the stove never raises its output";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The commands send the two events, which start their rules as the doll's house's sends do; a
+// name already recorded is not sent again. A name the manager has not recorded as fired starts
+// nothing; a second delivery of the reveal flips the door back and plays its clip again.
+TEST_F(KitchenTest, TheCommandsSendTheEventsAndOnlyRecordedNamesStartARule) {
+  Build();
+  auto* receiver = controller_->GetGameObject()->GetComponent<ReceiveCrossSceneEventNode>();
+  ASSERT_NE(receiver, nullptr) << "added by the graph";
+  Logged().Clear();
+  receiver->EventReceived.Invoke(receiver, ReceiveCrossSceneEventNode::EventArgs{kWaterPitEvent});
+  receiver->EventReceived.Invoke(receiver, ReceiveCrossSceneEventNode::EventArgs{kRevealEvent});
+  EXPECT_FALSE(Shown(pit::kPitWater)) << "not recorded as fired";
+  EXPECT_FALSE(Shown(kRevealed));
+  Command("Something else");
+  EXPECT_FALSE(Sent(kWaterPitEvent));
+  Command(kCommandA);
+  EXPECT_EQ(graph_->VariableValue("V003")->AsString(), kCommandA);
+  EXPECT_EQ(graph_->VariableValue("V004")->AsString(), kCommandA) << "both hear every text";
+  EXPECT_TRUE(Sent(kWaterPitEvent));
+  EXPECT_TRUE(Shown(pit::kPitWater));
+  EXPECT_FALSE(Sent(kRevealEvent));
+  Command(kCommandB);
+  EXPECT_TRUE(Shown(kRevealed));
+  EXPECT_FALSE(Locked(kRevealFace));
+  Step(40);
+  Command(kCommandB);
+  EXPECT_TRUE(Shown(kRevealed)) << "already recorded: not sent again";
+  EXPECT_EQ(LogLines(std::string("Cross-scene event received: ") + kRevealEvent), 1);
+  // The same name delivered again, as a replay to another scene would.
+  receiver->EventReceived.Invoke(receiver, ReceiveCrossSceneEventNode::EventArgs{kRevealEvent});
+  EXPECT_FALSE(Shown(kRevealed)) << "flipped back";
+  EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip)) << "its clip again";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The stove's output is heard and logged, though the stove never raises it.
+TEST_F(KitchenTest, TheStovesOutputWritesOneLogLine) {
+  Build();
+  Logged().Clear();
+  engine::Event<engine::EventArgs>* output =
+      graph_->Stove().ExternalOutputEvent(KIT_Stove::kExternalOutput);
+  ASSERT_NE(output, nullptr);
+  ASSERT_TRUE(output->HasHandlers()) << "subscribed when the kitchen woke";
+  output->Invoke(&graph_->Stove(), {});
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kInfo), 1) << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Where an object or a component is missing: the reveal's visibility call ends its rule on a
+// missing door and is skipped on a door without its controller; a final cutscene that cannot
+// start leaves the HUD hidden and the area unlocked, with no event sent and no exit.
+TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
+  struct Case {
+    const char* what;
+    const char* left_out;
+    const char* without_component;
+    bool bare_door;
+    std::function<void()> act;
+    std::function<void()> expect;
+    const char* error;  // the step the one error names, or none
+  };
+  auto reveal = [this] { events_->SendEvent(kRevealEvent); };
+  auto end = [this] {
+    SubLevelEntry entry;
+    entry.scene_name = kKitchenScene;
+    entry.state = SubLevelEntry::kLocked;
+    areas_->SubLevels().push_back(entry);
+    auto* jar = Get<InventoryItemPickup>(kPickupA);
+    jar->OnMessageDismissed.Invoke(jar);
+  };
+  const Case cases[] = {
+      {"no pantry door: the reveal ends at its visibility call", kRevealed, nullptr, false, reveal,
+       [this] {
+         EXPECT_TRUE(Locked(kRevealFace));
+         EXPECT_TRUE(Locked(kCutsceneFace));
+       },
+       "step 'M001'"},
+      {"a door without its visibility controller: the call skipped, the rule goes on", nullptr,
+       nullptr, true, reveal,
+       [this] {
+         EXPECT_FALSE(Locked(kRevealFace));
+         EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip));
+       },
+       nullptr},
+      {"a final cutscene that cannot start: HUD hidden, area unlocked, nothing sent", nullptr,
+       kFinalCutscene, false, end,
+       [this] {
+         EXPECT_TRUE(HudHiding());
+         EXPECT_EQ(areas_->GetState(areas_->IndexOf(kKitchenScene)), SubLevelEntry::kUnlocked);
+         EXPECT_TRUE(PlayingClip(kSharedAnimated, kEndClip)) << "the clip starts all the same";
+         StepSeconds(2.0f);
+         EXPECT_FALSE(Sent(kFinishedEvent));
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bare_door_ = c.bare_door;
+    Build([&](LevelSkeleton& skeleton) {
+      if (c.left_out != nullptr) skeleton.LeaveOut(c.left_out);
+      if (c.without_component != nullptr) skeleton.WithoutComponent(c.without_component);
+    });
+    Logged().Clear();
+    c.act();
+    c.expect();
+    Settle();
+    EXPECT_EQ(Blocks(), 0);
+    if (c.error != nullptr) {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(
+          Logged().Contains(engine::LogLevel::kError, std::string("'Kitchen': ") + c.error))
+          << Logged().Dump();
+    } else {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    }
+    Again(Items());
+  }
 }
 
 // Rule 9 in the kitchen's own area scene: the area is left when the final cutscene ends while
