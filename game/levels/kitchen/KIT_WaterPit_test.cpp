@@ -306,6 +306,120 @@ TEST_F(KitWaterPitTest, WithoutASaverTheFlagsStartAgainAndTheDiversionCutsceneRe
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The water pit's edges and gaps, each on a fresh scene.
+TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelSkeleton&)> prepare;
+    std::function<void()> act;
+    const char* error;  // the step the one error names, or none
+  };
+  const Case cases[] = {
+      {"the supply twice runs its whole chain twice", nullptr,
+       [this] {
+         Supply();
+         Get<ObjectGroupToggle>(kGroups[0])->SetActive(false, true);
+         Get<PuzzleItem>(kPickup1)->SetState(PuzzleItem::kDisabled);
+         Get<GoopSurface>(kSurface)->SetEnabled(false);
+         Get<engine::Animation>(kPickup1)->Stop();
+         Supply();
+         EXPECT_TRUE(Streaming(1));
+         EXPECT_EQ(StateOf(kPickup1), PuzzleItem::kActive);
+         EXPECT_TRUE(SurfaceOn());
+         EXPECT_TRUE(PlayingClip(kPickup1, kLoopClip));
+       },
+       nullptr},
+      {"a supply after a diversion leaves text B", nullptr,
+       [this] {
+         Supply();
+         Turn(1);
+         Supply();
+         EXPECT_EQ(FlowText(), kTextB);
+       },
+       nullptr},
+      {"a negative segment runs neither branch", nullptr,
+       [this] {
+         Supply();
+         ASSERT_TRUE(graph_->SetVariableValue("V010", -1));
+         ASSERT_TRUE(graph_->Table()->RunInput("N005", "In"));
+         EXPECT_FALSE(Cutscene());
+         EXPECT_FALSE(Flag(KIT_WaterPit::kFirstDiversionDone));
+         EXPECT_TRUE(Streaming(1));
+         EXPECT_EQ(FlowText(), kIdleText);
+       },
+       nullptr},
+      {"a diversion cutscene that cannot start: the delay's stream comes, no save",
+       [](LevelSkeleton& skeleton) { skeleton.WithoutComponent(kDiversionCutscene); },
+       [this] {
+         Supply();
+         Turn(1);
+         StepSeconds(kDiversionDelay + 0.5f);
+         EXPECT_TRUE(Streaming(2));
+         EXPECT_TRUE(Sounding(kSound2));
+         EXPECT_TRUE(Flag("V006"));
+         EXPECT_FALSE(Flag("V005"));
+         EXPECT_EQ(Saves(), 0);
+       },
+       nullptr},
+      {"the first other area cannot load: the sluice's hint is left alone", nullptr,
+       [this] {
+         areas_->SubLevels().back().state = SubLevelEntry::kUnreached;
+         Supply();
+         Turn(1);
+         Settle();
+         Turn(0);
+         EXPECT_FALSE(HintOn(kSideB));
+         EXPECT_EQ(hints_->FindHint(HintKey(kSideB))->set_index, 0);
+         EXPECT_FALSE(Flag("V011"));
+       },
+       nullptr},
+      {"no first stream: the supply ends at its step, after the pit is shown",
+       [](LevelSkeleton& skeleton) { skeleton.LeaveOut(kGroups[0]); },
+       [this] {
+         Supply();
+         EXPECT_TRUE(Shown(kPitWater));
+         EXPECT_FALSE(SurfaceOn());
+         EXPECT_FALSE(Sounding(kSound1));
+       },
+       "step 'M001'"},
+      {"a wrong item on the plug's receiver keeps only its name", nullptr,
+       [this] {
+         Supply();
+         Collect(kWrongItem);
+         DropOn(kWrongItem, kReceiver3);
+         EXPECT_EQ(graph_->VariableValue("V009")->AsString(), kWrongItem);
+         EXPECT_FALSE(Flag(KIT_WaterPit::kPlugPlaced));
+         EXPECT_TRUE(Streaming(1));
+       },
+       nullptr},
+      {"a pickup's message twice runs its chain twice", nullptr,
+       [this] {
+         auto* bucket = Get<InventoryItemPickup>(kPickup1);
+         bucket->OnMessageDismissed.Invoke(bucket);
+         bucket->OnMessageDismissed.Invoke(bucket);
+         EXPECT_EQ(CheckpointCount(kPickup1Checkpoint), 2);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(c.prepare);
+    Logged().Clear();
+    c.act();
+    Settle();
+    EXPECT_EQ(Blocks(), 0);
+    if (c.error != nullptr) {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                    std::string("'KIT_WaterPit': ") + c.error))
+          << Logged().Dump();
+    } else {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    }
+    Again(PitItems());
+  }
+}
+
 // The placements, the puzzle items in their order, the bells and both pickups: each chain's
 // faces, camera, states, hints, clips and checkpoint; all nine checkpoints once, input free.
 TEST_F(KitWaterPitTest, TheReceiversPuzzleItemsBellsAndPickupsPlayThroughInTheirOrder) {
