@@ -254,7 +254,7 @@ KIT_WaterPit::KIT_WaterPit() {
     Method<ObjectGroupToggle>(label, on_variable, SetGroup).Set("Active", on).Set("Clear", clear);
     return label;
   };
-  auto waves = [&](const float (&setting)[4]) {
+  auto waves = [&](const float(&setting)[4]) {
     std::string label = method();
     Method<GoopSurface>(label, obj(kSurface, "GoopSurface"), SetWaves)
         .Set("Speed A", setting[0])
@@ -426,9 +426,9 @@ KIT_WaterPit::KIT_WaterPit() {
     std::string faces = lock({face(2), face(3), face(1)});
     std::string flood_save = save();
     Link(plugged + ".True", in(text_a));
-    for (auto [from, to] : {std::pair{text_a, drain_quiet}, std::pair{drain_quiet, selector_off},
-                            std::pair{selector_off, remote_on}, std::pair{remote_on, g4},
-                            std::pair{g4, played}})
+    for (auto [from, to] :
+         {std::pair{text_a, drain_quiet}, std::pair{drain_quiet, selector_off},
+          std::pair{selector_off, remote_on}, std::pair{remote_on, g4}, std::pair{g4, played}})
       Link(out(from), in(to));
     Link(played + ".True", in(again));
     Link(played + ".False", mark + ".Set True");

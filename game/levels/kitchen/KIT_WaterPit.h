@@ -28,9 +28,7 @@ class KIT_WaterPit : public engine::ScriptGraph {
 
   void ActivateWaterSupply() { RunExternalInput(kActivateWaterSupply); }
 
-  static void RegisterType(engine::TypeBuilder<KIT_WaterPit>& t) {
-    t.Base<engine::ScriptGraph>();
-  }
+  static void RegisterType(engine::TypeBuilder<KIT_WaterPit>& t) { t.Base<engine::ScriptGraph>(); }
 };
 
 // Drives the KIT_WaterPit graph on its own and shows its four exposed variables.

@@ -31,10 +31,10 @@ inline constexpr const char* kSound2 = "KIT_PitDrainSound";
 inline constexpr const char* kPitCutscene = "KIT_PitFloodCutscene";
 inline constexpr const char* kDiversionCutscene = "KIT_PitDiversionCutscene";
 // Faces 1 to 10; 4 and 5 are where the pit and the diversion cutscenes end.
-inline constexpr const char* kFaces[] = {"KIT_FacePitEdge",   "KIT_FacePitHook",  "KIT_FacePitWall",
-                                         "KIT_FacePitFlood",  "KIT_FacePitDrain", "KIT_FacePitCrate",
-                                         "KIT_FacePitLever",  "KIT_FacePitShelf", "KIT_FacePitGrille",
-                                         "KIT_FacePitDrawer"};
+inline constexpr const char* kFaces[] = {
+    "KIT_FacePitEdge",   "KIT_FacePitHook",  "KIT_FacePitWall",  "KIT_FacePitFlood",
+    "KIT_FacePitDrain",  "KIT_FacePitCrate", "KIT_FacePitLever", "KIT_FacePitShelf",
+    "KIT_FacePitGrille", "KIT_FacePitDrawer"};
 inline constexpr const char* kSideA = "KIT_PitRopeA";
 inline constexpr const char* kSideB = "KIT_PitSluice";
 inline constexpr const char* kSideC = "KIT_PitRopeB";

@@ -91,7 +91,8 @@ class WaterPitScene : public KitchenAreaTest {
     for (const char* name : {kPitWater, kSurface}) hide(name, VisibilityReason::kScript);
     for (const char* name : {kPlaced1, kPlaced2, kReceiver3})
       hide(name, VisibilityReason::kPlacedItem);
-    if (auto* saver = Get<ComponentEnabledSaver>(kSurface)) saver->SetComponentTypeName("GoopSurface");
+    if (auto* saver = Get<ComponentEnabledSaver>(kSurface))
+      saver->SetComponentTypeName("GoopSurface");
     if (auto* surface = Get<GoopSurface>(kSurface)) surface->SetEnabled(false);
     for (const char* name : {kSound1, kSound2}) {
       if (auto* player = Get<SaveableAudioEventPlayer>(name)) {
@@ -119,9 +120,9 @@ class WaterPitScene : public KitchenAreaTest {
     }
     for (const char* name : {kSideB, kFlowSelector, kPuzzle3, kCodePuzzle, kHintObject, kReceiver2})
       LinkHint(name);
-    for (auto [scene, name] : {std::pair{kFirstOtherArea, kRemoteHint1},
-                               std::pair{kFirstOtherArea, kRemoteHint2},
-                               std::pair{kSecondOtherArea, kRemoteHint3}})
+    for (auto [scene, name] :
+         {std::pair{kFirstOtherArea, kRemoteHint1}, std::pair{kFirstOtherArea, kRemoteHint2},
+          std::pair{kSecondOtherArea, kRemoteHint3}})
       hints_->AddHint(std::string(scene) + "::" + name, false);
     int k = 0;
     for (auto [name, item] : {std::pair{kPickup1, kBucket}, std::pair{kPickup2, kPitReward}}) {
@@ -142,7 +143,8 @@ class WaterPitScene : public KitchenAreaTest {
     }
     // The first other area is listed and may be entered.
     WriteAssetLists(kFirstOtherArea);
-    areas_ = engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
+    areas_ =
+        engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
     SubLevelEntry entry;
     entry.scene_name = kFirstOtherArea;
     entry.state = area_state_;
@@ -206,7 +208,8 @@ class WaterPitScene : public KitchenAreaTest {
   // One of the pit's two cutscenes plays.
   bool Cutscene() const {
     for (const char* name : {waterpit::kPitCutscene, waterpit::kDiversionCutscene})
-      if (auto* cutscene = Get<engine::Cutscene>(name); cutscene != nullptr && cutscene->IsPlaying())
+      if (auto* cutscene = Get<engine::Cutscene>(name);
+          cutscene != nullptr && cutscene->IsPlaying())
         return true;
     return false;
   }

@@ -22,8 +22,7 @@ using namespace waterpit;
 
 class KitWaterPitTest : public testing::WaterPitScene {
  protected:
-  void Build(const std::function<void(LevelSkeleton&)>& prepare = nullptr,
-             bool with_saver = true) {
+  void Build(const std::function<void(LevelSkeleton&)>& prepare = nullptr, bool with_saver = true) {
     for (const std::string& item : PitItems()) DefineItem(item);
     DefinePitExtras();
     component_ = BuildArea<KIT_WaterPitComponent, KIT_WaterPit>(
@@ -52,7 +51,9 @@ class KitWaterPitTest : public testing::WaterPitScene {
   }
 
   bool Flag(const char* name) const { return graph_->VariableValue(name)->AsBool(); }
-  std::string FlowText() const { return graph_->VariableValue(KIT_WaterPit::kFlowText)->AsString(); }
+  std::string FlowText() const {
+    return graph_->VariableValue(KIT_WaterPit::kFlowText)->AsString();
+  }
   Face* FaceOf(int k) const { return Get<Face>(kFaces[k - 1]); }
 
   void Supply() {
@@ -410,8 +411,8 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
     EXPECT_EQ(Blocks(), 0);
     if (c.error != nullptr) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
-                                    std::string("'KIT_WaterPit': ") + c.error))
+      EXPECT_TRUE(
+          Logged().Contains(engine::LogLevel::kError, std::string("'KIT_WaterPit': ") + c.error))
           << Logged().Dump();
     } else {
       EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -519,10 +520,9 @@ TEST_F(KitWaterPitTest, TheReceiversPuzzleItemsBellsAndPickupsPlayThroughInTheir
   EXPECT_TRUE(Checkpointed(kPickup2Checkpoint));
   Plug();
   Settle();
-  for (const char* checkpoint :
-       {kReceiver1Checkpoint, kReceiver2Checkpoint, kReceiver3Checkpoint, kPuzzle1Checkpoint,
-        kPuzzle2Checkpoint, kPuzzle3Checkpoint, kCodeCheckpoint, kPickup1Checkpoint,
-        kPickup2Checkpoint})
+  for (const char* checkpoint : {kReceiver1Checkpoint, kReceiver2Checkpoint, kReceiver3Checkpoint,
+                                 kPuzzle1Checkpoint, kPuzzle2Checkpoint, kPuzzle3Checkpoint,
+                                 kCodeCheckpoint, kPickup1Checkpoint, kPickup2Checkpoint})
     EXPECT_EQ(CheckpointCount(checkpoint), 1) << checkpoint;
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();

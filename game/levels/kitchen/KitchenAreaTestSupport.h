@@ -110,15 +110,17 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
   // it unloads it.
   engine::Scene* MakeAreaScene(const std::string& name) {
     WriteAssetLists(name);
-    return LoadSceneText(
-        name, R"({"objects": [{"name": ")" + name + R"(Data", "components": [{"type":
-                 "LevelSceneInfo", "fields": {"name": ")" + name + R"(", "firstFace": "/)" + name +
-                  R"(Face#Face"}}]},
-              {"name": ")" + name + R"(Face", "transform": {"position": [0, 0, 40]},
-               "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
-               "children": [{"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]},
-                             "components": [{"type": "Camera", "enabled": false},
-                                            {"type": "CameraLimitsPitch"}]}]}]})");
+    const std::string marker =
+        R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo", "fields": )" +
+        R"({"name": ")" + name + R"(", "firstFace": "/)" + name + R"(Face#Face"}}]})";
+    const std::string view =
+        R"({"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]}, "components": )" +
+        R"([{"type": "Camera", "enabled": false}, )" + R"({"type": "CameraLimitsPitch"}]})";
+    const std::string face = R"({"name": ")" + name +
+                             R"(Face", "transform": {"position": [0, 0, 40]}, "components": )" +
+                             R"([{"type": "BoxCollider"}, {"type": "Face", "fields": )" +
+                             R"({"Locked": false}}], "children": [)" + view + "]}";
+    return LoadSceneText(name, R"({"objects": [)" + marker + ", " + face + "]}");
   }
 
   // A fresh World for a restore, with the items defined again.

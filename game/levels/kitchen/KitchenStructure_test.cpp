@@ -27,8 +27,7 @@ TEST_F(KitchenStructureTest, ThirtyOneNodesTheTwoNestedGraphsAndThirtyFiveObject
        "  SendCrossSceneEventNode x3: N003 N010 N024\n", "  SetHintAvailableNode x1: N019\n",
        "  SetPuzzleStateNode x4: N004 N014 N015 N018\n", "  ToggleComponentNode x1: N011\n",
        "  ToggleGogglesNode x1: N025\n", "  ToggleVisibilityNode x5: N013 N016 N028 N029 N030\n",
-       "  TriggerCutsceneNode x2: N012 N026\n", "  UnlockFaceNode x2: N008 N022\n",
-       "bindings 35\n",
+       "  TriggerCutsceneNode x2: N012 N026\n", "  UnlockFaceNode x2: N008 N022\n", "bindings 35\n",
        "  H001 <script master> shared kind DebugCommandEventNode events DebugCommandEventNode (On "
        "Button Pressed)\n",
        "  O001 \"CindralController\" kind ReceiveCrossSceneEventNode events "

@@ -109,12 +109,12 @@ class KitchenTest : public testing::WaterPitScene {
     for (const char* name : {kRevealed, kFirstItem, kFirstItemPartner, kPredecessorItem,
                              kSuccessorItem, kAfterCutscenePair[0], kAfterCutscenePair[1],
                              kPickupBPair[0], kPickupBPair[1], kEndHidden, kPickupA, kPickupB})
-      if (engine::GameObject* object = Object(name); object != nullptr &&
-                                                     !(bare_door_ && name == kRevealed))
+      if (engine::GameObject* object = Object(name);
+          object != nullptr && !(bare_door_ && name == kRevealed))
         object->AddComponent<VisibilityController>();
     // One of each pair hidden at the start; the pantry door too, until the reveal.
-    for (const char* name : {kRevealed, kFirstItemPartner, kSuccessorItem, kAfterCutscenePair[1],
-                             kPickupBPair[1]})
+    for (const char* name :
+         {kRevealed, kFirstItemPartner, kSuccessorItem, kAfterCutscenePair[1], kPickupBPair[1]})
       if (auto* visibility = Get<VisibilityController>(name))
         SetField(visibility, "InitialHiddenReasons",
                  engine::Variant(static_cast<int>(VisibilityReason::kScript)));
@@ -373,8 +373,7 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
     EXPECT_EQ(Blocks(), 0);
     if (c.error != nullptr) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(
-          Logged().Contains(engine::LogLevel::kError, std::string("'Kitchen': ") + c.error))
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, std::string("'Kitchen': ") + c.error))
           << Logged().Dump();
     } else {
       EXPECT_EQ(Errors(), 0) << Logged().Dump();
