@@ -449,6 +449,10 @@ TEST_F(KitchenTest, ASaveRestoredInAFreshWorldKeepsTheNestedStateAndReplaysNoRul
   ASSERT_TRUE(PitVariable(KIT_WaterPit::kPitCutscenePlayed)->AsBool());
   ASSERT_EQ(Errors(), 0) << Logged().Dump();
   const std::string saved = SavedGameScene();
+  // The saver keeps the water pit's four under its nest label, and nothing of the stove.
+  EXPECT_NE(saved.find(R"("G002")"), std::string::npos);
+  EXPECT_NE(saved.find(KIT_WaterPit::kFlowText), std::string::npos);
+  EXPECT_EQ(saved.find(R"("G001")"), std::string::npos);
 
   Restore(saved);
   Logged().Clear();
