@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -206,6 +208,11 @@ class WaterPitScene : public KitchenAreaTest {
     return animation != nullptr && animation->IsPlaying(clip);
   }
   // One of the pit's two cutscenes plays.
+  float ClipSpeed(const char* name, const char* clip) const {
+    auto* animation = Get<engine::Animation>(name);
+    engine::AnimationState* state = animation != nullptr ? animation->GetState(clip) : nullptr;
+    return state != nullptr ? state->Speed() : 0.0f;
+  }
   bool Cutscene() const {
     for (const char* name : {waterpit::kPitCutscene, waterpit::kDiversionCutscene})
       if (auto* cutscene = Get<engine::Cutscene>(name);

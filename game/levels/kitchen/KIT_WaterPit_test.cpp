@@ -110,6 +110,8 @@ TEST_F(KitWaterPitTest, TheWaterFlowsInIsDivertedReturnsAndFloodsThePitOnceThePl
   EXPECT_FALSE(RemoteHintOn(kSecondOtherArea, kRemoteHint3));
   EXPECT_TRUE(PlayingClip(kPitWater, kPitWaterClip));
   EXPECT_TRUE(PlayingClip(kFlowAnimated, kFlowClip));
+  EXPECT_FLOAT_EQ(ClipSpeed(kPitWater, kPitWaterClip), -1.5f) << "backwards";
+  EXPECT_FLOAT_EQ(ClipSpeed(kFlowAnimated, kFlowClip), -0.5f);
   EXPECT_TRUE(Shown(kPitWater));
   EXPECT_FALSE(Streaming(1));
   EXPECT_FALSE(Streaming(4));
@@ -153,6 +155,8 @@ TEST_F(KitWaterPitTest, TheWaterFlowsInIsDivertedReturnsAndFloodsThePitOnceThePl
   EXPECT_TRUE(Streaming(1));
   EXPECT_TRUE(Shown(kPitWater));
   EXPECT_TRUE(PlayingClip(kPitWater, kPitWaterClip));
+  EXPECT_FLOAT_EQ(ClipSpeed(kPitWater, kPitWaterClip), 1.0f);
+  EXPECT_FLOAT_EQ(ClipSpeed(kFlowAnimated, kFlowClip), 2.0f);
   Step();
   EXPECT_TRUE(Sounding(kSound1));
   EXPECT_FALSE(Sounding(kSound2));
