@@ -12,8 +12,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/audio/SaveableAudioEventPlayer.h"
 #include "game/core/SubLevelEntry.h"
@@ -208,6 +210,17 @@ class WaterPitScene : public KitchenAreaTest {
     return animation != nullptr && animation->IsPlaying(clip);
   }
   // One of the pit's two cutscenes plays.
+  // The cutscene's length, with a camera shot over all of it, so that the camera follows it to
+  // its end (without one the camera hands over at once and its end comes the next frame).
+  void Shoot(const char* name, float seconds) {
+    auto* cutscene = Get<engine::Cutscene>(name);
+    ASSERT_NE(cutscene, nullptr) << name;
+    cutscene->SetLength(seconds);
+    engine::Transform* shot =
+        engine::GameObject::Create(std::string(name) + "Shot", Object(name)->GetTransform())
+            ->GetTransform();
+    cutscene->AddCameraTrack()->AddShot(shot, 0.0f, seconds, 50.0f);
+  }
   float ClipSpeed(const char* name, const char* clip) const {
     auto* animation = Get<engine::Animation>(name);
     engine::AnimationState* state = animation != nullptr ? animation->GetState(clip) : nullptr;

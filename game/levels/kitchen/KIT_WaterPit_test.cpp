@@ -206,6 +206,28 @@ TEST_F(KitWaterPitTest, TheWaterFlowsInIsDivertedReturnsAndFloodsThePitOnceThePl
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A diversion cutscene longer than the 9 s delay: the second stream and sound start while it
+// plays, and the one save comes when it ends.
+TEST_F(KitWaterPitTest, AFirstDiversionCutsceneLongerThanTheDelaySavesWhenItEnds) {
+  Build();
+  Shoot(kDiversionCutscene, kDiversionDelay + 1.0f);
+  Supply();
+  Logged().Clear();
+  Turn(1);
+  StepSeconds(kDiversionDelay + 0.1f);
+  EXPECT_TRUE(Cutscene());
+  EXPECT_TRUE(Streaming(2));
+  EXPECT_TRUE(Sounding(kSound2));
+  EXPECT_EQ(Saves(), 0) << "the cutscene has not ended";
+  FramesUntil([&] { return Flag("V005"); });
+  Step();
+  EXPECT_EQ(Saves(), 1);
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(5));
+  EXPECT_EQ(Saves(), 1) << "once";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The plug placed while the water is diverted only offers the selector's hint and saves; the
 // next return floods the pit with its cutscene, once.
 TEST_F(KitWaterPitTest, ThePlugPlacedWhileDivertedFloodsThePitOnTheNextReturnOnly) {
