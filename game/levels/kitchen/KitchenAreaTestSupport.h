@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/FadeManager.h"
+#include "game/core/SubLevelAssetCache.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/kitchen/RegisterKitchenTypes.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
@@ -40,7 +43,8 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     RegisterKitchenTypes(engine::TypeRegistry::Global());
   }
 
-  // The game with G's skeleton and C on "AreaGraph", started. Every bound name is defined as a
+  // The game with G's skeleton and C on "AreaGraph", started. Every bound name (the nested
+  // graphs' too) is defined as a
   // puzzle item in the state `state_of` gives it; `prepare` adjusts the skeleton before it is
   // built, `before_start` runs once the component is placed, and a saved game scene is applied
   // before the first frame, as a load does.
@@ -50,10 +54,7 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
                const std::string& saved = std::string(),
                const std::function<void()>& before_start = nullptr) {
     G shape;
-    for (const engine::GraphTable::Binding& binding : shape.Table()->Bindings()) {
-      const std::string& name = binding.object->BindingName();
-      if (!name.empty()) Define(name, state_of(name));
-    }
+    DefineBound(*shape.Table(), state_of);
     MakeTutorialGame();
     desk_->SetContainsAll(true);
     hints_ = engine::GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
@@ -66,12 +67,13 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     skeleton_.reset(new LevelSkeleton(MakeSkeleton()));
     skeleton_->LeaveOut(LevelSkeleton::kControllerObject);
     if (prepare) prepare(*skeleton_);
-    skeleton_->Build(game_scene_, shape);
+    engine::Scene* scene = area_scene_ != nullptr ? area_scene_ : game_scene_;
+    skeleton_->Build(scene, shape);
     ArrangeButtons(*skeleton_);
     for (const std::string& name : skeleton_->Made())
       if (auto* cutscene = skeleton_->Find(name)->GetComponent<engine::Cutscene>())
         cutscene->SetLength(kCutsceneSeconds);
-    holder_ = engine::GameObject::CreateIn(game_scene_, "AreaGraph");
+    holder_ = engine::GameObject::CreateIn(scene, "AreaGraph");
     C* component = holder_->AddComponent<C>();
     if (before_start) before_start();
     if (!saved.empty()) LoadGameScene(saved);
@@ -79,9 +81,52 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     return component;
   }
 
+  // Every name the graph and the graphs it nests bind, as a puzzle item.
+  void DefineBound(const engine::GraphTable& table,
+                   const std::function<int(const std::string&)>& state_of) {
+    for (const engine::GraphTable::Binding& binding : table.Bindings()) {
+      const std::string& name = binding.object->BindingName();
+      if (!name.empty()) Define(name, state_of(name));
+    }
+    for (const engine::GraphTable::Nested& nested : table.NestedGraphs())
+      if (const engine::GraphTable* inner = nested.graph->Table()) DefineBound(*inner, state_of);
+  }
+
+  // The area's asset lists (nothing to stream), so that it may be preloaded and entered.
+  void WriteAssetLists(const std::string& area) {
+    for (const char* folder :
+         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
+      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path) << R"({"type": ")"
+                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
+                                  ? "AreaAssetList"
+                                  : "AreaSecondaryAssetList")
+                          << R"(", "fields": {"groups": []}})";
+    }
+  }
+  // An area scene already loaded, with its marker and first face, to build the graph in (set
+  // area_scene_ to it from BuildArea's `prepare`); entered, it is the current area, and leaving
+  // it unloads it.
+  engine::Scene* MakeAreaScene(const std::string& name) {
+    WriteAssetLists(name);
+    const std::string marker =
+        R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo", "fields": )" +
+        R"({"name": ")" + name + R"(", "firstFace": "/)" + name + R"(Face#Face"}}]})";
+    const std::string view =
+        R"({"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]}, "components": )" +
+        R"([{"type": "Camera", "enabled": false}, )" + R"({"type": "CameraLimitsPitch"}]})";
+    const std::string face = R"({"name": ")" + name +
+                             R"(Face", "transform": {"position": [0, 0, 40]}, "components": )" +
+                             R"([{"type": "BoxCollider"}, {"type": "Face", "fields": )" +
+                             R"({"Locked": false}}], "children": [)" + view + "]}";
+    return LoadSceneText(name, R"({"objects": [)" + marker + ", " + face + "]}");
+  }
+
   // A fresh World for a restore, with the items defined again.
   void Again(const std::vector<std::string>& items) {
     skeleton_.reset();
+    area_scene_ = nullptr;
     RestartGame(items);
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
@@ -184,6 +229,7 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
   CrossSceneEventManager* events_ = nullptr;
   GogglesController* goggles_ = nullptr;
   std::unique_ptr<LevelSkeleton> skeleton_;
+  engine::Scene* area_scene_ = nullptr;  // where BuildArea builds, when not the game's scene
   engine::GameObject* holder_ = nullptr;
 };
 

@@ -11,3 +11,50 @@ namespace cindral::levels {
 inline constexpr const char* kWaterPitHinted = "KIT_WaterPitTap";
 
 }  // namespace cindral::levels
+
+namespace cindral::levels::kitchen {
+
+// The kitchen's area graph. The three event names are the ones the doll's house sends and
+// compares (the maritime area also looks for the reveal).
+inline constexpr const char* kWaterPitEvent = "KIT_WaterPitOpened";
+inline constexpr const char* kRevealEvent = "KIT_PantryRevealed";
+inline constexpr const char* kFinishedEvent = "KIT_KitchenFinished";
+inline constexpr const char* kCommandA = "Open the water pit";
+inline constexpr const char* kCommandB = "Reveal the pantry";
+
+// The doll's house activates the first item and its predecessor across scenes; the separate
+// item is also one of the dumbwaiter's objects.
+inline constexpr const char* kFirstItem = "KIT_PantryKnob";
+inline constexpr const char* kFirstItemPartner = "KIT_PantryKnobTurned";
+inline constexpr const char* kPredecessorItem = "KIT_PantryBolt";
+inline constexpr const char* kSuccessorItem = "KIT_PantryShelf";
+inline constexpr const char* kSeparateItem = "KIT_DumbwaiterHatch";
+inline constexpr const char* kPickupA = "KIT_PantryJarPickup";
+inline constexpr const char* kPickupB = "KIT_PantryKeyPickup";
+inline constexpr const char* kRevealed = "KIT_PantryDoor";
+inline constexpr const char* kRevealFace = "KIT_FacePantry";
+inline constexpr const char* kCutsceneFace = "KIT_FacePantryInside";
+inline constexpr const char* kFirstCutscene = "KIT_PantryCutscene";
+inline constexpr const char* kAfterCutscenePair[] = {"KIT_PantryDust", "KIT_PantryLight"};
+inline constexpr const char* kPickupBPair[] = {"KIT_PantryHook", "KIT_PantryHookEmpty"};
+inline constexpr const char* kSharedLockFace = "KIT_FacePantryShelf";
+inline constexpr const char* kPickupAFace = "KIT_FacePantryJar";
+inline constexpr const char* kEndHidden = "KIT_KitchenTable";
+inline constexpr const char* kFinalCutscene = "KIT_KitchenFinalCutscene";
+inline constexpr const char* kFinalFace = "KIT_FaceKitchenEnd";
+inline constexpr const char* kSharedAnimated = "KIT_KitchenClock";
+
+// The hint of the curiosity area the key's message offers: the area name its graph compares,
+// and an object its anatomical model looks up.
+inline constexpr const char* kHintScene = "Curiosity";
+inline constexpr const char* kHintTarget = "CUR_LensHint";
+
+inline constexpr const char* kRevealClip = "PantryDoorOpen";
+inline constexpr const char* kEndClip = "KitchenClockStrike";
+inline constexpr const char* kCutsceneCheckpoint = "KIT_PantryOpened";
+inline constexpr const char* kHintCheckpoint = "KIT_PantryKeyTaken";
+// The component "Toggle Component" switches off on the revealed object, as the stove and the
+// doll's house name it.
+inline constexpr const char* kToggledComponent = "Light";
+
+}  // namespace cindral::levels::kitchen

@@ -5,6 +5,8 @@
 #include "game/levels/kitchen/KIT_FinalItem.h"
 #include "game/levels/kitchen/KIT_Stairs.h"
 #include "game/levels/kitchen/KIT_Stove.h"
+#include "game/levels/kitchen/KIT_WaterPit.h"
+#include "game/levels/kitchen/Kitchen.h"
 
 namespace cindral::levels {
 
@@ -14,6 +16,8 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
   registry.Register<KIT_FinalItemComponent>("KIT_FinalItemComponent");
   registry.Register<KIT_StairsComponent>("KIT_StairsComponent");
   registry.Register<KIT_StoveComponent>("KIT_StoveComponent");
+  registry.Register<KIT_WaterPitComponent>("KIT_WaterPitComponent");
+  registry.Register<KitchenComponent>("KitchenComponent");
 }
 
 }  // namespace cindral::levels

@@ -13,6 +13,8 @@
 #include "game/levels/kitchen/KIT_FinalItem.h"
 #include "game/levels/kitchen/KIT_Stairs.h"
 #include "game/levels/kitchen/KIT_Stove.h"
+#include "game/levels/kitchen/KIT_WaterPit.h"
+#include "game/levels/kitchen/Kitchen.h"
 
 namespace cindral::levels {
 namespace {
@@ -36,6 +38,8 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
       {"KIT_FinalItemComponent", "uScript/Graphs/KIT_FinalItem"},
       {"KIT_StairsComponent", "uScript/Graphs/KIT_Stairs"},
       {"KIT_StoveComponent", "uScript/Graphs/KIT_Stove"},
+      {"KIT_WaterPitComponent", "uScript/Graphs/KIT_WaterPit"},
+      {"KitchenComponent", "uScript/Graphs/Kitchen"},
   };
   std::string components;
   for (const Case& c : cases) {
@@ -58,6 +62,10 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   EXPECT_NE(graphs->GetComponent<KIT_StairsComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<KIT_StoveComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<KIT_StoveComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<KIT_WaterPitComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<KIT_WaterPitComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<KitchenComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<KitchenComponent>()->Graph(), nullptr);
   // Nothing of the kitchen is in this scene: the graphs bind nothing and report no fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }

@@ -33,6 +33,8 @@ class GoopSurface : public engine::Behaviour, public engine::WillRenderObjectRec
   bool Initialised() const { return initialised_; }
 
   void SetWaveParameters(float speed_a, float amplitude_a, float speed_b, float amplitude_b);
+  float WaveAmplitudeA() const { return amplitude_a_; }
+  float WaveAmplitudeB() const { return amplitude_b_; }
   void ClearPins();
   // Out-of-range indices are ignored.
   void SetPin(int vertex, float height);
