@@ -22,6 +22,7 @@
 #include "game/levels/garden/Garden.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
@@ -83,9 +84,11 @@ class GardenAreaTest : public ColumnsTest {
 
   // Pickups and receivers in a row above the items, the pieces above them: each where a tap
   // or a drop finds it.
+  // Pickups and receivers (k < 8) two rows of four, the pieces a column at the left.
   engine::Vector3 Reach(int k) const {
-    return k < 8 ? engine::Vector3(-0.5f + 0.5f * static_cast<float>(k), 2.0f, 5)
-                 : engine::Vector3(0.0f + 0.5f * static_cast<float>(k - 8), 2.6f, 5);
+    if (k < 8)
+      return {0.2f + 0.5f * static_cast<float>(k % 4), k < 4 ? 2.0f : 2.5f, 5};
+    return {-3.3f, -1.5f + 0.5f * static_cast<float>(k - 8), 5};
   }
 
   void Shape(LevelSkeleton& skeleton) {
@@ -110,9 +113,9 @@ class GardenAreaTest : public ColumnsTest {
       auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
       receiver->SetStateDefinition(Definition(kGameScene, object.Name()));
       receiver->SetExpectedItems({kFountainItem, kBackWallItem});
-      // The placed copy waits hidden.
+      // The placed copy waits hidden until its item is placed.
       object.AddComponent<VisibilityController>()->SetInitialHiddenReasons(
-          static_cast<int>(VisibilityReason::kScript));
+          static_cast<int>(VisibilityReason::kPlacedItem));
     });
     skeleton.Kind("PuzzleItemFollowPath", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});  // solved by the tests
@@ -134,8 +137,10 @@ class GardenAreaTest : public ColumnsTest {
     });
   }
 
-  // The other graphs' clips, sounds, hints and hidden objects.
+  // The other graphs' clips, sounds, hints and hidden objects, and the blackboard.
   void PrepareGarden() {
+    blackboard_ =
+        engine::GameObject::CreateIn(game_scene_, "Blackboard")->AddComponent<ObjectSyncBlackboard>();
     auto clip = [&](const std::string& name, const char* clip_name) {
       engine::GameObject* object = skeleton_made_->Find(name);
       if (object != nullptr) GiveClip(object, clip_name, kClipSeconds);
@@ -240,6 +245,7 @@ class GardenAreaTest : public ColumnsTest {
     Step(2);
   }
 
+  ObjectSyncBlackboard* blackboard_ = nullptr;
   GardenComponent* garden_component_ = nullptr;
   Garden* garden_ = nullptr;
   int reach_ = 0;
