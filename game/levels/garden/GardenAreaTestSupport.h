@@ -165,6 +165,8 @@ class GardenAreaTest : public ColumnsTest {
     for (int o : {10, 24, 27, 30})
       if (auto* shown = Wall<VisibilityController>(o))
         shown->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kScript));
+    if (auto* placed = Spring<VisibilityController>(4))
+      placed->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kPlacedItem));
     for (int o : {9, 10, 11})
       if (auto* shown = Spring<VisibilityController>(o))
         shown->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kScript));
