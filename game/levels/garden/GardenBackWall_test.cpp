@@ -235,5 +235,22 @@ TEST_F(GardenBackWallTest, TheDeveloperCommandsStartTheEffectAndRunTheSolve) {
   EXPECT_FALSE(Wall<PuzzleItem>(7)->IsSolved()) << "the puzzle itself is left as it is";
 }
 
+// Without its solve cutscene branch G never ends: flag A stays false, so the HUD never comes
+// back and checkpoint 3 is never saved, though the other two branches run. Level data must hold
+// the cutscene; the name check of the other tests makes sure of it.
+TEST_F(GardenBackWallTest, WithoutItsSolveCutsceneTheGateNeverOpensAndTheHudStaysHidden) {
+  left_out_ = {Wall_::ObjectName(16)};
+  BuildGarden();
+  const size_t hud_before = HudCalls().size();
+  Command(Wall_::kCommandSolve);
+  ASSERT_LT(FramesUntil([&] { return WallFlag(Wall_::kFlagC); }, nullptr, 3600), 3600);
+  StepSeconds(2.0f);
+  EXPECT_TRUE(WallFlag(Wall_::kFlagB));
+  EXPECT_FALSE(WallFlag(Wall_::kFlagA));
+  ASSERT_EQ(HudCalls().size(), hud_before + 1);
+  EXPECT_FALSE(HudCalls().back());
+  EXPECT_FALSE(Checkpointed(Wall_::kCheckpoints[3]));
+}
+
 }  // namespace
 }  // namespace cindral::levels
