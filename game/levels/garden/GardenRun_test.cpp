@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cutscene/Cutscene.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/garden/GardenAreaTestSupport.h"
 
 namespace cindral::levels {
@@ -93,6 +94,83 @@ TEST_F(GardenRunTest, WithoutTheControllersComponentTheEventStillGoesOut) {
   EXPECT_FALSE(goggles_->IsActive());
   EXPECT_TRUE(Of<engine::Cutscene>(Garden::kExitCutscene)->IsPlaying());
   ASSERT_LT(FramesUntil([&] { return events_->HasFired(Garden::kLeftEvent); }), 600);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The garden from its first placement to leaving it: the back wall, the fountain, the columns'
+// end (their shortcut), the scrying bowl, the area graph's own sequences and the exit, each
+// stage ending with input free and nothing logged as an error.
+TEST_F(GardenRunTest, TheGardenPlaysFromTheFirstPlacementToTheExit) {
+  BuildGarden();
+  ExpectNoMissingNames();
+  auto stage_done = [&](const char* stage) {
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0) << stage;
+    EXPECT_EQ(Errors(), 0) << stage << Logged().Dump();
+  };
+  auto wall = [&](int o) { return Wall<PuzzleItem>(o); };
+  auto spring = [&](int o) { return Spring<PuzzleItem>(o); };
+
+  // The back wall: the placement, both pickups, the solve to checkpoint 3.
+  DropOn(kBackWallItem, Wall(15)->Name());
+  ASSERT_LT(Until([&] { return wall(11)->IsActive(); }), 600);
+  stage_done("back wall placed");
+  TakePickup(Wall(18)->Name());
+  TakePickup(Wall(11)->Name());
+  ASSERT_LT(Until([&] { return wall(7)->IsActive(); }), 120);
+  stage_done("back wall pickups");
+  wall(7)->ItemSolved();
+  ASSERT_LT(FramesUntil([&] { return Checkpointed(GAR_BackWall::kCheckpoints[3]); }, nullptr,
+                        3600),
+            3600);
+  stage_done("back wall solved");
+  ASSERT_FALSE(HudCalls().empty());
+  EXPECT_TRUE(HudCalls().back()) << "the HUD back after the back wall";
+
+  // The fountain: the placement, the six path steps, the path's solve, the second item and
+  // the pickup.
+  DropOn(kFountainItem, Spring(5)->Name());
+  ASSERT_LT(Until([&] { return Checkpointed(GAR_Fountain::kCheckpoints[1]); }), 600);
+  stage_done("fountain placed");
+  for (int p = 1; p <= 6; ++p) {
+    auto* touch = Spring<TouchInterface>(GAR_Fountain::PieceOfStep(p));
+    touch->TouchEnded.Invoke(touch, {});
+  }
+  spring(1)->ItemSolved();
+  ASSERT_LT(Until([&] { return Checkpointed(GAR_Fountain::kCheckpoints[2]); }), 2400);
+  stage_done("fountain path");
+  spring(17)->ItemSolved();
+  ASSERT_LT(Until([&] { return spring(28)->IsActive(); }), 600);
+  stage_done("fountain second item");
+  TakePickup(Spring(28)->Name());
+  EXPECT_TRUE(Checkpointed(GAR_Fountain::kCheckpoints[3]));
+  stage_done("fountain pickup");
+  EXPECT_TRUE(HudCalls().back()) << "the HUD back after the fountain";
+
+  // The columns' end, then the bowl.
+  Command(GAR_Columns::kCommandFinish);
+  ASSERT_LT(Until([&] { return Of<PuzzleItem>(GAR_ScryingBowl::kSecondItem)->IsActive(); }), 2400);
+  stage_done("columns");
+  Of<Face>(GAR_ScryingBowl::kBowlFace)->Focus();
+  Of<PuzzleItem>(GAR_ScryingBowl::kFirstItem)->ItemSolved();
+  Of<PuzzleItem>(GAR_ScryingBowl::kSecondItem)->ItemSolved();
+  ASSERT_LT(Until([&] { return Of<PuzzleItem>(Garden::kReward)->IsActive(); }), 2400);
+  EXPECT_TRUE(ShownNamed(Garden::kReward));
+  stage_done("bowl");
+
+  // The area graph: the lock, both pickups, then the reward and the exit.
+  TapNamed(Garden::kLock);
+  ASSERT_LT(Until([&] { return Of<PuzzleItem>(Garden::kPickup)->IsActive(); }), 600);
+  stage_done("lock");
+  TakePickup(Garden::kPickup);
+  TakePickup(Garden::kSeedPickup);
+  EXPECT_TRUE(Checkpointed(Garden::kPickupCheckpoint));
+  EXPECT_TRUE(Checkpointed(Garden::kSeedCheckpoint));
+  stage_done("pickups");
+  TakePickup(Garden::kReward);
+  ASSERT_LT(Until([&] { return events_->HasFired(Garden::kLeftEvent); }), 600);
+  EXPECT_FALSE(HudCalls().back()) << "hidden for the exit";
+  EXPECT_FALSE(goggles_->IsActive());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
