@@ -2,19 +2,16 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/FinalItemGraph.h"
 #include "game/levels/garden/GardenData.h"
 
 namespace cindral::levels {
 
-// The garden's final item, a graph with its own component beside the area graph. Its trigger
-// solved: a blocked 0.4 s pause, the camera eases toward a point of the face while a further
-// blocked 0.8 s runs, then the reveal clip (blocking, saved), and only when it ends is the
-// pickup made active; every solve runs the reveal again. The pickup's message dismissed: the
-// examine view opens on the item, the garden's reward is taken from the inventory, a hint is
-// offered by scene and name, and the game saves with a checkpoint. The graph keeps nothing.
-class GAR_FinalItem : public engine::ScriptGraph {
+// The garden's final item (the shared form of FinalItemGraph), a graph with its own component
+// beside the area graph. The garden's reward is the item it takes from the inventory; its hint
+// is offered by scene and name.
+class GAR_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/GAR_FinalItem";
   // Level data.
@@ -28,9 +25,6 @@ class GAR_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kHintName = "GAR_FinalItemSlot";
   static constexpr const char* kCheckpoint = "GAR_FinalItemCollected";
   static constexpr const char* kExaminedItem = "GAR_FinalItem";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   GAR_FinalItem();
 
