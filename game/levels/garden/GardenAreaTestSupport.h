@@ -53,6 +53,7 @@ class GardenAreaTest : public ColumnsTest {
                              GAR_Fountain::ObjectName(28)})
       DefineItem(name);
     reach_ = 0;
+    pieces_ = 0;
     shape_skeleton_ = [this](LevelSkeleton& skeleton) { Shape(skeleton); };
     build_host_ = [this](LevelSkeleton& skeleton,
                          const std::function<void(engine::GameObject&)>& prepare) {

@@ -103,6 +103,13 @@ TEST_F(GardenRunTest, WithoutTheControllersComponentTheEventStillGoesOut) {
 TEST_F(GardenRunTest, TheGardenPlaysFromTheFirstPlacementToTheExit) {
   BuildGarden();
   ExpectNoMissingNames();
+  // No nested graph raises its external output, so the host's four log steps never run.
+  int external_raised = 0;
+  std::vector<engine::Subscription> heard;
+  for (engine::ScriptGraph* nested : std::vector<engine::ScriptGraph*>{
+           &garden_->fountain, &garden_->columns, &garden_->bowl, &garden_->back_wall})
+    heard.push_back(nested->ExternalOutputEvent("External_1")
+                        ->Add([&](engine::Object*, const engine::EventArgs&) { ++external_raised; }));
   auto stage_done = [&](const char* stage) {
     StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0) << stage;
@@ -171,6 +178,7 @@ TEST_F(GardenRunTest, TheGardenPlaysFromTheFirstPlacementToTheExit) {
   ASSERT_LT(Until([&] { return events_->HasFired(Garden::kLeftEvent); }), 600);
   EXPECT_FALSE(HudCalls().back()) << "hidden for the exit";
   EXPECT_FALSE(goggles_->IsActive());
+  EXPECT_EQ(external_raised, 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
