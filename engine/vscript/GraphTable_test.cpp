@@ -841,6 +841,28 @@ TEST_F(GraphTableTest, AChainThatUnloadsItsOwnSceneFinishesAndTheGraphGoesAtFram
   EXPECT_EQ(graph_object.Get(), nullptr);
 }
 
+// A form that several graphs share, declared by its own constructor; its method steps name the
+// graph each one ends up in.
+class SharedForm : public ScriptGraph {
+ protected:
+  SharedForm() {
+    Bind("O001", "Lever").Events<LatchEvent>();
+    Bind("O002", "Nowhere");
+    Method<Crank>("M001", "O002", [](Crank& c, const SocketValues&) { c.Turn(1); });
+    Link("O001.OnSolved", "M001");
+  }
+};
+class GraphOnSharedForm : public SharedForm {};
+
+TEST_F(GraphTableTest, AStepDeclaredByASharedFormNamesTheGraphItIsIn) {
+  Add<GraphOnSharedForm>();
+  Step();
+  Solve(lever_);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                "Graph 'GraphOnSharedForm': step 'M001' needs the object of 'O002'"))
+      << Logged().Dump();
+}
+
 TEST_F(GraphTableTest, TheStructureDumpListsNodesByClassBindingsAndSubscriptions) {
   component_ = graph_object_->AddComponent<ContractComponent>();
   std::string dump = component_->Graph().DescribeStructure();

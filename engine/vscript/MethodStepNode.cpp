@@ -5,7 +5,7 @@
 
 namespace engine {
 
-MethodStepNode::MethodStepNode(std::string graph, std::string label, BoundObjectBase* binding,
+MethodStepNode::MethodStepNode(GraphNameFn graph, std::string label, BoundObjectBase* binding,
                                std::string binding_label, BoundObjectBase::ComponentFinder find,
                                Call call)
     : graph_(std::move(graph)),
@@ -23,13 +23,13 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   GameObject* object = binding_ != nullptr ? binding_->HeldObject() : nullptr;
   if (object == nullptr) {
     if (reports_skips_) {
-      ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
+      ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' needs the object of '",
                              binding_label_, "', which is missing; the chain goes on without it"),
                          ScriptRuntime::kError);
       return true;
     }
     if (skips_missing_object_) return true;
-    ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' needs the object of '",
+    ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' needs the object of '",
                            binding_label_, "', which is missing; the chain ends here"),
                        ScriptRuntime::kError);
     return false;
@@ -37,7 +37,7 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   Component* component = find_ != nullptr ? find_(object) : nullptr;
   if (component == nullptr) {
     if (reports_skips_)
-      ScriptRuntime::Log(Str("Graph '", graph_, "': step '", label_, "' finds no ",
+      ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' finds no ",
                              component_name_.empty() ? std::string("component") : component_name_,
                              " on '", object->Name(), "'; the chain goes on without it"),
                          ScriptRuntime::kError);

@@ -19,8 +19,11 @@ namespace engine {
 class MethodStepNode : public GraphLogic {
  public:
   using Call = std::function<Variant(Component& component, const SocketValues& sockets)>;
+  // The graph's name, asked for when a line is logged: a step declared by a shared base's
+  // constructor then names the graph it ends up in.
+  using GraphNameFn = std::function<std::string()>;
 
-  MethodStepNode(std::string graph, std::string label, BoundObjectBase* binding,
+  MethodStepNode(GraphNameFn graph, std::string label, BoundObjectBase* binding,
                  std::string binding_label, BoundObjectBase::ComponentFinder find, Call call);
   ~MethodStepNode() override;
 
@@ -49,7 +52,9 @@ class MethodStepNode : public GraphLogic {
   static void RegisterType(TypeBuilder<MethodStepNode>& t) { t.Base<GraphLogic>(); }
 
  private:
-  std::string graph_;
+  std::string GraphName() const { return graph_ ? graph_() : std::string(); }
+
+  GraphNameFn graph_;
   std::string label_;
   BoundObjectBase* binding_;
   std::string binding_label_;

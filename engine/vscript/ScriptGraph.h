@@ -199,7 +199,7 @@ class ScriptGraph : public GraphLogic {
   template <class C, class F>
   NodeDecl Method(std::string label, const std::string& binding, F call) {
     auto step = std::make_unique<MethodStepNode>(
-        GraphName(), label, FindBindingObject(binding), binding, &BoundObjectBase::FindComponent<C>,
+        [this] { return GraphName(); }, label, FindBindingObject(binding), binding, &BoundObjectBase::FindComponent<C>,
         [call](Component& c, const SocketValues& s) -> Variant {
           if constexpr (std::is_void_v<decltype(call(static_cast<C&>(c), s))>) {
             call(static_cast<C&>(c), s);

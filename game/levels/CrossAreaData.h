@@ -32,6 +32,13 @@ inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 // The kitchen's scene, for hints other areas offer there.
 inline constexpr const char* kKitchenScene = "Kitchen";
 
+// The kitchen's water pit writes true under these names once the garden's back wall runs; the
+// back wall reads it when the garden loads. The back wall's second pickup is the water pit's
+// hint target in the garden's scene.
+inline constexpr const char* kWaterPitFlowObject = "KIT_WaterPit";
+inline constexpr const char* kWaterPitFlowVariable = "GardenFlowing";
+inline constexpr const char* kGardenBackWallPickup = "GAR_BackWallPickupB";
+
 // Every area's final item: the object whose inventory manager opens the examine view, and the
 // clip its display object plays to reveal the item.
 inline constexpr const char* kInventoryHost = "Inventory";

@@ -2,16 +2,15 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The art room's final item. Its opening puzzle solved: a blocked 0.4 s pause, the camera eases
-// toward a point of the face, a further blocked 0.8 s, then the reveal clip (blocking, saved),
-// and only when it ends is the item's pickup made active. The pickup's message dismissed: the
-// examine view opens on the item and the item it used up is removed. The graph keeps nothing.
-class ART_FinalItem : public engine::ScriptGraph {
+// The art room's final item, in the shared form of FinalItemGraph: its opening puzzle's solve
+// and unsolve are heard (the unsolve leads nowhere); the collection examines and removes the
+// used-up item, with neither hint nor save.
+class ART_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/ART_FinalItem";
   // Level data.
@@ -20,9 +19,6 @@ class ART_FinalItem : public engine::ScriptGraph {
   // Every area's final item reveals itself with the same clip.
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
   static constexpr const char* kRemovedItem = "ART_PaintTube";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   ART_FinalItem();
 

@@ -2,18 +2,13 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The curiosity area's final item. Its lock solved: a blocked 0.4 s pause, the camera eases
-// toward a point of the face, a further blocked 0.8 s, then the reveal clip (blocking, saved),
-// and only when it ends is the item's pickup made active. The pickup's message dismissed: the
-// examine view opens on the area's final item (the inventory ignores that while input is
-// blocked), the used-up item is removed and the game saves with a checkpoint. Without the
-// inventory's object the examine step fails and nothing after it runs. Nothing is kept by the
-// graph itself.
-class CUR_FinalItem : public engine::ScriptGraph {
+// The curiosity room's final item, in the shared form of FinalItemGraph: the collection
+// examines, removes the used-up item and saves with a checkpoint.
+class CUR_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/CUR_FinalItem";
   // Level data.
@@ -24,9 +19,6 @@ class CUR_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kExaminedItem = "CUR_FinalItem";
   static constexpr const char* kRemovedItem = "CUR_WindingKey";
   static constexpr const char* kCheckpoint = "CUR_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   CUR_FinalItem();
 

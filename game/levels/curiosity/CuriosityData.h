@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/CrossAreaData.h"
+#include "game/levels/CrossAreaData.h"  // every area's final-item names
 #include "game/levels/LevelSkeleton.h"
 
 namespace cindral::levels {

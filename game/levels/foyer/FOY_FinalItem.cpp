@@ -2,78 +2,34 @@
 
 #include <memory>
 
-#include "engine/base/Variant.h"
 #include "game/levels/foyer/FoyerData.h"
-#include "game/mechanisms/nodes/RemoveInventoryItemsNode.h"
-#include "game/nodes/AnimateToPointWithinFaceNode.h"
-#include "game/nodes/SaveProgressAndCheckpointNode.h"
-#include "game/nodes/WaitNode.h"
-#include "game/playeraids/InventoryItemPickup.h"
-#include "game/playeraids/InventoryManager.h"
-#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
-#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
-#include "game/scenefx/nodes/SetHintAvailableNode.h"
-#include "game/scenefx/nodes/SetPuzzleStateNode.h"
 
 namespace cindral::levels {
+namespace {
 
-using engine::VariantList;
-
-FOY_FinalItem::FOY_FinalItem() {
-  Bind("O001", kFoyerInventoryHost).Kind("InventoryManager");
-  Bind("O002", kReveal).Kind("Animation");
-  Bind("O003", kFinalItemRelease).Events<PuzzleItemSolvedEvent>().Kind("PuzzleItemButton");
-  Bind("O004", kCameraPoint);
-  Bind("O005", kPickup);
-  // The pickup's own solve, unsolve and locked touch are heard and lead nowhere.
-  Bind("O006", kPickup).Events<InventoryItemPickup>().Kind("InventoryItemPickup");
-  Bind("O007", kHinted);
-
-  Node<RemoveInventoryItemsNode>("N001").Set("Target", VariantList{kFinalItemKey});
-  Node<SetPuzzleStateNode>("N002").Set("State", 2);
-  Node<PlaySavedAnimationNode>("N003")
-      .Set("Animation", kRevealClip)
-      .Set("Speed Factor", 1.0f)
-      .Set("Wrap Mode", 0)
-      .Set("Stop Other Animation", true)
-      .Set("Block Input While Playing", true)
-      .Set("Should Save", true);
-  Node<WaitNode>("N004")
-      .Set("Duration", kFirstPause)
-      .Set("Single Frame", false)
-      .Set("Block Input", true);
-  Node<AnimateToPointWithinFaceNode>("N005").Set("Speed Factor", kCameraSpeed);
-  Node<WaitNode>("N006")
-      .Set("Duration", kSecondPause)
-      .Set("Single Frame", false)
-      .Set("Block Input", true);
-  Node<SetHintAvailableNode>("N007").Set("Available", true).Set("Reset Hint Timer", true);
-  Node<SaveProgressAndCheckpointNode>("N008")
-      .Set("Checkpoint Name", kCheckpoint)
-      .Set("Plus Dev Save", false);
-  Method<InventoryManager>("M001", "O001",
-                           [](InventoryManager& inventory, const engine::SocketValues& s) {
-                             inventory.ExamineItem(s.Text(0));
-                           })
-      .Set("Item Name", kExaminedItem);
-
-  // The lock solved: pause, camera move with the second pause beside it, the clip, the pickup.
-  Link("O003.On Solved", "N004.In");
-  Link("N004.After Delay", "N005.In");
-  Link("O004", "N005.Target Transform");
-  Link("N005.Out", "N006.In");
-  Link("N006.After Delay", "N003.In");
-  Link("O002", "N003.Target");
-  Link("N003.Finished", "N002.In");
-  Link("O005", "N002.Target");
-
-  // The pickup's message dismissed: examine, remove, hint, save.
-  Link("O006.On Message Dimissed", "M001.In");
-  Link("M001.Out", "N001.In");
-  Link("N001.Out", "N007.In");
-  Link("O007", "N007.Target");
-  Link("N007.Out", "N008.In");
+FinalItemGraph::Layout FoyerLayout() {
+  using Role = FinalItemGraph::Role;
+  FinalItemGraph::Layout layout;
+  layout.bindings = {
+      {"O001", Role::kInventory, kFoyerInventoryHost},
+      {"O002", Role::kReveal, FOY_FinalItem::kReveal},
+      {"O003", Role::kTrigger, kFinalItemRelease},
+      {"O004", Role::kCameraPoint, FOY_FinalItem::kCameraPoint},
+      {"O005", Role::kPickup, FOY_FinalItem::kPickup},
+      {"O006", Role::kPickupEvents, FOY_FinalItem::kPickup},
+      {"O007", Role::kHinted, FOY_FinalItem::kHinted},
+  };
+  layout.removed_item = kFinalItemKey;
+  layout.examined_item = FOY_FinalItem::kExaminedItem;
+  layout.reveal_clip = FOY_FinalItem::kRevealClip;
+  layout.trigger_solve_only = false;
+  layout.checkpoint = FOY_FinalItem::kCheckpoint;
+  return layout;
 }
+
+}  // namespace
+
+FOY_FinalItem::FOY_FinalItem() : FinalItemGraph(FoyerLayout()) {}
 
 FOY_FinalItemComponent::FOY_FinalItemComponent()
     : engine::GraphComponent(std::make_unique<FOY_FinalItem>()) {}

@@ -2,17 +2,14 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The foyer's final item. Its lock solved: a blocked 0.4 s pause, the camera eases toward a
-// point of the face, a further blocked 0.8 s, then the reveal clip (blocking, saved), and only
-// when it ends is the item's pickup made active. The pickup's message dismissed: the examine
-// view opens on the item (the inventory ignores that while input is blocked), the used-up item
-// is removed, a hint is released and the game saves. Nothing is kept by the graph itself.
-class FOY_FinalItem : public engine::ScriptGraph {
+// The foyer's final item, in the shared form of FinalItemGraph: its lock opens the reveal; the
+// collection removes the used-up item, releases a hint by its target object and saves.
+class FOY_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/FOY_FinalItem";
   // Level data.
@@ -24,9 +21,6 @@ class FOY_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
   static constexpr const char* kExaminedItem = "FOY_FinalItem";
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   FOY_FinalItem();
 

@@ -74,14 +74,14 @@ constexpr SceneObject kObjects[GAR_Columns::kObjectCount + 1] = {
     {garden::kControllerObject, 6, {}},                       // 1
     {"GAR_ColItem02", 2, {kItem, kItem}},                     // 2
     {"GAR_ColItem03", 2, {kItem, kItem}},                     // 3
-    {"GAR_ColItem04", 1, {kItem}},                            // 4 stage A's first item
+    {garden::kColumnsFirstItem, 1, {kItem}},                  // 4 stage A's first item
     {"GAR_ColProp05", 1, {kShown}},                           // 5
     {"GAR_ColProp06", 1, {kShown}},                           // 6
     {"GAR_ColProp07", 1, {kShown}},                           // 7
     {"GAR_ColProp08", 1, {kShown}},                           // 8
     {"GAR_ColFace09", 2, {kFace, kFace}},                     // 9
     {"GAR_ColFace10", 2, {kReactive, kFace}},                 // 10
-    {"GAR_ColProp11", 1, {kAnimated}},                        // 11
+    {garden::kColumnsLateAnimated, 1, {kAnimated}},           // 11
     {"GAR_ColProp12", 2, {kShown, kShown}},                   // 12
     {"GAR_ColItem13", 2, {kItem, kItem}},                     // 13 stage A's second item
     {"GAR_ColFace14", 1, {kFace}},                            // 14

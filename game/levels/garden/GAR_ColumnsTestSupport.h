@@ -185,9 +185,12 @@ class ColumnsTest : public GardenGraphTest {
       shot->GetTransform()->SetPosition({0, 0, 0});
       cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, cutscene_seconds_);
     });
+    if (shape_skeleton_) shape_skeleton_(skeleton);
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
     for (const std::string& name : bare_) skeleton.WithoutComponent(name);
-    if (alone_) {
+    if (build_host_) {
+      columns_ = build_host_(skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+    } else if (alone_) {
       alone_component_ = BuildGraph<GAR_ColumnsComponent, GAR_Columns>(
           skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
       columns_ = alone_component_->Graph();
@@ -363,6 +366,11 @@ class ColumnsTest : public GardenGraphTest {
   std::vector<std::string> bare_;
   std::function<void()> before_start_;
   std::set<std::string> without_links_;
+  // A fixture of a graph that nests the columns: more kinds, and its own host in place of
+  // ColumnsHost (it builds the graph with the given preparation and returns the columns).
+  std::function<void(LevelSkeleton&)> shape_skeleton_;
+  std::function<GAR_Columns*(LevelSkeleton&, const std::function<void(engine::GameObject&)>&)>
+      build_host_;
 
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   ColumnsHostComponent* host_ = nullptr;

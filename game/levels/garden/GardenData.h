@@ -16,5 +16,16 @@ inline constexpr const char* kScryingPortal = "GAR_ScryingPortal";
 // works with from then on.
 inline constexpr const char* kScryingBowlItemA = "GAR_ScryingBowlItemA";
 inline constexpr const char* kScryingBowlItemB = "GAR_ScryingBowlItemB";
+// The columns' objects that the back wall works with: the clip holder its solve animates late
+// (its saver records are written ahead), and the columns' first item, whose hint it offers.
+inline constexpr const char* kColumnsLateAnimated = "GAR_ColProp11";
+inline constexpr const char* kColumnsFirstItem = "GAR_ColItem04";
+// The fountain's receiver, whose hint the back wall offers after its second pickup.
+inline constexpr const char* kFountainReceiver = "GAR_FountainReceiver";
+// The garden's reward: the scrying bowl shows and activates it, its pickup's message leads the
+// area graph out of the garden, and the final-item graph removes the item of that name.
+inline constexpr const char* kReward = "GAR_Reward";
+// The scene name under which the area graph and the final-item graph address one hint.
+inline constexpr const char* kRewardHintScene = kGardenScene;
 
 }  // namespace cindral::levels::garden

@@ -2,16 +2,13 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The kitchen's final item. Its trigger solved: a blocked 0.4 s pause, the camera eases toward a
-// point of the face while a further blocked 0.8 s starts in the same frame, then the reveal clip
-// (blocking, saved), and only when it ends is the pickup made active. The pickup's message
-// dismissed: the examine view opens on the item, the item it used up is removed and the game
-// saves. The graph keeps nothing; a missing camera point ends the reveal there, with an error.
-class KIT_FinalItem : public engine::ScriptGraph {
+// The kitchen's final item, in the shared form of FinalItemGraph: the examined item's name is
+// a graph variable, and a missing camera point ends the reveal there, with an error.
+class KIT_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/KIT_FinalItem";
   // Level data.
@@ -22,9 +19,6 @@ class KIT_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kExaminedItem = "KIT_FinalItem";
   static constexpr const char* kSpentItem = "KIT_Ladle";
   static constexpr const char* kCheckpoint = "KIT_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   KIT_FinalItem();
 

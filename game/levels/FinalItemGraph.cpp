@@ -1,0 +1,129 @@
+#include "game/levels/FinalItemGraph.h"
+
+#include <string>
+
+#include "engine/base/Variant.h"
+#include "game/mechanisms/nodes/RemoveInventoryItemsNode.h"
+#include "game/nodes/AnimateToPointWithinFaceNode.h"
+#include "game/nodes/SaveProgressAndCheckpointNode.h"
+#include "game/nodes/WaitNode.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
+#include "game/scenefx/nodes/PlaySavedAnimationNode.h"
+#include "game/scenefx/nodes/SetHintAvailableNode.h"
+#include "game/scenefx/nodes/SetPuzzleStateNode.h"
+
+namespace cindral::levels {
+
+using engine::VariantList;
+
+FinalItemGraph::FinalItemGraph(const Layout& layout) {
+  if (layout.examined_in_variable) Var("V001", std::string(layout.examined_item));
+
+  auto label_of = [&](Role role) -> std::string {
+    for (const Binding& b : layout.bindings)
+      if (b.role == role) return b.label;
+    return std::string();
+  };
+  for (const Binding& b : layout.bindings) {
+    auto binding = Bind(b.label, b.name);
+    switch (b.role) {
+      case Role::kInventory:
+        binding.Kind("InventoryManager");
+        break;
+      case Role::kReveal:
+        binding.Kind("Animation");
+        break;
+      case Role::kTrigger:
+        if (layout.trigger_solve_only)
+          binding.Events<PuzzleItemSolvedEvent>({"On Solved"});
+        else
+          binding.Events<PuzzleItemSolvedEvent>();
+        binding.Kind("PuzzleItemButton");
+        break;
+      case Role::kPickupEvents:
+        binding.Events<InventoryItemPickup>().Kind("InventoryItemPickup");
+        break;
+      case Role::kCameraPoint:
+      case Role::kPickup:
+      case Role::kHinted:
+        break;
+    }
+  }
+
+  Node<RemoveInventoryItemsNode>("N001").Set("Target", VariantList{layout.removed_item});
+  Node<SetPuzzleStateNode>("N002")
+      .Set("State", 2)
+      .Set("Cross Scene: Scene Name", std::string())
+      .Set("Cross Scene: Target Name", VariantList{});
+  Node<PlaySavedAnimationNode>("N003")
+      .Set("Animation", std::string(layout.reveal_clip))
+      .Set("Speed Factor", 1.0f)
+      .Set("Wrap Mode", 0)
+      .Set("Stop Other Animation", true)
+      .Set("Block Input While Playing", true)
+      .Set("Should Save", true);
+  Node<WaitNode>("N004")
+      .Set("Duration", kFirstPause)
+      .Set("Single Frame", false)
+      .Set("Block Input", true);
+  auto camera = Node<AnimateToPointWithinFaceNode>("N005").Set("Speed Factor", kCameraSpeed);
+  if (layout.camera_point_needed) camera.Needs("Target Transform");
+  Node<WaitNode>("N006")
+      .Set("Duration", kSecondPause)
+      .Set("Single Frame", false)
+      .Set("Block Input", true);
+  const std::string hinted = label_of(Role::kHinted);
+  const bool hint = !hinted.empty() || layout.hint_scene != nullptr;
+  int next = 7;
+  std::string hint_label, checkpoint_label;
+  if (hint) {
+    hint_label = "N00" + std::to_string(next++);
+    auto node = Node<SetHintAvailableNode>(hint_label)
+                    .Set("Available", true)
+                    .Set("Reset Hint Timer", true);
+    if (layout.hint_scene != nullptr) {
+      node.Set("Cross Scene: Scene Name", std::string(layout.hint_scene))
+          .Set("Cross Scene: Target Name", VariantList{layout.hint_name});
+    }
+  }
+  if (layout.checkpoint != nullptr) {
+    checkpoint_label = "N00" + std::to_string(next++);
+    Node<SaveProgressAndCheckpointNode>(checkpoint_label)
+        .Set("Checkpoint Name", layout.checkpoint)
+        .Set("Plus Dev Save", false);
+  }
+  Method<InventoryManager>("M001", label_of(Role::kInventory),
+                           [](InventoryManager& inventory, const engine::SocketValues& s) {
+                             inventory.ExamineItem(s.Text(0));
+                           })
+      .Set("Item Name", layout.examined_in_variable ? std::string()
+                                                    : std::string(layout.examined_item));
+
+  // The trigger solved: the pause, then the camera move and the second pause in the same frame
+  // (the pause after the move, so that a move that needs its point ends the reveal), the clip,
+  // the pickup.
+  Link(label_of(Role::kTrigger) + ".On Solved", "N004.In");
+  Link("N004.After Delay", "N005.In");
+  Link(label_of(Role::kCameraPoint), "N005.Target Transform");
+  Link("N005.Out", "N006.In");
+  Link("N006.After Delay", "N003.In");
+  Link(label_of(Role::kReveal), "N003.Target");
+  Link("N003.Finished", "N002.In");
+  Link(label_of(Role::kPickup), "N002.Target");
+
+  // The pickup's message dismissed: examine, remove, then the hint and the save.
+  Link(label_of(Role::kPickupEvents) + ".On Message Dimissed", "M001.In");
+  if (layout.examined_in_variable) Link("V001", "M001.Item Name");
+  Link("M001.Out", "N001.In");
+  std::string last = "N001";
+  if (hint) {
+    if (!hinted.empty()) Link(hinted, hint_label + ".Target");
+    Link(last + ".Out", hint_label + ".In");
+    last = hint_label;
+  }
+  if (!checkpoint_label.empty()) Link(last + ".Out", checkpoint_label + ".In");
+}
+
+}  // namespace cindral::levels
