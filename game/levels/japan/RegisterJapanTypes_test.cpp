@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_ParchmentCodex.h"
+#include "game/levels/japan/JPN_StainedGlassWindow.h"
 
 namespace cindral::levels {
 namespace {
@@ -44,6 +48,30 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
   EXPECT_FALSE(component->GetFlag("ChainsBrokenSeen"));
   // Nothing of the area is in this scene: the graph binds nothing and reports no fault.
   Step(3);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(RegisterJapanTypesTest, TheCodexAndTheWindowComeFromASceneFileWithTheirMenuTexts) {
+  const std::pair<const char*, const char*> kTypes[] = {
+      {"JPN_ParchmentCodex_Component", "uScript/Graphs/JPN_ParchmentCodex"},
+      {"JPN_StainedGlassWindow_Component", "uScript/Graphs/JPN_StainedGlassWindow"},
+  };
+  for (const auto& [name, menu] : kTypes) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_EQ(type->Description(), menu);
+  }
+  engine::Scene* scene = LoadSceneText("JPN", R"({"objects": [
+    {"name": "Graphs", "components": [{"type": "JPN_ParchmentCodex_Component"},
+                                      {"type": "JPN_StainedGlassWindow_Component"}]}]})");
+  ASSERT_NE(scene, nullptr);
+  Step(3);
+  engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
+  ASSERT_NE(graphs->GetComponent<JPN_ParchmentCodex_Component>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<JPN_ParchmentCodex_Component>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>()->Graph(), nullptr);
+  // Nothing of the area is here: neither graph finds anything, and neither reports a fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
