@@ -18,6 +18,13 @@ using namespace pagoda_object;
 
 class PagodaObjectTest : public testing::PagodaTest {
  protected:
+  // A hint set none of the flows chooses, set before a flow to see whether it chose one.
+  static constexpr int kUnchosen = 9;
+  void UnchooseHintSet() {
+    hints_->SetHintSetByKey(CrossSceneReference::MakeKey(kGameScene, kDragonHintTargetB),
+                            kUnchosen);
+  }
+
   void Build(const std::string& saved = std::string()) {
     component_ = BuildPagoda<JPN_PagodaObject_Component, JPN_PagodaObject>(saved);
     ASSERT_NE(component_, nullptr);
@@ -42,6 +49,175 @@ TEST_F(PagodaObjectTest, PartOneIsPlacedAnimatedReportedAndCheckpointed) {
   EXPECT_GE(most_blocks_, 1);
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Parts one and two, then three with the finale: the clips in their orders and speeds, the
+// reports, hints and checkpoints, the pieces, faces, parent face, HUD, camera, cutscene and the
+// box's check puzzle woken at the end.
+TEST_F(PagodaObjectTest, TheThreePartsAndTheFinalePlayThrough) {
+  Build();
+  DropPart(0);
+  RunSeconds(1.0f);
+  Logged().Clear();
+  plays_.clear();
+  most_blocks_ = 0;
+
+  DropPart(1);
+  EXPECT_TRUE(Shown(kPartReceivers[1]));
+  RunSeconds(1.0f);
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaPart1 -1.5", "PagodaPart2 1"}))
+      << "the part-1 clip backwards at one and a half times, then the part-2 clip";
+  EXPECT_TRUE(StopSolved(1));
+  EXPECT_EQ(HintSet(kDragonHintTargetB), 5);
+  EXPECT_TRUE(HintOn(kDragonHintTargetB));
+  EXPECT_TRUE(Checkpointed(kCheckpoints[1]));
+  EXPECT_GE(most_blocks_, 1);
+  plays_.clear();
+
+  // Part three: the pieces at once, the hint off, then the finale after its pause.
+  for (const char* piece : kRevealedPieces) ASSERT_FALSE(Shown(piece)) << piece;
+  EXPECT_FALSE(Shown(kPart3PlacedObject));
+  DropAt(kPartItems[2], kReceiverAt[2]);
+  EXPECT_TRUE(Shown(kPart3PlacedObject));
+  for (const char* piece : kRevealedPieces) EXPECT_TRUE(Shown(piece)) << piece;
+  EXPECT_FALSE(HintOn(kDragonHintTargetB));
+  EXPECT_GE(Blocks(), 1) << "the pause blocks input";
+  EXPECT_FALSE(StopSolved(2));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(StopSolved(2));
+  for (const char* item : kFinaleDisabledItems) EXPECT_EQ(State(item), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Locked(kFaceC));
+  EXPECT_TRUE(Locked(kFaceE));
+  EXPECT_FALSE(Locked(kFaceJ));
+  EXPECT_FALSE(Locked(kFinaleParentFace));
+  EXPECT_EQ(Item<Face>(kFaceG)->ParentFace(), Item<Face>(kFinaleParentFace));
+  EXPECT_FALSE(HudShown());
+  auto* cutscene = Item<engine::Cutscene>(kFinaleCutscene);
+  ASSERT_TRUE(RunUntil([&] { return cutscene->IsPlaying(); }));
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaPart2 -1", "PagodaFinale 1"}))
+      << "after the camera move: the part-2 clip backwards, then the finale clip";
+  EXPECT_FALSE(HudShown()) << "hidden until the cutscene ends";
+  EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kDisabled);
+  ASSERT_TRUE(RunUntil([&] { return !cutscene->IsPlaying(); }));
+  Run(30);
+  EXPECT_TRUE(HudShown());
+  EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kActive);
+  EXPECT_TRUE(Checkpointed(kCheckpoints[2]));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A right part dropped while the carrier moves stays in the inventory, and nothing shows.
+TEST_F(PagodaObjectTest, APartDroppedWhileTheSlotsControllerIsBusyIsIgnored) {
+  Build();
+  SendCarrier();
+  ASSERT_FALSE(Slots()->IsIdle());
+  DropPart(0);
+  EXPECT_TRUE(inventory_->IsHeld(kPartItems[0]));
+  EXPECT_FALSE(Shown(kPartReceivers[0]));
+  EXPECT_FALSE(component_->PartOnePlaced());
+  RunSeconds(1.0f);
+  EXPECT_TRUE(plays_.empty());
+  StopCarrier();
+  DropPart(0);
+  EXPECT_TRUE(component_->PartOnePlaced());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Each slot event focuses face C, then chooses the hint set by the pickups it watches, and
+// saves; a slot whose check fails does nothing after the focus.
+TEST_F(PagodaObjectTest, EachSlotEventFocusesFaceCAndChoosesItsHintSet) {
+  struct Case {
+    const char* what;
+    int slot;
+    std::vector<const char*> solved;
+    int set;  // kUnchosen: no hint set chosen
+    bool available;
+  };
+  const Case cases[] = {
+      {"slot 1, the watched pickup solved", 1, {kWatchedPickup}, 1, true},
+      {"slot 1, the watched pickup not solved", 1, {}, kUnchosen, false},
+      {"slot 2, dragon pickup C solved", 2, {kDragonPickupC}, 4, true},
+      {"slot 2, neither solved", 2, {}, 2, true},
+      {"slot 2, only hint target E solved", 2, {kDragonHintTargetE}, kUnchosen, false},
+      {"slot 3, dragon pickup A solved", 3, {kDragonPickupA}, 6, true},
+      {"slot 3, dragon pickup A not solved", 3, {}, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    for (const char* name : c.solved) Item<PuzzleItem>(name)->ItemSolved();
+    Run(1);
+    Logged().Clear();
+    most_blocks_ = 0;
+    UnchooseHintSet();
+    SlotEvent(c.slot);
+    ASSERT_TRUE(RunUntil([&] {
+      return driver_->IsIdle() && controller_->CurrentFaceObject() == skeleton_->Find(kFaceC);
+    }));
+    Run(2);
+    EXPECT_GE(most_blocks_, 1) << "the focus blocks input";
+    EXPECT_EQ(HintSet(kDragonHintTargetB), c.set);
+    EXPECT_EQ(HintOn(kDragonHintTargetB), c.available);
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The pickups of the three parts: each chooses the hints by the pickups it watches.
+TEST_F(PagodaObjectTest, EachPartPickupChoosesItsHints) {
+  struct Case {
+    const char* what;
+    int pickup;
+    std::vector<const char*> solved;
+    bool initially;  // hint target B's hint before the pickup
+    int set;
+    bool available;
+    bool pickup_hint;    // the shelves' pickup hint target
+    bool receiver_hint;  // dragon receiver A's
+  };
+  const Case cases[] = {
+      {"pickup 1, the watched pickup solved", 0, {kWatchedPickup}, false, 0, true, false, false},
+      {"pickup 1, the watched pickup not solved: nothing",
+       0,
+       {},
+       true,
+       kUnchosen,
+       true,
+       false,
+       false},
+      {"pickup 2, dragon pickup C solved", 1, {kDragonPickupC}, false, 3, true, false, false},
+      {"pickup 2, neither solved", 1, {}, true, kUnchosen, false, true, false},
+      {"pickup 2, only hint target E solved: nothing",
+       1,
+       {kDragonHintTargetE},
+       true,
+       kUnchosen,
+       true,
+       false,
+       false},
+      {"pickup 3, dragon pickup A solved", 2, {kDragonPickupA}, false, 3, true, false, false},
+      {"pickup 3, dragon pickup A not solved", 2, {}, true, kUnchosen, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    for (const char* name : c.solved) Item<PuzzleItem>(name)->ItemSolved();
+    hints_->SetHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, kDragonHintTargetB),
+                                  c.initially);
+    Run(1);
+    Logged().Clear();
+    UnchooseHintSet();
+    TakePickup(c.pickup);
+    EXPECT_TRUE(inventory_->IsHeld(kPartItems[c.pickup]));
+    EXPECT_EQ(HintSet(kDragonHintTargetB), c.set);
+    EXPECT_EQ(HintOn(kDragonHintTargetB), c.available);
+    EXPECT_EQ(HintOn(kPickupHintTarget), c.pickup_hint);
+    EXPECT_EQ(HintOn(kDragonReceiverA), c.receiver_hint);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 }  // namespace

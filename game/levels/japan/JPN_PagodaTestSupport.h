@@ -31,6 +31,7 @@
 #include "game/levels/japan/JPN_PagodaObjectData.h"
 #include "game/levels/japan/JapanTestSupport.h"
 #include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/mechanisms/path/ReceiverSlotsController.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/DebugCommandEventNode.h"
@@ -62,7 +63,7 @@ class PagodaTest : public JapanGraphTest {
                                                     "PagodaSlotStop3"};
   static constexpr const char* kStrayItem = "JPN_Pebble";
   static constexpr const char* kCarrier = "PagodaCarrier";
-  static constexpr engine::Vector3 kCarrierAt = {2.4f, 1.4f, 5};
+  static constexpr engine::Vector3 kCarrierAt = {1.2f, 1.4f, 5};
 
   // The game with the skeleton of G, its component C on "Graphs" and the saver beside it; a
   // saved game scene is applied before the first frame.
@@ -123,14 +124,11 @@ class PagodaTest : public JapanGraphTest {
       object.GetTransform()->SetPosition({0, 100, 0});
       Tappable<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f});
     });
-    // The controller with its carrier body, which a finger can hold (the controller is busy
-    // meanwhile).
+    // The controller with its carrier body, busy while the body moves.
     skeleton_->Kind("ReceiverSlotsController", [](engine::GameObject& object) {
       object.SetActive(false);
       engine::GameObject* carrier = engine::GameObject::Create(kCarrier, object.GetTransform());
       carrier->GetTransform()->SetPosition(kCarrierAt);
-      carrier->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.3f});
-      carrier->AddComponent<TouchInterface>();
       auto* body = carrier->AddComponent<PathFollower>();
       object.AddComponent<ReceiverSlotsController>()->SetBody(body);
       object.SetActive(true);
@@ -161,7 +159,14 @@ class PagodaTest : public JapanGraphTest {
     using namespace pagoda;
     using namespace pagoda_object;
     hud_group_ = GiveHudPanel();
-    ArrangeButtons(*skeleton_);
+    // The tap-solved items in a row between the pickups and the receivers.
+    int row = 0;
+    for (const std::string& name : skeleton_->Made()) {
+      engine::GameObject* object = skeleton_->Find(name);
+      if (object == nullptr || object->GetComponent<PuzzleItemButton>() == nullptr) continue;
+      object->GetTransform()->SetPosition({-2.8f + 0.8f * static_cast<float>(row++), 0.1f, 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    }
     for (int k = 0; k < 3; ++k) {
       if (auto* receiver = Item<PuzzleItemReceiveInventory>(kPartReceivers[k])) {
         receiver->GetTransform()->SetPosition(kReceiverAt[k]);
@@ -187,8 +192,6 @@ class PagodaTest : public JapanGraphTest {
       wrong->GetTransform()->SetPosition(kWrongReceiverAt);
       wrong->SetExpectedItems({kPartItems[0]});
     }
-    if (engine::GameObject* carrier = engine::GameObject::Find(kCarrier))
-      desk_->PuzzleObjects().emplace_back(carrier->GetTransform());
     if (auto* slots = Item<ReceiverSlotsController>(japan::kPagodaReceiverSlots)) {
       for (int k = 0; k < 3; ++k) {
         engine::GameObject* stop = engine::GameObject::CreateIn(game_scene_, kStopReceivers[k]);
@@ -242,7 +245,7 @@ class PagodaTest : public JapanGraphTest {
     return Item<ReceiverSlotsController>(japan::kPagodaReceiverSlots);
   }
   // The HUD's panel is up: its buttons take touches.
-  bool HudShown() const { return hud_group_ != nullptr && !hud_group_->BlocksRaycasts(); }
+  bool HudShown() const { return hud_group_ != nullptr && hud_group_->BlocksRaycasts(); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
   // --- The player's moves, and time passing.
@@ -300,13 +303,18 @@ class PagodaTest : public JapanGraphTest {
       }
     }
   }
-  // A finger held on the slots controller's carrier, or let go.
-  void HoldCarrier() {
-    Touches().TouchDown(1, ScreenOf(kCarrierAt));
+  // The carrier sent slowly on its way to a far stop (the controller is busy meanwhile), and
+  // stopped again.
+  void SendCarrier() {
+    engine::GameObject* stop = engine::GameObject::CreateIn(game_scene_, "PagodaFarStop");
+    stop->GetTransform()->SetPosition(kCarrierAt + engine::Vector3(0, 50, 0));
+    auto* body = engine::GameObject::Find(kCarrier)->GetComponent<PathFollower>();
+    body->SetAutoMoveSpeed(0.01f);
+    body->MoveToPoint(stop->AddComponent<PathSliderPoint>());
     Run(1);
   }
-  void ReleaseCarrier() {
-    Touches().TouchUp(1);
+  void StopCarrier() {
+    engine::GameObject::Find(kCarrier)->GetComponent<PathFollower>()->CancelMoveToPoint();
     Run(1);
   }
   void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
