@@ -220,5 +220,187 @@ TEST_F(PagodaObjectTest, EachPartPickupChoosesItsHints) {
   }
 }
 
+// Drops on the pagoda's wrong receiver: the area's three other items show the message (one
+// comparison matches each), anything else nothing; every drop's name is kept, and part
+// receivers only keep the names of invalid drops.
+TEST_F(PagodaObjectTest, OnlyTheAreasThreeOtherItemsDrawTheMessageOnTheWrongReceiver) {
+  struct Case {
+    const char* item;
+    bool message;
+  };
+  const Case cases[] = {
+      {kOtherItems[0], true}, {kOtherItems[1], true}, {kOtherItems[2], true},
+      {kStrayItem, false},    {kPartItems[1], false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Build();
+    DropAt(c.item, kWrongReceiverAt);
+    EXPECT_EQ(component_->Graph()->VariableValue("WrongDroppedItemName")->AsString(), c.item);
+    EXPECT_EQ(box_->MessageKey(), c.message ? kWrongItemMessage : "");
+    EXPECT_TRUE(inventory_->IsHeld(c.item));
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+  // The part's valid drop on the wrong receiver only keeps its name.
+  Build();
+  DropAt(kPartItems[0], kWrongReceiverAt);
+  EXPECT_EQ(component_->Graph()->VariableValue("WrongDroppedItemName")->AsString(), kPartItems[0]);
+  EXPECT_EQ(box_->MessageKey(), "");
+  // A wrong item on a part receiver is kept by name and placed nowhere.
+  DropAt(kStrayItem, kReceiverAt[1]);
+  EXPECT_EQ(component_->Graph()->VariableValue("DroppedItemName2")->AsString(), kStrayItem);
+  EXPECT_TRUE(inventory_->IsHeld(kStrayItem));
+  EXPECT_FALSE(Shown(kPartReceivers[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The developer command runs the finale on a fresh game with no part placed; any other text
+// does nothing. Nothing in the shipped game raises it.
+TEST_F(PagodaObjectTest, TheDeveloperCommandRunsTheFinaleWithoutAPart) {
+  Build();
+  Command("pagoda");
+  Run(5);
+  EXPECT_FALSE(Shown(kRevealedPieces[0]));
+  Command(kDeveloperCommand);
+  for (const char* piece : kRevealedPieces) EXPECT_TRUE(Shown(piece)) << piece;
+  auto* cutscene = Item<engine::Cutscene>(kFinaleCutscene);
+  ASSERT_TRUE(RunUntil([&] { return cutscene->IsPlaying(); }));
+  ASSERT_TRUE(RunUntil([&] { return !cutscene->IsPlaying(); }));
+  Run(30);
+  EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kActive);
+  EXPECT_TRUE(Checkpointed(kCheckpoints[2]));
+  EXPECT_FALSE(component_->PartOnePlaced());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The external output is raised by nothing the player does: it is heard by no one through
+// the whole run.
+TEST_F(PagodaObjectTest, TheExternalOutputIsNeverRaised) {
+  Build();
+  engine::Event<engine::EventArgs>* output =
+      component_->Graph()->ExternalOutputEvent(JPN_PagodaObject::kExternalOutput);
+  ASSERT_NE(output, nullptr);
+  int raised = 0;
+  auto subscription = output->Add([&](engine::Object*, const engine::EventArgs&) { ++raised; });
+  for (int k = 0; k < 3; ++k) {
+    DropPart(k);
+    RunSeconds(1.0f);
+  }
+  RunSeconds(4.0f);
+  for (int k = 1; k <= 3; ++k) SlotEvent(k);
+  RunSeconds(2.0f);
+  EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kActive);
+  EXPECT_EQ(raised, 0);
+}
+
+// A save after part one, restored in a fresh World: the part is gone from the inventory, its
+// receiver shown, the clip's end pose back, the stop solved; PartOnePlaced is kept by the saver
+// beside the component, and part two plays on with nothing of part one again.
+TEST_F(PagodaObjectTest, ASaveAfterPartOneComesBackInAFreshWorldAndPartTwoPlaysOn) {
+  Build();
+  DropPart(0);
+  RunSeconds(1.0f);
+  ASSERT_TRUE(Checkpointed(kCheckpoints[0]));
+  const std::string saved = SavedGameScene();
+  Again();
+  Build(saved);
+  Run(2);
+  EXPECT_TRUE(component_->PartOnePlaced());
+  EXPECT_FALSE(inventory_->IsHeld(kPartItems[0]));
+  EXPECT_TRUE(Shown(kPartReceivers[0]));
+  EXPECT_FALSE(Shown(kPartReceivers[1]));
+  EXPECT_TRUE(StopSolved(0));
+  EXPECT_TRUE(plays_.empty()) << "no clip plays again";
+  Logged().Clear();
+  DropPart(1);
+  RunSeconds(1.0f);
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaPart1 -1.5", "PagodaPart2 1"}));
+  EXPECT_EQ(CheckpointLines(kCheckpoints[0]), 0) << "part one's checkpoint is not reached again";
+  EXPECT_TRUE(Checkpointed(kCheckpoints[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// What a missing object or component leaves: the slots controller without its component
+// ignores every drop; the finale's camera point or cutscene missing ends the finale there
+// with an error naming the step; the HUD's controller object missing ends it at the HUD step;
+// face G without its face only skips the parent face.
+TEST_F(PagodaObjectTest, WhatEachMissingPieceLeavesOfTheFinale) {
+  struct Case {
+    const char* what;
+    const char* left_out;
+    const char* bare;
+    const char* error;  // what the one error names, or none
+    bool hud_hidden;
+    bool activated;
+  };
+  const Case cases[] = {
+      {"no camera point", kFinaleCameraPoint, nullptr,
+       "'JPN_PagodaObject': step 'FinaleCameraMove'", true, false},
+      {"no cutscene", kFinaleCutscene, nullptr, "'JPN_PagodaObject': step 'FinaleCutscenePlay'",
+       true, false},
+      {"face G without its face", nullptr, kFaceG, nullptr, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    left_out_.clear();
+    bare_.clear();
+    if (c.left_out != nullptr) left_out_.push_back(c.left_out);
+    if (c.bare != nullptr) bare_.push_back(c.bare);
+    Build();
+    Logged().Clear();
+    Command(kDeveloperCommand);
+    RunSeconds(5.0f);
+    EXPECT_EQ(HudShown(), !c.hud_hidden);
+    EXPECT_EQ(State(kSwitchCheckPuzzle), c.activated ? PuzzleItem::kActive : PuzzleItem::kDisabled);
+    if (c.error != nullptr) {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
+    } else {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    }
+    EXPECT_EQ(Blocks(), 0);
+    Again();
+  }
+  left_out_.clear();
+  bare_.clear();
+  // The HUD's controller object under another name: the finale ends at the HUD step.
+  dress_ = [this] { controller_->GetGameObject()->SetName("ElsewhereController"); };
+  Build();
+  Logged().Clear();
+  Command(kDeveloperCommand);
+  RunSeconds(5.0f);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'JPN_PagodaObject': step 'HideHud'"))
+      << Logged().Dump();
+  EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kDisabled);
+  EXPECT_EQ(Blocks(), 0);
+  Again();
+  dress_ = nullptr;
+  // The slots controller without its component: drops are ignored, its events never heard.
+  bare_.push_back(japan::kPagodaReceiverSlots);
+  Build();
+  DropPart(0);
+  EXPECT_TRUE(inventory_->IsHeld(kPartItems[0]));
+  EXPECT_FALSE(component_->PartOnePlaced());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Switched off and on, the graph hears each object once: one drop places once, and the slots
+// controller's event focuses once.
+TEST_F(PagodaObjectTest, ADisableAndEnableLeavesOneSubscriptionPerHandler) {
+  Build();
+  component_->SetEnabled(false);
+  Run(1);
+  component_->SetEnabled(true);
+  Run(1);
+  Logged().Clear();
+  DropPart(0);
+  RunSeconds(1.0f);
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaPart1 1"}));
+  EXPECT_EQ(CheckpointLines(kCheckpoints[0]), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels

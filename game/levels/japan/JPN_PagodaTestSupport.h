@@ -65,8 +65,8 @@ class PagodaTest : public JapanGraphTest {
   static constexpr const char* kCarrier = "PagodaCarrier";
   static constexpr engine::Vector3 kCarrierAt = {1.2f, 1.4f, 5};
 
-  // The game with the skeleton of G, its component C on "Graphs" and the saver beside it; a
-  // saved game scene is applied before the first frame.
+  // The game with the skeleton of G, its component C on "Graphs" and the saver beside it. A
+  // saved game scene is applied as an area's is: once its objects have started.
   template <class C, class G>
   C* BuildPagoda(const std::string& saved = std::string()) {
     Definitions();
@@ -81,8 +81,8 @@ class PagodaTest : public JapanGraphTest {
       controller_->GetGameObject()->SetName(japan::kControllerObject);
       Dress();
       saver_ = holder.AddComponent<UScriptStateSaver>();
-      if (!saved.empty()) LoadGameScene(saved);
     });
+    if (!saved.empty()) LoadGameScene(saved);
     Step();
     return component;
   }
@@ -247,6 +247,13 @@ class PagodaTest : public JapanGraphTest {
   // The HUD's panel is up: its buttons take touches.
   bool HudShown() const { return hud_group_ != nullptr && hud_group_->BlocksRaycasts(); }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  // Times the checkpoint was reached since the log was last cleared.
+  int CheckpointLines(const std::string& name) {
+    int n = 0;
+    for (const engine::LogEntry& entry : Logged().Entries())
+      if (entry.message == "Checkpoint reached: " + name) ++n;
+    return n;
+  }
 
   // --- The player's moves, and time passing.
 
