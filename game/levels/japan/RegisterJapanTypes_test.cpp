@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_PagodaBox.h"
 #include "game/levels/japan/JPN_ParchmentCodex.h"
 #include "game/levels/japan/JPN_StainedGlassWindow.h"
 
@@ -51,10 +52,12 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(RegisterJapanTypesTest, TheCodexAndTheWindowComeFromASceneFileWithTheirMenuTexts) {
+TEST_F(RegisterJapanTypesTest, TheCodexTheWindowAndThePagodaGraphsAreKnownAndComeFromASceneFile) {
   const std::pair<const char*, const char*> kTypes[] = {
       {"JPN_ParchmentCodex_Component", "uScript/Graphs/JPN_ParchmentCodex"},
       {"JPN_StainedGlassWindow_Component", "uScript/Graphs/JPN_StainedGlassWindow"},
+      {"JPN_PagodaObject_Component", "uScript/Graphs/JPN_PagodaObject"},
+      {"JPN_PagodaBox_Component", "uScript/Graphs/JPN_PagodaBox"},
   };
   for (const auto& [name, menu] : kTypes) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
@@ -72,6 +75,15 @@ TEST_F(RegisterJapanTypesTest, TheCodexAndTheWindowComeFromASceneFileWithTheirMe
   ASSERT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>(), nullptr);
   EXPECT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>()->Graph(), nullptr);
   // Nothing of the area is here: neither graph finds anything, and neither reports a fault.
+  engine::Scene* pagoda = LoadSceneText("JPN_Pagoda", R"({"objects": [
+    {"name": "PagodaGraphs", "components": [{"type": "JPN_PagodaBox_Component"}]}]})");
+  ASSERT_NE(pagoda, nullptr);
+  Step(3);
+  auto* box = pagoda->GetRootGameObjects().at(0)->GetComponent<JPN_PagodaBox_Component>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Graph(), nullptr);
+  EXPECT_FALSE(box->FinalItemRevealed());
+  EXPECT_FALSE(box->Graph()->PagodaObject().PartOnePlaced());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
