@@ -27,6 +27,7 @@
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/levels/japan/JPN_PagodaBoxData.h"
 #include "game/levels/japan/JPN_PagodaObject.h"
 #include "game/levels/japan/JPN_PagodaObjectData.h"
 #include "game/levels/japan/JapanTestSupport.h"
@@ -41,6 +42,7 @@
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
@@ -108,9 +110,27 @@ class PagodaTest : public JapanGraphTest {
          {kWatchedPickup, kDragonPickupA, kDragonPickupC, kDragonHintTargetE, kDragonReceiverA})
       Define(name, PuzzleItem::kActive);
     for (const char* name : kStopReceivers) Define(name, PuzzleItem::kActive);
+    BoxDefinitions();
     for (const char* item : kPartItems) DefineItem(item);
     for (const char* item : kOtherItems) DefineItem(item);
     DefineItem(kStrayItem);
+  }
+
+  // The box's items in the states the level starts them in: what the flows wake starts
+  // disabled.
+  void BoxDefinitions() {
+    using namespace pagoda_box;
+    for (const char* name :
+         {kReceiverA, kReceiverB, kReceiverC, kPuzzleB, kPuzzleC, kPuzzleD, kPuzzleE})
+      Define(name, PuzzleItem::kActive);
+    for (const char* name :
+         {kSliderA, kSliderB, kPuzzleA, kPuzzleF, kInsertPuzzle, kPickupA, kPickupB, kFinalPickup})
+      Define(name, PuzzleItem::kDisabled);
+    for (const char* name : kStateItems) Define(name, PuzzleItem::kDisabled);
+    for (const char* name : kSwitchAItems) Define(name, PuzzleItem::kActive);
+    for (const char* name : kSwitchBItems) Define(name, PuzzleItem::kActive);
+    for (int k = 0; k < 2; ++k) Define(kToggledParts[k], PuzzleItem::kDisabled);
+    for (const char* item : {kBoxPieceOne, kBoxPieceTwo, kInsertItem, kFinalItem}) DefineItem(item);
   }
 
   void Makers() {
@@ -133,11 +153,18 @@ class PagodaTest : public JapanGraphTest {
       object.AddComponent<ReceiverSlotsController>()->SetBody(body);
       object.SetActive(true);
     });
-    // The placed object and the pieces start hidden, as the level has them.
+    skeleton_->Kind("PuzzleItemCollidingSlider", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});  // driven by the tests
+      Tappable<PuzzleItemCollidingSlider>(object, {0.3f, 0.3f, 0.3f})->SetLength(1.0f);
+    });
+    // The placed objects, the pieces and the lists start hidden, as the level has them; the
+    // parts the swap turns on too.
     skeleton_->Kind("VisibilityController", [](engine::GameObject& object) {
       object.SetActive(false);
       auto* visibility = object.AddComponent<VisibilityController>();
-      const bool placed = object.Name() == pagoda::kPart3PlacedObject;
+      const std::string& name = object.Name();
+      const bool placed = name == pagoda::kPart3PlacedObject || name == pagoda_box::kPlaceSpotA ||
+                          name == pagoda_box::kPlaceSpotB;
       SetField(visibility, "InitialHiddenReasons",
                engine::Variant(static_cast<int>(placed ? VisibilityReason::kPlacedItem
                                                        : VisibilityReason::kScript)));
@@ -221,7 +248,72 @@ class PagodaTest : public JapanGraphTest {
       if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, name), false);
     }
+    DressBox();
     if (dress_) dress_();
+  }
+
+  // Where a finger finds the box's receivers, its three tapped puzzles and its pickups.
+  static constexpr engine::Vector3 kBoxReceiverAt[3] = {
+      {-2.4f, -0.8f, 5}, {-1.2f, -0.8f, 5}, {0.0f, -0.8f, 5}};
+  static constexpr engine::Vector3 kBoxPuzzleAt[3] = {
+      {-2.4f, 0.7f, 5}, {-1.2f, 0.7f, 5}, {0.0f, 0.7f, 5}};
+  static constexpr engine::Vector3 kBoxPickupAt[3] = {
+      {-2.4f, 2.1f, 5}, {-1.2f, 2.1f, 5}, {0.0f, 2.1f, 5}};
+  static constexpr const char* kFinalItem = "JPN_FinalItem";
+
+  void DressBox() {
+    using namespace pagoda_box;
+    const char* kReceivers[] = {kReceiverA, kReceiverB, kReceiverC};
+    for (int k = 0; k < 3; ++k)
+      if (auto* receiver = Item<PuzzleItemReceiveInventory>(kReceivers[k])) {
+        receiver->GetTransform()->SetPosition(kBoxReceiverAt[k]);
+        if (k < 2)
+          receiver->SetExpectedItems({kBoxPieceOne, kBoxPieceTwo});
+        else
+          receiver->SetExpectedItems({kInsertItem});
+      }
+    const char* kPuzzles[] = {kPuzzleA, kPuzzleF, kInsertPuzzle};
+    for (int k = 0; k < 3; ++k)
+      if (engine::GameObject* puzzle = skeleton_->Find(kPuzzles[k]))
+        puzzle->GetTransform()->SetPosition(kBoxPuzzleAt[k]);
+    if (engine::GameObject* insert = skeleton_->Find(kInsertPuzzle)) {
+      insert->SetActive(false);
+      auto* visibility = insert->AddComponent<VisibilityController>();
+      SetField(visibility, "InitialHiddenReasons",
+               engine::Variant(static_cast<int>(VisibilityReason::kPlacedItem)));
+      insert->SetActive(true);
+    }
+    const char* kPickups[] = {kPickupA, kPickupB, kFinalPickup};
+    const char* kItems[] = {kBoxPieceOne, kBoxPieceTwo, kFinalItem};
+    for (int k = 0; k < 3; ++k)
+      if (auto* pickup = Item<InventoryItemPickup>(kPickups[k])) {
+        pickup->GetTransform()->SetPosition(kBoxPickupAt[k]);
+        // Pickups A and B give the pagoda's first two parts; the final pickup the final item.
+        pickup->SetItemName(k < 2 ? pagoda_object::kPartItems[k] : kItems[2]);
+      }
+    if (auto* pickup_b = Item<VisibilityController>(kPickupB))
+      pickup_b->SetVisibleForReason(false, VisibilityReason::kScript);
+    for (int k = 0; k < 2; ++k)
+      if (engine::GameObject* part = skeleton_->Find(kToggledParts[k]))
+        part->AddComponent<VisibilityController>();
+    if (engine::GameObject* animated = skeleton_->Find(pagoda::kAnimatedObject))
+      for (const char* clip : {kBoxOpenClip, kPartsSwapClip})
+        animation_ = GiveClip(animated, clip, kClipSeconds);
+    for (const std::string& name : skeleton_->Made())
+      if (auto* cutscene = Item<engine::Cutscene>(name)) cutscene->SetLength(kCutsceneSeconds);
+    const std::pair<const char*, engine::Vector3> kPoints[] = {{kCameraPointA, {-0.2f, 0.1f, 1}},
+                                                               {kCameraPointB, {0.2f, -0.1f, 1}}};
+    for (const auto& [name, at] : kPoints)
+      if (engine::GameObject* point = skeleton_->Find(name)) point->GetTransform()->SetPosition(at);
+    // The faces the flows open start locked.
+    for (const char* face : {kFaces[0], kFaces[1], kFaces[3], kFaces[6]})
+      if (auto* f = Item<Face>(face)) f->Lock();
+    for (const char* name : {kHintTarget, kSharedHintTarget, kPuzzleA, kFaces[0]}) {
+      engine::GameObject* object = skeleton_->Find(name);
+      if (object == nullptr) continue;
+      if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
+      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, name), name == kHintTarget);
+    }
   }
 
   // --- Reading the scene.
@@ -244,8 +336,12 @@ class PagodaTest : public JapanGraphTest {
   ReceiverSlotsController* Slots() const {
     return Item<ReceiverSlotsController>(japan::kPagodaReceiverSlots);
   }
-  // The HUD's panel is up: its buttons take touches.
-  bool HudShown() const { return hud_group_ != nullptr && hud_group_->BlocksRaycasts(); }
+  // The HUD's panel is up: the last clip its panel played is not the hide clip.
+  bool HudShown() const {
+    auto* panel = hud_->GetGameObject()->GetComponent<engine::Animation>();
+    engine::AnimationClip* clip = panel != nullptr ? panel->Clip() : nullptr;
+    return clip == nullptr || clip->Name() != kHudHideClip;
+  }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
   // Times the checkpoint was reached since the log was last cleared.
   int CheckpointLines(const std::string& name) {
