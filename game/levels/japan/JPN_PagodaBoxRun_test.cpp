@@ -93,5 +93,143 @@ TEST_F(PagodaBoxTest, TheFirstPieceOnBThenTheSecondOnAOpenBothStages) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Either piece first, on either receiver: the first piece's place spot, cutscene and stage,
+// then the second's; the second-piece test of a first-piece drop comes to nothing.
+TEST_F(PagodaBoxTest, BothPiecesInTheFourOrdersReachTheSameStages) {
+  struct Case {
+    const char* first;
+    int first_on;
+    const char* first_cutscene;
+    const char* second;
+    const char* second_cutscene;
+  };
+  const Case cases[] = {
+      {kBoxPieceOne, 0, kCutsceneA1, kBoxPieceTwo, kCutsceneB2},
+      {kBoxPieceOne, 1, kCutsceneB1, kBoxPieceTwo, kCutsceneA2},
+      {kBoxPieceTwo, 0, kCutsceneA2, kBoxPieceOne, kCutsceneB1},
+      {kBoxPieceTwo, 1, kCutsceneB2, kBoxPieceOne, kCutsceneA1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " first, on receiver " + (c.first_on == 0 ? "A" : "B"));
+    Build();
+    Logged().Clear();
+    const bool one_first = std::string(c.first) == kBoxPieceOne;
+    DropPiece(c.first, c.first_on);
+    EXPECT_TRUE(Shown(c.first_on == 0 ? kPlaceSpotA : kPlaceSpotB));
+    ThroughCutscene(c.first_cutscene);
+    EXPECT_EQ(State(kPuzzleA), one_first ? PuzzleItem::kActive : PuzzleItem::kDisabled);
+    EXPECT_EQ(State(kPuzzleF), one_first ? PuzzleItem::kDisabled : PuzzleItem::kActive);
+    // The receiver that holds a piece refuses the other as an inactive drop.
+    DropPiece(c.second, c.first_on);
+    EXPECT_TRUE(inventory_->IsHeld(c.second));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(CutsceneOf(c.second_cutscene)->IsPlaying());
+    DropPiece(c.second, 1 - c.first_on);
+    EXPECT_FALSE(inventory_->IsHeld(c.second));
+    ThroughCutscene(c.second_cutscene);
+    EXPECT_EQ(State(kPuzzleA), PuzzleItem::kActive);
+    EXPECT_EQ(State(kPuzzleF), PuzzleItem::kActive);
+    EXPECT_TRUE(Shown(kPlaceSpotA));
+    EXPECT_TRUE(Shown(kPlaceSpotB));
+    EXPECT_EQ(State(kReceiverA), PuzzleItem::kDisabled);
+    EXPECT_EQ(State(kReceiverB), PuzzleItem::kDisabled);
+    EXPECT_TRUE(Checkpointed(kFirstItemCheckpoint));
+    EXPECT_TRUE(Checkpointed(kSecondItemCheckpoint));
+    EXPECT_TRUE(HudShown());
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// Each slider's limits switch its spring body's clamp: the upper limit or its solution on, the
+// lower limit or the trigger point off.
+TEST_F(PagodaBoxTest, TheSliderLimitsSwitchTheSpringBodiesClamps) {
+  Build();
+  struct Step {
+    int slider;  // 0 A, 1 B
+    const char* event;
+    bool clamp;
+  };
+  const Step steps[] = {
+      {0, "Upper Limit Hit", true}, {0, "Lower Limit Hit", false},
+      {0, "On Solved", true},       {0, "Trigger Point Hit", false},
+      {1, "Upper Limit Hit", true}, {1, "Trigger Point Hit", false},
+      {1, "On Solved", true},       {1, "Lower Limit Hit", false},
+  };
+  auto* body_a = Item<GravityFallMover>(kGravityBodyA);
+  auto* body_b = Item<GravityFallMover>(kGravityBodyB);
+  ASSERT_NE(body_a, nullptr);
+  ASSERT_NE(body_b, nullptr);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.slider == 0 ? "A " : "B ") + step.event);
+    auto* slider = Item<PuzzleItemCollidingSlider>(step.slider == 0 ? kSliderA : kSliderB);
+    const std::string event = step.event;
+    if (event == "Upper Limit Hit") slider->UpperLimitHit.Invoke(slider, engine::EventArgs{});
+    if (event == "Lower Limit Hit") slider->LowerLimitHit.Invoke(slider, engine::EventArgs{});
+    if (event == "Trigger Point Hit") slider->TriggerPointHit.Invoke(slider, engine::EventArgs{});
+    if (event == "On Solved") slider->OnSolved.Invoke(slider, engine::EventArgs{});
+    GravityFallMover* body = step.slider == 0 ? body_a : body_b;
+    GravityFallMover* other = step.slider == 0 ? body_b : body_a;
+    const bool other_before = other->ClampBackward();
+    EXPECT_EQ(body->ClampBackward(), step.clamp);
+    EXPECT_EQ(component_->Graph()
+                  ->VariableValue(step.slider == 0 ? "SliderAState" : "SliderBState")
+                  ->AsBool(),
+              !step.clamp);
+    EXPECT_EQ(other->ClampBackward(), other_before);
+  }
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The slider puzzle solved opens the box; pickup B taken, the parts puzzle solved and pickup A
+// taken: F8 to F11.
+TEST_F(PagodaBoxTest, TheBoxOpensAndThePartsSwapReleasingBothPickups) {
+  Build();
+  BothPieces();
+  Logged().Clear();
+  plays_.clear();
+  ASSERT_EQ(State(kPuzzleA), PuzzleItem::kActive);
+  EXPECT_FALSE(Shown(kPickupB));
+  Tap(kBoxPuzzleAt[0]);
+  ASSERT_TRUE(Item<PuzzleItem>(kPuzzleA)->IsSolved());
+  EXPECT_GE(Blocks(), 1);
+  RunSeconds(0.6f);
+  for (const char* item : {kPuzzleC, kPuzzleD, kSliderB, kSliderA})
+    EXPECT_EQ(State(item), PuzzleItem::kDisabled) << item;
+  EXPECT_TRUE(Locked(kFaces[0]));
+  EXPECT_FALSE(Locked(kFaces[1]));
+  EXPECT_TRUE(Shown(kPickupB));
+  EXPECT_EQ(State(kPickupB), PuzzleItem::kDisabled) << "woken after the clip";
+  RunSeconds(1.0f);
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaBoxOpen 1"}));
+  EXPECT_EQ(State(kPickupB), PuzzleItem::kActive);
+  ASSERT_TRUE(RunUntil([&] { return driver_->IsIdle(); }));
+  EXPECT_EQ(controller_->CurrentFaceObject(), skeleton_->Find(kFaces[1]));
+
+  TakeAt(kBoxPickupAt[1]);
+  EXPECT_TRUE(inventory_->IsHeld(pagoda_object::kPartItems[1]));
+  EXPECT_TRUE(Locked(kFaces[1]));
+  EXPECT_TRUE(Checkpointed(kPickupB));
+
+  plays_.clear();
+  EXPECT_TRUE(Shown(kToggledParts[0]));
+  EXPECT_FALSE(Shown(kToggledParts[2]));
+  Tap(kBoxPuzzleAt[1]);
+  ASSERT_TRUE(Item<PuzzleItem>(kPuzzleF)->IsSolved());
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(kToggledParts[k]), k >= 2) << k;
+  RunSeconds(1.0f);
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PagodaBoxPartsSwap 1"}));
+  EXPECT_EQ(State(kPickupA), PuzzleItem::kActive);
+  EXPECT_FALSE(HintOn(kSharedHintTarget));
+  TakeAt(kBoxPickupAt[0]);
+  EXPECT_TRUE(inventory_->IsHeld(pagoda_object::kPartItems[0]));
+  EXPECT_TRUE(HintOn(kSharedHintTarget));
+  EXPECT_TRUE(Locked(kFaces[3]));
+  EXPECT_TRUE(Checkpointed(kPickupA));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels

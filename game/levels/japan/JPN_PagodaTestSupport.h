@@ -365,8 +365,9 @@ class PagodaTest : public JapanGraphTest {
   }
   void DropPart(int k) { DropAt(pagoda_object::kPartItems[k], kReceiverAt[k]); }
   // The pickup tapped, and its message dismissed by a tap anywhere.
-  void TakePickup(int k) {
-    Tap(kPickupAt[k]);
+  void TakePickup(int k) { TakeAt(kPickupAt[k]); }
+  void TakeAt(const engine::Vector3& at) {
+    Tap(at);
     Run(60);
     Tap({3, 3, 5});
     Run(2);
@@ -394,7 +395,8 @@ class PagodaTest : public JapanGraphTest {
       most_blocks_ = std::max(most_blocks_, Blocks());
       if (animation_ == nullptr) continue;
       for (const char* clip :
-           {pagoda_object::kPart1Clip, pagoda_object::kPart2Clip, pagoda_object::kFinaleClip}) {
+           {pagoda_object::kPart1Clip, pagoda_object::kPart2Clip, pagoda_object::kFinaleClip,
+            pagoda_box::kBoxOpenClip, pagoda_box::kPartsSwapClip}) {
         const bool playing = animation_->IsPlaying(clip);
         if (playing && !playing_[clip]) {
           engine::AnimationState* state = animation_->GetState(clip);
