@@ -4,12 +4,15 @@
 // in a fresh World, and the faults the level's design leaves open.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "game/core/GameEventArgs.h"
 #include "game/levels/japan/JPN_PagodaBox.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
 #include "game/levels/japan/JPN_PagodaTestSupport.h"
+#include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/scenefx/setpieces/GravityFallMover.h"
 #include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
 
@@ -229,6 +232,220 @@ TEST_F(PagodaBoxTest, TheBoxOpensAndThePartsSwapReleasingBothPickups) {
   EXPECT_TRUE(Checkpointed(kPickupA));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The insert cycle twice: the item into receiver C shows the insert puzzle, applies the
+// segment selector and shows the message; after it the group wakes; solving the puzzle marks
+// the blackboard and gives the item back without a message.
+TEST_F(PagodaBoxTest, TheInsertCyclesTwiceAndTheItemComesBackWithoutAMessage) {
+  Build();
+  Collect(kInsertItem);
+  Logged().Clear();
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(Shown(kInsertPuzzle));
+    DropPiece(kInsertItem, 2);
+    EXPECT_FALSE(inventory_->IsHeld(kInsertItem));
+    EXPECT_TRUE(Shown(kInsertPuzzle));
+    EXPECT_EQ(box_->MessageKey(), kInsertMessage);
+    EXPECT_EQ(State(kInsertPuzzle), PuzzleItem::kDisabled) << "woken after the message";
+    Run(60);
+    Tap({3, 3, 5});
+    RunSeconds(0.5f);
+    for (const char* item : kStateItems) EXPECT_EQ(State(item), PuzzleItem::kActive) << item;
+    EXPECT_EQ(State(kInsertPuzzle), PuzzleItem::kActive);
+    EXPECT_EQ(State(kReceiverC), PuzzleItem::kDisabled);
+    Tap(kBoxPuzzleAt[2]);
+    Run(2);
+    EXPECT_TRUE(ObjectSyncBlackboard::Instance()->GetValue<bool>(kInsertSolvedObject,
+                                                                 kInsertSolvedFlag, false));
+    for (const char* item : kStateItems) EXPECT_EQ(State(item), PuzzleItem::kDisabled) << item;
+    EXPECT_EQ(State(kReceiverC), PuzzleItem::kActive);
+    EXPECT_FALSE(Item<PuzzleItem>(kReceiverC)->IsSolved());
+    EXPECT_FALSE(Shown(kInsertPuzzle));
+    EXPECT_TRUE(inventory_->IsHeld(kInsertItem));
+    EXPECT_FALSE(prompt_->GetGameObject()->ActiveSelf()) << "no added-item message";
+    EXPECT_EQ(Blocks(), 0);
+  }
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// An indicator before the check puzzle is solved disables its items and moves the camera, and
+// nothing more; once solved, an indicator releases the final item, after which the other does
+// nothing.
+TEST_F(PagodaBoxTest, TheSwitchesReleaseTheFinalItemOnlyOnceTheCheckPuzzleIsSolved) {
+  struct Case {
+    const char* what;
+    const char* indicator;
+    bool solved;
+  };
+  const Case cases[] = {
+      {"indicator A, the check puzzle not solved", kIndicatorA, false},
+      {"indicator B, the check puzzle not solved", kIndicatorB, false},
+      {"indicator A, the check puzzle solved", kIndicatorA, true},
+      {"indicator B, the check puzzle solved", kIndicatorB, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Item<Face>(kFaces[9])->Unlock();  // as the pagoda's finale leaves it
+    const bool a = c.indicator == kIndicatorA;
+    if (c.solved) Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+    Run(1);
+    Logged().Clear();
+    Item<RotatingSwitchIndicator>(c.indicator)->SetOn(true);
+    Run(1);
+    for (const char* item : kSwitchAItems)
+      EXPECT_EQ(State(item), a ? PuzzleItem::kDisabled : PuzzleItem::kActive) << item;
+    for (const char* item : kSwitchBItems)
+      EXPECT_EQ(State(item), a ? PuzzleItem::kActive : PuzzleItem::kDisabled) << item;
+    EXPECT_GE(Blocks(), 1);
+    const char* cutscene = a ? kCutsceneSwitchA : kCutsceneSwitchB;
+    if (c.solved) {
+      ASSERT_TRUE(RunUntil([&] { return CutsceneOf(cutscene)->IsPlaying(); }));
+      EXPECT_FALSE(HudShown());
+      ThroughCutscene(cutscene);
+      EXPECT_TRUE(HudShown());
+    } else {
+      RunSeconds(6.0f);
+      EXPECT_FALSE(CutsceneOf(cutscene)->IsPlaying());
+    }
+    EXPECT_EQ(State(kFinalPickup), c.solved ? PuzzleItem::kActive : PuzzleItem::kDisabled);
+    EXPECT_EQ(component_->FinalItemRevealed(), c.solved);
+    EXPECT_EQ(Locked(kFaces[9]), c.solved);
+    EXPECT_EQ(Checkpointed(kFinalPickupCheckpoint), c.solved);
+    if (c.solved) {
+      // The other indicator afterwards: nothing.
+      Item<RotatingSwitchIndicator>(a ? kIndicatorB : kIndicatorA)->SetOn(true);
+      RunSeconds(3.0f);
+      const std::vector<const char*> others =
+          a ? std::vector<const char*>(std::begin(kSwitchBItems), std::end(kSwitchBItems))
+            : std::vector<const char*>(std::begin(kSwitchAItems), std::end(kSwitchAItems));
+      for (const char* item : others) EXPECT_EQ(State(item), PuzzleItem::kActive) << item;
+      EXPECT_FALSE(CutsceneOf(a ? kCutsceneSwitchB : kCutsceneSwitchA)->IsPlaying());
+      EXPECT_EQ(CheckpointLines(kFinalPickupCheckpoint), 1);
+    }
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The developer commands switch an indicator on, once; any other text does nothing.
+TEST_F(PagodaBoxTest, TheDeveloperCommandsSwitchTheirIndicatorOn) {
+  Build();
+  Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+  Command("pagoda switch c");
+  Run(2);
+  EXPECT_FALSE(Item<RotatingSwitchIndicator>(kIndicatorA)->ActivatedRaised());
+  EXPECT_FALSE(Item<RotatingSwitchIndicator>(kIndicatorB)->ActivatedRaised());
+  Command(kSwitchBCommand);
+  Run(1);
+  EXPECT_TRUE(Item<RotatingSwitchIndicator>(kIndicatorB)->ActivatedRaised());
+  EXPECT_FALSE(Item<RotatingSwitchIndicator>(kIndicatorA)->ActivatedRaised());
+  ThroughCutscene(kCutsceneSwitchB);
+  EXPECT_TRUE(component_->FinalItemRevealed());
+  Command(kSwitchBCommand);
+  RunSeconds(3.0f);
+  EXPECT_EQ(CheckpointLines(kFinalPickupCheckpoint), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The final item taken: the HUD off, the sub-level unlocked, the eyepiece off, the exit
+// cutscene, then the area-done event sent once. Outside an entered area the immediate exit
+// has nothing to leave.
+TEST_F(PagodaBoxTest, TheFinalItemUnlocksTheSubLevelAndSendsTheAreaDoneEventOnce) {
+  Build();
+  Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+  Item<RotatingSwitchIndicator>(kIndicatorA)->SetOn(true);
+  ThroughCutscene(kCutsceneSwitchA);
+  ASSERT_EQ(State(kFinalPickup), PuzzleItem::kActive);
+  goggles_->Activate(true);
+  Run(1);
+  int sent = 0;
+  auto subscription = events_->EventSent.Add([&](engine::Object*, const auto& args) {
+    if (args.event_name == kAreaDoneEvent) ++sent;
+  });
+  std::vector<std::string> unlocked;
+  auto unlocks = controller_->SubLevelUnlocked.Add(
+      [&](engine::Object*, const SubLevelEventArgs& args) { unlocked.push_back(args.Name); });
+  Logged().Clear();
+  Tap(kBoxPickupAt[2]);
+  ASSERT_TRUE(inventory_->IsHeld(kFinalItem));
+  EXPECT_TRUE(unlocked.empty()) << "only once dismissed";
+  Run(60);
+  Tap({3, 3, 5});
+  EXPECT_EQ(unlocked, (std::vector<std::string>{kUnlockedSubLevel}));
+  EXPECT_FALSE(goggles_->IsActive());
+  EXPECT_FALSE(HudShown());
+  EXPECT_TRUE(CutsceneOf(kExitCutscene)->IsPlaying());
+  Run(60);
+  EXPECT_EQ(sent, 1) << "sent at the cutscene's end";
+  EXPECT_TRUE(events_->HasFired(kAreaDoneEvent));
+  EXPECT_FALSE(HudShown()) << "the graph does not bring the HUD back";
+  RunSeconds(2.0f);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved after the final item's release, restored in a fresh World with the saver beside the
+// component: FinalItemRevealed is true again, the other indicator's Activated runs nothing,
+// and the puzzle states, visibility, faces and the nested pagoda object's flag come back.
+TEST_F(PagodaBoxTest, ASaveAfterTheFinalItemsReleaseComesBackAndTheOtherIndicatorDoesNothing) {
+  Build();
+  BothPieces();
+  DropAt(pagoda_object::kPartItems[0], kReceiverAt[0]);
+  RunSeconds(1.0f);
+  ASSERT_TRUE(component_->Graph()->PagodaObject().PartOnePlaced());
+  Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+  Item<RotatingSwitchIndicator>(kIndicatorA)->SetOn(true);
+  ThroughCutscene(kCutsceneSwitchA);
+  ASSERT_TRUE(component_->FinalItemRevealed());
+  const std::string saved = SavedGameScene();
+
+  Again();
+  Build(saved);
+  Run(2);
+  Logged().Clear();
+  EXPECT_TRUE(component_->FinalItemRevealed());
+  EXPECT_TRUE(component_->Graph()->PagodaObject().PartOnePlaced());
+  EXPECT_EQ(State(kFinalPickup), PuzzleItem::kActive);
+  EXPECT_EQ(State(kPuzzleA), PuzzleItem::kActive);
+  EXPECT_EQ(State(kPuzzleF), PuzzleItem::kActive);
+  EXPECT_EQ(State(kReceiverA), PuzzleItem::kDisabled);
+  for (const char* item : kSwitchAItems) EXPECT_EQ(State(item), PuzzleItem::kDisabled) << item;
+  EXPECT_TRUE(Shown(kPlaceSpotA));
+  EXPECT_TRUE(Shown(kPlaceSpotB));
+  for (const char* entry : kRevealList) EXPECT_TRUE(Shown(entry)) << entry;
+  EXPECT_TRUE(Shown(pagoda_object::kPartReceivers[0]));
+  EXPECT_TRUE(Locked(kFaces[9]));
+  EXPECT_FALSE(Locked(kFaces[2]));
+  EXPECT_TRUE(plays_.empty());
+  Item<RotatingSwitchIndicator>(kIndicatorB)->SetOn(true);
+  RunSeconds(3.0f);
+  for (const char* item : kSwitchBItems) EXPECT_EQ(State(item), PuzzleItem::kActive) << item;
+  EXPECT_FALSE(CutsceneOf(kCutsceneSwitchB)->IsPlaying());
+  EXPECT_EQ(CheckpointLines(kFinalPickupCheckpoint), 0);
+  EXPECT_EQ(CheckpointLines(kFirstItemCheckpoint), 0);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A cutscene that cannot start (no end face) leaves the HUD hidden and its stage unopened, as
+// the level's design has it; the error names the step.
+TEST_F(PagodaBoxTest, AFirstPieceCutsceneThatCannotStartLeavesTheHudHidden) {
+  left_out_.push_back(kCutsceneB1);
+  Build();
+  Logged().Clear();
+  DropPiece(kBoxPieceOne, 1);
+  RunSeconds(2.0f);
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(State(kPuzzleA), PuzzleItem::kDisabled);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "'JPN_PagodaBox': step 'CutsceneFirstItemB'"))
+      << Logged().Dump();
+  EXPECT_EQ(Blocks(), 0);
 }
 
 }  // namespace

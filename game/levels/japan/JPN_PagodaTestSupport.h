@@ -39,6 +39,7 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/VisibilityReason.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -276,6 +277,8 @@ class PagodaTest : public JapanGraphTest {
     for (int k = 0; k < 3; ++k)
       if (engine::GameObject* puzzle = skeleton_->Find(kPuzzles[k]))
         puzzle->GetTransform()->SetPosition(kBoxPuzzleAt[k]);
+    // The level registers the insert's hide key, saved with its visibility.
+    VisibilityController::RegisterKeyName(kInsertHideKey, true);
     if (engine::GameObject* insert = skeleton_->Find(kInsertPuzzle)) {
       insert->SetActive(false);
       auto* visibility = insert->AddComponent<VisibilityController>();
@@ -308,6 +311,9 @@ class PagodaTest : public JapanGraphTest {
     // The faces the flows open start locked.
     for (const char* face : {kFaces[0], kFaces[1], kFaces[3], kFaces[6]})
       if (auto* f = Item<Face>(face)) f->Lock();
+    goggles_ =
+        engine::GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
+    goggles_->AddGoggles();
     for (const char* name : {kHintTarget, kSharedHintTarget, kPuzzleA, kFaces[0]}) {
       engine::GameObject* object = skeleton_->Find(name);
       if (object == nullptr) continue;
@@ -437,6 +443,7 @@ class PagodaTest : public JapanGraphTest {
   UScriptStateSaver* saver_ = nullptr;
   engine::CanvasGroup* hud_group_ = nullptr;
   engine::Animation* animation_ = nullptr;
+  GogglesController* goggles_ = nullptr;
   std::vector<std::string> plays_;
   std::map<std::string, bool> playing_;
   int most_blocks_ = 0;
