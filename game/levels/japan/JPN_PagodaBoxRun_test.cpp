@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.h"
+#include "engine/vscript/GraphComponent.h"
 #include "game/core/GameEventArgs.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JPN_PagodaBox.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
 #include "game/levels/japan/JPN_PagodaTestSupport.h"
+#include "game/levels/japan/JPN_ParchmentCodex.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/scenefx/setpieces/GravityFallMover.h"
 #include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
@@ -383,6 +388,8 @@ TEST_F(PagodaBoxTest, TheFinalItemUnlocksTheSubLevelAndSendsTheAreaDoneEventOnce
   EXPECT_EQ(sent, 1) << "sent at the cutscene's end";
   EXPECT_TRUE(events_->HasFired(kAreaDoneEvent));
   EXPECT_FALSE(HudShown()) << "the graph does not bring the HUD back";
+  EXPECT_EQ(component_->Graph()->VariableValue("DeveloperCommandText")->AsString(), "")
+      << "nothing in the shipped game raises a developer command";
   RunSeconds(2.0f);
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -446,6 +453,55 @@ TEST_F(PagodaBoxTest, AFirstPieceCutsceneThatCannotStartLeavesTheHudHidden) {
       Logged().Contains(engine::LogLevel::kError, "'JPN_PagodaBox': step 'CutsceneFirstItemB'"))
       << Logged().Dump();
   EXPECT_EQ(Blocks(), 0);
+}
+
+// A stand-in for the area's main graph: the box and another graph nested side by side.
+class PagodaHost : public engine::ScriptGraph {
+ public:
+  PagodaHost() {
+    Nest("PagodaBox", box_);
+    Nest("Codex", codex_);
+  }
+  JPN_PagodaBox box_;
+  JPN_ParchmentCodex codex_;
+};
+class PagodaHostComponent : public engine::GraphComponent {
+ public:
+  PagodaHostComponent() : engine::GraphComponent(std::make_unique<PagodaHost>()) {}
+  PagodaHost* Host() const { return LogicAs<PagodaHost>(); }
+};
+
+// The final item taken inside the host: when the area's scene goes (here the host's object,
+// destroyed from inside the box's exit chain as leaving the area does), the chain still
+// finishes, and the host's remaining frame, its other nested graph and the next frames run
+// safely (ASan watches).
+TEST_F(PagodaBoxTest, LeavingTheAreaFromTheBoxsOwnChainIsSafeForItsHost) {
+  engine::TypeRegistry::Global().Register<PagodaHostComponent>("PagodaHostComponent");
+  prepare_ = [](LevelSkeleton& skeleton) { skeleton.LeaveOut(kInventoryHost); };  // the game's
+  auto* host = BuildPagoda<PagodaHostComponent, PagodaHost>();
+  ASSERT_NE(host, nullptr);
+  ASSERT_NE(host->Host(), nullptr);
+  Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+  Item<RotatingSwitchIndicator>(kIndicatorA)->SetOn(true);
+  ThroughCutscene(kCutsceneSwitchA);
+  ASSERT_TRUE(host->Host()->box_.FinalItemRevealed());
+  engine::GameObject* holder = host->GetGameObject();
+  int sent = 0;
+  auto subscription = events_->EventSent.Add([&](engine::Object*, const auto& args) {
+    if (args.event_name != kAreaDoneEvent) return;
+    ++sent;
+    engine::Destroy(holder);  // the scene's objects go at the frame's end
+  });
+  Logged().Clear();
+  Tap(kBoxPickupAt[2]);
+  Run(60);
+  Tap({3, 3, 5});
+  Run(60);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(engine::GameObject::Find("Graphs"), nullptr);
+  Run(30);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace

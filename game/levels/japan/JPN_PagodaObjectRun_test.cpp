@@ -292,6 +292,8 @@ TEST_F(PagodaObjectTest, TheExternalOutputIsNeverRaised) {
   RunSeconds(2.0f);
   EXPECT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kActive);
   EXPECT_EQ(raised, 0);
+  EXPECT_EQ(component_->Graph()->VariableValue("DeveloperCommandText")->AsString(), "")
+      << "nothing in the shipped game raises a developer command";
 }
 
 // A save after part one, restored in a fresh World: the part is gone from the inventory, its
