@@ -455,6 +455,57 @@ TEST_F(PagodaBoxTest, AFirstPieceCutsceneThatCannotStartLeavesTheHudHidden) {
   EXPECT_EQ(Blocks(), 0);
 }
 
+// A component step inside a flow: its object missing ends only that flow with an error naming
+// the step; its component missing skips it and the flow goes on.
+TEST_F(PagodaBoxTest, AMissingObjectOfAStepEndsOnlyItsFlow) {
+  // The controller object under another name: the first piece's flow ends at the HUD step.
+  dress_ = [this] { controller_->GetGameObject()->SetName("ElsewhereController"); };
+  Build();
+  Logged().Clear();
+  DropPiece(kBoxPieceOne, 1);
+  RunSeconds(2.0f);
+  EXPECT_FALSE(CutsceneOf(kCutsceneB1)->IsPlaying());
+  EXPECT_EQ(State(kPuzzleA), PuzzleItem::kDisabled);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "'JPN_PagodaBox': step 'HideHudFirstItemB'"))
+      << Logged().Dump();
+  // The insert flow is another flow: it runs.
+  Collect(kInsertItem);
+  DropPiece(kInsertItem, 2);
+  EXPECT_EQ(box_->MessageKey(), kInsertMessage);
+  EXPECT_EQ(Blocks(), 0);
+  Again();
+  dress_ = nullptr;
+
+  // No segment selector: the insert flow ends there, before its message.
+  left_out_.push_back(kSegmentSelector);
+  Build();
+  Logged().Clear();
+  Collect(kInsertItem);
+  DropPiece(kInsertItem, 2);
+  EXPECT_TRUE(Shown(kInsertPuzzle));
+  EXPECT_EQ(box_->MessageKey(), "");
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "'JPN_PagodaBox': step 'ApplySegmentSelector'"))
+      << Logged().Dump();
+  Again();
+  left_out_.clear();
+
+  // Face C without its face: the parent face is skipped and the second piece's flow still
+  // reaches its checkpoint.
+  bare_.push_back(kFaces[2]);
+  Build();
+  Logged().Clear();
+  DropPiece(kBoxPieceTwo, 0);
+  RunSeconds(3.0f);
+  EXPECT_TRUE(Checkpointed(kSecondItemCheckpoint));
+  EXPECT_EQ(Item<Face>(kFaces[7])->ParentFace(), Item<Face>(kReturnFace));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  bare_.clear();
+}
+
 // A stand-in for the area's main graph: the box and another graph nested side by side.
 class PagodaHost : public engine::ScriptGraph {
  public:
