@@ -12,6 +12,8 @@
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
 #include "game/core/GameEventArgs.h"
+#include "game/core/TouchInterface.h"
+#include "game/core/TouchRecord.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JPN_PagodaBox.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
@@ -199,12 +201,18 @@ TEST_F(PagodaBoxTest, TheBoxOpensAndThePartsSwapReleasingBothPickups) {
   plays_.clear();
   ASSERT_EQ(State(kPuzzleA), PuzzleItem::kActive);
   EXPECT_FALSE(Shown(kPickupB));
+  // A finger still on slider A and one on puzzle C, as the controller hands them over.
+  for (const char* held : {kSliderA, kPuzzleC})
+    Item<TouchInterface>(held)->TouchStart(std::make_shared<TouchRecord>());
+  ASSERT_EQ(Item<TouchInterface>(kSliderA)->TouchCount(), 1);
   Tap(kBoxPuzzleAt[0]);
   ASSERT_TRUE(Item<PuzzleItem>(kPuzzleA)->IsSolved());
   EXPECT_GE(Blocks(), 1);
   RunSeconds(0.6f);
   for (const char* item : {kPuzzleC, kPuzzleD, kSliderB, kSliderA})
     EXPECT_EQ(State(item), PuzzleItem::kDisabled) << item;
+  for (const char* held : {kSliderA, kPuzzleC})
+    EXPECT_EQ(Item<TouchInterface>(held)->TouchCount(), 0) << "the touch is cancelled: " << held;
   EXPECT_TRUE(Locked(kFaces[0]));
   EXPECT_FALSE(Locked(kFaces[1]));
   EXPECT_TRUE(Shown(kPickupB));
