@@ -514,6 +514,46 @@ TEST_F(PagodaBoxTest, AMissingObjectOfAStepEndsOnlyItsFlow) {
   bare_.clear();
 }
 
+// The pagoda object nested in the box plays its three parts and its finale, which wakes the
+// box's check puzzle; tapped, it lets an indicator release the final item.
+TEST_F(PagodaBoxTest, TheNestedPagodaObjectsFinaleOpensTheWayToTheFinalItem) {
+  Build();
+  Item<Face>(kFaces[9])->Unlock();
+  Logged().Clear();
+  for (int k = 0; k < 3; ++k) {
+    DropPart(k);
+    RunSeconds(1.0f);
+  }
+  EXPECT_TRUE(component_->Graph()->PagodaObject().PartOnePlaced());
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(StopSolved(k)) << k;
+  ThroughCutscene(pagoda_object::kFinaleCutscene);
+  ASSERT_EQ(State(kSwitchCheckPuzzle), PuzzleItem::kActive);
+  Item<PuzzleItem>(kSwitchCheckPuzzle)->ItemSolved();
+  Item<RotatingSwitchIndicator>(kIndicatorB)->SetOn(true);
+  ThroughCutscene(kCutsceneSwitchB);
+  EXPECT_TRUE(component_->FinalItemRevealed());
+  EXPECT_EQ(State(kFinalPickup), PuzzleItem::kActive);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Switched off and on, the box and its nested graph hear each object once.
+TEST_F(PagodaBoxTest, ADisableAndEnableLeavesOneSubscriptionPerHandlerInBothGraphs) {
+  Build();
+  component_->SetEnabled(false);
+  Run(1);
+  component_->SetEnabled(true);
+  Run(1);
+  Logged().Clear();
+  DropPiece(kBoxPieceOne, 0);
+  ThroughCutscene(kCutsceneA1);
+  EXPECT_EQ(CheckpointLines(kFirstItemCheckpoint), 1);
+  DropPart(0);
+  RunSeconds(1.0f);
+  EXPECT_EQ(CheckpointLines(pagoda_object::kCheckpoints[0]), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // A stand-in for the area's main graph: the box and another graph nested side by side.
 class PagodaHost : public engine::ScriptGraph {
  public:
