@@ -192,6 +192,33 @@ TEST_F(PagodaBoxTest, TheSliderLimitsSwitchTheSpringBodiesClamps) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A finger pulls slider A to its upper end and back to its lower end: the clamp of spring body
+// A goes on, then off.
+TEST_F(PagodaBoxTest, AFingerOnSliderAAtItsEndsSwitchesItsSpringBodysClamp) {
+  Build();
+  auto* slider = Item<PuzzleItemCollidingSlider>(kSliderA);
+  slider->SetState(PuzzleItem::kActive);
+  auto* body = Item<GravityFallMover>(kGravityBodyA);
+  Run(2);
+  std::vector<std::string> heard;
+  auto upper = slider->UpperLimitHit.Add(
+      [&](engine::Object*, const engine::EventArgs&) { heard.push_back("upper"); });
+  auto lower = slider->LowerLimitHit.Add(
+      [&](engine::Object*, const engine::EventArgs&) { heard.push_back("lower"); });
+  const engine::Vector3 grab = kSliderAAt + engine::Vector3(0.05f, 0.05f, 0);
+  Touches().TouchDown(0, ScreenOf(grab));
+  Run(1);
+  SlideBy(grab, 1.3f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"upper"}));
+  EXPECT_TRUE(body->ClampBackward());
+  SlideBy(grab + engine::Vector3(1.3f, 0, 0), -1.5f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"upper", "lower"}));
+  EXPECT_FALSE(body->ClampBackward());
+  Touches().TouchUp(0);
+  Run(2);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The slider puzzle solved opens the box; pickup B taken, the parts puzzle solved and pickup A
 // taken: F8 to F11.
 TEST_F(PagodaBoxTest, TheBoxOpensAndThePartsSwapReleasingBothPickups) {

@@ -156,7 +156,9 @@ class PagodaTest : public JapanGraphTest {
     });
     skeleton_->Kind("PuzzleItemCollidingSlider", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});  // driven by the tests
-      Tappable<PuzzleItemCollidingSlider>(object, {0.3f, 0.3f, 0.3f})->SetLength(1.0f);
+      auto* slider = Tappable<PuzzleItemCollidingSlider>(object, {0.3f, 0.3f, 0.3f});
+      slider->SetAxis({1, 0, 0});
+      slider->SetLength(1.0f);
     });
     // The placed objects, the pieces and the lists start hidden, as the level has them; the
     // parts the swap turns on too.
@@ -261,6 +263,7 @@ class PagodaTest : public JapanGraphTest {
   static constexpr engine::Vector3 kBoxPickupAt[3] = {
       {-2.4f, 2.1f, 5}, {-1.2f, 2.1f, 5}, {0.0f, 2.1f, 5}};
   static constexpr const char* kFinalItem = "JPN_FinalItem";
+  static constexpr engine::Vector3 kSliderAAt = {1.2f, 0.7f, 5};
 
   void DressBox() {
     using namespace pagoda_box;
@@ -273,6 +276,9 @@ class PagodaTest : public JapanGraphTest {
         else
           receiver->SetExpectedItems({kInsertItem});
       }
+    // Slider A where a finger reaches it, sliding 1 to the right.
+    if (engine::GameObject* slider = skeleton_->Find(kSliderA))
+      slider->GetTransform()->SetPosition(kSliderAAt);
     const char* kPuzzles[] = {kPuzzleA, kPuzzleF, kInsertPuzzle};
     for (int k = 0; k < 3; ++k)
       if (engine::GameObject* puzzle = skeleton_->Find(kPuzzles[k]))
@@ -427,6 +433,15 @@ class PagodaTest : public JapanGraphTest {
   void StopCarrier() {
     engine::GameObject::Find(kCarrier)->GetComponent<PathFollower>()->CancelMoveToPoint();
     Run(1);
+  }
+  // A finger on the slider's knob moves it by dx along its axis over the steps, and stays.
+  void SlideBy(const engine::Vector3& from, float dx, int steps = 20) {
+    for (int i = 1; i <= steps; ++i) {
+      Touches().TouchMove(
+          0, ScreenOf(from + engine::Vector3(dx * static_cast<float>(i) / steps, 0, 0)));
+      Run(1);
+    }
+    Run(5);
   }
   void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
   template <class P>
