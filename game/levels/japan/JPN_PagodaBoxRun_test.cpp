@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
 #include "game/core/GameEventArgs.h"
@@ -20,6 +21,7 @@
 #include "game/levels/japan/JPN_PagodaTestSupport.h"
 #include "game/levels/japan/JPN_ParchmentCodex.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/scenefx/setpieces/GravityFallMover.h"
 #include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
 
@@ -578,6 +580,33 @@ TEST_F(PagodaBoxTest, ADisableAndEnableLeavesOneSubscriptionPerHandlerInBothGrap
   DropPart(0);
   RunSeconds(1.0f);
   EXPECT_EQ(CheckpointLines(pagoda_object::kCheckpoints[0]), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// An object made after the box started under one of its names is not found, even after a
+// disable and enable: its solve is not heard.
+TEST_F(PagodaBoxTest, AnObjectMadeAfterTheStartIsNeverHeard) {
+  left_out_.push_back(kPuzzleF);
+  Build();
+  engine::GameObject* late = engine::GameObject::CreateIn(game_scene_, kPuzzleF);
+  late->GetTransform()->SetPosition(kBoxPuzzleAt[1]);
+  late->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+  late->AddComponent<TouchInterface>();
+  auto* puzzle = late->AddComponent<PuzzleItemButton>();
+  puzzle->SetStateDefinition(Definition(kGameScene, kPuzzleF));
+  desk_->PuzzleObjects().emplace_back(late->GetTransform());
+  component_->SetEnabled(false);
+  Run(1);
+  component_->SetEnabled(true);
+  Run(1);
+  puzzle->SetState(PuzzleItem::kActive);
+  Logged().Clear();
+  Tap(kBoxPuzzleAt[1]);
+  ASSERT_TRUE(puzzle->IsSolved());
+  RunSeconds(1.0f);
+  EXPECT_TRUE(Shown(kToggledParts[0]));
+  EXPECT_FALSE(Shown(kToggledParts[2]));
+  EXPECT_EQ(State(kPickupA), PuzzleItem::kDisabled);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
