@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +13,9 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/japan/JPN_Dragon.h"
 #include "game/levels/japan/JPN_Shelves.h"
+#include "game/levels/japan/JPN_PagodaBox.h"
+#include "game/levels/japan/JPN_ParchmentCodex.h"
+#include "game/levels/japan/JPN_StainedGlassWindow.h"
 
 namespace cindral::levels {
 namespace {
@@ -67,6 +72,41 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues)
   EXPECT_EQ(component->GetShelvesCounter(), 2);
   EXPECT_TRUE(component->GetShelvesExposedFlagB());
   Step(3);
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(RegisterJapanTypesTest, TheCodexTheWindowAndThePagodaGraphsAreKnownAndComeFromASceneFile) {
+  const std::pair<const char*, const char*> kTypes[] = {
+      {"JPN_ParchmentCodex_Component", "uScript/Graphs/JPN_ParchmentCodex"},
+      {"JPN_StainedGlassWindow_Component", "uScript/Graphs/JPN_StainedGlassWindow"},
+      {"JPN_PagodaObject_Component", "uScript/Graphs/JPN_PagodaObject"},
+      {"JPN_PagodaBox_Component", "uScript/Graphs/JPN_PagodaBox"},
+  };
+  for (const auto& [name, menu] : kTypes) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_EQ(type->Description(), menu);
+  }
+  engine::Scene* scene = LoadSceneText("JPN", R"({"objects": [
+    {"name": "Graphs", "components": [{"type": "JPN_ParchmentCodex_Component"},
+                                      {"type": "JPN_StainedGlassWindow_Component"}]}]})");
+  ASSERT_NE(scene, nullptr);
+  Step(3);
+  engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
+  ASSERT_NE(graphs->GetComponent<JPN_ParchmentCodex_Component>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<JPN_ParchmentCodex_Component>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<JPN_StainedGlassWindow_Component>()->Graph(), nullptr);
+  // Nothing of the area is here: neither graph finds anything, and neither reports a fault.
+  engine::Scene* pagoda = LoadSceneText("JPN_Pagoda", R"({"objects": [
+    {"name": "PagodaGraphs", "components": [{"type": "JPN_PagodaBox_Component"}]}]})");
+  ASSERT_NE(pagoda, nullptr);
+  Step(3);
+  auto* box = pagoda->GetRootGameObjects().at(0)->GetComponent<JPN_PagodaBox_Component>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Graph(), nullptr);
+  EXPECT_FALSE(box->FinalItemRevealed());
+  EXPECT_FALSE(box->Graph()->PagodaObject().PartOnePlaced());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 

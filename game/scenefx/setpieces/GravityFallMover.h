@@ -79,6 +79,9 @@ class GravityFallMover : public SaveableBehaviour {
     clamp_backward_ = clamp;
     backward_clamp_range_ = range;
   }
+  // The clamp switch alone, its range kept (level graphs switch it).
+  bool ClampBackward() const { return clamp_backward_; }
+  void SetClampBackwardOn(bool clamp) { clamp_backward_ = clamp; }
 
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;
