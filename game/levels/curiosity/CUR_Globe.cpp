@@ -12,9 +12,14 @@
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/LogNode.h"
 #include "engine/vscript/ToggleComponentNode.h"
+#include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/curiosity/CUR_GlobeData.h"
+#include "game/mechanisms/path/PathFollower.h"  // PathSliderPoint.h needs it whole
+#include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/nodes/AddToInventoryNode.h"
 #include "game/nodes/CheckPathSliderBetweenPointsNode.h"
+#include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/FocusOnFaceNode.h"
 #include "game/nodes/LockFaceNode.h"
 #include "game/nodes/SaveProgressAndCheckpointNode.h"
@@ -23,6 +28,14 @@
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/nodes/UnlockFaceNode.h"
 #include "game/nodes/WaitNode.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
+#include "game/puzzles/items/PuzzleItemToneDial.h"
+#include "game/scenefx/beams/BeamTracer.h"
 #include "game/scenefx/nodes/PlaceInventoryItemNode.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
 #include "game/scenefx/nodes/SetHintAvailableNode.h"
@@ -31,6 +44,7 @@
 
 namespace cindral::levels {
 
+using engine::SocketValues;
 using engine::VariantList;
 using namespace globe;
 
@@ -181,17 +195,69 @@ std::string Label(const char* prefix, int n) {
   return text;
 }
 
+// The label of a scene-object variable by its row of the binding table.
+std::string O(int row) { return Label("O", row); }
+
+constexpr const char* kCommandSource = "H001";
+
+// The segment reads, GetCurrentSegment 1 to 15: the variable read and the one that keeps the
+// result.
+struct Read {
+  int row;
+  int result;
+};
+constexpr Read kSegmentReads[15] = {{1, 1},   {10, 10}, {11, 18}, {12, 11}, {52, 12},
+                                    {16, 13}, {47, 3},  {46, 2},  {48, 4},  {50, 5},
+                                    {39, 19}, {6, 6},   {51, 8},  {49, 7},  {9, 9}};
+// GetTotalAngle 1 and 2.
+constexpr Read kAngleReads[2] = {{53, 20}, {55, 21}};
+
+// The link switches, SetLink 1 to 72: the junction's variable, the link, on or off.
+struct Switch {
+  int row;
+  int link;
+  bool on;
+};
+constexpr Switch kSwitches[72] = {
+    // The route junctions and the first switch's junction point, all link 0.
+    {57, 0, true}, {58, 0, false}, {59, 0, true}, {60, 0, false}, {61, 0, false},
+    {62, 0, true}, {63, 0, true}, {64, 0, false}, {65, 0, false}, {66, 0, true},
+    {67, 0, false}, {68, 0, true}, {71, 0, true}, {72, 0, false}, {73, 0, false},
+    {74, 0, true}, {75, 0, false}, {76, 0, true}, {77, 0, true}, {78, 0, false},
+    {79, 0, true}, {81, 0, true}, {80, 0, false}, {82, 0, false}, {83, 0, false},
+    {84, 0, true}, {85, 0, false}, {86, 0, true}, {87, 0, true}, {88, 0, false},
+    {89, 0, false}, {90, 0, true}, {91, 0, true}, {92, 0, false}, {93, 0, true},
+    {94, 0, false}, {95, 0, true}, {96, 0, false}, {99, 0, true}, {100, 0, false},
+    {97, 0, false}, {98, 0, true}, {101, 0, true}, {102, 0, false},
+    // The turntable points.
+    {105, 0, true}, {107, 0, true}, {109, 0, true}, {110, 0, true},
+    {109, 0, false}, {110, 0, false}, {107, 0, false}, {105, 0, false},
+    {111, 0, true}, {111, 0, false}, {114, 0, true}, {115, 0, true},
+    {115, 0, false}, {114, 0, false}, {112, 1, true}, {112, 1, false},
+    {113, 2, true}, {113, 2, false}, {116, 1, true}, {116, 1, false},
+    {108, 1, false}, {108, 1, true}, {118, 1, false}, {118, 1, true},
+    {117, 2, false}, {117, 2, true}, {106, 1, false}, {106, 1, true}};
+
+// Where the other calls find their objects.
+constexpr int kBeamRow = 151;
+constexpr int kHudRows[2] = {152, 153};
+constexpr int kCancelRows[2] = {54, 56};
+constexpr int kAutoTurnRow = 154;
+
 }  // namespace
 
-// Declares the graph in its orders: the variables, then the nodes in node order with their
-// constants.
+// Declares the graph in its orders: the variables, the command source and the scene-object
+// variables in hook-up order, the nodes in node order with their constants, then the calls on
+// scene components with the variables their reads fill.
 class CUR_Globe::Builder {
  public:
   explicit Builder(CUR_Globe& graph) : g_(graph) {}
 
   void Build() {
     Variables();
+    Bindings();
     Nodes();
+    Calls();
     g_.ExternalOutput("X001", kExternalOutput);  // offered to the host, raised by no chain
   }
 
@@ -204,6 +270,40 @@ class CUR_Globe::Builder {
     for (int k = 0; k < 2; ++k) g_.Var(Label("V", ++v), 0.0f);  // the switches' angles
     for (int k = 0; k < 6; ++k) g_.Var(Label("V", ++v), std::string());  // items dropped
     g_.Var(Label("V", ++v), std::string());  // the developer command's text
+  }
+
+  void Bindings() {
+    g_.BindShared(kCommandSource, engine::kScriptMasterObject).Events<DebugCommandEventNode>();
+    for (int row = 1; row <= kBindingCount; ++row) {
+      const BindingRow& r = kBindings[row];
+      auto binding = g_.Bind(O(row), r.object);
+      switch (r.heard) {
+        case Heard::kNone:
+          break;
+        case Heard::kFinished:
+          binding.Events<PuzzleItemRotateSegments>({"On Finished Moving"});
+          break;
+        case Heard::kSegmentChange:
+          binding.Events<PuzzleItemRotateSegments>({"On Segment Change"});
+          break;
+        case Heard::kNotch:
+          binding.Events<PuzzleItemNotchedSlider>({"NotchChanged"});
+          break;
+        case Heard::kSolved:
+          binding.Events<PuzzleItemSolvedEvent>();
+          break;
+        case Heard::kPickup:
+          binding.Events<InventoryItemPickup>();
+          break;
+        case Heard::kDrops:
+          binding.Events<InventoryDroppedOnReceiverEvent>();
+          break;
+        case Heard::kTouch:
+          binding.Events<TouchInterface>();
+          break;
+      }
+      if (r.kind != nullptr) binding.Kind(r.kind);
+    }
   }
 
   void Declare(Kind kind, int n, const std::string& label) {
@@ -308,7 +408,59 @@ class CUR_Globe::Builder {
     if (count != kNodeCount) engine::Log::Error(engine::Str("CUR_Globe: ", count, " nodes declared"));
   }
 
+  // The calls on scene components, M001 to M095: the segment reads, the angle reads, the link
+  // switches, the beam, the HUD, the touch cancels and the dial's turn. A missing component
+  // skips the call (a read keeps its last value); a missing object ends the chain.
+  std::string NextMethod() { return Label("M", ++methods_); }
+
+  void Calls() {
+    for (const Read& read : kSegmentReads) {
+      std::string m = NextMethod();
+      g_.Method<PuzzleItemRotateSegments>(
+          m, O(read.row),
+          [](PuzzleItemRotateSegments& ring, const SocketValues&) { return ring.CurrentSegment(); });
+      g_.Link(m + ".Result", Label("V", read.result));
+    }
+    for (const Read& read : kAngleReads) {
+      std::string m = NextMethod();
+      g_.Method<PuzzleItemRotatable>(
+          m, O(read.row),
+          [](PuzzleItemRotatable& turnable, const SocketValues&) { return turnable.TotalAngle(); });
+      g_.Link(m + ".Result", Label("V", read.result));
+    }
+    for (const Switch& link : kSwitches) {
+      g_.Method<PathSliderNetwork>(NextMethod(), O(link.row),
+                                   [](PathSliderNetwork& network, const SocketValues& s) {
+                                     network.SetLink(s.Int(0), s.Bool(1));
+                                   })
+          .Set("Index", link.link)
+          .Set("Enabled", link.on);
+    }
+    g_.Method<BeamTracer>(NextMethod(), O(kBeamRow), [](BeamTracer& beam, const SocketValues& s) {
+        beam.SetBeamActive(s.Bool(0));
+      }).Set("Active", false);
+    for (int k = 0; k < 2; ++k) {
+      g_.Method<CindralController>(NextMethod(), O(kHudRows[k]),
+                                   [](CindralController&, const SocketValues& s) {
+                                     CindralController::SetHudVisible(s.Bool(0));
+                                   })
+          .Set("Visible", k == 1);
+    }
+    for (int row : kCancelRows) {
+      g_.Method<TouchInterface>(NextMethod(), O(row), [](TouchInterface& touches,
+                                                         const SocketValues&) {
+        touches.CancelAllTouches();
+      });
+    }
+    g_.Method<PuzzleItemToneDial>(
+        NextMethod(), O(kAutoTurnRow),
+        [](PuzzleItemToneDial& dial, const SocketValues&) { dial.StartAutoTurn(); });
+    if (methods_ != kMethodCount)
+      engine::Log::Error(engine::Str("CUR_Globe: ", methods_, " calls declared"));
+  }
+
   CUR_Globe& g_;
+  int methods_ = 0;
 };
 
 CUR_Globe::CUR_Globe() { Builder(*this).Build(); }
