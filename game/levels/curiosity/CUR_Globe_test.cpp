@@ -380,5 +380,46 @@ TEST_F(GlobeShapeTest, ThePathNetworksAsNumberedElsewhereMatchTheJunctions) {
   EXPECT_EQ(switches.size(), 31u);
 }
 
+// The frame advances the fourteen players, then the eight delays, in node order; Wait 3 goes on
+// from its Out, so the third cutscene starts with its 4 s block; what nothing reaches stays
+// unreached: the fourth ring's second rest, its check of junction 9, and the log before the
+// external output.
+TEST_F(GlobeShapeTest, TheFramesOrderAndTheChainsThatAreWiredButNotReached) {
+  ExpectLine(
+      "per frame: N022 N028 N062 N074 N089 N118 N128 N130 N132 N134 N135 N136 N138 N141 N020* "
+      "N059* N071* N079* N083* N129* N131* N133*\n");
+  const engine::GraphTable& table = *graph_->Table();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(table.LinksFrom("N071.Out"), V{"N073.In"}) << "Wait 3 on to TriggerCutscene 3";
+  EXPECT_EQ(table.LinksFrom("N071.After Delay"), V{});
+  EXPECT_EQ(table.LinksFrom("N079.After Delay"), V{"N101.Turn On"}) << "Wait 4 on to the reveal";
+  EXPECT_EQ(table.LinksFrom("O011.On Finished Moving"), V{});
+  EXPECT_EQ(table.LinksFrom("M003.Out"), V{"N012.In"}) << "the unreached read feeds CompareInt 11";
+  EXPECT_EQ(table.LinksFrom("N012.Equal"), V{"M035.In"});
+  EXPECT_EQ(table.LinksFrom("N012.Not Equal"), V{"M034.In"});
+  EXPECT_EQ(table.LinksFrom("N007.Out"), V{"X001"});
+  // Nothing leads to Log 1, to the unreached read or (but that read) to CompareInt 11.
+  for (const auto& node : table.Nodes())
+    if (node.label != "M003")
+      for (const std::string& output : {std::string(".Out"), std::string(".Finished"),
+                                      std::string(".Correct"), std::string(".After Delay"),
+                                      std::string(".Equal"), std::string(".Not Equal")})
+      for (const std::string& to : table.LinksFrom(node.label + output))
+        EXPECT_TRUE(to != "N007.In" && to != "M003.In" && to != "N012.In") << node.label << output;
+  for (const auto& binding : table.Bindings())
+    if (binding.events != nullptr)
+      for (const auto& event : binding.events->Events())
+        for (const std::string& to : table.LinksFrom(binding.label + "." + event.name))
+          EXPECT_TRUE(to != "N007.In" && to != "M003.In" && to != "N012.In") << binding.label;
+  // A third receiver's drop tests its three items in binding order.
+  EXPECT_EQ(table.LinksFrom("O025.Valid Item Dropped"), V{"N043.In"});
+  EXPECT_EQ(table.LinksFrom("O027.Valid Item Dropped"), V{"N045.In"});
+  EXPECT_EQ(table.LinksFrom("O028.Valid Item Dropped"), V{"N046.In"});
+  // The first switch's guard cancels, then tests the other stretch whatever it found.
+  EXPECT_EQ(table.LinksFrom("N033.Between"), (V{"M093.In", "N105.In"}));
+  EXPECT_EQ(table.LinksFrom("N033.NotBetween"), V{"N105.In"});
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
