@@ -399,18 +399,26 @@ TEST_F(GlobeShapeTest, TheFramesOrderAndTheChainsThatAreWiredButNotReached) {
   EXPECT_EQ(table.LinksFrom("N012.Not Equal"), V{"M034.In"});
   EXPECT_EQ(table.LinksFrom("N007.Out"), V{"X001"});
   // Nothing leads to Log 1, to the unreached read or (but that read) to CompareInt 11.
-  for (const auto& node : table.Nodes())
-    if (node.label != "M003")
-      for (const std::string& output : {std::string(".Out"), std::string(".Finished"),
-                                      std::string(".Correct"), std::string(".After Delay"),
-                                      std::string(".Equal"), std::string(".Not Equal")})
-      for (const std::string& to : table.LinksFrom(node.label + output))
-        EXPECT_TRUE(to != "N007.In" && to != "M003.In" && to != "N012.In") << node.label << output;
-  for (const auto& binding : table.Bindings())
-    if (binding.events != nullptr)
-      for (const auto& event : binding.events->Events())
-        for (const std::string& to : table.LinksFrom(binding.label + "." + event.name))
-          EXPECT_TRUE(to != "N007.In" && to != "M003.In" && to != "N012.In") << binding.label;
+  auto unreached = [](const std::string& to) {
+    return to != "N007.In" && to != "M003.In" && to != "N012.In";
+  };
+  for (const auto& node : table.Nodes()) {
+    if (node.label == "M003") continue;
+    for (const char* output : {".Out", ".Finished", ".Correct", ".After Delay", ".Equal",
+                               ".Not Equal", ".Same", ".Between", ".NotBetween"}) {
+      for (const std::string& to : table.LinksFrom(node.label + output)) {
+        EXPECT_TRUE(unreached(to)) << node.label << output;
+      }
+    }
+  }
+  for (const auto& binding : table.Bindings()) {
+    if (binding.events == nullptr) continue;
+    for (const auto& event : binding.events->Events()) {
+      for (const std::string& to : table.LinksFrom(binding.label + "." + event.name)) {
+        EXPECT_TRUE(unreached(to)) << binding.label;
+      }
+    }
+  }
   // A third receiver's drop tests its three items in binding order.
   EXPECT_EQ(table.LinksFrom("O025.Valid Item Dropped"), V{"N043.In"});
   EXPECT_EQ(table.LinksFrom("O027.Valid Item Dropped"), V{"N045.In"});

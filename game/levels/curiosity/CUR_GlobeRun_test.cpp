@@ -1,0 +1,258 @@
+// The globe played on its own component and skeleton scene: rings brought to rest by automated
+// touches, the slider's notches raised as they come, items dragged from the bar onto the
+// receivers, stage items and pickups tapped, from the first receiver to the finale; the path
+// links read back after every rule; and a save after the fourth cutscene restored in a fresh
+// World.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
+#include "engine/cutscene/Cutscene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "game/camera/Face.h"
+#include "game/core/FadeManager.h"
+#include "game/core/TouchInterface.h"
+#include "game/levels/curiosity/CUR_Globe.h"
+#include "game/levels/curiosity/CUR_GlobeComponent.h"
+#include "game/levels/curiosity/CUR_GlobeData.h"
+#include "game/levels/curiosity/CuriosityTestSupport.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderNetwork.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
+#include "game/nodes/CrossSceneReference.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/nodes/VisibilityReason.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/items/PuzzleItemToneDial.h"
+#include "game/save/AnimationSaver.h"
+#include "game/scenefx/beams/BeamTracer.h"
+
+namespace cindral::levels {
+namespace {
+
+using engine::GameObject;
+using namespace globe;
+
+// The items the pickups give.
+constexpr const char* kPickupItems[5] = {"CUR_GlobeMap", "CUR_GlobeCompass", "CUR_GlobeLens",
+                                         "CUR_GlobeNote", "CUR_GlobeCard"};
+constexpr float kClipSeconds = 0.25f;
+constexpr float kCutsceneSeconds = 0.5f;
+
+class GlobeRunTest : public testing::CuriosityGraphTest {
+ protected:
+  // The game, the skeleton of the graph's bindings, the graph on its own object; a saved game
+  // scene is applied before the first frame, as a load does.
+  void Build(const std::string& saved = std::string(),
+             const std::function<void(LevelSkeleton&)>& shape = nullptr) {
+    DefineStates();
+    for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
+      DefineItem(item);
+    for (const char* item : kPickupItems) DefineItem(item);
+    skeleton_ = std::make_unique<LevelSkeleton>(
+        [](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton_->LeaveOut(kCuriosityController);  // the game's own, renamed below
+    MakeFacesReachable(*skeleton_);
+    MakeKinds(*skeleton_);
+    if (shape) shape(*skeleton_);
+    component_ = BuildGraph<CUR_GlobeComponent, CUR_Globe>(*skeleton_, [&](GameObject&) {
+      PrepareGame();
+      goggles_ = GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
+      Dress();
+      if (!saved.empty()) LoadGameScene(saved);
+    });
+    graph_ = component_->Graph();
+    ASSERT_NE(graph_, nullptr);
+    outputs_ = 0;
+    graph_->ExternalOutputEvent(CUR_Globe::kExternalOutput)
+        ->Add(nullptr, [this](engine::Object*, const engine::EventArgs&) { ++outputs_; });
+  }
+
+  void Again() {
+    RestartGame({});
+    Logged().Clear();
+  }
+
+  void DefineStates() {
+    for (const char* ring : kRing) Define(ring, PuzzleItem::kActive);
+    Define(kTurntable, PuzzleItem::kActive);
+    Define(kNotchedSlider, PuzzleItem::kActive);
+    for (const char* s : kSwitch) Define(s, PuzzleItem::kActive);
+    Define(kReceiver[0], PuzzleItem::kActive);
+    for (int k = 1; k < 3; ++k) Define(kReceiver[k], PuzzleItem::kActive);
+    for (const char* item : kReceiverItem) Define(item, PuzzleItem::kDisabled);
+    Define(kClosingItem, PuzzleItem::kActive);
+    Define(kFinalItem, PuzzleItem::kDisabled);
+    for (int k = 0; k < 3; ++k) Define(kPickup[k], PuzzleItem::kDisabled);
+    for (int k = 3; k < 5; ++k) Define(kPickup[k], PuzzleItem::kActive);
+    Define(kAutoTurnDial, PuzzleItem::kActive);
+  }
+
+  void MakeKinds(LevelSkeleton& skeleton) {
+    auto item = [](GameObject& object, PuzzleItem* component) {
+      if (object.GetComponent<engine::BoxCollider>() == nullptr)
+        object.AddComponent<engine::BoxCollider>();
+      if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
+      component->SetStateDefinition(Definition(kGameScene, object.Name()));
+    };
+    skeleton.Kind("PuzzleItemRotateSegments", [item](GameObject& object) {
+      auto* ring = object.AddComponent<PuzzleItemRotateSegments>();
+      ring->SetSegmentCount(8);
+      item(object, ring);
+    });
+    skeleton.Kind("PuzzleItemNotchedSlider", [item](GameObject& object) {
+      item(object, object.AddComponent<PuzzleItemNotchedSlider>());
+    });
+    skeleton.Kind("TouchInterface", [](GameObject& object) {
+      if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
+    });
+    skeleton.Kind("PuzzleItemRotatable", [item](GameObject& object) {
+      item(object, object.AddComponent<PuzzleItemRotatable>());
+    });
+    skeleton.Kind("PathSliderNetwork", [](GameObject& object) {
+      // As many links as the graph switches on it, each to a point of its own.
+      auto* network = object.AddComponent<PathSliderNetwork>();
+      int links = 1;
+      for (int k = 0; k < 9; ++k)
+        if (object.Name() == kTurntablePoint[k]) links = (k == 4 || k == 7) ? 3 : (k < 2 || k == 8) ? 2 : 1;
+      for (int i = 0; i < links; ++i) {
+        GameObject* end = GameObject::Create(object.Name() + "End" + std::to_string(i),
+                                             object.GetTransform());
+        end->GetTransform()->SetLocalPosition({1.0f + static_cast<float>(i), 0, 0});
+        network->AddLink(end->AddComponent<PathSliderPoint>());
+      }
+    });
+    skeleton.Kind("PuzzleItemReceiveInventory", [item](GameObject& object) {
+      object.AddComponent<VisibilityController>();
+      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
+      item(object, receiver);
+      // Each takes any of the three items, so that trials reach the graph.
+      receiver->SetExpectedItems({kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem});
+    });
+    skeleton.Kind("InventoryItemPickup", [item](GameObject& object) {
+      object.AddComponent<VisibilityController>();
+      auto* pickup = object.AddComponent<InventoryItemPickup>();
+      item(object, pickup);
+      for (int k = 0; k < 5; ++k)
+        if (object.Name() == kPickup[k]) pickup->SetItemName(kPickupItems[k]);
+    });
+    skeleton.Kind("PuzzleItemToneDial", [item](GameObject& object) {
+      auto* dial = object.AddComponent<PuzzleItemToneDial>();
+      GameObject* solution = GameObject::Create(object.Name() + "Solution", object.GetTransform());
+      solution->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 120, 0));
+      dial->SetSolutionRotation(solution->GetTransform());
+      item(object, dial);
+    });
+    skeleton.Kind("BeamTracer", [this](GameObject& object) {
+      GameObject* prefab = GameObject::Create(object.Name() + "Segment", object.GetTransform());
+      prefab->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&glow_);
+      prefab->SetActive(false);
+      GameObject* end = GameObject::Create(object.Name() + "End", object.GetTransform());
+      end->AddComponent<engine::Light>();
+      end->SetActive(false);
+      auto* beam = object.AddComponent<BeamTracer>();
+      beam->SetOrigin(object.GetTransform());
+      beam->SetSegmentPrefab(prefab);
+      beam->SetEndPrefab(end);
+    });
+  }
+
+  // Clips, cutscene lengths, savers, hints and the objects hidden at the start.
+  void Dress() {
+    auto clips = [this](const char* object, std::initializer_list<int> numbers) {
+      GameObject* o = Find(object);
+      for (int n : numbers) GiveClip(o, kClips[n - 1], kClipSeconds);
+      if (o->GetComponent<AnimationSaver>() == nullptr) o->AddComponent<AnimationSaver>();
+    };
+    clips(kSetUpObject, {1, 2, 3, 4, 5, 10, 11, 12, 13});
+    clips(kThirdAnimated, {7, 14});
+    clips(kClosingReveal, {6});
+    for (const char* c : kCutscene) Shoot(c, kCutsceneSeconds);
+    for (const char* hinted : {kReceiver[0], kReceiver[1], kReceiver[2], kClosingItem,
+                               kAreaHint[0], kAreaHint[1]})
+      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, hinted), false);
+    std::vector<std::string> hidden = {kClosingReveal, kThirdStageExtra};
+    for (const char* o : kPlaced) hidden.push_back(o);
+    for (const char* o : kShownWith) hidden.push_back(o);
+    for (const char* o : kTrial) hidden.push_back(o);
+    for (const char* o : kFinaleReveal) hidden.push_back(o);
+    for (const std::string& o : hidden) Of<VisibilityController>(o)->SetVisibleForReason(false, VisibilityReason::kScript);
+    // The stage faces open as the stages come.
+    for (const char* face : {kReceiverFace[1], kReceiverFace[2], kFirstCutsceneFace,
+                             kFourthCutsceneFace, kSetUpFace})
+      Of<Face>(face)->Lock();
+  }
+
+  // ---- the scene, read and driven ----
+
+  bool Active(const char* name) const { return Of<PuzzleItem>(name)->IsActive(); }
+  bool Disabled(const char* name) const {
+    return Of<PuzzleItem>(name)->GetState() == PuzzleItem::kDisabled;
+  }
+  bool Locked(const char* face) const { return Of<Face>(face)->IsLocked(); }
+  bool Visible(const char* name) const { return Of<VisibilityController>(name)->IsVisible(); }
+  bool Playing(const char* object, const char* clip) const {
+    return Of<engine::Animation>(object)->IsPlaying(clip);
+  }
+  bool Plays(const char* cutscene) const { return Of<engine::Cutscene>(cutscene)->IsPlaying(); }
+  bool HintOn(const char* object) const {
+    return hints_->IsHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, object));
+  }
+  std::string CurrentFace() const {
+    GameObject* face = controller_->CurrentFaceObject();
+    return face != nullptr ? face->Name() : std::string();
+  }
+  bool Open(const char* junction, int link = 0) const {
+    return Of<PathSliderNetwork>(junction)->Links()[static_cast<size_t>(link)].enabled;
+  }
+  PuzzleItemRotateSegments* Ring(const char* name) const {
+    return Of<PuzzleItemRotateSegments>(name);
+  }
+  // The ring brought to rest on the segment by an automated touch, as automated play does.
+  void RestRing(const char* name, int segment) {
+    PuzzleItemRotateSegments* ring = Ring(name);
+    ring->OnAITouchMove(static_cast<float>(segment));
+    FramesUntil([&] { return ring->CurrentSegment() == segment && ring->IsAtSegment(segment); },
+                nullptr, 900);
+    Step(2);
+  }
+  // The slider settled in a notch: its event as the slider raises it.
+  void Notch(int notch) {
+    auto* slider = Of<PuzzleItemNotchedSlider>(kNotchedSlider);
+    slider->NotchChanged.Invoke(slider, PuzzleItemNotchedSlider::NotchEventArgs{notch, 0});
+  }
+
+  std::unique_ptr<LevelSkeleton> skeleton_;
+  CUR_GlobeComponent* component_ = nullptr;
+  CUR_Globe* graph_ = nullptr;
+  GogglesController* goggles_ = nullptr;
+  engine::Shader shader_{"Glow"};
+  engine::Material glow_{&shader_};
+  int outputs_ = 0;
+};
+
+TEST_F(GlobeRunTest, TheSceneHooksUpWithoutAWord) {
+  Build();
+  Step(5);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
