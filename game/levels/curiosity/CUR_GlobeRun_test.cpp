@@ -254,5 +254,127 @@ TEST_F(GlobeRunTest, TheSceneHooksUpWithoutAWord) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The route rules as the rings come to rest and the slider settles; turning rings close their
+// junctions at once; the fourth ring's check of junction 9 stays unreached.
+TEST_F(GlobeRunTest, RingsAtRestAndTheSlidersNotchesOpenAndCloseTheRouteJunctions) {
+  Build();
+  auto j = [](int n) { return kJunction[n - 1]; };
+  // Rule 1 (and rule 2 with the second ring still at 0): junction 1 opens, 2 closes.
+  RestRing(kRing[0], 3);
+  EXPECT_TRUE(Open(j(1)));
+  EXPECT_FALSE(Open(j(2))) << "the second ring is not at 1";
+  // Rules 2 to 5 by the second ring: junction 2 opens with the first ring at 3 and the second
+  // at 1; 4 opens on 1; 3 and 5 stay closed with the third ring at 0.
+  RestRing(kRing[1], 1);
+  EXPECT_TRUE(Open(j(2)));
+  EXPECT_FALSE(Open(j(3)));
+  EXPECT_TRUE(Open(j(4)));
+  EXPECT_FALSE(Open(j(5)));
+  // The third ring at 3 with the second at 1: junction 5 opens, 3 stays closed (it wants the
+  // second at 3), and rule 6 closes junction 7.
+  RestRing(kRing[2], 3);
+  EXPECT_FALSE(Open(j(3)));
+  EXPECT_TRUE(Open(j(5)));
+  EXPECT_FALSE(Open(j(7)));
+  EXPECT_TRUE(Open(j(6))) << "never closed by the graph";
+  // Turning the second ring closes 2, 3 and 5 at its first change; 4 waits for its rest.
+  Ring(kRing[1])->OnAITouchMove(3.0f);
+  FramesUntil([&] { return Ring(kRing[1])->CurrentSegment() != 1; });
+  EXPECT_FALSE(Open(j(2)));
+  EXPECT_FALSE(Open(j(5)));
+  EXPECT_TRUE(Open(j(4))) << "until the ring rests";
+  FramesUntil([&] { return Ring(kRing[1])->IsAtSegment(3); }, nullptr, 900);
+  Step(2);
+  EXPECT_TRUE(Open(j(3))) << "second and third ring at 3";
+  EXPECT_FALSE(Open(j(4)));
+  EXPECT_FALSE(Open(j(2)));
+  // Rule 6: the third ring at 0 opens junction 6 and leaves 7 as it is.
+  Of<PathSliderNetwork>(j(6))->SetLink(0, false);
+  RestRing(kRing[2], 0);
+  EXPECT_TRUE(Open(j(6)));
+  EXPECT_FALSE(Open(j(7)));
+  // Rule 7: the fourth ring at 3 opens junction 8; at 1 it closes it, and junction 9 keeps
+  // whatever it holds at every rest of that ring.
+  Of<PathSliderNetwork>(j(9))->SetLink(0, false);
+  RestRing(kRing[3], 3);
+  EXPECT_TRUE(Open(j(8)));
+  RestRing(kRing[3], 1);
+  EXPECT_FALSE(Open(j(8)));
+  EXPECT_FALSE(Open(j(9))) << "the unreached check would have opened it";
+  EXPECT_EQ(graph_->VariableValue("V018")->AsInt(), 0) << "its read never ran";
+
+  // The fifth ring at 2 before any notch: rule 8 closes 10, rule 11 closes 15 and 16, and
+  // rule 10 leaves 14 as it is (its kept notch is not 2).
+  Of<PathSliderNetwork>(j(14))->SetLink(0, false);
+  RestRing(kRing[4], 2);
+  EXPECT_FALSE(Open(j(10)));
+  EXPECT_FALSE(Open(j(15)));
+  EXPECT_FALSE(Open(j(16)));
+  EXPECT_FALSE(Open(j(14)));
+  // Notch 2: 14 and 17 to 20 open, 11, 12, 13 and 16 close.
+  Notch(2);
+  for (int n : {14, 17, 18, 19, 20}) EXPECT_TRUE(Open(j(n))) << n;
+  for (int n : {11, 12, 13, 16}) EXPECT_FALSE(Open(j(n))) << n;
+  // Notch 0: 11, 12 and 13 open, 17 to 20 and 16 close; 14 keeps its state.
+  Notch(0);
+  for (int n : {11, 12, 13, 14}) EXPECT_TRUE(Open(j(n))) << n;
+  for (int n : {16, 17, 18, 19, 20}) EXPECT_FALSE(Open(j(n))) << n;
+  // Notch 1 opens 16; the fifth ring at 0 opens 15 and 16 too, and a rest off 2 with the kept
+  // notch not 2 leaves 14 alone.
+  Notch(1);
+  EXPECT_TRUE(Open(j(16)));
+  RestRing(kRing[4], 0);
+  EXPECT_TRUE(Open(j(15)));
+  EXPECT_TRUE(Open(j(16)));
+  EXPECT_TRUE(Open(j(14)));
+  // Rule 2 with the first ring off 3: junction 2 closes and the second ring is not read.
+  graph_->SetVariableValue("V003", 5);
+  RestRing(kRing[0], 2);
+  EXPECT_FALSE(Open(j(2)));
+  EXPECT_FALSE(Open(j(1)));
+  EXPECT_EQ(graph_->VariableValue("V003")->AsInt(), 5);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The turntable at rest opens one set of links on segments 0, 2, 3, 6 and 7 (and above) and
+// none elsewhere; the switches' states switch their junction points in opposite senses.
+TEST_F(GlobeRunTest, TheTurntableOpensOneSetOfLinksAndTheSwitchesTheirJunctions) {
+  Build();
+  struct Link {
+    int point;  // turntable point, from 1
+    int link;
+  };
+  const std::vector<Link> sets[5] = {{{6, 0}, {7, 0}, {9, 1}},
+                                     {{4, 0}, {5, 0}, {1, 0}, {2, 0}, {3, 0}},
+                                     {{5, 1}, {8, 1}},
+                                     {{5, 2}, {2, 1}},
+                                     {{8, 2}, {1, 1}}};
+  const struct {
+    int segment;
+    int open_set;  // -1: none
+  } cases[] = {{2, 1}, {0, 0}, {3, 2}, {6, 3}, {7, 4}, {1, -1}, {5, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.segment);
+    RestRing(kTurntable, c.segment);
+    EXPECT_EQ(graph_->VariableValue("V019")->AsInt(), c.segment);
+    for (int s = 0; s < 5; ++s)
+      for (const Link& l : sets[s])
+        EXPECT_EQ(Open(kTurntablePoint[l.point - 1], l.link), s == c.open_set)
+            << "point " << l.point << " link " << l.link;
+  }
+  auto* first = Of<PuzzleItemRotatable>(kSwitch[0]);
+  auto* second = Of<PuzzleItemRotatable>(kSwitch[1]);
+  first->ItemSolved();
+  second->ItemSolved();
+  EXPECT_FALSE(Open(kSwitchJunction[0]));
+  EXPECT_TRUE(Open(kSwitchJunction[1]));
+  first->Unsolve();
+  second->Unsolve();
+  EXPECT_TRUE(Open(kSwitchJunction[0]));
+  EXPECT_FALSE(Open(kSwitchJunction[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
