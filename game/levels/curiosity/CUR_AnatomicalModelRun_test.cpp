@@ -240,19 +240,6 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     if (o->GetComponent<AnimationSaver>() == nullptr) o->AddComponent<AnimationSaver>();
   }
 
-  // Every puzzle item of the skeleton in a grid in front of the camera, above the bar.
-  void Arrange() {
-    int k = 0;
-    for (const std::string& name : skeleton_->Made()) {
-      GameObject* object = skeleton_->Find(name);
-      if (object->GetComponent<PuzzleItem>() == nullptr) continue;
-      object->GetTransform()->SetPosition(
-          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
-      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-      ++k;
-    }
-  }
-
   // ---- the scene, read and driven ----
 
   RenderTextureCapture* Viewer() const { return Of<RenderTextureCapture>(kViewer); }

@@ -229,13 +229,13 @@ inline constexpr BindingRow kBindings[kBindingCount + 1] = {
     {kFarPoint[0], nullptr, Heard::kNone},  // 124 slider check 3
     {kFarPoint[1], "PathSliderPoint", Heard::kNone},  // 125 slider check 2
     {kFarPoint[1], nullptr, Heard::kNone},  // 126 slider check 4
-    {kReceiver[0], nullptr, Heard::kNone},  // 127 hint 3
+    {kReceiver[0], "HintLink", Heard::kNone},  // 127 hint 3
     {kReceiver[0], nullptr, Heard::kNone},  // 128 state 9
-    {kReceiver[1], nullptr, Heard::kNone},  // 129 hint 1
+    {kReceiver[1], "HintLink", Heard::kNone},  // 129 hint 1
     {kReceiver[1], nullptr, Heard::kNone},  // 130 state 10
     {kReceiver[1], nullptr, Heard::kNone},  // 131 component 3
     {kReceiver[1], nullptr, Heard::kNone},  // 132 component 4
-    {kReceiver[2], nullptr, Heard::kNone},  // 133 hint 2
+    {kReceiver[2], "HintLink", Heard::kNone},  // 133 hint 2
     {kReceiver[2], nullptr, Heard::kNone},  // 134 state 11
     {kReceiver[2], nullptr, Heard::kNone},  // 135 component 1
     {kReceiver[2], nullptr, Heard::kNone},  // 136 component 2

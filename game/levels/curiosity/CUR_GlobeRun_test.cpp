@@ -33,6 +33,7 @@
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/VisibilityReason.h"
+#include "game/nodes/WaitNode.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
@@ -187,6 +188,10 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
     for (const char* hinted : {kReceiver[0], kReceiver[1], kReceiver[2], kClosingItem,
                                kAreaHint[0], kAreaHint[1]})
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, hinted), false);
+    // The receivers' items are shown and hidden with their companions.
+    for (const char* item : kReceiverItem)
+      if (Of<VisibilityController>(item) == nullptr)
+        Find(item)->AddComponent<VisibilityController>();
     std::vector<std::string> hidden = {kClosingReveal, kThirdStageExtra};
     for (const char* o : kPlaced) hidden.push_back(o);
     for (const char* o : kShownWith) hidden.push_back(o);
@@ -195,8 +200,9 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
     for (const std::string& o : hidden) Of<VisibilityController>(o)->SetVisibleForReason(false, VisibilityReason::kScript);
     // The stage faces open as the stages come.
     for (const char* face : {kReceiverFace[1], kReceiverFace[2], kFirstCutsceneFace,
-                             kFourthCutsceneFace, kSetUpFace})
+                             kFourthCutsceneFace})
       Of<Face>(face)->Lock();
+    Arrange();
   }
 
   // ---- the scene, read and driven ----
@@ -236,6 +242,144 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
   void Notch(int notch) {
     auto* slider = Of<PuzzleItemNotchedSlider>(kNotchedSlider);
     slider->NotchChanged.Invoke(slider, PuzzleItemNotchedSlider::NotchEventArgs{notch, 0});
+  }
+
+  // ---- the stages, each from where the previous one left the globe ----
+
+  void FirstReceiver() {
+    SCOPED_TRACE("first receiver");
+    DragOnto(kFirstReceiverItem, kReceiver[0]);
+    EXPECT_FALSE(inventory_->IsHeld(kFirstReceiverItem)) << "placed";
+    EXPECT_TRUE(Disabled(kReceiver[0]));
+    EXPECT_TRUE(Active(kReceiverItem[0]));
+    EXPECT_TRUE(Visible(kPlaced[0]));
+    EXPECT_TRUE(Visible(kShownWith[0]));
+    EXPECT_TRUE(Playing(kSetUpObject, kClips[9]));
+    EXPECT_TRUE(Locked(kFirstReceiverClosedFace)) << "while the clip plays";
+    EXPECT_FALSE(Locked(kReceiverFace[0]));
+    EXPECT_EQ(Reached(kCheckpoints[6]), 1);
+    Settle();
+  }
+
+  // A stage item solved: its effect at once, the eyepiece off after 1.1 s of blocked input, its
+  // objects hidden, a cutscene, and what that cutscene's end opens with its checkpoint.
+  void Stage(const char* item, int effect_clip, const char* cutscene, const char* opened,
+             const char* checkpoint) {
+    goggles_->Activate(false);
+    TapItem(item);
+    EXPECT_TRUE(Playing(kThirdAnimated, kClips[effect_clip - 1]));
+    EXPECT_EQ(Blocks(), 1) << "the 1.1 s pause";
+    EXPECT_TRUE(goggles_->IsActive());
+    int frames = FramesUntil([&] { return !goggles_->IsActive(); });
+    EXPECT_NEAR(frames * kFrameTime, 1.1f, 3 * kFrameTime);
+    EXPECT_TRUE(Plays(cutscene)) << "in the same step";
+    EXPECT_FALSE(Visible(item));
+    FramesUntil([&] { return Reached(checkpoint) == 1; }, nullptr, 900);
+    EXPECT_FALSE(Plays(cutscene));
+    EXPECT_TRUE(Active(opened));
+    Settle();
+  }
+
+  void FourthCutsceneStage() {
+    SCOPED_TRACE("first receiver's item");
+    Stage(kReceiverItem[0], 7, kCutscene[3], kPickup[2], kCheckpoints[5]);
+    EXPECT_FALSE(Locked(kFourthCutsceneFace));
+    EXPECT_FALSE(Visible(kShownWith[0]));
+    EXPECT_EQ(CurrentFace(), kFourthCutsceneFace);
+  }
+
+  void LastPickup() {
+    SCOPED_TRACE("the pickup after the fourth cutscene");
+    TakePickup(kPickup[2], kPickupItems[2]);
+    FramesUntil([&] { return Playing(kSetUpObject, kClips[4]); });
+    FramesUntil([&] { return Locked(kFourthCutsceneFace); });
+    EXPECT_TRUE(HintOn(kReceiver[1]));
+    Settle();
+    EXPECT_EQ(CurrentFace(), kSetUpFace);
+  }
+
+  void OtherReceiver(int k, int checkpoint) {
+    SCOPED_TRACE(kReceiver[k]);
+    DragOnto(k == 1 ? kSecondReceiverItem : kThirdReceiverItem, kReceiver[k]);
+    EXPECT_TRUE(Disabled(kReceiver[k]));
+    EXPECT_TRUE(Active(kReceiverItem[k]));
+    EXPECT_TRUE(Visible(kPlaced[k]));
+    EXPECT_TRUE(Visible(kShownWith[k]));
+    EXPECT_FALSE(Locked(kReceiverFace[k]));
+    EXPECT_TRUE(Locked(kReceiverFace[k - 1]));
+    EXPECT_TRUE(Playing(kSetUpObject, kClips[9 + k]));
+    EXPECT_EQ(Reached(kCheckpoints[checkpoint]), 1) << "while the clip plays";
+    Settle();
+  }
+
+  void SecondPickup() {
+    SCOPED_TRACE("the pickup after the first cutscene");
+    TakePickup(kPickup[1], kPickupItems[1]);
+    FramesUntil([&] { return Playing(kSetUpObject, kClips[2]); });
+    FramesUntil([&] { return Locked(kFirstCutsceneFace); });
+    EXPECT_TRUE(HintOn(kAreaHint[1]));
+    Settle();
+  }
+
+  void ClosingStage() {
+    SCOPED_TRACE("closing item");
+    TapItem(kClosingItem);
+    EXPECT_TRUE(Visible(kClosingReveal));
+    EXPECT_TRUE(Playing(kClosingReveal, kClips[5]));
+    EXPECT_TRUE(Playing(kThirdAnimated, kClips[13]));
+    EXPECT_TRUE(Of<BeamTracer>(kBeam)->IsBeamActive());
+    int frames = FramesUntil([&] { return !Of<BeamTracer>(kBeam)->IsBeamActive(); });
+    EXPECT_NEAR(frames * kFrameTime, 1.9f, 3 * kFrameTime) << "after the wait, not the clips";
+    EXPECT_FALSE(Of<BeamTracer>(kBeam)->Enabled());
+    // The closing effect's end: the slow move to the closing face, the first opening.
+    FramesUntil([&] { return Active(kPickup[0]); }, nullptr, 1200);
+    EXPECT_TRUE(Locked(kThirdCutsceneFace));
+    EXPECT_FALSE(Locked(kLastPickupFace));
+    FramesUntil([&] { return Reached(kCheckpoints[1]) == 1; }, nullptr, 900);
+    EXPECT_EQ(CurrentFace(), kLastPickupFace);
+    Settle();
+  }
+
+  void FirstPickup() {
+    SCOPED_TRACE("the pickup of the first opening");
+    TakePickup(kPickup[0], kPickupItems[0]);
+    EXPECT_TRUE(Locked(kLastPickupFace));
+    EXPECT_TRUE(Locked(kClosingFace));
+    FramesUntil([&] { return Reached(kCheckpoints[2]) == 1; }, nullptr, 900);
+    EXPECT_EQ(CurrentFace(), kClosingFace);
+    EXPECT_FALSE(Locked(kSetUpFace));
+    EXPECT_TRUE(HintOn(kAreaHint[0]));
+    Settle();
+  }
+
+  void Finale() {
+    SCOPED_TRACE("finale");
+    TapItem(kFinalItem);
+    EXPECT_TRUE(Disabled(kAutoTurnDial));
+    EXPECT_TRUE(Locked(kSetUpFace));
+    EXPECT_TRUE(Locked(kFinaleFace));
+    EXPECT_FALSE(Locked(kClosingFace));
+    EXPECT_FALSE(Locked(kThirdCutsceneFace));
+    EXPECT_EQ(Blocks(), 1) << "the half second";
+    int frames = FramesUntil([&] { return Plays(kCutscene[2]); });
+    EXPECT_NEAR(frames * kFrameTime, 0.5f, 3 * kFrameTime);
+    frames = 0;
+    // One call: the reveal, the HUD, the clip, the dial's turn, Wait 3's block and the cutscene.
+    for (const char* reveal : kFinaleReveal) EXPECT_TRUE(Visible(reveal)) << reveal;
+    EXPECT_TRUE(Playing(kSetUpObject, kClips[3]));
+    EXPECT_TRUE(Of<PuzzleItemToneDial>(kAutoTurnDial)->IsSolving());
+    Step(10);
+    EXPECT_EQ(HudClip(), kHudHide);
+    frames += 10 + FramesUntil([&] { return Reached(kCheckpoints[4]) == 1; }, nullptr, 900);
+    Step(10);
+    frames += 10;
+    EXPECT_EQ(HudClip(), kHudShow);
+    EXPECT_TRUE(HintOn(kClosingItem));
+    EXPECT_EQ(Blocks(), 1) << "Wait 3 still holds its block after the cutscene";
+    frames += FramesUntil([&] { return Blocks() == 0; });
+    EXPECT_NEAR(frames * kFrameTime, 4.0f, 0.6f) << "4 s from the cutscene's start";
+    EXPECT_TRUE(Of<PuzzleItem>(kAutoTurnDial)->IsSolved()) << "turned into place";
+    EXPECT_FALSE(Of<PuzzleItemToneDial>(kAutoTurnDial)->Enabled());
   }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
@@ -373,6 +517,37 @@ TEST_F(GlobeRunTest, TheTurntableOpensOneSetOfLinksAndTheSwitchesTheirJunctions)
   second->Unsolve();
   EXPECT_TRUE(Open(kSwitchJunction[0]));
   EXPECT_FALSE(Open(kSwitchJunction[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(GlobeRunTest, FromTheFirstReceiverThroughTheStagesToTheFinale) {
+  Build();
+  Of<BeamTracer>(kBeam)->SetBeamActive(true);  // lit, as the area leaves it
+  for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
+    Collect(item);
+  FirstReceiver();
+  FourthCutsceneStage();
+  LastPickup();
+  OtherReceiver(1, 7);
+  {
+    SCOPED_TRACE("second receiver's item");
+    Stage(kReceiverItem[1], 8, kCutscene[0], kPickup[1], kCheckpoints[0]);
+    EXPECT_FALSE(Visible(kShownWith[1]));
+  }
+  SecondPickup();
+  OtherReceiver(2, 8);
+  {
+    SCOPED_TRACE("third receiver's item");
+    Stage(kReceiverItem[2], 9, kCutscene[1], kFinalItem, kCheckpoints[3]);
+    EXPECT_TRUE(Locked(kReceiverFace[2]));
+    EXPECT_FALSE(Visible(kThirdStageExtra));
+  }
+  ClosingStage();
+  FirstPickup();
+  Finale();
+  for (const char* checkpoint : kCheckpoints) EXPECT_EQ(Reached(checkpoint), 1) << checkpoint;
+  EXPECT_EQ(outputs_, 0) << "the host never hears the external output";
+  EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

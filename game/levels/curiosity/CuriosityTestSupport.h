@@ -27,6 +27,7 @@
 #include "game/levels/curiosity/CuriosityData.h"
 #include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels::testing {
 
@@ -100,6 +101,18 @@ class CuriosityGraphTest : public LevelGraphTest {
         engine::GameObject::Create(cutscene + "Shot", Find(cutscene)->GetTransform())
             ->GetTransform();
     c->AddCameraTrack()->AddShot(shot, 0.0f, seconds, 50.0f);
+  }
+  // Every puzzle item of the skeleton in a grid in front of the camera, above the bar.
+  void Arrange() {
+    int k = 0;
+    for (const std::string& name : skeleton_->Made()) {
+      engine::GameObject* object = skeleton_->Find(name);
+      if (object->GetComponent<PuzzleItem>() == nullptr) continue;
+      object->GetTransform()->SetPosition(
+          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      ++k;
+    }
   }
   int SlotOf(const std::string& item) const {
     for (size_t i = 0; i < bar_->Items().size(); ++i)
