@@ -31,10 +31,13 @@ std::string ScriptReasonName() {
 
 void VisibilityController::Start() {
   last_visible_ = initial_hidden_reasons_ == 0;
+  // A save restored before the first frame has already chosen the visibility.
   for (VisibilityReason reason : kVisibilityReasons) {
+    if (loaded_before_start_) break;
     int bits = static_cast<int>(reason);
     if ((initial_hidden_reasons_ & bits) == bits) Hide(std::string(VisibilityReasonName(reason)));
   }
+  started_ = true;
   Refresh();
 }
 
@@ -226,6 +229,7 @@ void VisibilityController::LoadState(const SavedState& state, int version) {
                          GetGameObject());
     return;
   }
+  if (!started_) loaded_before_start_ = true;
   // The start-up hiding is undone before the saved keys apply.
   for (VisibilityReason reason : kVisibilityReasons) {
     int bits = static_cast<int>(reason);

@@ -127,6 +127,8 @@ class VisibilityController : public SaveableBehaviour {
 
   bool exclude_from_save_ = false;
   int initial_hidden_reasons_ = 0;
+  bool started_ = false;
+  bool loaded_before_start_ = false;
   bool save_script_visibility_ = true;
   bool include_children_ = true;
   bool follow_parent_ = true;

@@ -197,7 +197,15 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
     for (const char* o : kShownWith) hidden.push_back(o);
     for (const char* o : kTrial) hidden.push_back(o);
     for (const char* o : kFinaleReveal) hidden.push_back(o);
-    for (const std::string& o : hidden) Of<VisibilityController>(o)->SetVisibleForReason(false, VisibilityReason::kScript);
+    for (const std::string& o : hidden) {
+      // Hidden at start as the scene has them, which a load undoes before its own keys apply.
+      auto* visibility = Of<VisibilityController>(o);
+      visibility->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kScript));
+      visibility->SetVisibleForReason(false, VisibilityReason::kScript);
+    }
+    // What the graph shows and hides is kept by the save.
+    for (const std::string& name : skeleton_->Made())
+      if (auto* visibility = Of<VisibilityController>(name)) visibility->SetSaveScriptVisibility(true);
     // The stage faces open as the stages come.
     for (const char* face : {kReceiverFace[1], kReceiverFace[2], kFirstCutsceneFace,
                              kFourthCutsceneFace})
@@ -547,6 +555,56 @@ TEST_F(GlobeRunTest, FromTheFirstReceiverThroughTheStagesToTheFinale) {
   Finale();
   for (const char* checkpoint : kCheckpoints) EXPECT_EQ(Reached(checkpoint), 1) << checkpoint;
   EXPECT_EQ(outputs_, 0) << "the host never hears the external output";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved after the fourth cutscene's checkpoint and restored in a fresh World: what the stages
+// changed comes back through its own components, and the graph, which keeps nothing, goes on to
+// the finale without replaying a finished stage.
+TEST_F(GlobeRunTest, ASaveAfterTheFourthCutsceneComesBackAndGoesOnToTheFinale) {
+  Build();
+  Of<BeamTracer>(kBeam)->SetBeamActive(true);
+  for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
+    Collect(item);
+  RestRing(kRing[0], 3);  // junction 1 open, 2 closed
+  RestRing(kTurntable, 7);
+  FirstReceiver();
+  FourthCutsceneStage();
+  ASSERT_EQ(Reached(kCheckpoints[5]), 1);
+  const std::string saved = SavedGameScene();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+
+  Again();
+  Build(saved);
+  Step(5);
+  EXPECT_TRUE(Disabled(kReceiver[0]));
+  EXPECT_TRUE(Active(kPickup[2]));
+  EXPECT_TRUE(Of<PuzzleItem>(kReceiverItem[0])->IsSolved());
+  EXPECT_TRUE(Visible(kPlaced[0]));
+  EXPECT_FALSE(Visible(kShownWith[0]));
+  EXPECT_TRUE(Locked(kFirstReceiverClosedFace));
+  EXPECT_FALSE(Locked(kReceiverFace[0]));
+  EXPECT_FALSE(Locked(kFourthCutsceneFace));
+  EXPECT_TRUE(Open(kJunction[0]));
+  EXPECT_FALSE(Open(kJunction[1]));
+  EXPECT_TRUE(Open(kTurntablePoint[7], 2));
+  EXPECT_FALSE(Open(kTurntablePoint[5]));
+  EXPECT_TRUE(Of<BeamTracer>(kBeam)->IsBeamActive()) << "the beam's own record";
+  EXPECT_EQ(Blocks(), 0) << "no stage replays";
+
+  EXPECT_TRUE(inventory_->IsHeld(kSecondReceiverItem)) << "the inventory's own save";
+  LastPickup();
+  OtherReceiver(1, 7);
+  Stage(kReceiverItem[1], 8, kCutscene[0], kPickup[1], kCheckpoints[0]);
+  SecondPickup();
+  OtherReceiver(2, 8);
+  Stage(kReceiverItem[2], 9, kCutscene[1], kFinalItem, kCheckpoints[3]);
+  ClosingStage();
+  FirstPickup();
+  Finale();
+  EXPECT_EQ(Reached(kCheckpoints[6]), 0) << "the first receiver is not filled again";
+  EXPECT_EQ(Reached(kCheckpoints[5]), 0) << "nor its cutscene replayed";
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
