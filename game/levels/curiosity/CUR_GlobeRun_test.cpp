@@ -609,5 +609,99 @@ TEST_F(GlobeRunTest, ASaveAfterTheFourthCutsceneComesBackAndGoesOnToTheFinale) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A trial: the first receiver's item on the second receiver shows in it, the receiver stops
+// taking items, the message comes after 0.5 s; dismissed, the item comes back with its own
+// message, and only once that is dismissed does the receiver take items again. The right item
+// then fills the receiver, its trial binding reporting a wrong item and doing nothing.
+TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFillsTheReceiver) {
+  Build();
+  for (const char* item : {kFirstReceiverItem, kSecondReceiverItem}) Collect(item);
+  auto* taking = Of<PuzzleItemReceiveInventory>(kReceiver[1]);
+  DragOnto(kFirstReceiverItem, kReceiver[1]);
+  EXPECT_FALSE(inventory_->IsHeld(kFirstReceiverItem));
+  EXPECT_TRUE(Visible(kTrial[0]));
+  EXPECT_FALSE(taking->Enabled());
+  EXPECT_TRUE(Active(kReceiver[1])) << "a trial fills nothing";
+  Seconds(1.5f);  // the message's delay and its dismiss delay
+  Tap({3, 3, 5});
+  Step(2);
+  EXPECT_FALSE(Visible(kTrial[0]));
+  EXPECT_TRUE(inventory_->IsHeld(kFirstReceiverItem)) << "handed back";
+  EXPECT_FALSE(taking->Enabled()) << "until the item's message is dismissed";
+  Step(60);
+  Tap({3, 3, 5});
+  Step(2);
+  EXPECT_TRUE(taking->Enabled());
+  EXPECT_EQ(graph_->VariableValue("V023")->AsString(), kFirstReceiverItem);
+  EXPECT_EQ(graph_->VariableValue("V025")->AsString(), kFirstReceiverItem) << "both bindings";
+
+  DragOnto(kSecondReceiverItem, kReceiver[1]);
+  EXPECT_TRUE(Disabled(kReceiver[1]));
+  EXPECT_TRUE(Active(kReceiverItem[1]));
+  EXPECT_FALSE(Visible(kTrial[0])) << "the trial binding heard a wrong item";
+  EXPECT_EQ(Reached(kCheckpoints[7]), 1);
+  Settle();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The developer command runs the whole finale before the final item is solved; another text
+// does nothing; run again, every step repeats but the dial does not turn again.
+TEST_F(GlobeRunTest, TheDeveloperCommandRunsTheFinaleAndAgainWithoutASecondTurn) {
+  Build();
+  auto* command = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  ASSERT_NE(command, nullptr) << "added by the graph to the script master";
+  command->Fire("something else");
+  Step(5);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_TRUE(Active(kAutoTurnDial));
+  command->Fire(kFinaleCommand);
+  EXPECT_EQ(graph_->VariableValue("V028")->AsString(), kFinaleCommand);
+  EXPECT_TRUE(Disabled(kAutoTurnDial));
+  FramesUntil([&] { return Reached(kCheckpoints[4]) == 1; }, nullptr, 900);
+  Settle();
+  auto* dial = Of<PuzzleItemToneDial>(kAutoTurnDial);
+  EXPECT_TRUE(dial->IsSolved());
+  const engine::Quaternion turned = dial->GetTransform()->Rotation();
+  dial->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 10, 0));
+  command->Fire(kFinaleCommand);
+  FramesUntil([&] { return Reached(kCheckpoints[4]) == 2; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(dial->GetTransform()->Rotation(), engine::Quaternion::Euler(0, 10, 0))
+      << "the second start does nothing";
+  EXPECT_NE(turned, engine::Quaternion::Euler(0, 10, 0));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Kept as the graph has it: the first enable comes before the hook-up and plays nothing; a later
+// enable plays the start clip, input blocked while it plays.
+TEST_F(GlobeRunTest, OnlyALaterEnablePlaysTheStartClip) {
+  Build();
+  EXPECT_FALSE(Playing(kSetUpObject, kClips[12]));
+  component_->SetEnabled(false);
+  Step();
+  component_->SetEnabled(true);
+  Step();
+  EXPECT_TRUE(Playing(kSetUpObject, kClips[12]));
+  EXPECT_EQ(Blocks(), 1);
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A call whose object is missing ends only its own reaction, with an error naming the graph and
+// the step: without the beam the closing stage still goes on to the first opening.
+TEST_F(GlobeRunTest, AMissingBeamEndsOnlyItsStep) {
+  Build(std::string(), [](LevelSkeleton& s) { s.LeaveOut(kBeam); });
+  TapItem(kClosingItem);
+  FramesUntil([&] { return Errors() > 0; });
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "M090")) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "CUR_Globe")) << Logged().Dump();
+  FramesUntil([&] { return Reached(kCheckpoints[1]) == 1; }, nullptr, 1200);
+  EXPECT_TRUE(Active(kPickup[0]));
+  Settle();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
