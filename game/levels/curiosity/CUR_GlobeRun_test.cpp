@@ -5,6 +5,7 @@
 // World.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,7 +125,9 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
       if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
     });
     skeleton.Kind("PuzzleItemRotatable", [item](GameObject& object) {
-      item(object, object.AddComponent<PuzzleItemRotatable>());
+      auto* rotatable = object.AddComponent<PuzzleItemRotatable>();
+      rotatable->SetAxis({0, 0, 1});
+      item(object, rotatable);
     });
     skeleton.Kind("PathSliderNetwork", [](GameObject& object) {
       // As many links as the graph switches on it, each to a point of its own.
@@ -701,6 +704,66 @@ TEST_F(GlobeRunTest, AMissingBeamEndsOnlyItsStep) {
   EXPECT_TRUE(Active(kPickup[0]));
   Settle();
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
+}
+
+// A switch refuses a drag while the slider stands on its own stretch, and on the other switch's
+// stretch unless it is turned far enough; with the slider elsewhere both turn freely.
+TEST_F(GlobeRunTest, ASwitchRefusesToBeDraggedWhileTheSliderStandsOnAGuardedStretch) {
+  Build();
+  auto* slider = Of<PathFollower>(kPathSlider);
+  auto point = [&](const char* name) { return Of<PathSliderPoint>(name); };
+  // The switches stand apart, nearer the camera than the other items, each a unit box.
+  for (int k = 0; k < 2; ++k) {
+    PlaceAt(kSwitch[k], {k == 0 ? -1.5f : 1.5f, 0, 3.5f});
+    Of<engine::BoxCollider>(kSwitch[k])->SetSize({1, 1, 1});
+  }
+  // A finger turning the switch round its front face: whether the switch still holds the touch
+  // at the end of the drag (a refused drag has its touch cancelled at the first move). The turn
+  // goes up (+1) or down (-1) from the switch's angle.
+  auto holds = [&](const char* name, float sense = 1.0f) {
+    const engine::Vector3 front =
+        Find(name)->GetTransform()->Position() + engine::Vector3{0, 0, -0.5f};
+    auto on_circle = [&](float degrees) {
+      const float a = degrees * 3.14159265f / 180.0f;
+      return ScreenOf(front + engine::Vector3{0.4f * std::cos(a), 0.4f * std::sin(a), 0});
+    };
+    Touches().TouchDown(0, on_circle(0));
+    Step();
+    for (int k = 1; k <= 10; ++k) {
+      Touches().TouchMove(0, on_circle(sense * 6.0f * static_cast<float>(k)));
+      Step();
+    }
+    const bool held = Of<TouchInterface>(name)->TouchCount() == 1;
+    Touches().TouchUp(0);
+    Step(30);
+    return held;
+  };
+  auto* first = Of<PuzzleItemRotatable>(kSwitch[0]);
+  auto* second = Of<PuzzleItemRotatable>(kSwitch[1]);
+  auto at_rest = [&](PuzzleItemRotatable* s, float degrees) {
+    s->SetAngularVelocity(0.0f);
+    s->SetAngle(degrees);
+    Step();
+  };
+  // The slider on neither stretch: both turn freely.
+  EXPECT_TRUE(holds(kSwitch[0]));
+  EXPECT_TRUE(holds(kSwitch[1]));
+  EXPECT_GT(std::fabs(first->TotalAngle()), 10.0f) << "a finger turns a switch";
+  // On the first switch's stretch: the first is frozen; the second, not past 40 degrees, turns.
+  slider->SetSegment(point(kFarPoint[0]), point(kSwitchJunction[0]));  // either direction
+  EXPECT_FALSE(holds(kSwitch[0]));
+  at_rest(second, 40.0f);
+  EXPECT_TRUE(holds(kSwitch[1], -1.0f)) << "from 40 degrees down";
+  at_rest(second, 41.0f);
+  EXPECT_FALSE(holds(kSwitch[1], 1.0f)) << "past 40 degrees";
+  // On the second switch's stretch: the second is frozen; the first turns from 140 degrees up.
+  slider->SetSegment(point(kSwitchJunction[1]), point(kFarPoint[1]));
+  EXPECT_FALSE(holds(kSwitch[1]));
+  at_rest(first, 139.0f);
+  EXPECT_FALSE(holds(kSwitch[0], -1.0f)) << "under 140 degrees";
+  at_rest(first, 140.0f);
+  EXPECT_TRUE(holds(kSwitch[0], 1.0f)) << "from 140 degrees up";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace
