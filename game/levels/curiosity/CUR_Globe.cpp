@@ -1,5 +1,6 @@
 #include "game/levels/curiosity/CUR_Globe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -272,6 +273,7 @@ class CUR_Globe::Builder {
     Openings();
     Finale();
     Endings();
+    FrameOrder();
   }
 
  private:
@@ -881,6 +883,22 @@ class CUR_Globe::Builder {
     Targets(Anim(13), {195});
     // The way to the external output, kept as wired; no trigger reaches the log.
     L(Of(Kind::kLog, 1) + ".Out", "X001");
+  }
+
+  // Each frame, after the shared pass: the fourteen players, then the eight delays, each in
+  // node order.
+  void FrameOrder() {
+    std::vector<std::string> order;
+    for (int n = 1; n <= 14; ++n) order.push_back(Anim(n));
+    std::vector<std::string> delays;
+    for (int n = 1; n <= 8; ++n) delays.push_back(Delay(n));
+    auto by_node_order = [](std::vector<std::string>& labels) {
+      std::sort(labels.begin(), labels.end());  // "N001".."N141" sort as node order
+    };
+    by_node_order(order);
+    by_node_order(delays);
+    order.insert(order.end(), delays.begin(), delays.end());
+    g_.UpdateOrder(order);
   }
 
   CUR_Globe& g_;

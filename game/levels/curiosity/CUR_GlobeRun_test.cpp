@@ -677,18 +677,29 @@ TEST_F(GlobeRunTest, TheDeveloperCommandRunsTheFinaleAndAgainWithoutASecondTurn)
 }
 
 // Kept as the graph has it: the first enable comes before the hook-up and plays nothing; a later
-// enable plays the start clip, input blocked while it plays.
-TEST_F(GlobeRunTest, OnlyALaterEnablePlaysTheStartClip) {
+// enable plays the start clip, input blocked while it plays. Disabled, the graph hears nothing;
+// enabled again, each handler is back once.
+TEST_F(GlobeRunTest, OnlyALaterEnablePlaysTheStartClipAndTheHandlersComeBackOnce) {
   Build();
   EXPECT_FALSE(Playing(kSetUpObject, kClips[12]));
   component_->SetEnabled(false);
   Step();
+  auto* command = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  command->Fire(kFinaleCommand);
+  RestRing(kRing[0], 3);
+  Step(60);
+  EXPECT_TRUE(Active(kAutoTurnDial)) << "no finale while disabled";
+  EXPECT_TRUE(Open(kJunction[1])) << "the turning ring, unheard, closes nothing";
   component_->SetEnabled(true);
   Step();
   EXPECT_TRUE(Playing(kSetUpObject, kClips[12]));
   EXPECT_EQ(Blocks(), 1);
   Settle();
   EXPECT_EQ(Blocks(), 0);
+  command->Fire(kFinaleCommand);
+  FramesUntil([&] { return Reached(kCheckpoints[4]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(Reached(kCheckpoints[4]), 1) << "one handler, one finale";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
