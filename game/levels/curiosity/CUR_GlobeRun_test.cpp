@@ -703,6 +703,24 @@ TEST_F(GlobeRunTest, OnlyALaterEnablePlaysTheStartClipAndTheHandlersComeBackOnce
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A network shorter than the links the graph switches: the switch of the missing link is logged
+// and changes nothing, and the turntable's other sets are still applied.
+TEST_F(GlobeRunTest, ASwitchOfALinkTheNetworkLacksIsLoggedAndChangesNothing) {
+  Build();
+  auto* short_point = Of<PathSliderNetwork>(kTurntablePoint[8]);
+  short_point->Links().resize(1);  // its link 1 is switched on segment 0
+  RestRing(kTurntable, 2);
+  ASSERT_EQ(Errors(), 1) << "closed on another segment";
+  Logged().Clear();
+  RestRing(kTurntable, 0);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "outside")) << Logged().Dump();
+  EXPECT_TRUE(short_point->Links()[0].enabled) << "link 0 is left as it was";
+  EXPECT_TRUE(Open(kTurntablePoint[5]));
+  EXPECT_TRUE(Open(kTurntablePoint[6]));
+  EXPECT_FALSE(Open(kTurntablePoint[3])) << "the next set closed after it";
+}
+
 // A call whose object is missing ends only its own reaction, with an error naming the graph and
 // the step: without the beam the closing stage still goes on to the first opening.
 TEST_F(GlobeRunTest, AMissingBeamEndsOnlyItsStep) {
