@@ -721,6 +721,37 @@ TEST_F(GlobeRunTest, ASwitchOfALinkTheNetworkLacksIsLoggedAndChangesNothing) {
   EXPECT_FALSE(Open(kTurntablePoint[3])) << "the next set closed after it";
 }
 
+// Two pickups point the hints at a receiver once their message is dismissed, not when touched.
+TEST_F(GlobeRunTest, TwoPickupsPointTheHintsAtTheirReceivers) {
+  Build();
+  TapItem(kPickup[3]);
+  EXPECT_FALSE(HintOn(kReceiver[2])) << "not before the message is closed";
+  Step(60);
+  Tap({3, 3, 5});
+  Step(2);
+  EXPECT_TRUE(HintOn(kReceiver[2]));
+  TakePickup(kPickup[4], kPickupItems[4]);
+  EXPECT_TRUE(HintOn(kReceiver[0]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Kept as specified: a stage waiting on a camera move never goes on if the graph is destroyed
+// first, and nothing is left that breaks.
+TEST_F(GlobeRunTest, AStageWaitingOnItsCameraMoveEndsWithTheGraph) {
+  Build();
+  TapItem(kClosingItem);
+  FramesUntil([&] { return !Playing(kThirdAnimated, kClips[13]); });
+  Step(2);  // the slow move to the closing face has begun
+  engine::DestroyImmediate(component_->GetGameObject());
+  component_ = nullptr;
+  graph_ = nullptr;
+  Seconds(6.0f);
+  EXPECT_TRUE(Disabled(kPickup[0])) << "the first opening never ran";
+  EXPECT_EQ(Reached(kCheckpoints[1]), 0);
+  EXPECT_EQ(Blocks(), 0) << "the move's block goes with the graph";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // A call whose object is missing ends only its own reaction, with an error naming the graph and
 // the step: without the beam the closing stage still goes on to the first opening.
 TEST_F(GlobeRunTest, AMissingBeamEndsOnlyItsStep) {
