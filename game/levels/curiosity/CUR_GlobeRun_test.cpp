@@ -612,13 +612,23 @@ TEST_F(GlobeRunTest, ASaveAfterTheFourthCutsceneComesBackAndGoesOnToTheFinale) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// A trial: the first receiver's item on the second receiver shows in it, the receiver stops
+// A wrong item changes only the kept name. A trial: the first receiver's item on the second
+// receiver shows in it, the receiver stops
 // taking items, the message comes after 0.5 s; dismissed, the item comes back with its own
 // message, and only once that is dismissed does the receiver take items again. The right item
 // then fills the receiver, its trial binding reporting a wrong item and doing nothing.
 TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFillsTheReceiver) {
   Build();
-  for (const char* item : {kFirstReceiverItem, kSecondReceiverItem}) Collect(item);
+  for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
+    Collect(item);
+  // A wrong item on the first receiver: its name is kept, nothing else happens.
+  DragOnto(kThirdReceiverItem, kReceiver[0]);
+  Seconds(1.0f);
+  EXPECT_TRUE(inventory_->IsHeld(kThirdReceiverItem));
+  EXPECT_EQ(graph_->VariableValue("V022")->AsString(), kThirdReceiverItem);
+  EXPECT_TRUE(Active(kReceiver[0]));
+  EXPECT_FALSE(Visible(kPlaced[0]));
+  EXPECT_EQ(Blocks(), 0);
   auto* taking = Of<PuzzleItemReceiveInventory>(kReceiver[1]);
   DragOnto(kFirstReceiverItem, kReceiver[1]);
   EXPECT_FALSE(inventory_->IsHeld(kFirstReceiverItem));
