@@ -613,10 +613,10 @@ TEST_F(GlobeRunTest, ASaveAfterTheFourthCutsceneComesBackAndGoesOnToTheFinale) {
 }
 
 // A wrong item changes only the kept name. A trial: the first receiver's item on the second
-// receiver shows in it, the receiver stops
-// taking items, the message comes after 0.5 s; dismissed, the item comes back with its own
-// message, and only once that is dismissed does the receiver take items again. The right item
-// then fills the receiver, its trial binding reporting a wrong item and doing nothing.
+// receiver shows in it, the receiver stops taking items, the message comes after 0.5 s;
+// dismissed, the item comes back with its own message, and only once that is dismissed does the
+// receiver take items again. The right item then fills the receiver, its trial binding
+// reporting a wrong item and doing nothing.
 TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFillsTheReceiver) {
   Build();
   for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
