@@ -297,6 +297,32 @@ TEST_F(VisibilityControllerTest, ARecordLoadedBeforeTheFirstFrameOutlastsTheStar
   EXPECT_EQ(lamp->GetHiddenKeys(), (Strings{"Lens"}));
 }
 
+// A save applied before the first frame (as a load does) is not undone when the controller then
+// starts and hides for its initial reasons.
+TEST_F(VisibilityControllerTest, ASaveAppliedBeforeStartKeepsWhatItShowed) {
+  VisibilityController* gate = MakeShown("Gate");
+  gate->SetSaveScriptVisibility(true);
+  Step();
+  std::unique_ptr<SceneSaveState> shown = Capture();
+  ToggleVisibilityNode node;
+  node.TurnOff({gate->GetGameObject()});
+  std::unique_ptr<SceneSaveState> hidden = Capture();
+
+  for (bool was_shown : {true, false}) {
+    SCOPED_TRACE(was_shown);
+    RestartWorld();
+    scene_ = MakeSaveScene("Game", /*game_scene=*/true);
+    VisibilityController* again = MakeShown("Gate");
+    again->SetSaveScriptVisibility(true);
+    again->SetInitialHiddenReasons(static_cast<int>(VisibilityReason::kScript));
+    manager_->FlushPending();
+    RegistrationOf(scene_)->ApplySceneState(was_shown ? *shown : *hidden);
+    Step();
+    EXPECT_EQ(Drawn(again), was_shown);
+    EXPECT_EQ(again->IsVisible(), was_shown);
+  }
+}
+
 TEST_F(VisibilityControllerTest, ExcludedControllersAreNotSaved) {
   VisibilityController* ghost = MakeShown("Ghost");
   ghost->SetExcludeFromSave(true);

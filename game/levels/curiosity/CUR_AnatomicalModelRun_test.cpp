@@ -227,17 +227,6 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     Arrange();
   }
 
-  // The cutscene's length, with a camera shot over all of it so the camera follows it to the
-  // end.
-  void Shoot(const char* cutscene, float seconds) {
-    auto* c = Of<engine::Cutscene>(cutscene);
-    c->SetLength(seconds);
-    engine::Transform* shot =
-        GameObject::Create(std::string(cutscene) + "Shot", Find(cutscene)->GetTransform())
-            ->GetTransform();
-    c->AddCameraTrack()->AddShot(shot, 0.0f, seconds, 50.0f);
-  }
-
   // A clip of that length that moves nothing the test reads.
   void StillClip(const char* object, const char* name, float seconds) {
     GameObject* o = skeleton_->Find(object);
@@ -251,26 +240,8 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     if (o->GetComponent<AnimationSaver>() == nullptr) o->AddComponent<AnimationSaver>();
   }
 
-  // Every puzzle item of the skeleton in a grid in front of the camera, above the bar.
-  void Arrange() {
-    int k = 0;
-    for (const std::string& name : skeleton_->Made()) {
-      GameObject* object = skeleton_->Find(name);
-      if (object->GetComponent<PuzzleItem>() == nullptr) continue;
-      object->GetTransform()->SetPosition(
-          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
-      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-      ++k;
-    }
-  }
-
   // ---- the scene, read and driven ----
 
-  GameObject* Find(const char* name) const { return skeleton_->Find(name); }
-  template <class T>
-  T* Of(const char* name) const {
-    return Find(name)->GetComponent<T>();
-  }
   RenderTextureCapture* Viewer() const { return Of<RenderTextureCapture>(kViewer); }
   AnatomicalModelPiece* Piece() const { return Of<AnatomicalModelPiece>(kMaterialPiece); }
   FaceZoomView* Zoom() const { return Of<FaceZoomView>(kZoomView); }
@@ -295,32 +266,7 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     return face != nullptr ? face->Name() : std::string();
   }
   bool Flag(int k) const { return component_->GetFlag(CUR_AnatomicalModel::kFlags[k]); }
-  bool Cutting() const { return controller_->IsCutscenePlaying(); }
   bool Plays(const char* cutscene) const { return Of<engine::Cutscene>(cutscene)->IsPlaying(); }
-
-  int SlotOf(const std::string& item) const {
-    for (size_t i = 0; i < bar_->Items().size(); ++i)
-      if (bar_->Items()[i].item_name == item) return static_cast<int>(i) - bar_->FirstIndex();
-    return -1;
-  }
-  void DragOnto(const std::string& item, const char* receiver) {
-    ASSERT_GE(SlotOf(item), 0) << item << " is not on the bar";
-    Drag({SlotX(SlotOf(item)), kSlotY}, ScreenOf(Find(receiver)->GetTransform()->Position()));
-  }
-  void TapItem(const char* name) { Tap(Find(name)->GetTransform()->Position()); }
-  // The pickup tapped, its prompt left to come up and closed by a tap.
-  void TakePickup(const char* pickup, const char* item) {
-    TapItem(pickup);
-    ASSERT_TRUE(inventory_->IsHeld(item)) << item;
-    Step(60);
-    Tap({3, 3, 5});
-    Step(2);
-  }
-  void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrameTime + 0.5f)); }
-  void Settle() {
-    FramesUntil([&] { return Blocks() == 0 && !Cutting(); }, nullptr, 900);
-  }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
   // ---- the stages, each from where the previous one left the model ----
 

@@ -19,6 +19,8 @@ class CUR_Globe : public engine::ScriptGraph {
   static constexpr const char* kMenuPath = "uScript/Graphs/CUR_Globe";
   static constexpr const char* kExternalOutput = "External_1";
   static constexpr int kNodeCount = 141;
+  // Calls on scene components, beside the nodes: reads, link switches and the other calls.
+  static constexpr int kMethodCount = 95;
 
   CUR_Globe();
   ~CUR_Globe() override;

@@ -12,6 +12,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +27,7 @@
 #include "game/levels/curiosity/CuriosityData.h"
 #include "game/levels/curiosity/RegisterCuriosityTypes.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels::testing {
 
@@ -80,6 +83,63 @@ class CuriosityGraphTest : public LevelGraphTest {
     return clip != nullptr ? clip->Name() : std::string();
   }
   bool HudTakesTouches() const { return hud_buttons_->BlocksRaycasts(); }
+
+  // ---- the skeleton scene, read and driven (after BuildGraph) ----
+
+  engine::GameObject* Find(const std::string& name) const { return skeleton_->Find(name); }
+  template <class T>
+  T* Of(const std::string& name) const {
+    engine::GameObject* object = Find(name);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+  }
+  // The cutscene's length, with a camera shot over all of it so that the camera follows it to
+  // the end.
+  void Shoot(const std::string& cutscene, float seconds) {
+    auto* c = Of<engine::Cutscene>(cutscene);
+    c->SetLength(seconds);
+    engine::Transform* shot =
+        engine::GameObject::Create(cutscene + "Shot", Find(cutscene)->GetTransform())
+            ->GetTransform();
+    c->AddCameraTrack()->AddShot(shot, 0.0f, seconds, 50.0f);
+  }
+  // Every puzzle item of the skeleton in a grid in front of the camera, above the bar.
+  void Arrange() {
+    int k = 0;
+    for (const std::string& name : skeleton_->Made()) {
+      engine::GameObject* object = skeleton_->Find(name);
+      if (object->GetComponent<PuzzleItem>() == nullptr) continue;
+      object->GetTransform()->SetPosition(
+          {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
+      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      ++k;
+    }
+  }
+  int SlotOf(const std::string& item) const {
+    for (size_t i = 0; i < bar_->Items().size(); ++i)
+      if (bar_->Items()[i].item_name == item) return static_cast<int>(i) - bar_->FirstIndex();
+    return -1;
+  }
+  // The item dragged from the bar onto the object.
+  void DragOnto(const std::string& item, const std::string& receiver) {
+    ASSERT_GE(SlotOf(item), 0) << item << " is not on the bar";
+    Drag({SlotX(SlotOf(item)), kSlotY}, ScreenOf(Find(receiver)->GetTransform()->Position()));
+  }
+  void TapItem(const std::string& name) { Tap(Find(name)->GetTransform()->Position()); }
+  // The pickup tapped, its prompt left to come up and closed by a tap.
+  void TakePickup(const std::string& pickup, const std::string& item) {
+    TapItem(pickup);
+    ASSERT_TRUE(inventory_->IsHeld(item)) << item;
+    Step(60);
+    Tap({3, 3, 5});
+    Step(2);
+  }
+  void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrameTime + 0.5f)); }
+  bool Cutting() const { return controller_->IsCutscenePlaying(); }
+  // Until input is free and no cutscene plays.
+  void Settle() {
+    FramesUntil([&] { return Blocks() == 0 && !Cutting(); }, nullptr, 900);
+  }
+  int Errors() { return Logged().Count(engine::LogLevel::kError); }
 
   // How many times the checkpoint was recorded.
   int Reached(const std::string& checkpoint) {

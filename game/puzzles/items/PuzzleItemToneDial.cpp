@@ -118,6 +118,18 @@ void PuzzleItemToneDial::StartSolveSpin() {
   SetEnabled(true);
 }
 
+void PuzzleItemToneDial::StartAutoTurn() {
+  if (auto_turned_) return;
+  if (solution_rotation_.Get() == nullptr) {
+    engine::Log::Warning(engine::Str(GetGameObject()->Path(), "#", TypeName(),
+                                     ": no solution rotation to turn to"),
+                         this);
+    return;
+  }
+  auto_turned_ = true;
+  StartSolveSpin();
+}
+
 void PuzzleItemToneDial::UpdateSolve(float dt) {
   const engine::Transform* solution = solution_rotation_.Get();
   engine::Transform* ball = GetTransform();

@@ -52,6 +52,10 @@ class PuzzleItemToneDial : public PuzzleItem {
 
   // From the level graph; ignored while solving.
   void StartSolveSpin();
+  // The level graph's turn into the solution, once in the dial's life: later starts do
+  // nothing, and without a solution rotation it warns and does nothing.
+  void StartAutoTurn();
+  bool HasAutoTurned() const { return auto_turned_; }
 
   // Whether marker i's forward lies within the given degrees of world up.
   bool IsWithin(int marker, float degrees) const;
@@ -154,6 +158,7 @@ class PuzzleItemToneDial : public PuzzleItem {
   engine::Ref<VisibilityController> renderer_visibility_;
   engine::Ref<CindralController> controller_;
   bool duration_logged_ = false;
+  bool auto_turned_ = false;
 };
 
 }  // namespace cindral

@@ -185,6 +185,46 @@ TEST_F(PuzzleItemToneDialTest, MissingSolutionOrZeroDurationIsLoggedAndNeverCras
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
+// The graph's auto turn eases in (slower than an even turn at first), ends on the solution,
+// solves and switches the dial off, and never runs twice.
+TEST_F(PuzzleItemToneDialTest, TheAutoTurnEasesOntoTheSolutionOnceOnly) {
+  MakeBall();
+  ball_->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+  const float start = Quaternion::Angle(ball_->GetTransform()->Rotation(), solution_->Rotation());
+  ball_->StartAutoTurn();
+  EXPECT_TRUE(ball_->HasAutoTurned());
+  Seconds(0.5f);
+  const float left = Quaternion::Angle(ball_->GetTransform()->Rotation(), solution_->Rotation());
+  EXPECT_LT(left, start);
+  EXPECT_GT(start - left, 0.0f);
+  EXPECT_LT(start - left, start * 0.5f / 3.0f) << "eased: less than an even turn's share";
+  ball_->StartAutoTurn();  // while turning: nothing changes in the turn
+  Seconds(2.6f);
+  EXPECT_TRUE(ball_->IsSolved());
+  EXPECT_FALSE(ball_->Enabled());
+  EXPECT_EQ(ball_->GetTransform()->Rotation(), solution_->Rotation());
+
+  Quaternion moved = Quaternion::Euler(0, 10, 0);
+  ball_->GetTransform()->SetRotation(moved);
+  ball_->StartAutoTurn();
+  Seconds(3.5f);
+  EXPECT_EQ(ball_->GetTransform()->Rotation(), moved) << "a second start does nothing";
+  EXPECT_FALSE(ball_->IsSolving());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(PuzzleItemToneDialTest, AnAutoTurnWithoutASolutionWarnsAndDoesNothing) {
+  MakeBall();
+  ball_->SetSolutionRotation(nullptr);
+  Quaternion before = ball_->GetTransform()->Rotation();
+  ball_->StartAutoTurn();
+  Seconds(3.5f);
+  EXPECT_FALSE(ball_->IsSolved());
+  EXPECT_FALSE(ball_->HasAutoTurned());
+  EXPECT_EQ(ball_->GetTransform()->Rotation(), before);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "no solution rotation")) << Logged().Dump();
+}
+
 TEST_F(PuzzleItemToneDialTest, ADestroyedBallNoLongerFollowsFaceChanges) {
   MakeBall();
   CindralController* controller = CindralController::Instance();

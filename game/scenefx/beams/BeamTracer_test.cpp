@@ -308,6 +308,29 @@ TEST_F(BeamTracerTest, TurningOffDuringAFadeOnStartsTheFadeOffFromFullGlowAndLig
   EXPECT_LT(light->Intensity(), beam_->LightOnIntensity());
 }
 
+// Back on before a switch-off has faded: that fade ends where it stands, neither stopping the
+// hum nor hiding the beam, the hum starts again and the new fade rises from nothing.
+TEST_F(BeamTracerTest, TurningOnDuringAFadeOffKeepsTheBeamShownAndFadesInFromNothing) {
+  auto* hum = beam_->GetGameObject()->AddComponent<AudioEventSource>();
+  hum->SetReference(MakeSound("Hum"));
+  beam_->SetHum(hum);
+  Start();
+  engine::Material* glow = Segment(0)->GetComponent<engine::MeshRenderer>()->Material();
+  StepUntil([&] { return glow->GetFloat(kGlow) > 0.99f; }, 600);
+  beam_->SetBeamActive(false);
+  Step(3);
+  ASSERT_GT(glow->GetFloat(kGlow), 0.5f);
+  hum->Stop();  // to see it played again
+  beam_->SetBeamActive(true);
+  EXPECT_TRUE(beam_->Enabled());
+  EXPECT_TRUE(hum->IsPlaying());
+  EXPECT_NEAR(glow->GetFloat(kGlow), beam_->GlowOnValue() * 2.0f * kFrameTime, 1e-5f);
+  StepUntil([&] { return glow->GetFloat(kGlow) > 0.99f; }, 600);
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_TRUE(hum->IsPlaying());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(BeamTracerTest, TheHumPlaysWhileTheBeamIsOn) {
   auto* hum = beam_->GetGameObject()->AddComponent<AudioEventSource>();
   hum->SetReference(MakeSound("Hum"));
