@@ -104,7 +104,9 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
   // The trigger solved: the pause, then the camera move and the second pause in the same frame
   // (the pause after the move, so that a move that needs its point ends the reveal), the clip,
   // the pickup.
-  Link(label_of(Role::kTrigger) + ".On Solved", "N004.In");
+  const std::string trigger = label_of(Role::kTrigger) + ".On Solved";
+  const std::string pickup = label_of(Role::kPickupEvents);
+  Link(layout.reveal_on_locked_touch ? pickup + ".LockedTouch" : trigger, "N004.In");
   Link("N004.After Delay", "N005.In");
   Link(label_of(Role::kCameraPoint), "N005.Target Transform");
   Link("N005.Out", "N006.In");
@@ -113,8 +115,9 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
   Link("N003.Finished", "N002.In");
   Link(label_of(Role::kPickup), "N002.Target");
 
-  // The pickup's message dismissed: examine, remove, then the hint and the save.
-  Link(label_of(Role::kPickupEvents) + ".On Message Dimissed", "M001.In");
+  // The pickup's message dismissed (or the trigger solved): examine, remove, then the hint and
+  // the save.
+  Link(layout.reveal_on_locked_touch ? trigger : pickup + ".On Message Dimissed", "M001.In");
   if (layout.examined_in_variable) Link("V001", "M001.Item Name");
   Link("M001.Out", "N001.In");
   std::string last = "N001";

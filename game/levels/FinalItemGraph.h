@@ -57,6 +57,9 @@ class FinalItemGraph : public engine::ScriptGraph {
     bool examined_in_variable = false;
     // A camera move without its point ends the reveal with an error naming the step.
     bool camera_point_needed = false;
+    // The reveal starts when the still locked pickup is touched, and the trigger's solve
+    // collects (instead of the trigger's solve and the pickup's message).
+    bool reveal_on_locked_touch = false;
   };
 
  protected:

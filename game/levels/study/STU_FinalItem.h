@@ -2,17 +2,15 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
-#include "engine/vscript/ScriptGraph.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The study's final item. A touch on its pickup while it is still locked: a blocked 0.4 s
-// pause, then the camera eases toward a point of the face while a blocked 0.8 s runs beside
-// it, then a saved clip on the display object (blocking), and only when it ends is the pickup
-// made active, so that the next touch takes the item. The trigger solved: the examine view
-// opens on the item, the study's pickup item is taken away, a hint of another scene becomes
-// available and the game saves, in one call. The graph keeps nothing.
-class STU_FinalItem : public engine::ScriptGraph {
+// The study's final item, in the shared form of FinalItemGraph: a touch on its still locked
+// pickup starts the reveal (so that the next touch takes the item), and the trigger's solve
+// examines the item, takes the study's pickup item away, offers a hint of another scene and
+// saves, in one call.
+class STU_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/STU_FinalItem";
   // Level data.
@@ -24,9 +22,6 @@ class STU_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kHintScene = "DollsHouse";
   static constexpr const char* kHintTarget = "DOL_StudyDoor";
   static constexpr const char* kCheckpoint = "STU_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   STU_FinalItem();
 
