@@ -22,14 +22,21 @@
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/core/TouchInterface.h"
 #include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral::levels::testing {
+
+// Where a final item's pickup stands (FinalItemSkeleton), so that a tap finds it.
+inline const engine::Vector3 kFinalItemPickupAt = LevelSkeleton::ItemPosition(2);
 
 // The HUD panel's clips that GiveHudPanel makes.
 inline constexpr const char* kHudShowClip = "HudShow";
@@ -113,6 +120,25 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
       object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
       ++k;
     }
+  }
+
+  // An area's final item's skeleton: its puzzle items read their states from the game scene's
+  // definitions, the inventory's object is the game's own, and the pickup stands where a tap
+  // finds it and hands out `item`.
+  static std::unique_ptr<LevelSkeleton> FinalItemSkeleton(const std::string& item) {
+    auto skeleton = std::make_unique<LevelSkeleton>(
+        [](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton->LeaveOut(kInventoryHost);
+    skeleton->Kind("InventoryItemPickup", [item](engine::GameObject& object) {
+      object.GetTransform()->SetPosition(kFinalItemPickupAt);
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<VisibilityController>();
+      auto* pickup = object.AddComponent<InventoryItemPickup>();
+      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
+      pickup->SetItemName(item);
+    });
+    return skeleton;
   }
 
   // The HUD panel's show and hide clips, so that graphs can hide and show the HUD; the group

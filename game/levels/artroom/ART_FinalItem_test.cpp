@@ -23,7 +23,7 @@ namespace cindral::levels {
 namespace {
 
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class ArtFinalItemTest : public testing::ArtRoomGraphTest {
  protected:
@@ -32,18 +32,7 @@ class ArtFinalItemTest : public testing::ArtRoomGraphTest {
     Define(kArtRoomFinalItem, PuzzleItem::kDisabled);
     DefineItem(kArtRoomFinalItem);
     DefineItem(ART_FinalItem::kRemovedItem);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kArtRoomInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(kArtRoomFinalItem);
-    });
+    skeleton_ = FinalItemSkeleton(kArtRoomFinalItem);
     component_ = BuildGraph<ART_FinalItemComponent, ART_FinalItem>(*skeleton_);
     puzzle_ = Item<PuzzleItemButton>(kArtRoomFinalPuzzle);
     pickup_ = Item<InventoryItemPickup>(kArtRoomFinalItem);

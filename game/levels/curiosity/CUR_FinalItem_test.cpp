@@ -26,7 +26,7 @@ namespace cindral::levels {
 namespace {
 
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class CuriosityFinalItemTest : public testing::CuriosityGraphTest {
  protected:
@@ -35,18 +35,7 @@ class CuriosityFinalItemTest : public testing::CuriosityGraphTest {
     Define(CUR_FinalItem::kPickup, PuzzleItem::kDisabled);
     DefineItem(CUR_FinalItem::kRemovedItem);
     DefineItem(CUR_FinalItem::kExaminedItem);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kCuriosityInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(CUR_FinalItem::kExaminedItem);
-    });
+    skeleton_ = FinalItemSkeleton(CUR_FinalItem::kExaminedItem);
     component_ = BuildGraph<CUR_FinalItemComponent, CUR_FinalItem>(*skeleton_);
     lock_ = Item<PuzzleItemButton>(CUR_FinalItem::kLock);
     pickup_ = Item<InventoryItemPickup>(CUR_FinalItem::kPickup);

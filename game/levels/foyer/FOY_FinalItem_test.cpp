@@ -26,7 +26,7 @@ namespace cindral::levels {
 namespace {
 
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class FinalItemTest : public testing::FoyerGraphTest {
  protected:
@@ -35,18 +35,7 @@ class FinalItemTest : public testing::FoyerGraphTest {
     Define(FOY_FinalItem::kPickup, PuzzleItem::kDisabled);
     DefineItem(kFinalItemKey);
     DefineItem(FOY_FinalItem::kExaminedItem);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kFoyerInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(FOY_FinalItem::kExaminedItem);
-    });
+    skeleton_ = FinalItemSkeleton(FOY_FinalItem::kExaminedItem);
     component_ = BuildGraph<FOY_FinalItemComponent, FOY_FinalItem>(*skeleton_);
     lock_ = Item<PuzzleItemButton>(kFinalItemRelease);
     pickup_ = Item<InventoryItemPickup>(FOY_FinalItem::kPickup);

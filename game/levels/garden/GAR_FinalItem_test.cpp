@@ -23,7 +23,7 @@ namespace {
 
 using Final = GAR_FinalItem;
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class GardenFinalItemTest : public testing::GardenGraphTest {
  protected:
@@ -32,18 +32,7 @@ class GardenFinalItemTest : public testing::GardenGraphTest {
     Define(Final::kPickup, PuzzleItem::kDisabled);
     DefineItem(Final::kRemovedItem);
     DefineItem(Final::kExaminedItem);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(Final::kExaminedItem);
-    });
+    skeleton_ = FinalItemSkeleton(Final::kExaminedItem);
     component_ = BuildGraph<GAR_FinalItemComponent, Final>(*skeleton_);
     trigger_ = Item<PuzzleItemButton>(Final::kTrigger);
     pickup_ = Item<InventoryItemPickup>(Final::kPickup);

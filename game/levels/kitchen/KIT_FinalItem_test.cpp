@@ -26,7 +26,7 @@ namespace cindral::levels {
 namespace {
 
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class KitFinalItemTest : public testing::KitchenGraphTest {
  protected:
@@ -39,18 +39,7 @@ class KitFinalItemTest : public testing::KitchenGraphTest {
     Define(KIT_FinalItem::kPickup, PuzzleItem::kDisabled);
     DefineItem(KIT_FinalItem::kExaminedItem);
     DefineItem(KIT_FinalItem::kSpentItem);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(KIT_FinalItem::kExaminedItem);
-    });
+    skeleton_ = FinalItemSkeleton(KIT_FinalItem::kExaminedItem);
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<KIT_FinalItemComponent, KIT_FinalItem>(
         *skeleton_, [&](engine::GameObject&) {

@@ -25,7 +25,7 @@ namespace cindral::levels {
 namespace {
 
 constexpr float kClipSeconds = 0.5f;
-const engine::Vector3 kPickupAt = LevelSkeleton::ItemPosition(2);
+const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
 
 class StuFinalItemTest : public testing::StudyGraphTest {
  protected:
@@ -38,18 +38,7 @@ class StuFinalItemTest : public testing::StudyGraphTest {
     Define(STU_FinalItem::kPickup, PuzzleItem::kLocked);
     DefineItem(STU_FinalItem::kExaminedItem);
     DefineItem(kStudyPickup);
-    skeleton_ = std::make_unique<LevelSkeleton>(
-        [](const std::string& name) { return Definition(kGameScene, name); });
-    skeleton_->LeaveOut(kInventoryHost);  // the game's own
-    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(kPickupAt);
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
-      pickup->SetItemName(STU_FinalItem::kExaminedItem);
-    });
+    skeleton_ = FinalItemSkeleton(STU_FinalItem::kExaminedItem);
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<STU_FinalItemComponent, STU_FinalItem>(
         *skeleton_, [&](engine::GameObject&) {
