@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/study/STU_Cowcatcher.h"
+#include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
 
@@ -34,6 +35,7 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
       {"STU_CowcatcherComponent", "uScript/Graphs/STU_Cowcatcher"},
       {"STU_FinalItemComponent", "uScript/Graphs/STU_FinalItem"},
       {"STU_PressureGaugeComponent", "uScript/Graphs/STU_PressureGauge"},
+      {"STU_DeskComponent", "uScript/Graphs/STU_Desk"},
   };
   std::string components;
   for (const Case& c : cases) {
@@ -54,6 +56,8 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
   EXPECT_NE(graphs->GetComponent<STU_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<STU_PressureGaugeComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<STU_PressureGaugeComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<STU_DeskComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<STU_DeskComponent>()->Graph(), nullptr);
   // Nothing of the study is in this scene: the graphs bind nothing and report no fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
