@@ -5,6 +5,7 @@
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
+#include "game/levels/study/Study.h"
 
 namespace cindral::levels {
 
@@ -14,6 +15,7 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_CowcatcherComponent>("STU_CowcatcherComponent");
   registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
   registry.Register<STU_DeskComponent>("STU_DeskComponent");
+  registry.Register<StudyComponent>("StudyComponent");
 }
 
 }  // namespace cindral::levels

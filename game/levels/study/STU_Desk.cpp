@@ -253,34 +253,27 @@ class STU_Desk::Builder {
             {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"});
         break;
       case Heard::kRotateSolution:
-        binding
-            .Events<PuzzleItemFreeRotateWithSolution>({"On Solved", "On UnSolved", "LockedTouch"})
-            .Kind("PuzzleItemFreeRotateWithSolution");
+        binding.Events<PuzzleItemFreeRotateWithSolution>(
+            {"On Solved", "On UnSolved", "LockedTouch"});
         break;
       case Heard::kRotateBetween:
-        binding
-            .Events<PuzzleItemRotateBetweenPoints>({"Hit Upper Limit", "Hit Lower Limit",
-                                                    "Left Upper Limit", "Left Lower Limit",
-                                                    "On Solved", "On UnSolved", "LockedTouch"})
-            .Kind("PuzzleItemRotateBetweenPoints");
+        binding.Events<PuzzleItemRotateBetweenPoints>({"Hit Upper Limit", "Hit Lower Limit",
+                                                       "Left Upper Limit", "Left Lower Limit",
+                                                       "On Solved", "On UnSolved", "LockedTouch"});
         break;
       case Heard::kSlider:
-        binding
-            .Events<PuzzleItemSlider>({"Upper Limit Hit", "Lower Limit Hit", "Upper Limit Released",
-                                       "Lower Limit Released", "On Solved", "On UnSolved",
-                                       "LockedTouch"})
-            .Kind("PuzzleItemSlider");
+        binding.Events<PuzzleItemSlider>({"Upper Limit Hit", "Lower Limit Hit",
+                                          "Upper Limit Released", "Lower Limit Released",
+                                          "On Solved", "On UnSolved", "LockedTouch"});
         break;
       case Heard::kGoggles:
         binding.Events<GogglesController>({"Activated"});
         break;
       case Heard::kCombo:
-        binding.Events<PuzzleItemCombo>({"On Solved", "On UnSolved", "LockedTouch"})
-            .Kind("PuzzleItemCombo");
+        binding.Events<PuzzleItemCombo>({"On Solved", "On UnSolved", "LockedTouch"});
         break;
       case Heard::kZoomView:
-        binding.Events<FaceZoomView>({"ZoomedIn", "ZoomedOut", "ZoomInStarted", "ZoomOutStarted"})
-            .Kind("FaceZoomView");
+        binding.Events<FaceZoomView>({"ZoomedIn", "ZoomedOut", "ZoomInStarted", "ZoomOutStarted"});
         break;
       case Heard::kTouch:
         binding.Events<TouchInterface>({"Touch Start", "Touch Move", "Touch End"});
@@ -288,12 +281,14 @@ class STU_Desk::Builder {
       case Heard::kNone:
         break;
     }
+    for (const ObjectKind& k : kObjectKinds)
+      if (k.s == s) binding.Kind(k.kind);
   }
 
   // The method-step owners (current object only), the property owners, the shared pass, then
   // the hook-up's first visits and every other variable upward.
   void Bindings() {
-    for (int s = 329; s <= 332; ++s) g_.Bind(S(s), ObjectName(s)).Kind("GogglesController");
+    for (int s = 329; s <= 332; ++s) g_.Bind(S(s), ObjectName(s));
     for (int s = 323; s <= 328; ++s) g_.Bind(S(s), ObjectName(s));
     g_.SharedEventsHere();
     g_.BindShared("H1", engine::kScriptMasterObject).Events<engine::InputEvents>();
@@ -496,9 +491,167 @@ class STU_Desk::Builder {
 
   // --- The stages.
 
-  void Stages() {}
+  // A component call on an object variable; its label is the next "M01".
+  template <class C, class F>
+  std::string Call(int s, F call) {
+    const std::string label = Numbered("M%02d", ++methods_);
+    g_.Method<C>(label, S(s), call);
+    return label;
+  }
+  std::string Useable(int s) {
+    const std::string label = Numbered("M%02d", ++methods_);
+    g_.Method<PathSliderPoint>(label, S(s), [](PathSliderPoint& point, const SocketValues& v) {
+        point.SetUseable(v.Bool(0));
+      }).Set("Useable", true);
+    return label;
+  }
+  std::string ToggleBlocked(int s, bool blocked) {
+    const std::string label = Numbered("M%02d", ++methods_);
+    g_.Method<GogglesController>(label, S(s),
+                                 [](GogglesController& goggles, const SocketValues& v) {
+                                   goggles.SetToggleBlocked(v.Bool(0));
+                                 })
+        .Set("Blocked", blocked);
+    return label;
+  }
+  // A drop receiver's three events keep the item's name.
+  void KeepDroppedName(int s, int v) {
+    for (const char* arg : {"Item Name", "Invalid Item Name", "Inactive Item Name"})
+      L(S(s) + "." + arg, V(v));
+  }
+
+  void Stages() {
+    SolvedTransitions();
+    PickupsAndReceivers();
+    GatedDrop();
+    EyepieceHandOver();
+  }
+
+  // S314 solved: seven puzzles off, two faces locked, the eyepiece reaction stopped and the
+  // cutscene; its end opens the next stage. S317 solved: the camera to S9, then the receiver
+  // and the next puzzle, the pickup's hint and a checkpoint.
+  void SolvedTransitions() {
+    L(S(314) + ".On Solved", In(5));
+    Targets(5, {1, 313, 170, 16, 6, 84, 175});
+    Then(5, In(38));
+    Targets(38, {242, 311});
+    const std::string stop = Call<GogglesReactiveBase>(
+        146, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.OnDisable(); });
+    Then(38, stop + ".In");
+    L(stop + ".Out", In(153));
+    L(S(181), N(153) + ".Cutscene");
+    L(S(211), N(153) + ".EndFace");
+
+    L(N(153) + ".Finished", In(27));
+    Targets(27, {88, 89});
+    const std::string first = Useable(59);
+    const std::string second = Useable(218);
+    Then(27, first + ".In");
+    L(first + ".Out", second + ".In");
+    L(second + ".Out", In(24));
+    Targets(24, {7, 112});
+    Run({24, 79});
+
+    L(S(317) + ".On Solved", In(36));
+    Targets(36, {119});
+    Run({36, 43, 47});
+    Targets(43, {9});
+    L(S(9), N(47) + ".Face");
+    L(N(47) + ".Finished", In(10));
+    Targets(10, {177, 191});
+    Run({10, 177, 176});
+    Targets(177, {206});
+  }
+
+  // The first pickup offers its receiver's hint; the second pickup's message closed offers the
+  // second receiver's and locks a face; the second item placed (after the pause and camera
+  // move) wakes S318 and puts the receiver away; the first item placed reveals six objects.
+  void PickupsAndReceivers() {
+    L(S(50) + ".On Solved", In(168));
+    Targets(168, {199});
+    Run({168, 80});
+
+    L(S(182) + ".On Message Dimissed", In(167));
+    Targets(167, {319});
+    Run({167, 265, 82});
+    Targets(265, {308});
+
+    KeepDroppedName(291, 3);
+    L(S(291) + ".Valid Item Dropped", In(41));
+    L(V(3), N(41) + ".Object");
+    L(S(10), N(41) + ".ObjectToMakeVisible");
+
+    L(N(180) + ".Finished", In(3));
+    Targets(3, {318});
+    Run({3, 159, 83});
+    Targets(159, {190});
+
+    L(N(12) + ".Correct", N(29) + ".Turn On");
+    Targets(29, {320, 8, 5, 125, 133, 322});
+    Then(29, In(104));
+    L(S(123), N(104) + ".Face");
+  }
+
+  // A drop on S315 counts only while the lever S208 rests at its lower limit, read at the drop
+  // (a lever without its component gives the last reading). The other receiver's placement
+  // pauses, then moves the camera. The L key is filtered and leads nowhere.
+  void GatedDrop() {
+    KeepDroppedName(315, 13);
+    const std::string read = Call<PuzzleItemFreeRotateBetweenPoints>(
+        208, [](PuzzleItemFreeRotateBetweenPoints& lever, const SocketValues&) {
+          return lever.IsAtLowerLimit();
+        });
+    L(S(315) + ".Valid Item Dropped", read + ".In");
+    L(read + ".Result", V(8));
+    L(read + ".Out", In(179));
+    L(V(8), N(179) + ".Bool");
+    L(N(179) + ".True", In(12));
+    L(V(13), N(12) + ".Object");
+
+    L(N(41) + ".Correct", In(140));
+    L(N(140) + ".After Delay", In(180));
+    L(S(209), N(180) + ".Face");
+
+    L("H1.On Input Event", In(50));
+  }
+
+  // S143 solved: the eyepiece off without its sound and not to be switched, the desk's clip,
+  // two faces locked and a slow move to S83; there the eyepiece may be switched again and the
+  // next stage opens.
+  void EyepieceHandOver() {
+    L(S(143) + ".On Solved", In(156));
+    Run({156, 40, 16});
+    Targets(40, {73});
+    Targets(16, {81, 82});
+    const std::string block = ToggleBlocked(331, true);
+    Then(16, block + ".In");
+    L(block + ".Out", In(45));
+    L(S(83), N(45) + ".Face");
+
+    const std::string allow = ToggleBlocked(332, false);
+    L(N(45) + ".Finished", allow + ".In");
+    L(allow + ".Out", In(13));
+    Targets(13, {85, 87, 86, 124, 153});
+    const std::string listen = Call<GogglesReactiveBase>(
+        145, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.Listen(); });
+    Then(13, listen + ".In");
+    L(listen + ".Out", N(18) + ".Turn Off");
+    Targets(18, {14, 46});
+    Then(18, N(65) + ".Turn On");
+    Targets(65, {49});
+    const std::string first = Useable(57);
+    const std::string second = Useable(58);
+    Then(65, first + ".In");
+    L(first + ".Out", second + ".In");
+    L(second + ".Out", In(28));
+    Targets(28, {17, 3, 11, 18, 13, 15, 176, 238});
+    Run({28, 257, 258, 78});
+    Targets(257, {297});
+    Targets(258, {298});
+  }
 
   STU_Desk& g_;
+  int methods_ = 0;
 };
 
 STU_Desk::STU_Desk() { Builder(*this).Build(); }

@@ -72,6 +72,60 @@ inline constexpr EventBinding kEventBindings[kEventBindingCount] = {
     {315, Heard::kDrop},          {316, Heard::kSlidOverPoint}, {317, Heard::kSolvedEvent},
 };
 
+// The components the skeleton scenes give the objects the desk's first stages act on (an
+// event variable's object gets its listener's own kind).
+struct ObjectKind {
+  int s;
+  const char* kind;
+};
+inline constexpr ObjectKind kObjectKinds[] = {
+    {1, "PuzzleItem"},
+    {313, "PuzzleItem"},
+    {170, "PuzzleItem"},
+    {16, "PuzzleItem"},
+    {6, "PuzzleItem"},
+    {84, "PuzzleItem"},
+    {7, "PuzzleItem"},
+    {318, "PuzzleItem"},
+    {238, "PuzzleItem"},
+    {208, "PuzzleItemFreeRotateBetweenPoints"},  // the lever, also the puzzle S191
+    {113, "PuzzleItemReceiveInventory"},
+    {291, "PuzzleItemReceiveInventory"},
+    {315, "PuzzleItemReceiveInventory"},
+    {9, "Face"},
+    {81, "Face"},
+    {82, "Face"},
+    {83, "Face"},
+    {85, "Face"},
+    {86, "Face"},
+    {87, "Face"},
+    {88, "Face"},
+    {89, "Face"},
+    {124, "Face"},
+    {153, "Face"},
+    {57, "PathSliderPoint"},
+    {58, "PathSliderPoint"},
+    {59, "PathSliderPoint"},
+    {218, "PathSliderPoint"},
+    {5, "VisibilityController"},
+    {8, "VisibilityController"},
+    {10, "VisibilityController"},
+    {14, "VisibilityController"},
+    {46, "VisibilityController"},
+    {49, "VisibilityController"},
+    {125, "VisibilityController"},
+    {133, "VisibilityController"},
+    {320, "VisibilityController"},
+    {322, "VisibilityController"},
+    {181, "Cutscene"},
+    {199, "HintLink"},
+    {206, "HintLink"},
+    {297, "HintLink"},
+    {298, "HintLink"},
+    {319, "HintLink"},
+    {73, "Animation"},
+};
+
 // The hook-up visits these first (V7 after S133), then V2 and every other variable upward.
 inline constexpr int kHookedUpFirst[] = {313, 318, 5,   10,  50,  84,  119, 125,
                                          133, -7,  143, 170, 182, 188, 242, 291,
