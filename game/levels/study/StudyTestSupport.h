@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/TypeRegistry.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
@@ -79,9 +80,11 @@ class StudyAreaTest : public StudyGraphTest {
       if (object.Name() == Obj(50)) pickup->SetItemName(desk::kItemFirst);
       if (object.Name() == Obj(182)) pickup->SetItemName(desk::kItemSecond);
     });
+    // Either item is expected: whether it is the right one is the placing node's test.
     study_skeleton_->Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
-      object.AddComponent<PuzzleItemReceiveInventory>()->SetStateDefinition(
-          Definition(kGameScene, object.Name()));
+      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
+      receiver->SetStateDefinition(Definition(kGameScene, object.Name()));
+      receiver->SetExpectedItems({desk::kItemFirst, desk::kItemSecond});
     });
     study_skeleton_->Kind("PuzzleItemFreeRotateBetweenPoints", [](engine::GameObject& object) {
       object.AddComponent<TouchInterface>();
@@ -100,6 +103,10 @@ class StudyAreaTest : public StudyGraphTest {
                   s == 10 ? VisibilityReason::kPlacedItem : VisibilityReason::kScript));
           for (int s : {199, 206, 297, 298, 319})
             hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Obj(s)), false);
+          // Cutscenes take half a second.
+          for (const std::string& name : study_skeleton_->Made())
+            if (auto* cutscene = study_skeleton_->Find(name)->GetComponent<engine::Cutscene>())
+              cutscene->SetLength(0.5f);
           saver_ = holder.AddComponent<UScriptStateSaver>();
           hud_buttons_ = GiveHudPanel();
           if (before_start_) before_start_();
