@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/vscript/InputEvents.h"
+#include "engine/vscript/ScriptMaster.h"
 #include "game/camera/Face.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_DeskData.h"
@@ -92,6 +94,13 @@ TEST_F(DeskRunTest, TheTwoItemsGoFromTheirPickupsToTheirReceivers) {
   Solve(317);
   ASSERT_TRUE(UntilSaved(176));
 
+  int raised = 0;
+  auto output = Desk()
+                    .ExternalOutputEvent(G::kExternalOutput)
+                    ->Add([&](engine::Object*, const engine::EventArgs&) { ++raised; });
+  // The L key is filtered and leads nowhere.
+  engine::ScriptMaster::Find()->GetComponent<engine::InputEvents>()->OnInputEvent.Invoke(
+      nullptr, engine::EventArgs{});
   Of<PuzzleItem>(50)->ItemSolved();
   Step();
   EXPECT_TRUE(HintOn(199));
@@ -136,6 +145,8 @@ TEST_F(DeskRunTest, TheTwoItemsGoFromTheirPickupsToTheirReceivers) {
   // A second drop of the placed name cannot be placed again.
   Drop(desk::kItemSecond, 291);
   EXPECT_EQ(State(318), PuzzleItem::kActive);
+  EXPECT_EQ(raised, 0) << "the desk's output is never raised";
+  Desk().ExternalOutputEvent(G::kExternalOutput)->Remove(output);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

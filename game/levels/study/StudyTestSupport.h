@@ -93,6 +93,7 @@ class StudyAreaTest : public StudyGraphTest {
     });
     // The later stages' machines stay bare here: their listeners are skipped.
     for (int s : {96, 127, 132, 231, 237, 279}) study_skeleton_->WithoutComponent(Obj(s));
+    if (prepare_) prepare_(*study_skeleton_);
     component_ =
         BuildGraph<StudyComponent, Study>(*study_skeleton_, [&](engine::GameObject& holder) {
           controller_->GetGameObject()->SetName(Study::kController);
@@ -157,6 +158,8 @@ class StudyAreaTest : public StudyGraphTest {
   engine::CanvasGroup* hud_buttons_ = nullptr;
   // Runs once the component has had its Awake and OnEnable, before its Start.
   std::function<void()> before_start_;
+  // Shapes the skeleton before it is built.
+  std::function<void(LevelSkeleton&)> prepare_;
 };
 
 }  // namespace cindral::levels::testing

@@ -164,3 +164,59 @@ TEST_F(StudyTest, ANestedGraphsOutputWritesOneLine) {
 
 }  // namespace
 }  // namespace cindral::levels
+
+namespace cindral::levels {
+namespace {
+
+// The end of the study when the level lacks a piece: a machine without its component is
+// skipped and the chain goes on; a missing machine ends only that chain with one error naming
+// the graph and the step; a closing cutscene that cannot start leaves the HUD hidden, the study
+// unlocked and the player inside.
+TEST_F(StudyTest, TheEndOfTheStudyWithoutItsMachineOrItsCutscene) {
+  struct Case {
+    const char* missing;
+    bool bare;  // the object is there without its component
+    bool unlocked;
+    bool closed;
+  };
+  const Case cases[] = {
+      {Study::kMachine, true, true, true},
+      {Study::kMachine, false, false, false},
+      {Study::kCutscene, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.missing) + (c.bare ? " bare" : " missing"));
+    if (graph_ != nullptr) Again();
+    prepare_ = [&](LevelSkeleton& skeleton) {
+      if (c.bare)
+        skeleton.WithoutComponent(c.missing);
+      else
+        skeleton.LeaveOut(c.missing);
+    };
+    Build();
+    std::vector<std::string> unlocked;
+    auto heard = controller_->SubLevelUnlocked.Add(
+        [&](engine::Object*, const SubLevelEventArgs& args) { unlocked.push_back(args.Name); });
+    Logged().Clear();
+    auto* pickup = Named(kStudyPickup)->GetComponent<InventoryItemPickup>();
+    pickup->RaiseMessageDismissed();
+    Step(120);
+    EXPECT_EQ(pickup->GetState(), PuzzleItem::kDisabled);
+    EXPECT_EQ(!unlocked.empty(), c.unlocked);
+    EXPECT_EQ(events_->HasFired(Study::kClosingEvent), c.closed);
+    if (c.bare) {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    } else if (std::string(c.missing) == Study::kMachine) {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Study")) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "M001")) << Logged().Dump();
+    } else {
+      EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "the HUD stays hidden";
+      EXPECT_GE(Logged().Count(engine::LogLevel::kWarning), 1) << Logged().Dump();
+    }
+    controller_->SubLevelUnlocked.Remove(heard);
+  }
+}
+
+}  // namespace
+}  // namespace cindral::levels
