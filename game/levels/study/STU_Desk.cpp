@@ -521,10 +521,23 @@ class STU_Desk::Builder {
   }
 
   void Stages() {
+    KeptArguments();
     SolvedTransitions();
     PickupsAndReceivers();
     GatedDrop();
     EyepieceHandOver();
+  }
+
+  // What the handlers keep before their reactions: the slider's point, the dropped items'
+  // names and the developer command's text.
+  void KeptArguments() {
+    for (const char* event : {"Slid Over Point", "Slid Away from  Point"}) {
+      L(S(316) + "." + event + ".Point", V(7));
+      L(S(12) + "." + event + ".Point", V(2));
+    }
+    KeepDroppedName(93, 4);
+    KeepDroppedName(113, 6);
+    L("H3.Button Name", V(11));
   }
 
   // S314 solved: seven puzzles off, two faces locked, the eyepiece reaction stopped and the

@@ -12,6 +12,7 @@
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_DeskData.h"
 #include "game/levels/study/StudyTestSupport.h"
+#include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 
@@ -206,6 +207,42 @@ TEST_F(DeskRunTest, TheSaveAfterTheFirstCheckpointRestoresInAFreshWorld) {
   Solve(317);
   ASSERT_TRUE(UntilSaved(176)) << Logged().Dump();
   EXPECT_EQ(State(177), PuzzleItem::kActive);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+namespace {
+
+// One pass of the path slider over a point writes it into V7 (S316's) and then V2 (S12's);
+// passing away from it writes it too. A drop on a receiver keeps the item's name whatever its
+// outcome, and a developer command keeps its text.
+TEST_F(DeskRunTest, TheHandlersKeepTheirArgumentsBeforeTheirReactions) {
+  BuildClean();
+  auto* slider = Of<PathSliderSlidOverPointEvent>(12);
+  ASSERT_NE(slider, nullptr);
+  engine::GameObject* point = Find(57);
+  PathSliderSlidOverPointEvent::PointEventArgs over;
+  over.point = point;
+  slider->SlidOverPoint.Invoke(slider, over);
+  auto bound = [&](int v) {
+    const engine::GraphTable::Binding* binding = Desk().Table()->FindBinding(G::VariableLabel(v));
+    return binding != nullptr ? binding->object->Get() : nullptr;
+  };
+  EXPECT_EQ(bound(7), point);
+  EXPECT_EQ(bound(2), point);
+  engine::GameObject* other = Find(58);
+  PathSliderSlidOverPointEvent::PointEventArgs away;
+  away.point = other;
+  slider->SlidAwayFromPoint.Invoke(slider, away);
+  EXPECT_EQ(bound(7), other);
+  EXPECT_EQ(bound(2), other);
+  // S113's receiver is disabled: the drop is inactive, and still its name is kept.
+  Drop(desk::kItemFirst, 113);
+  EXPECT_EQ(Desk().VariableValue(G::VariableLabel(6))->AsString(), desk::kItemFirst);
+  EXPECT_TRUE(inventory_->IsHeld(desk::kItemFirst));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
