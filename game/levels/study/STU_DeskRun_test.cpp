@@ -14,6 +14,7 @@
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
 #include "game/nodes/TriggerCutsceneNode.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 
 namespace cindral::levels {
@@ -156,12 +157,18 @@ TEST_F(DeskRunTest, TheTwoItemsGoFromTheirPickupsToTheirReceivers) {
 // hints and the checkpoint.
 TEST_F(DeskRunTest, TheEyepieceHandOverOpensTheNextStageOnArrival) {
   BuildClean();
+  // The eyepiece controller S144's listener stands on, which S331 and S332 also name.
+  GogglesController* goggles = Of<GogglesController>(331);
+  ASSERT_NE(goggles, nullptr);
   for (int s : {176, 238}) ASSERT_EQ(State(s), PuzzleItem::kDisabled) << s;
+  ASSERT_TRUE(goggles->AllowToggle());
   Solve(143);
+  EXPECT_FALSE(goggles->AllowToggle()) << "not to be switched during the move";
   EXPECT_TRUE(Locked(81));
   EXPECT_TRUE(Locked(82));
   EXPECT_TRUE(Locked(85)) << "not before the camera arrives";
   ASSERT_TRUE(UntilSaved(78, 1800)) << Logged().Dump();
+  EXPECT_TRUE(goggles->AllowToggle());
   for (int s : {85, 87, 86, 124, 153}) EXPECT_FALSE(Locked(s)) << s;
   EXPECT_FALSE(Shown(14));
   EXPECT_FALSE(Shown(46));
