@@ -316,5 +316,22 @@ TEST_F(DeskStructureTest, TheNodesHoldTheirConstants) {
   EXPECT_FALSE(value(156, "Play Audio").AsBool());
 }
 
+// The five exposed flags by name, in the component's order V20, V19, V18, V17, V1; a name that
+// is not one reads false and a write to it is logged.
+TEST_F(DeskStructureTest, TheFiveFlagsAreReadAndWrittenByName) {
+  const char* labels[] = {"V20", "V19", "V18", "V17", "V01"};
+  for (int k = 0; k < STU_Desk::kFlagCount; ++k) {
+    EXPECT_FALSE(graph_.Flag(STU_Desk::kFlags[k]));
+    graph_.SetFlag(STU_Desk::kFlags[k], true);
+    EXPECT_TRUE(graph_.Flag(STU_Desk::kFlags[k]));
+    EXPECT_TRUE(graph_.VariableValue(labels[k])->AsBool()) << labels[k];
+  }
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  graph_.SetFlag("noSuchFlag", true);
+  EXPECT_FALSE(graph_.Flag("noSuchFlag"));
+  EXPECT_FALSE(graph_.Flag("V15")) << "an unexposed variable is not a flag";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1);
+}
+
 }  // namespace
 }  // namespace cindral::levels
