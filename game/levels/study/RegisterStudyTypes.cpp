@@ -2,8 +2,10 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/study/STU_Cowcatcher.h"
+#include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
+#include "game/levels/study/Study.h"
 
 namespace cindral::levels {
 
@@ -12,6 +14,8 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_FinalItemComponent>("STU_FinalItemComponent");
   registry.Register<STU_CowcatcherComponent>("STU_CowcatcherComponent");
   registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
+  registry.Register<STU_DeskComponent>("STU_DeskComponent");
+  registry.Register<StudyComponent>("StudyComponent");
 }
 
 }  // namespace cindral::levels

@@ -10,8 +10,10 @@
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/study/STU_Cowcatcher.h"
+#include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
+#include "game/levels/study/Study.h"
 
 namespace cindral::levels {
 namespace {
@@ -34,6 +36,8 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
       {"STU_CowcatcherComponent", "uScript/Graphs/STU_Cowcatcher"},
       {"STU_FinalItemComponent", "uScript/Graphs/STU_FinalItem"},
       {"STU_PressureGaugeComponent", "uScript/Graphs/STU_PressureGauge"},
+      {"STU_DeskComponent", "uScript/Graphs/STU_Desk"},
+      {"StudyComponent", "uScript/Graphs/Study"},
   };
   std::string components;
   for (const Case& c : cases) {
@@ -42,9 +46,8 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
     EXPECT_EQ(type->Description(), c.menu);
     components += std::string(components.empty() ? "" : ", ") + R"({"type": ")" + c.type + "\"}";
   }
-  engine::Scene* scene =
-      LoadSceneText("Study", R"({"objects": [{"name": "Graphs", "components": [)" +
-                                   components + "]}]}");
+  engine::Scene* scene = LoadSceneText(
+      "Study", R"({"objects": [{"name": "Graphs", "components": [)" + components + "]}]}");
   ASSERT_NE(scene, nullptr);
   Step();
   engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
@@ -54,6 +57,10 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
   EXPECT_NE(graphs->GetComponent<STU_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<STU_PressureGaugeComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<STU_PressureGaugeComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<STU_DeskComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<STU_DeskComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<StudyComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<StudyComponent>()->Graph(), nullptr);
   // Nothing of the study is in this scene: the graphs bind nothing and report no fault.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }

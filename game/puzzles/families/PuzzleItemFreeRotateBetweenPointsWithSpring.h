@@ -12,6 +12,7 @@ class PuzzleItemFreeRotateBetweenPointsWithSpring : public PuzzleItemFreeRotateB
   void Awake() override;
   void Update() override;
 
+  float SpringStrength() const { return spring_strength_; }
   void SetSpringStrength(float strength) { spring_strength_ = strength; }
   void SetSpringTargetAngle(float angle);
 

@@ -117,9 +117,11 @@ class PuzzleItemSlider : public PuzzleItem {
   void SetLowerMagneticLimitTolerance(float t) { lower_magnetic_limit_tolerance_ = t; }
   float UpperMagneticLimitTolerance() const { return upper_magnetic_limit_tolerance_; }
   float LowerMagneticLimitTolerance() const { return lower_magnetic_limit_tolerance_; }
+  bool AlwaysMoveToLimit() const { return always_move_to_limit_; }
   void SetAlwaysMoveToLimit(bool always) { always_move_to_limit_ = always; }
   void SetMaxSpeed(float speed) { max_speed_ = speed; }
   void SetTimeToMaxSpeed(float seconds) { time_to_max_speed_ = seconds; }
+  bool FallToLowerLimit() const { return fall_to_lower_limit_; }
   void SetFallToLowerLimit(bool fall) { fall_to_lower_limit_ = fall; }
   bool FallToLowerLimit() const { return fall_to_lower_limit_; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/vscript/NodeAdapter.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral {
@@ -37,6 +38,11 @@ class PuzzleItemCombo : public PuzzleItem {
   }
   void SetStateToChildren(bool pass) { state_to_children_ = pass; }
   void SetStateToExcluded(bool pass) { state_to_excluded_ = pass; }
+
+  // A graph hears the combo's own solve events.
+  static void DescribeSockets(engine::NodeAdapter<PuzzleItemCombo>& a) {
+    a.InheritsEvents<PuzzleItem>();
+  }
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemCombo>& t);
 
