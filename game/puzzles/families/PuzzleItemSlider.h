@@ -123,7 +123,6 @@ class PuzzleItemSlider : public PuzzleItem {
   void SetTimeToMaxSpeed(float seconds) { time_to_max_speed_ = seconds; }
   bool FallToLowerLimit() const { return fall_to_lower_limit_; }
   void SetFallToLowerLimit(bool fall) { fall_to_lower_limit_ = fall; }
-  bool FallToLowerLimit() const { return fall_to_lower_limit_; }
   void SetSolveOnlyWhenReleased(bool only) { solve_only_when_released_ = only; }
   float GravityScale() const { return gravity_scale_; }
   void SetGravityScale(float scale) { gravity_scale_ = scale; }
