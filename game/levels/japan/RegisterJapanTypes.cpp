@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_FinalItem.h"
 #include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
@@ -10,6 +11,7 @@ void RegisterJapanTypes(engine::TypeRegistry& registry) {
   if (registry.Find("JPN_Dragon_Component") != nullptr) return;
   registry.Register<JPN_Dragon_Component>("JPN_Dragon_Component");
   registry.Register<JPN_Shelves_Component>("JPN_Shelves_Component");
+  registry.Register<JPN_FinalItem_Component>("JPN_FinalItem_Component");
 }
 
 }  // namespace cindral::levels
