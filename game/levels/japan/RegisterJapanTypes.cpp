@@ -1,6 +1,7 @@
 #include "game/levels/japan/RegisterJapanTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/levels/japan/JPN_Cicada.h"
 #include "game/levels/japan/JPN_Dragon.h"
 #include "game/levels/japan/JPN_FinalItem.h"
 #include "game/levels/japan/JPN_Shelves.h"
@@ -12,6 +13,7 @@ void RegisterJapanTypes(engine::TypeRegistry& registry) {
   registry.Register<JPN_Dragon_Component>("JPN_Dragon_Component");
   registry.Register<JPN_Shelves_Component>("JPN_Shelves_Component");
   registry.Register<JPN_FinalItem_Component>("JPN_FinalItem_Component");
+  registry.Register<JPN_Cicada_Component>("JPN_Cicada_Component");
 }
 
 }  // namespace cindral::levels
