@@ -21,3 +21,10 @@ inline constexpr const char* kFinalItemFlagObject = "JPN_FinalItem";
 inline constexpr const char* kFinalItemFlagVariable = "FinalItemCollected";
 
 }  // namespace cindral::levels::japan
+
+namespace cindral::levels::japan {
+
+// The area's scene, for the hints its graphs offer by scene and name.
+inline constexpr const char* kJapanScene = "Japan";
+
+}  // namespace cindral::levels::japan

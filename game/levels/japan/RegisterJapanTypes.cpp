@@ -4,6 +4,7 @@
 #include "game/levels/japan/JPN_Cicada.h"
 #include "game/levels/japan/JPN_Dragon.h"
 #include "game/levels/japan/JPN_FinalItem.h"
+#include "game/levels/japan/JPN_Inro.h"
 #include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
@@ -14,6 +15,7 @@ void RegisterJapanTypes(engine::TypeRegistry& registry) {
   registry.Register<JPN_Shelves_Component>("JPN_Shelves_Component");
   registry.Register<JPN_FinalItem_Component>("JPN_FinalItem_Component");
   registry.Register<JPN_Cicada_Component>("JPN_Cicada_Component");
+  registry.Register<JPN_Inro_Component>("JPN_Inro_Component");
 }
 
 }  // namespace cindral::levels
