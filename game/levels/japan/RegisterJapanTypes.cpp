@@ -5,6 +5,7 @@
 #include "game/levels/japan/JPN_Dragon.h"
 #include "game/levels/japan/JPN_FinalItem.h"
 #include "game/levels/japan/JPN_Inro.h"
+#include "game/levels/japan/JPN_Main.h"
 #include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
@@ -16,6 +17,7 @@ void RegisterJapanTypes(engine::TypeRegistry& registry) {
   registry.Register<JPN_FinalItem_Component>("JPN_FinalItem_Component");
   registry.Register<JPN_Cicada_Component>("JPN_Cicada_Component");
   registry.Register<JPN_Inro_Component>("JPN_Inro_Component");
+  registry.Register<JPN_Main_Component>("JPN_Main_Component");
 }
 
 }  // namespace cindral::levels
