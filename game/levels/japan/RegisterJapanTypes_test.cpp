@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +70,19 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues)
   EXPECT_TRUE(component->GetShelvesExposedFlagB());
   Step(3);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+TEST_F(RegisterJapanTypesTest, TheMainGraphAndTheStandAloneGraphsAreKnownWithTheirMenuTexts) {
+  const std::pair<const char*, const char*> kTypes[] = {
+      {"JPN_Main_Component", "uScript/Graphs/JPN_Main"},
+      {"JPN_Cicada_Component", "uScript/Graphs/JPN_Cicada"},
+      {"JPN_Inro_Component", "uScript/Graphs/JPN_Inro"},
+      {"JPN_FinalItem_Component", "uScript/Graphs/JPN_FinalItem"}};
+  for (const auto& [name, menu] : kTypes) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_EQ(type->Description(), menu);
+  }
 }
 
 }  // namespace
