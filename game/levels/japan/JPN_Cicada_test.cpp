@@ -32,7 +32,8 @@ const engine::Vector3 kGivenPosition{0.3f, -0.2f, 0.7f};
 class JpnCicadaTest : public testing::JapanGraphTest {
  protected:
   void Build(const std::function<void(LevelSkeleton&)>& shape = nullptr,
-             const std::string& saved = std::string()) {
+             const std::string& saved = std::string(),
+             const std::function<void()>& before_start = nullptr) {
     Define(JPN_Cicada::kPuzzle, PuzzleItem::kActive);
     DefineItem(kCicadaItem);
     skeleton_ = std::make_unique<LevelSkeleton>(
@@ -51,6 +52,7 @@ class JpnCicadaTest : public testing::JapanGraphTest {
         giver->GetTransform()->SetLocalPosition(kGivenPosition);
         giver->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 40, 0));
       }
+      if (before_start) before_start();
       if (!saved.empty()) LoadGameScene(saved);
     });
     puzzle_ = Item<PuzzleItemButton>(JPN_Cicada::kPuzzle);
@@ -246,6 +248,40 @@ TEST_F(JpnCicadaTest, AMissingPoseObjectOnlySkipsTheCopy) {
     EXPECT_TRUE(Checkpointed(JPN_Cicada::kCheckpoint));
     EXPECT_TRUE(inventory_->ExamineExitAllowed());
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The inventory manager's object: without its manager both exit calls are skipped and the run
+// goes on to its save; missing altogether, the first call ends the run with an error naming it.
+TEST_F(JpnCicadaTest, TheExitCallsWithoutTheirManagerAreSkippedAndWithoutTheirObjectEndTheRun) {
+  struct Case {
+    const char* what;
+    bool bare_host;
+    const char* error;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"an inventory-manager object without its manager", true, nullptr, true},
+      {"no inventory-manager object", false, "'JPN_Cicada': step 'M001'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(nullptr, std::string(), [&] {
+      inventory_->GetGameObject()->SetName("ElsewhereInventory");
+      if (c.bare_host) engine::GameObject::CreateIn(game_scene_, kInventoryHost);
+    });
+    Solve();
+    StepSeconds(4.0f);
+    EXPECT_EQ(Checkpointed(JPN_Cicada::kCheckpoint), c.saved);
+    EXPECT_TRUE(inventory_->ExamineExitAllowed()) << "the manager itself never told";
+    EXPECT_EQ(Blocks(), 0);
+    if (c.error != nullptr) {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
+    } else {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    }
     Again();
   }
 }
