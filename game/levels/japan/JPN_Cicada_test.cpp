@@ -39,7 +39,8 @@ class JpnCicadaTest : public testing::JapanGraphTest {
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     skeleton_->LeaveOut(kInventoryHost);  // the game's own
-    skeleton_->Kind("HintLink", [](engine::GameObject& object) { object.AddComponent<HintLink>(); });
+    skeleton_->Kind("HintLink",
+                    [](engine::GameObject& object) { object.AddComponent<HintLink>(); });
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<JPN_Cicada_Component, JPN_Cicada>(*skeleton_, [&](engine::GameObject&) {
       hints_->AddHint(DirectKey(), false);
@@ -87,20 +88,29 @@ class JpnCicadaTest : public testing::JapanGraphTest {
 
 TEST_F(JpnCicadaTest, TheGraphHasItsEightNodesTwoStepsOneDelayAndEightObjectVariables) {
   JPN_Cicada graph;
-  ExpectLines(
-      Structure(graph),
-      {"nodes 10\n", "  SetInventoryItemStateNode x1: N001\n", "  WaitNode x1: N002\n",
-       "  SetHintAvailableNode x1: N003\n", "  SaveProgressAndCheckpointNode x1: N004\n",
-       "  PlaySavedAnimationNode x1: N005\n", "  AnimateToPointWithinFaceNode x1: N006\n",
-       "  CopyTransformNode x1: N007\n", "  SetHintSetNode x1: N008\n",
-       "  MethodStepNode x2: M001 M002\n", "bindings 8\n",
-       "  O001 \"Inventory\" kind InventoryManager\n",
-       "  O002 \"JPN_CicadaPuzzle\" kind PuzzleItemButton events PuzzleItem (On Solved, On "
-       "UnSolved, LockedTouch)\n",
-       "  O003 \"JPN_CicadaBody\" kind Animation\n", "  O004 \"JPN_CicadaHint\" kind HintLink\n",
-       "  O005 \"JPN_CicadaCameraPoint\"\n", "  O006 \"JPN_CicadaShell\"\n",
-       "  O007 \"JPN_CicadaShellPose\"\n", "  O008 \"Inventory\"\n", "variables 0\n",
-       "per frame: N005 N002*\n"});
+  ExpectLines(Structure(graph),
+              {"nodes 10\n",
+               "  SetInventoryItemStateNode x1: N001\n",
+               "  WaitNode x1: N002\n",
+               "  SetHintAvailableNode x1: N003\n",
+               "  SaveProgressAndCheckpointNode x1: N004\n",
+               "  PlaySavedAnimationNode x1: N005\n",
+               "  AnimateToPointWithinFaceNode x1: N006\n",
+               "  CopyTransformNode x1: N007\n",
+               "  SetHintSetNode x1: N008\n",
+               "  MethodStepNode x2: M001 M002\n",
+               "bindings 8\n",
+               "  O001 \"Inventory\" kind InventoryManager\n",
+               "  O002 \"JPN_CicadaPuzzle\" kind PuzzleItemButton events PuzzleItem (On Solved, On "
+               "UnSolved, LockedTouch)\n",
+               "  O003 \"JPN_CicadaBody\" kind Animation\n",
+               "  O004 \"JPN_CicadaHint\" kind HintLink\n",
+               "  O005 \"JPN_CicadaCameraPoint\"\n",
+               "  O006 \"JPN_CicadaShell\"\n",
+               "  O007 \"JPN_CicadaShellPose\"\n",
+               "  O008 \"Inventory\"\n",
+               "variables 0\n",
+               "per frame: N005 N002*\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

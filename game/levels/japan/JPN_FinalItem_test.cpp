@@ -17,10 +17,10 @@
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JapanData.h"
 #include "game/levels/japan/JapanTestSupport.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/WaitNode.h"
-#include "game/nodes/CrossSceneReference.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -58,8 +58,8 @@ class JpnFinalItemTest : public testing::JapanGraphTest {
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, object.Name()), false);
     });
     if (shape) shape(*skeleton_);
-    component_ = BuildGraph<JPN_FinalItem_Component, JPN_FinalItem>(
-        *skeleton_, [&](engine::GameObject&) {
+    component_ =
+        BuildGraph<JPN_FinalItem_Component, JPN_FinalItem>(*skeleton_, [&](engine::GameObject&) {
           if (engine::GameObject* display = skeleton_->Find(JPN_FinalItem::kReveal)) {
             reveal_ = GiveClip(display, kFinalItemRevealClip, kClipSeconds);
             display->AddComponent<AnimationSaver>();

@@ -50,8 +50,10 @@ JPN_Inro::JPN_Inro() {
   Bind("O013", kInventoryHost);
 
   auto wait = [this](const char* label, float seconds) {
-    Node<WaitNode>(label).Set("Duration", seconds).Set("Single Frame", false).Set("Block Input",
-                                                                               true);
+    Node<WaitNode>(label)
+        .Set("Duration", seconds)
+        .Set("Single Frame", false)
+        .Set("Block Input", true);
   };
   // A missing camera point ends its stage there: the level must hold both.
   auto camera = [this](const char* label) {
@@ -116,10 +118,9 @@ JPN_Inro::JPN_Inro() {
   };
   exit_allowed("M001", "O012", false);
   for (int k = 0; k < 3; ++k)
-    Method<TouchInterface>(std::string("M00") + static_cast<char>('2' + k), kPieceBindings[k],
-                           [](TouchInterface& touch, const engine::SocketValues&) {
-                             touch.CancelAllTouches();
-                           });
+    Method<TouchInterface>(
+        std::string("M00") + static_cast<char>('2' + k), kPieceBindings[k],
+        [](TouchInterface& touch, const engine::SocketValues&) { touch.CancelAllTouches(); });
   exit_allowed("M005", "O013", true);
   for (int k = 0; k < 3; ++k)
     Property<PuzzleItemCollidingSlider, float>(

@@ -120,20 +120,31 @@ TEST_F(JpnInroTest, TheGraphHasItsEighteenNodesFiveDelaysThreeSpeedWritesAndTwel
   JPN_Inro graph;
   ExpectLines(
       Structure(graph),
-      {"nodes 23\n", "  WaitNode x5: N001 N006 N007 N008 N012\n",
-       "  AnimateToPointWithinFaceNode x2: N002 N013\n", "  PlaySavedAnimationNode x2: N003 N014\n",
-       "  SetPuzzleStateNode x2: N004 N015\n", "  SetHintAvailableNode x2: N005 N017\n",
-       "  SetFloatNode x3: N009 N010 N011\n", "  SetInventoryItemStateNode x1: N016\n",
-       "  SaveProgressAndCheckpointNode x1: N018\n", "  MethodStepNode x5: M001 M002 M003 M004 M005\n",
-       "bindings 13\n", "  O001 \"JPN_Inro\" kind Animation\n",
+      {"nodes 23\n",
+       "  WaitNode x5: N001 N006 N007 N008 N012\n",
+       "  AnimateToPointWithinFaceNode x2: N002 N013\n",
+       "  PlaySavedAnimationNode x2: N003 N014\n",
+       "  SetPuzzleStateNode x2: N004 N015\n",
+       "  SetHintAvailableNode x2: N005 N017\n",
+       "  SetFloatNode x3: N009 N010 N011\n",
+       "  SetInventoryItemStateNode x1: N016\n",
+       "  SaveProgressAndCheckpointNode x1: N018\n",
+       "  MethodStepNode x5: M001 M002 M003 M004 M005\n",
+       "bindings 13\n",
+       "  O001 \"JPN_Inro\" kind Animation\n",
        "  O002 \"InroFirstPuzzle\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On Solved, "
        "On Unsolved)\n",
        "  O003 \"InroSecondPuzzle\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
        "Solved, On Unsolved)\n",
        "  O004 \"InroSlider1\" kind PuzzleItemCollidingSlider\n",
-       "  O009 \"InroPiece6\" kind PuzzleItemButton\n", "  O010 \"InroCameraPoint1\"\n",
-       "  O011 \"InroCameraPoint2\"\n", "  O012 \"Inventory\" kind InventoryManager\n",
-       "  O013 \"Inventory\"\n", "variables 1\n", "  V001 float 1.5\n", "properties 3\n"});
+       "  O009 \"InroPiece6\" kind PuzzleItemButton\n",
+       "  O010 \"InroCameraPoint1\"\n",
+       "  O011 \"InroCameraPoint2\"\n",
+       "  O012 \"Inventory\" kind InventoryManager\n",
+       "  O013 \"Inventory\"\n",
+       "variables 1\n",
+       "  V001 float 1.5\n",
+       "properties 3\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
@@ -269,8 +280,8 @@ TEST_F(JpnInroTest, EachGapLeavesOnlyItsOwnStepUndone) {
   };
   const Case cases[] = {
       {"the inro not held", false, nullptr, nullptr, nullptr, true},
-      {"a third slider without its colliding slider", true, nullptr, JPN_Inro::kSliders[2],
-       nullptr, true},
+      {"a third slider without its colliding slider", true, nullptr, JPN_Inro::kSliders[2], nullptr,
+       true},
       {"no third slider", true, JPN_Inro::kSliders[2], nullptr, "'JPN_Inro': step 'M004'", false},
       {"no second camera point", true, JPN_Inro::kCameraPoints[1], nullptr,
        "'JPN_Inro': step 'N013'", false},

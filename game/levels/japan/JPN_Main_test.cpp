@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/japan/JapanData.h"
 #include "game/levels/japan/JapanTestSupport.h"
-#include "game/core/TouchInterface.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
@@ -130,7 +130,8 @@ TEST_F(JpnMainTest, AVersionMismatchLeavesAllUnstartedWithOneError) {
   Step();
   Logged().Clear();
   const int before = SceneHandlers();
-  auto* stale = engine::GameObject::CreateIn(game_scene_, "Graphs")->AddComponent<StaleMainComponent>();
+  auto* stale =
+      engine::GameObject::CreateIn(game_scene_, "Graphs")->AddComponent<StaleMainComponent>();
   Step(10);
   EXPECT_EQ(stale->Logic(), nullptr);
   EXPECT_EQ(SceneHandlers(), before) << "no graph subscribed";
@@ -155,7 +156,8 @@ TEST_F(JpnMainTest, TheOneSaverKeepsEachNestedGraphsVariablesUnderItsOwnLabel) {
   graph = Build(saved)->Graph();
   ASSERT_NE(graph, nullptr);
   for (int k = 0; k < JPN_Dragon::kFlagCount; ++k)
-    EXPECT_EQ(graph->Dragon().Flag(JPN_Dragon::kFlags[k]), dragon_values[k]) << JPN_Dragon::kFlags[k];
+    EXPECT_EQ(graph->Dragon().Flag(JPN_Dragon::kFlags[k]), dragon_values[k])
+        << JPN_Dragon::kFlags[k];
   EXPECT_TRUE(graph->Shelves().OpenFlag());
   EXPECT_FALSE(graph->Shelves().Item1FinishedFlag());
   EXPECT_EQ(graph->Shelves().Counter(), 3);
@@ -163,7 +165,8 @@ TEST_F(JpnMainTest, TheOneSaverKeepsEachNestedGraphsVariablesUnderItsOwnLabel) {
   EXPECT_EQ(Blocks(), 0) << "no one-shot flow replays";
   EXPECT_EQ(graph->Shelves().Counter(), 3);
   for (int k = 0; k < JPN_Dragon::kFlagCount; ++k)
-    EXPECT_EQ(graph->Dragon().Flag(JPN_Dragon::kFlags[k]), dragon_values[k]) << JPN_Dragon::kFlags[k];
+    EXPECT_EQ(graph->Dragon().Flag(JPN_Dragon::kFlags[k]), dragon_values[k])
+        << JPN_Dragon::kFlags[k];
 }
 
 }  // namespace
