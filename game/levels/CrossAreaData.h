@@ -45,3 +45,13 @@ inline constexpr const char* kInventoryHost = "Inventory";
 inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
 
 }  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// The Japanese area's cicada: the inventory item the garden's final item opens in the examine
+// view and the cicada gives its new state, and the hint both make available by scene and name.
+inline constexpr const char* kCicadaItem = "JPN_CicadaItem";
+inline constexpr const char* kCicadaHintScene = "Japan";
+inline constexpr const char* kCicadaHintObject = "JPN_CicadaHint";
+
+}  // namespace cindral::levels

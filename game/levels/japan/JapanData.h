@@ -12,3 +12,19 @@ inline constexpr const char* kControllerObject = "CindralControllerObject";
 inline constexpr const char* kPagodaReceiverSlots = "PagodaReceiverSlots";
 
 }  // namespace cindral::levels::japan
+
+namespace cindral::levels::japan {
+
+// The final item's blackboard flag: cleared when the item is collected, set when its message is
+// dismissed; the stained-glass window reads it (the variable name is every final item's).
+inline constexpr const char* kFinalItemFlagObject = "JPN_FinalItem";
+inline constexpr const char* kFinalItemFlagVariable = "FinalItemCollected";
+
+}  // namespace cindral::levels::japan
+
+namespace cindral::levels::japan {
+
+// The area's scene, for the hints its graphs offer by scene and name.
+inline constexpr const char* kJapanScene = "Japan";
+
+}  // namespace cindral::levels::japan

@@ -75,12 +75,16 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues)
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(RegisterJapanTypesTest, TheCodexTheWindowAndThePagodaGraphsAreKnownAndComeFromASceneFile) {
+TEST_F(RegisterJapanTypesTest, EachGraphIsKnownByItsMenuTextAndTheCodexWindowAndBoxComeFromAScene) {
   const std::pair<const char*, const char*> kTypes[] = {
       {"JPN_ParchmentCodex_Component", "uScript/Graphs/JPN_ParchmentCodex"},
       {"JPN_StainedGlassWindow_Component", "uScript/Graphs/JPN_StainedGlassWindow"},
       {"JPN_PagodaObject_Component", "uScript/Graphs/JPN_PagodaObject"},
       {"JPN_PagodaBox_Component", "uScript/Graphs/JPN_PagodaBox"},
+      {"JPN_Main_Component", "uScript/Graphs/JPN_Main"},
+      {"JPN_Cicada_Component", "uScript/Graphs/JPN_Cicada"},
+      {"JPN_Inro_Component", "uScript/Graphs/JPN_Inro"},
+      {"JPN_FinalItem_Component", "uScript/Graphs/JPN_FinalItem"},
   };
   for (const auto& [name, menu] : kTypes) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);

@@ -132,6 +132,7 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   void SetSnapToSolution(bool on) { snap_to_solution_ = on; }
   void SetAutoMoveEdgeZone(float zone) { auto_move_edge_zone_ = zone; }
   void SetAutoMoveSpeed(float speed) { auto_move_speed_ = speed; }
+  float AutoMoveSpeed() const { return auto_move_speed_; }
   void SetAutoMoveRampTime(float seconds) { auto_move_ramp_time_ = seconds; }
   void SetMovingLoopSound(const AudioEventReference& sound) { moving_loop_sound_ = sound; }
   void SetSnapSound(const AudioEventReference& sound) { snap_sound_ = sound; }

@@ -1,0 +1,15 @@
+#include "game/levels/japan/JPN_Main.h"
+
+#include <memory>
+
+namespace cindral::levels {
+
+JPN_Main::JPN_Main() {
+  Nest(kShelvesLabel, shelves_);
+  // kPagodaBoxLabel: the pagoda box is nested here, between the shelves and the dragon.
+  Nest(kDragonLabel, dragon_);
+}
+
+JPN_Main_Component::JPN_Main_Component() : engine::GraphComponent(std::make_unique<JPN_Main>()) {}
+
+}  // namespace cindral::levels
