@@ -6,7 +6,7 @@ namespace cindral::levels {
 
 JPN_Main::JPN_Main() {
   Nest(kShelvesLabel, shelves_);
-  // kPagodaBoxLabel: the pagoda box is nested here, between the shelves and the dragon.
+  Nest(kPagodaBoxLabel, pagoda_box_);
   Nest(kDragonLabel, dragon_);
 }
 

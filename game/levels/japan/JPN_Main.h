@@ -4,6 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/japan/JPN_Dragon.h"
+#include "game/levels/japan/JPN_PagodaBox.h"
 #include "game/levels/japan/JPN_Shelves.h"
 
 namespace cindral::levels {
@@ -22,12 +23,14 @@ class JPN_Main : public engine::ScriptGraph {
   JPN_Main();
 
   JPN_Shelves& Shelves() { return shelves_; }
+  JPN_PagodaBox& PagodaBox() { return pagoda_box_; }
   JPN_Dragon& Dragon() { return dragon_; }
 
   static void RegisterType(engine::TypeBuilder<JPN_Main>& t) { t.Base<engine::ScriptGraph>(); }
 
  private:
   JPN_Shelves shelves_;
+  JPN_PagodaBox pagoda_box_;
   JPN_Dragon dragon_;
 };
 

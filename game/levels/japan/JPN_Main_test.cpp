@@ -79,13 +79,12 @@ class JpnMainTest : public testing::JapanGraphTest {
   UScriptStateSaver* saver_ = nullptr;
 };
 
-TEST_F(JpnMainTest, TheGraphHasNoNodesOfItsOwnAndNestsTheShelvesThenTheDragon) {
+TEST_F(JpnMainTest, TheGraphHasNoNodesOfItsOwnAndNestsTheShelvesThePagodaBoxAndTheDragon) {
   JPN_Main graph;
   std::string dump = Structure(graph);
-  // The pagoda box joins between the two, under JPN_Main::kPagodaBoxLabel.
   ExpectLines(dump, {"nodes 0\n", "bindings 0\n", "variables 0\n",
-                     "nested 2\n  G001 JPN_Shelves\n  G003 JPN_Dragon\n", "links 0\n",
-                     "per frame: G001 G003\n",
+                     "nested 3\n  G001 JPN_Shelves\n  G002 JPN_PagodaBox\n  G003 JPN_Dragon\n",
+                     "links 0\n", "per frame: G001 G002 G003\n",
                      "subscriptions: node events 0, scene events 0, shared events 0\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
@@ -150,6 +149,7 @@ TEST_F(JpnMainTest, TheOneSaverKeepsEachNestedGraphsVariablesUnderItsOwnLabel) {
   graph->Shelves().SetOpenFlag(true);
   graph->Shelves().SetItem1FinishedFlag(false);
   graph->Shelves().SetCounter(3);
+  graph->PagodaBox().SetFinalItemRevealed(true);
   std::string saved = SavedGameScene();
 
   Again();
@@ -161,6 +161,8 @@ TEST_F(JpnMainTest, TheOneSaverKeepsEachNestedGraphsVariablesUnderItsOwnLabel) {
   EXPECT_TRUE(graph->Shelves().OpenFlag());
   EXPECT_FALSE(graph->Shelves().Item1FinishedFlag());
   EXPECT_EQ(graph->Shelves().Counter(), 3);
+  EXPECT_TRUE(graph->PagodaBox().FinalItemRevealed());
+  EXPECT_FALSE(graph->PagodaBox().PagodaObject().PartOnePlaced());
   Step(120);
   EXPECT_EQ(Blocks(), 0) << "no one-shot flow replays";
   EXPECT_EQ(graph->Shelves().Counter(), 3);
