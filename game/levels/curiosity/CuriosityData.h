@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 
 namespace cindral::levels {
@@ -12,7 +13,6 @@ inline constexpr const char* kCuriosityHintScene = "Game";
 inline constexpr const char* kCuriosityInventoryHost = "Inventory";
 // The game controller's object, whose CindralController the graphs call.
 inline constexpr const char* kCuriosityController = LevelSkeleton::kControllerObject;
-// Every area's final item reveals itself with the same clip.
-inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
+// Every area's final item reveals itself with the same clip: kFinalItemRevealClip, shared.
 
 }  // namespace cindral::levels
