@@ -1,6 +1,7 @@
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/levels/maritime/MAR_FinalItem.h"
 #include "game/levels/maritime/MAR_Medallion.h"
 #include "game/levels/maritime/MAR_Submarine.h"
 
@@ -10,6 +11,7 @@ void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
   if (registry.Find("MAR_SubmarineComponent") != nullptr) return;
   registry.Register<MAR_SubmarineComponent>("MAR_SubmarineComponent");
   registry.Register<MAR_MedallionComponent>("MAR_MedallionComponent");
+  registry.Register<MAR_FinalItemComponent>("MAR_FinalItemComponent");
 }
 
 }  // namespace cindral::levels
