@@ -42,4 +42,8 @@ inline constexpr const char* kFinalItemBlackboardVariable = "SextantTaken";
 inline constexpr const char* kFinalItemHintScene = "Maritime";
 inline constexpr const char* kFinalItemHintTargets[2] = {"JPN_ShelvesReceiver", "JPN_ShelvesDrawer"};
 
+// The radio's puzzle item offers this hint of the curiosity area.
+inline constexpr const char* kRadioHintScene = kCuriosityScene;
+inline constexpr const char* kRadioHintTarget = anatomy::kFirstPickupHint;
+
 }  // namespace cindral::levels::maritime

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/maritime/MAR_FinalItem.h"
 #include "game/levels/maritime/MAR_Medallion.h"
+#include "game/levels/maritime/MAR_Radio.h"
 #include "game/levels/maritime/MAR_Submarine.h"
 
 namespace cindral::levels {
@@ -12,6 +13,7 @@ void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
   registry.Register<MAR_SubmarineComponent>("MAR_SubmarineComponent");
   registry.Register<MAR_MedallionComponent>("MAR_MedallionComponent");
   registry.Register<MAR_FinalItemComponent>("MAR_FinalItemComponent");
+  registry.Register<MAR_RadioComponent>("MAR_RadioComponent");
 }
 
 }  // namespace cindral::levels
