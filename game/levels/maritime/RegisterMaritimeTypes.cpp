@@ -1,6 +1,7 @@
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/levels/maritime/MAR_Dumbwaiter.h"
 #include "game/levels/maritime/MAR_FinalItem.h"
 #include "game/levels/maritime/MAR_Medallion.h"
 #include "game/levels/maritime/MAR_Radio.h"
@@ -14,6 +15,7 @@ void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
   registry.Register<MAR_MedallionComponent>("MAR_MedallionComponent");
   registry.Register<MAR_FinalItemComponent>("MAR_FinalItemComponent");
   registry.Register<MAR_RadioComponent>("MAR_RadioComponent");
+  registry.Register<MAR_DumbwaiterComponent>("MAR_DumbwaiterComponent");
 }
 
 }  // namespace cindral::levels
