@@ -6,6 +6,7 @@
 #include "game/levels/maritime/MAR_Medallion.h"
 #include "game/levels/maritime/MAR_Radio.h"
 #include "game/levels/maritime/MAR_Submarine.h"
+#include "game/levels/maritime/Maritime.h"
 
 namespace cindral::levels {
 
@@ -16,6 +17,7 @@ void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
   registry.Register<MAR_FinalItemComponent>("MAR_FinalItemComponent");
   registry.Register<MAR_RadioComponent>("MAR_RadioComponent");
   registry.Register<MAR_DumbwaiterComponent>("MAR_DumbwaiterComponent");
+  registry.Register<MaritimeComponent>("MaritimeComponent");
 }
 
 }  // namespace cindral::levels
