@@ -294,6 +294,21 @@ TEST_F(MaritimeTest, ASaveAfterThePullKeepsTheFlagAndTheFinalePlaysAfterTheResto
   EXPECT_EQ(nested_outputs_, 0);
 }
 
+// The doll's house's reveal event hides one object and locks one face; another name does
+// nothing.
+TEST_F(MaritimeTest, TheRevealEventHidesItsObjectAndLocksItsFaceAndNoOtherNameDoes) {
+  Build();
+  events_->SendEvent("DOL_SomethingElse");
+  Step();
+  EXPECT_TRUE(Shown(M::kEventHidden));
+  EXPECT_FALSE(FaceOf(M::kEventLockedFace)->IsLocked());
+  events_->SendEvent(M::kRevealEvent);
+  Step();
+  EXPECT_FALSE(Shown(M::kEventHidden));
+  EXPECT_TRUE(FaceOf(M::kEventLockedFace)->IsLocked());
+  EXPECT_EQ(GraphErrors(), 0) << Logged().Dump();
+}
+
 // A missing pull handle ends the placement right after the receiver's state, with an error
 // naming the graph and the step; the nested graphs go on.
 TEST_F(MaritimeTest, AMissingPullHandleEndsThePlacementAfterTheReceiversState) {
