@@ -5,6 +5,7 @@
 #include "game/levels/maritime/MAR_FinalItem.h"
 #include "game/levels/maritime/MAR_Medallion.h"
 #include "game/levels/maritime/MAR_Radio.h"
+#include "game/levels/maritime/MAR_Strongbox.h"
 #include "game/levels/maritime/MAR_Submarine.h"
 #include "game/levels/maritime/Maritime.h"
 
@@ -17,6 +18,7 @@ void RegisterMaritimeTypes(engine::TypeRegistry& registry) {
   registry.Register<MAR_FinalItemComponent>("MAR_FinalItemComponent");
   registry.Register<MAR_RadioComponent>("MAR_RadioComponent");
   registry.Register<MAR_DumbwaiterComponent>("MAR_DumbwaiterComponent");
+  registry.Register<MAR_StrongboxComponent>("MAR_StrongboxComponent");
   registry.Register<MaritimeComponent>("MaritimeComponent");
 }
 

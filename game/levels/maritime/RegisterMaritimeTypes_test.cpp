@@ -34,6 +34,7 @@ TEST_F(RegisterMaritimeTypesTest,
       {"MAR_FinalItemComponent", "uScript/Graphs/MAR_FinalItem"},
       {"MAR_RadioComponent", "uScript/Graphs/MAR_Radio"},
       {"MAR_DumbwaiterComponent", "uScript/Graphs/MAR_Dumbwaiter"},
+      {"MAR_StrongboxComponent", "uScript/Graphs/MAR_Strongbox"},
       {"MaritimeComponent", "uScript/Graphs/Maritime"}};
   for (const auto& [name, menu] : kTypes) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
