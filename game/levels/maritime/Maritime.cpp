@@ -143,7 +143,7 @@ Maritime::Maritime() {
     Node<SaveProgressAndCheckpointNode>("N02" + std::to_string(6 + k))
         .Set("Checkpoint Name", kCheckpoints[k])
         .Set("Plus Dev Save", false);
-  // The strongbox joins at G001 when it is built.
+  Nest(kStrongboxLabel, strongbox);
   Nest(kDumbwaiterLabel, dumbwaiter);
   Nest(kSubmarineLabel, submarine);
   Nest(kRadioLabel, radio);

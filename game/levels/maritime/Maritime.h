@@ -5,6 +5,7 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/maritime/MAR_Dumbwaiter.h"
 #include "game/levels/maritime/MAR_Radio.h"
+#include "game/levels/maritime/MAR_Strongbox.h"
 #include "game/levels/maritime/MAR_Submarine.h"
 
 namespace cindral::levels {
@@ -42,7 +43,7 @@ class Maritime : public engine::ScriptGraph {
   static constexpr const char* kCheckpoints[3] = {"MAR_ChartPlaced", "MAR_HandlePulled",
                                                   "MAR_WheelTurned"};
   static constexpr const char* kPulled = "Pulled";
-  // The nested graphs in node order; the strongbox's place comes first.
+  // The nested graphs in node order.
   static constexpr const char* kStrongboxLabel = "G001";
   static constexpr const char* kDumbwaiterLabel = "G002";
   static constexpr const char* kSubmarineLabel = "G003";
@@ -53,6 +54,7 @@ class Maritime : public engine::ScriptGraph {
   bool Pulled() const;
   void SetPulled(bool value);
 
+  MAR_Strongbox strongbox;
   MAR_Dumbwaiter dumbwaiter;
   MAR_Submarine submarine;
   MAR_Radio radio;

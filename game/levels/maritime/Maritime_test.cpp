@@ -116,12 +116,13 @@ class MaritimeTest : public testing::MaritimeGraphTest {
 
   // The names the nested graphs bind, from their structure dumps.
   static std::vector<std::string> MachineNames() {
+    MAR_Strongbox strongbox;
     MAR_Dumbwaiter dumbwaiter;
     MAR_Submarine submarine;
     MAR_Radio radio;
     std::vector<std::string> names;
     for (engine::ScriptGraph* graph : std::initializer_list<engine::ScriptGraph*>{
-             &dumbwaiter, &submarine, &radio}) {
+             &strongbox, &dumbwaiter, &submarine, &radio}) {
       for (const std::string& line : Section(Structure(*graph), "bindings")) {
         const std::size_t open = line.find('"');
         const std::size_t close = line.find('"', open + 1);
@@ -136,6 +137,7 @@ class MaritimeTest : public testing::MaritimeGraphTest {
   void HearNestedOutputs() {
     Maritime* g = component_->Graph();
     const std::pair<engine::ScriptGraph*, const char*> outputs[] = {
+        {&g->strongbox, MAR_Strongbox::kExternalOutput},
         {&g->dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
         {&g->submarine, MAR_Submarine::kExternalOutput},
         {&g->radio, MAR_Radio::kExternalOutput}};
@@ -177,7 +179,7 @@ class MaritimeTest : public testing::MaritimeGraphTest {
   int nested_outputs_ = 0;
 };
 
-TEST_F(MaritimeTest, TheGraphHasItsTwentyEightNodesAndNestsItsMachinesInNodeOrder) {
+TEST_F(MaritimeTest, TheGraphHasItsTwentyEightNodesAndNestsItsFourMachinesInNodeOrder) {
   Maritime graph;
   const std::string dump = Structure(graph);
   ExpectLines(
@@ -195,8 +197,8 @@ TEST_F(MaritimeTest, TheGraphHasItsTwentyEightNodesAndNestsItsMachinesInNodeOrde
        "  R001 \"CindralControllerObject\" shared kind ReceiveCrossSceneEventNode events "
        "ReceiveCrossSceneEventNode (Event Received)\n",
        "  Pulled bool false exposed Pulled\n", "properties 1\n", "  P001 on O002\n",
-       "nested 3\n  G002 MAR_Dumbwaiter\n  G003 MAR_Submarine\n  G004 MAR_Radio\n",
-       "per frame: N020 G002 G003 G004\n"});
+       "nested 4\n  G001 MAR_Strongbox\n  G002 MAR_Dumbwaiter\n  G003 MAR_Submarine\n  G004 MAR_Radio\n",
+       "per frame: N020 G001 G002 G003 G004\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
@@ -275,6 +277,7 @@ TEST_F(MaritimeTest, ASaveAfterThePullKeepsTheFlagAndTheFinalePlaysAfterTheResto
   g->radio.SetItemPlaced(true);
   g->radio.SetFirstSolve(false);
   g->submarine.SetCounter(2);
+  g->strongbox.SetOpeningStarted(true);
   const std::string saved = SavedGameScene();
   Again({kChart});
   Build(saved);
@@ -285,6 +288,7 @@ TEST_F(MaritimeTest, ASaveAfterThePullKeepsTheFlagAndTheFinalePlaysAfterTheResto
   EXPECT_TRUE(g->radio.ItemPlaced());
   EXPECT_FALSE(g->radio.FirstSolve()) << "the first solve does not reset the timer again";
   EXPECT_EQ(g->submarine.Counter(), 2);
+  EXPECT_TRUE(g->strongbox.OpeningStarted());
   SolveFinal();
   EXPECT_TRUE(Shown(M::kFinaleObject));
   StepSeconds(kCutsceneSeconds + 0.5f);
