@@ -28,6 +28,7 @@
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
@@ -44,7 +45,8 @@ const engine::Vector3 kPickupAt = {0, -1.8f, 5};
 
 class MarStrongboxTest : public testing::MaritimeGraphTest {
  protected:
-  void Build(const std::function<void(LevelSkeleton&)>& shape = nullptr) {
+  void Build(const std::function<void(LevelSkeleton&)>& shape = nullptr,
+             const std::string& saved = std::string()) {
     for (Role r : {kA1, kA2, kB3}) Define(kNames[r], PuzzleItem::kActive);
     for (Role r : {kA3, kA4, kB1, kB2, kB4, kCompanion, kCover, kPickup, kSlider})
       Define(kNames[r], PuzzleItem::kDisabled);
@@ -70,7 +72,13 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
       object.AddComponent<PuzzleItemFreeRotateBetweenPoints>()->SetStateDefinition(
           Definition(kGameScene, object.Name()));
     });
-    skeleton_->Kind("PuzzleItemCollidingSlider", [](engine::GameObject&) {});
+    skeleton_->Kind("PuzzleItemCollidingSlider", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});
+      object.AddComponent<TouchInterface>();
+      auto* slider = object.AddComponent<PuzzleItemCollidingSlider>();
+      slider->SetStateDefinition(Definition(kGameScene, object.Name()));
+      slider->SetLength(1.0f);
+    });
     skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition(kPickupAt);
       object.AddComponent<engine::BoxCollider>();
@@ -113,6 +121,7 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
               if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
               hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, kNames[r]), false);
             }
+          if (!saved.empty()) LoadGameScene(saved);
         });
     Step();
   }
@@ -228,6 +237,56 @@ TEST_F(MarStrongboxTest, TheRightItemInAnotherStateKeepsTheBChainShutAndStaysHel
   EXPECT_TRUE(inventory_->IsHeld(kCorrectItem));
   EXPECT_FALSE(ItemOf(kB1)->IsActive());
   EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The B chain from the drop to the cover, saved after the placement's checkpoint and restored
+// in a fresh World: nothing of the placement runs again and the chain goes on.
+TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlacementHolds) {
+  Build();
+  Collect(kCorrectItem);
+  inventory_->FindItem(kCorrectItem)->state_string = kRequiredState;
+  DropOnObject(kCorrectItem, Find(kReceiver));
+  EXPECT_FALSE(inventory_->IsHeld(kCorrectItem));
+  ASSERT_TRUE(Wakes(kB1));
+  EXPECT_TRUE(ItemOf(kCompanion)->IsActive());
+  EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[1]); });
+  ASSERT_TRUE(Checkpointed(kCheckpoints[1]));
+  StepSeconds(0.5f);
+  const std::string saved = SavedGameScene();
+
+  Again({kContentsItem, kCorrectItem});
+  Build(nullptr, saved);
+  Logged().Clear();
+  StepSeconds(1.0f);
+  EXPECT_TRUE(ItemOf(kB1)->IsActive());
+  EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
+  EXPECT_EQ(CheckpointCount(kCheckpoints[1]), 0) << "nothing of the placement again";
+
+  TapItem(kB1);
+  ASSERT_TRUE(Wakes(kB2)) << "after the focus on B2's face and its part's clip";
+  TapItem(kB2);
+  ASSERT_TRUE(Wakes(kSlider));
+  EXPECT_TRUE(Find(kFaceB1)->GetComponent<Face>()->IsLocked());
+  EXPECT_TRUE(Find(kFaceWithB1)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kFaceSlider)->GetComponent<Face>()->IsLocked());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[2]); });
+  engine::GameObject* slider = Find(kSlider);
+  slider->GetComponent<PuzzleItemCollidingSlider>()->UpperLimitHit.Invoke(slider);
+  Step();
+  EXPECT_FALSE(ItemOf(kSlider)->IsActive());
+  EXPECT_TRUE(Hint(kB3));
+  TapItem(kB3);
+  ASSERT_TRUE(Wakes(kB4));
+  StepSeconds(2.0f);
+  TapItem(kB4);
+  ASSERT_TRUE(Wakes(kCover));
+  EXPECT_TRUE(Find(kFaceSlider)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kFaceCover)->GetComponent<Face>()->IsLocked());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[3]); });
+  EXPECT_TRUE(Checkpointed(kCheckpoints[3]));
+  // The crank's saver had no driving item: a warning, no error.
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
