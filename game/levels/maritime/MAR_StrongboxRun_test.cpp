@@ -99,7 +99,8 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<MAR_StrongboxComponent, MAR_Strongbox>(
         *skeleton_, [&](engine::GameObject&) {
-          controller_->GetGameObject()->SetName(maritime::kControllerObject);
+          controller_->GetGameObject()->SetName(controller_named_ ? maritime::kControllerObject
+                                                                  : "ElsewhereController");
           FadeManager::EnsureInstance();
           hud_buttons_ = GiveHudPanel();
           auto* goggles = engine::GameObject::CreateIn(game_scene_, maritime::kEyepieceObject)
@@ -158,6 +159,7 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
   MAR_StrongboxComponent* component_ = nullptr;
   engine::CanvasGroup* hud_buttons_ = nullptr;
   std::string unlocked_;
+  bool controller_named_ = true;
 };
 
 TEST_F(MarStrongboxTest, TheAChainRunsFromTheFirstFocusToTheSubmarinesHint) {
@@ -238,6 +240,22 @@ TEST_F(MarStrongboxTest, TheRightItemInAnotherStateKeepsTheBChainShutAndStaysHel
   EXPECT_FALSE(ItemOf(kB1)->IsActive());
   EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Without the controller object the departure ends at its first step, with an error naming the
+// graph and the step: no cutscene, no end event.
+TEST_F(MarStrongboxTest, AMissingControllerObjectEndsTheDepartureAtItsFirstStep) {
+  controller_named_ = false;
+  Build();
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  DismissPrompt();
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_TRUE(unlocked_.empty());
+  EXPECT_FALSE(events_->HasFired(kEndEvent));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'MAR_Strongbox': step 'M10'"))
+      << Logged().Dump();
 }
 
 // The B chain from the drop to the cover, saved after the placement's checkpoint and restored
