@@ -258,6 +258,22 @@ TEST_F(MarStrongboxTest, AMissingControllerObjectEndsTheDepartureAtItsFirstStep)
       << Logged().Dump();
 }
 
+// Kept as the level has it: a closing cutscene that cannot start leaves the HUD hidden and the
+// area unlocked, sends no end event and keeps the player inside; the cutscene step warns.
+TEST_F(MarStrongboxTest, AClosingCutsceneThatCannotStartLeavesThePlayerInsideWithTheHudHidden) {
+  Build([](LevelSkeleton& skeleton) { skeleton.LeaveOut(kNames[kClosingCutscene]); });
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  DismissPrompt();
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(unlocked_, kAreaScene);
+  EXPECT_FALSE(events_->HasFired(kEndEvent));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene needs a cutscene"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The B chain from the drop to the cover, saved after the placement's checkpoint and restored
 // in a fresh World: nothing of the placement runs again and the chain goes on.
 TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlacementHolds) {
