@@ -22,7 +22,9 @@ TEST(RegisterLevelTypesTest, ThePlayerKnowsEveryAreasComponents) {
         "FOY_FinalItemComponent", "FOY_MedallionComponent", "GAR_ColumnsComponent",
         "HUB_MedallionComponent", "JPN_Dragon_Component", "KIT_BottleComponent",
         "KIT_FinalItemComponent", "KIT_StairsComponent", "KIT_StoveComponent",
-        "MAR_SubmarineComponent", "TUT_EyepieceComponent",
+        "MAR_SubmarineComponent", "MAR_StrongboxComponent", "MAR_RadioComponent",
+        "MAR_DumbwaiterComponent", "MAR_FinalItemComponent", "MAR_MedallionComponent",
+        "MaritimeComponent", "TUT_EyepieceComponent",
         "TutorialComponent"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);

@@ -1,6 +1,7 @@
 #include "game/save/RegisterSaveTypes.h"
 
 #include "game/save/AnimationPlayableSaver.h"
+#include "game/save/AnimationPlaybackSaver.h"
 #include "game/save/AnimationSaver.h"
 #include "game/save/AreaAssetList.h"
 #include "game/save/AreaSecondaryAssetList.h"
@@ -25,6 +26,7 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   registry.Register<ComponentEnabledSaver>("ComponentEnabledSaver");
   registry.Register<AnimationSaver>("AnimationSaver");
   registry.Register<AnimationPlayableSaver>("AnimationPlayableSaver");
+  registry.Register<AnimationPlaybackSaver>("AnimationPlaybackSaver");
   registry.Register<SaveableEnabledBase>("SaveableEnabledBase");
   registry.Register<LightPresetBlender>("LightPresetBlender");
   registry.Register<AreaAssetList>("AreaAssetList");

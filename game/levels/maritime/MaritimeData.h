@@ -27,4 +27,26 @@ inline constexpr const char* kBlackboardVariable = PuzzleItemNoiseRotor::kSecond
 // The cross-scene event the curiosity area's anatomical model sends when it is done.
 inline constexpr const char* kCuriosityDoneEvent = anatomy::kFinaleEvent;
 
+// The medallion: the doll's house places this item only in this state, and watches its receiver
+// of this name for drops; the Japanese shelves take the examined item.
+inline constexpr const char* kMedallionItem = "DOL_Medallion";
+inline constexpr const char* kMedallionItemState = "Polished";
+inline constexpr const char* kMedallionHintObject = "DOL_Receiver065";
+inline constexpr const char* kMedallionExamined = "MAR_Medallion";
+// The final item: the object whose inventory manager the examine uses is the game's one; the
+// Japanese shelves, pagoda box and codex graphs share the examined item and the blackboard key,
+// the shelves graph the two hint targets.
+inline constexpr const char* kFinalItemExamined = "MAR_Sextant";
+inline constexpr const char* kFinalItemBlackboardObject = "JPN_Shelves";
+inline constexpr const char* kFinalItemBlackboardVariable = "SextantTaken";
+inline constexpr const char* kFinalItemHintScene = "Maritime";
+inline constexpr const char* kFinalItemHintTargets[2] = {"JPN_ShelvesReceiver", "JPN_ShelvesDrawer"};
+
+// The dumbwaiter's tray, made active when the dumbwaiter is done; the kitchen watches its solves.
+inline constexpr const char* kDumbwaiterSharedItem = "KIT_DumbwaiterTray";
+
+// The radio's puzzle item offers this hint of the curiosity area.
+inline constexpr const char* kRadioHintScene = kCuriosityScene;
+inline constexpr const char* kRadioHintTarget = anatomy::kFirstPickupHint;
+
 }  // namespace cindral::levels::maritime

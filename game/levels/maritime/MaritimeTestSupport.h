@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/LevelGraphTestSupport.h"
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
@@ -63,6 +65,17 @@ class MaritimeGraphTest : public LevelGraphTest {
     return n;
   }
   int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  // A drop from the inventory bar onto the object, by a finger (the item collected first).
+  void DropOnObject(const std::string& item, engine::GameObject* receiver) {
+    ASSERT_NE(receiver, nullptr);
+    if (!inventory_->IsHeld(item)) Collect(item);
+    int slot = -1;
+    for (size_t k = 0; k < bar_->Items().size(); ++k)
+      if (bar_->Items()[k].item_name == item) slot = static_cast<int>(k) - bar_->FirstIndex();
+    ASSERT_GE(slot, 0) << item;
+    Drag({SlotX(slot), kSlotY}, ScreenOf(receiver->GetTransform()->Position()), 8);
+    Step();
+  }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 

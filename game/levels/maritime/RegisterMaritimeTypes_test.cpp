@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -26,9 +28,19 @@ class RegisterMaritimeTypesTest : public engine::testing::EngineTest {
 TEST_F(RegisterMaritimeTypesTest,
        EachComponentIsKnownWithItsMenuTextAndRegisteringTwiceIsHarmless) {
   RegisterMaritimeTypes(engine::TypeRegistry::Global());
-  const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("MAR_SubmarineComponent");
-  ASSERT_NE(type, nullptr);
-  EXPECT_EQ(type->Description(), "uScript/Graphs/MAR_Submarine");
+  const std::pair<const char*, const char*> kTypes[] = {
+      {"MAR_SubmarineComponent", "uScript/Graphs/MAR_Submarine"},
+      {"MAR_MedallionComponent", "uScript/Graphs/MAR_Medallion"},
+      {"MAR_FinalItemComponent", "uScript/Graphs/MAR_FinalItem"},
+      {"MAR_RadioComponent", "uScript/Graphs/MAR_Radio"},
+      {"MAR_DumbwaiterComponent", "uScript/Graphs/MAR_Dumbwaiter"},
+      {"MAR_StrongboxComponent", "uScript/Graphs/MAR_Strongbox"},
+      {"MaritimeComponent", "uScript/Graphs/Maritime"}};
+  for (const auto& [name, menu] : kTypes) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_EQ(type->Description(), menu) << name;
+  }
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 

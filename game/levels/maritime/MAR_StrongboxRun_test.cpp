@@ -1,0 +1,328 @@
+// The strongbox by itself on its skeleton scene: the A chain by real taps, the cover released
+// solved and reaching its lower limit, the opening, and the departure once the contents are
+// taken; a wrong-state item keeps the B chain shut.
+#include "game/levels/maritime/MAR_Strongbox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/core/FadeManager.h"
+#include "game/core/TouchInterface.h"
+#include "game/levels/maritime/MAR_StrongboxData.h"
+#include "game/levels/maritime/MaritimeTestSupport.h"
+#include "game/nodes/CrossSceneReference.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/InventoryEntry.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/save/AnimationSaver.h"
+
+namespace cindral::levels {
+namespace {
+
+using namespace strongbox;
+constexpr float kClipSeconds = 0.3f;
+constexpr float kCutsceneSeconds = 0.5f;
+constexpr const char* kContentsItem = "MAR_StrongboxDeed";
+const engine::Vector3 kPickupAt = {0, -1.8f, 5};
+
+class MarStrongboxTest : public testing::MaritimeGraphTest {
+ protected:
+  void Build(const std::function<void(LevelSkeleton&)>& shape = nullptr,
+             const std::string& saved = std::string()) {
+    for (Role r : {kA1, kA2, kB3}) Define(kNames[r], PuzzleItem::kActive);
+    for (Role r : {kA3, kA4, kB1, kB2, kB4, kCompanion, kCover, kPickup, kSlider})
+      Define(kNames[r], PuzzleItem::kDisabled);
+    Define(kNames[kReceiver], PuzzleItem::kActive);
+    DefineItem(kContentsItem);
+    DefineItem(kCorrectItem);
+    skeleton_ = std::make_unique<LevelSkeleton>(
+        [](const std::string& name) { return Definition(kGameScene, name); });
+    skeleton_->LeaveOut(maritime::kControllerObject);  // the game's own
+    skeleton_->Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
+    skeleton_->Kind("Cutscene", [](engine::GameObject& object) {
+      auto* cutscene = object.AddComponent<engine::Cutscene>();
+      cutscene->SetLength(kCutsceneSeconds);
+      engine::GameObject* shot =
+          engine::GameObject::Create(object.Name() + "Shot", object.GetTransform());
+      shot->GetTransform()->SetPosition({0, 0, 0});
+      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, kCutsceneSeconds);
+    });
+    skeleton_->Kind("HintLink", [](engine::GameObject& object) { object.AddComponent<HintLink>(); });
+    skeleton_->Kind("PuzzleItemFreeRotateBetweenPoints", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemFreeRotateBetweenPoints>()->SetStateDefinition(
+          Definition(kGameScene, object.Name()));
+    });
+    skeleton_->Kind("PuzzleItemCollidingSlider", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({0, 100, 0});
+      object.AddComponent<TouchInterface>();
+      auto* slider = object.AddComponent<PuzzleItemCollidingSlider>();
+      slider->SetStateDefinition(Definition(kGameScene, object.Name()));
+      slider->SetLength(1.0f);
+    });
+    skeleton_->Kind("InventoryItemPickup", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition(kPickupAt);
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<VisibilityController>();
+      auto* pickup = object.AddComponent<InventoryItemPickup>();
+      pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
+      pickup->SetItemName(kContentsItem);
+    });
+    skeleton_->Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({2.5f, -1.8f, 5});
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f, 0.3f});
+      object.AddComponent<TouchInterface>();
+      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
+      receiver->SetStateDefinition(Definition(kGameScene, object.Name()));
+      receiver->SetExpectedItems({kCorrectItem});
+    });
+    if (shape) shape(*skeleton_);
+    component_ = BuildGraph<MAR_StrongboxComponent, MAR_Strongbox>(
+        *skeleton_, [&](engine::GameObject&) {
+          controller_->GetGameObject()->SetName(controller_named_ ? maritime::kControllerObject
+                                                                  : "ElsewhereController");
+          FadeManager::EnsureInstance();
+          hud_buttons_ = GiveHudPanel();
+          auto* goggles = engine::GameObject::CreateIn(game_scene_, maritime::kEyepieceObject)
+                              ->AddComponent<GogglesController>();
+          goggles->AddGoggles();
+          controller_->SubLevelUnlocked.Add(
+              [this](engine::Object*, const SubLevelEventArgs& args) { unlocked_ = args.Name; });
+          ArrangeButtons(*skeleton_);
+          const std::pair<Role, const char*> kClips[] = {
+              {kA3, kA3Clip}, {kB4, kB4Clip}, {kB2Reveal, kB2RevealClip}, {kB1, kB1Clip},
+              {kCoverPart, kCoverClip}};
+          for (const auto& [role, clip] : kClips)
+            if (engine::GameObject* object = skeleton_->Find(kNames[role])) {
+              GiveClip(object, clip, kClipSeconds);
+              object->AddComponent<AnimationSaver>();
+            }
+          for (Role r : {kA1, kA2, kB3, kSharedHint})
+            if (engine::GameObject* object = skeleton_->Find(kNames[r])) {
+              if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
+              hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, kNames[r]), false);
+            }
+          if (!saved.empty()) LoadGameScene(saved);
+        });
+    Step();
+  }
+
+  engine::GameObject* Find(Role r) const { return skeleton_->Find(kNames[r]); }
+  PuzzleItem* ItemOf(Role r) const { return Find(r)->GetComponent<PuzzleItem>(); }
+  bool Hint(Role r) const { return hints_->IsHintAvailable(Find(r)->GetComponent<HintLink>()); }
+  void TapItem(Role r) {
+    Tap(Find(r)->GetTransform()->Position());
+    Step();
+  }
+  // Waits until the item is active (at most ten seconds).
+  bool Wakes(Role r) {
+    FramesUntil([&] { return ItemOf(r)->IsActive(); }, nullptr, 600);
+    return ItemOf(r)->IsActive();
+  }
+  PuzzleItemFreeRotateBetweenPoints* Cover() const {
+    return Find(kCover)->GetComponent<PuzzleItemFreeRotateBetweenPoints>();
+  }
+  // A touch on the cover, let go solved or not, then its lower limit reached.
+  void ReleaseCover(bool solved) {
+    engine::GameObject* cover = Find(kCover);
+    cover->GetComponent<TouchInterface>()->TouchStarted.Invoke(cover);
+    if (solved) Cover()->SetSolvedFlag();
+    else Cover()->ClearSolvedFlag();
+    cover->GetComponent<TouchInterface>()->TouchEnded.Invoke(cover);
+    Cover()->HitLowerLimit.Invoke(cover);
+    Step();
+  }
+
+  bool HudShown() const { return hud_buttons_->BlocksRaycasts(); }
+
+  std::unique_ptr<LevelSkeleton> skeleton_;
+  MAR_StrongboxComponent* component_ = nullptr;
+  engine::CanvasGroup* hud_buttons_ = nullptr;
+  std::string unlocked_;
+  bool controller_named_ = true;
+};
+
+TEST_F(MarStrongboxTest, TheAChainRunsFromTheFirstFocusToTheSubmarinesHint) {
+  Build();
+  engine::GameObject* box_face = Find(kBoxFace);
+  box_face->GetComponent<Face>()->OnFocused.Invoke(box_face);
+  Step();
+  EXPECT_TRUE(Hint(kA1)) << "A1 unsolved: its hint on each focus";
+  TapItem(kA1);
+  EXPECT_FALSE(Hint(kA1));
+  EXPECT_TRUE(Hint(kA2));
+  box_face->GetComponent<Face>()->OnFocused.Invoke(box_face);
+  Step();
+  EXPECT_FALSE(Hint(kA1)) << "solved: no hint again";
+  TapItem(kA2);
+  EXPECT_FALSE(ItemOf(kA1)->IsActive());
+  ASSERT_TRUE(Wakes(kA3)) << "after the reveal and the focus on its face";
+  TapItem(kA3);
+  ASSERT_TRUE(Wakes(kA4));
+  EXPECT_TRUE(Find(kFaceAfterA3)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kFaceA4)->GetComponent<Face>()->IsLocked());
+  StepSeconds(2.0f);
+  TapItem(kA4);
+  EXPECT_TRUE(Hint(kSharedHint));
+  EXPECT_TRUE(Checkpointed(kCheckpoints[0]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(MarStrongboxTest, TheCoverOpensOnlyReleasedSolvedAtItsLowerLimitAndOnlyOnce) {
+  Build();
+  ItemOf(kCover)->SetState(PuzzleItem::kActive);
+  ReleaseCover(false);
+  EXPECT_FALSE(component_->GetOpeningStarted()) << "released unsolved";
+  ReleaseCover(true);
+  EXPECT_TRUE(component_->GetOpeningStarted());
+  EXPECT_FALSE(ItemOf(kCover)->IsActive());
+  EXPECT_TRUE(Find(kCoverPart)->GetComponent<engine::Animation>()->IsPlaying())
+      << "the cover clip starts with the wait";
+  StepSeconds(0.2f);
+  EXPECT_FALSE(HudShown()) << "hidden through the cutscene";
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_TRUE(HudShown());
+  EXPECT_TRUE(ItemOf(kPickup)->IsActive());
+  EXPECT_TRUE(Find(kBoxFace)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kHidden1)->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_FALSE(Find(kHidden8)->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_TRUE(Checkpointed(kCheckpoints[4]));
+  Logged().Clear();
+  ReleaseCover(true);
+  StepSeconds(1.0f);
+  EXPECT_EQ(CheckpointCount(kCheckpoints[4]), 0) << "the opening runs once";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The departure: HUD hidden, the area unlocked, the closing cutscene, then the end event sent
+// and the area left, all from the pickup's own handler.
+TEST_F(MarStrongboxTest, TakingTheContentsUnlocksTheAreaPlaysTheClosingAndSendsTheEndEvent) {
+  Build();
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  ASSERT_TRUE(inventory_->IsHeld(kContentsItem));
+  DismissPrompt();
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(unlocked_, kAreaScene);
+  EXPECT_FALSE(events_->HasFired(kEndEvent)) << "after the closing cutscene";
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_TRUE(events_->HasFired(kEndEvent));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(MarStrongboxTest, TheRightItemInAnotherStateKeepsTheBChainShutAndStaysHeld) {
+  Build();
+  Collect(kCorrectItem);
+  inventory_->FindItem(kCorrectItem)->state_string = "Dusty";
+  DropOnObject(kCorrectItem, Find(kReceiver));
+  StepSeconds(1.0f);
+  EXPECT_TRUE(inventory_->IsHeld(kCorrectItem));
+  EXPECT_FALSE(ItemOf(kB1)->IsActive());
+  EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Without the controller object the departure ends at its first step, with an error naming the
+// graph and the step: no cutscene, no end event.
+TEST_F(MarStrongboxTest, AMissingControllerObjectEndsTheDepartureAtItsFirstStep) {
+  controller_named_ = false;
+  Build();
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  DismissPrompt();
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_TRUE(unlocked_.empty());
+  EXPECT_FALSE(events_->HasFired(kEndEvent));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'MAR_Strongbox': step 'M10'"))
+      << Logged().Dump();
+}
+
+// Kept as the level has it: a closing cutscene that cannot start leaves the HUD hidden and the
+// area unlocked, sends no end event and keeps the player inside; the cutscene step warns.
+TEST_F(MarStrongboxTest, AClosingCutsceneThatCannotStartLeavesThePlayerInsideWithTheHudHidden) {
+  Build([](LevelSkeleton& skeleton) { skeleton.LeaveOut(kNames[kClosingCutscene]); });
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  DismissPrompt();
+  StepSeconds(kCutsceneSeconds + 0.3f);
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(unlocked_, kAreaScene);
+  EXPECT_FALSE(events_->HasFired(kEndEvent));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene needs a cutscene"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The B chain from the drop to the cover, saved after the placement's checkpoint and restored
+// in a fresh World: nothing of the placement runs again and the chain goes on.
+TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlacementHolds) {
+  Build();
+  Collect(kCorrectItem);
+  inventory_->FindItem(kCorrectItem)->state_string = kRequiredState;
+  DropOnObject(kCorrectItem, Find(kReceiver));
+  EXPECT_FALSE(inventory_->IsHeld(kCorrectItem));
+  ASSERT_TRUE(Wakes(kB1));
+  EXPECT_TRUE(ItemOf(kCompanion)->IsActive());
+  EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[1]); });
+  ASSERT_TRUE(Checkpointed(kCheckpoints[1]));
+  StepSeconds(0.5f);
+  const std::string saved = SavedGameScene();
+
+  Again({kContentsItem, kCorrectItem});
+  Build(nullptr, saved);
+  Logged().Clear();
+  StepSeconds(1.0f);
+  EXPECT_TRUE(ItemOf(kB1)->IsActive());
+  EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
+  EXPECT_EQ(CheckpointCount(kCheckpoints[1]), 0) << "nothing of the placement again";
+
+  TapItem(kB1);
+  ASSERT_TRUE(Wakes(kB2)) << "after the focus on B2's face and its part's clip";
+  TapItem(kB2);
+  ASSERT_TRUE(Wakes(kSlider));
+  EXPECT_TRUE(Find(kFaceB1)->GetComponent<Face>()->IsLocked());
+  EXPECT_TRUE(Find(kFaceWithB1)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kFaceSlider)->GetComponent<Face>()->IsLocked());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[2]); });
+  engine::GameObject* slider = Find(kSlider);
+  slider->GetComponent<PuzzleItemCollidingSlider>()->UpperLimitHit.Invoke(slider);
+  Step();
+  EXPECT_FALSE(ItemOf(kSlider)->IsActive());
+  EXPECT_TRUE(Hint(kB3));
+  TapItem(kB3);
+  ASSERT_TRUE(Wakes(kB4));
+  StepSeconds(2.0f);
+  TapItem(kB4);
+  ASSERT_TRUE(Wakes(kCover));
+  EXPECT_TRUE(Find(kFaceSlider)->GetComponent<Face>()->IsLocked());
+  EXPECT_FALSE(Find(kFaceCover)->GetComponent<Face>()->IsLocked());
+  FramesUntil([&] { return Checkpointed(kCheckpoints[3]); });
+  EXPECT_TRUE(Checkpointed(kCheckpoints[3]));
+  // The crank's saver had no driving item: a warning, no error.
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
