@@ -494,7 +494,172 @@ void Curiosity::Declaration::Chain(std::initializer_list<std::string> steps) {
   }
 }
 
-void Curiosity::Declaration::Wiring() {}
+void Curiosity::Declaration::Wiring() {
+  auto L = [this](const std::string& from, const std::string& to) { g_.Link(from, to); };
+
+  // Entering the area: the one-time set-up (the first subscription) and the entry hints (the
+  // second).
+  L(O("Entered", 1) + ".Sub Level Name", "loadedAreaName");
+  L(O("Entered", 1) + ".Sub Level Loaded", "String1.In");
+  L("String1.Same", "GetBool1.In");
+  L("GetBool1.True", "Bool8.In");
+  L("Bool8.False", "SetBool9.Set True");
+  L("SetBool9.Out", "Vis2.Toggle");
+  Chain({"Vis2.Toggle", "Unlock4.In", "State13.In", "Lock4.In"});
+  L(O("Entered", 2) + ".Sub Level Name", "loadedAreaNameForHints");
+  L(O("Entered", 2) + ".Sub Level Loaded", "String4.In");
+  L("String4.Same", "Bool7.In");
+  L("Bool7.False", "SetBool8.Set True");
+  Chain({"SetBool8.Set True", "Hint3.In", "Hint4.In"});
+
+  // Developer commands: the set-up again, and the first receiver's reward without the drop.
+  L("H_Command1.Button Name", "debugCommand1");
+  L("H_Command1.On Button Pressed", "String2.In");
+  L("String2.Same", "Vis2.Toggle");
+  L("H_Command2.Button Name", "debugCommand2");
+  L("H_Command2.On Button Pressed", "String3.In");
+  L("String3.Same", "State11.In");
+
+  // The nested graphs' outputs, never raised.
+  L(std::string(kModelLabel) + "." + CUR_AnatomicalModel::kExternalOutput, "Log1.In");
+  L(std::string(kGlobeLabel) + "." + CUR_Globe::kExternalOutput, "Log2.In");
+
+  // Drops: every drop keeps the item's name, only a valid one is tested.
+  for (int k = 1; k <= 4; ++k) {
+    const std::string receiver = O("Receiver", k);
+    const std::string item = N("droppedItem", k);
+    L(receiver + ".Item Name", item);
+    L(receiver + ".Invalid Item Name", item);
+    L(receiver + ".Inactive Item Name", item);
+    L(receiver + ".Valid Item Dropped", N("Place", k) + ".In");
+  }
+  // The first receiver: a pause, eyepiece and HUD off, its cutscene, the HUD back, the camera on.
+  L("Place1.Correct", "State11.In");
+  L("State11.Out", "Wait8.In");
+  L("Wait8.After Delay", "Goggles2.In");
+  Chain({"Goggles2.In", "Hud2.In", "Anim16.In", "Cutscene1.In"});
+  L("Cutscene1.Finished", "Hud3.In");
+  L("Hud3.Out", "Focus6.In");
+  // The second receiver: solved, its hint, a checkpoint.
+  L("Place2.Correct", "State3.In");
+  Chain({"State3.In", "SolveOnDrop2.In", "State10.In", "Hint1.In", "Save4.In"});
+  // The third receiver: a pause, the camera, another pause, the pickup shown and revealed.
+  L("Place3.Correct", "State12.In");
+  L("State12.Out", "Wait4.In");
+  L("Wait4.After Delay", "Focus4.In");
+  L("Focus4.Out", "Wait5.In");
+  L("Wait5.After Delay", "Vis4.Turn On");
+  L("Vis4.Out", "Anim2.In");
+  // The fourth receiver.
+  L("Place4.Correct", "State6.In");
+  Chain({"State6.In", "SolveOnDrop1.In", "State9.In", "Save3.In"});
+
+  // The first watched item: six retired, the cabinet opened, the first receiver woken.
+  L(O("Watched", 1) + ".On Solved", "State1.In");
+  L("State1.Out", "Wait1.In");
+  L("Wait1.After Delay", "Anim1.In");
+  L("Anim1.Out", "Wait2.In");
+  L("Wait2.After Delay", "Focus1.In");
+  L("Anim1.Finished", "Unlock1.In");
+  Chain({"Unlock1.In", "State2.In", "Focus3.In"});
+  L("Focus3.Finished", "Save1.In");
+  // The second: after 3 s one face locked, another opened and shown.
+  L(O("Watched", 2) + ".On Solved", "Wait3.In");
+  L("Wait3.After Delay", "Lock1.In");
+  Chain({"Lock1.In", "Unlock2.In", "Focus2.In"});
+  // The third: the grouped faces locked, a pause, the flash.
+  L(O("Watched", 3) + ".On Solved", "Lock3.In");
+  Chain({"Lock3.In", "Unlock5.In", "Wait7.In"});
+  L("Wait7.After Delay", "Flash1.In");
+  // The fourth: the markers from the ring's segment first, then the glide to the ring.
+  L(O("Watched", 4) + ".On Solved", "Segment2.In");
+  L(O("Watched", 4) + ".On Solved", "Hud6.In");
+  L("Hud6.Out", "Wait6.In");
+  L("Wait6.After Delay", "Goggles4.In");
+  Chain({"Goggles4.In", "Hud4.In", "Glide1.In"});
+
+  // The ring: its segment lights a marker; at rest, once watched, it poses the mechanism.
+  L(O("RingChange") + ".New Segment", "currentSegment");
+  L(O("RingChange") + ".On Segment Change", "Add3.In");
+  L("Segment2.Out", "Add3.In");
+  L("Add3.Out", "Switch3.In");
+  L(O("RingRest") + ".On Finished Moving", "Bool6.In");
+  L("Bool6.True", "Segment1.In");
+  Chain({"Segment1.In", "Add2.In", "CurrentFace1.In", "Objects1.In"});
+  L("Objects1.Same", "Glide2.In");
+  L("Glide2.Finished", "Switch2.In");
+  L("Objects1.Different", "Switch2.In");
+
+  // The mechanism's activation: its clip, the first pose for the ring's segment, the cutscene,
+  // then the objects and faces swapped and the third watched item woken.
+  L("Glide1.Finished", "Anim3.In");
+  L("Anim3.Finished", "Segment3.In");
+  Chain({"Segment3.In", "Add1.In", "Switch1.In"});
+  const char* kFirstPoses[] = {"Anim13", "Anim4", "Anim5", "Anim6", "Anim7"};
+  for (int k = 1; k <= 5; ++k) {
+    const std::string pose = kFirstPoses[k - 1];
+    L(N("Switch1.Output ", k), pose + ".In");
+    L(pose + ".Finished", k % 2 == 1 ? "SetBool1.Set True" : "SetBool1.Set False");
+  }
+  L("SetBool1.Out", "Cutscene2.In");
+  L("Cutscene2.Finished", "Hud7.In");
+  Chain({"Hud7.In", "SetBool7.Set True", "Vis1.Turn On", "Vis3.Turn Off", "Anim14.In"});
+  L("Anim14.Finished", "Lock5.In");
+  Chain({"Lock5.In", "Unlock6.In", "State7.In", "Hud5.In", "Save7.In"});
+
+  // Poses at rest: only from the other parity's pose.
+  struct Pose {
+    const char* compare;
+    const char* when;
+    const char* set;
+    const char* anim;
+  };
+  const Pose kPoses[] = {{"Bool1", "False", "SetBool2.Set True", "Anim12"},
+                         {"Bool2", "True", "SetBool3.Set False", "Anim8"},
+                         {"Bool3", "False", "SetBool4.Set True", "Anim11"},
+                         {"Bool4", "True", "SetBool5.Set False", "Anim9"},
+                         {"Bool5", "False", "SetBool6.Set True", "Anim10"}};
+  for (int k = 1; k <= 5; ++k) {
+    const Pose& p = kPoses[k - 1];
+    L(N("Switch2.Output ", k), std::string(p.compare) + ".In");
+    L(std::string(p.compare) + "." + p.when, p.set);
+    const std::string set(p.set);
+    L(set.substr(0, set.find('.')) + ".Out", std::string(p.anim) + ".In");
+  }
+  // Markers: segment k - 1 lit, the others dark, in the order of segments 0 to 4.
+  const char* kLitNode[] = {"SetIndex2", "SetIndex1", "SetIndex5", "SetIndex4", "SetIndex3"};
+  const char* kDarkNode[] = {"SetIndex9", "SetIndex10", "SetIndex6", "SetIndex7", "SetIndex8"};
+  for (int k = 1; k <= 5; ++k)
+    for (int s = 0; s <= 4; ++s)
+      L(N("Switch3.Output ", k), std::string(s == k - 1 ? kLitNode[s] : kDarkNode[s]) + ".In");
+
+  // The flash: the eyepiece off under it, then the mechanism's face, its glow and the
+  // cutscene; the first pickup woken.
+  L("Flash1.Flash Opaque", "Goggles1.In");
+  L("Flash1.Flash Finished", "Focus5.In");
+  L("Focus5.Out", "Anim15.In");
+  L("Focus5.Finished", "Glide3.In");
+  L("Glide3.Finished", "Cutscene3.In");
+  L("Cutscene3.Finished", "State8.In");
+  L("State8.Out", "Save8.In");
+
+  // Receiver follow-ups.
+  L("Anim2.Finished", "State5.In");
+  Chain({"State5.In", "Unlock3.In", "Lock2.In", "Save9.In"});
+  L("Focus6.Finished", "State4.In");
+  L("State4.Out", "Save2.In");
+
+  // Pickups.
+  L(O("Pickup", 2) + ".On Solved", "Anim17.In");
+  L(O("Pickup", 2) + ".On Message Dimissed", "Hint2.In");
+  L("Hint2.Out", "Save5.In");
+  L(O("Pickup", 3) + ".On Message Dimissed", "Save6.In");
+  L(O("Pickup", 1) + ".On Message Dimissed", "Hud1.In");
+  Chain({"Hud1.In", "UnlockArea1.In", "Goggles3.In", "Cutscene4.In"});
+  // Leaving the area.
+  L("Cutscene4.Finished", "Send1.In");
+  L("Send1.Out", "ExitArea1.In");
+}
 
 Curiosity::Curiosity() {
   Declaration d(*this);
