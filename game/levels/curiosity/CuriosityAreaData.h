@@ -13,7 +13,7 @@ inline constexpr const char* kReceivers[] = {"CUR_BirdCageReceiver", "CUR_ShelfR
 inline constexpr const char* kReceiverItems[] = {"CUR_BrassBird", "CUR_ShelfFigure",
                                                  "CUR_DrawerKey", "CUR_PedestalGem"};
 // The three pickups.
-inline constexpr const char* kPickups[] = {"CUR_LensPickup", "CUR_FeatherPickup",
+inline constexpr const char* kPickups[] = {"CUR_SpyglassPickup", "CUR_FeatherPickup",
                                            "CUR_CompassPickup"};
 inline constexpr const char* kRing = "CUR_SegmentRing";
 inline constexpr const char* kAnimated[] = {"CUR_Cabinet", "CUR_RingMechanism", "CUR_BirdCage"};

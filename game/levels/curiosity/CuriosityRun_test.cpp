@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/Face.h"
@@ -26,6 +30,7 @@
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/VisibilityReason.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
@@ -68,6 +73,9 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     MakeKinds(*skeleton_);
     component_ = BuildGraph<CuriosityComponent, Curiosity>(*skeleton_, [&](GameObject& holder) {
       PrepareGame();
+      goggles_ = GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
+      if (ObjectSyncBlackboard::Instance() == nullptr)
+        GameObject::CreateIn(game_scene_, "Blackboard")->AddComponent<ObjectSyncBlackboard>();
       saver_ = holder.AddComponent<UScriptStateSaver>();
       Dress();
       if (dress) dress();
@@ -75,6 +83,10 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     });
     graph_ = component_->Graph();
     ASSERT_NE(graph_, nullptr);
+    unlocked_.clear();
+    controller_->SubLevelUnlocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
+      unlocked_.push_back(e.Name);
+    });
     // What the bare skeleton lacks for the nested globe's own items is its own tests' affair.
     Logged().Clear();
   }
@@ -141,6 +153,12 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     clip(kAnimated[2], kBirdCageClip);
     clip(kFirstReceiverShown, kBirdClip);
     for (const char* c : kCutscenes) Shoot(c, kCutsceneSeconds);
+    // Each marker dark and lit.
+    for (const char* marker : kMarkers) {
+      auto* renderer = Find(marker)->AddComponent<engine::MeshRenderer>();
+      renderer->SetSharedMaterial(&dark_);
+      Of<SharedMaterialSwapper>(marker)->SetMaterials({&dark_, &lit_});
+    }
     for (const char* hinted : {kEntryHints[0], kEntryHints[1], kWatched[0], kReceivers[2]}) {
       if (Find(hinted)->GetComponent<HintLink>() == nullptr) Find(hinted)->AddComponent<HintLink>();
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, hinted), false);
@@ -150,6 +168,8 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     for (const char* shown : kShownAfterRing)
       Visibility(shown)->SetVisibleForReason(false, VisibilityReason::kScript);
     Visibility(kPickups[2])->SetVisibleForReason(false, VisibilityReason::kScript);
+    for (const char* hidden : kHiddenAfterRing) Visibility(hidden);
+    Visibility(kSetUpToggled);
   }
 
   VisibilityController* Visibility(const char* name) {
@@ -205,13 +225,23 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     return hints_->IsHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, name));
   }
   int State(const char* name) const { return Of<PuzzleItem>(name)->GetState(); }
-  bool Visible(const char* name) const { return Of<VisibilityController>(name)->IsVisible(); }
+  bool Visible(const char* name) { return Visibility(name)->IsVisible(); }
   bool Locked(const char* face) const { return Of<Face>(face)->IsLocked(); }
+  bool Playing(const char* object, const char* clip) const {
+    return Of<engine::Animation>(object)->IsPlaying(clip);
+  }
+  bool CutscenePlaying(int k) const { return Of<engine::Cutscene>(kCutscenes[k])->IsPlaying(); }
+  int Lit(int segment) const { return Of<SharedMaterialSwapper>(kMarkers[segment])->CurrentIndex(); }
+  // The eyepiece on, as play finds it before a reward switches it off.
+  void GogglesOn() { goggles_->Activate(false); }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   CuriosityComponent* component_ = nullptr;
   Curiosity* graph_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
+  GogglesController* goggles_ = nullptr;
+  engine::Material dark_, lit_;
+  std::vector<std::string> unlocked_;  // the areas reported unlocked
 };
 
 TEST_F(CuriosityRunTest, EnteringTheAreaGivesTheEntryHintsOnceAndOtherAreasNothing) {
@@ -229,6 +259,224 @@ TEST_F(CuriosityRunTest, EnteringTheAreaGivesTheEntryHintsOnceAndOtherAreasNothi
   hints_->SetHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, kEntryHints[0]), false);
   Enter(kCuriosityScene);
   EXPECT_FALSE(HintOn(kEntryHints[0]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheSetUpRunsOnceWhenTheBlackboardSaysSoAndTheFirstCommandRepeatsIt) {
+  Build();
+  ObjectSyncBlackboard::Instance()->Set("", "", engine::Variant(true));
+  const bool sheet = Visible(kSetUpToggled);
+  Enter(kCuriosityScene);
+  EXPECT_TRUE(Flag("setUpDone"));
+  EXPECT_EQ(Visible(kSetUpToggled), !sheet);
+  EXPECT_EQ(State(kWatched[3]), PuzzleItem::kActive);
+  EXPECT_TRUE(Locked(kLockedAtSetUp));
+  EXPECT_FALSE(Locked(kMechanismFace));
+  // A second entry runs no set-up.
+  Enter(kCuriosityScene);
+  EXPECT_EQ(Visible(kSetUpToggled), !sheet);
+  // The first command runs the set-up's steps again, each time; another text nothing.
+  Command("something else");
+  EXPECT_EQ(Visible(kSetUpToggled), !sheet);
+  Command(kDebugCommands[0]);
+  EXPECT_EQ(Visible(kSetUpToggled), sheet);
+  Command(kDebugCommands[0]);
+  EXPECT_EQ(Visible(kSetUpToggled), !sheet);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, WithoutTheBlackboardFlagEnteringRunsNoSetUp) {
+  Build();
+  Enter(kCuriosityScene);
+  EXPECT_FALSE(Flag("setUpDone"));
+  EXPECT_EQ(State(kWatched[3]), PuzzleItem::kDisabled);
+  EXPECT_FALSE(Locked(kLockedAtSetUp));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheSecondAndFourthReceiversTakeOnlyTheirItems) {
+  Build();
+  Drop(kReceivers[1], kReceiverItems[3]);
+  EXPECT_TRUE(inventory_->IsHeld(kReceiverItems[3])) << "a wrong item stays held";
+  EXPECT_EQ(State(kReceivers[1]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[3]), 0);
+  Drop(kReceivers[1], kReceiverItems[1]);
+  EXPECT_FALSE(inventory_->IsHeld(kReceiverItems[1]));
+  EXPECT_TRUE(Visible(kSecondPlaced));
+  EXPECT_EQ(State(kReceivers[1]), PuzzleItem::kDisabled);
+  EXPECT_TRUE(HintOn(kWatched[0]));
+  EXPECT_EQ(Reached(kCheckpoints[3]), 1);
+
+  Drop(kReceivers[3], kReceiverItems[3]);
+  EXPECT_TRUE(Visible(kFourthPlaced));
+  EXPECT_EQ(State(kFourthPlaced), PuzzleItem::kActive);
+  EXPECT_EQ(State(kReceivers[3]), PuzzleItem::kDisabled);
+  EXPECT_EQ(Reached(kCheckpoints[2]), 1);
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheThirdReceiverRevealsTheThirdPickupAfterItsPauses) {
+  Build();
+  Drop(kReceivers[2], kReceiverItems[2]);
+  EXPECT_EQ(State(kReceivers[2]), PuzzleItem::kDisabled);
+  EXPECT_GT(Blocks(), 0) << "the pause blocks input";
+  Seconds(0.3f);
+  EXPECT_FALSE(Visible(kPickups[2]));
+  Seconds(1.4f);
+  EXPECT_TRUE(Visible(kPickups[2]));
+  EXPECT_TRUE(Playing(kAnimated[0], kCabinetDrawerClip));
+  Settle();
+  EXPECT_EQ(State(kPickups[2]), PuzzleItem::kActive);
+  EXPECT_FALSE(Locked(kThirdReceiverFace));
+  EXPECT_TRUE(Locked(kLockedAfterThirdReceiver));
+  EXPECT_EQ(Reached(kCheckpoints[8]), 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheFirstReceiverLeadsThroughItsCutsceneToTheSecondPickup) {
+  Build();
+  GogglesOn();
+  Drop(kReceivers[0], kReceiverItems[0]);
+  EXPECT_EQ(State(kReceivers[0]), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Visible(kFirstReceiverShown));
+  EXPECT_FALSE(Cutting());
+  Seconds(1.1f);
+  EXPECT_FALSE(goggles_->IsActive());
+  EXPECT_EQ(HudClip(), kHudHide);
+  EXPECT_TRUE(Playing(kAnimated[2], kBirdCageClip));
+  EXPECT_TRUE(Cutting());
+  Settle();
+  EXPECT_EQ(HudClip(), kHudShow);
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheSecondCommandReplaysTheFirstReceiversRewardWithoutADrop) {
+  Build();
+  Command(kDebugCommands[1]);
+  EXPECT_EQ(State(kReceivers[0]), PuzzleItem::kDisabled);
+  Settle();
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheFirstTwoWatchedItemsOpenTheCabinetAndSwapTheFaces) {
+  Build();
+  Solve(kWatched[0]);
+  for (const char* retired : kRetired) EXPECT_EQ(State(retired), PuzzleItem::kDisabled);
+  EXPECT_EQ(State(kSecondPlaced), PuzzleItem::kDisabled);
+  Seconds(0.6f);
+  EXPECT_TRUE(Playing(kAnimated[0], kCabinetOpenClip));
+  Settle();
+  EXPECT_EQ(State(kReceivers[0]), PuzzleItem::kActive);
+  EXPECT_EQ(State(kActivatedWithFirstReceiver), PuzzleItem::kActive);
+  EXPECT_FALSE(Locked(kFirstReceiverFace));
+  EXPECT_EQ(Reached(kCheckpoints[0]), 1);
+
+  Of<Face>(kSecondWatchedOpens)->Lock();
+  Solve(kWatched[1]);
+  Seconds(2.8f);
+  EXPECT_FALSE(Locked(kSecondWatchedLocks));
+  Seconds(0.4f);
+  EXPECT_TRUE(Locked(kSecondWatchedLocks));
+  EXPECT_FALSE(Locked(kSecondWatchedOpens));
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The ring on segment `segment`, its change raised as a turn does.
+void TurnRing(PuzzleItemRotateSegments* ring, int segment) {
+  int old = ring->CurrentSegment();
+  ring->SetSegment(segment);
+  ring->SegmentChange.Invoke(ring, PuzzleItemRotateSegments::SegmentChangeEventArgs{old, segment});
+}
+
+TEST_F(CuriosityRunTest, TheRingActivationPosesTheMechanismAndWakesTheThirdItem) {
+  Build();
+  // Before the activation a segment change lights its marker, a rest does nothing.
+  TurnRing(Ring(), 3);
+  for (int s = 0; s < 5; ++s) EXPECT_EQ(Lit(s), s == 3 ? 1 : 0) << s;
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_FALSE(Playing(kAnimated[1], kOddPoseClip));
+
+  TurnRing(Ring(), 2);
+  Solve(kWatched[3]);
+  EXPECT_EQ(Lit(2), 1);
+  EXPECT_EQ(HudClip(), kHudHide);
+  // The glides do not block input: wait for the end of the chain.
+  FramesUntil([&] { return Reached(kCheckpoints[6]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_TRUE(Flag("ringWatchEnabled"));
+  EXPECT_TRUE(Flag("mechanismInEvenPose")) << "segment 2 is an even pose";
+  for (const char* shown : kShownAfterRing) EXPECT_TRUE(Visible(shown)) << shown;
+  for (const char* hidden : kHiddenAfterRing) EXPECT_FALSE(Visible(hidden)) << hidden;
+  for (const char* face : kLockedAfterRing) EXPECT_TRUE(Locked(face)) << face;
+  for (const char* face : kGroupedFaces) EXPECT_FALSE(Locked(face)) << face;
+  EXPECT_EQ(State(kWatched[2]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[6]), 1);
+  EXPECT_EQ(HudClip(), kHudShow);
+
+  // Now a rest on an odd segment poses the mechanism; on the same parity nothing moves.
+  TurnRing(Ring(), 1);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_FALSE(Flag("mechanismInEvenPose"));
+  EXPECT_TRUE(Playing(kAnimated[1], kOddPoseClip));
+  Settle();
+  TurnRing(Ring(), 3);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_FALSE(Playing(kAnimated[1], kOddPoseClip));
+  TurnRing(Ring(), 4);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_TRUE(Flag("mechanismInEvenPose"));
+  EXPECT_TRUE(Playing(kAnimated[1], kEvenPoseClip));
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, TheThirdWatchedItemFlashesAndItsCutsceneWakesTheFirstPickup) {
+  Build();
+  GogglesOn();
+  Solve(kWatched[2]);
+  for (const char* face : kGroupedFaces) EXPECT_TRUE(Locked(face)) << face;
+  EXPECT_FALSE(Locked(kThirdWatchedOpens));
+  FramesUntil([&] { return !goggles_->IsActive(); }, nullptr, 120);
+  EXPECT_FALSE(goggles_->IsActive()) << "switched off under the flash";
+  FramesUntil([&] { return Reached(kCheckpoints[7]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(State(kPickups[0]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[7]), 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, ThePickupsAnimateGiveAHintSaveAndTheLastOneLeavesTheArea) {
+  Build();
+  Taken(kPickups[1]);
+  EXPECT_TRUE(Playing(kFirstReceiverShown, kBirdClip));
+  EXPECT_EQ(Blocks(), 0) << "the clip does not block";
+  Dismissed(kPickups[1]);
+  EXPECT_TRUE(HintOn(kReceivers[2]));
+  EXPECT_EQ(Reached(kCheckpoints[4]), 1);
+  Dismissed(kPickups[2]);
+  EXPECT_EQ(Reached(kCheckpoints[5]), 1);
+
+  GogglesOn();
+  Dismissed(kPickups[0]);
+  EXPECT_EQ(HudClip(), kHudHide);
+  EXPECT_EQ(unlocked_, std::vector<std::string>{kCuriosityScene});
+  EXPECT_FALSE(goggles_->IsActive());
+  EXPECT_TRUE(Cutting());
+  Settle();
+  EXPECT_TRUE(events_->HasFired(kLeftEvent));
+  EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
