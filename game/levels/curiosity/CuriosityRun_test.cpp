@@ -35,6 +35,8 @@
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/curiosity/CUR_AnatomicalModelData.h"
+#include "game/mechanisms/machines/AnatomicalModelPiece.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/vscript/GraphTable.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -163,6 +165,10 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
       if (Find(hinted)->GetComponent<HintLink>() == nullptr) Find(hinted)->AddComponent<HintLink>();
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, hinted), false);
     }
+    // The nested model's hints that the runs reach.
+    hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, anatomy::kMaterialPiece), false);
+    hints_->AddHint(
+        CrossSceneReference::MakeKey(kCuriosityHintScene, anatomy::kHouseHintFinale), false);
     for (const char* placed : {kFirstReceiverShown, kSecondPlaced, kFourthPlaced})
       Visibility(placed)->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (const char* shown : kShownAfterRing)
@@ -476,6 +482,71 @@ TEST_F(CuriosityRunTest, ThePickupsAnimateGiveAHintSaveAndTheLastOneLeavesTheAre
   EXPECT_TRUE(Cutting());
   Settle();
   EXPECT_TRUE(events_->HasFired(kLeftEvent));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, ASaveAfterTheRingActivationKeepsTheBoolsAndRepeatsNothing) {
+  Build();
+  ObjectSyncBlackboard::Instance()->Set("", "", engine::Variant(true));
+  Enter(kCuriosityScene);
+  const bool sheet = Visible(kSetUpToggled);
+  TurnRing(Ring(), 2);
+  Solve(kWatched[3]);
+  FramesUntil([&] { return Reached(kCheckpoints[6]) > 0; }, nullptr, 900);
+  Settle();
+  ASSERT_TRUE(Flag("ringWatchEnabled"));
+  ASSERT_EQ(Errors(), 0) << Logged().Dump();
+  const std::string saved = SavedGameScene();
+
+  Again();
+  Build(saved, [] { ObjectSyncBlackboard::Instance()->Set("", "", engine::Variant(true)); });
+  Step(5);
+  for (const char* name : Curiosity::kExposed) EXPECT_TRUE(Flag(name)) << name;
+  EXPECT_EQ(State(kWatched[2]), PuzzleItem::kActive) << "the scene's own state";
+  hints_->SetHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, kEntryHints[0]), false);
+  Enter(kCuriosityScene);
+  EXPECT_FALSE(HintOn(kEntryHints[0])) << "the entry hints are not given again";
+  EXPECT_EQ(Visible(kSetUpToggled), sheet) << "the set-up does not run again";
+  Settle();
+  EXPECT_FALSE(Cutting());
+  EXPECT_EQ(Reached(kCheckpoints[6]), 0);
+  // The ring watch survived: a rest on an odd segment poses the mechanism at once.
+  TurnRing(Ring(), 1);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_FALSE(Flag("mechanismInEvenPose"));
+  EXPECT_TRUE(Playing(kAnimated[1], kOddPoseClip));
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+TEST_F(CuriosityRunTest, ASaveBetweenTheModelsMaterialsKeepsItsFlagUnderItsNestLabel) {
+  Build();
+  auto* piece = Of<AnatomicalModelPiece>(anatomy::kMaterialPiece);
+  ASSERT_NE(piece, nullptr);
+  piece->FirstMaterialApplied.Invoke(piece, {});
+  FramesUntil([&] { return graph_->Model().Flag("firstMaterialApplied"); }, nullptr, 600);
+  Settle();
+  ASSERT_TRUE(graph_->Model().Flag("firstMaterialApplied"));
+  ASSERT_EQ(Reached(anatomy::kCheckpointFinale), 0);
+  ASSERT_EQ(Errors(), 0) << Logged().Dump();
+  const std::string saved = SavedGameScene();
+  // Kept by the host's saver under the model's nest label; the globe keeps nothing.
+  EXPECT_NE(saved.find(std::string("\"") + Curiosity::kModelLabel + "\""), std::string::npos);
+  EXPECT_EQ(saved.find(std::string("\"") + Curiosity::kGlobeLabel + "\""), std::string::npos);
+
+  Again();
+  Build(saved);
+  Step(5);
+  EXPECT_TRUE(graph_->Model().Flag("firstMaterialApplied")) << "kept by the host's saver";
+  EXPECT_FALSE(graph_->Model().Flag("secondMaterialApplied"));
+  piece = Of<AnatomicalModelPiece>(anatomy::kMaterialPiece);
+  piece->SecondMaterialApplied.Invoke(piece, {});
+  FramesUntil([&] { return Reached(anatomy::kCheckpointFinale) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(Reached(anatomy::kCheckpointFinale), 1) << "the second material runs the finale";
+  EXPECT_TRUE(events_->HasFired(anatomy::kFinaleEvent));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
