@@ -35,6 +35,7 @@
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/curiosity/CUR_GlobeData.h"
 #include "game/levels/curiosity/CUR_AnatomicalModelData.h"
 #include "game/mechanisms/machines/AnatomicalModelPiece.h"
 #include "engine/physics/BoxCollider.h"
@@ -59,7 +60,8 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
   // The game, the skeleton of the graph's and the nested graphs' bindings, the graph on its
   // own object with the saver beside it; a saved game scene applied before the first frame.
   void Build(const std::string& saved = std::string(),
-             const std::function<void()>& dress = nullptr) {
+             const std::function<void()>& dress = nullptr,
+             const std::function<void(LevelSkeleton&)>& shape = nullptr) {
     DefineStates();
     for (const char* item : kReceiverItems) DefineItem(item);
     skeleton_ = std::make_unique<LevelSkeleton>(
@@ -73,6 +75,7 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
       object.SetActive(true);
     });
     MakeKinds(*skeleton_);
+    if (shape) shape(*skeleton_);
     component_ = BuildGraph<CuriosityComponent, Curiosity>(*skeleton_, [&](GameObject& holder) {
       PrepareGame();
       goggles_ = GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
@@ -154,9 +157,12 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
       clip(kAnimated[1], name);
     clip(kAnimated[2], kBirdCageClip);
     clip(kFirstReceiverShown, kBirdClip);
+    // The globe's own start clip, replayed by its enable.
+    clip(globe::kSetUpObject, globe::kClips[12]);
     for (const char* c : kCutscenes) Shoot(c, kCutsceneSeconds);
     // Each marker dark and lit.
     for (const char* marker : kMarkers) {
+      if (Find(marker) == nullptr) continue;
       auto* renderer = Find(marker)->AddComponent<engine::MeshRenderer>();
       renderer->SetSharedMaterial(&dark_);
       Of<SharedMaterialSwapper>(marker)->SetMaterials({&dark_, &lit_});
@@ -549,6 +555,96 @@ TEST_F(CuriosityRunTest, ASaveBetweenTheModelsMaterialsKeepsItsFlagUnderItsNestL
   EXPECT_TRUE(events_->HasFired(anatomy::kFinaleEvent));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Disabling the host takes the scene subscriptions of all three graphs away; enabling it
+// again, even twice over, gives each back once.
+TEST_F(CuriosityRunTest, DisablingTheHostUnsubscribesAllThreeGraphsAndEnablingRestoresEachOnce) {
+  Build();
+  auto counts = [&] {
+    std::vector<int> c;
+    c.push_back(Of<PuzzleItemSolvedEvent>(kWatched[0])->OnSolved.Count());
+    c.push_back(Of<InventoryDroppedOnReceiverEvent>(kReceivers[0])->ValidItemDropped.Count());
+    c.push_back(Ring()->FinishedMoving.Count());
+    c.push_back(Of<InventoryItemPickup>(kPickups[0])->OnMessageDismissed.Count());
+    // The model's and the globe's own.
+    c.push_back(Of<AnatomicalModelPiece>(anatomy::kMaterialPiece)->SecondMaterialApplied.Count());
+    c.push_back(Of<InventoryDroppedOnReceiverEvent>(globe::kReceiver[0])->ValidItemDropped.Count());
+    return c;
+  };
+  const std::vector<int> on = counts();
+  EXPECT_EQ(on, std::vector<int>(6, 1));
+  const int entered = controller_->SubLevelLoaded.Count();
+  EXPECT_GE(entered, 2);
+  component_->SetEnabled(false);
+  EXPECT_EQ(counts(), std::vector<int>(6, 0));
+  const int off = controller_->SubLevelLoaded.Count();
+  EXPECT_LE(off, entered - 2) << "the host's two area-entered subscriptions go";
+  component_->SetEnabled(true);
+  component_->SetEnabled(false);
+  component_->SetEnabled(true);
+  Step();
+  EXPECT_EQ(counts(), on);
+  EXPECT_EQ(controller_->SubLevelLoaded.Count(), entered);
+  // And the area still plays.
+  Enter(kCuriosityScene);
+  EXPECT_TRUE(HintOn(kEntryHints[0]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// On another face than the ring's the pose follows the ring's rest at once; on the ring's own
+// face the camera glides to the ring first.
+TEST_F(CuriosityRunTest, TheRingAtRestMovesTheCameraOnlyOnTheRingsFace) {
+  Build();
+  component_->SetFlag("ringWatchEnabled", true);
+  ASSERT_NE(controller_->CurrentFaceObject(), Find(kGroupedFaces[5]));
+  TurnRing(Ring(), 2);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_TRUE(Playing(kAnimated[1], kEvenPoseClip)) << "at once";
+  Settle();
+  Logged().Clear();
+
+  controller_->SetCurrentFace(Find(kGroupedFaces[5]));
+  ASSERT_EQ(controller_->CurrentFaceObject(), Find(kGroupedFaces[5]));
+  TurnRing(Ring(), 1);
+  Ring()->FinishedMoving.Invoke(Ring());
+  EXPECT_FALSE(Playing(kAnimated[1], kOddPoseClip)) << "after the glide";
+  FramesUntil([&] { return Playing(kAnimated[1], kOddPoseClip); }, nullptr, 600);
+  EXPECT_TRUE(Playing(kAnimated[1], kOddPoseClip));
+  EXPECT_FALSE(Flag("mechanismInEvenPose"));
+  Settle();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The nested graphs never raise their outputs in play; raised, each only runs its empty log
+// line and changes nothing of the host.
+TEST_F(CuriosityRunTest, TheNestedOutputsOnlyLogAnEmptyLine) {
+  Build();
+  Enter(kCuriosityScene);
+  Settle();
+  const size_t lines = Logged().Entries().size();
+  graph_->Model().ExternalOutputEvent(CUR_AnatomicalModel::kExternalOutput)->Invoke(nullptr);
+  graph_->Globe().ExternalOutputEvent(CUR_Globe::kExternalOutput)->Invoke(nullptr);
+  EXPECT_EQ(Logged().Entries().size(), lines + 2);
+  for (const char* name : Curiosity::kExposed)
+    EXPECT_EQ(Flag(name), std::string(name) == "entryHintsGiven") << name;
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A call whose object is missing from the scene ends only its own chain, with an error naming
+// the graph and the step; the other markers are still set.
+TEST_F(CuriosityRunTest, AMissingMarkerEndsOnlyItsOwnCallWithAnError) {
+  Build({}, nullptr, [](LevelSkeleton& skeleton) { skeleton.LeaveOut(kMarkers[0]); });
+  TurnRing(Ring(), 3);
+  EXPECT_EQ(Lit(3), 1);
+  EXPECT_EQ(Lit(1), 0);
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  bool named = false;
+  for (const std::string& m : Logged().Messages(engine::LogLevel::kError))
+    named = named || (m.find("Curiosity") != std::string::npos &&
+                      m.find("SetIndex9") != std::string::npos);
+  EXPECT_TRUE(named) << Logged().Dump();
 }
 
 }  // namespace
