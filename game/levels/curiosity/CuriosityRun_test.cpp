@@ -647,5 +647,26 @@ TEST_F(CuriosityRunTest, AMissingMarkerEndsOnlyItsOwnCallWithAnError) {
   EXPECT_TRUE(named) << Logged().Dump();
 }
 
+// Kept as the graph has it: a cutscene refused because another one plays leaves its stage
+// waiting; nothing after it runs, and input is not held.
+TEST_F(CuriosityRunTest, ARefusedCutsceneLeavesTheFirstReceiversStageWaiting) {
+  Build();
+  Shoot(kCutscenes[3], 3.0f);
+  Drop(kReceivers[0], kReceiverItems[0]);
+  // Another cutscene takes the stage during the pause.
+  controller_->PlayTransitionCutscene(Of<engine::Cutscene>(kCutscenes[3]), Of<Face>(kExitEndFace),
+                                      nullptr, nullptr);
+  ASSERT_TRUE(CutscenePlaying(3));
+  Seconds(1.2f);
+  EXPECT_FALSE(CutscenePlaying(0)) << "refused";
+  EXPECT_EQ(HudClip(), kHudHide);
+  Settle();
+  Seconds(1.0f);
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage waits";
+  EXPECT_EQ(Reached(kCheckpoints[1]), 0);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
