@@ -668,5 +668,57 @@ TEST_F(CuriosityRunTest, ARefusedCutsceneLeavesTheFirstReceiversStageWaiting) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The whole area in play order, from entering it to leaving it.
+TEST_F(CuriosityRunTest, FromEnteringTheAreaToLeavingIt) {
+  Build();
+  ObjectSyncBlackboard::Instance()->Set("", "", engine::Variant(true));
+  GogglesOn();
+  Enter(kCuriosityScene);
+  EXPECT_TRUE(Flag("setUpDone"));
+  EXPECT_TRUE(HintOn(kEntryHints[0]));
+  // The watched items in play order, the receivers as they wake.
+  Solve(kWatched[0]);
+  FramesUntil([&] { return Reached(kCheckpoints[0]) > 0; }, nullptr, 900);
+  Settle();
+  Drop(kReceivers[0], kReceiverItems[0]);
+  FramesUntil([&] { return Reached(kCheckpoints[1]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive);
+  Taken(kPickups[1]);
+  Dismissed(kPickups[1]);
+  EXPECT_TRUE(HintOn(kReceivers[2]));
+  Drop(kReceivers[1], kReceiverItems[1]);
+  Solve(kWatched[1]);
+  Seconds(3.2f);
+  Settle();
+  Drop(kReceivers[2], kReceiverItems[2]);
+  FramesUntil([&] { return Reached(kCheckpoints[8]) > 0; }, nullptr, 900);
+  Settle();
+  Dismissed(kPickups[2]);
+  Drop(kReceivers[3], kReceiverItems[3]);
+  TurnRing(Ring(), 0);
+  Solve(kWatched[3]);
+  FramesUntil([&] { return Reached(kCheckpoints[6]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_TRUE(Flag("ringWatchEnabled"));
+  EXPECT_EQ(State(kWatched[2]), PuzzleItem::kActive);
+  GogglesOn();
+  Solve(kWatched[2]);
+  FramesUntil([&] { return Reached(kCheckpoints[7]) > 0; }, nullptr, 900);
+  Settle();
+  EXPECT_EQ(State(kPickups[0]), PuzzleItem::kActive);
+  // The last pickup's message ends the area.
+  GogglesOn();
+  Dismissed(kPickups[0]);
+  EXPECT_EQ(HudClip(), kHudHide);
+  EXPECT_EQ(unlocked_, std::vector<std::string>{kCuriosityScene});
+  EXPECT_FALSE(goggles_->IsActive());
+  Settle();
+  EXPECT_TRUE(events_->HasFired(kLeftEvent));
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(Reached(kCheckpoints[k]), 1) << kCheckpoints[k];
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
