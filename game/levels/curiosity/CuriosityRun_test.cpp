@@ -64,6 +64,7 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
              const std::function<void(LevelSkeleton&)>& shape = nullptr) {
     DefineStates();
     for (const char* item : kReceiverItems) DefineItem(item);
+    DefineItem(globe::kFirstReceiverItem);
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     skeleton_->LeaveOut(kCuriosityController);
@@ -159,6 +160,7 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     clip(kFirstReceiverShown, kBirdClip);
     // The globe's own start clip, replayed by its enable.
     clip(globe::kSetUpObject, globe::kClips[12]);
+    clip(globe::kSetUpObject, globe::kClips[9]);
     for (const char* c : kCutscenes) Shoot(c, kCutsceneSeconds);
     // Each marker dark and lit.
     for (const char* marker : kMarkers) {
@@ -716,6 +718,23 @@ TEST_F(CuriosityRunTest, FromEnteringTheAreaToLeavingIt) {
   Settle();
   EXPECT_TRUE(events_->HasFired(kLeftEvent));
   for (int k = 0; k < 9; ++k) EXPECT_EQ(Reached(kCheckpoints[k]), 1) << kCheckpoints[k];
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The nested graphs hear their own scene: a drop on the globe's receiver and a material on the
+// model's piece run their own reactions inside the host.
+TEST_F(CuriosityRunTest, TheNestedGraphsRunTheirOwnSceneTriggers) {
+  Build();
+  Drop(globe::kReceiver[0], globe::kFirstReceiverItem);
+  EXPECT_FALSE(inventory_->IsHeld(globe::kFirstReceiverItem)) << "placed";
+  EXPECT_EQ(State(globe::kReceiver[0]), PuzzleItem::kDisabled);
+  Settle();
+  auto* piece = Of<AnatomicalModelPiece>(anatomy::kMaterialPiece);
+  piece->FirstMaterialApplied.Invoke(piece, {});
+  FramesUntil([&] { return graph_->Model().Flag("firstMaterialApplied"); }, nullptr, 600);
+  EXPECT_TRUE(graph_->Model().Flag("firstMaterialApplied"));
+  Settle();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
