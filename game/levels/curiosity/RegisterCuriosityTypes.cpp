@@ -6,6 +6,7 @@
 #include "game/levels/curiosity/CUR_GlobeComponent.h"
 #include "game/levels/curiosity/CUR_Iron.h"
 #include "game/levels/curiosity/CUR_SunMoonEmblem.h"
+#include "game/levels/curiosity/Curiosity.h"
 
 namespace cindral::levels {
 
@@ -16,6 +17,7 @@ void RegisterCuriosityTypes(engine::TypeRegistry& registry) {
   registry.Register<CUR_GlobeComponent>("CUR_GlobeComponent");
   registry.Register<CUR_IronComponent>("CUR_IronComponent");
   registry.Register<CUR_SunMoonEmblemComponent>("CUR_SunMoonEmblemComponent");
+  registry.Register<CuriosityComponent>("CuriosityComponent");
 }
 
 }  // namespace cindral::levels

@@ -14,6 +14,7 @@
 #include "game/levels/curiosity/CUR_GlobeComponent.h"
 #include "game/levels/curiosity/CUR_Iron.h"
 #include "game/levels/curiosity/CUR_SunMoonEmblem.h"
+#include "game/levels/curiosity/Curiosity.h"
 
 namespace cindral::levels {
 namespace {
@@ -40,6 +41,7 @@ TEST_F(RegisterCuriosityTypesTest,
       {"CUR_GlobeComponent", "uScript/Graphs/CUR_Globe"},
       {"CUR_IronComponent", "uScript/Graphs/CUR_Iron"},
       {"CUR_SunMoonEmblemComponent", "uScript/Graphs/CUR_SunMoonEmblem"},
+      {"CuriosityComponent", "uScript/Graphs/Curiosity"},
   };
   for (const Case& c : cases) {
     const engine::TypeInfo* type = engine::TypeRegistry::Global().Find(c.type);
@@ -55,7 +57,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
                                       {"type": "CUR_FinalItemComponent"},
                                       {"type": "CUR_GlobeComponent"},
                                       {"type": "CUR_IronComponent"},
-                                      {"type": "CUR_SunMoonEmblemComponent"}]}]})");
+                                      {"type": "CUR_SunMoonEmblemComponent"},
+                                      {"type": "CuriosityComponent"}]}]})");
   ASSERT_NE(scene, nullptr);
   Step();
   engine::GameObject* graphs = scene->GetRootGameObjects().at(0);
@@ -69,6 +72,8 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<CUR_IronComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>()->Graph(), nullptr);
+  ASSERT_NE(graphs->GetComponent<CuriosityComponent>(), nullptr);
+  EXPECT_NE(graphs->GetComponent<CuriosityComponent>()->Graph(), nullptr);
   // Nothing of the area is in this scene: the graphs bind nothing and report no fault.
   Step(3);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
