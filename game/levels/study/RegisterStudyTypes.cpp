@@ -1,6 +1,7 @@
 #include "game/levels/study/RegisterStudyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_Cowcatcher.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
@@ -12,6 +13,7 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_FinalItemComponent>("STU_FinalItemComponent");
   registry.Register<STU_CowcatcherComponent>("STU_CowcatcherComponent");
   registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
+  registry.Register<STU_AeolipileComponent>("STU_AeolipileComponent");
 }
 
 }  // namespace cindral::levels
