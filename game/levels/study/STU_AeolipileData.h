@@ -36,7 +36,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"STU_PistonEndFace", "Face"},                            // 20
     {LevelSkeleton::kControllerObject, nullptr},              // 21
     {"STU_ItemStatePuzzle", "PuzzleItem"},                    // 22
-    {"STU_DriveReceiver", "PuzzleItem"},                      // 23
+    {"STU_DriveReceiver", "PuzzleItemReceiveInventory"},      // 23
     {"STU_DriveSteam", "ObjectGroupToggle"},                  // 24
     {"STU_DriveHandle", "PuzzleItemRotateBetweenPoints"},     // 25
     {"STU_HandleFace", "Face"},                               // 26

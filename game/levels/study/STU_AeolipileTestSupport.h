@@ -30,10 +30,16 @@
 #include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_AeolipileData.h"
 #include "game/levels/study/StudyTestSupport.h"
+#include "game/mechanisms/driven/SteamRumble.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/save/AnimationSaver.h"
@@ -95,6 +101,10 @@ class AeolipileTest : public StudyGraphTest {
     // The sliders and the lever are tap-solved here.
     for (const char* kind : {"PuzzleItemSpringSlider"})
       skeleton.Kind(kind, [this](engine::GameObject& object) { Button(object); });
+    skeleton.Kind("PuzzleItemRotateBetweenPoints", [](engine::GameObject& object) {
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemRotateBetweenPoints>();
+    });
     skeleton.Kind("Face", [](engine::GameObject& object) {
       if (object.GetComponent<Face>() == nullptr) MakeFaceOn(object);
     });
@@ -139,7 +149,7 @@ class AeolipileTest : public StudyGraphTest {
                  ->AddComponent<ObjectSyncBlackboard>();
     ArrangeButtons(*skeleton_);
     // The real machines read their puzzle states from the level.
-    for (int o : {2, 6, 13, 16, 25, 33})
+    for (int o : {2, 6, 13, 16, 23, 25, 33})
       if (auto* item = Component<PuzzleItem>(o))
         item->SetStateDefinition(Definition(kGameScene, Name(o)));
     const std::pair<int, const char*> kClips[] = {{14, aeolipile::kBoilerDoorClip},
@@ -150,6 +160,19 @@ class AeolipileTest : public StudyGraphTest {
       if (Find(o) != nullptr) GiveClip(Find(o), clip, kClipSeconds);
     if (Find(5) != nullptr && Find(5)->GetComponent<AnimationSaver>() == nullptr)
       Find(5)->AddComponent<AnimationSaver>();
+    // The piston's own rumble, apart from the machine's (a scene linking the two is a case of
+    // its own).
+    if (auto* piston = Component<PuzzleItemSteamPistonThreeValves>(33)) {
+      engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
+      piston->SetRumble(rumble->AddComponent<SteamRumble>());
+    }
+    if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
+      receiver->SetExpectedItems({aeolipile::kItemName});
+    for (int o : {2, 9, 25, 34, 35}) {
+      if (Find(o) == nullptr) continue;
+      if (Find(o)->GetComponent<HintLink>() == nullptr) Find(o)->AddComponent<HintLink>();
+      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Name(o)), false);
+    }
     if (machine_flag_) SetMachineFlag(true);
   }
 
