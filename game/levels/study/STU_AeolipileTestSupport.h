@@ -42,6 +42,7 @@
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/machines/PuzzleDriveController.h"
 #include "game/save/AnimationSaver.h"
 
 namespace cindral::levels::testing {
@@ -166,6 +167,7 @@ class AeolipileTest : public StudyGraphTest {
       engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
       piston->SetRumble(rumble->AddComponent<SteamRumble>());
     }
+    if (auto* drive = Component<PuzzleDriveController>(2)) drive->SetSpeedLevels({0.0f, 30.0f});
     if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
       receiver->SetExpectedItems({aeolipile::kItemName});
     for (int o : {2, 9, 25, 34, 35}) {
