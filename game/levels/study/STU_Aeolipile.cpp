@@ -725,6 +725,9 @@ class STU_Aeolipile::Builder {
     Then(M(34), In("PuzzleState4"));
     Targets("PuzzleState4", {L(23, 'c')});
 
+    // When the piston drives this rumble, powering it refreshes the rumble inside its own
+    // Started: the handler must not run again inside itself.
+    g_.NoReentry(L(15, 'b') + ".Started");
     g_.Link(L(15, 'b') + ".Started", In(R(3)));
     Then(R(3), In("CompareBool3"));
     g_.Link("RumbleStartingRead3", "CompareBool3.Bool");

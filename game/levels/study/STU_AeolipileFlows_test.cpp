@@ -184,6 +184,28 @@ TEST_F(AeolipileFlowsTest, TheSpringSliderWithTheRumbleStartingPowersThePiston) 
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A scene whose piston drives the machine's own rumble: the piston check powers it inside the
+// rumble's Started, which refreshes the rumble and raises Started again with the flag still
+// reading true. The inner raise is dropped with one warning and the check runs to its end.
+TEST_F(AeolipileFlowsTest, APistonDrivingTheMachinesRumbleDoesNotReenterStarted) {
+  piston_drives_machine_rumble_ = true;
+  Build();
+  SetFlag("ItemPlaced", true);
+  SetFlag("NamedObject9Solved", true);
+  Rumble()->SetRunning(false);
+  Rumble()->SetPowered(true);  // starting; the flag is stored after this first Started
+  ASSERT_TRUE(Rumble()->IsStarting());
+  Rumble()->SetPowered(true);  // Started, read true: the piston check
+  EXPECT_TRUE(Piston()->Powered());
+  EXPECT_TRUE(Flag("CutscenePlayed"));
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "STU_Aeolipile"));
+  ASSERT_LT(Until([&] { return Checkpointed(kPistonCheckpoint); }), 1200);
+  StepThroughBlocks();
+  EXPECT_EQ(CheckpointCount(kPistonCheckpoint), 1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Nothing fires Delay4: its chain never runs.
 TEST_F(AeolipileFlowsTest, TheUnreachableDelayNeverRuns) {
   Build();

@@ -164,8 +164,12 @@ class AeolipileTest : public StudyGraphTest {
     // The piston's own rumble, apart from the machine's (a scene linking the two is a case of
     // its own).
     if (auto* piston = Component<PuzzleItemSteamPistonThreeValves>(33)) {
-      engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
-      piston->SetRumble(rumble->AddComponent<SteamRumble>());
+      if (piston_drives_machine_rumble_) {
+        piston->SetRumble(Component<SteamRumble>(15));
+      } else {
+        engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
+        piston->SetRumble(rumble->AddComponent<SteamRumble>());
+      }
     }
     if (auto* drive = Component<PuzzleDriveController>(2)) drive->SetSpeedLevels({0.0f, 30.0f});
     if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
@@ -231,6 +235,7 @@ class AeolipileTest : public StudyGraphTest {
   }
 
   bool machine_flag_ = true;
+  bool piston_drives_machine_rumble_ = false;
   std::vector<std::string> left_out_;
   int buttons_ = 0;
   std::unique_ptr<LevelSkeleton> skeleton_;
