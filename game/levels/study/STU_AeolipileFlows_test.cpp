@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/core/GameEventArgs.h"
 #include "game/levels/study/STU_Aeolipile.h"
@@ -211,6 +212,36 @@ TEST_F(AeolipileFlowsTest, TheUnreachableDelayNeverRuns) {
   Build();
   StepSeconds(2.0f);
   EXPECT_FALSE(Checkpointed(kValveFaceCheckpoint));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// On its own component: switched off and on, each event has one handler again, and the graph
+// still answers; its external output is never raised.
+TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
+  alone_ = true;
+  Build();
+  int raised = 0;
+  engine::Event<engine::EventArgs>* external = graph_->ExternalOutputEvent("External_1");
+  ASSERT_NE(external, nullptr);
+  external->Add(nullptr, [&](engine::Object*, const engine::EventArgs&) { ++raised; });
+  auto counts = [&] {
+    return std::vector<int>{
+        Rumble()->Started.Count(),        Rumble()->StoppedOrRunning.Count(),
+        Drive()->ReachedTopSpeed.Count(), Drive()->Stopped.Count(),
+        Rotor()->RunningStarted.Count(),  Piston()->FirstTwoHandlesSolved.Count()};
+  };
+  const std::vector<int> ones(6, 1);
+  EXPECT_EQ(counts(), ones);
+  alone_component_->SetEnabled(false);
+  EXPECT_EQ(counts(), std::vector<int>(6, 0));
+  alone_component_->SetEnabled(true);
+  EXPECT_EQ(counts(), ones);
+  Rotor()->RunningStarted.Invoke(Rotor());
+  EXPECT_TRUE(Rumble()->Powered());
+  TapItem(1);
+  ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
+  EXPECT_EQ(CheckpointCount(kSteamCheckpoint), 1);
+  EXPECT_EQ(raised, 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

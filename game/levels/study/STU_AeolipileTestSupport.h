@@ -122,9 +122,15 @@ class AeolipileTest : public StudyGraphTest {
       cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, kCutsceneSeconds);
     });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
-    host_ = BuildGraph<AeolipileHostComponent, AeolipileHost>(
-        skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
-    graph_ = &host_->Graph()->aeolipile;
+    if (alone_) {
+      alone_component_ = BuildGraph<STU_AeolipileComponent, STU_Aeolipile>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      graph_ = alone_component_->Graph();
+    } else {
+      host_ = BuildGraph<AeolipileHostComponent, AeolipileHost>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      graph_ = &host_->Graph()->aeolipile;
+    }
     if (!saved.empty()) {
       LoadGameScene(saved);
       Step();
@@ -234,12 +240,14 @@ class AeolipileTest : public StudyGraphTest {
     return FramesUntil(predicate, nullptr, 1200);
   }
 
+  bool alone_ = false;  // on its own component instead of nested in the host
   bool machine_flag_ = true;
   bool piston_drives_machine_rumble_ = false;
   std::vector<std::string> left_out_;
   int buttons_ = 0;
   std::unique_ptr<LevelSkeleton> skeleton_;
   AeolipileHostComponent* host_ = nullptr;
+  STU_AeolipileComponent* alone_component_ = nullptr;
   STU_Aeolipile* graph_ = nullptr;
   ObjectSyncBlackboard* board_ = nullptr;
 };
