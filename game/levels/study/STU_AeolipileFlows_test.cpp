@@ -245,6 +245,64 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Kept as the level has them: the steam start repeats its checkpoint on every solve, and a
+// delay started again before it ran out restarts and goes on once.
+TEST_F(AeolipileFlowsTest, UnguardedRepeatsRunAgain) {
+  Build();
+  TapItem(1);
+  ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
+  StepThroughBlocks();
+  ItemOf(1)->Unsolve();
+  ItemOf(1)->ItemSolved();
+  ASSERT_LT(Until([&] { return CheckpointCount(kSteamCheckpoint) == 2; }), 1200);
+  StepThroughBlocks();
+
+  Drive()->ReachedTopSpeed.Invoke(Drive());
+  ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
+  StepThroughBlocks();
+  auto* handle = Component<PuzzleItemRotateBetweenPoints>(25);
+  handle->ItemSolved();
+  StepSeconds(0.3f);
+  handle->Unsolve();
+  handle->ItemSolved();  // Delay1 again, 0.3 s into its 0.5 s
+  StepSeconds(0.3f);
+  EXPECT_NE(controller_->CurrentFaceObject(), Find(26)) << "the countdown started again";
+  ASSERT_LT(Until([&] { return ItemOf(5)->IsActive(); }), 1200);
+  EXPECT_EQ(controller_->CurrentFaceObject(), Find(26));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The rumble raises Started before it stores its starting flag, and stores it only when the
+// event was heard: a read inside Started sees the flag from before; unheard, the flag stays.
+TEST_F(AeolipileFlowsTest, TheRumblesStartingFlagFollowsItsEventsHandlers) {
+  struct Case {
+    const char* name;
+    bool heard;
+    bool starting_after;
+  };
+  const Case kCases[] = {{"heard: stored after the handlers", true, true},
+                         {"unheard: kept", false, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* object = engine::GameObject::Create(std::string("Rumble") + c.name);
+    auto* rumble = object->AddComponent<SteamRumble>();
+    std::vector<bool> read;
+    if (c.heard)
+      rumble->Started.Add(nullptr, [&](engine::Object*, const engine::EventArgs&) {
+        read.push_back(rumble->IsStarting());
+      });
+    rumble->SetRunning(false);
+    rumble->SetPowered(true);
+    EXPECT_EQ(rumble->IsStarting(), c.starting_after);
+    if (c.heard) {
+      rumble->SetPowered(true);
+      EXPECT_EQ(read, (std::vector<bool>{false, true})) << "each read sees the flag from before";
+    }
+  }
+}
+
 // A missing rotor ends the area entry at its first step with an error naming graph and step.
 TEST_F(AeolipileFlowsTest, AMissingRotorEndsOnlyTheAreaEntry) {
   left_out_ = {Name(13)};
