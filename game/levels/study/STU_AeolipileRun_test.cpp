@@ -164,15 +164,14 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   TapItem(22);                           // the state puzzle solved: the first state
   Component<PuzzleItem>(22)->Unsolve();  // and unsolved: the second
   Step();
-  Drop(kItemName);
+  DragOnto(kItemName, 23);
   ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 120));
   EXPECT_EQ(box_->MessageKey(), kWrongStateMessage);
   EXPECT_FALSE(Flag("ItemPlaced"));
   EXPECT_TRUE(inventory_->IsHeld(kItemName));
   DismissMessage();
   Component<PuzzleItem>(22)->ItemSolved();
-  Drop(kItemName);
-  Step();
+  DragOnto(kItemName, 23);
   EXPECT_TRUE(Flag("ItemPlaced"));
   EXPECT_TRUE(Drive()->IsSolved());
   EXPECT_TRUE(HintOn(9));

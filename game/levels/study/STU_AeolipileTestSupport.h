@@ -106,6 +106,13 @@ class AeolipileTest : public StudyGraphTest {
       object.AddComponent<TouchInterface>();
       object.AddComponent<PuzzleItemRotateBetweenPoints>();
     });
+    // The receiver takes drops from the bar where a tap would find it.
+    skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({2.0f, 1.2f, 5});
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemReceiveInventory>();
+    });
     skeleton.Kind("Face", [](engine::GameObject& object) {
       if (object.GetComponent<Face>() == nullptr) MakeFaceOn(object);
     });
@@ -215,6 +222,15 @@ class AeolipileTest : public StudyGraphTest {
   bool Flag(const char* flag) const { return graph_->VariableValue(flag)->AsBool(); }
   bool HintOn(int o) const { return hints_->IsHintAvailableInScene(kGameScene, Name(o)); }
 
+  // The item dragged from its slot on the bar onto the object.
+  void DragOnto(const std::string& item, int o) {
+    int slot = -1;
+    for (size_t i = 0; i < bar_->Items().size(); ++i)
+      if (bar_->Items()[i].item_name == item) slot = static_cast<int>(i) - bar_->FirstIndex();
+    ASSERT_GE(slot, 0) << item << " is not on the bar";
+    Drag({SlotX(slot), kSlotY}, ScreenOf(Find(o)->GetTransform()->Position()));
+    Step();
+  }
   void TapItem(int o) {
     engine::GameObject* item = Find(o);
     ASSERT_NE(item, nullptr) << Name(o);
