@@ -221,6 +221,7 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   Build();
   StartSteam();
   RunDrive();
+  Rotor()->ItemSolved();  // the rotor solved: the next entry powers the rumble
   Collect(kItemName);
   TapItem(22);
   Drop(kItemName);
@@ -240,9 +241,12 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
     EXPECT_FALSE(Flag(flag)) << flag;
   EXPECT_FALSE(Flag("DriveAtTopSpeed")) << "not kept";
   EXPECT_TRUE(Drive()->GraphFlag()) << "kept by the drive";
-  // The area entered again: steam on at once; the rotor is not solved, so the rumble stays.
+  // The area entered again: steam on at once, the solved rotor powers the rumble, the lever
+  // not solved: running.
   controller_->SubLevelLoaded.Invoke(controller_, SubLevelEventArgs{kStudyScene});
   EXPECT_TRUE(Rotor()->SteamOn());
+  EXPECT_TRUE(Rumble()->Powered());
+  EXPECT_TRUE(Rumble()->Running());
   // The piston by the switch, then the hatch.
   TapItem(9);
   ASSERT_LT(Until([&] { return HintOn(35); }), 1200);
