@@ -177,6 +177,8 @@ void GraphTable::AddGate(std::string trigger, std::string flag) {
   gates_.emplace_back(std::move(trigger), std::move(flag));
 }
 
+void GraphTable::AddNoReentry(std::string trigger) { no_reentry_.push_back(std::move(trigger)); }
+
 GraphTable::LabelRef GraphTable::FindLabel(const std::string& label) const {
   auto find = [&](const auto& items, LabelRef::Kind kind) -> LabelRef {
     for (size_t i = 0; i < items.size(); ++i)
@@ -404,6 +406,29 @@ void GraphTable::ResolveLink(const std::string& from, const std::string& to) {
   bad("a value has no socket");
 }
 
+int GraphTable::TriggerRoute(const std::string& trigger, const char*& why) {
+  std::string label, socket;
+  Split(trigger, label, socket);
+  LabelRef source = FindLabel(label);
+  std::string route_label;
+  if (source.kind == LabelRef::kBinding) {
+    const Binding& binding = bindings_[static_cast<size_t>(source.index)];
+    int event = binding.events != nullptr ? binding.events->FindEvent(socket) : -1;
+    if (event < 0) return why = "no such event", -1;
+    if (std::find(binding.heard.begin(), binding.heard.end(), event) == binding.heard.end())
+      return why = "the binding does not hear that event", -1;
+    route_label = Str(label, ".", binding.events->Events()[static_cast<size_t>(event)].name);
+  } else if (source.kind == LabelRef::kNode) {
+    const Node& node = nodes_[static_cast<size_t>(source.index)];
+    int event = node.adapter->FindEvent(socket);
+    if (event < 0) return why = "no such event", -1;
+    route_label = Str(label, ".", node.adapter->Events()[static_cast<size_t>(event)].name);
+  } else {
+    return why = "the trigger is no event of a binding or a node", -1;
+  }
+  return RouteFor(route_label);
+}
+
 void GraphTable::ResolveGate(const std::string& trigger, const std::string& flag) {
   auto bad = [&](const char* why) {
     Fail(Str("gate on '", trigger, "' armed by '", flag, "' left out: ", why));
@@ -412,26 +437,10 @@ void GraphTable::ResolveGate(const std::string& trigger, const std::string& flag
   if (armed.kind != LabelRef::kVariable ||
       variables_[static_cast<size_t>(armed.index)].kind != Variant::Kind::kBool)
     return bad("the flag is no bool variable");
-  std::string label, socket;
-  Split(trigger, label, socket);
-  LabelRef source = FindLabel(label);
-  std::string route_label;
-  if (source.kind == LabelRef::kBinding) {
-    const Binding& binding = bindings_[static_cast<size_t>(source.index)];
-    int event = binding.events != nullptr ? binding.events->FindEvent(socket) : -1;
-    if (event < 0) return bad("no such event");
-    if (std::find(binding.heard.begin(), binding.heard.end(), event) == binding.heard.end())
-      return bad("the binding does not hear that event");
-    route_label = Str(label, ".", binding.events->Events()[static_cast<size_t>(event)].name);
-  } else if (source.kind == LabelRef::kNode) {
-    const Node& node = nodes_[static_cast<size_t>(source.index)];
-    int event = node.adapter->FindEvent(socket);
-    if (event < 0) return bad("no such event");
-    route_label = Str(label, ".", node.adapter->Events()[static_cast<size_t>(event)].name);
-  } else {
-    return bad("the trigger is no event of a binding or a node");
-  }
-  routes_[static_cast<size_t>(RouteFor(route_label))].gate = armed.index;
+  const char* why = nullptr;
+  int route = TriggerRoute(trigger, why);
+  if (route < 0) return bad(why);
+  routes_[static_cast<size_t>(route)].gate = armed.index;
 }
 
 void GraphTable::Resolve() {
@@ -440,6 +449,15 @@ void GraphTable::Resolve() {
   for (Nested& nested : nested_) nested.graph->EnsureTable().Resolve();
   for (const auto& [from, to] : links_) ResolveLink(from, to);
   for (const auto& [trigger, flag] : gates_) ResolveGate(trigger, flag);
+  for (const std::string& trigger : no_reentry_) {
+    const char* why = nullptr;
+    int route = TriggerRoute(trigger, why);
+    if (route < 0) {
+      Fail(Str("re-entry guard on '", trigger, "' left out: ", why));
+      continue;
+    }
+    routes_[static_cast<size_t>(route)].no_reentry = true;
+  }
   HookEvents();
   BuildFrameSteps();
   for (Node& node : nodes_)
@@ -619,7 +637,20 @@ void GraphTable::Write(const ValueRef& sink, const Variant& value) {
 
 void GraphTable::RunRoute(int route, Object* sender, const std::vector<Variant>& args) {
   (void)sender;
-  const Route& r = routes_[static_cast<size_t>(route)];
+  Route& r = routes_[static_cast<size_t>(route)];
+  if (r.no_reentry) {
+    if (r.running) {
+      ScriptRuntime::Log(Str("Graph '", graph_.GraphName(), "': '", r.label,
+                             "' raised again while its handler runs; dropped"),
+                         ScriptRuntime::kWarning);
+      return;
+    }
+    r.running = true;
+  }
+  struct Done {
+    Route& r;
+    ~Done() { r.running = false; }
+  } done{r};
   if (r.gate >= 0) {
     Variable& armed = variables_[static_cast<size_t>(r.gate)];
     if (!armed.value.AsBool()) return;
@@ -935,6 +966,7 @@ std::string GraphTable::Describe() const {
     out += Str("external output ", output.label, " \"", output.name, "\"\n");
   out += Str("links ", links_.size(), "\n");
   for (const auto& [trigger, flag] : gates_) out += Str("gate ", trigger, " armed by ", flag, "\n");
+  for (const std::string& trigger : no_reentry_) out += Str("no re-entry ", trigger, "\n");
   // What each frame advances, in order (resolved graphs only).
   if (resolved_) {
     out += "per frame:";

@@ -104,7 +104,9 @@ class GraphTable {
     std::string label;  // "O002.OnSolved", for log lines and dumps
     std::vector<std::pair<int, ValueRef>> arg_links;
     std::vector<Target> targets;
-    int gate = -1;  // a bool variable the route waits for and clears, or -1
+    int gate = -1;            // a bool variable the route waits for and clears, or -1
+    bool no_reentry = false;  // a raise while its handler runs is dropped
+    bool running = false;
   };
   // Called with an external input's parameters after its route (graphs written by hand).
   using Entry = std::function<void(const std::vector<Variant>& params)>;
@@ -157,6 +159,7 @@ class GraphTable {
   void AddLink(std::string from, std::string to);
   // The trigger's route runs only while the bool variable is true, and clears it as it passes.
   void AddGate(std::string trigger, std::string flag);
+  void AddNoReentry(std::string trigger);
   void SetUpdateOrder(std::vector<std::string> labels) { update_order_ = std::move(labels); }
 
   // Turns the links into routes and hooks; once, at Awake.
@@ -207,6 +210,8 @@ class GraphTable {
   LabelRef FindLabel(const std::string& label) const;
   void ResolveLink(const std::string& from, const std::string& to);
   void ResolveGate(const std::string& trigger, const std::string& flag);
+  // The route of an event of a binding or a node ("O002.OnSolved"); -1 (with `why`) for none.
+  int TriggerRoute(const std::string& trigger, const char*& why);
   bool ResolveTarget(const std::string& to, Target& target);
   bool ResolveSink(const std::string& to, ValueRef& sink);
   bool ResolveNestedParam(int nested, const std::string& socket, NestedFeed& feed) const;
@@ -231,6 +236,7 @@ class GraphTable {
   std::vector<Route> routes_;
   std::vector<std::pair<std::string, std::string>> links_;
   std::vector<std::pair<std::string, std::string>> gates_;
+  std::vector<std::string> no_reentry_;
   std::vector<Variant> constants_;
   std::vector<std::string> update_order_;
   std::vector<FrameStep> frame_steps_;

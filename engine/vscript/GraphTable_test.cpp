@@ -1207,6 +1207,61 @@ TEST_F(GraphTableTest, AGatedTriggerRunsOnceEachTimeItsFlagIsSetAndStoresNothing
   EXPECT_EQ(graph.VariableValue("V002")->AsString(), "armed");
 }
 
+// A handler that raises its own event again: marked, the inner raise is dropped with one
+// warning naming the graph and the trigger; unmarked, it runs again as before.
+TEST_F(GraphTableTest, AGuardedHandlerDropsARaiseOfItsOwnEventWhileItRuns) {
+  class Echo : public ScriptGraph {
+   public:
+    explicit Echo(bool guarded) {
+      Var("V001", std::string());
+      BindShared("O001", kScriptMasterObject).Events<CommandEvent>();
+      Node<ProbeNode>("N001").Set("Tag", "heard");
+      // Raises the event again once, from inside its handler.
+      Method<CommandEvent>("M001", "O001", [](CommandEvent& c, const SocketValues& s) {
+        if (s.Text(0) == "outer") c.Fire("inner");
+      }).Set("Text", std::string());
+      Link("O001.Text", "V001");
+      Link("O001.Fired", "N001.In");
+      Link("N001.Out", "M001.In");
+      Link("V001", "M001.Text");
+      if (guarded) NoReentry("O001.Fired");
+    }
+  };
+  class Guarded : public Echo {
+   public:
+    Guarded() : Echo(true) {}
+  };
+  class Unguarded : public Echo {
+   public:
+    Unguarded() : Echo(false) {}
+  };
+  auto* guarded = Add<Guarded>();
+  Step();
+  EXPECT_NE(guarded->Graph().DescribeStructure().find("no re-entry O001.Fired\n"),
+            std::string::npos);
+  auto* commands = master_->GetComponent<CommandEvent>();
+  ASSERT_NE(commands, nullptr);
+  Take();
+  commands->Fire("outer");
+  EXPECT_EQ(Take(), Journal{"heard"});
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "O001.Fired"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, guarded->Graph().GraphName()));
+  // Once the handler has ended, the event is heard again.
+  commands->Fire("later");
+  EXPECT_EQ(Take(), Journal{"heard"});
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+
+  guarded->SetEnabled(false);  // its handlers go
+  Logged().Clear();
+  Add<Unguarded>();
+  Step();
+  Take();
+  commands->Fire("outer");
+  EXPECT_EQ(Take(), (Journal{"heard", "heard"})) << "unmarked: today's behaviour";
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
+}
+
 TEST_F(GraphTableTest, AStepThatReportsSkipsLogsAndGoesOnThroughSkipped) {
   class Needed : public ScriptGraph {
    public:

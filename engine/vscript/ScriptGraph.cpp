@@ -337,6 +337,8 @@ void ScriptGraph::GateOnce(std::string trigger, std::string flag) {
   EnsureTable().AddGate(std::move(trigger), std::move(flag));
 }
 
+void ScriptGraph::NoReentry(std::string trigger) { EnsureTable().AddNoReentry(std::move(trigger)); }
+
 void ScriptGraph::MethodReportsSkips(const std::string& label) {
   if (auto* step = NodeAs<MethodStepNode>(label)) {
     step->SetReportsSkips(true);

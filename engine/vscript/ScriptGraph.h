@@ -285,6 +285,9 @@ class ScriptGraph : public GraphLogic {
   // `flag` is true, and clears it as it passes: once for each time the flag is set. An event
   // that finds it false does nothing, and what it carries is not stored.
   void GateOnce(std::string trigger, std::string flag);
+  // The trigger's handler does not re-enter itself: a raise while it runs is dropped with a
+  // warning naming the graph and the trigger.
+  void NoReentry(std::string trigger);
   // The graph's own per-frame order of polled nodes, nested graphs and driven nodes.
   void UpdateOrder(std::vector<std::string> labels);
 

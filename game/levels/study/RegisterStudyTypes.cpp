@@ -1,6 +1,7 @@
 #include "game/levels/study/RegisterStudyTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_Cowcatcher.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_FinalItem.h"
@@ -16,6 +17,7 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
   registry.Register<STU_DeskComponent>("STU_DeskComponent");
   registry.Register<StudyComponent>("StudyComponent");
+  registry.Register<STU_AeolipileComponent>("STU_AeolipileComponent");
 }
 
 }  // namespace cindral::levels

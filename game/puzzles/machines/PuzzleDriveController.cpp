@@ -301,6 +301,7 @@ void PuzzleDriveController::SaveState(SavedState& state) {
   record->mode = mode_;
   record->armed = armed_;
   record->gauge_settled = gauge_settled_;
+  record->graph_flag = graph_flag_;
 }
 
 void PuzzleDriveController::LoadState(const SavedState& state, int version) {
@@ -309,6 +310,7 @@ void PuzzleDriveController::LoadState(const SavedState& state, int version) {
   if (record == nullptr) return;
   armed_ = record->armed;
   gauge_settled_ = record->gauge_settled;
+  graph_flag_ = record->graph_flag;
   int mode = record->mode;
   if (mode < kStopped || mode > kRunning) {
     engine::Log::Warning(

@@ -26,12 +26,14 @@ struct DriveState : PuzzleItemState {
   int mode = 1;
   bool armed = false;
   bool gauge_settled = false;
+  bool graph_flag = false;
 
   static void RegisterFields(SavedStateBuilder<DriveState>& b) {
     b.Base<PuzzleItemState>()
         .Field("Mode", &DriveState::mode)
         .Field("Armed", &DriveState::armed)
-        .Field("GaugeSettled", &DriveState::gauge_settled);
+        .Field("GaugeSettled", &DriveState::gauge_settled)
+        .Field("GraphFlag", &DriveState::graph_flag);
   }
 };
 
@@ -58,6 +60,11 @@ class PuzzleDriveController : public PuzzleItem {
 
   void SetMode(int mode);
   bool IsDriving() const { return count_ != 0 && mode_ == kRunning; }
+  // Level graphs ask this by the name they know.
+  bool IsInModeTwoWithDials() const { return IsDriving(); }
+  // A flag the drive never reads; a level graph keeps it in the drive's saved state.
+  bool GraphFlag() const { return graph_flag_; }
+  void SetGraphFlag(bool flag) { graph_flag_ = flag; }
   void Complete();
 
   // For animation events and level messages.
@@ -163,6 +170,7 @@ class PuzzleDriveController : public PuzzleItem {
   bool reached_top_speed_ = false;
   bool gauge_settled_ = false;
   bool armed_ = false;
+  bool graph_flag_ = false;
   int restored_mode_ = -1;
   bool level_table_logged_ = false;
   bool cycle_logged_ = false;

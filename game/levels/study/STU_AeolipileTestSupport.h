@@ -1,0 +1,271 @@
+#pragma once
+
+// Shared by the aeolipile graph's run tests: its skeleton scene in the inventory's game, the
+// puzzle items tap-solved buttons but for the real drive, rotor, handle, piston and rumble,
+// with real faces, clips and cutscenes and the study's blackboard, and the graph nested in a
+// small host graph that forwards the lifecycle as the study's graph does, the level's state
+// saver beside the host's component.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ScriptMaster.h"
+#include "engine/vscript/SetBoolNode.h"
+#include "game/camera/Face.h"
+#include "game/core/TouchInterface.h"
+#include "game/levels/LevelSkeleton.h"
+#include "game/levels/study/STU_Aeolipile.h"
+#include "game/levels/study/STU_AeolipileData.h"
+#include "game/levels/study/StudyTestSupport.h"
+#include "game/mechanisms/driven/SteamRumble.h"
+#include "game/nodes/CrossSceneReference.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/ObjectSyncBlackboard.h"
+#include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/machines/PuzzleDriveController.h"
+#include "game/save/AnimationSaver.h"
+
+namespace cindral::levels::testing {
+
+// The aeolipile nested at G001 of a graph of its own, which hears its external output.
+class AeolipileHost : public engine::ScriptGraph {
+ public:
+  static constexpr const char* kAeolipileLabel = "G001";
+  static constexpr const char* kHeardExternal = "AeolipileExternalHeard";
+
+  AeolipileHost() {
+    Var(kHeardExternal, false);
+    Nest(kAeolipileLabel, aeolipile);
+    Node<engine::SetBoolNode>("N001");
+    Link("G001.External_1", "N001.Set True");
+    Link("N001.Target", kHeardExternal);
+  }
+
+  STU_Aeolipile aeolipile;
+
+  static void RegisterType(engine::TypeBuilder<AeolipileHost>& t) { t.Base<engine::ScriptGraph>(); }
+};
+
+class AeolipileHostComponent : public engine::GraphComponent {
+ public:
+  AeolipileHostComponent() : engine::GraphComponent(std::make_unique<AeolipileHost>()) {}
+  AeolipileHost* Graph() const { return LogicAs<AeolipileHost>(); }
+  static void RegisterType(engine::TypeBuilder<AeolipileHostComponent>& t) {
+    t.Base<engine::GraphComponent>();
+  }
+};
+
+class AeolipileTest : public StudyGraphTest {
+ protected:
+  static constexpr float kClipSeconds = 0.5f;
+  static constexpr float kCutsceneSeconds = 0.5f;
+
+  void SetUp() override {
+    StudyGraphTest::SetUp();
+    engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+    if (registry.Find("STU_TestAeolipileHost") == nullptr)
+      registry.Register<AeolipileHostComponent>("STU_TestAeolipileHost");
+  }
+
+  static std::string Name(int o) { return STU_Aeolipile::ObjectName(o); }
+
+  // The game with the aeolipile's skeleton, the host and the saver beside it, started; a saved
+  // game scene is applied after the first frame.
+  void Build(const std::string& saved = std::string()) {
+    for (int o : {1, 9, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
+    for (int o : {2, 5, 6, 13, 16, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
+    DefineItem(aeolipile::kItemName);
+    skeleton_ = std::make_unique<LevelSkeleton>(
+        [](const std::string& name) { return Definition(kGameScene, name); });
+    LevelSkeleton& skeleton = *skeleton_;
+    skeleton.LeaveOut(Name(21));  // the game's controller
+    // The sliders and the lever are tap-solved here.
+    for (const char* kind : {"PuzzleItemSpringSlider"})
+      skeleton.Kind(kind, [this](engine::GameObject& object) { Button(object); });
+    skeleton.Kind("PuzzleItemRotateBetweenPoints", [](engine::GameObject& object) {
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemRotateBetweenPoints>();
+    });
+    // The receiver takes drops from the bar where a tap would find it.
+    skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition({2.0f, 1.2f, 5});
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemReceiveInventory>();
+    });
+    skeleton.Kind("Face", [](engine::GameObject& object) {
+      if (object.GetComponent<Face>() == nullptr) MakeFaceOn(object);
+    });
+    skeleton.Kind("Animation", [](engine::GameObject& object) {
+      object.AddComponent<engine::Animation>()->SetPlayAutomatically(false);
+      object.AddComponent<AnimationSaver>();
+      object.AddComponent<VisibilityController>();
+    });
+    skeleton.Kind("Cutscene", [](engine::GameObject& object) {
+      auto* cutscene = object.AddComponent<engine::Cutscene>();
+      cutscene->SetLength(kCutsceneSeconds);
+      engine::GameObject* shot =
+          engine::GameObject::Create(object.Name() + "Shot", object.GetTransform());
+      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, kCutsceneSeconds);
+    });
+    for (const std::string& name : left_out_) skeleton.LeaveOut(name);
+    if (alone_) {
+      alone_component_ = BuildGraph<STU_AeolipileComponent, STU_Aeolipile>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      graph_ = alone_component_->Graph();
+    } else {
+      host_ = BuildGraph<AeolipileHostComponent, AeolipileHost>(
+          skeleton, [&](engine::GameObject& holder) { Prepare(holder); });
+      graph_ = &host_->Graph()->aeolipile;
+    }
+    if (!saved.empty()) {
+      LoadGameScene(saved);
+      Step();
+    }
+    // The stand-in machines lack the parts they drive and say so as they wake; the graph's own
+    // errors are what the runs count.
+    Logged().Clear();
+  }
+
+  // A tap-solved button where the skeleton's own would stand.
+  void Button(engine::GameObject& object) {
+    object.GetTransform()->SetPosition(LevelSkeleton::ItemPosition(20 + buttons_++));
+    object.AddComponent<engine::BoxCollider>();
+    object.AddComponent<TouchInterface>();
+    object.AddComponent<PuzzleItemButton>()->SetStateDefinition(
+        Definition(kGameScene, object.Name()));
+  }
+
+  void Prepare(engine::GameObject& holder) {
+    controller_->GetGameObject()->SetName(Name(21));
+    holder.AddComponent<UScriptStateSaver>();
+    board_ = engine::GameObject::CreateIn(game_scene_, "Blackboard")
+                 ->AddComponent<ObjectSyncBlackboard>();
+    ArrangeButtons(*skeleton_);
+    // The real machines read their puzzle states from the level.
+    for (int o : {2, 6, 13, 16, 23, 25, 33})
+      if (auto* item = Component<PuzzleItem>(o))
+        item->SetStateDefinition(Definition(kGameScene, Name(o)));
+    const std::pair<int, const char*> kClips[] = {{14, aeolipile::kBoilerDoorClip},
+                                                  {10, aeolipile::kPistonCoverClip},
+                                                  {5, aeolipile::kLatchClip},
+                                                  {31, aeolipile::kValveHatchClip}};
+    for (const auto& [o, clip] : kClips)
+      if (Find(o) != nullptr) GiveClip(Find(o), clip, kClipSeconds);
+    if (Find(5) != nullptr && Find(5)->GetComponent<AnimationSaver>() == nullptr)
+      Find(5)->AddComponent<AnimationSaver>();
+    // The piston's own rumble, apart from the machine's (a scene linking the two is a case of
+    // its own).
+    if (auto* piston = Component<PuzzleItemSteamPistonThreeValves>(33)) {
+      if (piston_drives_machine_rumble_) {
+        piston->SetRumble(Component<SteamRumble>(15));
+      } else {
+        engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
+        piston->SetRumble(rumble->AddComponent<SteamRumble>());
+      }
+    }
+    if (auto* drive = Component<PuzzleDriveController>(2)) drive->SetSpeedLevels({0.0f, 30.0f});
+    if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
+      receiver->SetExpectedItems({aeolipile::kItemName});
+    for (int o : {2, 9, 25, 34, 35}) {
+      if (Find(o) == nullptr) continue;
+      if (Find(o)->GetComponent<HintLink>() == nullptr) Find(o)->AddComponent<HintLink>();
+      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Name(o)), false);
+    }
+    if (machine_flag_) SetMachineFlag(true);
+  }
+
+  void SetMachineFlag(bool on) {
+    board_->Set(aeolipile::kFlagObject, aeolipile::kFlagVariable, engine::Variant(on));
+  }
+  bool MachineFlag() const {
+    ObjectSyncBlackboard* board = ObjectSyncBlackboard::Instance();
+    return board != nullptr &&
+           board->GetValue<bool>(aeolipile::kFlagObject, aeolipile::kFlagVariable, false);
+  }
+
+  void Again() {
+    RestartGame({});
+    Logged().Clear();
+    buttons_ = 0;
+  }
+
+  engine::GameObject* Find(int o) const { return skeleton_->Find(Name(o)); }
+  template <class T>
+  T* Component(int o) const {
+    engine::GameObject* object = Find(o);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+  }
+  PuzzleItem* ItemOf(int o) const { return Component<PuzzleItem>(o); }
+  int StateOf(int o) const { return ItemOf(o)->GetState(); }
+  bool Locked(int o) const { return Component<Face>(o)->IsLocked(); }
+  bool Flag(const char* flag) const { return graph_->VariableValue(flag)->AsBool(); }
+  bool HintOn(int o) const { return hints_->IsHintAvailableInScene(kGameScene, Name(o)); }
+
+  // The item dragged from its slot on the bar onto the object.
+  void DragOnto(const std::string& item, int o) {
+    int slot = -1;
+    for (size_t i = 0; i < bar_->Items().size(); ++i)
+      if (bar_->Items()[i].item_name == item) slot = static_cast<int>(i) - bar_->FirstIndex();
+    ASSERT_GE(slot, 0) << item << " is not on the bar";
+    Drag({SlotX(slot), kSlotY}, ScreenOf(Find(o)->GetTransform()->Position()));
+    Step();
+  }
+  void TapItem(int o) {
+    engine::GameObject* item = Find(o);
+    ASSERT_NE(item, nullptr) << Name(o);
+    Tap(item->GetTransform()->Position());
+  }
+  void Command(const std::string& text) {
+    engine::GameObject* master = engine::ScriptMaster::Find();
+    ASSERT_NE(master, nullptr);
+    auto* commands = master->GetComponent<DebugCommandEventNode>();
+    ASSERT_NE(commands, nullptr) << "added by the graph to the script master";
+    commands->Fire(text);
+  }
+  int StepThroughBlocks(int max = 3600) {
+    int most = Blocks();
+    for (int i = 0; i < max && Blocks() > 0; ++i) {
+      Step();
+      most = std::max(most, Blocks());
+    }
+    return most;
+  }
+  template <class P>
+  int Until(P predicate) {
+    return FramesUntil(predicate, nullptr, 1200);
+  }
+
+  bool alone_ = false;  // on its own component instead of nested in the host
+  bool machine_flag_ = true;
+  bool piston_drives_machine_rumble_ = false;
+  std::vector<std::string> left_out_;
+  int buttons_ = 0;
+  std::unique_ptr<LevelSkeleton> skeleton_;
+  AeolipileHostComponent* host_ = nullptr;
+  STU_AeolipileComponent* alone_component_ = nullptr;
+  STU_Aeolipile* graph_ = nullptr;
+  ObjectSyncBlackboard* board_ = nullptr;
+};
+
+}  // namespace cindral::levels::testing
