@@ -474,7 +474,7 @@ TEST_F(DollsHouseThreadsTest, ReceiverSixtySevenSendsItsEventOnlyAfterItsCutscen
 
 // Receiver #68 under both graphics settings. The drop toggles #149 and #142 and brings list A
 // on, looping clip A; plain quality also toggles list C and destroys #179 at once. Cutscene #131
-// starts 0.5 s in and the flash 4.35 s after that, with piece-06's feature set and the flash
+// starts 0.5 s in and the flash 4.35 s after that, with the graph's own feature set and the flash
 // clip of the setting. At its peak the enhanced flash wakes group #164, the plain one toggles
 // list D back; then #133-#135 and #149 toggle, list B goes off with clip S stopped, #158 loops
 // clip B, the white fade comes in, #132 closes and #27 opens, #69 wakes; message M2 comes 4.7 s
