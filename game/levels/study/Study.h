@@ -3,12 +3,13 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_Desk.h"
 
 namespace cindral::levels {
 
-// Stands where the train's graph and the aeolipile's go until they are built: an external
-// output nothing raises, and the lifecycle the runtime gives every graph.
+// Stands where the train's graph goes until it is built: an external output nothing raises,
+// and the lifecycle the runtime gives every graph.
 class StudyMachineStub : public engine::ScriptGraph {
  public:
   StudyMachineStub() { ExternalOutput("X001", "External_1"); }
@@ -42,14 +43,14 @@ class Study : public engine::ScriptGraph {
 
   STU_Desk& Desk() { return desk_; }
   StudyMachineStub& Train() { return train_; }
-  StudyMachineStub& Aeolipile() { return aeolipile_; }
+  STU_Aeolipile& Aeolipile() { return aeolipile_; }
 
   static void RegisterType(engine::TypeBuilder<Study>& t) { t.Base<engine::ScriptGraph>(); }
 
  private:
   STU_Desk desk_;
   StudyMachineStub train_;
-  StudyMachineStub aeolipile_;
+  STU_Aeolipile aeolipile_;
 };
 
 // Drives the study graph. It exposes nothing of its own; the level's state saver beside it keeps

@@ -36,6 +36,8 @@ class StudyTest : public testing::StudyAreaTest {
             graph != nullptr ? graph->OnGraphStart.Count() : -1,
             command != nullptr ? command->Fired.Count() : -1};
   }
+  // The desk's command handler and the aeolipile's two.
+  static constexpr int kCommandHandlers = 3;
   int SolvedHandlers(int s) const {
     auto* solved = Of<PuzzleItemSolvedEvent>(s);
     return solved != nullptr ? solved->OnSolved.Count() : 0;
@@ -47,7 +49,7 @@ class StudyTest : public testing::StudyAreaTest {
   engine::GameObject* Named(const char* name) const { return study_skeleton_->Find(name); }
 };
 
-TEST_F(StudyTest, TheGraphHoldsTheDeskTheTwoStubsAndItsOwnSteps) {
+TEST_F(StudyTest, TheGraphHoldsTheDeskTheTrainsStubTheAeolipileAndItsOwnSteps) {
   Study shape;
   const std::string dump = Structure(shape);
   ExpectLines(dump, {
@@ -69,7 +71,7 @@ TEST_F(StudyTest, TheGraphHoldsTheDeskTheTwoStubsAndItsOwnSteps) {
                         "  O006 \"CindralController\"\n"
                         "variables 0\n",
                         "nested 3\n  G001 STU_Desk\n  G002 StudyMachineStub\n  G003 "
-                        "StudyMachineStub\n",
+                        "STU_Aeolipile\n",
                         "per frame: G001 G002 G003\n",
                         // The three nested outputs and the cutscene's end.
                         "subscriptions: node events 4, scene events 4, shared events 0\n",
@@ -97,14 +99,14 @@ TEST_F(StudyTest, TheDeskSubscribesOnceThroughEnableStartAndReEnable) {
   };
   Build();
   Logged().Clear();  // the bare steam machine's complaints
-  EXPECT_EQ(before_start, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(before_start, (std::vector<int>{1, 1, kCommandHandlers}));
   EXPECT_FALSE(looked_up_early);
   EXPECT_TRUE(Desk().IsRegistered());
   EXPECT_TRUE(graph_->Train().IsRegistered());
   EXPECT_TRUE(graph_->Aeolipile().IsRegistered());
   EXPECT_EQ(SolvedHandlers(314), 1);
   EXPECT_EQ(SliderHandlers(), 2) << "S316 and S12 on one slider";
-  EXPECT_EQ(SharedHandlers(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(SharedHandlers(), (std::vector<int>{1, 1, kCommandHandlers}));
   auto* pickup = Named(kStudyPickup)->GetComponent<InventoryItemPickup>();
   EXPECT_EQ(pickup->OnMessageDismissed.Count(), 1);
 
@@ -120,7 +122,7 @@ TEST_F(StudyTest, TheDeskSubscribesOnceThroughEnableStartAndReEnable) {
     EXPECT_TRUE(Desk().IsRegistered());
     EXPECT_EQ(SolvedHandlers(314), 1);
     EXPECT_EQ(SliderHandlers(), 2);
-    EXPECT_EQ(SharedHandlers(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(SharedHandlers(), (std::vector<int>{1, 1, kCommandHandlers}));
     EXPECT_EQ(pickup->OnMessageDismissed.Count(), 1);
   }
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
