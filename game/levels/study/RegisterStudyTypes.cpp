@@ -4,6 +4,7 @@
 #include "game/levels/study/STU_Cowcatcher.h"
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
+#include "game/levels/study/STU_Train.h"
 
 namespace cindral::levels {
 
@@ -12,6 +13,7 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_FinalItemComponent>("STU_FinalItemComponent");
   registry.Register<STU_CowcatcherComponent>("STU_CowcatcherComponent");
   registry.Register<STU_PressureGaugeComponent>("STU_PressureGaugeComponent");
+  registry.Register<STU_TrainComponent>("STU_TrainComponent");
 }
 
 }  // namespace cindral::levels
