@@ -182,6 +182,8 @@ const char* KindFor(int object) {
       return "PuzzleItem";
     case 2:
       return "PuzzleItemSpringSlider";
+    case 4:
+      return "VisibilityController";
     default:
       return nullptr;
   }

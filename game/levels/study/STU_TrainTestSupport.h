@@ -24,6 +24,7 @@
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/nodes/VisibilityController.h"
 
 namespace cindral::levels::testing {
 
@@ -92,6 +93,7 @@ class TrainGraphTest : public StudyGraphTest {
   // game scene is applied after the first frame.
   void Build(const std::string& saved = std::string()) {
     for (int o : kActiveAtStart) Define(Name(o), PuzzleItem::kActive);
+    for (int o : kDisabledAtStart) Define(Name(o), PuzzleItem::kDisabled);
     for (const char* item : train::kItemNames) DefineItem(item, "");
     skeleton_made_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
@@ -99,7 +101,10 @@ class TrainGraphTest : public StudyGraphTest {
     skeleton.Kind("PuzzleItemReceiveInventory", [this](engine::GameObject& object) {
       const int k = receivers_++;
       object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), -1.5f, 5});
-      TappableItem<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f});
+      // The second and third receivers are also the parts a right drop shows.
+      object.AddComponent<VisibilityController>();
+      TappableItem<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f})
+          ->SetExpectedItems({ExpectedAt(object.Name())});
     });
     skeleton.Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
@@ -112,10 +117,26 @@ class TrainGraphTest : public StudyGraphTest {
     graph_ = &host_->Graph()->train;
     if (!saved.empty()) LoadGameScene(saved);
     Step();
+    // The skeleton's parts that the train does not drive complain of their bare set-up.
+    Logged().Clear();
+  }
+
+  // The item each receiver takes.
+  static std::string ExpectedAt(const std::string& receiver) {
+    const int kReceivers[7] = {3, 13, 22, 41, 44, 65, 63};
+    for (int k = 0; k < 7; ++k)
+      if (Name(kReceivers[k]) == receiver) return train::kItemNames[k];
+    return std::string();
   }
 
   // Clips on the animated objects, so that the placement chains can finish.
   void Prepare() {
+    // Items made by their own kind get their state as the level gives it.
+    for (int o : kDisabledAtStart)
+      if (auto* item = Of<PuzzleItem>(o)) item->SetStateDefinition(Definition(kGameScene, Name(o)));
+    // The placed part is hidden until its item is placed.
+    Of<VisibilityController>(train::kFirstPlaced)
+        ->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (int k : {1, 10})
       GiveClip(skeleton_->Find(Name(train::kAnimated)), train::AnimName(k), kClipSeconds);
     GiveClip(skeleton_->Find(Name(14)), train::AnimName(4), kClipSeconds);
@@ -143,6 +164,8 @@ class TrainGraphTest : public StudyGraphTest {
   static constexpr float kClipSeconds = 0.5f;
   // The receivers and the items they open, active from the start.
   static constexpr int kActiveAtStart[] = {3, 13, 22};
+  // The items the placements make active.
+  static constexpr int kDisabledAtStart[] = {2, 7, 15};
 
   std::vector<std::string> left_out_;
   int receivers_ = 0;
