@@ -171,22 +171,26 @@ constexpr const char* kSpringProperty = "P001";
 
 // The component a skeleton scene gives an object the nodes read (null: a plain object).
 const char* KindFor(int object) {
-  switch (object) {
-    case 5:
-    case 16:
-    case 23:
-    case 24:
-      return "Face";
-    case 7:
-    case 15:
-      return "PuzzleItem";
-    case 2:
-      return "PuzzleItemSpringSlider";
-    case 4:
-      return "VisibilityController";
-    default:
-      return nullptr;
-  }
+  struct Kind {
+    int object;
+    const char* kind;
+  };
+  static constexpr Kind kKinds[] = {
+      {2, "PuzzleItemSpringSlider"},
+      {4, "VisibilityController"},
+      {5, "Face"},
+      {7, "PuzzleItem"},
+      {9, "Face"},
+      {10, "Face"},
+      {15, "PuzzleItem"},
+      {16, "Face"},
+      {17, "PuzzleItem"},
+      {23, "Face"},
+      {24, "Face"},
+  };
+  for (const Kind& k : kKinds)
+    if (k.object == object) return k.kind;
+  return nullptr;
 }
 
 // Which class a label of the field order names, and its number within the class.
@@ -215,6 +219,8 @@ class STU_Train::Builder {
     Drops();
     Delays();
     Placements();
+    TwoSolves();
+    Pickups();
     // Animations, the nested graphs, the running sound, then the delays.
     std::vector<std::string> order;
     for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
@@ -507,6 +513,76 @@ class STU_Train::Builder {
     L("FocusFace5.Finished", "PlayAnim10.In");
     Targets("PlayAnim10", {kAnimated});
     L("PlayAnim10.Finished", "PuzzleState12.In");
+  }
+
+  // After the first item and the second puzzle are solved: clips, faces and the next items.
+  void TwoSolves() {
+    L(ListenerLabel(2) + ".On Solved", "Delay2.In");
+    Targets("PlayAnim7", {kAnimated});
+    L("PlayAnim7.Finished", "FocusFace2.In");
+    L(O(9), "FocusFace2.Face");
+    L("FocusFace2.Finished", "PuzzleState6.In");
+    Targets("PuzzleState6", {17, kSegmentRing});
+    L("PuzzleState6.Out", "SaveCheckpoint2.In");
+
+    L(ListenerLabel(5) + ".On Solved", "Delay3.In");
+    Targets("PlayAnim6", {kAnimated});
+    L("PlayAnim6.Finished", "PlayAnim5.In");
+    Targets("PlayAnim5", {kAnimated});
+    L("PlayAnim5.Finished", "PuzzleState25.In");
+    Targets("PuzzleState25", {22});
+    L("PuzzleState25.Out", "PlayAnim2.In");
+    Targets("PlayAnim2", {kAnimated});
+    L("PlayAnim2.Finished", "PuzzleState3.In");
+    Targets("PuzzleState3", {12});
+    L("PuzzleState3.Out", "ToggleComponent1.Turn Off");
+    Targets("ToggleComponent1", {19, 20});
+    L("ToggleComponent1.Out", "Delay12.In");
+    // Reached from the face lock after the delay.
+    Targets("UnlockFace1", {10, 23});
+    L("UnlockFace1.Out", "FocusFace3.In");
+    L(O(10), "FocusFace3.Face");
+    L(O(11), "FocusFace3.Transition Transform");
+  }
+
+  // The two pickups: the first reads which side the train stands on, the second gives the
+  // slider its spring.
+  void Pickups() {
+    L(ListenerLabel(3) + ".On Message Dimissed", "PlayAnim3.In");
+    Targets("PlayAnim3", {kAnimated});
+    L("PlayAnim3.Finished", "LockFace1.In");
+    Targets("LockFace1", {10});
+    L("LockFace1.Out", "HintAvail2.In");
+    Targets("HintAvail2", {13});
+    L("HintAvail2.Out", "SaveCheckpoint1.In");
+
+    L(ListenerLabel(3) + ".On Solved", "GetPosRot1.In");
+    L(O(kTrain), "GetPosRot1.Target");
+    L("GetPosRot1.Position", "LocalPositionVar");
+    L("GetPosRot1.Out", "GetVector3Parts1.In");
+    L("LocalPositionVar", "GetVector3Parts1.Input Vector3");
+    L("GetVector3Parts1.Z", "LocalZVar");
+    L("GetVector3Parts1.Out", "CompareFloat1.In");
+    L("LocalZVar", "CompareFloat1.A");
+    L("CompareFloat1.Greater", "SetString1.In");
+    L("CompareFloat1.Less", "SetString2.In");
+    L("SetString1.Target", kSideText);
+    L("SetString2.Target", kSideText);
+    L("SetString1.Out", "PlayAnim8.In");
+    L("SetString2.Out", "PlayAnim9.In");
+    Targets("PlayAnim8", {14});
+    Targets("PlayAnim9", {14});
+
+    L(ListenerLabel(4) + ".On Message Dimissed", "SetFloat1.In");
+    L("SetFloat1.Target", kSpringForce);
+    L("SetFloat1.Target", kSpringProperty);
+    L("SetFloat1.Out", "Delay5.In");
+    Targets("PuzzleState5", {kSpringSlider});
+    L("PuzzleState5.Out", "HintAvail1.In");
+    Targets("HintAvail1", {22});
+    L("HintAvail1.Out", "LockFace2.In");
+    Targets("LockFace2", {16});
+    L("LockFace2.Out", "SaveCheckpoint3.In");
   }
 
   STU_Train& g_;

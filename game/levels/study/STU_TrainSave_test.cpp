@@ -32,8 +32,8 @@ class TrainSaveTest : public testing::TrainGraphTest {
 
 TEST_F(TrainSaveTest, TheRunningFlagAndTheSideComeBackInAFreshWorld) {
   const std::string saved = SavedRunning();
-  Again({kItemNames[0], kItemNames[1], kItemNames[2], kItemNames[3], kItemNames[4],
-         kItemNames[5], kItemNames[6]});
+  Again({kItemNames[0], kItemNames[1], kItemNames[2], kItemNames[3], kItemNames[4], kItemNames[5],
+         kItemNames[6]});
   Build(saved);
   EXPECT_TRUE(graph_->TrainRunning());
   EXPECT_EQ(graph_->SideText(), kSideRight);

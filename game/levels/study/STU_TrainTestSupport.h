@@ -21,10 +21,11 @@
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
-#include "game/nodes/VisibilityController.h"
 
 namespace cindral::levels::testing {
 
@@ -95,6 +96,7 @@ class TrainGraphTest : public StudyGraphTest {
     for (int o : kActiveAtStart) Define(Name(o), PuzzleItem::kActive);
     for (int o : kDisabledAtStart) Define(Name(o), PuzzleItem::kDisabled);
     for (const char* item : train::kItemNames) DefineItem(item, "");
+    for (int o : kPickups) DefineItem(PickupItem(Name(o)));
     skeleton_made_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     LevelSkeleton& skeleton = *skeleton_made_;
@@ -105,6 +107,13 @@ class TrainGraphTest : public StudyGraphTest {
       object.AddComponent<VisibilityController>();
       TappableItem<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f})
           ->SetExpectedItems({ExpectedAt(object.Name())});
+    });
+    skeleton.Kind("InventoryItemPickup", [this](engine::GameObject& object) {
+      const int k = pickups_++;
+      object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), 1.5f, 5});
+      object.AddComponent<VisibilityController>();
+      TappableItem<InventoryItemPickup>(object, {0.6f, 0.6f, 0.3f})
+          ->SetItemName(PickupItem(object.Name()));
     });
     skeleton.Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
@@ -121,6 +130,8 @@ class TrainGraphTest : public StudyGraphTest {
     Logged().Clear();
   }
 
+  static std::string PickupItem(const std::string& object) { return object + "Item"; }
+
   // The item each receiver takes.
   static std::string ExpectedAt(const std::string& receiver) {
     const int kReceivers[7] = {3, 13, 22, 41, 44, 65, 63};
@@ -130,7 +141,7 @@ class TrainGraphTest : public StudyGraphTest {
   }
 
   // Clips on the animated objects, so that the placement chains can finish.
-  void Prepare() {
+  virtual void Prepare() {
     // Items made by their own kind get their state as the level gives it.
     for (int o : kDisabledAtStart)
       if (auto* item = Of<PuzzleItem>(o)) item->SetStateDefinition(Definition(kGameScene, Name(o)));
@@ -165,10 +176,12 @@ class TrainGraphTest : public StudyGraphTest {
   // The receivers and the items they open, active from the start.
   static constexpr int kActiveAtStart[] = {3, 13, 22};
   // The items the placements make active.
-  static constexpr int kDisabledAtStart[] = {2, 7, 15};
+  static constexpr int kDisabledAtStart[] = {2, 7, 15, 12, 17, 18};
+  static constexpr int kPickups[] = {12, 15, 39, 40, 45, 55};
 
   std::vector<std::string> left_out_;
   int receivers_ = 0;
+  int pickups_ = 0;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   TrainHostComponent* host_ = nullptr;
   STU_Train* graph_ = nullptr;
