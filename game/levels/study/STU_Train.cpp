@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Variant.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareFloatNode.h"
 #include "engine/vscript/CompareStringNode.h"
@@ -22,6 +23,7 @@
 #include "engine/vscript/SetStringNode.h"
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/camera/FaceZoomView.h"
+#include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/mechanisms/path/PathFollower.h"
@@ -39,6 +41,7 @@
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/PlaceInventoryItemNode.h"
@@ -221,6 +224,9 @@ class STU_Train::Builder {
     Placements();
     TwoSolves();
     Pickups();
+    DropsAndCutscene();
+    Departure();
+    Stopping();
     // Animations, the nested graphs, the running sound, then the delays.
     std::vector<std::string> order;
     for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
@@ -583,6 +589,119 @@ class STU_Train::Builder {
     L("HintAvail1.Out", "LockFace2.In");
     Targets("LockFace2", {16});
     L("LockFace2.Out", "SaveCheckpoint3.In");
+  }
+
+  // The coal's and the ticket's receivers: a clip and a face; the cutscene, the message and,
+  // 8 s after the cutscene began, the zoom effect.
+  void DropsAndCutscene() {
+    L(ListenerLabel(11), "PlaceItem4.ObjectToMakeVisible");
+    L("PlaceItem4.Correct", "Delay9.In");
+    L("PlaceItem4.IncorrectState", "Message1.In");
+    Targets("PlayAnim14", {kAnimated});
+    L("PlayAnim14.Finished", "PuzzleState26.In");
+    Targets("PuzzleState26", {81});
+    L("PuzzleState26.Out", "PuzzleState11.In");
+    Targets("PuzzleState11", {43});
+    L("PuzzleState11.Out", "FocusFace7.In");
+    L(O(46), "FocusFace7.Face");
+
+    L(O(47), "PlaceItem5.ObjectToMakeVisible");
+    L("PlaceItem5.Correct", "PuzzleState27.In");
+    Targets("PuzzleState27", {44});
+    L("PuzzleState27.Out", "Delay11.In");
+    L(O(90), "Cutscene2.Cutscene");
+    L(O(49), "Cutscene2.EndFace");
+    L("Cutscene2.Finished", "PuzzleState13.In");
+    Targets("PuzzleState13", {68, 83});
+    L("PuzzleState13.Out", "UnlockFace5.In");
+    Targets("UnlockFace5", {75});
+    L("UnlockFace5.Out", "Message2.In");
+    L("Message2.On Dismissed", "GogglesState1.In");
+    const std::string begin =
+        std::string(kZoomEffect1) + "." + ShowSuperZoomEffect::kBeginInput;
+    L("Delay16.After Delay", begin);
+    L(O(kZoomEffectObject), begin + "." + ShowSuperZoomEffect::kEffectParam);
+  }
+
+  // The departure: out of the miniature, the train and its twin swapped, the clip for the
+  // train's side then its run loop, the HUD hidden over the cutscene; once the cutscene is over
+  // the running sound, the HUD back, the train running, the stop slider's hint and a save.
+  void Departure() {
+    const std::string end = std::string(kZoomEffect2) + "." + ShowSuperZoomEffect::kEndInput;
+    L(ListenerLabel(18) + ".On Solved", end);
+    L(O(kZoomEffectObject), end + "." + ShowSuperZoomEffect::kEffectParam);
+    g_.Method<FaceZoomView>("M001", ListenerLabel(28), [](FaceZoomView& view, const auto&) {
+      engine::Transform* end_point = nullptr;
+      view.BeginZoomOut(end_point, false);
+    });
+    L(ListenerLabel(18) + ".On Solved", "M001.In");
+    L("M001.Out", "Visibility1.Toggle");
+    Targets("Visibility1", {kTrain, 50});
+    L("Visibility1.Out", "LockFace13.In");
+    Targets("LockFace13", {42, 75});
+    L("LockFace13.Out", "CompareString1.In");
+    L(kSideText, "CompareString1.A");
+    L("CompareString1.Same", "PlayAnim16.In");
+    L("CompareString1.Different", "PlayAnim17.In");
+    for (const char* clip : {"PlayAnim16", "PlayAnim17", "PlayAnim18", "PlayAnim19"})
+      Targets(clip, {kAnimated});
+    L("PlayAnim16.Finished", "PlayAnim19.In");
+    L("PlayAnim17.Finished", "PlayAnim18.In");
+    g_.Method<CindralController>("M002", O(93), [](CindralController&, const auto&) {
+      CindralController::SetHudVisible(false);
+    });
+    L("LockFace13.Out", "M002.In");
+    L("M002.Out", "Cutscene1.In");
+    L(O(48), "Cutscene1.Cutscene");
+    L(O(49), "Cutscene1.EndFace");
+    L("Cutscene1.Finished", "PlayAudio1.In");
+    Targets("PlayAudio1", {94});
+    g_.Method<CindralController>("M003", O(93), [](CindralController&, const auto&) {
+      CindralController::SetHudVisible(true);
+    });
+    L("PlayAudio1.Out", "M003.In");
+    L("M003.Out", "SetBool1.Set True");
+    L("SetBool1.Target", kTrainRunning);
+    L("SetBool1.Out", "HintAvail6.In");
+    Targets("HintAvail6", {51});
+    L("HintAvail6.Out", "SaveCheckpoint6.In");
+  }
+
+  // The stop slider: only while the train runs; its touches let go and it goes back, the
+  // camera goes to the station, then the loop for the train's side and the sound stop.
+  void Stopping() {
+    L(ListenerLabel(14) + ".On Solved", "CompareBool1.In");
+    L(kTrainRunning, "CompareBool1.Bool");
+    L("CompareBool1.True", "Visibility5.Toggle");
+    Targets("Visibility5", {86, 51, 87, 88});
+    g_.Method<TouchInterface>("M004", ListenerLabel(14),
+                              [](TouchInterface& touch, const auto&) { touch.CancelAllTouches(); });
+    L("Visibility5.Out", "M004.In");
+    g_.Method<PuzzleItemSlider>("M005", ListenerLabel(14),
+                                [](PuzzleItemSlider& slider, const auto&) {
+                                  slider.SetPosition(0.0f);
+                                });
+    L("M004.Out", "M005.In");
+    L("M005.Out", "PuzzleState18.In");
+    Targets("PuzzleState18", {51});
+    L("PuzzleState18.Out", "FocusFace8.In");
+    L("PuzzleState18.Out", "Delay13.In");
+    L(O(56), "FocusFace8.Face");
+    Targets("PlayAnim20", {52});
+    L("PlayAnim20.Finished", "CompareString2.In");
+    L(kSideText, "CompareString2.A");
+    L("CompareString2.Same", "StopAnim1.In");
+    L("CompareString2.Different", "StopAnim2.In");
+    Targets("StopAnim1", {kAnimated});
+    Targets("StopAnim2", {kAnimated});
+    L("StopAnim1.Out", "StopSound1.In");
+    L("StopAnim2.Out", "StopSound1.In");
+    Targets("StopSound1", {94});
+    L("StopSound1.Out", "UnlockFace10.In");
+    Targets("UnlockFace10", {56});
+    L("UnlockFace10.Out", "PuzzleState29.In");
+    Targets("PuzzleState29", {53});
+    L("PuzzleState29.Out", "SaveCheckpoint7.In");
   }
 
   STU_Train& g_;

@@ -70,11 +70,14 @@ TEST_F(TrainStructureTest, TheHundredAndNinetyThreeNodesHaveTheirClasses) {
   for (const std::string& line : Section(dump_, "nodes")) {
     const std::string name = line.substr(0, line.find(" x"));
     found[name] = line.substr(line.find(':') + 1);
+    if (name == "MethodStepNode") continue;
     total += std::stoi(line.substr(line.find(" x") + 2));
   }
   for (const auto& [name, kind] : expected)
     EXPECT_EQ(found[name], Labels(kind.label, kind.count)) << name << "\n" << dump_;
-  EXPECT_EQ(found.size(), expected.size()) << dump_;
+  EXPECT_EQ(found.size(), expected.size() + 1) << dump_;
+  // The component calls: the zoom out, the HUD out and back, the slider let go and put back.
+  EXPECT_EQ(found["MethodStepNode"], " M001 M002 M003 M004 M005");
   // 190 nodes and the three nested graphs, in field order.
   EXPECT_EQ(total, 190);
   EXPECT_EQ(Section(dump_, "nested"),
