@@ -178,19 +178,17 @@ const char* KindFor(int object) {
     int object;
     const char* kind;
   };
+  // clang-format off
   static constexpr Kind kKinds[] = {
-      {2, "PuzzleItemSpringSlider"},
-      {4, "VisibilityController"},
-      {5, "Face"},
-      {7, "PuzzleItem"},
-      {9, "Face"},
-      {10, "Face"},
-      {15, "PuzzleItem"},
-      {16, "Face"},
-      {17, "PuzzleItem"},
-      {23, "Face"},
-      {24, "Face"},
+      {2, "PuzzleItemSpringSlider"}, {4, "VisibilityController"}, {5, "Face"},
+      {7, "PuzzleItem"}, {9, "Face"}, {10, "Face"}, {15, "PuzzleItem"}, {16, "Face"},
+      {17, "PuzzleItem"}, {23, "Face"}, {24, "Face"}, {42, "Face"}, {43, "PuzzleItem"},
+      {46, "Face"}, {47, "VisibilityController"}, {48, "Cutscene"}, {49, "Face"},
+      {50, "VisibilityController"}, {52, "Animation"}, {56, "Face"}, {75, "Face"},
+      {86, "VisibilityController"}, {87, "VisibilityController"}, {88, "VisibilityController"},
+      {90, "Cutscene"}, {93, "CindralController"}, {94, "AudioEventSource"},
   };
+  // clang-format on
   for (const Kind& k : kKinds)
     if (k.object == object) return k.kind;
   return nullptr;
@@ -617,8 +615,7 @@ class STU_Train::Builder {
     Targets("UnlockFace5", {75});
     L("UnlockFace5.Out", "Message2.In");
     L("Message2.On Dismissed", "GogglesState1.In");
-    const std::string begin =
-        std::string(kZoomEffect1) + "." + ShowSuperZoomEffect::kBeginInput;
+    const std::string begin = std::string(kZoomEffect1) + "." + ShowSuperZoomEffect::kBeginInput;
     L("Delay16.After Delay", begin);
     L(O(kZoomEffectObject), begin + "." + ShowSuperZoomEffect::kEffectParam);
   }
@@ -677,10 +674,9 @@ class STU_Train::Builder {
     g_.Method<TouchInterface>("M004", ListenerLabel(14),
                               [](TouchInterface& touch, const auto&) { touch.CancelAllTouches(); });
     L("Visibility5.Out", "M004.In");
-    g_.Method<PuzzleItemSlider>("M005", ListenerLabel(14),
-                                [](PuzzleItemSlider& slider, const auto&) {
-                                  slider.SetPosition(0.0f);
-                                });
+    g_.Method<PuzzleItemSlider>(
+        "M005", ListenerLabel(14),
+        [](PuzzleItemSlider& slider, const auto&) { slider.SetPosition(0.0f); });
     L("M004.Out", "M005.In");
     L("M005.Out", "PuzzleState18.In");
     Targets("PuzzleState18", {51});

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/base/TypeRegistry.h"
+#include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/camera/Face.h"
@@ -102,19 +105,28 @@ class TrainGraphTest : public StudyGraphTest {
     LevelSkeleton& skeleton = *skeleton_made_;
     skeleton.Kind("PuzzleItemReceiveInventory", [this](engine::GameObject& object) {
       const int k = receivers_++;
-      object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), -1.5f, 5});
+      object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), -1.8f, 5});
       // The second and third receivers are also the parts a right drop shows.
       object.AddComponent<VisibilityController>();
-      TappableItem<PuzzleItemReceiveInventory>(object, {0.6f, 0.6f, 0.3f})
+      TappableItem<PuzzleItemReceiveInventory>(object, {0.5f, 0.5f, 0.3f})
           ->SetExpectedItems({ExpectedAt(object.Name())});
     });
     skeleton.Kind("InventoryItemPickup", [this](engine::GameObject& object) {
       const int k = pickups_++;
-      object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), 1.5f, 5});
+      object.GetTransform()->SetPosition({-2.5f + 1.0f * static_cast<float>(k), 1.8f, 5});
       object.AddComponent<VisibilityController>();
-      TappableItem<InventoryItemPickup>(object, {0.6f, 0.6f, 0.3f})
+      TappableItem<InventoryItemPickup>(object, {0.5f, 0.5f, 0.3f})
           ->SetItemName(PickupItem(object.Name()));
     });
+    skeleton.Kind("Cutscene", [](engine::GameObject& object) {
+      auto* cutscene = object.AddComponent<engine::Cutscene>();
+      cutscene->SetLength(kCutsceneSeconds);
+      engine::GameObject* shot =
+          engine::GameObject::Create(object.Name() + "Shot", object.GetTransform());
+      cutscene->AddCameraTrack()->AddShot(shot->GetTransform(), 0.0f, kCutsceneSeconds);
+    });
+    // The graphs find the game's controller by its level name.
+    skeleton.LeaveOut(Name(kController));
     skeleton.Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
     host_ = BuildGraph<TrainHostComponent, TrainHost>(skeleton, [&](engine::GameObject& holder) {
@@ -142,6 +154,9 @@ class TrainGraphTest : public StudyGraphTest {
 
   // Clips on the animated objects, so that the placement chains can finish.
   virtual void Prepare() {
+    controller_->GetGameObject()->SetName(Name(kController));
+    hud_buttons_ = GiveHudPanel();
+    ArrangeButtons(*skeleton_);
     // Items made by their own kind get their state as the level gives it.
     for (int o : kDisabledAtStart)
       if (auto* item = Of<PuzzleItem>(o)) item->SetStateDefinition(Definition(kGameScene, Name(o)));
@@ -173,6 +188,8 @@ class TrainGraphTest : public StudyGraphTest {
   }
 
   static constexpr float kClipSeconds = 0.5f;
+  static constexpr float kCutsceneSeconds = 0.5f;
+  static constexpr int kController = 93;
   // The receivers and the items they open, active from the start.
   static constexpr int kActiveAtStart[] = {3, 13, 22};
   // The items the placements make active.
@@ -182,6 +199,7 @@ class TrainGraphTest : public StudyGraphTest {
   std::vector<std::string> left_out_;
   int receivers_ = 0;
   int pickups_ = 0;
+  engine::CanvasGroup* hud_buttons_ = nullptr;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   TrainHostComponent* host_ = nullptr;
   STU_Train* graph_ = nullptr;
