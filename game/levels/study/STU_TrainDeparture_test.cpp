@@ -12,6 +12,7 @@
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/save/AnimationSaver.h"
 
 namespace cindral::levels {
 namespace {
@@ -32,6 +33,8 @@ class TrainDepartureTest : public testing::TrainGraphTest {
   }
   void Prepare() override {
     TrainGraphTest::Prepare();
+    if (!rename_controller_) controller_->GetGameObject()->SetName("CindralController");
+    Find(kAnimated)->AddComponent<AnimationSaver>();
     for (int k = 16; k <= 19; ++k) GiveClip(Find(kAnimated), AnimName(k), kClipSeconds);
     GiveClip(Find(52), AnimName(20), kClipSeconds);
   }
@@ -43,6 +46,8 @@ class TrainDepartureTest : public testing::TrainGraphTest {
     Tap(Find(o)->GetTransform()->Position());
     Step();
   }
+  bool rename_controller_ = true;
+
   // Sets off to the side and waits until the train runs.
   void Depart(const char* side) {
     graph_->SetSideText(side);
@@ -106,6 +111,62 @@ TEST_F(TrainDepartureTest, TheStopSliderAfterTheDepartureStopsTheRightLoop) {
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again({});
   }
+}
+
+// Saved with the train running and restored in a fresh World with the saver: the loop plays,
+// both values are back, the slider stops the train; no cutscene or checkpoint repeats.
+TEST_F(TrainDepartureTest, SavedRunningTheRestoredTrainLoopsAndTheSliderStopsIt) {
+  Build();
+  Depart(kSideRight);
+  ASSERT_TRUE(StepUntil([&] { return Playing(kAnimated, 18); }, 120));
+  const std::string saved = SavedGameScene();
+  Again({});
+  Build(saved);
+  Logged().Clear();
+  EXPECT_TRUE(graph_->TrainRunning());
+  EXPECT_EQ(graph_->SideText(), kSideRight);
+  Step(2);
+  EXPECT_TRUE(Playing(kAnimated, 18)) << "the run loop comes back through its saver";
+  EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);
+  TapOn(kStopSlider);
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(7)); }, 300))
+      << Logged().Dump();
+  EXPECT_FALSE(Playing(kAnimated, 18));
+  EXPECT_EQ(State(kAfterStop), PuzzleItem::kActive);
+  EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);
+}
+
+// Kept as designed: a cutscene that cannot start never finishes, so the train leaves and loops
+// but never counts as running, and neither the hint nor the save comes.
+TEST_F(TrainDepartureTest, ARefusedCutsceneLeavesTheTrainLoopingButNeverRunning) {
+  left_out_.push_back(Name(48));
+  Build();
+  graph_->SetSideText(kSideLeft);
+  TapOn(kDepart);
+  ASSERT_TRUE(StepUntil([&] { return Playing(kAnimated, 19); }, 120));
+  Step(120);
+  EXPECT_FALSE(graph_->TrainRunning());
+  EXPECT_FALSE(Checkpointed(CheckpointName(6)));
+  TapOn(kStopSlider);
+  Step(120);
+  EXPECT_TRUE(Playing(kAnimated, 19)) << "the slider does nothing for ever";
+}
+
+// Without the controller's object the HUD step's error names the graph and the step and ends
+// only that chain: the departure clip has played, the cutscene never starts.
+TEST_F(TrainDepartureTest, WithoutTheControllersObjectTheHudStepEndsOnlyItsChain) {
+  rename_controller_ = false;
+  Build();
+  graph_->SetSideText(kSideLeft);
+  TapOn(kDepart);
+  EXPECT_TRUE(Playing(kAnimated, 16));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  const std::string dump = Logged().Dump();
+  EXPECT_NE(dump.find("STU_Train"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("M002"), std::string::npos) << dump;
+  Step(120);
+  EXPECT_FALSE(graph_->TrainRunning());
+  EXPECT_TRUE(hud_buttons_->BlocksRaycasts());
 }
 
 }  // namespace
