@@ -186,7 +186,8 @@ const char* KindFor(int object) {
       {46, "Face"}, {47, "VisibilityController"}, {48, "Cutscene"}, {49, "Face"},
       {50, "VisibilityController"}, {52, "Animation"}, {56, "Face"}, {75, "Face"},
       {86, "VisibilityController"}, {87, "VisibilityController"}, {88, "VisibilityController"},
-      {90, "Cutscene"}, {93, "CindralController"}, {94, "AudioEventSource"},
+      {81, "PuzzleItem"}, {83, "PuzzleItem"}, {90, "Cutscene"}, {93, "CindralController"},
+      {94, "AudioEventSource"},
   };
   // clang-format on
   for (const Kind& k : kKinds)
