@@ -226,6 +226,8 @@ class STU_Train::Builder {
     DropsAndCutscene();
     Departure();
     Stopping();
+    ZoomView();
+    GogglesHint();
     // Animations, the nested graphs, the running sound, then the delays.
     std::vector<std::string> order;
     for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
@@ -699,6 +701,45 @@ class STU_Train::Builder {
     L("UnlockFace10.Out", "PuzzleState29.In");
     Targets("PuzzleState29", {53});
     L("PuzzleState29.Out", "SaveCheckpoint7.In");
+  }
+
+  // The miniature's view drives the zoom transition on the effect object.
+  void ZoomView() {
+    const std::string transition = std::string(kZoomTransition1) + ".";
+    const std::string back = transition + SuperZoomEffectTransition::kTeleportInput;
+    const std::string focus = transition + SuperZoomEffectTransition::kFocusInput;
+    L(ListenerLabel(28) + ".ZoomedOut", back);
+    L(O(kZoomEffectObject), back + "." + SuperZoomEffectTransition::kEffectParam);
+    L(ListenerLabel(28) + ".ZoomInStarted", focus);
+    L(O(kZoomEffectObject), focus + "." + SuperZoomEffectTransition::kEffectParam);
+  }
+
+  // After the ticket's message: the player is sent to the eyepiece (its HUD button hidden while
+  // the hint shows); the next zoom into the miniature ends the hint and saves.
+  void GogglesHint() {
+    L("GogglesState1.Goggles On", "SetBool3.Set True");
+    L("GogglesState1.Goggles Off", "ShowText4.In");
+    L("ShowText4.Out", "SetBool3.Set True");
+    L("SetBool3.Target", "GogglesHintVar");
+    g_.Method<GogglesController>("M006", kGogglesObject, [](GogglesController& g, const auto&) {
+      g.SetHudButtonHidden(true);
+    });
+    L("GogglesState1.Goggles On", "M006.In");
+    L(ListenerLabel(29) + ".Activated", "CompareBool2.In");
+    L("GogglesHintVar", "CompareBool2.Bool");
+    L("CompareBool2.True", "M006.In");
+    L("M006.Out", "ShowText3.In");
+    L("ShowText3.Out", "Delay15.In");
+    L(ListenerLabel(30) + ".ZoomInStarted", "CompareBool5.In");
+    L("GogglesHintVar", "CompareBool5.Bool");
+    L("CompareBool5.True", "SetBool2.Set False");
+    L("SetBool2.Target", "GogglesHintVar");
+    L("SetBool2.Out", "ShowText2.In");
+    g_.Method<GogglesController>("M007", O(kGoggles), [](GogglesController& g, const auto&) {
+      g.SetHudButtonHidden(false);
+    });
+    L("ShowText2.Out", "M007.In");
+    L("M007.Out", "SaveCheckpoint12.In");
   }
 
   STU_Train& g_;

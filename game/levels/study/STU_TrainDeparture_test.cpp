@@ -129,8 +129,7 @@ TEST_F(TrainDepartureTest, SavedRunningTheRestoredTrainLoopsAndTheSliderStopsIt)
   EXPECT_TRUE(Playing(kAnimated, 18)) << "the run loop comes back through its saver";
   EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);
   TapOn(kStopSlider);
-  ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(7)); }, 300))
-      << Logged().Dump();
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(7)); }, 300)) << Logged().Dump();
   EXPECT_FALSE(Playing(kAnimated, 18));
   EXPECT_EQ(State(kAfterStop), PuzzleItem::kActive);
   EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);

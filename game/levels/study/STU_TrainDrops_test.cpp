@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "game/camera/Face.h"
+#include "game/camera/FaceZoomView.h"
 #include "game/camera/ShowSuperZoomEffect.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
@@ -72,8 +73,7 @@ TEST_F(TrainDropsTest, TheTicketsCutsceneIsFollowedByTheZoomEffectEightSecondsOn
   Build();
   DropOn(kItemNames[4], kTicketReceiver);
   EXPECT_EQ(State(kTicketReceiver), PuzzleItem::kDisabled);
-  ASSERT_TRUE(StepUntil([&] { return State(68) == PuzzleItem::kActive; }, 300))
-      << Logged().Dump();
+  ASSERT_TRUE(StepUntil([&] { return State(68) == PuzzleItem::kActive; }, 300)) << Logged().Dump();
   EXPECT_EQ(State(83), PuzzleItem::kActive);
   EXPECT_FALSE(Of<Face>(75)->IsLocked());
   EXPECT_TRUE(StepUntil([&] { return box_->IsShown(); }, 30));
@@ -82,6 +82,34 @@ TEST_F(TrainDropsTest, TheTicketsCutsceneIsFollowedByTheZoomEffectEightSecondsOn
   EXPECT_TRUE(EffectPlaying());
   // 0.5 s cutscene and about a frame or two for the message have passed of the 8 s.
   EXPECT_NEAR(frames, 8 * 60 - 32, 6);
+}
+
+// The ticket's message dismissed without the goggles on: the eyepiece hint shows; the next
+// zoom into the miniature ends it and saves. The zoom view's first listener (the transition)
+// runs before the hint's.
+TEST_F(TrainDropsTest, TheGogglesHintShowsAfterTheMessageAndTheZoomInEndsIt) {
+  Build();
+  DropOn(kItemNames[4], kTicketReceiver);
+  ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 300));
+  EXPECT_FALSE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  DismissPrompt();
+  Step(60);
+  EXPECT_TRUE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[3]);
+  EXPECT_FALSE(Checkpointed(CheckpointName(12)));
+  auto* view = Of<FaceZoomView>(kZoomView);
+  ASSERT_NE(view, nullptr);
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_FALSE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_TRUE(Checkpointed(CheckpointName(12)));
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // A second zoom in finds the hint over.
+  Logged().Clear();
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_EQ(CheckpointCount(CheckpointName(12)), 0);
 }
 
 }  // namespace

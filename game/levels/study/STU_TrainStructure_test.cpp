@@ -76,8 +76,9 @@ TEST_F(TrainStructureTest, TheHundredAndNinetyThreeNodesHaveTheirClasses) {
   for (const auto& [name, kind] : expected)
     EXPECT_EQ(found[name], Labels(kind.label, kind.count)) << name << "\n" << dump_;
   EXPECT_EQ(found.size(), expected.size() + 1) << dump_;
-  // The component calls: the zoom out, the HUD out and back, the slider let go and put back.
-  EXPECT_EQ(found["MethodStepNode"], " M001 M002 M003 M004 M005");
+  // The component calls: the zoom out, the HUD out and back, the slider let go and put back,
+  // the eyepiece button hidden and shown.
+  EXPECT_EQ(found["MethodStepNode"], " M001 M002 M003 M004 M005 M006 M007");
   // 190 nodes and the three nested graphs, in field order.
   EXPECT_EQ(total, 190);
   EXPECT_EQ(Section(dump_, "nested"),

@@ -25,6 +25,7 @@
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
@@ -156,6 +157,8 @@ class TrainGraphTest : public StudyGraphTest {
   virtual void Prepare() {
     controller_->GetGameObject()->SetName(Name(kController));
     hud_buttons_ = GiveHudPanel();
+    hint_text_ =
+        engine::GameObject::CreateIn(game_scene_, "HintText")->AddComponent<HintTextManager>();
     ArrangeButtons(*skeleton_);
     // Items made by their own kind get their state as the level gives it.
     for (int o : kDisabledAtStart)
@@ -200,6 +203,7 @@ class TrainGraphTest : public StudyGraphTest {
   int receivers_ = 0;
   int pickups_ = 0;
   engine::CanvasGroup* hud_buttons_ = nullptr;
+  HintTextManager* hint_text_ = nullptr;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
   TrainHostComponent* host_ = nullptr;
   STU_Train* graph_ = nullptr;
