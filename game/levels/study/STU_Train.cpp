@@ -187,7 +187,7 @@ const char* KindFor(int object) {
       {50, "VisibilityController"}, {52, "Animation"}, {56, "Face"}, {75, "Face"},
       {86, "VisibilityController"}, {87, "VisibilityController"}, {88, "VisibilityController"},
       {81, "PuzzleItem"}, {83, "PuzzleItem"}, {90, "Cutscene"}, {93, "CindralController"},
-      {94, "AudioEventSource"},
+      {26, "Face"}, {94, "AudioEventSource"},
   };
   // clang-format on
   for (const Kind& k : kKinds)
@@ -228,6 +228,7 @@ class STU_Train::Builder {
     Stopping();
     ZoomView();
     GogglesHint();
+    Rings();
     // Animations, the nested graphs, the running sound, then the delays.
     std::vector<std::string> order;
     for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
@@ -740,6 +741,48 @@ class STU_Train::Builder {
     });
     L("ShowText2.Out", "M007.In");
     L("M007.Out", "SaveCheckpoint12.In");
+  }
+
+  // Each segment ring at rest: its face locked, then unlocked when its two markers are under 1
+  // apart, and under 0.15 the ring goes off, a clip plays and the next items come on.
+  void Rings() {
+    struct Ring {
+      int listener, lock, distance, a, b, near, unlock, close, off, ring, clip, on, next, toggle;
+    };
+    const Ring kRings[2] = {{23, 4, 1, 28, 29, 3, 9, 2, 21, 69, 21, 7, 27, 2},
+                            {24, 12, 2, 31, 30, 5, 3, 4, 22, 70, 22, 8, 32, 3}};
+    for (const Ring& r : kRings) {
+      const std::string lock = Numbered("LockFace%d", r.lock);
+      const std::string distance = Numbered("GetDistance%d", r.distance);
+      const std::string var = Numbered("DistanceVar%d", r.distance);
+      const std::string near = Numbered("CompareFloat%d", r.near);
+      const std::string unlock = Numbered("UnlockFace%d", r.unlock);
+      const std::string close = Numbered("CompareFloat%d", r.close);
+      const std::string off = Numbered("PuzzleState%d", r.off);
+      const std::string clip = Numbered("PlayAnim%d", r.clip);
+      const std::string on = Numbered("PuzzleState%d", r.on);
+      const std::string toggle = Numbered("ToggleComponent%d", r.toggle);
+      L(ListenerLabel(r.listener) + ".On Finished Moving", lock + ".In");
+      Targets(lock, {26});
+      L(lock + ".Out", distance + ".In");
+      L(O(r.a), distance + ".A");
+      L(O(r.b), distance + ".B");
+      L(distance + ".Distance", var);
+      L(distance + ".Out", near + ".In");
+      L(var, near + ".A");
+      L(near + ".Less", unlock + ".In");
+      Targets(unlock, {26});
+      L(unlock + ".Out", close + ".In");
+      L(var, close + ".A");
+      L(close + ".Less", off + ".In");
+      Targets(off, {r.ring});
+      L(off + ".Out", clip + ".In");
+      Targets(clip, {kAnimated});
+      L(clip + ".Finished", on + ".In");
+      Targets(on, {r.next});
+      L(on + ".Out", toggle + ".Turn On");
+      Targets(toggle, {r.toggle == 2 ? 58 : 60});
+    }
   }
 
   STU_Train& g_;
