@@ -7,6 +7,7 @@
 #include "game/levels/study/STU_FinalItem.h"
 #include "game/levels/study/STU_PressureGauge.h"
 #include "game/levels/study/Study.h"
+#include "game/levels/study/STU_Train.h"
 
 namespace cindral::levels {
 
@@ -18,6 +19,7 @@ void RegisterStudyTypes(engine::TypeRegistry& registry) {
   registry.Register<STU_DeskComponent>("STU_DeskComponent");
   registry.Register<StudyComponent>("StudyComponent");
   registry.Register<STU_AeolipileComponent>("STU_AeolipileComponent");
+  registry.Register<STU_TrainComponent>("STU_TrainComponent");
 }
 
 }  // namespace cindral::levels
