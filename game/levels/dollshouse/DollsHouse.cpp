@@ -116,6 +116,9 @@ void DollsHouse::Builder::Build() {
   SmallReceivers();
   VaneAndAreaFive();
   FlashAndAttic();
+  LightingFlash();
+  SolvedItems();
+  CatchUpAndShortcuts();
 }
 
 void DollsHouse::Builder::Variables() {

@@ -98,6 +98,10 @@ class DollsHouse::Builder {
   void SmallReceivers();
   void VaneAndAreaFive();
   void FlashAndAttic();
+  // DollsHouseReactions.cpp
+  void LightingFlash();
+  void SolvedItems();
+  void CatchUpAndShortcuts();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

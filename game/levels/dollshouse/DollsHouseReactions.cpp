@@ -1,0 +1,95 @@
+// The doll's house graph's reactions past the placement threads: the lighting flash after the
+// facade's clip and its hand-off to the texture swap, the solved items and pickup #77 with their
+// cutscenes, and the one-time catch-up on the first cross-scene event with the developer
+// shortcuts that send it.
+#include <initializer_list>
+#include <string>
+
+#include "game/levels/dollshouse/DollsHouseBuilder.h"
+
+namespace cindral::levels {
+
+using namespace dollshouse;
+
+namespace {
+
+const char* const kState = "SetPuzzleStateNode";
+const char* const kSave = "SaveProgressAndCheckpointNode";
+const char* const kPlay = "PlaySavedAnimationNode";
+const char* const kLock = "LockFaceNode";
+const char* const kUnlock = "UnlockFaceNode";
+const char* const kShow = "ToggleVisibilityNode";
+const char* const kWait = "WaitNode";
+const char* const kCutscene = "TriggerCutsceneNode";
+const char* const kSend = "SendCrossSceneEventNode";
+
+std::string At(const char* node_class, int k) { return In(N(node_class, k)); }
+std::string At(const char* node_class, int k, const char* input) {
+  return N(node_class, k) + "." + input;
+}
+
+}  // namespace
+
+// The facade's clip ended: the features and the flash's clip by the graphics quality, then the
+// white flash. At its peak a pending swap request is cleared and handed to the custom event, so
+// the swap runs once per request and the screen hides it.
+void DollsHouse::Builder::LightingFlash() {
+  const std::string quality = N("AreMetalEnhancementsEnabled", 1);
+  L(quality + ".Enabled", In("SetFeatures02"));
+  Chain({In("SetFeatures02"), At("SetStringNode", 1), At("FireLightingBlowoutEffect", 1)});
+  L(quality + ".Disabled", In("SetFeatures03"));
+  Chain({In("SetFeatures03"), At("SetStringNode", 2), At("FireLightingBlowoutEffect", 1)});
+
+  const std::string pending = N("CompareBoolNode", 4);
+  L(kTextureSwapRequest, pending + ".Bool");
+  L(pending + ".True", At("SetBoolNode", 3, "Set False"));
+  L(N("SetBoolNode", 3) + ".Target", kTextureSwapRequest);
+  Chain({At("SetBoolNode", 3, "Set False"), At("SendCustomEventNode", 4)});
+}
+
+// The vane solved locks its area round cutscene #138 with the HUD away; #69 solved plays both
+// clips and, after A10 and a hold, cutscene #71, which wakes #73 and receiver #14; #73 solved
+// takes its hint away and moves the camera to face #75, whose clip wakes pickup #57; pickup
+// #77's message dismissed plays its clip, after which receiver #16's hint comes back.
+void DollsHouse::Builder::SolvedItems() {
+  Chain({In("LockSubLevel07"), At(kShow, 23, "Turn Off"), At(kWait, 10)});
+  Chain({In("SetHudVisible13"), At(kCutscene, 12)});
+  Chain({At(kUnlock, 10), At(kLock, 8), In("SetHudVisible12"), At(kSave, 12)});
+  // Clip A10 starts at once, without waiting for A23.
+  Chain({At(kPlay, 23), At(kPlay, 10)});
+  Chain({At(kUnlock, 11), At(kState, 11), At(kShow, 19, "Turn Off"), At(kSave, 29)});
+  Chain({At("SetHintAvailableNode", 1), At(kWait, 14)});
+  Chain({At(kUnlock, 12), At(kLock, 9), At(kPlay, 11)});
+  Chain({At("SetHintAvailableNode", 2), At(kLock, 21), At(kUnlock, 23), At(kSave, 15)});
+}
+
+// The first cross-scene event, once: the item, the tutorial's area marked seen, face #54's
+// eyepiece reaction off, the house rearranged, two clips run through at speed, the camera on
+// face #6 and the swap, then the faces and receiver #4 as after the opening's cutscene. The
+// three developer shortcuts send the stretch's events a frame apart, the first ending with it.
+void DollsHouse::Builder::CatchUpAndShortcuts() {
+  const std::string handled = FlagLabel("firstEventHandled");
+  const std::string once = N("CompareBoolNode", 5);
+  L(N("CheckIncomingEventNode", 1) + ".Matched", In(once));
+  L(handled, once + ".Bool");
+  L(once + ".False", At("SetBoolNode", 4, "Set True"));
+  L(N("SetBoolNode", 4) + ".Target", handled);
+  L(N("SetBoolNode", 4) + ".Target", FlagLabel("progressFlag"));
+  Chain({At("SetBoolNode", 4, "Set True"), At("AddToInventoryNode", 1), In("StopListening01"),
+         At(kShow, 5, "Turn Off"), At(kShow, 4, "Turn On"), At(kLock, 5), At(kUnlock, 7),
+         At(kShow, 15, "Toggle"), At(kLock, 16), At(kUnlock, 20), At(kPlay, 19)});
+  // After A10 the second clip is started and not waited for; the swap runs inside the send, and
+  // the faces follow as after the opening's cutscene.
+  Chain({At(kPlay, 20), At("FocusOnFaceInstantNode", 3), At("SendCustomEventNode", 3),
+         At(kUnlock, 3)});
+
+  L(N("CompareStringNode", 9) + ".Same", At(kSend, 3));
+  Chain({At(kSend, 3), At(kWait, 9)});
+  Chain({At(kSend, 5), At(kWait, 35)});
+  Chain({At(kSend, 12), At(kWait, 8)});
+  L(N("CompareStringNode", 10) + ".Same", At(kSend, 6));
+  Chain({At(kSend, 6), At(kWait, 7)});
+  L(N("CompareStringNode", 11) + ".Same", At(kSend, 7));
+}
+
+}  // namespace cindral::levels

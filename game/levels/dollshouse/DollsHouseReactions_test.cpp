@@ -1,0 +1,298 @@
+// The doll's house's reactions past the placement threads, by drops, taps and events: the
+// lighting flash after the facade's clip with its hand-off to the swap, the solved items and
+// pickup #77 with their cutscenes, the catch-up on the first cross-scene event and the developer
+// shortcuts that send it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/FadeManager.h"
+#include "game/levels/dollshouse/DollsHouse.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
+#include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
+#include "game/levels/dollshouse/DollsHouseTestSupport.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemWeatherVane.h"
+#include "game/rendering/GraphicsQualitySettings.h"
+#include "game/rendering/QMPostFXStack.h"
+#include "game/scenefx/screen/FadeAnimationEventSource.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
+
+namespace cindral::levels {
+namespace {
+
+using engine::GameObject;
+using namespace dollshouse;
+
+class DollsHouseReactionsTest : public testing::DollsHouseRunTest {
+ protected:
+  // The hint steps need the game's hint manager.
+  void Build(const std::string& saved = std::string()) {
+    DollsHouseRunTest::Build(saved);
+    if (HintManager::Instance() == nullptr)
+      GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+  }
+  bool SwapRequested() const { return graph_->VariableValue("V081")->AsBool(); }
+  // Each firing of the fade-animation source: the facade's texture set and whether the screen
+  // was covered then. The graph heard it first.
+  void WatchThePeak() {
+    auto* source = Component<FadeAnimationEventSource>(3);
+    auto* swapper = Component<MaterialTextureSwapper>(1);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(swapper, nullptr);
+    peaks_.clear();
+    source->Fired.Add(nullptr, [this, swapper](engine::Object*, const engine::EventArgs&) {
+      FadeManager* fade = FadeManager::Instance();
+      peaks_.push_back({swapper->CurrentSet(), fade != nullptr && fade->IsCovered()});
+    });
+  }
+  std::vector<std::pair<int, bool>> peaks_;
+};
+
+class DollsHouseLightingTest : public DollsHouseReactionsTest,
+                               public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    DollsHouseReactionsTest::SetUp();
+    was_metal_ = GraphicsQualitySettings::Current().use_metal;
+  }
+  void TearDown() override {
+    GraphicsQualitySettings::Current().use_metal = was_metal_;
+    DollsHouseReactionsTest::TearDown();
+  }
+  bool was_metal_ = false;
+};
+
+// Receiver #16's opening plays the facade's clip; when it ends the features are set by the
+// graphics quality (all on, or all but the first), the flash's clip is named for it and the
+// white flash runs 0.1 s out and in. At its peak, with the screen covered, the pending request
+// is cleared and the swap runs once: set 2, the seven lights, the loop clip. A second firing
+// without a request swaps nothing.
+TEST_P(DollsHouseLightingTest, TheFacadeClipFlashesAndSwapsOnceAtThePeak) {
+  const bool metal = GetParam();
+  GraphicsQualitySettings::Current().use_metal = metal;
+  Build();
+  auto* stack = Component<QMPostFXStack>(3);
+  auto* source = Component<FadeAnimationEventSource>(3);
+  auto* swapper = Component<MaterialTextureSwapper>(1);
+  ASSERT_NE(stack, nullptr);
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(swapper, nullptr);
+  for (int k = 43; k <= 49; ++k) Component<engine::Light>(k)->SetEnabled(false);
+  swapper->SetTextureSet(0);
+  WatchThePeak();
+
+  Place(5);
+  EXPECT_TRUE(SwapRequested());
+  ASSERT_TRUE(StepUntil([&] { return Playing(1, kAnimations[9]); }, 120));
+  EXPECT_TRUE(peaks_.empty());
+  EXPECT_EQ(swapper->CurrentSet(), 0) << "not before the flash";
+  ASSERT_TRUE(StepUntil([&] { return !peaks_.empty(); }, 600));
+  EXPECT_EQ(source->ClipName(), kSetStrings[metal ? 1 : 2]);
+  EXPECT_EQ(stack->BloomOn(), metal);
+  EXPECT_TRUE(stack->SaturationOn());
+  EXPECT_TRUE(stack->VignettingOn());
+  EXPECT_TRUE(stack->FisheyeOn());
+  EXPECT_TRUE(stack->ChromaticAberrationOn());
+  EXPECT_EQ(source->Colour(), engine::Color(1, 1, 1, 1));
+  EXPECT_FLOAT_EQ(source->FadeOutTime(), 0.1f);
+  EXPECT_FLOAT_EQ(source->FadeInTime(), 0.1f);
+  EXPECT_EQ(peaks_[0], (std::pair{2, true})) << "swapped under the white screen";
+  EXPECT_FALSE(SwapRequested());
+  for (int k = 43; k <= 49; ++k) EXPECT_TRUE(Component<engine::Light>(k)->Enabled()) << k;
+  EXPECT_TRUE(Playing(1, kAnimations[8]));
+  ASSERT_TRUE(StepUntil([&] { return FadeManager::Instance()->IsClear(); }, 120));
+
+  swapper->SetTextureSet(1);
+  Object(3)->GetComponent<engine::Animation>()->Stop();
+  source->PlayDefault();
+  ASSERT_TRUE(StepUntil([&] { return peaks_.size() == 2; }, 120));
+  EXPECT_EQ(peaks_[1].first, 1) << "no request, no swap";
+  EXPECT_EQ(swapper->CurrentSet(), 1);
+  ASSERT_TRUE(SettlesOn(6));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByGraphicsQuality, DollsHouseLightingTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Enhanced" : "Plain";
+                         });
+
+// The house's custom event has a name of its own: it swaps the facade without running the
+// tutorial's reveal, and the tutorial's reveal event does not run the house's swap.
+TEST_F(DollsHouseReactionsTest, TheHousesCustomEventIsNotTheTutorialsReveal) {
+  Build();
+  auto* swapper = Component<MaterialTextureSwapper>(1);
+  ASSERT_NE(swapper, nullptr);
+  EXPECT_STRNE(kCustomEvents[0], "TutorialReveal");
+  SendCustom(kCustomEvents[0]);
+  EXPECT_EQ(swapper->CurrentSet(), 2);
+  EXPECT_FALSE(graph_->NestedTutorial().Flag("RevealDone"));
+  Component<engine::Light>(43)->SetEnabled(false);
+  SendCustom("TutorialReveal");
+  EXPECT_TRUE(graph_->NestedTutorial().Flag("RevealDone"));
+  EXPECT_FALSE(Component<engine::Light>(43)->Enabled()) << "the house's swap did not run";
+}
+
+// With no fade-animation source held by the controller the flash is refused with an error and
+// the swap request stays; the next firing of the source, once it is back, still swaps.
+TEST_F(DollsHouseReactionsTest, AFlashWithoutItsSourceKeepsTheSwapRequestForTheNextFiring) {
+  Build();
+  auto* source = Component<FadeAnimationEventSource>(3);
+  auto* swapper = Component<MaterialTextureSwapper>(1);
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(swapper, nullptr);
+  swapper->SetTextureSet(0);
+  controller_->SetLightingEffect(nullptr);
+  WatchThePeak();
+  Place(5);
+  ASSERT_TRUE(StepUntil([&] { return Playing(1, kAnimations[9]); }, 120));
+  ASSERT_TRUE(SettlesOn(6));
+  EXPECT_GE(Errors(), 1) << "the refused flash is logged";
+  EXPECT_TRUE(peaks_.empty());
+  EXPECT_TRUE(SwapRequested());
+  EXPECT_EQ(swapper->CurrentSet(), 0);
+  Logged().Clear();
+
+  controller_->SetLightingEffect(source);
+  source->PlayDefault();
+  ASSERT_TRUE(StepUntil([&] { return !peaks_.empty(); }, 120));
+  EXPECT_EQ(peaks_[0], (std::pair{2, true}));
+  EXPECT_FALSE(SwapRequested());
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Back from area 1 the camera moves to face #17 after its hold; message M1 shows only once the
+// move has ended.
+TEST_F(DollsHouseReactionsTest, ReturningFromAreaOneShowsItsMessageAfterTheMove) {
+  Build();
+  FaceOf(17)->Unlock();
+  controller_->AreaCompleteClosed.Invoke(controller_, SubLevelEventArgs{DollsHouse::AreaName(1)});
+  Step();
+  EXPECT_EQ(Message(), "");
+  bool shown_before_arrival = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!Message().empty() && CurrentFace() != FaceOf(17)) shown_before_arrival = true;
+        return CurrentFace() == FaceOf(17) && driver_->IsIdle();
+      },
+      1200));
+  EXPECT_FALSE(shown_before_arrival);
+  ASSERT_TRUE(StepUntil([&] { return Message() == kMessages[1]; }, 30));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The weather vane's fourth switch solves it: area 7 locks, #177 hides, and after the half-second
+// hold the HUD goes and cutscene #138 plays; at its end face #63 opens and #64 closes, the HUD
+// is back and checkpoint 12 saved, with the camera on #63.
+TEST_F(DollsHouseReactionsTest, TheVaneSolvedLocksAreaSevenRoundCutscene138) {
+  Build();
+  auto* vane = Component<PuzzleItemWeatherVane>(62);
+  ASSERT_NE(vane, nullptr);
+  ASSERT_NE(Component<VisibilityController>(177), nullptr);
+  Component<VisibilityController>(177)->SetVisibleForReason(true, VisibilityReason::kScript);
+  FaceOf(63)->Lock();
+  for (int k = 0; k < 3; ++k) vane->CountSwitch();
+  EXPECT_FALSE(AreaLocked(7));
+  vane->CountSwitch();
+  ASSERT_TRUE(vane->IsSolved());
+  EXPECT_TRUE(AreaLocked(7));
+  EXPECT_FALSE(Visible(177));
+  EXPECT_EQ(Blocks(), 1) << "the half-second hold";
+  EXPECT_TRUE(HudShown());
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(138); }, 60));
+  EXPECT_TRUE(Started(138, false));
+  EXPECT_FALSE(Checkpointed(Checkpoint(12)));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(138); }, 600));
+  EXPECT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+  EXPECT_FALSE(Locked(63));
+  EXPECT_TRUE(Locked(64));
+  EXPECT_TRUE(Checkpointed(Checkpoint(12)));
+  EXPECT_TRUE(SettlesOn(63));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Item #69 solved plays both clips at once; 2.5 s after A10 ends cutscene #71 plays, and at its
+// end faces #15 and #72 open, item #73 and receiver #14 wake, #158 hides and checkpoint 29 is
+// saved, with the camera on face #17. Item #73 solved then holds half a second, moves the
+// camera to face #75, opens it and closes #72, plays #74's clip and, after it, wakes pickup #57.
+TEST_F(DollsHouseReactionsTest, ItemsSixtyNineAndSeventyThreeLeadToPickupFiftySeven) {
+  Build();
+  SetState(73, 0);
+  SetState(14, 0);
+  SetState(57, 0);
+  for (int face : {15, 72, 75}) FaceOf(face)->Lock();
+  ASSERT_NE(Component<VisibilityController>(158), nullptr);
+  TapItem(69);
+  EXPECT_TRUE(Playing(158, kAnimations[23]));
+  EXPECT_TRUE(Playing(70, kAnimations[10]));
+  EXPECT_EQ(Blocks(), 2) << "both clips hold the input";
+  ASSERT_TRUE(StepUntil([&] { return !Playing(70, kAnimations[10]); }, 120));
+  StepSeconds(2.4f);
+  EXPECT_FALSE(CutscenePlaying(71)) << "the 2.5 s hold";
+  EXPECT_GE(Blocks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(71); }, 30));
+  EXPECT_EQ(StateOf(73), 0);
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(71); }, 600));
+  EXPECT_FALSE(Locked(15));
+  EXPECT_FALSE(Locked(72));
+  EXPECT_EQ(StateOf(73), 2);
+  EXPECT_EQ(StateOf(14), 2);
+  EXPECT_FALSE(Visible(158));
+  EXPECT_TRUE(Checkpointed(Checkpoint(29)));
+  ASSERT_TRUE(SettlesOn(17));
+
+  TapItem(73);
+  EXPECT_EQ(Blocks(), 1) << "the half-second hold";
+  ASSERT_TRUE(StepUntil([&] { return Playing(74, kAnimations[11]); }, 600));
+  EXPECT_EQ(CurrentFace(), FaceOf(75));
+  EXPECT_FALSE(Locked(75));
+  EXPECT_TRUE(Locked(72));
+  EXPECT_EQ(StateOf(57), 0) << "woken once the clip has played";
+  ASSERT_TRUE(StepUntil([&] { return StateOf(57) == 2; }, 120));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Pickup #77's message dismissed plays #76's clip; at its end face #165 closes, #15 opens and
+// checkpoint 15 is saved. The pickup's other events start nothing.
+TEST_F(DollsHouseReactionsTest, PickupSeventySevensMessagePlaysItsClipThenSaves) {
+  Build();
+  FaceOf(15)->Lock();
+  auto* pickup = Component<InventoryItemPickup>(77);
+  ASSERT_NE(pickup, nullptr);
+  pickup->OnSolved.Invoke(pickup, {});
+  Step();
+  EXPECT_FALSE(Playing(76, kAnimations[12]));
+  pickup->OnMessageDismissed.Invoke(pickup, {});
+  EXPECT_TRUE(Playing(76, kAnimations[12]));
+  EXPECT_EQ(Blocks(), 1);
+  EXPECT_FALSE(Locked(165));
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(15)); }, 120));
+  EXPECT_TRUE(Locked(165));
+  EXPECT_FALSE(Locked(15));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+}  // namespace
+}  // namespace cindral::levels
