@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vscript/ScriptMaster.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/FadeManager.h"
@@ -20,7 +21,10 @@
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
+#include "game/levels/tutorial/TutorialGraphTestSupport.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/playeraids/GogglesReactiveBase.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemWeatherVane.h"
@@ -42,6 +46,15 @@ class DollsHouseReactionsTest : public testing::DollsHouseRunTest {
     DollsHouseRunTest::Build(saved);
     if (HintManager::Instance() == nullptr)
       GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    // The nested tutorial's clips on the house's objects, which the cross-scene events of the
+    // shortcuts play, as the tutorial's own tests dress them.
+    for (auto [o, clip] : {std::pair{41, 1}, {24, 13}, {41, 19}, {36, 24}, {51, 36}, {3, 37},
+                           {88, 43}})
+      if (GameObject* object = GameObject::Find(Obj(o))) {
+        auto* animation = object->GetComponent<engine::Animation>();
+        if (animation == nullptr || animation->GetClip(Lit(clip)) == nullptr)
+          AddClip(object, Lit(clip), kClipSeconds);
+      }
   }
   bool SwapRequested() const { return graph_->VariableValue("V081")->AsBool(); }
   // Each firing of the fade-animation source: the facade's texture set and whether the screen
@@ -292,6 +305,107 @@ TEST_F(DollsHouseReactionsTest, PickupSeventySevensMessagePlaysItsClipThenSaves)
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Command D9 sends X3 at once, then X5, X12 and X1 each a frame after the one before, and so
+// ends in the catch-up: item I1 given without its message, the tutorial's area marked seen,
+// face #54's eyepiece reaction off, #51, #50 and #53 hidden, receivers #14 and #16 and #34
+// shown, faces #52, #54, #56 locked and #55 open, the four toggled, #132 locked and #27 open,
+// #70's clips run through, the camera on face #6 with no move, the facade swapped, then face #6
+// open and #17 closed, receiver #4 awake and checkpoint 11. A second X1 stops at its guard.
+TEST_F(DollsHouseReactionsTest, CommandD9EndsInTheCatchUpWhichRunsOnce) {
+  Build();
+  auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  auto* reactive = Component<GogglesReactiveBase>(54);
+  auto* swapper = Component<MaterialTextureSwapper>(1);
+  ASSERT_NE(commands, nullptr);
+  ASSERT_NE(reactive, nullptr);
+  ASSERT_NE(swapper, nullptr);
+  reactive->Listen();
+  ASSERT_TRUE(reactive->IsListening());
+  swapper->SetTextureSet(0);
+  SetState(4, 0);
+  for (int face : {6, 55, 27}) FaceOf(face)->Lock();
+  for (int face : {17, 52, 54, 56, 132}) FaceOf(face)->Unlock();
+  for (int k : {14, 16, 34}) Hide(k);
+  const bool toggled_before = Visible(142);
+  const char* const x1 = kCrossSceneEvents[kSentEvent[2]];
+  const char* const x3 = kCrossSceneEvents[kSentEvent[3]];
+  const char* const x5 = kCrossSceneEvents[kSentEvent[5]];
+  const char* const x12 = kCrossSceneEvents[kSentEvent[12]];
+
+  commands->Fire(CompareStringB(9));
+  EXPECT_TRUE(events_->HasFired(x3));
+  EXPECT_FALSE(events_->HasFired(x5));
+  // The frame each of the others is first seen.
+  int seen[3] = {-1, -1, -1};
+  for (int frame = 1; frame <= 20 && seen[2] < 0; ++frame) {
+    Step();
+    const char* const names[] = {x5, x12, x1};
+    for (int i = 0; i < 3; ++i)
+      if (seen[i] < 0 && events_->HasFired(names[i])) seen[i] = frame;
+  }
+  ASSERT_GT(seen[2], 0) << "X1 sent";
+  EXPECT_GE(seen[0], 1);
+  EXPECT_GT(seen[1], seen[0]);
+  EXPECT_GT(seen[2], seen[1]);
+
+  EXPECT_TRUE(component_->GetFlag("firstEventHandled"));
+  EXPECT_TRUE(component_->GetFlag("progressFlag"));
+  EXPECT_TRUE(inventory_->IsHeld(dollshouse::kItems[1]));
+  EXPECT_FALSE(reactive->IsListening());
+  for (int k : {51, 50, 53}) EXPECT_FALSE(Visible(k)) << k;
+  for (int k : {14, 16, 34}) EXPECT_TRUE(Visible(k)) << k;
+  for (int face : {52, 54, 56, 132}) EXPECT_TRUE(Locked(face)) << face;
+  for (int face : {55, 27}) EXPECT_FALSE(Locked(face)) << face;
+  EXPECT_NE(Visible(142), toggled_before);
+  ASSERT_TRUE(StepUntil([&] { return StateOf(4) == 2; }, 120));
+  EXPECT_EQ(CurrentFace(), FaceOf(6));
+  EXPECT_EQ(swapper->CurrentSet(), 2);
+  EXPECT_FALSE(Locked(6));
+  EXPECT_TRUE(Locked(17));
+  for (int face : {27, 35, 163, 55}) EXPECT_EQ(FaceOf(face)->ParentFace(), FaceOf(6)) << face;
+  EXPECT_TRUE(Checkpointed(Checkpoint(11)));
+  StepThroughBlocks();
+
+  FaceOf(55)->Lock();
+  SetState(4, 0);
+  events_->SendEvent(x1);
+  Step();
+  EXPECT_TRUE(Locked(55)) << "a second X1 does nothing";
+  EXPECT_EQ(StateOf(4), 0);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Command D10 sends X3 and, a frame later, X5; D11 sends X3 only; another text sends nothing.
+// None reaches the catch-up.
+TEST_F(DollsHouseReactionsTest, CommandsD10AndD11SendTheirEvents) {
+  struct Case {
+    std::string command;
+    bool x3;
+    bool x5;
+  };
+  const Case cases[] = {{CompareStringB(10), true, true},
+                        {CompareStringB(11), true, false},
+                        {"no_such_command", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Build();
+    auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+    ASSERT_NE(commands, nullptr);
+    commands->Fire(c.command);
+    EXPECT_FALSE(events_->HasFired(kCrossSceneEvents[kSentEvent[4]])) << "not in the same frame";
+    Step(5);
+    EXPECT_EQ(events_->HasFired(kCrossSceneEvents[kSentEvent[3]]), c.x3);
+    EXPECT_EQ(events_->HasFired(kCrossSceneEvents[kSentEvent[4]]), c.x5);
+    EXPECT_FALSE(events_->HasFired(kCrossSceneEvents[kSentEvent[2]]));
+    EXPECT_FALSE(component_->GetFlag("firstEventHandled"));
+    StepThroughBlocks();  // the tutorial's own answer to X3 plays its clips
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 }  // namespace
