@@ -119,6 +119,7 @@ void DollsHouse::Builder::Build() {
   LightingFlash();
   SolvedItems();
   CatchUpAndShortcuts();
+  VaneSwitchesAndDials();
 }
 
 void DollsHouse::Builder::Variables() {

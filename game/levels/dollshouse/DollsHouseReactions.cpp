@@ -92,4 +92,33 @@ void DollsHouse::Builder::CatchUpAndShortcuts() {
   L(N("CompareStringNode", 11) + ".Same", At(kSend, 7));
 }
 
+// The vane's switches: the last two cut the camera behind a black fade, then each sequence's
+// clip counts one switch; a count that leaves the vane unsolved saves. Receiver O212's
+// placement puts the four dials back to the segments the blackboard keeps.
+void DollsHouse::Builder::VaneSwitchesAndDials() {
+  Chain({At("FocusOnFaceInstantNode", 4), At("FadeNode", 2, "FadeIn")});
+  Chain({At("FocusOnFaceInstantNode", 5), At("FadeNode", 3, "FadeIn")});
+  g_.Var(kVaneSolved, false);
+  for (int k = 1; k <= 4; ++k) L(StepLabel("CountSwitch", k) + ".Out", In("IsSolved01"));
+  L("IsSolved01.Result", kVaneSolved);
+  const std::string solved = N("CompareBoolNode", 17);
+  L(kVaneSolved, solved + ".Bool");
+  L("IsSolved01.Out", In(solved));
+  L(solved + ".False", At("SaveProgressNode", 1));
+  // Each dial is written under the board object and its own name, the texts its reader uses.
+  for (int k = 1; k <= 4; ++k) {
+    const std::string write = N("SetBlackboardIntNode", k + 1);
+    L("V001", write + ".Object Name Reference");
+    L(Label("V", k + 1), write + ".Variable Name");
+  }
+  for (int k = 1; k <= 4; ++k) {
+    const std::string value = Label("V", kDialValues + k);
+    const std::string read = N("GetIntFromBlackboardNode", k);
+    g_.Var(value, 0);
+    L(read + ".Value", value);
+    L(value, StepLabel("SetSegment", k) + ".Segment");
+    L(read + ".Out", In(StepLabel("SetSegment", k)));
+  }
+}
+
 }  // namespace cindral::levels

@@ -27,9 +27,11 @@
 #include "game/playeraids/GogglesReactiveBase.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemWeatherVane.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
+#include "game/save/SaveManager.h"
 #include "game/scenefx/screen/FadeAnimationEventSource.h"
 #include "game/scenefx/textures/MaterialTextureSwapper.h"
 
@@ -42,8 +44,8 @@ using namespace dollshouse;
 class DollsHouseReactionsTest : public testing::DollsHouseRunTest {
  protected:
   // The hint steps need the game's hint manager.
-  void Build(const std::string& saved = std::string()) {
-    DollsHouseRunTest::Build(saved);
+  void Build(const std::string& saved = std::string(), bool running = false) {
+    DollsHouseRunTest::Build(saved, nullptr, running);
     if (HintManager::Instance() == nullptr)
       GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
     // The nested tutorial's clips on the house's objects, which the cross-scene events of the
@@ -403,6 +405,93 @@ TEST_F(DollsHouseReactionsTest, CommandsD10AndD11SendTheirEvents) {
     EXPECT_FALSE(component_->GetFlag("firstEventHandled"));
     StepThroughBlocks();  // the tutorial's own answer to X3 plays its clips
     EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The four compass switches by taps: #95 holds 0.8 s, the others half a second; #94 and #95 move
+// the camera to face #78, #96 and #97 cut to it behind a black fade; each then plays
+// its clip and counts one switch. The first three counts save, the fourth solves the vane and
+// saves nothing. A switch solved again counts again.
+TEST_F(DollsHouseReactionsTest, FourVaneSwitchesSaveThriceAndTheFourthSolves) {
+  Build(std::string(), true);  // the game saves only while it runs
+  StepThroughBlocks();
+  auto* vane = Component<PuzzleItemWeatherVane>(62);
+  SaveManager* saves = SaveManager::Instance();
+  ASSERT_NE(vane, nullptr);
+  ASSERT_NE(saves, nullptr);
+  // What the last save wrote for the game scene.
+  const auto stored = [&] {
+    Step();
+    saves->WaitForWriter();
+    const SceneSaveEntry* entry = saves->Store().FindEntry(kGameScene);
+    return entry != nullptr ? entry->data : std::string();
+  };
+  // Every sequence shows face #78 and plays its own clip on #98.
+  struct Switch {
+    int item;
+    float hold;
+    int clip;
+  };
+  const Switch switches[] = {{94, 0.5f, 13}, {95, 0.8f, 14}, {96, 0.5f, 15}, {97, 0.5f, 16}};
+  std::string before = stored();
+  for (const Switch& sw : switches) {
+    SCOPED_TRACE(sw.item);
+    const int count = sw.item - 93;
+    TapItem(sw.item);
+    EXPECT_EQ(Blocks(), 1);
+    StepSeconds(sw.hold - 0.1f);
+    EXPECT_EQ(CurrentFace(), desk_) << "the hold";
+    ASSERT_TRUE(StepUntil([&] { return Playing(98, kAnimations[sw.clip]); }, 600));
+    EXPECT_EQ(CurrentFace(), FaceOf(78));
+    ASSERT_TRUE(StepUntil([&] { return vane->SwitchCount() == count; }, 600));
+    const std::string after = stored();
+    if (count < 4) {
+      EXPECT_NE(after, before) << "saved";
+      EXPECT_FALSE(graph_->VariableValue("V082")->AsBool());
+      StepThroughBlocks();
+    } else {
+      EXPECT_EQ(after, before) << "the solving count saves nothing";
+      EXPECT_TRUE(graph_->VariableValue("V082")->AsBool());
+    }
+    before = after;
+  }
+  EXPECT_TRUE(vane->IsSolved());
+  EXPECT_TRUE(AreaLocked(7)) << "the vane's own reaction follows";
+  ASSERT_TRUE(SettlesOn(63));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #110's placement puts the four dials back: with nothing written they go to 2, 7, 5
+// and 6; a turn of the second dial is written under its own name and read back for it alone.
+TEST_F(DollsHouseReactionsTest, ThePlacementOnReceiver110RestoresTheDialsFromTheBlackboard) {
+  struct Case {
+    int turned;  // the segment the second dial is turned to; -1: not turned
+    int expected[4];
+  };
+  const Case cases[] = {{-1, {2, 7, 5, 6}}, {3, {2, 3, 5, 6}}};
+  const int dials[] = {102, 111, 112, 113};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turned);
+    Build();
+    for (int k : dials) {
+      auto* ring = Component<PuzzleItemRotateSegments>(k);
+      ASSERT_NE(ring, nullptr) << k;
+      ring->SetSegmentCount(10);
+      ring->SetSegment(0);
+    }
+    if (c.turned >= 0) {
+      auto* ring = Component<PuzzleItemRotateSegments>(111);
+      ring->SetSegment(c.turned);
+      ring->SegmentChange.Invoke(ring, {0, c.turned});
+      ring->SetSegment(0);
+    }
+    Place(14);
+    EXPECT_FALSE(Held(14));
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Component<PuzzleItemRotateSegments>(dials[i])->CurrentSegment(), c.expected[i])
+          << dials[i];
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
