@@ -120,6 +120,7 @@ void DollsHouse::Builder::Build() {
   SolvedItems();
   CatchUpAndShortcuts();
   VaneSwitchesAndDials();
+  LatePlacements();
 }
 
 void DollsHouse::Builder::Variables() {

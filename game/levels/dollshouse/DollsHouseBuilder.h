@@ -107,6 +107,7 @@ class DollsHouse::Builder {
   void SolvedItems();
   void CatchUpAndShortcuts();
   void VaneSwitchesAndDials();
+  void LatePlacements();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

@@ -121,4 +121,26 @@ void DollsHouse::Builder::VaneSwitchesAndDials() {
   }
 }
 
+// Receivers #181, #208 and #110: the first locks its area round cutscene 6; the second finds
+// its two objects at once, and after its hold hides the HUD for cutscene 7 with the first object
+// shown and the other hidden at the end; the third, after its dials, wakes two items and a hint
+// once cutscene 5 is over.
+void DollsHouse::Builder::LatePlacements() {
+  Chain({In("LockSubLevel01"), At(kCutscene, 6)});
+  Chain({At(kLock, 12), At(kUnlock, 15), At(kState, 26), At(kSave, 17)});
+
+  const std::string find_a = N("GetGameObjectByNameNode", 1);
+  const std::string find_b = N("GetGameObjectByNameNode", 2);
+  L(find_a + ".GameObject", kFoundObjectA);
+  L(find_b + ".GameObject", kFoundObjectB);
+  Chain({In(find_a), In(find_b)});
+  Chain({In("SetHudVisible04"), At(kState, 24), At(kShow, 9, "Turn On"), At(kCutscene, 7)});
+  Chain({In("SetHudVisible05"), At(kShow, 8, "Turn Off"), At("SetBlackboardBoolNode", 1),
+         At(kLock, 19)});
+
+  Chain({At(kState, 28), At(kWait, 17)});
+  Chain({At(kUnlock, 19), At(kCutscene, 5)});
+  Chain({At(kState, 15), At(kState, 20), At("SetHintAvailableNode", 3)});
+}
+
 }  // namespace cindral::levels

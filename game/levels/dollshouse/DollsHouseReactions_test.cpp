@@ -497,5 +497,81 @@ TEST_F(DollsHouseReactionsTest, ThePlacementOnReceiver110RestoresTheDialsFromThe
   }
 }
 
+// Receiver #100: its item placed, after the half-second hold area 1 locks and cutscene #103
+// plays; at its end face #105 closes, #104 opens, the receiver retires and checkpoint 17 saves.
+TEST_F(DollsHouseReactionsTest, ReceiverOneHundredLocksAreaOneRoundCutscene103) {
+  Build();
+  FaceOf(104)->Lock();
+  Place(12);
+  EXPECT_FALSE(Held(12));
+  EXPECT_EQ(Blocks(), 1);
+  EXPECT_FALSE(AreaLocked(1));
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(103); }, 60));
+  EXPECT_TRUE(AreaLocked(1));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(103); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(17)); }, 60));
+  EXPECT_TRUE(Locked(105));
+  EXPECT_FALSE(Locked(104));
+  EXPECT_EQ(StateOf(100), 0);
+  EXPECT_TRUE(SettlesOn(104));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #108: the item in the wrong state shows the message and stays; in its state, after
+// the hold the HUD goes, the receiver retires, #116 and #114 show and cutscene #106 plays; at
+// its end the HUD is back, #115 and #117 hide and face #104 locks.
+TEST_F(DollsHouseReactionsTest, ReceiverOneHundredEightPlaysCutscene106WithTheHudAway) {
+  Build();
+  for (int k : {116, 114}) Hide(k);
+  FaceOf(104)->Unlock();
+  Place(13, "not its state");
+  EXPECT_TRUE(Held(13));
+  ASSERT_TRUE(StepUntil([&] { return Message() == kMessages[3]; }, 30));
+  EXPECT_EQ(StateOf(108), 2);
+  Dismiss();
+  StepThroughBlocks();
+
+  Place(13, kItemStates[1]);
+  EXPECT_FALSE(Held(13));
+  EXPECT_TRUE(HudShown());
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(106); }, 60));
+  EXPECT_TRUE(Started(106, false));
+  EXPECT_EQ(StateOf(108), 0);
+  for (int k : {116, 114}) EXPECT_TRUE(Visible(k)) << k;
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(106); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return HudShown(); }, 120));
+  for (int k : {115, 117}) EXPECT_FALSE(Visible(k)) << k;
+  EXPECT_TRUE(Locked(104));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Receiver #110: the receiver retires at once, and after the half-second hold face #141 opens
+// and cutscene #91 plays; at its end items #101 and #92 wake and the hint in the other area
+// becomes available.
+TEST_F(DollsHouseReactionsTest, ReceiverOneHundredTenWakesItsTwoItemsAfterCutscene91) {
+  Build();
+  const HintRow& hint = kHints[3];
+  const std::string area = DollsHouse::AreaName(hint.area);
+  HintManager::Instance()->AddHint(area + "::" + kHintTargets[hint.target], false);
+  FaceOf(141)->Lock();
+  SetState(101, 0);
+  SetState(92, 0);
+  Place(14);
+  EXPECT_EQ(StateOf(110), 0);
+  EXPECT_TRUE(Locked(141)) << "the hold";
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(91); }, 60));
+  EXPECT_FALSE(Locked(141));
+  EXPECT_EQ(StateOf(101), 0);
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(91); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return StateOf(92) == 2; }, 60));
+  EXPECT_EQ(StateOf(101), 2);
+  EXPECT_TRUE(HintManager::Instance()->IsHintAvailableInScene(area, kHintTargets[hint.target]));
+  StepThroughBlocks();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
