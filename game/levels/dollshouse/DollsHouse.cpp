@@ -121,6 +121,7 @@ void DollsHouse::Builder::Build() {
   CatchUpAndShortcuts();
   VaneSwitchesAndDials();
   LatePlacements();
+  ReceivedEventsAndCommands();
 }
 
 void DollsHouse::Builder::Variables() {

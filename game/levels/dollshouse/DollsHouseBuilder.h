@@ -61,6 +61,8 @@ inline constexpr const char* kTextureSwapRequest = "V081";
 // blackboard (V083-V086).
 inline constexpr const char* kVaneSolved = "V082";
 inline constexpr int kDialValues = 82;
+// Whether the developer command has started cutscene 9.
+inline constexpr const char* kDebugCutscenePlayed = "V087";
 // The rings in hook-up order.
 inline constexpr int kRings[] = {92, 102, 111, 112, 113};
 
@@ -108,6 +110,7 @@ class DollsHouse::Builder {
   void CatchUpAndShortcuts();
   void VaneSwitchesAndDials();
   void LatePlacements();
+  void ReceivedEventsAndCommands();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

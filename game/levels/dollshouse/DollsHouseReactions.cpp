@@ -143,4 +143,34 @@ void DollsHouse::Builder::LatePlacements() {
   Chain({At(kState, 15), At(kState, 20), At("SetHintAvailableNode", 3)});
 }
 
+// The event heard on the controller, once: two objects hidden, faces changed, face #54's
+// eyepiece reaction off, the last area locked, #98 run to its end pose, the camera on face #6
+// and an item given. Four developer commands: the hint text hidden, the event sent after two
+// others a frame apart, the custom event after the reset event, cutscene 9 once.
+void DollsHouse::Builder::ReceivedEventsAndCommands() {
+  const std::string done = FlagLabel("o224SequenceDone");
+  const std::string once = N("CompareBoolNode", 6);
+  L(N("CheckIncomingEventNode", 2) + ".Matched", In(once));
+  L(done, once + ".Bool");
+  L(once + ".False", At("SetBoolNode", 5, "Set True"));
+  L(N("SetBoolNode", 5) + ".Target", done);
+  Chain({At("SetBoolNode", 5, "Set True"), At(kShow, 11, "Turn Off"), At(kLock, 13),
+         At(kUnlock, 16), In("StopListening02"), In("LockSubLevel08"), At(kPlay, 18),
+         At("FocusOnFaceInstantNode", 6), At("AddToInventoryNode", 2)});
+
+  L(N("CompareStringNode", 13) + ".Same", At("ShowTextNode", 1));
+  L(N("CompareStringNode", 14) + ".Same", At(kSend, 9));
+  Chain({At(kSend, 9), At(kWait, 31)});
+  Chain({At(kSend, 10), At(kWait, 32)});
+  L(N("CompareStringNode", 15) + ".Same", At(kShow, 12, "Turn Off"));
+  Chain({At(kShow, 12, "Turn Off"), At("SendCustomEventNode", 2), At(kWait, 33)});
+  g_.Var(kDebugCutscenePlayed, false);
+  const std::string played = N("CompareBoolNode", 8);
+  L(N("CompareStringNode", 16) + ".Same", In(played));
+  L(kDebugCutscenePlayed, played + ".Bool");
+  L(played + ".False", At("SetBoolNode", 8, "Set True"));
+  L(N("SetBoolNode", 8) + ".Target", kDebugCutscenePlayed);
+  Chain({At("SetBoolNode", 8, "Set True"), At(kCutscene, 9)});
+}
+
 }  // namespace cindral::levels

@@ -573,5 +573,72 @@ TEST_F(DollsHouseReactionsTest, ReceiverOneHundredTenWakesItsTwoItemsAfterCutsce
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Command 5 sends its two events a frame apart and then the controller's event, which runs the
+// sequence once: #118 and #119 hidden, faces #52 and #56 locked and #55 open, face #54's eyepiece
+// reaction off, area 8 locked, #98's clip at speed, the camera on face #6 at once and the item
+// given. The event heard again changes nothing.
+TEST_F(DollsHouseReactionsTest, CommandFiveEndsInTheControllersEventWhichRunsOnce) {
+  Build();
+  auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  auto* reactive = Component<GogglesReactiveBase>(54);
+  ASSERT_NE(commands, nullptr);
+  ASSERT_NE(reactive, nullptr);
+  reactive->Listen();
+  FaceOf(55)->Lock();
+  for (int face : {52, 56}) FaceOf(face)->Unlock();
+  const char* const heard = kCrossSceneEvents[kSentEvent[11]];
+  commands->Fire(CompareStringB(14));
+  EXPECT_TRUE(events_->HasFired(kCrossSceneEvents[kSentEvent[9]]));
+  EXPECT_FALSE(events_->HasFired(heard));
+  Step();
+  EXPECT_FALSE(events_->HasFired(heard)) << "two frames after the first";
+  ASSERT_TRUE(StepUntil([&] { return events_->HasFired(heard); }, 5));
+  EXPECT_TRUE(component_->GetFlag("o224SequenceDone"));
+  for (int k : {118, 119}) EXPECT_FALSE(Visible(k)) << k;
+  for (int face : {52, 56}) EXPECT_TRUE(Locked(face)) << face;
+  EXPECT_FALSE(Locked(55));
+  EXPECT_FALSE(reactive->IsListening());
+  EXPECT_TRUE(AreaLocked(8));
+  EXPECT_EQ(CurrentFace(), FaceOf(6));
+  EXPECT_TRUE(inventory_->IsHeld(dollshouse::kItems[10]));
+  StepThroughBlocks();
+
+  FaceOf(55)->Lock();
+  events_->SendEvent(heard);
+  Step();
+  EXPECT_TRUE(Locked(55)) << "once only";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Command 6 hides #120 and sends the reset event, and a frame later the house's custom event,
+// which swaps the facade. Command 7 plays cutscene #121 once, after which face #122 opens.
+TEST_F(DollsHouseReactionsTest, CommandsSixAndSevenSendTheSwapAndPlayCutscene121Once) {
+  Build();
+  auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  auto* swapper = Component<MaterialTextureSwapper>(1);
+  ASSERT_NE(commands, nullptr);
+  ASSERT_NE(swapper, nullptr);
+  swapper->SetTextureSet(0);
+  commands->Fire(CompareStringB(15));
+  EXPECT_FALSE(Visible(120));
+  EXPECT_EQ(swapper->CurrentSet(), 0);
+  ASSERT_TRUE(StepUntil([&] { return swapper->CurrentSet() == 2; }, 3));
+  StepThroughBlocks();
+
+  FaceOf(122)->Lock();
+  commands->Fire(CompareStringB(16));
+  ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(121); }, 30));
+  ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(121); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !Locked(122); }, 60));
+  ASSERT_TRUE(SettlesOn(122));
+  started_cutscenes_.clear();
+  commands->Fire(CompareStringB(16));
+  Step(5);
+  EXPECT_TRUE(started_cutscenes_.empty()) << "once only";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
