@@ -122,6 +122,7 @@ void DollsHouse::Builder::Build() {
   VaneSwitchesAndDials();
   LatePlacements();
   ReceivedEventsAndCommands();
+  AreaCutscenes();
 }
 
 void DollsHouse::Builder::Variables() {

@@ -111,6 +111,7 @@ class DollsHouse::Builder {
   void VaneSwitchesAndDials();
   void LatePlacements();
   void ReceivedEventsAndCommands();
+  void AreaCutscenes();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

@@ -5,7 +5,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/vscript/SocketValues.h"
+#include "game/core/CindralController.h"
+#include "game/levels/LevelSkeleton.h"
 #include "game/levels/dollshouse/DollsHouseBuilder.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
+#include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/GameLoadedEvent.h"
 
 namespace cindral::levels {
 
@@ -171,6 +177,48 @@ void DollsHouse::Builder::ReceivedEventsAndCommands() {
   L(played + ".False", At("SetBoolNode", 8, "Set True"));
   L(N("SetBoolNode", 8) + ".Target", kDebugCutscenePlayed);
   Chain({At("SetBoolNode", 8, "Set True"), At(kCutscene, 9)});
+}
+
+// The seven areas' events: each plays its cutscene once, after a frame, and the cutscene marks
+// itself played at its end, before its effects and its checkpoint, so that a save made while it
+// is pending keeps it to play. A game loaded replays, from the played test, every area whose
+// event has fired and whose cutscene has not been marked played.
+void DollsHouse::Builder::AreaCutscenes() {
+  g_.BindShared("H012", LevelSkeleton::kControllerObject).Events<GameLoadedEvent>({"Game loaded"});
+  // In receiver order: garden, art room, kitchen, strongbox, pagoda box, curiosity, study;
+  // their cutscenes are 17, 16 and 18-22.
+  const int kDelays[7] = {40, 39, 41, 42, 43, 44, 45};
+  const int kSaves[7] = {22, 0, 20, 21, 24, 19, 18};
+  for (int i = 0; i < 7; ++i) {
+    const std::string heard = N("CompareStringNode", 18 + i);
+    const std::string played = N("CompareBoolNode", 9 + i);
+    const std::string mark = N("SetBoolNode", 9 + i);
+    const std::string flag = FlagLabel(DollsHouse::kFlags[3 + i]);
+    L(heard + ".Same", In(played));
+    L(flag, played + ".Bool");
+    L(played + ".False", At(kWait, kDelays[i]));
+    L(mark + ".Target", flag);
+    if (kSaves[i] != 0) {
+      L(mark + ".Out", At(kSave, kSaves[i]));
+    } else {
+      Chain({At("SetBoolNode", 9 + i, "Set True"), At(kState, 32), At(kLock, 22), At(kSave, 23)});
+    }
+    // On a load: the event's name when it has fired, else nothing, then the same comparison.
+    const std::string step = StepLabel("FiredAreaEvent", i + 1);
+    const std::string name = CompareStringB(18 + i);
+    g_.Method<CindralController>(step, "O002",
+                                 [name](CindralController&, const engine::SocketValues&) {
+                                   CrossSceneEventManager* events =
+                                       CrossSceneEventManager::Instance();
+                                   return events != nullptr && events->HasFired(name)
+                                              ? name
+                                              : std::string();
+                                 });
+    const std::string check = Label("V", kCrossSceneNames + 3 + i);
+    L("H012.Game loaded", In(step));
+    L(step + ".Result", check);
+    L(step + ".Out", In(heard));
+  }
 }
 
 }  // namespace cindral::levels

@@ -114,7 +114,8 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
                             Labels("PlayAudioEventSourceNode", 1, 2) + " " +
                             DollsHouse::NodeLabel("WaitNode", 1) + "*";
   EXPECT_NE(dump.find(frame), std::string::npos) << dump.substr(dump.find("per frame"), 400);
-  EXPECT_NE(dump.find("subscriptions: node events 221, scene events 109, shared events 11"),
+  // The eleven holders and the game-loaded replay of the areas' cutscenes.
+  EXPECT_NE(dump.find("subscriptions: node events 221, scene events 109, shared events 12"),
             std::string::npos)
       << dump.substr(dump.find("subscriptions"));
 
