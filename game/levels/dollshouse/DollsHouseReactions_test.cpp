@@ -640,5 +640,92 @@ TEST_F(DollsHouseReactionsTest, CommandsSixAndSevenSendTheSwapAndPlayCutscene121
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// One area's completion: its event's name, its cutscene and end face, its checkpoint.
+struct AreaEnd {
+  int receiver;  // 0-6, in the receivers' order
+  int cutscene;
+  int end_face;
+  int checkpoint;
+};
+constexpr AreaEnd kAreaEnds[] = {{0, 146, 75, 22}, {1, 145, 63, 23},  {2, 147, 27, 20},
+                                 {3, 148, 17, 21}, {4, 148, 55, 24},  {5, 150, 6, 19},
+                                 {6, 160, 161, 18}};
+std::string AreaEvent(const AreaEnd& area) { return CompareStringB(18 + area.receiver); }
+std::string PlayedFlag(const AreaEnd& area) { return DollsHouse::kFlags[3 + area.receiver]; }
+
+// Each area's event plays its cutscene a frame later, marks it played only at its end and saves
+// its checkpoint; the art room's also wakes #183 and #184 and locks face #136. The same event
+// sent again starts nothing, and a name of no area starts nothing.
+TEST_F(DollsHouseReactionsTest, EachAreasEventPlaysItsCutsceneOnceWithItsCheckpoint) {
+  for (const AreaEnd& area : kAreaEnds) {
+    SCOPED_TRACE(AreaEvent(area));
+    Build();
+    if (area.receiver == 1) {
+      SetState(183, 0);
+      SetState(184, 0);
+      FaceOf(136)->Unlock();
+    }
+    events_->SendEvent("NoSuchAreaEvent");
+    events_->SendEvent(AreaEvent(area));
+    EXPECT_FALSE(CutscenePlaying(area.cutscene)) << "a frame later";
+    ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(area.cutscene); }, 5));
+    EXPECT_EQ(started_cutscenes_.size(), 1u) << "one cutscene";
+    EXPECT_FALSE(component_->GetFlag(PlayedFlag(area))) << "marked at its end";
+    EXPECT_FALSE(Checkpointed(Checkpoint(area.checkpoint)));
+    ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(area.cutscene); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(area.checkpoint)); }, 60));
+    EXPECT_TRUE(component_->GetFlag(PlayedFlag(area)));
+    if (area.receiver == 1) {
+      EXPECT_EQ(StateOf(183), 2);
+      EXPECT_EQ(StateOf(184), 2);
+      EXPECT_TRUE(Locked(136));
+    }
+    StepThroughBlocks();
+    started_cutscenes_.clear();
+    events_->SendEvent(AreaEvent(area));
+    Step(5);
+    EXPECT_TRUE(started_cutscenes_.empty()) << "once";
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// The game scene saved after the garden's cutscene and loaded in a fresh World keeps the
+// event fired and the cutscene marked played: the load replays nothing.
+TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedAfterItsEndDoesNotReplayOnTheLoad) {
+  const AreaEnd& garden = kAreaEnds[0];
+  for (bool during : {false}) {
+    SCOPED_TRACE(during ? "saved during" : "saved after");
+    Build({}, true);
+    StepThroughBlocks();
+    events_->SendEvent(AreaEvent(garden));
+    ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(garden.cutscene); }, 5));
+    if (!during) {
+      ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(garden.checkpoint)); }, 600));
+      StepThroughBlocks();
+    }
+    const std::string saved = SavedGameScene();
+    Again();
+    Build(saved);
+    EXPECT_TRUE(events_->HasFired(AreaEvent(garden)));
+    EXPECT_EQ(component_->GetFlag(PlayedFlag(garden)), !during);
+    started_cutscenes_.clear();
+    SaveManager::Instance()->GameLoaded.Invoke(SaveManager::Instance(), {});
+    Step(5);
+    EXPECT_EQ(CutscenePlaying(garden.cutscene), during);
+    if (during) {
+      ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(garden.cutscene); }, 600));
+      ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(garden.checkpoint)); }, 60));
+      EXPECT_TRUE(component_->GetFlag(PlayedFlag(garden)));
+    }
+    EXPECT_EQ(started_cutscenes_.size(), during ? 1u : 0u);
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 }  // namespace
 }  // namespace cindral::levels
