@@ -691,11 +691,12 @@ TEST_F(DollsHouseReactionsTest, EachAreasEventPlaysItsCutsceneOnceWithItsCheckpo
   }
 }
 
-// The game scene saved after the garden's cutscene and loaded in a fresh World keeps the
-// event fired and the cutscene marked played: the load replays nothing.
-TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedAfterItsEndDoesNotReplayOnTheLoad) {
+// The game scene saved while the garden's cutscene plays and loaded in a fresh World: the load
+// plays the cutscene once and records its checkpoint. Saved after it, the event is kept fired
+// and the cutscene marked played, and the load replays nothing.
+TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedBeforeItsEndPlaysOnceOnTheLoad) {
   const AreaEnd& garden = kAreaEnds[0];
-  for (bool during : {false}) {
+  for (bool during : {true, false}) {
     SCOPED_TRACE(during ? "saved during" : "saved after");
     Build({}, true);
     StepThroughBlocks();
@@ -710,16 +711,14 @@ TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedAfterItsEndDoesNotReplayOnTh
     Build(saved);
     EXPECT_TRUE(events_->HasFired(AreaEvent(garden)));
     EXPECT_EQ(component_->GetFlag(PlayedFlag(garden)), !during);
+    EXPECT_EQ(Checkpointed(Checkpoint(garden.checkpoint)), !during);
     started_cutscenes_.clear();
     SaveManager::Instance()->GameLoaded.Invoke(SaveManager::Instance(), {});
-    Step(5);
-    EXPECT_EQ(CutscenePlaying(garden.cutscene), during);
-    if (during) {
-      ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(garden.cutscene); }, 600));
-      ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(garden.checkpoint)); }, 60));
-      EXPECT_TRUE(component_->GetFlag(PlayedFlag(garden)));
-    }
+    StepThroughBlocks();
+    StepSeconds(1.0f);
     EXPECT_EQ(started_cutscenes_.size(), during ? 1u : 0u);
+    EXPECT_TRUE(Checkpointed(Checkpoint(garden.checkpoint)));
+    EXPECT_TRUE(component_->GetFlag(PlayedFlag(garden)));
     StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
