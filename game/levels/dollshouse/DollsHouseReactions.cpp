@@ -206,14 +206,11 @@ void DollsHouse::Builder::AreaCutscenes() {
     // On a load: the event's name when it has fired, else nothing, then the same comparison.
     const std::string step = StepLabel("FiredAreaEvent", i + 1);
     const std::string name = CompareStringB(18 + i);
-    g_.Method<CindralController>(step, "O002",
-                                 [name](CindralController&, const engine::SocketValues&) {
-                                   CrossSceneEventManager* events =
-                                       CrossSceneEventManager::Instance();
-                                   return events != nullptr && events->HasFired(name)
-                                              ? name
-                                              : std::string();
-                                 });
+    g_.Method<CindralController>(
+        step, "O002", [name](CindralController&, const engine::SocketValues&) {
+          CrossSceneEventManager* events = CrossSceneEventManager::Instance();
+          return events != nullptr && events->HasFired(name) ? name : std::string();
+        });
     const std::string check = Label("V", kCrossSceneNames + 3 + i);
     L("H012.Game loaded", In(step));
     L(step + ".Result", check);

@@ -22,8 +22,8 @@
 #include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
 #include "game/levels/tutorial/TutorialGraphTestSupport.h"
-#include "game/nodes/VisibilityController.h"
 #include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/playeraids/GogglesReactiveBase.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -50,8 +50,8 @@ class DollsHouseReactionsTest : public testing::DollsHouseRunTest {
       GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
     // The nested tutorial's clips on the house's objects, which the cross-scene events of the
     // shortcuts play, as the tutorial's own tests dress them.
-    for (auto [o, clip] : {std::pair{41, 1}, {24, 13}, {41, 19}, {36, 24}, {51, 36}, {3, 37},
-                           {88, 43}})
+    for (auto [o, clip] :
+         {std::pair{41, 1}, {24, 13}, {41, 19}, {36, 24}, {51, 36}, {3, 37}, {88, 43}})
       if (GameObject* object = GameObject::Find(Obj(o))) {
         auto* animation = object->GetComponent<engine::Animation>();
         if (animation == nullptr || animation->GetClip(Lit(clip)) == nullptr)
@@ -647,8 +647,8 @@ struct AreaEnd {
   int end_face;
   int checkpoint;
 };
-constexpr AreaEnd kAreaEnds[] = {{0, 146, 75, 22}, {1, 145, 63, 23},  {2, 147, 27, 20},
-                                 {3, 148, 17, 21}, {4, 148, 55, 24},  {5, 150, 6, 19},
+constexpr AreaEnd kAreaEnds[] = {{0, 146, 75, 22}, {1, 145, 63, 23}, {2, 147, 27, 20},
+                                 {3, 148, 17, 21}, {4, 148, 55, 24}, {5, 150, 6, 19},
                                  {6, 160, 161, 18}};
 std::string AreaEvent(const AreaEnd& area) { return CompareStringB(18 + area.receiver); }
 std::string PlayedFlag(const AreaEnd& area) { return DollsHouse::kFlags[3 + area.receiver]; }
@@ -724,6 +724,36 @@ TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedBeforeItsEndPlaysOnceOnTheLo
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// The catch-up and the controller's sequence saved and loaded in a fresh World keep their
+// guards: the events heard again run neither.
+TEST_F(DollsHouseReactionsTest, TheOnceGuardsSurviveASaveAndLoad) {
+  Build();
+  const char* const x1 = kCrossSceneEvents[kSentEvent[2]];
+  const char* const heard = kCrossSceneEvents[kSentEvent[11]];
+  events_->SendEvent(x1);
+  events_->SendEvent(heard);
+  StepThroughBlocks();
+  ASSERT_TRUE(component_->GetFlag("firstEventHandled"));
+  ASSERT_TRUE(component_->GetFlag("o224SequenceDone"));
+  const std::string saved = SavedGameScene();
+  Again();
+  Build(saved);
+  EXPECT_TRUE(component_->GetFlag("firstEventHandled"));
+  EXPECT_TRUE(component_->GetFlag("o224SequenceDone"));
+  FaceOf(55)->Lock();
+  SetState(4, 0);
+  for (int k : {118, 119})
+    Component<VisibilityController>(k)->SetVisibleForReason(true, VisibilityReason::kScript);
+  events_->SendEvent(x1);
+  events_->SendEvent(heard);
+  Step(5);
+  EXPECT_TRUE(Locked(55));
+  EXPECT_EQ(StateOf(4), 0);
+  for (int k : {118, 119}) EXPECT_TRUE(Visible(k)) << k;
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 }  // namespace

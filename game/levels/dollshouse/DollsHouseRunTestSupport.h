@@ -52,8 +52,8 @@ class DollsHouseRunTest : public DollsHouseGraphTest {
     controller_->SubLevelLocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
       locked_areas_.push_back(e.Name);
     });
-    started_ = engine::Cutscene::AnyStarted().Add(
-        [this](engine::Object*, const engine::CutsceneArgs& e) {
+    started_ =
+        engine::Cutscene::AnyStarted().Add([this](engine::Object*, const engine::CutsceneArgs& e) {
           if (e.cutscene != nullptr)
             started_cutscenes_.push_back({e.cutscene->GetGameObject()->Name(), HudShown()});
         });
