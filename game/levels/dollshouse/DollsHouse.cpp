@@ -116,6 +116,13 @@ void DollsHouse::Builder::Build() {
   SmallReceivers();
   VaneAndAreaFive();
   FlashAndAttic();
+  LightingFlash();
+  SolvedItems();
+  CatchUpAndShortcuts();
+  VaneSwitchesAndDials();
+  LatePlacements();
+  ReceivedEventsAndCommands();
+  AreaCutscenes();
 }
 
 void DollsHouse::Builder::Variables() {

@@ -57,6 +57,12 @@ inline constexpr const char* kCompletedArea = "V052";
 inline constexpr const char* kInArea = "V079";
 inline constexpr const char* kFaceLocked = "V080";
 inline constexpr const char* kTextureSwapRequest = "V081";
+// The vane's solved state read after each count, and the four dial segments read back from the
+// blackboard (V083-V086).
+inline constexpr const char* kVaneSolved = "V082";
+inline constexpr int kDialValues = 82;
+// Whether the developer command has started cutscene 9.
+inline constexpr const char* kDebugCutscenePlayed = "V087";
 // The rings in hook-up order.
 inline constexpr int kRings[] = {92, 102, 111, 112, 113};
 
@@ -98,6 +104,14 @@ class DollsHouse::Builder {
   void SmallReceivers();
   void VaneAndAreaFive();
   void FlashAndAttic();
+  // DollsHouseReactions.cpp
+  void LightingFlash();
+  void SolvedItems();
+  void CatchUpAndShortcuts();
+  void VaneSwitchesAndDials();
+  void LatePlacements();
+  void ReceivedEventsAndCommands();
+  void AreaCutscenes();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

@@ -185,7 +185,7 @@ inline constexpr const char* kTextTitle = "DOL_TITLE";
 
 // "Compare String" 9-28 besides the areas (1-8), the area loaded and entered (12) and the
 // custom event (17).
-inline constexpr const char* kCustomEvents[] = {"TutorialReveal", "DOL_HouseReset"};
+inline constexpr const char* kCustomEvents[] = {"DOL_FacadeSwap", "DOL_HouseReset"};
 inline constexpr const char* kCompareStrings[29] = {
     nullptr,           nullptr,
     nullptr,           nullptr,
@@ -237,7 +237,7 @@ inline constexpr const char* kTextVariables[kTextVariableCount + 1] = {
     "Maritime",
     "Japan",
     "Attic",
-    "TutorialReveal",  // 11-15
+    "DOL_FacadeSwap",  // 11-15
     "",
     "",
     "",

@@ -329,13 +329,14 @@ void DollsHouse::Builder::NodeEntries() {
       {13, In("SetHudVisible07")},
       {14, In("SetHudVisible10")},
       {15, In(N("UnlockFaceNode", 6))},
-      {16, In(N(kState, 32))},
-      {17, In(N(kSave, 22))},
-      {18, In(N(kSave, 20))},
-      {19, In(N(kSave, 21))},
-      {20, In(N(kSave, 24))},
-      {21, In(N(kSave, 19))},
-      {22, In(N(kSave, 18))},
+      // An area's cutscene marks itself played before its effects and checkpoint.
+      {16, N("SetBoolNode", 10) + ".Set True"},
+      {17, N("SetBoolNode", 9) + ".Set True"},
+      {18, N("SetBoolNode", 11) + ".Set True"},
+      {19, N("SetBoolNode", 12) + ".Set True"},
+      {20, N("SetBoolNode", 13) + ".Set True"},
+      {21, N("SetBoolNode", 14) + ".Set True"},
+      {22, N("SetBoolNode", 15) + ".Set True"},
   };
   for (const auto& [k, target] : kCutsceneEnds) on(kCutscene, k, "Finished", {target});
 

@@ -123,7 +123,8 @@ TEST_F(DollsHouseGraphTest, TheSceneVariablesAreLookedUpInTheirOrder) {
   for (int k = 1; k <= 11; ++k) shared += static_cast<int>(BindingAt(H(k)).heard.size());
   EXPECT_EQ(shared, 11);
   const std::string dump = graph_->DescribeStructure();
-  EXPECT_NE(dump.find("node events 221, scene events 109, shared events 11"), std::string::npos)
+  // With the game-loaded replay of the areas' cutscenes.
+  EXPECT_NE(dump.find("node events 221, scene events 109, shared events 12"), std::string::npos)
       << dump.substr(dump.find("subscriptions"));
 
   // The four parent faces hold face #6; the lists' elements their members.

@@ -25,6 +25,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
+#include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/nodes/VisibilityController.h"
@@ -44,102 +45,7 @@ namespace {
 using engine::GameObject;
 using namespace dollshouse;
 
-class DollsHouseThreadsTest : public testing::DollsHouseGraphTest {
- protected:
-  // Running: the game starts (it saves only then), past the tutorial, whose flag is set unless a
-  // save brings it.
-  void Build(const std::string& saved = std::string(),
-             const std::function<void(LevelSkeleton&)>& prepare = nullptr, bool running = false) {
-    locked_areas_.clear();
-    started_cutscenes_.clear();
-    BuildDollsHouse(
-        saved,
-        [&] {
-          if (!running) return;
-          GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
-          if (saved.empty()) component_->SetFlag("progressFlag", true);
-        },
-        prepare);
-    if (running) {
-      ASSERT_EQ(controller_->State(), CindralController::kRunning);
-    }
-    controller_->SubLevelLocked.Add(nullptr, [this](engine::Object*, const SubLevelEventArgs& e) {
-      locked_areas_.push_back(e.Name);
-    });
-    started_ = engine::Cutscene::AnyStarted().Add(
-        [this](engine::Object*, const engine::CutsceneArgs& e) {
-          if (e.cutscene != nullptr)
-            started_cutscenes_.push_back({e.cutscene->GetGameObject()->Name(), HudShown()});
-        });
-    Step();
-    controller_->SetCurrentFace(desk_->GetGameObject());
-    Step();
-  }
-  bool AreaLocked(int area) const {
-    return std::find(locked_areas_.begin(), locked_areas_.end(), DollsHouse::AreaName(area)) !=
-           locked_areas_.end();
-  }
-  void SetState(int k, int state) {
-    auto* item = Component<PuzzleItem>(k);
-    ASSERT_NE(item, nullptr) << "#" << k;
-    item->SetState(state);
-  }
-  // A tap on a tap-solved item where the skeleton placed it, seen from the desk.
-  void TapItem(int k) {
-    controller_->SetCurrentFace(desk_->GetGameObject());
-    Step();
-    GameObject* item = Object(k);
-    ASSERT_NE(item, nullptr) << "#" << k;
-    Tap(item->GetTransform()->Position());
-    ASSERT_TRUE(Component<PuzzleItem>(k)->IsSolved()) << "#" << k << " solved by the tap";
-  }
-  // Whether the controller is running cutscene #k (until the camera is handed back).
-  bool CutscenePlaying(int k) const {
-    auto* cutscene = Component<engine::Cutscene>(k);
-    return cutscene != nullptr && controller_->RunningCutscene() == cutscene;
-  }
-  void Hide(int k) {
-    auto* visibility = Component<VisibilityController>(k);
-    ASSERT_NE(visibility, nullptr) << "#" << k;
-    visibility->SetVisibleForReason(false, VisibilityReason::kScript);
-  }
-  // Steps until cutscene #k has started and ended.
-  bool CutscenePlays(int k) {
-    return StepUntil([&] { return CutscenePlaying(k); }, 600) &&
-           StepUntil([&] { return !CutscenePlaying(k); }, 600);
-  }
-  bool Held(int placement) const { return inventory_->IsHeld(dollshouse::kItems[placement]); }
-  void SendCustom(const std::string& name) {
-    auto* custom = engine::ScriptMaster::Find()->GetComponent<engine::CustomEvent>();
-    ASSERT_NE(custom, nullptr);
-    custom->OnCustomEvent.Invoke(custom, {name, nullptr});
-  }
-  // Which objects a node's target list holds, by their numbers.
-  std::vector<int> Targets(const std::string& node_class, int k) const {
-    std::vector<int> numbers;
-    const engine::Variant list = Const(node_class, k, "Target");
-    if (list.AsList() == nullptr) return numbers;
-    for (const engine::Variant& element : *list.AsList()) {
-      auto* object = dynamic_cast<GameObject*>(element.AsObject());
-      int number = 0;
-      for (int o = 1; o <= kSceneObjectCount && object != nullptr; ++o)
-        if (Object(o) == object) number = o;
-      numbers.push_back(number);
-    }
-    return numbers;
-  }
-
-  // Cutscene #k started, with the HUD hidden when `hud` is false.
-  bool Started(int k, bool hud) const {
-    for (const auto& [name, shown] : started_cutscenes_)
-      if (name == DollsHouse::ObjectName(k)) return shown == hud;
-    return false;
-  }
-
-  std::vector<std::string> locked_areas_;
-  std::vector<std::pair<std::string, bool>> started_cutscenes_;
-  engine::ScopedSubscription started_;
-};
+class DollsHouseThreadsTest : public testing::DollsHouseRunTest {};
 
 // The right item on receiver #16: both it and item #28 retire, the facade's swap is asked for,
 // the held input lets #34 show and the facade's clip play as the HUD goes and cutscene #29

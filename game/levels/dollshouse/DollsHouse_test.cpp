@@ -114,7 +114,8 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
                             Labels("PlayAudioEventSourceNode", 1, 2) + " " +
                             DollsHouse::NodeLabel("WaitNode", 1) + "*";
   EXPECT_NE(dump.find(frame), std::string::npos) << dump.substr(dump.find("per frame"), 400);
-  EXPECT_NE(dump.find("subscriptions: node events 221, scene events 109, shared events 11"),
+  // The eleven holders and the game-loaded replay of the areas' cutscenes.
+  EXPECT_NE(dump.find("subscriptions: node events 221, scene events 109, shared events 12"),
             std::string::npos)
       << dump.substr(dump.find("subscriptions"));
 
@@ -293,8 +294,8 @@ TEST_F(DollsHouseGraphTest, VariablesAreTheTextsListsAndElevenExposedFlags) {
 }
 
 // Both links write the flash's clip name into the fade-animation source; a destroyed source
-// takes nothing and the links log nothing (the second link's writes go on to their flashes,
-// which report that there is no source to flash).
+// takes nothing and the links log nothing (each write goes on to its flash, which reports that
+// there is no source to flash).
 TEST_F(DollsHouseGraphTest, TheFadeSourceLinksWriteTheClipAndSkipADestroyedSource) {
   BuildDollsHouse();
   engine::GameObject* source = engine::GameObject::Find("CameraEffects");
@@ -311,7 +312,7 @@ TEST_F(DollsHouseGraphTest, TheFadeSourceLinksWriteTheClipAndSkipADestroyedSourc
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(table.RunInput(DollsHouse::NodeLabel("SetStringNode", k), "In"));
   const std::vector<std::string> errors = Logged().Messages(engine::LogLevel::kError);
-  EXPECT_EQ(errors.size(), 2u) << Logged().Dump();
+  EXPECT_EQ(errors.size(), 4u) << Logged().Dump();
   for (const std::string& error : errors)
     EXPECT_NE(error.find("FireLightingBlowoutEffect: the game controller has no flash source"),
               std::string::npos)
