@@ -23,20 +23,14 @@ class MaritimeGraphTest : public LevelGraphTest {
     RegisterMaritimeTypes(engine::TypeRegistry::Global());
   }
 
-  // A fresh World for a restore or the next case of a table, with the items defined again.
+  // A fresh World for a restore or the next case of a table, with the items defined again and
+  // the last World's clips let go.
   void Again(const std::vector<std::string>& items = {}) {
     RestartGame(items);
     clips_.clear();
     Logged().Clear();
   }
 
-  // The structure dump of a declared graph, resolved as its Awake does.
-  static std::string Structure(engine::ScriptGraph& graph) {
-    graph.OnAwake();
-    std::string dump = graph.DescribeStructure();
-    graph.OnDestroy();
-    return dump;
-  }
   // The indented lines under a section's head ("nodes 141").
   static std::vector<std::string> Section(const std::string& dump, const std::string& head) {
     std::vector<std::string> out;
@@ -57,14 +51,6 @@ class MaritimeGraphTest : public LevelGraphTest {
     return out;
   }
 
-  // Times the checkpoint was reached since the log was last cleared (the slot keeps each once).
-  int CheckpointCount(const std::string& name) {
-    int n = 0;
-    for (const engine::LogEntry& entry : Logged().Entries())
-      if (entry.message == "Checkpoint reached: " + name) ++n;
-    return n;
-  }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
   // A drop from the inventory bar onto the object, by a finger (the item collected first).
   void DropOnObject(const std::string& item, engine::GameObject* receiver) {
     ASSERT_NE(receiver, nullptr);
@@ -76,7 +62,6 @@ class MaritimeGraphTest : public LevelGraphTest {
     Drag({SlotX(slot), kSlotY}, ScreenOf(receiver->GetTransform()->Position()), 8);
     Step();
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
 }  // namespace cindral::levels::testing
