@@ -183,13 +183,15 @@ TEST_F(DeskRunTest, TheEyepieceHandOverOpensTheNextStageOnArrival) {
 }
 
 // The save after the first transition's checkpoint, restored in a fresh World: the states,
-// locks, points and the desk's exposed flags are back, and the next stage goes on.
+// locks, points, the desk's exposed flags and the nested aeolipile's latches are back, and the
+// next stage goes on.
 TEST_F(DeskRunTest, TheSaveAfterTheFirstCheckpointRestoresInAFreshWorld) {
   BuildClean();
   FirstTransition();
   Desk().SetFlag("SliderInterlock", true);
   Desk().SetFlag("SliderCheckpointSecond", true);
   Desk().SetVariableValue(G::VariableLabel(15), false);  // not exposed: not kept
+  graph_->Aeolipile().SetVariableValue("CutscenePlayed", true);
   const std::string saved = SavedGameScene();
   ASSERT_EQ(Errors(), 0) << Logged().Dump();
 
@@ -208,6 +210,11 @@ TEST_F(DeskRunTest, TheSaveAfterTheFirstCheckpointRestoresInAFreshWorld) {
     EXPECT_EQ(Flag(flag), name == "SliderInterlock" || name == "SliderCheckpointSecond") << flag;
   }
   EXPECT_TRUE(Desk().VariableValue(G::VariableLabel(15))->AsBool());
+  for (const char* latch : STU_Aeolipile::kFlags) {
+    EXPECT_EQ(graph_->Aeolipile().VariableValue(latch)->AsBool(),
+              std::string(latch) == "CutscenePlayed")
+        << latch;
+  }
   // No run-once step repeats: the checkpoint is not reached again by itself.
   Step(120);
   EXPECT_EQ(CheckpointCount(G::CheckpointName(79)), 0);
