@@ -190,7 +190,20 @@ void CindralController::MoveCameraWithinFace(engine::Transform* target,
 void CindralController::PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
                                                engine::Transform* end_transform,
                                                CutsceneCallback callback) {
-  if (running_cutscene_.Get() != nullptr || cutscene == nullptr || face == nullptr) return;
+  // Refused as the controller's rules say, but never silently: whoever waits for the callback
+  // would otherwise wait for good without a word.
+  if (cutscene == nullptr || face == nullptr) {
+    Log::Warning(Str("A transition cutscene request without ",
+                     cutscene == nullptr ? "a cutscene" : "an end face", " is ignored"),
+                 this);
+    return;
+  }
+  if (engine::Cutscene* running = running_cutscene_.Get()) {
+    Log::Warning(Str("The transition cutscene ", cutscene->GetGameObject()->Name(),
+                     " is ignored: ", running->GetGameObject()->Name(), " is still playing"),
+                 this);
+    return;
+  }
   CameraController* driver = GetCameraController();
   engine::Camera* view = face->ViewCamera();
   if (driver == nullptr || view == nullptr) {

@@ -154,6 +154,9 @@ TEST_F(FaceNodesTest, ATransitionCutscenesFinishedIgnoresAnotherCutscene) {
   Graph().cutscene.In(first->GetGameObject(), left_->GetGameObject());
   EXPECT_TRUE(controller_->IsInputBlocked());
   Graph().other_cutscene.In(second->GetGameObject(), right_->GetGameObject());  // refused
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning,
+                                "The transition cutscene Other is ignored: Sweep is still playing"))
+      << Logged().Dump();
   ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 600));
   EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 1);
   EXPECT_EQ(Graph().FinishedOf(&Graph().other_cutscene), 0);
