@@ -1,6 +1,5 @@
 #include "game/levels/curiosity/CUR_AnatomicalModel.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -162,11 +161,7 @@ constexpr const char* kCompareCommand = "N093";
 constexpr const char* kSendFinale = "N094";
 constexpr const char* kViewerReady = "N095";
 
-std::string Label(const char* prefix, int n) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%s%03d", prefix, n);
-  return text;
-}
+std::string Label(const char* prefix, int n) { return engine::NumberedLabel(prefix, n); }
 
 // The label of a scene-object variable by its row of the binding table.
 std::string O(int row) { return Label("O", row); }

@@ -1,7 +1,6 @@
 #include "game/levels/curiosity/CUR_Globe.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -194,9 +193,7 @@ constexpr const char* kAddItem[4] = {nullptr, kFirstReceiverItem, kFirstReceiver
                                      kSecondReceiverItem};
 
 std::string Label(const char* prefix, int n) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%s%03d", prefix, n);
-  return text;
+  return engine::NumberedLabel(prefix, n);
 }
 
 // The label of a scene-object variable by its row of the binding table.

@@ -9,16 +9,13 @@
 #include <map>
 #include <string>
 
+#include "engine/base/StringUtil.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 
 namespace cindral::levels {
 namespace dollshouse {
 
-inline std::string Label(const char* prefix, int n) {
-  char text[32];
-  std::snprintf(text, sizeof(text), "%s%03d", prefix, n);
-  return text;
-}
+inline std::string Label(const char* prefix, int n) { return engine::NumberedLabel(prefix, n); }
 // A method step's label: its operation and a two-digit number.
 inline std::string StepLabel(const char* operation, int n) {
   char text[48];

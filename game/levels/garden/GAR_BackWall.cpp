@@ -1,12 +1,12 @@
 #include "game/levels/garden/GAR_BackWall.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/math/WrapMode.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareStringNode.h"
@@ -105,12 +105,8 @@ const char* GAR_BackWall::ObjectName(int o) {
 
 std::string GAR_BackWall::VariableLabel(int o, int k) {
   if (o < 1 || o > kObjectCount || k < 1 || k > kObjects[o].variables) return std::string();
-  char text[16];
-  if (kObjects[o].variables == 1)
-    std::snprintf(text, sizeof(text), "O%03d", o);
-  else
-    std::snprintf(text, sizeof(text), "O%03d_%d", o, k);
-  return text;
+  const std::string label = engine::NumberedLabel("O", o);
+  return kObjects[o].variables == 1 ? label : label + "_" + std::to_string(k);
 }
 
 class GAR_BackWall::Builder {
@@ -131,14 +127,10 @@ class GAR_BackWall::Builder {
 
  private:
   static std::string N(int n) {
-    char text[8];
-    std::snprintf(text, sizeof(text), "N%03d", n);
-    return text;
+    return engine::NumberedLabel("N", n);
   }
   static std::string M(int m) {
-    char text[8];
-    std::snprintf(text, sizeof(text), "M%03d", m);
-    return text;
+    return engine::NumberedLabel("M", m);
   }
   static std::string O(int o, int k = 1) { return VariableLabel(o, k); }
   static std::string In(int n) { return N(n) + ".In"; }

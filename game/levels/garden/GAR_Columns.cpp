@@ -1,12 +1,12 @@
 #include "game/levels/garden/GAR_Columns.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/math/Color.h"
 #include "engine/vscript/CompareStringNode.h"
@@ -309,16 +309,12 @@ int GAR_Columns::VariableCount(int o) {
 
 std::string GAR_Columns::VariableLabel(int o, int k) {
   if (k < 1 || k > VariableCount(o)) return std::string();
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d_%d", o, k);
-  return text;
+  return engine::NumberedLabel("O", o) + "_" + std::to_string(k);
 }
 
 std::string GAR_Columns::NodeLabel(int n) {
   if (n < 1 || n > kNodeCount) return std::string();
-  char text[8];
-  std::snprintf(text, sizeof(text), "N%03d", n);
-  return text;
+  return engine::NumberedLabel("N", n);
 }
 
 const char* GAR_Columns::ClipName(int n) {
@@ -378,8 +374,7 @@ class GAR_Columns::Builder {
   // A direct call on a binding; labels run M001, M002, ... in declaration order.
   template <class C, class F>
   engine::ScriptGraph::NodeDecl Call(const std::string& binding, F call) {
-    char label[8];
-    std::snprintf(label, sizeof(label), "M%03d", ++methods_);
+    const std::string label = engine::NumberedLabel("M", ++methods_);
     last_ = label;
     return g_.Method<C>(label, binding, call);
   }

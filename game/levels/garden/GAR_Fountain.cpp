@@ -1,11 +1,11 @@
 #include "game/levels/garden/GAR_Fountain.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/LogNode.h"
@@ -107,12 +107,8 @@ int GAR_Fountain::VariableCount(int o) {
 
 std::string GAR_Fountain::VariableLabel(int o, int k) {
   if (k < 1 || k > VariableCount(o)) return std::string();
-  char text[16];
-  if (VariableCount(o) == 1)
-    std::snprintf(text, sizeof(text), "O%03d", o);
-  else
-    std::snprintf(text, sizeof(text), "O%03d_%d", o, k);
-  return text;
+  const std::string label = engine::NumberedLabel("O", o);
+  return VariableCount(o) == 1 ? label : label + "_" + std::to_string(k);
 }
 
 int GAR_Fountain::PieceOfStep(int p) { return p >= 1 && p <= 6 ? kStepPiece[p] : 0; }
@@ -134,9 +130,7 @@ class GAR_Fountain::Builder {
 
  private:
   static std::string N(int n) {
-    char text[8];
-    std::snprintf(text, sizeof(text), "N%03d", n);
-    return text;
+    return engine::NumberedLabel("N", n);
   }
   static std::string O(int o, int k = 1) { return VariableLabel(o, k); }
   static std::string In(int n) { return N(n) + ".In"; }
@@ -298,8 +292,7 @@ class GAR_Fountain::Builder {
     // A path step hands the tapped piece's follower to the path puzzle; a piece without one is
     // skipped with a warning (the level gives every piece a follower).
     for (int p = 1; p <= 6; ++p) {
-      char label[8];
-      std::snprintf(label, sizeof(label), "P%03d", p);
+      const std::string label = engine::NumberedLabel("P", p);
       const std::string step = label;
       g_.Method<PuzzleItemFollowPath>(
             step, O(1, 2 + p),
@@ -321,9 +314,7 @@ class GAR_Fountain::Builder {
     }
   }
   static std::string M(int m) {
-    char text[8];
-    std::snprintf(text, sizeof(text), "M%03d", m);
-    return text;
+    return engine::NumberedLabel("M", m);
   }
 
   // A: the right item on the receiver.
@@ -360,8 +351,7 @@ class GAR_Fountain::Builder {
 
   void PathSteps() {
     for (int p = 1; p <= 6; ++p) {
-      char label[8];
-      std::snprintf(label, sizeof(label), "P%03d", p);
+      const std::string label = engine::NumberedLabel("P", p);
       L(O(kStepPiece[p], 1) + ".Touch End", std::string(label) + ".In");
     }
   }

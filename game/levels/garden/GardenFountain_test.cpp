@@ -2,13 +2,13 @@
 // pieces, the path puzzle's two-branch solve, the second item and the pickup.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "game/levels/garden/GardenAreaTestSupport.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/World.h"
 #include "engine/vscript/MethodStepNode.h"
+#include "game/levels/garden/GardenAreaTestSupport.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 
 namespace cindral::levels {
@@ -88,8 +88,7 @@ TEST_F(GardenFountainTest, EachPieceTapHandsItsOwnFollowerAndAPieceWithoutOneIsS
     const int piece = Spring_::PieceOfStep(p);
     SCOPED_TRACE(piece);
     Logged().Clear();
-    char label[8];
-    std::snprintf(label, sizeof(label), "P%03d", p);
+    const std::string label = engine::NumberedLabel("P", p);
     auto* step = garden_->fountain.NodeAs<engine::MethodStepNode>(label);
     ASSERT_NE(step, nullptr);
     EndTouchOn(piece);

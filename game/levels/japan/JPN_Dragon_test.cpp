@@ -13,6 +13,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 
@@ -27,8 +28,7 @@ class DragonStructureTest : public engine::testing::EngineTest {
     RegisterJapanTypes(engine::TypeRegistry::Global());
     graph_.OnAwake();
     dump_ = graph_.DescribeStructure();
-    std::istringstream lines(dump_);
-    for (std::string line; std::getline(lines, line);) lines_.push_back(line);
+    structure_ = testing::StructureDump(dump_);
   }
   void TearDown() override {
     graph_.OnDestroy();
@@ -37,23 +37,9 @@ class DragonStructureTest : public engine::testing::EngineTest {
 
   // The lines of a section ("nodes 252" and the indented lines under it).
   std::vector<std::string> Section(const std::string& head) const {
-    std::vector<std::string> out;
-    bool in = false;
-    for (const std::string& line : lines_) {
-      if (line.rfind(head + " ", 0) == 0) {
-        in = true;
-        continue;
-      }
-      if (in && line.rfind("  ", 0) != 0) break;
-      if (in) out.push_back(line.substr(2));
-    }
-    return out;
+    return structure_.Section(head);
   }
-  std::string Line(const std::string& starts) const {
-    for (const std::string& line : lines_)
-      if (line.rfind(starts, 0) == 0) return line;
-    return std::string();
-  }
+  std::string Line(const std::string& starts) const { return structure_.Line(starts); }
   static std::string Labels(std::initializer_list<int> nodes) {
     std::string out;
     for (int n : nodes) out += " " + JPN_Dragon::NodeLabel(n);
@@ -62,7 +48,7 @@ class DragonStructureTest : public engine::testing::EngineTest {
 
   JPN_Dragon graph_;
   std::string dump_;
-  std::vector<std::string> lines_;
+  testing::StructureDump structure_;
 };
 
 // Each class with the labels the level gives it; the labels run N001-N203 with no gap.

@@ -13,8 +13,8 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
-#include "game/levels/japan/JPN_PagodaStructure.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 
 namespace cindral::levels {
@@ -41,7 +41,7 @@ class PagodaBoxStructureTest : public engine::testing::EngineTest {
 };
 
 TEST_F(PagodaBoxStructureTest, TheNinetyThreeNodesHaveTheirClassesBesideTheComponentSteps) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   const std::map<std::string, std::string> classes = s.NodeClasses();
   // Counts by class, as the level has them.
   const std::map<std::string, int> expected = {
@@ -97,7 +97,7 @@ TEST_F(PagodaBoxStructureTest, TheNinetyThreeNodesHaveTheirClassesBesideTheCompo
 // The return faces, then the spring bodies, then the shared pass, then the listeners in the
 // order of the level's subscription table, each hearing its component's events.
 TEST_F(PagodaBoxStructureTest, TheHookUpOrderAndTheSubscriptionTableAreTheLevels) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   const auto bindings = s.Bindings();
   std::vector<std::string> head;
   for (size_t k = 0; k < 5; ++k) head.push_back(bindings[k].first);
@@ -138,7 +138,7 @@ TEST_F(PagodaBoxStructureTest, TheHookUpOrderAndTheSubscriptionTableAreTheLevels
 }
 
 TEST_F(PagodaBoxStructureTest, TheListTheAccessorsTheFlagAndTheFrameOrderAreDeclared) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   std::string list;
   std::vector<std::string> exposed;
   for (const std::string& line : s.Section("variables")) {

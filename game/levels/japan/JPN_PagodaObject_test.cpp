@@ -12,8 +12,8 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_PagodaObjectData.h"
-#include "game/levels/japan/JPN_PagodaStructure.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 
 namespace cindral::levels {
@@ -37,7 +37,7 @@ class PagodaObjectStructureTest : public engine::testing::EngineTest {
 };
 
 TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeventeenSteps) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   EXPECT_EQ(s.Line("nodes "), "nodes 90");
   const std::map<std::string, std::string> expected = {
       {"AnimateToPointWithinFaceNode", "FinaleCameraMove"},
@@ -92,7 +92,7 @@ TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeve
 // the parent face's first, before the shared pass; then the ten listeners in the hook-up's
 // order.
 TEST_F(PagodaObjectStructureTest, TheObjectVariablesAndListenersAreInHookUpOrder) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   const auto bindings = s.Bindings();
   ASSERT_EQ(bindings.size(), 67u);
   EXPECT_EQ(bindings[0].first, "FinaleParentFaceComponent");
@@ -173,7 +173,7 @@ TEST_F(PagodaObjectStructureTest, TheObjectVariablesAndListenersAreInHookUpOrder
 }
 
 TEST_F(PagodaObjectStructureTest, TheListTheFlagTheOutputAndTheFrameOrderAreDeclared) {
-  const testing::PagodaStructure s(dump_);
+  const testing::StructureDump s(dump_);
   std::vector<std::string> exposed;
   std::string list;
   for (const std::string& line : s.Section("variables")) {

@@ -117,7 +117,9 @@ TEST_F(ShelvesFlowsTest, TheRotaryItemsClipPlaysOnceEachWayInTurn) {
       auto* animation = Of<engine::Animation>(SO(2));
       const bool playing = animation->IsPlaying(kClips[0]);
       EXPECT_EQ(playing, c.plays[k] != '.') << k;
-      if (playing) EXPECT_EQ(animation->GetState(kClips[0])->Speed() < 0, c.plays[k] == '-') << k;
+      if (playing) {
+        EXPECT_EQ(animation->GetState(kClips[0])->Speed() < 0, c.plays[k] == '-') << k;
+      }
       Settle();
     }
     EXPECT_EQ(Errors(), 0) << Logged().Dump();

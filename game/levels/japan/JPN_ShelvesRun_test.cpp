@@ -217,10 +217,12 @@ class ShelvesRunTest : public testing::ShelvesTest {
     EXPECT_TRUE(Locked(SO(8)));
     EXPECT_GE(Blocks(), 1);
     ASSERT_LT(FramesUntil([&] { return Of<engine::Cutscene>(SO(61))->IsPlaying(); }), 60);
-    for (const char* name : kListObjects)
-      if (std::string(name) < "ShelvesListObject4")
+    for (const char* name : kListObjects) {
+      if (std::string(name) < "ShelvesListObject4") {
         EXPECT_TRUE(
             engine::GameObject::Find(name)->GetComponent<VisibilityController>()->IsVisible());
+      }
+    }
     EXPECT_EQ(LastHudClip(), testing::kHudHideClip);
     UntilCheckpoint(9);
     EXPECT_TRUE(Reached(9));
@@ -467,8 +469,11 @@ TEST_F(ShelvesRunTest, ASaveAfterItem1sCutsceneAndTwoMatchingItemsComesBackInAFr
   const float max_angle = Item1()->MaxAngle();
   const bool solve_check = Item1()->SolveAtLimit();
   Step(60);
-  for (int o = 1; o <= kObjectCount; ++o)
-    if (auto* cutscene = Of<engine::Cutscene>(o)) EXPECT_FALSE(cutscene->IsPlaying()) << Obj(o);
+  for (int o = 1; o <= kObjectCount; ++o) {
+    if (auto* cutscene = Of<engine::Cutscene>(o)) {
+      EXPECT_FALSE(cutscene->IsPlaying()) << Obj(o);
+    }
+  }
   EXPECT_EQ(Logged().Dump().find("Checkpoint reached"), std::string::npos) << "none again";
   // The rotary item goes down: its clip back, item 1 finished and left as it is.
   RotaryDown();

@@ -17,6 +17,7 @@
 #include "engine/vscript/ManualSwitchNode.h"
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
 #include "game/nodes/AddToInventoryNode.h"
@@ -41,8 +42,7 @@ class ShelvesStructureTest : public engine::testing::EngineTest {
     RegisterJapanTypes(engine::TypeRegistry::Global());
     graph_.OnAwake();
     dump_ = graph_.DescribeStructure();
-    std::istringstream lines(dump_);
-    for (std::string line; std::getline(lines, line);) lines_.push_back(line);
+    structure_ = testing::StructureDump(dump_);
   }
   void TearDown() override {
     graph_.OnDestroy();
@@ -51,27 +51,13 @@ class ShelvesStructureTest : public engine::testing::EngineTest {
 
   // The lines of a section ("nodes 252" and the indented lines under it).
   std::vector<std::string> Section(const std::string& head) const {
-    std::vector<std::string> out;
-    bool in = false;
-    for (const std::string& line : lines_) {
-      if (line.rfind(head + " ", 0) == 0) {
-        in = true;
-        continue;
-      }
-      if (in && line.rfind("  ", 0) != 0) break;
-      if (in) out.push_back(line.substr(2));
-    }
-    return out;
+    return structure_.Section(head);
   }
-  std::string Line(const std::string& starts) const {
-    for (const std::string& line : lines_)
-      if (line.rfind(starts, 0) == 0) return line;
-    return std::string();
-  }
+  std::string Line(const std::string& starts) const { return structure_.Line(starts); }
 
   JPN_Shelves graph_;
   std::string dump_;
-  std::vector<std::string> lines_;
+  testing::StructureDump structure_;
 };
 
 // The construction sequence: runs of one kind, "Kind first-last".

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
 
 namespace cindral::levels::testing {
@@ -33,22 +34,7 @@ class MaritimeGraphTest : public LevelGraphTest {
 
   // The indented lines under a section's head ("nodes 141").
   static std::vector<std::string> Section(const std::string& dump, const std::string& head) {
-    std::vector<std::string> out;
-    bool in = false;
-    std::size_t at = 0;
-    while (at < dump.size()) {
-      std::size_t end = dump.find('\n', at);
-      if (end == std::string::npos) end = dump.size();
-      const std::string line = dump.substr(at, end - at);
-      at = end + 1;
-      if (line.rfind(head + " ", 0) == 0) {
-        in = true;
-        continue;
-      }
-      if (in && line.rfind("  ", 0) != 0) break;
-      if (in) out.push_back(line.substr(2));
-    }
-    return out;
+    return StructureDump(dump).Section(head);
   }
 
   // A drop from the inventory bar onto the object, by a finger (the item collected first).

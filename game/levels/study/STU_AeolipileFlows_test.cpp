@@ -71,7 +71,9 @@ TEST_F(AeolipileFlowsTest, AreaEntryPutsTheMachineBackInLine) {
     EXPECT_EQ(GroupOn(3), c.group == 1) << "group";
     EXPECT_EQ(Rotor()->SteamOn(), c.steam) << "steam";
     EXPECT_EQ(Rumble()->Powered(), c.powered) << "powered";
-    if (c.powered) EXPECT_EQ(Rumble()->Running(), c.running) << "running";
+    if (c.powered) {
+      EXPECT_EQ(Rumble()->Running(), c.running) << "running";
+    }
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }

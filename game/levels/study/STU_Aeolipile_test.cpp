@@ -13,6 +13,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/study/STU_AeolipileData.h"
 
@@ -27,8 +28,7 @@ class AeolipileStructureTest : public engine::testing::EngineTest {
     RegisterStudyTypes(engine::TypeRegistry::Global());
     graph_.OnAwake();
     dump_ = graph_.DescribeStructure();
-    std::istringstream lines(dump_);
-    for (std::string line; std::getline(lines, line);) lines_.push_back(line);
+    structure_ = testing::StructureDump(dump_);
   }
   void TearDown() override {
     graph_.OnDestroy();
@@ -36,27 +36,13 @@ class AeolipileStructureTest : public engine::testing::EngineTest {
   }
 
   std::vector<std::string> Section(const std::string& head) const {
-    std::vector<std::string> out;
-    bool in = false;
-    for (const std::string& line : lines_) {
-      if (line.rfind(head + " ", 0) == 0) {
-        in = true;
-        continue;
-      }
-      if (in && line.rfind("  ", 0) != 0) break;
-      if (in) out.push_back(line.substr(2));
-    }
-    return out;
+    return structure_.Section(head);
   }
-  std::string Line(const std::string& starts) const {
-    for (const std::string& line : lines_)
-      if (line.rfind(starts, 0) == 0) return line;
-    return std::string();
-  }
+  std::string Line(const std::string& starts) const { return structure_.Line(starts); }
 
   STU_Aeolipile graph_;
   std::string dump_;
-  std::vector<std::string> lines_;
+  testing::StructureDump structure_;
 };
 
 TEST_F(AeolipileStructureTest, TheNinetyNineNodesHaveTheirClasses) {

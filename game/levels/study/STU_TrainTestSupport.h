@@ -20,6 +20,7 @@
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/levels/StructureDump.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/StudyTestSupport.h"
@@ -76,22 +77,7 @@ class TrainGraphTest : public StudyGraphTest {
 
   // The indented lines under a section's head ("nodes 193").
   static std::vector<std::string> Section(const std::string& dump, const std::string& head) {
-    std::vector<std::string> out;
-    bool in = false;
-    std::size_t at = 0;
-    while (at < dump.size()) {
-      std::size_t end = dump.find('\n', at);
-      if (end == std::string::npos) end = dump.size();
-      const std::string line = dump.substr(at, end - at);
-      at = end + 1;
-      if (line.rfind(head + " ", 0) == 0) {
-        in = true;
-        continue;
-      }
-      if (in && line.rfind("  ", 0) != 0) break;
-      if (in) out.push_back(line.substr(2));
-    }
-    return out;
+    return StructureDump(dump).Section(head);
   }
 
   // The game with the train's skeleton and the host (the saver beside it), started; a saved

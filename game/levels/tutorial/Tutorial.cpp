@@ -1,6 +1,5 @@
 #include "game/levels/tutorial/Tutorial.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -308,11 +307,7 @@ class Tutorial::Builder {
     while (kReserved.count(next_) != 0 || (next_ > 263 && next_ < 400)) ++next_;
     return Label("V", next_++);
   }
-  static std::string Label(const char* prefix, int n) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%s%03d", prefix, n);
-    return text;
-  }
+  static std::string Label(const char* prefix, int n) { return engine::NumberedLabel(prefix, n); }
   static std::string Lit(int k) { return Tutorial::Literal(k); }
   static const char* KindOf(int o) { return kObjects[o].kind; }
 

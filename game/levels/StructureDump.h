@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading a pagoda graph's structure dump in the tests: a section's indented lines, a line by
-// its start, and the node classes with their labels.
+// Reading a declared graph's structure dump in the tests: a section's indented lines, a line by
+// its start, the node classes with their labels, the bindings.
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,9 +9,10 @@
 
 namespace cindral::levels::testing {
 
-class PagodaStructure {
+class StructureDump {
  public:
-  explicit PagodaStructure(const std::string& dump) {
+  StructureDump() = default;
+  explicit StructureDump(const std::string& dump) {
     std::istringstream lines(dump);
     for (std::string line; std::getline(lines, line);) lines_.push_back(line);
   }
