@@ -41,10 +41,10 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-std::string NumberedLabel(std::string_view prefix, int n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return Str(prefix, n < 0 ? "-" : "", digits);
+std::string NumberedLabel(std::string_view prefix, int n, int digits) {
+  std::string number = std::to_string(n < 0 ? -n : n);
+  if (static_cast<int>(number.size()) < digits) number.insert(0, digits - number.size(), '0');
+  return Str(prefix, n < 0 ? "-" : "", number);
 }
 
 std::string Trim(std::string_view text) {

@@ -22,8 +22,8 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 bool Contains(std::string_view text, std::string_view part);
 std::string Trim(std::string_view text);
-// A label of a graph's table: the prefix and the number with at least three digits ("N007").
-std::string NumberedLabel(std::string_view prefix, int n);
+// A label of a graph's table: the prefix and the number with at least `digits` digits ("N007").
+std::string NumberedLabel(std::string_view prefix, int n, int digits = 3);
 // Splits at every separator; empty pieces are kept.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);

@@ -12,6 +12,9 @@ TEST(StringUtilTest, NumberedLabelsPadToThreeDigitsAndKeepLongerNumbers) {
   EXPECT_EQ(NumberedLabel("V", 12345), "V12345");
   EXPECT_EQ(NumberedLabel("", 0), "000");
   EXPECT_EQ(NumberedLabel("X", -4), "X-004");
+  EXPECT_EQ(NumberedLabel("Segment", 3, 2), "Segment03");
+  EXPECT_EQ(NumberedLabel("S", 123, 2), "S123");
+  EXPECT_EQ(NumberedLabel("Receiver", 4, 1), "Receiver4");
 }
 
 }  // namespace

@@ -377,8 +377,17 @@ void CameraController::MoveToFaceInstant(Camera* view) {
   MoveToView(view, true, nullptr, nullptr, false);
 }
 
-void CameraController::MoveWithinFace(MoveFinishedHandler callback, const Vector3& target) {
+void CameraController::AwaitMove(MoveFinishedHandler callback, const char* move) {
+  if (move_finished_) {
+    engine::Log::Warning(engine::Str("The camera's ", move, " replaced a move still awaited on ",
+                                     GetGameObject()->Name(), "; its waiter is dropped"),
+                         this);
+  }
   move_finished_ = std::move(callback);
+}
+
+void CameraController::MoveWithinFace(MoveFinishedHandler callback, const Vector3& target) {
+  AwaitMove(std::move(callback), "move within the face");
   mode_ = CameraMode::WithinFace;
   within_face_target_ = target;
   move_time_ = 0.0f;
@@ -429,7 +438,7 @@ void CameraController::MoveToView(Camera* view, bool instant, MoveFinishedHandle
     limits->CapturePose(camera);
     if (dof != nullptr) dof->SetFocusEnabled(limits->IsFocusEnabled() && limits->FocusAmount() > 0);
     if (Camera* own = own_camera_.Get()) own->SetFieldOfView(view->FieldOfView());
-    move_finished_ = nullptr;
+    AwaitMove(nullptr, "instant move to a view");
     if (callback) callback();
     return;
   }
@@ -499,7 +508,7 @@ void CameraController::MoveToView(Camera* view, bool instant, MoveFinishedHandle
   }
 
   target_rotation_ = Quaternion::LookRotation(target_rotation_ * Vector3::Forward(), Vector3::Up());
-  move_finished_ = std::move(callback);
+  AwaitMove(std::move(callback), "move to a view");
   if (zoom_sound_.IsValid() && play_zoom_sound) zoom_sound_.PlayAttached(nullptr);
 }
 
@@ -508,7 +517,7 @@ void CameraController::FollowCutscene(engine::Cutscene* cutscene, Camera* end_vi
   cutscene_ = cutscene;
   pending_view_ = end_view;
   cutscene_end_transform_ = end_transform;
-  move_finished_ = std::move(callback);
+  AwaitMove(std::move(callback), "cutscene follow");
   UnsubscribeDirector();
   director_subscription_ = engine::DirectorCamera::CameraUpdated().Add(
       this, [this](engine::Object* sender, const engine::DirectorCameraArgs& args) {

@@ -101,6 +101,25 @@ TEST_F(CameraControllerTest, MoveFinishesAfterHalfASecondWithItsCallbackOnce) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(CameraControllerTest, AMoveReplacingOneStillAwaitedDropsItsWaiterWithAWarning) {
+  int first = 0;
+  int second = 0;
+  driver_->MoveToFace(
+      far_->ViewCamera(), false, [&first] { ++first; }, nullptr, false);
+  Step(2);
+  driver_->MoveToFace(
+      near_->ViewCamera(), false, [&second] { ++second; }, nullptr, false);
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "replaced a move still awaited"))
+      << Logged().Dump();
+  // A move after the last one ended has nothing to replace.
+  Logged().Clear();
+  driver_->MoveToFaceInstant(far_->ViewCamera());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0) << Logged().Dump();
+}
+
 TEST_F(CameraControllerTest, MoveReachesTheEntryPoseExactly) {
   bool finished = false;
   driver_->MoveToFace(

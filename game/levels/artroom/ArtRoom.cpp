@@ -1,6 +1,5 @@
 #include "game/levels/artroom/ArtRoom.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareGameObjectsNode.h"
@@ -113,11 +113,7 @@ constexpr const char* kCheckpoints[] = {
 
 std::string O(int o) { return ArtRoom::ObjectLabel(o); }
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string TwoDigits(const char* prefix, int n) {
-  char text[24];
-  std::snprintf(text, sizeof(text), "%s%02d", prefix, n);
-  return text;
-}
+std::string TwoDigits(const char* prefix, int n) { return engine::NumberedLabel(prefix, n, 2); }
 const char* kSolutions[] = {"solutionA1", "solutionA2", "solutionB1", "solutionB2", "solutionB3",
                             "solutionB4", "solutionC1", "solutionC2", "solutionC3", "solutionC4"};
 
@@ -623,9 +619,7 @@ const char* ArtRoom::ObjectName(int label) {
 }
 
 std::string ArtRoom::ObjectLabel(int label) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d", label);
-  return text;
+  return engine::NumberedLabel("O", label);
 }
 
 ArtRoom::ArtRoom() {

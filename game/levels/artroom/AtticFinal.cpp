@@ -1,6 +1,5 @@
 #include "game/levels/artroom/AtticFinal.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/math/Color.h"
 #include "engine/vscript/CompareBoolNode.h"
@@ -353,11 +353,7 @@ constexpr float kMovieFade = 3.0f;
 
 std::string O(int o) { return AtticFinal::ObjectLabel(o); }
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string TwoDigits(const char* prefix, int n) {
-  char text[24];
-  std::snprintf(text, sizeof(text), "%s%02d", prefix, n);
-  return text;
-}
+std::string TwoDigits(const char* prefix, int n) { return engine::NumberedLabel(prefix, n, 2); }
 std::string Hud(int k) { return TwoDigits("Hud", k); }
 std::string HintNode(int k) { return TwoDigits("Hint", k); }
 
@@ -779,9 +775,7 @@ const char* AtticFinal::ObjectName(int label) {
 }
 
 std::string AtticFinal::ObjectLabel(int label) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d", label);
-  return text;
+  return engine::NumberedLabel("O", label);
 }
 
 AtticFinal::AtticFinal() {

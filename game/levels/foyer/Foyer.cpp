@@ -1,11 +1,11 @@
 #include "game/levels/foyer/Foyer.h"
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareStringNode.h"
@@ -801,9 +801,7 @@ const char* Foyer::Text(int number) {
 }
 
 std::string Foyer::ObjectLabel(int label) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d", label);
-  return text;
+  return engine::NumberedLabel("O", label);
 }
 
 Foyer::Foyer() {

@@ -1,6 +1,5 @@
 #include "game/levels/japan/JPN_Dragon.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -74,23 +73,13 @@ bool Among(int k, std::initializer_list<int> set) {
   return false;
 }
 
-std::string Numbered(const char* format, int n) {
-  char text[16];
-  std::snprintf(text, sizeof(text), format, n);
-  return text;
-}
-
 // A variable of the k-th use of a scene object: "O024c". Listeners have labels of their own.
-std::string B(int o, char slot) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d%c", o, slot);
-  return text;
-}
-std::string E(int e) { return Numbered("E%02d", e); }
+std::string B(int o, char slot) { return engine::NumberedLabel("O", o) + slot; }
+std::string E(int e) { return engine::NumberedLabel("E", e, 2); }
 std::string N(int n) { return JPN_Dragon::NodeLabel(n); }
 std::string M(int m) { return JPN_Dragon::MethodLabel(m); }
-std::string R(int r) { return Numbered("R%02d", r); }
-std::string C(int c) { return Numbered("C%02d", c); }
+std::string R(int r) { return engine::NumberedLabel("R", r, 2); }
+std::string C(int c) { return engine::NumberedLabel("C", c, 2); }
 std::string In(int n) { return N(n) + ".In"; }
 
 const char* NameOf(int o) { return kObjects[o].name; }
@@ -129,8 +118,8 @@ constexpr Listener kListeners[] = {
 
 }  // namespace
 
-std::string JPN_Dragon::NodeLabel(int n) { return Numbered("N%03d", n); }
-std::string JPN_Dragon::MethodLabel(int m) { return Numbered("M%02d", m); }
+std::string JPN_Dragon::NodeLabel(int n) { return engine::NumberedLabel("N", n); }
+std::string JPN_Dragon::MethodLabel(int m) { return engine::NumberedLabel("M", m, 2); }
 
 // Declares the graph in its orders: variables, the property owners, the shared pass and the
 // other variables in hook-up order, the properties, the nodes N1-N203 with the zoom effects

@@ -1,6 +1,5 @@
 #include "game/levels/japan/JPN_Shelves.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -70,12 +69,6 @@ bool Among(int k, std::initializer_list<int> set) {
   return false;
 }
 
-std::string Numbered(const char* format, int n) {
-  char text[48];
-  std::snprintf(text, sizeof(text), format, n);
-  return text;
-}
-
 // Scene objects by role, as numbers into kObjects.
 constexpr int kSlider1 = 1;
 constexpr int kColliding1 = 2;
@@ -91,11 +84,7 @@ constexpr int FO(int n) { return 34 + n; }              // face objects 1-4
 constexpr int SO(int n) { return 40 + n; }              // shelf objects 1-75
 
 // A variable of the k-th use of a scene object: "O024c". Listener sets have labels of their own.
-std::string B(int o, char slot) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "O%03d%c", o, slot);
-  return text;
-}
+std::string B(int o, char slot) { return engine::NumberedLabel("O", o) + slot; }
 const char* NameOf(int o) { return kObjects[o].name; }
 
 // How many variables each object has besides its listener sets.
@@ -118,7 +107,7 @@ constexpr int kSlots[kObjectCount + 1] = {
 // cutscene chain's set first, then the hint chain's), E17-E19 items 16-18, E20-E24 receivers,
 // E25 and E26 the rotary item, E27-E32 pickups, E33 puzzle item 1, E34-E37 face objects,
 // E38 the zoom view, E39 the sequence controller, E40 colliding slider 2's touches (shared).
-std::string E(int e) { return Numbered("E%02d", e); }
+std::string E(int e) { return engine::NumberedLabel("E", e, 2); }
 int SWE(int n) { return n <= 15 ? n : n + 1; }
 constexpr const char* kCommand = "D01";  // the developer command on the script master
 
@@ -249,8 +238,8 @@ const std::string kAddItem = "ShelvesAddItem01";
 const std::string kAnd = "ShelvesAnd01";
 const std::string kBoardFlag = "ShelvesBoardFlag";
 const std::string kLog = "ShelvesLog01";
-std::string M(int m) { return Numbered("M%02d", m); }  // method steps
-std::string R(int r) { return Numbered("R%02d", r); }  // reads into flags
+std::string M(int m) { return engine::NumberedLabel("M", m, 2); }  // method steps
+std::string R(int r) { return engine::NumberedLabel("R", r, 2); }  // reads into flags
 
 // Graph variables that are not exposed.
 constexpr const char* kSliderLength = "ShelvesSliderLength";
@@ -260,7 +249,7 @@ constexpr const char* kRequiredState = "ShelvesRequiredItemState";
 constexpr const char* kListA = "ShelvesObjectListA";
 constexpr const char* kListB = "ShelvesObjectListB";
 constexpr const char* kCommandText = "ShelvesCommandText";
-std::string ItemName(int r) { return Numbered("ShelvesReceiver%dItemName", r); }
+std::string ItemName(int r) { return "ShelvesReceiver" + std::to_string(r) + "ItemName"; }
 constexpr const char* kFifthClip = "ShelvesFifthClipForward";
 constexpr const char* kReceiver5Placed = "ShelvesReceiver5Placed";
 constexpr const char* kFinale1 = "ShelvesFinaleClip1Ended";
@@ -283,7 +272,7 @@ constexpr const char* kCheckSolvedB = "ShelvesItem1CheckSolvedB";
 std::string JPN_Shelves::NodeLabel(const char* kind, int ordinal) {
   const std::string k = kind;
   if (k == "BoardFlag") return "ShelvesBoardFlag";
-  return Numbered(("Shelves" + k + "%02d").c_str(), ordinal);
+  return engine::NumberedLabel("Shelves" + k, ordinal, 2);
 }
 
 // Declares the graph in its orders: variables, the property owners, the shared pass and the
