@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/camera/CameraController.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/playeraids/GogglesController.h"
@@ -42,6 +44,26 @@ constexpr float kClipSeconds = 0.3f;
 constexpr float kCutsceneSeconds = 0.5f;
 constexpr const char* kContentsItem = "MAR_StrongboxDeed";
 const engine::Vector3 kPickupAt = {0, -1.8f, 5};
+
+// On the game's controller: the first frame of each focus, while the camera is still on its
+// way to the face, with the speed factor the camera driver then moves at.
+class FocusProbe : public engine::Behaviour {
+ public:
+  void LateUpdate() override {
+    auto* controller = GetGameObject()->GetComponent<CindralController>();
+    Face* face = controller->CurrentFace();
+    if (face == nullptr || face == last_ || face->HasCameraArrived()) return;
+    last_ = face;
+    CameraController* driver = controller->GetCameraController();
+    speeds_[face->GetGameObject()->Name()] = driver != nullptr ? driver->SpeedFactor() : -1.0f;
+    if (on_focus_) on_focus_(*face);
+  }
+  std::map<std::string, float> speeds_;  // by face name
+  std::function<void(Face&)> on_focus_;
+
+ private:
+  Face* last_ = nullptr;
+};
 
 class MarStrongboxTest : public testing::MaritimeGraphTest {
  protected:
@@ -102,6 +124,7 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
           controller_->GetGameObject()->SetName(controller_named_ ? maritime::kControllerObject
                                                                   : "ElsewhereController");
           FadeManager::EnsureInstance();
+          probe_ = controller_->GetGameObject()->AddComponent<FocusProbe>();
           hud_buttons_ = GiveHudPanel();
           auto* goggles = engine::GameObject::CreateIn(game_scene_, maritime::kEyepieceObject)
                               ->AddComponent<GogglesController>();
@@ -157,6 +180,7 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   MAR_StrongboxComponent* component_ = nullptr;
+  FocusProbe* probe_ = nullptr;
   engine::CanvasGroup* hud_buttons_ = nullptr;
   std::string unlocked_;
   bool controller_named_ = true;
@@ -177,8 +201,16 @@ TEST_F(MarStrongboxTest, TheAChainRunsFromTheFirstFocusToTheSubmarinesHint) {
   TapItem(kA2);
   EXPECT_FALSE(ItemOf(kA1)->IsActive());
   ASSERT_TRUE(Wakes(kA3)) << "after the reveal and the focus on its face";
+  // A4 is woken in the chain that starts the focus on its face, before the camera is there.
+  bool a4_at_its_focus = false;
+  probe_->on_focus_ = [&](Face& face) {
+    if (face.GetGameObject() == Find(kFaceA4)) a4_at_its_focus = ItemOf(kA4)->IsActive();
+  };
   TapItem(kA3);
   ASSERT_TRUE(Wakes(kA4));
+  EXPECT_TRUE(a4_at_its_focus);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceA3]], 1.0f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceA4]], 1.0f);
   EXPECT_TRUE(Find(kFaceAfterA3)->GetComponent<Face>()->IsLocked());
   EXPECT_FALSE(Find(kFaceA4)->GetComponent<Face>()->IsLocked());
   StepSeconds(2.0f);
@@ -235,8 +267,19 @@ TEST_F(MarStrongboxTest, TheRightItemInAnotherStateKeepsTheBChainShutAndStaysHel
   Collect(kCorrectItem);
   inventory_->FindItem(kCorrectItem)->state_string = "Dusty";
   DropOnObject(kCorrectItem, Find(kReceiver));
+  ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 60)) << "the wrong-state message";
+  EXPECT_EQ(box_->MessageKey(), kWrongStateMessage);
+  EXPECT_EQ(box_->Position(), 0);
+  // It takes no touch for its dismiss delay (0.6 s), then the next one closes it.
+  StepSeconds(0.3f);
+  Tap({3, 3, 5});
+  EXPECT_TRUE(box_->IsShown()) << "still within its dismiss delay";
+  StepSeconds(0.5f);
+  Tap({3, 3, 5});
+  EXPECT_FALSE(box_->IsPending());
   StepSeconds(1.0f);
   EXPECT_TRUE(inventory_->IsHeld(kCorrectItem));
+  EXPECT_TRUE(ItemOf(kReceiver)->IsActive()) << "the receiver stays as it was";
   EXPECT_FALSE(ItemOf(kB1)->IsActive());
   EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -287,6 +330,7 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
   FramesUntil([&] { return Checkpointed(kCheckpoints[1]); });
   ASSERT_TRUE(Checkpointed(kCheckpoints[1]));
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB1]], 0.8f);
   StepSeconds(0.5f);
   const std::string saved = SavedGameScene();
 
@@ -320,6 +364,11 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_FALSE(Find(kFaceCover)->GetComponent<Face>()->IsLocked());
   FramesUntil([&] { return Checkpointed(kCheckpoints[3]); });
   EXPECT_TRUE(Checkpointed(kCheckpoints[3]));
+  // Each face's focus as the camera driver moves at it, from the restore on.
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB2]], 0.4f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceSlider]], 0.2f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB4]], 1.3f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceCover]], 1.0f);
   // The crank's saver had no driving item: a warning, no error.
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
