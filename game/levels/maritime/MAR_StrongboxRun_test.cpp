@@ -469,6 +469,9 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_TRUE(Hint(kB3));
   TapItem(kB3);
   ASSERT_TRUE(Wakes(kB4));
+  EXPECT_EQ(probe_->speeds_.count(kNames[kFaceB4]), 0u) << "not focused in the frame B4 wakes";
+  Step();
+  EXPECT_EQ(probe_->speeds_.count(kNames[kFaceB4]), 1u) << "but in the next";
   StepSeconds(2.0f);
   TapItem(kB4);
   ASSERT_TRUE(Wakes(kCover));
