@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "game/mechanisms/nodes/RemoveInventoryItemsNode.h"
 #include "game/nodes/AnimateToPointWithinFaceNode.h"
@@ -11,6 +12,7 @@
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/PlaySavedAnimationNode.h"
+#include "game/scenefx/nodes/SetBlackboardBoolNode.h"
 #include "game/scenefx/nodes/SetHintAvailableNode.h"
 #include "game/scenefx/nodes/SetPuzzleStateNode.h"
 
@@ -79,7 +81,7 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
   int next = 7;
   std::string hint_label, checkpoint_label;
   if (hint) {
-    hint_label = "N00" + std::to_string(next++);
+    hint_label = engine::NumberedLabel("N", next++);
     auto node = Node<SetHintAvailableNode>(hint_label)
                     .Set("Available", true)
                     .Set("Reset Hint Timer", true);
@@ -88,8 +90,30 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
           .Set("Cross Scene: Target Name", VariantList{layout.hint_name});
     }
   }
+  std::string second_hint_label;
+  if (layout.second_hint_name != nullptr) {
+    second_hint_label = engine::NumberedLabel("N", next++);
+    Node<SetHintAvailableNode>(second_hint_label)
+        .Set("Available", true)
+        .Set("Cross Scene: Scene Name", std::string(layout.hint_scene ? layout.hint_scene : ""))
+        .Set("Cross Scene: Target Name", VariantList{layout.second_hint_name})
+        .Set("Reset Hint Timer", true);
+  }
+  std::string flag_cleared_label, flag_set_label;
+  if (layout.flag_object != nullptr) {
+    auto flag = [&](bool value) {
+      std::string label = engine::NumberedLabel("N", next++);
+      Node<SetBlackboardBoolNode>(label)
+          .Set("Object Name Reference", std::string(layout.flag_object))
+          .Set("Variable Name", std::string(layout.flag_variable ? layout.flag_variable : ""))
+          .Set("Value", value);
+      return label;
+    };
+    flag_cleared_label = flag(false);
+    flag_set_label = flag(true);
+  }
   if (layout.checkpoint != nullptr) {
-    checkpoint_label = "N00" + std::to_string(next++);
+    checkpoint_label = engine::NumberedLabel("N", next++);
     Node<SaveProgressAndCheckpointNode>(checkpoint_label)
         .Set("Checkpoint Name", layout.checkpoint)
         .Set("Plus Dev Save", false);
@@ -125,6 +149,16 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
     if (!hinted.empty()) Link(hinted, hint_label + ".Target");
     Link(last + ".Out", hint_label + ".In");
     last = hint_label;
+  }
+  if (!second_hint_label.empty()) {
+    Link(last + ".Out", second_hint_label + ".In");
+    last = second_hint_label;
+  }
+  if (!flag_set_label.empty()) {
+    // Taken: the flag cleared until the message is dismissed.
+    Link(pickup + ".On Solved", flag_cleared_label + ".In");
+    Link(last + ".Out", flag_set_label + ".In");
+    last = flag_set_label;
   }
   if (!checkpoint_label.empty()) Link(last + ".Out", checkpoint_label + ".In");
 }

@@ -14,7 +14,8 @@ namespace cindral::levels {
 // the reveal clip (blocking, saved), and only when it ends is the pickup made active; every
 // solve runs the reveal again. The pickup's message dismissed: the examine view opens on the
 // item (the inventory ignores that while input is blocked), the item it used up is removed,
-// then, where the area has them, a hint is offered and the game saves with a checkpoint. Without
+// then, where the area has them, a hint or two are offered, a blackboard flag that taking the
+// item cleared is set, and the game saves with a checkpoint. Without
 // the inventory's object the examine step ends the collection with an error. The graph keeps
 // nothing. An area gives its names, its hook-up order and its few differences in a
 // layout.
@@ -51,6 +52,12 @@ class FinalItemGraph : public engine::ScriptGraph {
     // scene and name; neither, no hint.
     const char* hint_scene = nullptr;
     const char* hint_name = nullptr;
+    // A second hint by scene and name (hint_scene), offered right after the first.
+    const char* second_hint_name = nullptr;
+    // A blackboard flag (object and variable name) written false when the item is taken and
+    // true after the hints, before the save; none, no flag.
+    const char* flag_object = nullptr;
+    const char* flag_variable = nullptr;
     // The checkpoint saved last; none, no save.
     const char* checkpoint = nullptr;
     // The examined item's name is a graph variable V001 linked into the call.

@@ -3,15 +3,17 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The maritime area's final item. The final mechanism solved: a blocked 0.4 s pause, the camera
-// eases toward a point of the face while a blocked 0.8 s pause starts, then the reveal clip
-// (blocking, saved), and when it ends the pickup wakes. Taking the item writes the blackboard
-// flag false; its message dismissed opens the examine view, removes the item it used up, offers
-// two hints across scenes, writes the flag true and saves. The graph keeps nothing.
-class MAR_FinalItem : public engine::ScriptGraph {
+// The maritime area's final item (the shared form of FinalItemGraph). The final mechanism
+// solved: a blocked 0.4 s pause, the camera eases toward a point of the face while a blocked
+// 0.8 s pause starts, then the reveal clip (blocking, saved), and when it ends the pickup wakes.
+// Taking the item writes the blackboard flag false; its message dismissed opens the examine
+// view, removes the item it used up, offers two hints across scenes, writes the flag true and
+// saves. The graph keeps nothing.
+class MAR_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/MAR_FinalItem";
   // Level data.
@@ -21,9 +23,6 @@ class MAR_FinalItem : public engine::ScriptGraph {
   static constexpr const char* kPickup = "MAR_FinalItemPickup";
   static constexpr const char* kSpentItem = "MAR_Winch";
   static constexpr const char* kCheckpoint = "MAR_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   MAR_FinalItem();
 

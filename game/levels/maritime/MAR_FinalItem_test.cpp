@@ -92,9 +92,9 @@ TEST_F(MarFinalItemTest, TheGraphHasItsElevenNodesTheExamineAndHearsOnlyTheMecha
   MAR_FinalItem graph;
   ExpectLines(
       Structure(graph),
-      {"nodes 12\n", "  WaitNode x2: N001 N003\n", "  AnimateToPointWithinFaceNode x1: N002\n",
-       "  PlaySavedAnimationNode x1: N004\n", "  SetPuzzleStateNode x1: N005\n",
-       "  RemoveInventoryItemsNode x1: N006\n", "  SetHintAvailableNode x2: N007 N008\n",
+      {"nodes 12\n", "  RemoveInventoryItemsNode x1: N001\n", "  SetPuzzleStateNode x1: N002\n",
+       "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
+       "  AnimateToPointWithinFaceNode x1: N005\n", "  SetHintAvailableNode x2: N007 N008\n",
        "  SetBlackboardBoolNode x2: N009 N010\n", "  SaveProgressAndCheckpointNode x1: N011\n",
        "  MethodStepNode x1: M001\n", "bindings 6\n",
        "  O001 \"Inventory\" kind InventoryManager\n",
@@ -104,7 +104,7 @@ TEST_F(MarFinalItemTest, TheGraphHasItsElevenNodesTheExamineAndHearsOnlyTheMecha
        "  O005 \"MAR_FinalItemPickup\"\n",
        "  O006 \"MAR_FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
        "Message Dimissed, On Solved, On UnSolved, LockedTouch)\n",
-       "variables 0\n", "per frame: N004 N001* N003*\n",
+       "variables 0\n", "per frame: N003 N004* N006*\n",
        "subscriptions: node events 2, scene events 5, shared events 0\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
@@ -218,7 +218,7 @@ TEST_F(MarFinalItemTest, EachMissingObjectEndsOnlyWhatNeedsIt) {
     bool finishes;  // removal, hints, flag and save
   };
   const Case cases[] = {
-      {"no camera point", MAR_FinalItem::kCameraPoint, false, "'MAR_FinalItem': step 'N002'",
+      {"no camera point", MAR_FinalItem::kCameraPoint, false, "'MAR_FinalItem': step 'N005'",
        false, true},
       {"no display object", MAR_FinalItem::kReveal, false, nullptr, false, true},
       {"no inventory object", nullptr, true, "'MAR_FinalItem': step 'M001'", true, false},

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/cutscene/Cutscene.h"
@@ -15,16 +20,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "game/camera/CameraController.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/core/FadeManager.h"
+#include "game/core/SubLevelAssetCache.h"
+#include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/levels/maritime/MaritimeTestSupport.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/platform/BundleManager.h"
+#include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -42,6 +53,26 @@ constexpr float kClipSeconds = 0.3f;
 constexpr float kCutsceneSeconds = 0.5f;
 constexpr const char* kContentsItem = "MAR_StrongboxDeed";
 const engine::Vector3 kPickupAt = {0, -1.8f, 5};
+
+// On the game's controller: the first frame of each focus, while the camera is still on its
+// way to the face, with the speed factor the camera driver then moves at.
+class FocusProbe : public engine::Behaviour {
+ public:
+  void LateUpdate() override {
+    auto* controller = GetGameObject()->GetComponent<CindralController>();
+    Face* face = controller->CurrentFace();
+    if (face == nullptr || face == last_ || face->HasCameraArrived()) return;
+    last_ = face;
+    CameraController* driver = controller->GetCameraController();
+    speeds_[face->GetGameObject()->Name()] = driver != nullptr ? driver->SpeedFactor() : -1.0f;
+    if (on_focus_) on_focus_(*face);
+  }
+  std::map<std::string, float> speeds_;  // by face name
+  std::function<void(Face&)> on_focus_;
+
+ private:
+  Face* last_ = nullptr;
+};
 
 class MarStrongboxTest : public testing::MaritimeGraphTest {
  protected:
@@ -102,10 +133,24 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
           controller_->GetGameObject()->SetName(controller_named_ ? maritime::kControllerObject
                                                                   : "ElsewhereController");
           FadeManager::EnsureInstance();
+          probe_ = controller_->GetGameObject()->AddComponent<FocusProbe>();
           hud_buttons_ = GiveHudPanel();
           auto* goggles = engine::GameObject::CreateIn(game_scene_, maritime::kEyepieceObject)
                               ->AddComponent<GogglesController>();
           goggles->AddGoggles();
+          if (area_listed_) {
+            areas_ = engine::GameObject::CreateIn(game_scene_, "SubLevels")
+                         ->AddComponent<SubLevelManager>();
+            SubLevelEntry entry;
+            entry.scene_name = kAreaScene;
+            entry.state = SubLevelEntry::kLocked;
+            areas_->SubLevels().push_back(entry);
+            engine::GameObject* caption =
+                engine::GameObject::Create("AreaCaption", hud_->GetTransform());
+            caption->SetActive(false);
+            SetField(hud_, "captionFirstVisit",
+                     engine::Variant(static_cast<engine::Object*>(caption)));
+          }
           controller_->SubLevelUnlocked.Add(
               [this](engine::Object*, const SubLevelEventArgs& args) { unlocked_ = args.Name; });
           ArrangeButtons(*skeleton_);
@@ -155,11 +200,56 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
 
   bool HudShown() const { return hud_buttons_->BlocksRaycasts(); }
 
+  // The maritime area's scene in a bundle: its marker and a first face seen from where the
+  // strongbox's faces are, nothing to stream. Listed by the next Build.
+  void BundleTheArea() {
+    const std::string area = kAreaScene;
+    const std::string bundle = SubLevelManager::BundleNameFor(area);
+    cindral::testing::BundleFolder(DataFolder() / "streaming")
+        .Bundle(bundle)
+        .Scene(bundle, area,
+               R"({"name": ")" + area + R"(Data", "components": [{"type": "LevelSceneInfo",
+                   "fields": {"name": ")" + area + R"(", "firstFace": "/)" + area +
+                   R"(Face#Face"}}]},
+                  {"name": ")" + area + R"(Face", "transform": {"position": [0, 0, 40]},
+                   "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
+                   "children": [{"name": ")" + area + R"(View", "transform": {"position": [0, 0, -40]},
+                                 "components": [{"type": "Camera", "enabled": false},
+                                                {"type": "CameraLimitsPitch"}]}]})");
+    for (const char* folder :
+         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
+      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path) << R"({"type": ")"
+                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
+                                  ? "AreaAssetList"
+                                  : "AreaSecondaryAssetList")
+                          << R"(", "fields": {"groups": []}})";
+    }
+    ASSERT_NE(BundleManager::Initialize(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+    area_listed_ = true;
+  }
+  // Enters the bundled area and moves the strongbox's graph into the area's scene, where the
+  // level has it: leaving the area unloads it. Its objects stay where the skeleton made them
+  // (moved, their saveables would stay registered with the game's scene).
+  void EnterTheArea() {
+    controller_->EnterSubLevelBlack(kAreaScene, 0.0f);
+    ASSERT_TRUE(StepUntil([this] { return controller_->IsInSubLevel(); }, 300));
+    engine::Scene* area = engine::SceneManager::GetSceneByName(kAreaScene);
+    ASSERT_NE(area, nullptr);
+    engine::SceneManager::MoveGameObjectToScene(component_->GetGameObject(), area);
+    StepUntil([this] { return !controller_->IsInputBlocked(); }, 300);
+  }
+
   std::unique_ptr<LevelSkeleton> skeleton_;
   MAR_StrongboxComponent* component_ = nullptr;
+  FocusProbe* probe_ = nullptr;
   engine::CanvasGroup* hud_buttons_ = nullptr;
   std::string unlocked_;
   bool controller_named_ = true;
+  bool area_listed_ = false;  // the game lists the maritime area (BundleTheArea)
+  SubLevelManager* areas_ = nullptr;
 };
 
 TEST_F(MarStrongboxTest, TheAChainRunsFromTheFirstFocusToTheSubmarinesHint) {
@@ -177,8 +267,16 @@ TEST_F(MarStrongboxTest, TheAChainRunsFromTheFirstFocusToTheSubmarinesHint) {
   TapItem(kA2);
   EXPECT_FALSE(ItemOf(kA1)->IsActive());
   ASSERT_TRUE(Wakes(kA3)) << "after the reveal and the focus on its face";
+  // A4 is woken in the chain that starts the focus on its face, before the camera is there.
+  bool a4_at_its_focus = false;
+  probe_->on_focus_ = [&](Face& face) {
+    if (face.GetGameObject() == Find(kFaceA4)) a4_at_its_focus = ItemOf(kA4)->IsActive();
+  };
   TapItem(kA3);
   ASSERT_TRUE(Wakes(kA4));
+  EXPECT_TRUE(a4_at_its_focus);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceA3]], 1.0f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceA4]], 1.0f);
   EXPECT_TRUE(Find(kFaceAfterA3)->GetComponent<Face>()->IsLocked());
   EXPECT_FALSE(Find(kFaceA4)->GetComponent<Face>()->IsLocked());
   StepSeconds(2.0f);
@@ -230,13 +328,70 @@ TEST_F(MarStrongboxTest, TakingTheContentsUnlocksTheAreaPlaysTheClosingAndSendsT
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The departure from inside the area, as the level plays it: the closing cutscene's end sends
+// the end event and leaves the area from within the strongbox's own handler, which unloads the
+// scene holding the graph. That chain runs to its end, the frame ends safely and the graph goes
+// with its scene; saved then and restored in a fresh World, the end event's record and the
+// area's unlocked state are still there.
+TEST_F(MarStrongboxTest, LeavingTheAreaFromItsOwnHandlerUnloadsTheGraphAndTheDepartureIsKept) {
+  BundleTheArea();
+  Build();
+  EnterTheArea();
+  ASSERT_EQ(controller_->CurrentAreaSceneName(), kAreaScene);
+  ASSERT_EQ(component_->GetGameObject()->GetScene()->Name(), kAreaScene);
+  GogglesController::Instance()->Activate(false);
+  ItemOf(kPickup)->SetState(PuzzleItem::kActive);
+  engine::Ref<MAR_StrongboxComponent> graph(component_);
+  Logged().Clear();
+
+  // The player is at the open box, its contents in reach.
+  controller_->SetCurrentFace(Find(kInteriorFace));
+  Step();
+  Tap(kPickupAt);
+  ASSERT_TRUE(inventory_->IsHeld(kContentsItem));
+  DismissPrompt();
+  EXPECT_FALSE(HudShown());
+  EXPECT_EQ(areas_->GetState(areas_->IndexOf(kAreaScene)), SubLevelEntry::kUnlocked);
+  EXPECT_FALSE(GogglesController::Instance()->IsActive());
+  ASSERT_TRUE(StepUntil([&] { return events_->HasFired(kEndEvent); }, 120));
+  EXPECT_FALSE(controller_->IsInSubLevel()) << "left in the frame the cutscene ends";
+  Step();
+  EXPECT_EQ(graph.Get(), nullptr) << "the graph is gone with its scene";
+  EXPECT_EQ(engine::SceneManager::GetSceneByName(kAreaScene), nullptr);
+  StepSeconds(1.0f);
+  const std::string sent = std::string("Cross-scene event sent: ") + kEndEvent;
+  const std::vector<engine::LogEntry> lines = Logged().Entries();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const engine::LogEntry& e) { return e.message == sent; }),
+            1);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+
+  const std::string saved = SavedGameScene();
+  Again({kContentsItem, kCorrectItem});
+  Build(nullptr, saved);
+  EXPECT_TRUE(events_->HasFired(kEndEvent));
+  EXPECT_EQ(areas_->GetState(areas_->IndexOf(kAreaScene)), SubLevelEntry::kUnlocked);
+  EXPECT_TRUE(inventory_->IsHeld(kContentsItem));
+}
+
 TEST_F(MarStrongboxTest, TheRightItemInAnotherStateKeepsTheBChainShutAndStaysHeld) {
   Build();
   Collect(kCorrectItem);
   inventory_->FindItem(kCorrectItem)->state_string = "Dusty";
   DropOnObject(kCorrectItem, Find(kReceiver));
+  ASSERT_TRUE(StepUntil([&] { return box_->IsShown(); }, 60)) << "the wrong-state message";
+  EXPECT_EQ(box_->MessageKey(), kWrongStateMessage);
+  EXPECT_EQ(box_->Position(), 0);
+  // It takes no touch for its dismiss delay (0.6 s), then the next one closes it.
+  StepSeconds(0.3f);
+  Tap({3, 3, 5});
+  EXPECT_TRUE(box_->IsShown()) << "still within its dismiss delay";
+  StepSeconds(0.5f);
+  Tap({3, 3, 5});
+  EXPECT_FALSE(box_->IsPending());
   StepSeconds(1.0f);
   EXPECT_TRUE(inventory_->IsHeld(kCorrectItem));
+  EXPECT_TRUE(ItemOf(kReceiver)->IsActive()) << "the receiver stays as it was";
   EXPECT_FALSE(ItemOf(kB1)->IsActive());
   EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -287,6 +442,7 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_FALSE(ItemOf(kReceiver)->IsActive());
   FramesUntil([&] { return Checkpointed(kCheckpoints[1]); });
   ASSERT_TRUE(Checkpointed(kCheckpoints[1]));
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB1]], 0.8f);
   StepSeconds(0.5f);
   const std::string saved = SavedGameScene();
 
@@ -313,6 +469,9 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_TRUE(Hint(kB3));
   TapItem(kB3);
   ASSERT_TRUE(Wakes(kB4));
+  EXPECT_EQ(probe_->speeds_.count(kNames[kFaceB4]), 0u) << "not focused in the frame B4 wakes";
+  Step();
+  EXPECT_EQ(probe_->speeds_.count(kNames[kFaceB4]), 1u) << "but in the next";
   StepSeconds(2.0f);
   TapItem(kB4);
   ASSERT_TRUE(Wakes(kCover));
@@ -320,6 +479,11 @@ TEST_F(MarStrongboxTest, TheBChainRunsFromTheDropToTheCoverAndASaveAfterThePlace
   EXPECT_FALSE(Find(kFaceCover)->GetComponent<Face>()->IsLocked());
   FramesUntil([&] { return Checkpointed(kCheckpoints[3]); });
   EXPECT_TRUE(Checkpointed(kCheckpoints[3]));
+  // Each face's focus as the camera driver moves at it, from the restore on.
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB2]], 0.4f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceSlider]], 0.2f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceB4]], 1.3f);
+  EXPECT_EQ(probe_->speeds_[kNames[kFaceCover]], 1.0f);
   // The crank's saver had no driving item: a warning, no error.
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
