@@ -96,6 +96,7 @@ class CuriosityGraphTest : public LevelGraphTest {
   // the end.
   void Shoot(const std::string& cutscene, float seconds) {
     auto* c = Of<engine::Cutscene>(cutscene);
+    if (c == nullptr) return;  // a case without its cutscene
     c->SetLength(seconds);
     engine::Transform* shot =
         engine::GameObject::Create(cutscene + "Shot", Find(cutscene)->GetTransform())
