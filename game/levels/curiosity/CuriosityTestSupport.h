@@ -111,7 +111,9 @@ class CuriosityGraphTest : public LevelGraphTest {
       if (object->GetComponent<PuzzleItem>() == nullptr) continue;
       object->GetTransform()->SetPosition(
           {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
-      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      auto* box = object->GetComponent<engine::BoxCollider>();
+      if (box == nullptr) box = object->AddComponent<engine::BoxCollider>();
+      box->SetSize({0.4f, 0.4f, 0.4f});
       ++k;
     }
   }
