@@ -126,8 +126,8 @@ TEST_F(CuriosityAreaSceneTest, LeavingTheAreaFromItsOwnChainEndsTheChainAndTheGr
   EXPECT_TRUE(sent_first) << "recorded before the area is unloaded";
   EXPECT_TRUE(alive_in_call) << "the chain ends with its graph whole";
   EXPECT_FALSE(controller_->IsInSubLevel()) << "left as the cutscene ends";
-  Step();
-  EXPECT_EQ(host.Get(), nullptr) << "the graphs are gone";
+  // The frame of the exit has ended.
+  EXPECT_EQ(host.Get(), nullptr) << "the graphs are gone at its end";
   EXPECT_EQ(pickup.Get(), nullptr) << "and the area's scene";
   EXPECT_LE(controller_->SubLevelLoaded.Count(), entered - 2)
       << "the host's subscriptions on the controller went with it";
