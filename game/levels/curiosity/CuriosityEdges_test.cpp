@@ -23,10 +23,6 @@ using testing::CuriosityRunTest;
 using testing::TurnRing;
 using namespace curiosity;
 
-bool Logs(engine::LogCapture& log, engine::LogLevel level, const std::string& text) {
-  return log.Contains(level, text);
-}
-
 // The camera on no face at all (its face gone): the comparison with the ring's face reports
 // the missing object and answers Different, so the pose follows the rest at once.
 TEST_F(CuriosityRunTest, WithNoCurrentFaceTheRingAtRestPosesTheMechanismAtOnce) {
@@ -40,7 +36,7 @@ TEST_F(CuriosityRunTest, WithNoCurrentFaceTheRingAtRestPosesTheMechanismAtOnce) 
   Ring()->FinishedMoving.Invoke(Ring());
   EXPECT_TRUE(Playing(kAnimated[1], kEvenPoseClip)) << "at once";
   EXPECT_TRUE(Flag("mechanismInEvenPose"));
-  EXPECT_TRUE(Logs(Logged(), engine::LogLevel::kWarning, "Compare GameObjects: A is none"))
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Compare GameObjects: A is none"))
       << Logged().Dump();
   Settle();
   EXPECT_EQ(Blocks(), 0);
@@ -90,15 +86,14 @@ TEST_F(CuriosityRunTest, ARefusedClosingOrExitCutsceneLeavesItsStageWaiting) {
     FramesUntil([&] { return !Cutting() && Blocks() == 0 && !driver_->IsMovingWithinFace(); },
                 nullptr, 1800);
     Seconds(1.0f);
-    EXPECT_FALSE(Of<engine::Cutscene>(refused) != nullptr &&
-                 Of<engine::Cutscene>(refused)->IsPlaying());
+    if (auto* cutscene = Of<engine::Cutscene>(refused)) EXPECT_FALSE(cutscene->IsPlaying());
     if (c.busy) {
-      EXPECT_TRUE(Logs(Logged(), engine::LogLevel::kWarning,
-                       std::string("The transition cutscene ") + refused + " is ignored: " +
-                           kBlocker + " is still playing"))
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning,
+                                    std::string("The transition cutscene ") + refused +
+                                        " is ignored: " + kBlocker + " is still playing"))
           << Logged().Dump();
     } else {
-      EXPECT_TRUE(Logs(Logged(), engine::LogLevel::kWarning, "the object has no cutscene"))
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "the object has no cutscene"))
           << Logged().Dump();
     }
     if (c.exit) {

@@ -61,8 +61,7 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
 
   // The game, the skeleton of the graph's and the nested graphs' bindings, the graph on its
   // own object with the saver beside it; a saved game scene applied before the first frame.
-  void Build(const std::string& saved = std::string(),
-             const std::function<void()>& dress = nullptr,
+  void Build(const std::string& saved = std::string(), const std::function<void()>& dress = nullptr,
              const std::function<void(LevelSkeleton&)>& shape = nullptr) {
     DefineStates();
     for (const char* item : kReceiverItems) DefineItem(item);
@@ -138,12 +137,12 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
   void DefineStates() {
     Curiosity shape;
     DefineBound(*shape.Table());
-    for (const char* woken : {kWatched[0], kWatched[1], kReceivers[1], kReceivers[2],
-                              kReceivers[3], kRetired[0], kRetired[1], kRetired[2], kRetired[3]})
+    for (const char* woken : {kWatched[0], kWatched[1], kReceivers[1], kReceivers[2], kReceivers[3],
+                              kRetired[0], kRetired[1], kRetired[2], kRetired[3]})
       Define(woken, PuzzleItem::kActive);
-    for (const char* asleep : {kWatched[2], kWatched[3], kReceivers[0], kPickups[0], kPickups[1],
-                               kPickups[2], kSecondPlaced, kFourthPlaced,
-                               kActivatedWithFirstReceiver})
+    for (const char* asleep :
+         {kWatched[2], kWatched[3], kReceivers[0], kPickups[0], kPickups[1], kPickups[2],
+          kSecondPlaced, kFourthPlaced, kActivatedWithFirstReceiver})
       Define(asleep, PuzzleItem::kDisabled);
   }
 
@@ -177,8 +176,8 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     }
     // The nested model's hints that the runs reach.
     hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, anatomy::kMaterialPiece), false);
-    hints_->AddHint(
-        CrossSceneReference::MakeKey(kCuriosityHintScene, anatomy::kHouseHintFinale), false);
+    hints_->AddHint(CrossSceneReference::MakeKey(kCuriosityHintScene, anatomy::kHouseHintFinale),
+                    false);
     for (const char* placed : {kFirstReceiverShown, kSecondPlaced, kFourthPlaced})
       Visibility(placed)->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (const char* shown : kShownAfterRing)
@@ -247,7 +246,9 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     return Of<engine::Animation>(object)->IsPlaying(clip);
   }
   bool CutscenePlaying(int k) const { return Of<engine::Cutscene>(kCutscenes[k])->IsPlaying(); }
-  int Lit(int segment) const { return Of<SharedMaterialSwapper>(kMarkers[segment])->CurrentIndex(); }
+  int Lit(int segment) const {
+    return Of<SharedMaterialSwapper>(kMarkers[segment])->CurrentIndex();
+  }
   // The eyepiece on, as play finds it before a reward switches it off.
   void GogglesOn() { goggles_->Activate(false); }
 

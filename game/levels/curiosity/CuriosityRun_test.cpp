@@ -328,6 +328,8 @@ TEST_F(CuriosityRunTest, DisablingTheHostUnsubscribesAllThreeGraphsAndEnablingRe
   };
   const std::vector<int> on = counts();
   EXPECT_EQ(on, std::vector<int>(6, 1));
+  Seconds(0.5f);
+  ASSERT_FALSE(Playing(globe::kSetUpObject, globe::kClips[12])) << "the globe's start clip done";
   const int entered = controller_->SubLevelLoaded.Count();
   EXPECT_GE(entered, 2);
   component_->SetEnabled(false);
@@ -340,6 +342,7 @@ TEST_F(CuriosityRunTest, DisablingTheHostUnsubscribesAllThreeGraphsAndEnablingRe
   Step();
   EXPECT_EQ(counts(), on);
   EXPECT_EQ(controller_->SubLevelLoaded.Count(), entered);
+  EXPECT_TRUE(Playing(globe::kSetUpObject, globe::kClips[12])) << "the globe starts again";
   // And the area still plays.
   Enter(kCuriosityScene);
   EXPECT_TRUE(HintOn(kEntryHints[0]));

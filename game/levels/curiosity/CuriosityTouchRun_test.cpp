@@ -33,7 +33,8 @@ class CuriosityTouchRunTest : public testing::CuriosityRunTest {
     for (const char* item : kPickupItems) DefineItem(item);
     Build(saved, [this] {
       ObjectSyncBlackboard::Instance()->Set("", "", engine::Variant(true));
-      for (int k = 0; k < 3; ++k) Of<InventoryItemPickup>(kPickups[k])->SetItemName(kPickupItems[k]);
+      for (int k = 0; k < 3; ++k)
+        Of<InventoryItemPickup>(kPickups[k])->SetItemName(kPickupItems[k]);
       Arrange();
     });
   }
@@ -68,9 +69,8 @@ class CuriosityTouchRunTest : public testing::CuriosityRunTest {
     Step(2);
   }
   void CountRests() {
-    Ring()->FinishedMoving.Add(nullptr, [this](engine::Object*, const engine::EventArgs&) {
-      ++rests_;
-    });
+    Ring()->FinishedMoving.Add(nullptr,
+                               [this](engine::Object*, const engine::EventArgs&) { ++rests_; });
   }
 
   int rests_ = 0;
