@@ -90,10 +90,10 @@ class CuriosityAreaSceneTest : public testing::CuriosityRunTest {
   bool AreaHintOn(const char* name) const {
     return hints_->IsHintAvailableByKey(CrossSceneReference::MakeKey(kCuriosityScene, name));
   }
-  int LogLines(const std::string& part) {
+  int LogLines(const std::string& text) {
     int n = 0;
     for (const engine::LogEntry& entry : Logged().Entries())
-      if (entry.message.find(part) != std::string::npos) ++n;
+      if (entry.message.find(text) != std::string::npos) ++n;
     return n;
   }
 
