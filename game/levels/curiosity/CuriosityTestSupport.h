@@ -96,6 +96,7 @@ class CuriosityGraphTest : public LevelGraphTest {
   // the end.
   void Shoot(const std::string& cutscene, float seconds) {
     auto* c = Of<engine::Cutscene>(cutscene);
+    if (c == nullptr) return;  // a case without its cutscene
     c->SetLength(seconds);
     engine::Transform* shot =
         engine::GameObject::Create(cutscene + "Shot", Find(cutscene)->GetTransform())
@@ -110,7 +111,9 @@ class CuriosityGraphTest : public LevelGraphTest {
       if (object->GetComponent<PuzzleItem>() == nullptr) continue;
       object->GetTransform()->SetPosition(
           {-2.8f + 0.8f * static_cast<float>(k % 8), -1.2f + 0.8f * static_cast<float>(k / 8), 5});
-      object->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      auto* box = object->GetComponent<engine::BoxCollider>();
+      if (box == nullptr) box = object->AddComponent<engine::BoxCollider>();
+      box->SetSize({0.4f, 0.4f, 0.4f});
       ++k;
     }
   }
