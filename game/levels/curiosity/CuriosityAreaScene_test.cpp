@@ -3,8 +3,6 @@
 // before the area is unloaded, and takes the three graphs down at the end of the frame.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,9 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameEventArgs.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
 #include "game/core/SubLevelManager.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/curiosity/CuriosityRunTestSupport.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/CrossSceneReference.h"
@@ -64,27 +62,8 @@ class CuriosityAreaSceneTest : public testing::CuriosityRunTest {
   // An already loaded area scene with its marker and first face; its asset lists (nothing to
   // stream) beside it, so that it may be entered.
   engine::Scene* MakeAreaScene(const std::string& name) {
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / (name + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
-    const std::string marker =
-        R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo", "fields": )" +
-        R"({"name": ")" + name + R"(", "firstFace": "/)" + name + R"(Face#Face"}}]})";
-    const std::string view =
-        R"({"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]}, "components": )" +
-        R"([{"type": "Camera", "enabled": false}, {"type": "CameraLimitsPitch"}]})";
-    const std::string face = R"({"name": ")" + name +
-                             R"(Face", "transform": {"position": [0, 0, 40]}, "components": )" +
-                             R"([{"type": "BoxCollider"}, {"type": "Face", "fields": )" +
-                             R"({"Locked": false}}], "children": [)" + view + "]}";
-    return LoadSceneText(name, R"({"objects": [)" + marker + ", " + face + "]}");
+    levels::testing::WriteEmptyAreaAssetLists(DataFolder(), name);
+    return LoadSceneText(name, levels::testing::AreaSceneText(name));
   }
 
   bool AreaHintOn(const char* name) const {

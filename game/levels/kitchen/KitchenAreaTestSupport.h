@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +20,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/FadeManager.h"
-#include "game/core/SubLevelAssetCache.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/kitchen/RegisterKitchenTypes.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
@@ -94,33 +92,14 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
 
   // The area's asset lists (nothing to stream), so that it may be preloaded and entered.
   void WriteAssetLists(const std::string& area) {
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    levels::testing::WriteEmptyAreaAssetLists(DataFolder(), area);
   }
   // An area scene already loaded, with its marker and first face, to build the graph in (set
   // area_scene_ to it from BuildArea's `prepare`); entered, it is the current area, and leaving
   // it unloads it.
   engine::Scene* MakeAreaScene(const std::string& name) {
     WriteAssetLists(name);
-    const std::string marker =
-        R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo", "fields": )" +
-        R"({"name": ")" + name + R"(", "firstFace": "/)" + name + R"(Face#Face"}}]})";
-    const std::string view =
-        R"({"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]}, "components": )" +
-        R"([{"type": "Camera", "enabled": false}, )" + R"({"type": "CameraLimitsPitch"}]})";
-    const std::string face = R"({"name": ")" + name +
-                             R"(Face", "transform": {"position": [0, 0, 40]}, "components": )" +
-                             R"([{"type": "BoxCollider"}, {"type": "Face", "fields": )" +
-                             R"({"Locked": false}}], "children": [)" + view + "]}";
-    return LoadSceneText(name, R"({"objects": [)" + marker + ", " + face + "]}");
+    return LoadSceneText(name, levels::testing::AreaSceneText(name));
   }
 
   // A fresh World for a restore, with the items defined again.

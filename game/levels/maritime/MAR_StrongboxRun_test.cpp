@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,15 +25,14 @@
 #include "game/core/CindralController.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/core/FadeManager.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/levels/maritime/MaritimeTestSupport.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/platform/BundleManager.h"
-#include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -204,28 +201,8 @@ class MarStrongboxTest : public testing::MaritimeGraphTest {
   // strongbox's faces are, nothing to stream. Listed by the next Build.
   void BundleTheArea() {
     const std::string area = kAreaScene;
-    const std::string bundle = SubLevelManager::BundleNameFor(area);
-    cindral::testing::BundleFolder(DataFolder() / "streaming")
-        .Bundle(bundle)
-        .Scene(bundle, area,
-               R"({"name": ")" + area + R"(Data", "components": [{"type": "LevelSceneInfo",
-                   "fields": {"name": ")" + area + R"(", "firstFace": "/)" + area +
-                   R"(Face#Face"}}]},
-                  {"name": ")" + area + R"(Face", "transform": {"position": [0, 0, 40]},
-                   "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
-                   "children": [{"name": ")" + area + R"(View", "transform": {"position": [0, 0, -40]},
-                                 "components": [{"type": "Camera", "enabled": false},
-                                                {"type": "CameraLimitsPitch"}]}]})");
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    levels::testing::BundleArea(DataFolder(), area,
+                                levels::testing::AreaSceneObjects(area, "[0, 0, -40]"));
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
     area_listed_ = true;

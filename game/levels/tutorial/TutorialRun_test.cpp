@@ -4,8 +4,6 @@
 // an area entered through its entrance), from the external input to the second output.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +19,13 @@
 #include "game/core/CindralController.h"
 #include "game/core/FadeManager.h"
 #include "game/core/SceneLoader.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelManager.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/tutorial/TUT_Eyepiece.h"
 #include "game/levels/tutorial/TutorialGraphTestSupport.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/platform/BundleManager.h"
-#include "game/platform/BundleTestSupport.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryItemInstance.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -58,35 +55,10 @@ class TutorialRunTest : public TutorialGraphTest {
  protected:
   void SetUp() override {
     TutorialGraphTest::SetUp();
-    testing::BundleFolder bundles(DataFolder() / "streaming");
     const std::string area = Lit(31);
-    bundles.Bundle(SubLevelManager::BundleNameFor(area))
-        .Scene(SubLevelManager::BundleNameFor(area), area, AreaObjects(area));
-    // The area's asset lists (nothing to stream) beside its scene.
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    levels::testing::BundleArea(DataFolder(), area, levels::testing::AreaSceneObjects(area));
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-  }
-
-  // An area scene whose marker names its first face.
-  static std::string AreaObjects(const std::string& name) {
-    return R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo",
-                "fields": {"name": ")" + name + R"(", "firstFace": "/)" + name +
-           R"(Face#Face"}}]},
-              {"name": ")" + name + R"(Face", "transform": {"position": [0, 0, 40]},
-               "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
-               "children": [{"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]},
-                             "components": [{"type": "Camera", "enabled": false},
-                                            {"type": "CameraLimitsPitch"}]}]})";
   }
 
   void BuildRun() {
