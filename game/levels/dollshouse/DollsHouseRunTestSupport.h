@@ -23,7 +23,10 @@
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels::testing {
@@ -113,6 +116,36 @@ class DollsHouseRunTest : public DollsHouseGraphTest {
       numbers.push_back(number);
     }
     return numbers;
+  }
+
+  // The game's hint manager, holding every hint the house switches, unavailable: those in
+  // other areas by their scene and name, those of the house's own objects through their hint
+  // links.
+  void AddHints() {
+    HintManager* hints = HintManager::Instance();
+    if (hints == nullptr)
+      hints = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    for (const dollshouse::HintRow& row : dollshouse::kHints) {
+      if (row.area == 0) continue;
+      const std::string key = CrossSceneReference::MakeKey(DollsHouse::AreaName(row.area),
+                                                           dollshouse::kHintTargets[row.target]);
+      if (!hints->HasHint(key)) hints->AddHint(key, false);
+    }
+    for (int k : kHintObjects) {
+      GameObject* object = Object(k);
+      if (object == nullptr) continue;
+      if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
+      if (!hints->HasHint(HintKey(k))) hints->AddHint(HintKey(k), false);
+    }
+  }
+  // The house's own objects whose hints the graph switches.
+  static constexpr int kHintObjects[] = {73, 16, 128, 92, 130};
+  static std::string HintKey(int k) {
+    return CrossSceneReference::MakeKey(kGameScene, DollsHouse::ObjectName(k));
+  }
+  bool HintOn(int k) const { return HintManager::Instance()->IsHintAvailableByKey(HintKey(k)); }
+  bool HintOn(int area, const char* target) const {
+    return HintManager::Instance()->IsHintAvailableInScene(DollsHouse::AreaName(area), target);
   }
 
   // Cutscene #k started, with the HUD hidden when `hud` is false.
