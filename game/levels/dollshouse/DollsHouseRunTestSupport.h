@@ -16,6 +16,7 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/CustomEvent.h"
+#include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameEventArgs.h"
@@ -32,6 +33,23 @@
 namespace cindral::levels::testing {
 
 using engine::GameObject;
+
+// Where a node's output leads: "label.input" for each linked input, in link order.
+inline std::vector<std::string> LinksFrom(const engine::GraphTable& table, const std::string& label,
+                                          const std::string& output) {
+  std::vector<std::string> next;
+  for (const engine::GraphTable::Node& node : table.Nodes()) {
+    if (node.label != label) continue;
+    const int o = node.adapter->FindOutput(output);
+    if (o < 0) return {"<no output " + output + ">"};
+    for (const engine::GraphTable::Target& target : node.output_links[static_cast<size_t>(o)]) {
+      if (target.kind != engine::GraphTable::Target::kInput) continue;
+      const engine::GraphTable::Node& to = table.Nodes()[static_cast<size_t>(target.index)];
+      next.push_back(to.label + "." + to.adapter->Inputs()[static_cast<size_t>(target.sub)].name);
+    }
+  }
+  return next;
+}
 
 class DollsHouseRunTest : public DollsHouseGraphTest {
  protected:
