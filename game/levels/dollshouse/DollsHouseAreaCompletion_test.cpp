@@ -15,8 +15,10 @@
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
+#include "game/mechanisms/nodes/ReceiveCrossSceneEventNode.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
@@ -163,6 +165,43 @@ TEST_F(DollsHouseAreaCompletionTest, AreasCutscenesArrivingTogetherPlayOneAfterA
   for (const Area& area : areas) expected.push_back(DollsHouse::ObjectName(area.cutscene));
   EXPECT_EQ(order, expected);
   EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "is ignored")) << Logged().Dump();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Saved after the catch-up, the controller's sequence and the garden's cutscene, and loaded in
+// a fresh World, the events heard again straight from the receiver (past the cross-scene
+// manager, which would not deliver them again) stop at their guards: nothing repeats, while an
+// area's event never heard before still plays its cutscene.
+TEST_F(DollsHouseAreaCompletionTest, TheGuardsHoldAfterALoadForAnEventHeardAgain) {
+  Build();
+  const char* const x1 = kCrossSceneEvents[kSentEvent[2]];
+  const char* const heard = kCrossSceneEvents[kSentEvent[11]];
+  const std::string garden = CompareStringB(18);
+  for (const std::string& name : {std::string(x1), std::string(heard), garden})
+    events_->SendEvent(name);
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(22)); }, 600));
+  StepThroughBlocks();
+  const std::string saved = SavedGameScene();
+  Again();
+  Build(saved);
+  auto* receiver = controller_->GetGameObject()->GetComponent<ReceiveCrossSceneEventNode>();
+  ASSERT_NE(receiver, nullptr);
+  FaceOf(55)->Lock();
+  SetState(4, 0);
+  for (int k : {118, 119})
+    Component<VisibilityController>(k)->SetVisibleForReason(true, VisibilityReason::kScript);
+  for (const std::string& name : {std::string(x1), std::string(heard), garden})
+    receiver->EventReceived.Invoke(receiver, {name});
+  Step(10);
+  EXPECT_TRUE(Locked(55));
+  EXPECT_EQ(StateOf(4), 0);
+  for (int k : {118, 119}) EXPECT_TRUE(Visible(k)) << k;
+  EXPECT_TRUE(started_cutscenes_.empty());
+  // Heard the same way, the kitchen's event, never played, still plays.
+  receiver->EventReceived.Invoke(receiver, {CompareStringB(20)});
+  EXPECT_TRUE(StepUntil([&] { return CutscenePlaying(147); }, 10));
+  StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
