@@ -1,4 +1,4 @@
-// The doll's house's bookkeeping round the other areas: the hints three items switch, the
+// The doll's house's bookkeeping round the other areas: the hints its items switch, the
 // ring's solved state shared with the art room, the two checkpoints of a cutscene's end and a
 // pickup's message, and an area's cutscene held back while another one plays.
 #include <gtest/gtest.h>
@@ -79,6 +79,25 @@ TEST_F(DollsHouseAreaCompletionTest, ThreeItemsSwitchTheirNeighboursHintsBothWay
   }
   ASSERT_NE(hints->FindHint(HintKey(130)), nullptr);
   EXPECT_EQ(hints->FindHint(HintKey(130))->set_index, 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Item #73 solved takes its own hint away at once; pickup #77's message, once its clip has
+// played, brings receiver #16's back.
+TEST_F(DollsHouseAreaCompletionTest, ItemSeventyThreeAndPickupSeventySevenSwitchTheirHints) {
+  Build();
+  HintManager* hints = HintManager::Instance();
+  hints->SetHintAvailableByKey(HintKey(73), true);
+  TapItem(73);
+  EXPECT_FALSE(HintOn(73));
+  StepThroughBlocks();
+  auto* pickup = Component<InventoryItemPickup>(77);
+  ASSERT_NE(pickup, nullptr);
+  pickup->OnMessageDismissed.Invoke(pickup, {});
+  EXPECT_FALSE(HintOn(16)) << "after the clip";
+  EXPECT_TRUE(StepUntil([&] { return HintOn(16); }, 120));
+  StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
