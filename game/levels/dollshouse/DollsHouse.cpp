@@ -123,6 +123,8 @@ void DollsHouse::Builder::Build() {
   LatePlacements();
   ReceivedEventsAndCommands();
   AreaCutscenes();
+  HandOffs();
+  HintBookkeeping();
 }
 
 void DollsHouse::Builder::Variables() {
@@ -247,7 +249,11 @@ void DollsHouse::Builder::Declare(const std::string& c, int k, const std::string
   } else if (c == "FocusOnFaceInstantNode") {
     g_.Node<FocusOnFaceInstantNode>(n);
   } else if (c == "SetBlackboardIntNode") {
-    g_.Node<SetBlackboardIntNode>(n);
+    auto node = g_.Node<SetBlackboardIntNode>(n);
+    // The first ring's segment goes where the art room reads its first dial.
+    if (k == 1)
+      node.Set("Object Name Reference", std::string(kVaneBoard))
+          .Set("Variable Name", std::string(kArtRoomLinkObject));
   } else if (c == "GetIntFromBlackboardNode") {
     g_.Node<GetIntFromBlackboardNode>(n)
         .Set("Object Name Reference", kBlackboardObject)
@@ -289,7 +295,10 @@ void DollsHouse::Builder::Declare(const std::string& c, int k, const std::string
   } else if (c == "SaveProgressNode") {
     g_.Node<SaveProgressNode>(n);
   } else if (c == "GetBoolFromBlackboardNode") {
-    g_.Node<GetBoolFromBlackboardNode>(n);
+    // The art room's drop, read under the key pair both areas share.
+    g_.Node<GetBoolFromBlackboardNode>(n)
+        .Set("Object Name Reference", std::string(kArtRoomDropDoneObject))
+        .Set("Variable Name", std::string(kArtRoomDropDoneVariable));
   } else if (c == "SetHintSetNode") {
     g_.Node<SetHintSetNode>(n).Set("Set", 1).Set("Reset Hint Timer", true);
   } else if (c == "StopSavedAnimationNode") {

@@ -60,6 +60,8 @@ inline constexpr const char* kVaneSolved = "V082";
 inline constexpr int kDialValues = 82;
 // Whether the developer command has started cutscene 9.
 inline constexpr const char* kDebugCutscenePlayed = "V087";
+// Whether the controller is playing a transition cutscene, read as an area's delay ends.
+inline constexpr const char* kCutsceneRunning = "V088";
 // The rings in hook-up order.
 inline constexpr int kRings[] = {92, 102, 111, 112, 113};
 
@@ -109,6 +111,9 @@ class DollsHouse::Builder {
   void LatePlacements();
   void ReceivedEventsAndCommands();
   void AreaCutscenes();
+  // DollsHouseHandOffs.cpp
+  void HandOffs();
+  void HintBookkeeping();
   // Each step's Out goes on to the next step's input ("N123.In", "N124.Turn On").
   void Chain(std::initializer_list<std::string> steps);
 

@@ -2,6 +2,8 @@
 
 // The doll's house graph's level data and its node layout, 1-based where the graph numbers
 // things. Only DollsHouse.cpp and the graph's tests read it.
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::levels::dollshouse {
 
 // Allocation order: runs of one node class; a null class is the nested tutorial, whose place
@@ -53,6 +55,8 @@ inline constexpr NodeBlock kNodeLayout[] = {
     {"SendCustomEventNode", 4},
     {"GetGameObjectByNameNode", 2},
     {"DestroyNode", 1},
+    // The areas' cutscenes wait while another transition cutscene plays (18-24).
+    {"CompareBoolNode", 7},
 };
 
 // Areas 1-8: the names the sub-level events carry and the locking operation receives, in the
@@ -219,7 +223,8 @@ inline constexpr const char* kTextureSwapped = "HouseFacade";
 // The fade-animation source both property links name.
 inline constexpr const char* kFadeSource = "CameraEffects";
 
-// 56 text variables: 15 start as level data (the blackboard names among them), 41 empty.
+// 56 text variables: 15 start as level data (the blackboard names among them, V006-V009 the
+// names the ring's solved state is written under for the art room, twice), 41 empty.
 inline constexpr int kTextVariableCount = 56;
 inline constexpr const char* kTextVariables[kTextVariableCount + 1] = {
     nullptr,
@@ -228,10 +233,10 @@ inline constexpr const char* kTextVariables[kTextVariableCount + 1] = {
     "DialA",
     "DialB",
     "DialC",  // 1-5
-    "Foyer",
-    "Garden",
-    "Kitchen",
-    "Study",
+    kArtRoomLinkObject,
+    kArtRoomLinkVariable,
+    kArtRoomLinkObject,
+    kArtRoomLinkVariable,
     "ArtRoom",  // 6-10
     "Curiosity",
     "Maritime",

@@ -120,6 +120,10 @@ void DollsHouse::Builder::Methods() {
   }
   g_.Method<Face>("IsLocked01", BindingOf("IsLocked01"),
                   [](Face& face, const SocketValues&) { return face.IsLocked(); });
+  // The controller refuses a transition cutscene while another plays.
+  g_.Method<CindralController>(
+      "CutsceneRunning01", "O002",
+      [](CindralController& c, const SocketValues&) { return c.RunningCutscene() != nullptr; });
   for (int k = 1; k <= 2; ++k) {
     const std::string touches = StepLabel("CancelAllTouches", k);
     g_.Method<TouchInterface>(
@@ -397,13 +401,13 @@ void DollsHouse::Builder::DelayEnds() {
       In(N("AreMetalEnhancementsEnabled", 2)),    // 36
       In(N(kCutscene, 10)),                       // 37, then delay 36
       In(N("ShowMessageNode", 2)),                // 38
-      In(N(kCutscene, 16)),                       // 39
-      In(N(kCutscene, 17)),                       // 40
-      In(N(kCutscene, 18)),                       // 41
-      In(N(kCutscene, 19)),                       // 42
-      In(N(kCutscene, 20)),                       // 43
-      In(N(kCutscene, 21)),                       // 44
-      In(N(kCutscene, 22)),                       // 45
+      In("CutsceneRunning01"),                    // 39, then its area's cutscene
+      In("CutsceneRunning01"),                    // 40
+      In("CutsceneRunning01"),                    // 41
+      In("CutsceneRunning01"),                    // 42
+      In("CutsceneRunning01"),                    // 43
+      In("CutsceneRunning01"),                    // 44
+      In("CutsceneRunning01"),                    // 45
       In(N("LockFaceNode", 20)),                  // 46
   };
   for (int k = 1; k <= 46; ++k) {

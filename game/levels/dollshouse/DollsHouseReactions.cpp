@@ -181,14 +181,18 @@ void DollsHouse::Builder::ReceivedEventsAndCommands() {
 
 // The seven areas' events: each plays its cutscene once, after a frame, and the cutscene marks
 // itself played at its end, before its effects and its checkpoint, so that a save made while it
-// is pending keeps it to play. A game loaded replays, from the played test, every area whose
-// event has fired and whose cutscene has not been marked played.
+// is pending keeps it to play. While another transition cutscene plays the frame's delay runs
+// again, since the controller would refuse the start. A game loaded replays, from the played
+// test, every area whose event has fired and whose cutscene has not been marked played.
 void DollsHouse::Builder::AreaCutscenes() {
   g_.BindShared("H012", LevelSkeleton::kControllerObject).Events<GameLoadedEvent>({"Game loaded"});
+  g_.Var(kCutsceneRunning, false);
+  L("CutsceneRunning01.Result", kCutsceneRunning);
   // In receiver order: garden, art room, kitchen, strongbox, pagoda box, curiosity, study;
   // their cutscenes are 17, 16 and 18-22.
   const int kDelays[7] = {40, 39, 41, 42, 43, 44, 45};
   const int kSaves[7] = {22, 0, 20, 21, 24, 19, 18};
+  const int kCutscenes[7] = {17, 16, 18, 19, 20, 21, 22};
   for (int i = 0; i < 7; ++i) {
     const std::string heard = N("CompareStringNode", 18 + i);
     const std::string played = N("CompareBoolNode", 9 + i);
@@ -197,6 +201,12 @@ void DollsHouse::Builder::AreaCutscenes() {
     L(heard + ".Same", In(played));
     L(flag, played + ".Bool");
     L(played + ".False", At(kWait, kDelays[i]));
+    // The delay's end has read the controller first (its first link).
+    const std::string busy = N("CompareBoolNode", 18 + i);
+    L(N(kWait, kDelays[i]) + ".After Delay", In(busy));
+    L(kCutsceneRunning, busy + ".Bool");
+    L(busy + ".True", At(kWait, kDelays[i]));
+    L(busy + ".False", At(kCutscene, kCutscenes[i]));
     L(mark + ".Target", flag);
     if (kSaves[i] != 0) {
       L(mark + ".Out", At(kSave, kSaves[i]));

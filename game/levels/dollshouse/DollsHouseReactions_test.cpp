@@ -46,8 +46,7 @@ class DollsHouseReactionsTest : public testing::DollsHouseRunTest {
   // The hint steps need the game's hint manager.
   void Build(const std::string& saved = std::string(), bool running = false) {
     DollsHouseRunTest::Build(saved, nullptr, running);
-    if (HintManager::Instance() == nullptr)
-      GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    AddHints();
     // The nested tutorial's clips on the house's objects, which the cross-scene events of the
     // shortcuts play, as the tutorial's own tests dress them.
     for (auto [o, clip] :

@@ -16,6 +16,7 @@
 #include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/CustomEvent.h"
+#include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameEventArgs.h"
@@ -23,12 +24,32 @@
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels::testing {
 
 using engine::GameObject;
+
+// Where a node's output leads: "label.input" for each linked input, in link order.
+inline std::vector<std::string> LinksFrom(const engine::GraphTable& table, const std::string& label,
+                                          const std::string& output) {
+  std::vector<std::string> next;
+  for (const engine::GraphTable::Node& node : table.Nodes()) {
+    if (node.label != label) continue;
+    const int o = node.adapter->FindOutput(output);
+    if (o < 0) return {"<no output " + output + ">"};
+    for (const engine::GraphTable::Target& target : node.output_links[static_cast<size_t>(o)]) {
+      if (target.kind != engine::GraphTable::Target::kInput) continue;
+      const engine::GraphTable::Node& to = table.Nodes()[static_cast<size_t>(target.index)];
+      next.push_back(to.label + "." + to.adapter->Inputs()[static_cast<size_t>(target.sub)].name);
+    }
+  }
+  return next;
+}
 
 class DollsHouseRunTest : public DollsHouseGraphTest {
  protected:
@@ -113,6 +134,36 @@ class DollsHouseRunTest : public DollsHouseGraphTest {
       numbers.push_back(number);
     }
     return numbers;
+  }
+
+  // The game's hint manager, holding every hint the house switches, unavailable: those in
+  // other areas by their scene and name, those of the house's own objects through their hint
+  // links.
+  void AddHints() {
+    HintManager* hints = HintManager::Instance();
+    if (hints == nullptr)
+      hints = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    for (const dollshouse::HintRow& row : dollshouse::kHints) {
+      if (row.area == 0) continue;
+      const std::string key = CrossSceneReference::MakeKey(DollsHouse::AreaName(row.area),
+                                                           dollshouse::kHintTargets[row.target]);
+      if (!hints->HasHint(key)) hints->AddHint(key, false);
+    }
+    for (int k : kHintObjects) {
+      GameObject* object = Object(k);
+      if (object == nullptr) continue;
+      if (object->GetComponent<HintLink>() == nullptr) object->AddComponent<HintLink>();
+      if (!hints->HasHint(HintKey(k))) hints->AddHint(HintKey(k), false);
+    }
+  }
+  // The house's own objects whose hints the graph switches.
+  static constexpr int kHintObjects[] = {73, 16, 128, 92, 130};
+  static std::string HintKey(int k) {
+    return CrossSceneReference::MakeKey(kGameScene, DollsHouse::ObjectName(k));
+  }
+  bool HintOn(int k) const { return HintManager::Instance()->IsHintAvailableByKey(HintKey(k)); }
+  bool HintOn(int area, const char* target) const {
+    return HintManager::Instance()->IsHintAvailableInScene(DollsHouse::AreaName(area), target);
   }
 
   // Cutscene #k started, with the HUD hidden when `hud` is false.

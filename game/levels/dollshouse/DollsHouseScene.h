@@ -118,7 +118,7 @@ inline constexpr SceneObject kSceneObjects[kSceneObjectCount + 1] = {
     {"DOL_Animated098", "Animation"},                           // 98
     {"DOL_Shown099", "VisibilityController"},                   // 99
     {kItems[12], "PuzzleItemReceiveInventory"},                 // 100
-    {"DOL_Puzzle101", "PuzzleItemButton"},                      // 101
+    {kArtRoomLinkedPuzzle, "PuzzleItemButton"},                 // 101
     {"DOL_Ring102", "PuzzleItemRotateSegments"},                // 102
     {"DOL_Cutscene103", "Cutscene"},                            // 103
     {"DOL_Face104", "Face"},                                    // 104

@@ -44,6 +44,7 @@ namespace {
 
 using engine::GameObject;
 using namespace dollshouse;
+using testing::LinksFrom;
 
 class DollsHouseThreadsTest : public testing::DollsHouseRunTest {};
 
@@ -430,23 +431,6 @@ TEST_F(DollsHouseThreadsTest, TheSaveAfterCheckpointElevenGoesOnWithoutTheOpenin
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Where a node's output leads: "label.input" for each linked input, in link order.
-std::vector<std::string> Next(const engine::GraphTable& table, const std::string& label,
-                              const std::string& output) {
-  std::vector<std::string> next;
-  for (const engine::GraphTable::Node& node : table.Nodes()) {
-    if (node.label != label) continue;
-    const int o = node.adapter->FindOutput(output);
-    if (o < 0) return {"<no output " + output + ">"};
-    for (const engine::GraphTable::Target& target : node.output_links[static_cast<size_t>(o)]) {
-      if (target.kind != engine::GraphTable::Target::kInput) continue;
-      const engine::GraphTable::Node& to = table.Nodes()[static_cast<size_t>(target.index)];
-      next.push_back(to.label + "." + to.adapter->Inputs()[static_cast<size_t>(target.sub)].name);
-    }
-  }
-  return next;
-}
-
 // The chains of the placement threads step by step, as their tables tell them, and the constants
 // these threads single out: the face moves' speeds, the clips' flags, the flash's feature sets
 // (enhanced: all but the fifth; plain: all but the first and fifth) and a stop clip of its own.
@@ -571,25 +555,26 @@ TEST_F(DollsHouseThreadsTest, TheThreadsChainTheirStepsInTheirTablesOrder) {
   };
   for (const std::vector<Step>& chain : chains)
     for (const Step& step : chain)
-      EXPECT_EQ(Next(table, step.from, "Out"), std::vector<std::string>{step.to}) << step.from;
+      EXPECT_EQ(LinksFrom(table, step.from, "Out"), std::vector<std::string>{step.to}) << step.from;
   // The toggle of receiver #68 starts the group, then the plain-quality removal.
-  EXPECT_EQ(Next(table, n(kShow, 16), "Out"),
+  EXPECT_EQ(LinksFrom(table, n(kShow, 16), "Out"),
             (std::vector<std::string>{n(kShow, 17) + ".Turn On",
                                       n("AreMetalEnhancementsEnabled", 3) + ".In"}));
-  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 3), "Enabled"),
+  EXPECT_EQ(LinksFrom(table, n("AreMetalEnhancementsEnabled", 3), "Enabled"),
             std::vector<std::string>{});
-  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 3), "Disabled"),
+  EXPECT_EQ(LinksFrom(table, n("AreMetalEnhancementsEnabled", 3), "Disabled"),
             std::vector<std::string>{n(kShow, 20) + ".Toggle"});
-  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 2), "Enabled"),
+  EXPECT_EQ(LinksFrom(table, n("AreMetalEnhancementsEnabled", 2), "Enabled"),
             std::vector<std::string>{"SetFeatures01.In"});
-  EXPECT_EQ(Next(table, n("AreMetalEnhancementsEnabled", 2), "Disabled"),
+  EXPECT_EQ(LinksFrom(table, n("AreMetalEnhancementsEnabled", 2), "Disabled"),
             std::vector<std::string>{"SetFeatures04.In"});
-  EXPECT_EQ(Next(table, n("CompareStringNode", 17), "Same"),
+  EXPECT_EQ(LinksFrom(table, n("CompareStringNode", 17), "Same"),
             std::vector<std::string>{"SetTextureSet01.In"});
-  EXPECT_EQ(Next(table, n("CompareStringNode", 17), "Different"), std::vector<std::string>{});
+  EXPECT_EQ(LinksFrom(table, n("CompareStringNode", 17), "Different"), std::vector<std::string>{});
   // Only receiver #80 goes on from its placement's Out.
   for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(Next(table, n("PlaceInventoryItemNode", k), "Out"), std::vector<std::string>{}) << k;
+    EXPECT_EQ(LinksFrom(table, n("PlaceInventoryItemNode", k), "Out"), std::vector<std::string>{})
+        << k;
 
   const float speeds[][2] = {{1, 0.7f}, {2, 1}, {3, 0.001f}, {4, 1}, {5, 0.6f}, {8, 1},
                              {10, 0.5f}, {20, 1}};

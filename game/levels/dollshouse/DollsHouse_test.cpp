@@ -81,7 +81,7 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
       {"ToggleGogglesNode", 1},
       {"CompareGogglesStateNode", 1},
       {"CompareStringNode", 28},
-      {"CompareBoolNode", 17},
+      {"CompareBoolNode", 24},
       {"SetBoolNode", 16},
       {"ToggleComponentNode", 5},
       {"SetStringNode", 4},
@@ -91,7 +91,7 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
   };
   EXPECT_EQ(by_class, expected);
   EXPECT_EQ(by_class.size(), 38u);
-  EXPECT_EQ(nodes, 409);
+  EXPECT_EQ(nodes, 416);
   EXPECT_EQ(node_events, 219);
   ASSERT_EQ(table.NestedGraphs().size(), 1u);
   EXPECT_EQ(table.NestedGraphs()[0].label, DollsHouse::kTutorialLabel);
