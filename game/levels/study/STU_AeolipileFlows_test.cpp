@@ -125,18 +125,30 @@ TEST_F(AeolipileFlowsTest, TheRumbleFollowsTheRotorAndTheLever) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Before the placement the switch sets the drive's mode: off 1 with the receiver active, on 2
-// (the receiver disabled only when the drive has dials counted).
+// Before the placement the switch sets the drive's mode: off 1 with the receiver active, on 2,
+// the receiver disabled only when the drive's dials are counted (the drive's own reading).
 TEST_F(AeolipileFlowsTest, TheSwitchBeforeThePlacementSetsTheDrivesMode) {
-  Build();
-  TapItem(17);
-  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kRunning);
-  EXPECT_EQ(StateOf(23), PuzzleItem::kActive) << "no dials counted";
-  ItemOf(17)->Unsolve();
-  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
-  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
-  EXPECT_FALSE(Piston()->Powered());
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  struct Case {
+    const char* name;
+    int dial_segment;
+    int receiver_while_on;
+  };
+  const Case kCases[] = {{"dials neutral: none counted", 2, PuzzleItem::kActive},
+                         {"dials up: driving", 1, PuzzleItem::kDisabled}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (graph_ != nullptr) Again();
+    Build();
+    SetDials(c.dial_segment);
+    TapItem(17);
+    EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kRunning);
+    EXPECT_EQ(StateOf(23), c.receiver_while_on);
+    ItemOf(17)->Unsolve();
+    EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
+    EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
+    EXPECT_FALSE(Piston()->Powered());
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  }
 }
 
 // After the placement the switch off stops the drive, the piston and both groups.
@@ -172,7 +184,7 @@ TEST_F(AeolipileFlowsTest, TheSpringSliderWithTheRumbleStartingPowersThePiston) 
   Rumble()->SetRunning(false);
   Rumble()->SetPowered(true);  // powered, not running: starting
   ASSERT_TRUE(Rumble()->IsStarting());
-  TapItem(9);
+  Slide(9);
   ASSERT_LT(Until([&] { return Checkpointed(kPistonCheckpoint); }), 1200);
   EXPECT_TRUE(Piston()->Powered());
   EXPECT_TRUE(GroupOn(18));
@@ -240,7 +252,7 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
   EXPECT_EQ(counts(), ones);
   Rotor()->RunningStarted.Invoke(Rotor());
   EXPECT_TRUE(Rumble()->Powered());
-  TapItem(1);
+  Slide(1);
   ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
   EXPECT_EQ(CheckpointCount(kSteamCheckpoint), 1);
   EXPECT_EQ(raised, 0);
@@ -251,7 +263,7 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
 // delay started again before it ran out restarts and goes on once.
 TEST_F(AeolipileFlowsTest, UnguardedRepeatsRunAgain) {
   Build();
-  TapItem(1);
+  Slide(1);
   ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
   StepThroughBlocks();
   ItemOf(1)->Unsolve();
@@ -259,7 +271,7 @@ TEST_F(AeolipileFlowsTest, UnguardedRepeatsRunAgain) {
   ASSERT_LT(Until([&] { return CheckpointCount(kSteamCheckpoint) == 2; }), 1200);
   StepThroughBlocks();
 
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
   ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
   StepThroughBlocks();
   auto* handle = Component<PuzzleItemRotateBetweenPoints>(25);

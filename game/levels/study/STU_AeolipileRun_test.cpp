@@ -1,6 +1,6 @@
-// The aeolipile graph nested in a host on its skeleton scene, driven by taps and by the
-// machines' own events: the steam start, the drive's top speed and the latch, the cog placed,
-// the piston started, the valve hatch, and a save restored in a fresh World.
+// The aeolipile graph nested in a host on its skeleton scene, driven by taps, drags and turns
+// and by the machines' own events: the steam start, the drive's top speed and the latch, the
+// cog placed, the piston started, the valve hatch, and a save restored in a fresh World.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/machines/PuzzleDriveController.h"
@@ -36,18 +37,21 @@ class AeolipileRunTest : public testing::AeolipileTest {
     return Component<PuzzleItemSteamPistonThreeValves>(33);
   }
 
-  // Step 3: the steam start by a tap, to its checkpoint and free input.
+  PuzzleItemSpringSlider* Slider(int o) const { return Component<PuzzleItemSpringSlider>(o); }
+
+  // Step 3: the steam start by the slider, to its checkpoint and free input.
   void StartSteam() {
-    TapItem(1);
+    Slide(1);
     ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
     StepThroughBlocks();
   }
-  // Step 4: top speed, the handle solved, the latch tapped, the pickup's message dismissed.
+  // Step 4: top speed, the handle turned, the latch tapped, the pickup's message dismissed.
   void RunDrive() {
-    Drive()->ReachedTopSpeed.Invoke(Drive());
+    RunUp();
     ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
     StepThroughBlocks();
-    Handle()->ItemSolved();
+    TurnHandle();
+    ASSERT_TRUE(Handle()->IsSolved()) << "turned to its upper limit";
     ASSERT_LT(Until([&] { return ItemOf(5)->IsActive() && Blocks() == 0; }), 1200);
     TapItem(5);
     ASSERT_TRUE(ItemOf(5)->IsSolved());
@@ -64,20 +68,17 @@ class AeolipileRunTest : public testing::AeolipileTest {
     Touches().TouchUp(0);
     Step();
   }
-  // The cog dropped on the receiver in its state.
-  void Drop(const std::string& item) {
-    auto* receiver = Component<InventoryDroppedOnReceiverEvent>(23);
-    ASSERT_NE(receiver, nullptr) << "added by the graph";
-    receiver->OnItemDropped(item);
-  }
 };
 
 TEST_F(AeolipileRunTest, TheSteamStartWaitsForTheMachineFlag) {
   machine_flag_ = false;
   Build();
-  TapItem(1);
+  Slide(1);
   Step(120);
   EXPECT_FALSE(Flag("SteamStarted"));
+  EXPECT_FALSE(Slider(1)->DisableOnSolve());
+  EXPECT_TRUE(Slider(1)->Enabled()) << "let go, it springs back";
+  EXPECT_LT(Slider(1)->NormalisedPosition(), 0.9f);
   EXPECT_FALSE(Checkpointed(kSteamCheckpoint));
   EXPECT_EQ(StateOf(2), PuzzleItem::kDisabled);
   EXPECT_FALSE(Rotor()->SteamOn());
@@ -86,10 +87,13 @@ TEST_F(AeolipileRunTest, TheSteamStartWaitsForTheMachineFlag) {
 
 TEST_F(AeolipileRunTest, TheSteamStartRunsItsFifteenStepsToTheCheckpoint) {
   Build();
-  TapItem(1);
-  Step();
+  ASSERT_FALSE(Slider(1)->DisableOnSolve());
+  Slide(1);
   EXPECT_TRUE(Flag("SteamStarted"));
   EXPECT_TRUE(Drive()->GraphFlag()) << "the bound flag of the drive";
+  EXPECT_TRUE(Slider(1)->DisableOnSolve()) << "written through DisableWhenSolvedVar";
+  EXPECT_FALSE(Slider(1)->Enabled()) << "so the solved slider turned itself off";
+  EXPECT_TRUE(Slider(1)->IsSolved());
   EXPECT_EQ(StateOf(1), PuzzleItem::kDisabled);
   EXPECT_EQ(StateOf(2), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(13), PuzzleItem::kActive);
@@ -112,19 +116,27 @@ TEST_F(AeolipileRunTest, TheDrivesSpeedOpensAndClosesTheHandle) {
   Build();
   StartSteam();
   ASSERT_NE(Handle(), nullptr);
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
+  EXPECT_TRUE(Flag("DriveAtTopSpeed"));
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
   EXPECT_TRUE(HintOn(25));
   EXPECT_TRUE(Flag("TopSpeedCutscenePlayed"));
+  EXPECT_EQ(StateOf(23), PuzzleItem::kDisabled) << "no drop while the drive runs";
   ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
   StepThroughBlocks();
-  Drive()->Stopped.Invoke(Drive());
+  SwitchOff();
+  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 120.0f);
   EXPECT_FALSE(HintOn(25));
   EXPECT_TRUE(Flag("TopSpeedCutscenePlayed"));
   EXPECT_FALSE(Flag("DriveAtTopSpeed"));
+  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
+  // The handle turned now cannot reach its solve.
+  TurnHandle();
+  EXPECT_FALSE(Handle()->IsSolved());
+  EXPECT_EQ(StateOf(5), PuzzleItem::kDisabled);
   // Again: the angle and the hint, no second cutscene or checkpoint.
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
   EXPECT_TRUE(HintOn(25));
   Step(5);
@@ -137,7 +149,8 @@ TEST_F(AeolipileRunTest, TheDrivesSpeedOpensAndClosesTheHandle) {
 TEST_F(AeolipileRunTest, TheHandleSolvedBelowTopSpeedDoesNothing) {
   Build();
   StartSteam();
-  Handle()->ItemSolved();
+  TurnHandle();
+  EXPECT_TRUE(Handle()->IsSolved());
   Step(120);
   EXPECT_EQ(StateOf(25), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(5), PuzzleItem::kDisabled);
@@ -154,9 +167,12 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   EXPECT_TRUE(Locked(7));
   EXPECT_TRUE(HintOn(34));
   EXPECT_FALSE(HintOn(2));
-  // After the latch, drive events only follow the speed.
-  Drive()->Stopped.Invoke(Drive());
+  // After the latch, drive events only follow the speed; the switch off lets the receiver take
+  // drops again.
+  SwitchOff();
+  EXPECT_FALSE(Flag("DriveAtTopSpeed"));
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
+  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
 
   // The cog in the wrong state shows the message and stays; in the right one it completes the
   // drive.
@@ -183,9 +199,13 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
 
   // The spring slider with the rumble not starting: the hint and a plain save, no piston.
   ASSERT_FALSE(Rumble()->IsStarting());
-  TapItem(9);
+  ASSERT_FLOAT_EQ(Slider(9)->SpringStrength(), kSpring);
+  Slide(9);
   EXPECT_TRUE(Flag("NamedObject9Solved"));
   EXPECT_EQ(StateOf(9), PuzzleItem::kDisabled);
+  EXPECT_FLOAT_EQ(Slider(9)->SpringStrength(), 0.0f) << "written through SpringForceVar";
+  Step(60);
+  EXPECT_GT(Slider(9)->NormalisedPosition(), 0.9f) << "without its spring it stays open";
   ASSERT_LT(Until([&] { return HintOn(35); }), 1200);
   EXPECT_FALSE(Piston()->Powered());
   EXPECT_FALSE(Flag("CutscenePlayed"));
@@ -221,10 +241,12 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   Build();
   StartSteam();
   RunDrive();
+  SwitchOff();
   Rotor()->ItemSolved();  // the rotor solved: the next entry powers the rumble
   Collect(kItemName);
   TapItem(22);
-  Drop(kItemName);
+  Step();
+  DragOnto(kItemName, 23);
   ASSERT_LT(Until([&] { return Checkpointed(kPlacedCheckpoint); }), 1200);
   StepThroughBlocks();
   const std::string saved = SavedGameScene();
@@ -248,7 +270,7 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   EXPECT_TRUE(Rumble()->Powered());
   EXPECT_TRUE(Rumble()->Running());
   // The piston by the switch, then the hatch.
-  TapItem(9);
+  Slide(9);
   ASSERT_LT(Until([&] { return HintOn(35); }), 1200);
   StepThroughBlocks();
   TapItem(17);

@@ -1,13 +1,14 @@
 #pragma once
 
 // Shared by the aeolipile graph's run tests: its skeleton scene in the inventory's game, the
-// puzzle items tap-solved buttons but for the real drive, rotor, handle, piston and rumble,
-// with real faces, clips and cutscenes and the study's blackboard, and the graph nested in a
-// small host graph that forwards the lifecycle as the study's graph does, the level's state
-// saver beside the host's component.
+// puzzle items tap-solved buttons but for the real spring sliders, drive (with its dials),
+// rotor, handle, piston and rumble, with real faces, clips and cutscenes and the study's
+// blackboard, and the graph nested in a small host graph that forwards the lifecycle as the
+// study's graph does, the level's state saver beside the host's component.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,9 +40,10 @@
 #include "game/playeraids/HintLink.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
+#include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/framework/PuzzleItem.h"
-#include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/machines/PuzzleDriveController.h"
 #include "game/save/AnimationSaver.h"
 
@@ -94,17 +96,35 @@ class AeolipileTest : public StudyGraphTest {
   void Build(const std::string& saved = std::string()) {
     for (int o : {1, 9, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
     for (int o : {2, 5, 6, 13, 16, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
+    for (int d = 0; d < kDials; ++d) Define(DialName(d), PuzzleItem::kActive);
     DefineItem(aeolipile::kItemName);
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     LevelSkeleton& skeleton = *skeleton_;
     skeleton.LeaveOut(Name(21));  // the game's controller
-    // The sliders and the lever are tap-solved here.
-    for (const char* kind : {"PuzzleItemSpringSlider"})
-      skeleton.Kind(kind, [this](engine::GameObject& object) { Button(object); });
+    // The spring sliders are dragged along x to their upper end; each springs back when let go
+    // and stays in play once solved (only the graph's steam start turns the first one off).
+    skeleton.Kind("PuzzleItemSpringSlider", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition(
+          object.Name() == Name(1) ? kSteamSliderAt : kPistonSliderAt);
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+      object.AddComponent<TouchInterface>();
+      auto* slider = object.AddComponent<PuzzleItemSpringSlider>();
+      slider->SetStateDefinition(Definition(kGameScene, object.Name()));
+      slider->SetSlideAxis({1, 0, 0});
+      slider->SetLength(kSliderLength);
+      slider->SetSpringStrength(kSpring);
+      slider->SetDisableOnSolve(false);
+    });
+    // The handle turns about the view axis where a finger finds it, solved at its full turn:
+    // a range closed to 120 degrees no longer reaches it.
     skeleton.Kind("PuzzleItemRotateBetweenPoints", [](engine::GameObject& object) {
       object.AddComponent<TouchInterface>();
-      object.AddComponent<PuzzleItemRotateBetweenPoints>();
+      auto* item = object.AddComponent<PuzzleItemRotateBetweenPoints>();
+      if (object.Name() != Name(25)) return;
+      object.GetTransform()->SetPosition(kHandleAt);
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f, 0.1f});
+      item->SetMaxAngle(360.0f);
     });
     // The receiver takes drops from the bar where a tap would find it.
     skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
@@ -147,15 +167,6 @@ class AeolipileTest : public StudyGraphTest {
     Logged().Clear();
   }
 
-  // A tap-solved button where the skeleton's own would stand.
-  void Button(engine::GameObject& object) {
-    object.GetTransform()->SetPosition(LevelSkeleton::ItemPosition(20 + buttons_++));
-    object.AddComponent<engine::BoxCollider>();
-    object.AddComponent<TouchInterface>();
-    object.AddComponent<PuzzleItemButton>()->SetStateDefinition(
-        Definition(kGameScene, object.Name()));
-  }
-
   void Prepare(engine::GameObject& holder) {
     controller_->GetGameObject()->SetName(Name(21));
     holder.AddComponent<UScriptStateSaver>();
@@ -184,7 +195,25 @@ class AeolipileTest : public StudyGraphTest {
         piston->SetRumble(rumble->AddComponent<SteamRumble>());
       }
     }
-    if (auto* drive = Component<PuzzleDriveController>(2)) drive->SetSpeedLevels({0.0f, 30.0f});
+    // The drive's three dials rest on their neutral segment; on segment 1 each raises the
+    // speed by a level.
+    if (auto* drive = Component<PuzzleDriveController>(2)) {
+      drive->SetSpeedLevels({0.0f, 10.0f, 20.0f, 30.0f});
+      std::vector<engine::Ref<PuzzleItemRotateSegments>> dials;
+      for (int d = 0; d < kDials; ++d) {
+        engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, DialName(d));
+        object->GetTransform()->SetPosition({-20.0f - static_cast<float>(d), 0, 5});
+        object->AddComponent<engine::BoxCollider>();
+        object->AddComponent<TouchInterface>();
+        auto* dial = object->AddComponent<PuzzleItemRotateSegments>();
+        dial->SetStateDefinition(Definition(kGameScene, DialName(d)));
+        dial->SetSegmentCount(4);
+        dial->SetStartSegment(2);
+        dials.emplace_back(dial);
+        dials_.push_back(dial);
+      }
+      drive->SetDials(std::move(dials));
+    }
     if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
       receiver->SetExpectedItems({aeolipile::kItemName});
     for (int o : {2, 9, 25, 34, 35}) {
@@ -207,7 +236,7 @@ class AeolipileTest : public StudyGraphTest {
   void Again() {
     RestartGame({});
     Logged().Clear();
-    buttons_ = 0;
+    dials_.clear();
   }
 
   engine::GameObject* Find(int o) const { return skeleton_->Find(Name(o)); }
@@ -221,6 +250,47 @@ class AeolipileTest : public StudyGraphTest {
   bool Locked(int o) const { return Component<Face>(o)->IsLocked(); }
   bool Flag(const char* flag) const { return graph_->VariableValue(flag)->AsBool(); }
   bool HintOn(int o) const { return hints_->IsHintAvailableInScene(kGameScene, Name(o)); }
+
+  // The player's moves on the real machines.
+  // A spring slider dragged past its upper end and let go there.
+  void Slide(int o) {
+    engine::Vector3 at = Find(o)->GetTransform()->Position();
+    Drag(ScreenOf(at), ScreenOf(at + engine::Vector3(kSliderLength + 0.3f, 0, 0)), 8);
+    Step();
+  }
+  // The drive's dials all on one segment (1: up to the top level; 2: neutral).
+  void SetDials(int segment) {
+    for (PuzzleItemRotateSegments* dial : dials_) dial->SetSegment(segment);
+  }
+  // The dials turned up and the switch on: the drive runs up to its top level.
+  void RunUp() {
+    auto* drive = Component<PuzzleDriveController>(2);
+    SetDials(1);
+    TapItem(17);
+    ASSERT_EQ(drive->Mode(), PuzzleDriveController::kRunning);
+    ASSERT_LT(Until([&] { return drive->ReachedTop(); }), 1200);
+  }
+  // The switch off: the drive is free again and stops.
+  void SwitchOff() {
+    ItemOf(17)->Unsolve();
+    Step();
+  }
+  // A finger round the handle's centre for a full turn, then lifted.
+  void TurnHandle() {
+    const engine::Vector3 centre = Find(25)->GetTransform()->Position();
+    auto on_circle = [&](float degrees) {
+      const float a = degrees * 3.14159265f / 180.0f;
+      return centre + engine::Vector3(std::cos(a), std::sin(a), 0.0f) * 0.2f;
+    };
+    Touches().TouchDown(0, ScreenOf(on_circle(0.0f)));
+    Step();
+    for (int i = 1; i <= 80; ++i) {
+      Touches().TouchMove(0, ScreenOf(on_circle(4.6f * static_cast<float>(i))));
+      Step();
+    }
+    Touches().TouchUp(0);
+    Step();
+  }
 
   // The item dragged from its slot on the bar onto the object.
   void DragOnto(const std::string& item, int o) {
@@ -256,16 +326,24 @@ class AeolipileTest : public StudyGraphTest {
     return FramesUntil(predicate, nullptr, 1200);
   }
 
+  static constexpr int kDials = 3;
+  static constexpr float kSliderLength = 0.8f;
+  static constexpr float kSpring = 4.0f;
+  static constexpr engine::Vector3 kSteamSliderAt{-2.6f, 0.6f, 5};
+  static constexpr engine::Vector3 kPistonSliderAt{-1.2f, 0.6f, 5};
+  static constexpr engine::Vector3 kHandleAt{0.6f, 0.6f, 5};
+  static std::string DialName(int d) { return "STU_DriveDial" + std::to_string(d + 1); }
+
   bool alone_ = false;  // on its own component instead of nested in the host
   bool machine_flag_ = true;
   bool piston_drives_machine_rumble_ = false;
   std::vector<std::string> left_out_;
-  int buttons_ = 0;
   std::unique_ptr<LevelSkeleton> skeleton_;
   AeolipileHostComponent* host_ = nullptr;
   STU_AeolipileComponent* alone_component_ = nullptr;
   STU_Aeolipile* graph_ = nullptr;
   ObjectSyncBlackboard* board_ = nullptr;
+  std::vector<PuzzleItemRotateSegments*> dials_;
 };
 
 }  // namespace cindral::levels::testing
