@@ -111,16 +111,21 @@ TEST_F(AeolipileFlowsTest, TheDeveloperCommandsFlipTheFlagAndPowerThePiston) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The rumble follows the rotor's running and the lever's solve.
+// The rumble follows the rotor's running and the lever's solve: the steam on, the valves
+// opened, the rotor runs up and powers it; the outlet opened instead, it runs down and stops it.
 TEST_F(AeolipileFlowsTest, TheRumbleFollowsTheRotorAndTheLever) {
   Build();
-  Rotor()->RunningStarted.Invoke(Rotor());
+  Slide(1);
+  ASSERT_TRUE(Rotor()->SteamOn());
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
   EXPECT_TRUE(Rumble()->Powered());
   ItemOf(16)->ItemSolved();
   EXPECT_FALSE(Rumble()->Running());
   ItemOf(16)->Unsolve();
   EXPECT_TRUE(Rumble()->Running());
-  Rotor()->RunningStopped.Invoke(Rotor());
+  SetValves(false);
+  ASSERT_LT(Until([&] { return !Rotor()->IsRunning(); }), 1200);
   EXPECT_FALSE(Rumble()->Powered());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

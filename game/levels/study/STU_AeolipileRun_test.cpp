@@ -242,7 +242,12 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   StartSteam();
   RunDrive();
   SwitchOff();
-  Rotor()->ItemSolved();  // the rotor solved: the next entry powers the rumble
+  // The rotor run up and held by its brake: solved, so the next entry powers the rumble.
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
+  EXPECT_TRUE(Rumble()->Powered());
+  brake_->ItemSolved();
+  ASSERT_LT(Until([&] { return Rotor()->IsSolved(); }), 1200);
   Collect(kItemName);
   TapItem(22);
   Step();

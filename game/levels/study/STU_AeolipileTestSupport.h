@@ -2,7 +2,7 @@
 
 // Shared by the aeolipile graph's run tests: its skeleton scene in the inventory's game, the
 // puzzle items tap-solved buttons but for the real spring sliders, drive (with its dials),
-// rotor, handle, piston and rumble, with real faces, clips and cutscenes and the study's
+// rotor (with its valves, brake and governor), handle, piston and rumble, with real faces, clips and cutscenes and the study's
 // blackboard, and the graph nested in a small host graph that forwards the lifecycle as the
 // study's graph does, the level's state saver beside the host's component.
 #include <gtest/gtest.h>
@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/GraphComponent.h"
@@ -38,12 +40,14 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintLink.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/machines/PuzzleDriveController.h"
 #include "game/save/AnimationSaver.h"
 
@@ -97,6 +101,7 @@ class AeolipileTest : public StudyGraphTest {
     for (int o : {1, 9, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
     for (int o : {2, 5, 6, 13, 16, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
     for (int d = 0; d < kDials; ++d) Define(DialName(d), PuzzleItem::kActive);
+    for (const char* part : {kInlet, kOutlet, kBrake}) Define(part, PuzzleItem::kActive);
     DefineItem(aeolipile::kItemName);
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
@@ -214,6 +219,7 @@ class AeolipileTest : public StudyGraphTest {
       }
       drive->SetDials(std::move(dials));
     }
+    if (auto* rotor = Component<PuzzleItemMultiModeRotor>(13)) WireRotor(*rotor);
     if (auto* receiver = Component<PuzzleItemReceiveInventory>(23))
       receiver->SetExpectedItems({aeolipile::kItemName});
     for (int o : {2, 9, 25, 34, 35}) {
@@ -222,6 +228,50 @@ class AeolipileTest : public StudyGraphTest {
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Name(o)), false);
     }
     if (machine_flag_) SetMachineFlag(true);
+  }
+
+  // The rotor's parts: two valves (a valve left open comes back open), the brake, the needle,
+  // the steam jet and the governor.
+  void WireRotor(PuzzleItemMultiModeRotor& rotor) {
+    auto valve = [&](const char* name, float x) {
+      engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, name);
+      object->GetTransform()->SetPosition({x, -20.0f, 5});
+      object->AddComponent<engine::BoxCollider>();
+      object->AddComponent<TouchInterface>();
+      auto* item = object->AddComponent<PuzzleItemRotateBetweenPoints>();
+      item->SetStateDefinition(Definition(kGameScene, name));
+      item->SetMaxAngle(90.0f);
+      item->SetRestoreSavedRotation(true);
+      return item;
+    };
+    inlet_ = valve(kInlet, -1.0f);
+    outlet_ = valve(kOutlet, 1.0f);
+    engine::GameObject* brake = engine::GameObject::CreateIn(game_scene_, kBrake);
+    brake->GetTransform()->SetPosition({0, -22.0f, 5});
+    brake->AddComponent<TouchInterface>();
+    brake_ = brake->AddComponent<PuzzleItemCollidingSlider>();
+    brake_->SetStateDefinition(Definition(kGameScene, kBrake));
+    brake_->SetLength(1.0f);
+    brake_->SetSolutionFraction(1.0f);
+    auto* jet = engine::GameObject::CreateIn(game_scene_, "STU_RotorJet")
+                    ->AddComponent<engine::ParticleSystem>();
+    jet->SetStartSpeed(5.0f);
+    jet->SetEmissionRate(10.0f);
+    auto* governor = engine::GameObject::CreateIn(game_scene_, "STU_RotorGovernor")
+                         ->AddComponent<engine::Animation>();
+    clips_.push_back(std::make_unique<engine::AnimationClip>("STU_Governor", 1.0f));
+    rotor.SetValves(inlet_, outlet_);
+    rotor.SetBrakeSlider(brake_);
+    rotor.SetNeedle(engine::GameObject::CreateIn(game_scene_, "STU_RotorNeedle")->GetTransform());
+    rotor.SetSteamParticles(jet);
+    rotor.SetGovernor(governor, clips_.back().get());
+  }
+  // Both valves solved and the inlet opened (1) or closed with the outlet open (0).
+  void SetValves(bool open) {
+    inlet_->ItemSolved();
+    outlet_->ItemSolved();
+    inlet_->SetAngle(open ? 90.0f : 0.0f);
+    outlet_->SetAngle(open ? 0.0f : 90.0f);
   }
 
   void SetMachineFlag(bool on) {
@@ -237,6 +287,8 @@ class AeolipileTest : public StudyGraphTest {
     RestartGame({});
     Logged().Clear();
     dials_.clear();
+    inlet_ = outlet_ = nullptr;
+    brake_ = nullptr;
   }
 
   engine::GameObject* Find(int o) const { return skeleton_->Find(Name(o)); }
@@ -332,6 +384,9 @@ class AeolipileTest : public StudyGraphTest {
   static constexpr engine::Vector3 kSteamSliderAt{-2.6f, 0.6f, 5};
   static constexpr engine::Vector3 kPistonSliderAt{-1.2f, 0.6f, 5};
   static constexpr engine::Vector3 kHandleAt{0.6f, 0.6f, 5};
+  static constexpr const char* kInlet = "STU_RotorInlet";
+  static constexpr const char* kOutlet = "STU_RotorOutlet";
+  static constexpr const char* kBrake = "STU_RotorBrake";
   static std::string DialName(int d) { return "STU_DriveDial" + std::to_string(d + 1); }
 
   bool alone_ = false;  // on its own component instead of nested in the host
@@ -344,6 +399,9 @@ class AeolipileTest : public StudyGraphTest {
   STU_Aeolipile* graph_ = nullptr;
   ObjectSyncBlackboard* board_ = nullptr;
   std::vector<PuzzleItemRotateSegments*> dials_;
+  PuzzleItemRotateBetweenPoints* inlet_ = nullptr;
+  PuzzleItemRotateBetweenPoints* outlet_ = nullptr;
+  PuzzleItemCollidingSlider* brake_ = nullptr;
 };
 
 }  // namespace cindral::levels::testing
