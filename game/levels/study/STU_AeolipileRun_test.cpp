@@ -11,13 +11,12 @@
 #include "game/levels/study/STU_AeolipileTestSupport.h"
 #include "game/levels/study/StudyData.h"
 #include "game/mechanisms/driven/SteamRumble.h"
-#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
-#include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/machines/PuzzleDriveController.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
 #include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral::levels {
@@ -56,9 +55,22 @@ class AeolipileRunTest : public testing::AeolipileTest {
     TapItem(5);
     ASSERT_TRUE(ItemOf(5)->IsSolved());
     ASSERT_LT(Until([&] { return ItemOf(6)->IsActive() && Blocks() == 0; }), 1200);
-    auto* pickup = Component<InventoryItemPickup>(6);
-    pickup->OnMessageDismissed.Invoke(pickup);
+    TapItem(6);
+    ASSERT_TRUE(inventory_->IsHeld(kItemName)) << "the pickup gave the cog";
+    ASSERT_TRUE(prompt_->GetGameObject()->ActiveSelf()) << "the found-item prompt";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Checkpointed(kPickupCheckpoint)) << "only once the prompt is closed";
+    Touches().TouchDown(0, engine::Vector2{1000, 700});
+    Step();
+    Touches().TouchUp(0);
+    Step(2);
     ASSERT_TRUE(Checkpointed(kPickupCheckpoint));
+  }
+  // The piston's handles A and B opened: it reports them on its next frame.
+  void OpenFirstTwoValves() {
+    handle_a_->ItemSolved();
+    handle_b_->ItemSolved();
+    Step();
   }
   // The message box dismissed by a tap once it takes one.
   void DismissMessage() {
@@ -176,7 +188,6 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
 
   // The cog in the wrong state shows the message and stays; in the right one it completes the
   // drive.
-  Collect(kItemName);
   TapItem(22);                           // the state puzzle solved: the first state
   Component<PuzzleItem>(22)->Unsolve();  // and unsolved: the second
   Step();
@@ -220,9 +231,18 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   StepThroughBlocks();
   EXPECT_EQ(CheckpointCount(kPistonCheckpoint), 1);
 
-  // Two valves open, reported twice: the hatch sequence once, checkpoint 7.
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
+  // Two valves open, reported by the piston twice (B closed and opened again in between): the
+  // hatch sequence once, checkpoint 7.
+  int reports = 0;
+  auto reported = Piston()->FirstTwoHandlesSolved.Add(
+      [&](engine::Object*, const engine::EventArgs&) { ++reports; });
+  OpenFirstTwoValves();
+  handle_b_->Unsolve();
+  Step();
+  handle_b_->ItemSolved();
+  Step();
+  EXPECT_EQ(reports, 2);
+  Piston()->FirstTwoHandlesSolved.Remove(reported);
   ASSERT_LT(Until([&] { return Checkpointed(kValvesCheckpoint); }), 1200);
   EXPECT_EQ(StateOf(29), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(30), PuzzleItem::kDisabled);
@@ -248,7 +268,6 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   EXPECT_TRUE(Rumble()->Powered());
   brake_->ItemSolved();
   ASSERT_LT(Until([&] { return Rotor()->IsSolved(); }), 1200);
-  Collect(kItemName);
   TapItem(22);
   Step();
   DragOnto(kItemName, 23);
@@ -281,7 +300,7 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   TapItem(17);
   ASSERT_LT(Until([&] { return Checkpointed(kPistonCheckpoint); }), 1200);
   StepThroughBlocks();
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
+  OpenFirstTwoValves();
   ASSERT_LT(Until([&] { return Checkpointed(kValvesCheckpoint); }), 1200);
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);

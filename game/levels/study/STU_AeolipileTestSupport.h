@@ -2,7 +2,7 @@
 
 // Shared by the aeolipile graph's run tests: its skeleton scene in the inventory's game, the
 // puzzle items tap-solved buttons but for the real spring sliders, drive (with its dials),
-// rotor (with its valves, brake and governor), handle, piston and rumble, with real faces, clips and cutscenes and the study's
+// rotor (with its valves, brake and governor), handle, piston (with its handles) and rumble, with real faces, clips and cutscenes and the study's
 // blackboard, and the graph nested in a small host graph that forwards the lifecycle as the
 // study's graph does, the level's state saver beside the host's component.
 #include <gtest/gtest.h>
@@ -40,6 +40,8 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintLink.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/families/PuzzleItemAutoRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingSlider.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
@@ -101,7 +103,9 @@ class AeolipileTest : public StudyGraphTest {
     for (int o : {1, 9, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
     for (int o : {2, 5, 6, 13, 16, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
     for (int d = 0; d < kDials; ++d) Define(DialName(d), PuzzleItem::kActive);
-    for (const char* part : {kInlet, kOutlet, kBrake}) Define(part, PuzzleItem::kActive);
+    for (const char* part : {kInlet, kOutlet, kBrake, kHandleC, kPressureItem})
+      Define(part, PuzzleItem::kActive);
+    for (int o : {37, 38}) Define(Name(o), PuzzleItem::kActive);
     DefineItem(aeolipile::kItemName);
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
@@ -138,6 +142,14 @@ class AeolipileTest : public StudyGraphTest {
       object.AddComponent<TouchInterface>();
       object.AddComponent<PuzzleItemReceiveInventory>();
     });
+    // The drive's pickup hands out the cog where a tap finds it.
+    skeleton.Kind("InventoryItemPickup", [](engine::GameObject& object) {
+      object.GetTransform()->SetPosition(kPickupAt);
+      object.AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<VisibilityController>();
+      object.AddComponent<InventoryItemPickup>()->SetItemName(aeolipile::kItemName);
+    });
     skeleton.Kind("Face", [](engine::GameObject& object) {
       if (object.GetComponent<Face>() == nullptr) MakeFaceOn(object);
     });
@@ -167,8 +179,8 @@ class AeolipileTest : public StudyGraphTest {
       LoadGameScene(saved);
       Step();
     }
-    // The stand-in machines lack the parts they drive and say so as they wake; the graph's own
-    // errors are what the runs count.
+    // Every machine wakes with the parts it drives.
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Logged().Clear();
   }
 
@@ -198,8 +210,11 @@ class AeolipileTest : public StudyGraphTest {
       } else {
         engine::GameObject* rumble = engine::GameObject::CreateIn(game_scene_, "PistonRumble");
         piston->SetRumble(rumble->AddComponent<SteamRumble>());
+        WireRumble(*rumble->GetComponent<SteamRumble>());
       }
+      WirePiston(*piston);
     }
+    if (auto* rumble = Component<SteamRumble>(15)) WireRumble(*rumble);
     // The drive's three dials rest on their neutral segment; on segment 1 each raises the
     // speed by a level.
     if (auto* drive = Component<PuzzleDriveController>(2)) {
@@ -266,6 +281,31 @@ class AeolipileTest : public StudyGraphTest {
     rotor.SetSteamParticles(jet);
     rotor.SetGovernor(governor, clips_.back().get());
   }
+  // The piston's three handles (A and B are the level's valve handles), its pressure item,
+  // wheel and needle.
+  void WirePiston(PuzzleItemSteamPistonThreeValves& piston) {
+    auto handle = [&](engine::GameObject* object) {
+      if (object->GetComponent<TouchInterface>() == nullptr) object->AddComponent<TouchInterface>();
+      object->AddComponent<engine::BoxCollider>();
+      auto* item = object->AddComponent<PuzzleItemAutoRotateBetweenPoints>();
+      item->SetStateDefinition(Definition(kGameScene, object->Name()));
+      return item;
+    };
+    engine::GameObject* third = engine::GameObject::CreateIn(game_scene_, kHandleC);
+    handle_a_ = Find(37) != nullptr ? handle(Find(37)) : nullptr;
+    handle_b_ = Find(38) != nullptr ? handle(Find(38)) : nullptr;
+    piston.SetHandles(handle_a_, handle_b_, handle(third));
+    auto* pressure = engine::GameObject::CreateIn(game_scene_, kPressureItem)
+                         ->AddComponent<PuzzleItem>();
+    pressure->SetStateDefinition(Definition(kGameScene, kPressureItem));
+    piston.SetPressureItem(pressure);
+    piston.SetWheel(engine::GameObject::CreateIn(game_scene_, "STU_PistonWheel")->GetTransform());
+    piston.SetNeedle(engine::GameObject::CreateIn(game_scene_, "STU_PistonNeedle")->GetTransform());
+  }
+  void WireRumble(SteamRumble& rumble) {
+    rumble.SetNeedle(engine::GameObject::CreateIn(game_scene_, "STU_RumbleNeedle")->GetTransform());
+    rumble.SetLiftTarget(engine::GameObject::CreateIn(game_scene_, "STU_RumbleLift")->GetTransform());
+  }
   // Both valves solved and the inlet opened (1) or closed with the outlet open (0).
   void SetValves(bool open) {
     inlet_->ItemSolved();
@@ -289,6 +329,7 @@ class AeolipileTest : public StudyGraphTest {
     dials_.clear();
     inlet_ = outlet_ = nullptr;
     brake_ = nullptr;
+    handle_a_ = handle_b_ = nullptr;
   }
 
   engine::GameObject* Find(int o) const { return skeleton_->Find(Name(o)); }
@@ -384,9 +425,12 @@ class AeolipileTest : public StudyGraphTest {
   static constexpr engine::Vector3 kSteamSliderAt{-2.6f, 0.6f, 5};
   static constexpr engine::Vector3 kPistonSliderAt{-1.2f, 0.6f, 5};
   static constexpr engine::Vector3 kHandleAt{0.6f, 0.6f, 5};
+  static constexpr engine::Vector3 kPickupAt{2.0f, 0.4f, 5};
   static constexpr const char* kInlet = "STU_RotorInlet";
   static constexpr const char* kOutlet = "STU_RotorOutlet";
   static constexpr const char* kBrake = "STU_RotorBrake";
+  static constexpr const char* kHandleC = "STU_PistonHandleC";
+  static constexpr const char* kPressureItem = "STU_PistonPressure";
   static std::string DialName(int d) { return "STU_DriveDial" + std::to_string(d + 1); }
 
   bool alone_ = false;  // on its own component instead of nested in the host
@@ -402,6 +446,8 @@ class AeolipileTest : public StudyGraphTest {
   PuzzleItemRotateBetweenPoints* inlet_ = nullptr;
   PuzzleItemRotateBetweenPoints* outlet_ = nullptr;
   PuzzleItemCollidingSlider* brake_ = nullptr;
+  PuzzleItemAutoRotateBetweenPoints* handle_a_ = nullptr;
+  PuzzleItemAutoRotateBetweenPoints* handle_b_ = nullptr;
 };
 
 }  // namespace cindral::levels::testing
