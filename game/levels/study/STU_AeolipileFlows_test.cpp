@@ -120,9 +120,12 @@ TEST_F(AeolipileFlowsTest, TheRumbleFollowsTheRotorAndTheLever) {
   SetValves(true);
   ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
   EXPECT_TRUE(Rumble()->Powered());
-  ItemOf(16)->ItemSolved();
+  // The lever turned to its stop and back.
+  Turn(16, 0.0f, 96.0f);
+  ASSERT_TRUE(ItemOf(16)->IsSolved());
   EXPECT_FALSE(Rumble()->Running());
-  ItemOf(16)->Unsolve();
+  Turn(16, 90.0f, -6.0f);
+  ASSERT_FALSE(ItemOf(16)->IsSolved());
   EXPECT_TRUE(Rumble()->Running());
   SetValves(false);
   ASSERT_LT(Until([&] { return !Rotor()->IsRunning(); }), 1200);

@@ -100,8 +100,8 @@ class AeolipileTest : public StudyGraphTest {
   // The game with the aeolipile's skeleton, the host and the saver beside it, started; a saved
   // game scene is applied after the first frame.
   void Build(const std::string& saved = std::string()) {
-    for (int o : {1, 9, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
-    for (int o : {2, 5, 6, 13, 16, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
+    for (int o : {1, 9, 16, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
+    for (int o : {2, 5, 6, 13, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
     for (int d = 0; d < kDials; ++d) Define(DialName(d), PuzzleItem::kActive);
     for (const char* part : {kInlet, kOutlet, kBrake, kHandleC, kPressureItem})
       Define(part, PuzzleItem::kActive);
@@ -125,15 +125,23 @@ class AeolipileTest : public StudyGraphTest {
       slider->SetSpringStrength(kSpring);
       slider->SetDisableOnSolve(false);
     });
-    // The handle turns about the view axis where a finger finds it, solved at its full turn:
-    // a range closed to 120 degrees no longer reaches it.
+    // The handle and the lever turn about the view axis where a finger finds them. The handle
+    // is solved at its full turn (a range closed to 120 degrees no longer reaches it); the
+    // lever at a quarter turn, unsolved as it leaves it, and keeps its finger there (an item
+    // that cancels touches on solve does so every frame at its limit, so it could not be
+    // turned back).
     skeleton.Kind("PuzzleItemRotateBetweenPoints", [](engine::GameObject& object) {
       object.AddComponent<TouchInterface>();
       auto* item = object.AddComponent<PuzzleItemRotateBetweenPoints>();
-      if (object.Name() != Name(25)) return;
-      object.GetTransform()->SetPosition(kHandleAt);
+      const bool handle = object.Name() == Name(25);
+      object.GetTransform()->SetPosition(handle ? kHandleAt : kLeverAt);
       object.AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f, 0.1f});
-      item->SetMaxAngle(360.0f);
+      item->SetMaxAngle(handle ? 360.0f : 90.0f);
+      item->SetUnsolveWhenLeaving(!handle);
+      if (!handle) {
+        item->SetCancelTouchesOnSolve(false);
+        item->SetRestoreSavedRotation(true);  // a lever saved at its stop comes back there
+      }
     });
     // The receiver takes drops from the bar where a tap would find it.
     skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
@@ -368,22 +376,27 @@ class AeolipileTest : public StudyGraphTest {
     ItemOf(17)->Unsolve();
     Step();
   }
-  // A finger round the handle's centre for a full turn, then lifted.
-  void TurnHandle() {
-    const engine::Vector3 centre = Find(25)->GetTransform()->Position();
+  // A finger round the object's centre from one angle to another in steps of a few degrees,
+  // then lifted.
+  void Turn(int o, float from_degrees, float to_degrees) {
+    const engine::Vector3 centre = Find(o)->GetTransform()->Position();
     auto on_circle = [&](float degrees) {
       const float a = degrees * 3.14159265f / 180.0f;
       return centre + engine::Vector3(std::cos(a), std::sin(a), 0.0f) * 0.2f;
     };
-    Touches().TouchDown(0, ScreenOf(on_circle(0.0f)));
+    const int steps = static_cast<int>(std::ceil(std::fabs(to_degrees - from_degrees) / 4.6f));
+    Touches().TouchDown(0, ScreenOf(on_circle(from_degrees)));
     Step();
-    for (int i = 1; i <= 80; ++i) {
-      Touches().TouchMove(0, ScreenOf(on_circle(4.6f * static_cast<float>(i))));
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      Touches().TouchMove(0, ScreenOf(on_circle(from_degrees + (to_degrees - from_degrees) * t)));
       Step();
     }
     Touches().TouchUp(0);
     Step();
   }
+  // The handle turned a little past its full turn.
+  void TurnHandle() { Turn(25, 0.0f, 368.0f); }
 
   // The item dragged from its slot on the bar onto the object.
   void DragOnto(const std::string& item, int o) {
@@ -426,6 +439,7 @@ class AeolipileTest : public StudyGraphTest {
   static constexpr engine::Vector3 kPistonSliderAt{-1.2f, 0.6f, 5};
   static constexpr engine::Vector3 kHandleAt{0.6f, 0.6f, 5};
   static constexpr engine::Vector3 kPickupAt{2.0f, 0.4f, 5};
+  static constexpr engine::Vector3 kLeverAt{0.6f, 1.4f, 5};
   static constexpr const char* kInlet = "STU_RotorInlet";
   static constexpr const char* kOutlet = "STU_RotorOutlet";
   static constexpr const char* kBrake = "STU_RotorBrake";
