@@ -2,9 +2,10 @@
 
 // Shared by the aeolipile graph's run tests: its skeleton scene in the inventory's game, the
 // puzzle items tap-solved buttons but for the real spring sliders, drive (with its dials),
-// rotor (with its valves, brake and governor), handle, piston (with its handles) and rumble, with real faces, clips and cutscenes and the study's
-// blackboard, and the graph nested in a small host graph that forwards the lifecycle as the
-// study's graph does, the level's state saver beside the host's component.
+// rotor (with its valves, brake and governor), handle, piston (with its handles) and rumble, with
+// real faces, clips and cutscenes and the study's blackboard, and the graph nested in a small host
+// graph that forwards the lifecycle as the study's graph does, the level's state saver beside the
+// host's component.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,8 +115,8 @@ class AeolipileTest : public StudyGraphTest {
     // The spring sliders are dragged along x to their upper end; each springs back when let go
     // and stays in play once solved (only the graph's steam start turns the first one off).
     skeleton.Kind("PuzzleItemSpringSlider", [](engine::GameObject& object) {
-      object.GetTransform()->SetPosition(
-          object.Name() == Name(1) ? kSteamSliderAt : kPistonSliderAt);
+      object.GetTransform()->SetPosition(object.Name() == Name(1) ? kSteamSliderAt
+                                                                  : kPistonSliderAt);
       object.AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
       object.AddComponent<TouchInterface>();
       auto* slider = object.AddComponent<PuzzleItemSpringSlider>();
@@ -303,8 +304,8 @@ class AeolipileTest : public StudyGraphTest {
     handle_a_ = Find(37) != nullptr ? handle(Find(37)) : nullptr;
     handle_b_ = Find(38) != nullptr ? handle(Find(38)) : nullptr;
     piston.SetHandles(handle_a_, handle_b_, handle(third));
-    auto* pressure = engine::GameObject::CreateIn(game_scene_, kPressureItem)
-                         ->AddComponent<PuzzleItem>();
+    auto* pressure =
+        engine::GameObject::CreateIn(game_scene_, kPressureItem)->AddComponent<PuzzleItem>();
     pressure->SetStateDefinition(Definition(kGameScene, kPressureItem));
     piston.SetPressureItem(pressure);
     piston.SetWheel(engine::GameObject::CreateIn(game_scene_, "STU_PistonWheel")->GetTransform());
@@ -312,7 +313,8 @@ class AeolipileTest : public StudyGraphTest {
   }
   void WireRumble(SteamRumble& rumble) {
     rumble.SetNeedle(engine::GameObject::CreateIn(game_scene_, "STU_RumbleNeedle")->GetTransform());
-    rumble.SetLiftTarget(engine::GameObject::CreateIn(game_scene_, "STU_RumbleLift")->GetTransform());
+    rumble.SetLiftTarget(
+        engine::GameObject::CreateIn(game_scene_, "STU_RumbleLift")->GetTransform());
   }
   // Both valves solved and the inlet opened (1) or closed with the outlet open (0).
   void SetValves(bool open) {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
+#include "game/levels/study/STU_AeolipileData.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/Study.h"
 #include "game/levels/study/StudyData.h"
@@ -24,24 +25,24 @@ namespace {
 
 class StudyAreaExitTest : public testing::StudyLoadedAreaTest {};
 
-
 // The closing cutscene's end sends the closing event, then leaves the area from inside that
 // handler: the area's scene goes with every study graph in it once the frame is over, nothing
 // runs on a destroyed graph, and the game is back in the hub.
 TEST_F(StudyAreaExitTest, LeavingTheAreaFromItsOwnHandlerUnloadsTheGraphsAfterTheChain) {
   Build();
   Enter();
+  EXPECT_TRUE(Logged().Contains(std::string(aeolipile::kAreaLogPrefix)))
+      << "the nested graphs heard the entry";
   Logged().Clear();
   engine::GameObject* holder = component_->GetGameObject();
   std::vector<std::string> order;
-  auto unloaded = controller_->SubLevelUnloaded.Add(
-      [&](engine::Object*, const SubLevelEventArgs& args) {
+  auto unloaded =
+      controller_->SubLevelUnloaded.Add([&](engine::Object*, const SubLevelEventArgs& args) {
         order.push_back(std::string("unloaded ") + args.Name +
                         (events_->HasFired(Study::kClosingEvent) ? " after the event" : "") +
                         (engine::IsAlive(holder) ? " with the graphs still there" : ""));
       });
-  auto* cutscene =
-      study_skeleton_->Find(Study::kCutscene)->GetComponent<engine::Cutscene>();
+  auto* cutscene = study_skeleton_->Find(Study::kCutscene)->GetComponent<engine::Cutscene>();
   ASSERT_NE(cutscene, nullptr);
   study_skeleton_->Find(kStudyPickup)->GetComponent<InventoryItemPickup>()->RaiseMessageDismissed();
   ASSERT_TRUE(cutscene->IsPlaying());
@@ -52,6 +53,7 @@ TEST_F(StudyAreaExitTest, LeavingTheAreaFromItsOwnHandlerUnloadsTheGraphsAfterTh
   Step(3);
   EXPECT_EQ(engine::SceneManager::GetSceneByName(kStudyScene), nullptr) << "the area unloaded";
   EXPECT_EQ(engine::GameObject::Find("Graphs"), nullptr) << "the graphs went with it";
+  EXPECT_EQ(engine::GameObject::Find(kStudyPickup), nullptr) << "and the objects they bind";
   EXPECT_EQ(engine::SceneManager::GetActiveScene(), game_scene_);
   EXPECT_EQ(order.size(), 1u) << "left once";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();

@@ -67,8 +67,8 @@ class StudyLoadedAreaTest : public StudyCutsceneTest {
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
     before_start_ = [this] {
-      areas_ = engine::GameObject::CreateIn(game_scene_, "SubLevels")
-                   ->AddComponent<SubLevelManager>();
+      areas_ =
+          engine::GameObject::CreateIn(game_scene_, "SubLevels")->AddComponent<SubLevelManager>();
       SubLevelEntry entry;
       entry.scene_name = kStudyScene;
       areas_->SubLevels().push_back(entry);
@@ -79,6 +79,7 @@ class StudyLoadedAreaTest : public StudyCutsceneTest {
   // The area's marker names its first face.
   static std::string AreaObjects() {
     const std::string name = kStudyScene;
+    // clang-format off
     return R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo",
                 "fields": {"name": ")" + name + R"(", "firstFace": "/)" + name +
            R"(Face#Face"}}]},
@@ -87,6 +88,7 @@ class StudyLoadedAreaTest : public StudyCutsceneTest {
                "children": [{"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]},
                              "components": [{"type": "Camera", "enabled": false},
                                             {"type": "CameraLimitsPitch"}]}]})";
+    // clang-format on
   }
 
   // The study entered through the controller, then its graphs and objects moved into the
