@@ -258,10 +258,11 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
   EXPECT_EQ(counts(), std::vector<int>(6, 0));
   alone_component_->SetEnabled(true);
   EXPECT_EQ(counts(), ones);
-  Rotor()->RunningStarted.Invoke(Rotor());
-  EXPECT_TRUE(Rumble()->Powered());
   Slide(1);
   ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
+  EXPECT_TRUE(Rumble()->Powered());
   EXPECT_EQ(CheckpointCount(kSteamCheckpoint), 1);
   EXPECT_EQ(raised, 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
