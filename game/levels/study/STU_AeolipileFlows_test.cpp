@@ -111,32 +111,52 @@ TEST_F(AeolipileFlowsTest, TheDeveloperCommandsFlipTheFlagAndPowerThePiston) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The rumble follows the rotor's running and the lever's solve.
+// The rumble follows the rotor's running and the lever's solve: the steam on, the valves
+// opened, the rotor runs up and powers it; the outlet opened instead, it runs down and stops it.
 TEST_F(AeolipileFlowsTest, TheRumbleFollowsTheRotorAndTheLever) {
   Build();
-  Rotor()->RunningStarted.Invoke(Rotor());
+  Slide(1);
+  ASSERT_TRUE(Rotor()->SteamOn());
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
   EXPECT_TRUE(Rumble()->Powered());
-  ItemOf(16)->ItemSolved();
+  // The lever turned to its stop and back.
+  Turn(16, 0.0f, 96.0f);
+  ASSERT_TRUE(ItemOf(16)->IsSolved());
   EXPECT_FALSE(Rumble()->Running());
-  ItemOf(16)->Unsolve();
+  Turn(16, 90.0f, -6.0f);
+  ASSERT_FALSE(ItemOf(16)->IsSolved());
   EXPECT_TRUE(Rumble()->Running());
-  Rotor()->RunningStopped.Invoke(Rotor());
+  SetValves(false);
+  ASSERT_LT(Until([&] { return !Rotor()->IsRunning(); }), 1200);
   EXPECT_FALSE(Rumble()->Powered());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Before the placement the switch sets the drive's mode: off 1 with the receiver active, on 2
-// (the receiver disabled only when the drive has dials counted).
+// Before the placement the switch sets the drive's mode: off 1 with the receiver active, on 2,
+// the receiver disabled only when the drive's dials are counted (the drive's own reading).
 TEST_F(AeolipileFlowsTest, TheSwitchBeforeThePlacementSetsTheDrivesMode) {
-  Build();
-  TapItem(17);
-  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kRunning);
-  EXPECT_EQ(StateOf(23), PuzzleItem::kActive) << "no dials counted";
-  ItemOf(17)->Unsolve();
-  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
-  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
-  EXPECT_FALSE(Piston()->Powered());
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  struct Case {
+    const char* name;
+    int dial_segment;
+    int receiver_while_on;
+  };
+  const Case kCases[] = {{"dials neutral: none counted", 2, PuzzleItem::kActive},
+                         {"dials up: driving", 1, PuzzleItem::kDisabled}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (graph_ != nullptr) Again();
+    Build();
+    SetDials(c.dial_segment);
+    TapItem(17);
+    EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kRunning);
+    EXPECT_EQ(StateOf(23), c.receiver_while_on);
+    ItemOf(17)->Unsolve();
+    EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
+    EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
+    EXPECT_FALSE(Piston()->Powered());
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  }
 }
 
 // After the placement the switch off stops the drive, the piston and both groups.
@@ -172,7 +192,7 @@ TEST_F(AeolipileFlowsTest, TheSpringSliderWithTheRumbleStartingPowersThePiston) 
   Rumble()->SetRunning(false);
   Rumble()->SetPowered(true);  // powered, not running: starting
   ASSERT_TRUE(Rumble()->IsStarting());
-  TapItem(9);
+  Slide(9);
   ASSERT_LT(Until([&] { return Checkpointed(kPistonCheckpoint); }), 1200);
   EXPECT_TRUE(Piston()->Powered());
   EXPECT_TRUE(GroupOn(18));
@@ -238,10 +258,11 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
   EXPECT_EQ(counts(), std::vector<int>(6, 0));
   alone_component_->SetEnabled(true);
   EXPECT_EQ(counts(), ones);
-  Rotor()->RunningStarted.Invoke(Rotor());
-  EXPECT_TRUE(Rumble()->Powered());
-  TapItem(1);
+  Slide(1);
   ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
+  EXPECT_TRUE(Rumble()->Powered());
   EXPECT_EQ(CheckpointCount(kSteamCheckpoint), 1);
   EXPECT_EQ(raised, 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -251,7 +272,7 @@ TEST_F(AeolipileFlowsTest, OnItsOwnComponentOffAndOnLeavesOneHandlerPerEvent) {
 // delay started again before it ran out restarts and goes on once.
 TEST_F(AeolipileFlowsTest, UnguardedRepeatsRunAgain) {
   Build();
-  TapItem(1);
+  Slide(1);
   ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
   StepThroughBlocks();
   ItemOf(1)->Unsolve();
@@ -259,7 +280,7 @@ TEST_F(AeolipileFlowsTest, UnguardedRepeatsRunAgain) {
   ASSERT_LT(Until([&] { return CheckpointCount(kSteamCheckpoint) == 2; }), 1200);
   StepThroughBlocks();
 
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
   ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
   StepThroughBlocks();
   auto* handle = Component<PuzzleItemRotateBetweenPoints>(25);

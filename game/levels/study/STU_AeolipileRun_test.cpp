@@ -1,6 +1,6 @@
-// The aeolipile graph nested in a host on its skeleton scene, driven by taps and by the
-// machines' own events: the steam start, the drive's top speed and the latch, the cog placed,
-// the piston started, the valve hatch, and a save restored in a fresh World.
+// The aeolipile graph nested in a host on its skeleton scene, driven by taps, drags and turns
+// and by the machines' own events: the steam start, the drive's top speed and the latch, the
+// cog placed, the piston started, the valve hatch, and a save restored in a fresh World.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +11,12 @@
 #include "game/levels/study/STU_AeolipileTestSupport.h"
 #include "game/levels/study/StudyData.h"
 #include "game/mechanisms/driven/SteamRumble.h"
-#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
-#include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/families/PuzzleItemSpringSlider.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/items/PuzzleItemMultiModeRotor.h"
 #include "game/puzzles/machines/PuzzleDriveController.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
 #include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral::levels {
@@ -36,25 +36,41 @@ class AeolipileRunTest : public testing::AeolipileTest {
     return Component<PuzzleItemSteamPistonThreeValves>(33);
   }
 
-  // Step 3: the steam start by a tap, to its checkpoint and free input.
+  PuzzleItemSpringSlider* Slider(int o) const { return Component<PuzzleItemSpringSlider>(o); }
+
+  // Step 3: the steam start by the slider, to its checkpoint and free input.
   void StartSteam() {
-    TapItem(1);
+    Slide(1);
     ASSERT_LT(Until([&] { return Checkpointed(kSteamCheckpoint); }), 1200);
     StepThroughBlocks();
   }
-  // Step 4: top speed, the handle solved, the latch tapped, the pickup's message dismissed.
+  // Step 4: top speed, the handle turned, the latch tapped, the pickup's message dismissed.
   void RunDrive() {
-    Drive()->ReachedTopSpeed.Invoke(Drive());
+    RunUp();
     ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
     StepThroughBlocks();
-    Handle()->ItemSolved();
+    TurnHandle();
+    ASSERT_TRUE(Handle()->IsSolved()) << "turned to its upper limit";
     ASSERT_LT(Until([&] { return ItemOf(5)->IsActive() && Blocks() == 0; }), 1200);
     TapItem(5);
     ASSERT_TRUE(ItemOf(5)->IsSolved());
     ASSERT_LT(Until([&] { return ItemOf(6)->IsActive() && Blocks() == 0; }), 1200);
-    auto* pickup = Component<InventoryItemPickup>(6);
-    pickup->OnMessageDismissed.Invoke(pickup);
+    TapItem(6);
+    ASSERT_TRUE(inventory_->IsHeld(kItemName)) << "the pickup gave the cog";
+    ASSERT_TRUE(prompt_->GetGameObject()->ActiveSelf()) << "the found-item prompt";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Checkpointed(kPickupCheckpoint)) << "only once the prompt is closed";
+    Touches().TouchDown(0, engine::Vector2{1000, 700});
+    Step();
+    Touches().TouchUp(0);
+    Step(2);
     ASSERT_TRUE(Checkpointed(kPickupCheckpoint));
+  }
+  // The piston's handles A and B opened: it reports them on its next frame.
+  void OpenFirstTwoValves() {
+    handle_a_->ItemSolved();
+    handle_b_->ItemSolved();
+    Step();
   }
   // The message box dismissed by a tap once it takes one.
   void DismissMessage() {
@@ -64,20 +80,17 @@ class AeolipileRunTest : public testing::AeolipileTest {
     Touches().TouchUp(0);
     Step();
   }
-  // The cog dropped on the receiver in its state.
-  void Drop(const std::string& item) {
-    auto* receiver = Component<InventoryDroppedOnReceiverEvent>(23);
-    ASSERT_NE(receiver, nullptr) << "added by the graph";
-    receiver->OnItemDropped(item);
-  }
 };
 
 TEST_F(AeolipileRunTest, TheSteamStartWaitsForTheMachineFlag) {
   machine_flag_ = false;
   Build();
-  TapItem(1);
+  Slide(1);
   Step(120);
   EXPECT_FALSE(Flag("SteamStarted"));
+  EXPECT_FALSE(Slider(1)->DisableOnSolve());
+  EXPECT_TRUE(Slider(1)->Enabled()) << "let go, it springs back";
+  EXPECT_LT(Slider(1)->NormalisedPosition(), 0.9f);
   EXPECT_FALSE(Checkpointed(kSteamCheckpoint));
   EXPECT_EQ(StateOf(2), PuzzleItem::kDisabled);
   EXPECT_FALSE(Rotor()->SteamOn());
@@ -86,10 +99,13 @@ TEST_F(AeolipileRunTest, TheSteamStartWaitsForTheMachineFlag) {
 
 TEST_F(AeolipileRunTest, TheSteamStartRunsItsFifteenStepsToTheCheckpoint) {
   Build();
-  TapItem(1);
-  Step();
+  ASSERT_FALSE(Slider(1)->DisableOnSolve());
+  Slide(1);
   EXPECT_TRUE(Flag("SteamStarted"));
   EXPECT_TRUE(Drive()->GraphFlag()) << "the bound flag of the drive";
+  EXPECT_TRUE(Slider(1)->DisableOnSolve()) << "written through DisableWhenSolvedVar";
+  EXPECT_FALSE(Slider(1)->Enabled()) << "so the solved slider turned itself off";
+  EXPECT_TRUE(Slider(1)->IsSolved());
   EXPECT_EQ(StateOf(1), PuzzleItem::kDisabled);
   EXPECT_EQ(StateOf(2), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(13), PuzzleItem::kActive);
@@ -112,19 +128,27 @@ TEST_F(AeolipileRunTest, TheDrivesSpeedOpensAndClosesTheHandle) {
   Build();
   StartSteam();
   ASSERT_NE(Handle(), nullptr);
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
+  EXPECT_TRUE(Flag("DriveAtTopSpeed"));
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
   EXPECT_TRUE(HintOn(25));
   EXPECT_TRUE(Flag("TopSpeedCutscenePlayed"));
+  EXPECT_EQ(StateOf(23), PuzzleItem::kDisabled) << "no drop while the drive runs";
   ASSERT_LT(Until([&] { return Checkpointed(kTopSpeedCheckpoint); }), 1200);
   StepThroughBlocks();
-  Drive()->Stopped.Invoke(Drive());
+  SwitchOff();
+  EXPECT_EQ(Drive()->Mode(), PuzzleDriveController::kFree);
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 120.0f);
   EXPECT_FALSE(HintOn(25));
   EXPECT_TRUE(Flag("TopSpeedCutscenePlayed"));
   EXPECT_FALSE(Flag("DriveAtTopSpeed"));
+  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
+  // The handle turned now cannot reach its solve.
+  TurnHandle();
+  EXPECT_FALSE(Handle()->IsSolved());
+  EXPECT_EQ(StateOf(5), PuzzleItem::kDisabled);
   // Again: the angle and the hint, no second cutscene or checkpoint.
-  Drive()->ReachedTopSpeed.Invoke(Drive());
+  RunUp();
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
   EXPECT_TRUE(HintOn(25));
   Step(5);
@@ -137,7 +161,8 @@ TEST_F(AeolipileRunTest, TheDrivesSpeedOpensAndClosesTheHandle) {
 TEST_F(AeolipileRunTest, TheHandleSolvedBelowTopSpeedDoesNothing) {
   Build();
   StartSteam();
-  Handle()->ItemSolved();
+  TurnHandle();
+  EXPECT_TRUE(Handle()->IsSolved());
   Step(120);
   EXPECT_EQ(StateOf(25), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(5), PuzzleItem::kDisabled);
@@ -154,13 +179,15 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   EXPECT_TRUE(Locked(7));
   EXPECT_TRUE(HintOn(34));
   EXPECT_FALSE(HintOn(2));
-  // After the latch, drive events only follow the speed.
-  Drive()->Stopped.Invoke(Drive());
+  // After the latch, drive events only follow the speed; the switch off lets the receiver take
+  // drops again.
+  SwitchOff();
+  EXPECT_FALSE(Flag("DriveAtTopSpeed"));
   EXPECT_FLOAT_EQ(Handle()->MaxAngle(), 360.0f);
+  EXPECT_EQ(StateOf(23), PuzzleItem::kActive);
 
   // The cog in the wrong state shows the message and stays; in the right one it completes the
   // drive.
-  Collect(kItemName);
   TapItem(22);                           // the state puzzle solved: the first state
   Component<PuzzleItem>(22)->Unsolve();  // and unsolved: the second
   Step();
@@ -183,9 +210,13 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
 
   // The spring slider with the rumble not starting: the hint and a plain save, no piston.
   ASSERT_FALSE(Rumble()->IsStarting());
-  TapItem(9);
+  ASSERT_FLOAT_EQ(Slider(9)->SpringStrength(), kSpring);
+  Slide(9);
   EXPECT_TRUE(Flag("NamedObject9Solved"));
   EXPECT_EQ(StateOf(9), PuzzleItem::kDisabled);
+  EXPECT_FLOAT_EQ(Slider(9)->SpringStrength(), 0.0f) << "written through SpringForceVar";
+  Step(60);
+  EXPECT_GT(Slider(9)->NormalisedPosition(), 0.9f) << "without its spring it stays open";
   ASSERT_LT(Until([&] { return HintOn(35); }), 1200);
   EXPECT_FALSE(Piston()->Powered());
   EXPECT_FALSE(Flag("CutscenePlayed"));
@@ -200,9 +231,18 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   StepThroughBlocks();
   EXPECT_EQ(CheckpointCount(kPistonCheckpoint), 1);
 
-  // Two valves open, reported twice: the hatch sequence once, checkpoint 7.
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
+  // Two valves open, reported by the piston twice (B closed and opened again in between): the
+  // hatch sequence once, checkpoint 7.
+  int reports = 0;
+  auto reported = Piston()->FirstTwoHandlesSolved.Add(
+      [&](engine::Object*, const engine::EventArgs&) { ++reports; });
+  OpenFirstTwoValves();
+  handle_b_->Unsolve();
+  Step();
+  handle_b_->ItemSolved();
+  Step();
+  EXPECT_EQ(reports, 2);
+  Piston()->FirstTwoHandlesSolved.Remove(reported);
   ASSERT_LT(Until([&] { return Checkpointed(kValvesCheckpoint); }), 1200);
   EXPECT_EQ(StateOf(29), PuzzleItem::kActive);
   EXPECT_EQ(StateOf(30), PuzzleItem::kDisabled);
@@ -221,10 +261,16 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   Build();
   StartSteam();
   RunDrive();
-  Rotor()->ItemSolved();  // the rotor solved: the next entry powers the rumble
-  Collect(kItemName);
+  SwitchOff();
+  // The rotor run up and held by its brake: solved, so the next entry powers the rumble.
+  SetValves(true);
+  ASSERT_LT(Until([&] { return Rotor()->IsRunning(); }), 1200);
+  EXPECT_TRUE(Rumble()->Powered());
+  brake_->ItemSolved();
+  ASSERT_LT(Until([&] { return Rotor()->IsSolved(); }), 1200);
   TapItem(22);
-  Drop(kItemName);
+  Step();
+  DragOnto(kItemName, 23);
   ASSERT_LT(Until([&] { return Checkpointed(kPlacedCheckpoint); }), 1200);
   StepThroughBlocks();
   const std::string saved = SavedGameScene();
@@ -248,13 +294,13 @@ TEST_F(AeolipileRunTest, SavedAfterThePlacementAFreshWorldGoesOnToTheHatch) {
   EXPECT_TRUE(Rumble()->Powered());
   EXPECT_TRUE(Rumble()->Running());
   // The piston by the switch, then the hatch.
-  TapItem(9);
+  Slide(9);
   ASSERT_LT(Until([&] { return HintOn(35); }), 1200);
   StepThroughBlocks();
   TapItem(17);
   ASSERT_LT(Until([&] { return Checkpointed(kPistonCheckpoint); }), 1200);
   StepThroughBlocks();
-  Piston()->FirstTwoHandlesSolved.Invoke(Piston());
+  OpenFirstTwoValves();
   ASSERT_LT(Until([&] { return Checkpointed(kValvesCheckpoint); }), 1200);
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
