@@ -4,8 +4,6 @@
 // each area's completion screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +12,13 @@
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameEventArgs.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelManager.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseTestSupport.h"
 #include "game/nodes/GameLoadedEvent.h"
 #include "game/platform/BundleManager.h"
-#include "game/platform/BundleTestSupport.h"
 
 namespace cindral::levels {
 namespace {
@@ -34,36 +31,9 @@ class DollsHouseStartTest : public testing::DollsHouseGraphTest {
   void SetUp() override {
     DollsHouseGraphTest::SetUp();
     const std::string area = DollsHouse::AreaName(1);
-    cindral::testing::BundleFolder bundles(DataFolder() / "streaming");
-    bundles.Bundle(SubLevelManager::BundleNameFor(area))
-        .Scene(SubLevelManager::BundleNameFor(area), area, AreaObjects(area));
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / (area + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    testing::BundleArea(DataFolder(), area, testing::AreaSceneObjects(area));
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-  }
-
-  // An area scene whose marker names its first face.
-  static std::string AreaObjects(const std::string& name) {
-    return R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo",
-                "fields": {"name": ")" +
-           name + R"(", "firstFace": "/)" + name +
-           R"(Face#Face"}}]},
-              {"name": ")" +
-           name + R"(Face", "transform": {"position": [0, 0, 40]},
-               "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
-               "children": [{"name": ")" +
-           name + R"(View", "transform": {"position": [0, 0, 30]},
-                             "components": [{"type": "Camera", "enabled": false},
-                                            {"type": "CameraLimitsPitch"}]}]})";
   }
 
   // The house with the first area listed, and a counter of the tutorial's starts (its opening

@@ -5,8 +5,6 @@
 // object it binds moved into that scene, so that leaving the area unloads the graphs with it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/cutscene/Cutscene.h"
@@ -16,12 +14,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelManager.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/levels/study/StudyData.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/platform/BundleManager.h"
-#include "game/platform/BundleTestSupport.h"
 
 namespace cindral::levels::testing {
 
@@ -49,21 +46,7 @@ class StudyLoadedAreaTest : public StudyCutsceneTest {
  protected:
   void SetUp() override {
     StudyCutsceneTest::SetUp();
-    cindral::testing::BundleFolder bundles(DataFolder() / "streaming");
-    bundles.Bundle(SubLevelManager::BundleNameFor(kStudyScene))
-        .Scene(SubLevelManager::BundleNameFor(kStudyScene), kStudyScene, AreaObjects());
-    // The area's asset lists (nothing to stream) beside its scene.
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path =
-          DataFolder() / "resources" / folder / (std::string(kStudyScene) + ".json");
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    BundleArea(DataFolder(), kStudyScene, AreaSceneObjects(kStudyScene));
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
     before_start_ = [this] {
@@ -74,21 +57,6 @@ class StudyLoadedAreaTest : public StudyCutsceneTest {
       areas_->SubLevels().push_back(entry);
       GiveCutscenesTheirShots();
     };
-  }
-
-  // The area's marker names its first face.
-  static std::string AreaObjects() {
-    const std::string name = kStudyScene;
-    // clang-format off
-    return R"({"name": ")" + name + R"(Data", "components": [{"type": "LevelSceneInfo",
-                "fields": {"name": ")" + name + R"(", "firstFace": "/)" + name +
-           R"(Face#Face"}}]},
-              {"name": ")" + name + R"(Face", "transform": {"position": [0, 0, 40]},
-               "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}}],
-               "children": [{"name": ")" + name + R"(View", "transform": {"position": [0, 0, 30]},
-                             "components": [{"type": "Camera", "enabled": false},
-                                            {"type": "CameraLimitsPitch"}]}]})";
-    // clang-format on
   }
 
   // The study entered through the controller, then its graphs and objects moved into the
