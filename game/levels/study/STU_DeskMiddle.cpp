@@ -269,7 +269,7 @@ class STU_Desk::Middle {
     Run({62, 63});
     Targets(63, {42, 312});
     const std::string stop = Call<GogglesReactiveBase>(
-        147, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.OnDisable(); });
+        147, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.StopListening(); });
     Then(63, stop + ".In");
     L(stop + ".Out", In(157));
     L(S(186), N(157) + ".Cutscene");
