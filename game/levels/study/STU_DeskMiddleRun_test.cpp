@@ -24,37 +24,6 @@ using G = STU_Desk;
 
 class DeskMiddleRunTest : public testing::DeskMiddleTest {
  protected:
-  // The clips started on the desk's animated object while stepping until input is free again,
-  // as "clip+" (forwards) or "clip-" (backwards), in the frame they began.
-  std::vector<std::string> PlayedUntilSettled(int max = 1200) {
-    std::vector<std::string> played;
-    std::map<std::string, float> last;
-    auto look = [&] {
-      auto* animation = Of<engine::Animation>(69);
-      for (int n : kClipped) {
-        const std::string clip = ClipOf(n);
-        engine::AnimationState* state = animation->GetState(clip);
-        const bool playing = state != nullptr && animation->IsPlaying(clip);
-        const float sign = !playing ? 0.0f : state->Speed() < 0 ? -1.0f : 1.0f;
-        if (sign != 0.0f && sign != last[clip]) played.push_back(clip + (sign > 0 ? "+" : "-"));
-        last[clip] = sign;
-      }
-    };
-    look();
-    for (int frames = 0; frames < max && (frames == 0 || Blocks() > 0); ++frames) {
-      Step();
-      look();
-    }
-    return played;
-  }
-  std::vector<std::string> Pass(std::initializer_list<int> points) {
-    std::vector<std::string> played;
-    for (int point : points) {
-      SlideOver(point);
-      for (const std::string& clip : PlayedUntilSettled()) played.push_back(clip);
-    }
-    return played;
-  }
   PathFollower* Body() const { return Of<PathFollower>(31); }
   static std::string Fwd(int n) { return ClipOf(n) + "+"; }
   static std::string Back(int n) { return ClipOf(n) + "-"; }

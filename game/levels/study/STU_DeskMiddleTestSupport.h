@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -101,6 +104,8 @@ class DeskMiddleTest : public StudyAreaTest {
     for (int n : kClipped)
       if (!HasClip(69, ClipOf(n))) GiveClip(Find(69), ClipOf(n), 0.2f);
     GiveClip(Find(111), ClipOf(95), 0.2f);
+    // The eyepiece hand-over's, for the stage after the slider.
+    GiveClip(Find(73), desk::kClipEyepiece, 0.2f);
     if (before_middle_start_) before_middle_start_();
   }
   bool HasClip(int s, const std::string& clip) const {
@@ -140,6 +145,37 @@ class DeskMiddleTest : public StudyAreaTest {
   // Steps until no clip, cutscene, move or delay holds input any more.
   void Settle(int max = 1200) { Until([&] { return Blocks() == 0; }, max); }
 
+  // The clips started on the desk's animated object while stepping until input is free again,
+  // as "clip+" (forwards) or "clip-" (backwards), in the frame they began.
+  std::vector<std::string> PlayedUntilSettled(int max = 1200) {
+    std::vector<std::string> played;
+    std::map<std::string, float> last;
+    auto look = [&] {
+      auto* animation = Of<engine::Animation>(69);
+      for (int n : kClipped) {
+        const std::string clip = ClipOf(n);
+        engine::AnimationState* state = animation->GetState(clip);
+        const bool playing = state != nullptr && animation->IsPlaying(clip);
+        const float sign = !playing ? 0.0f : state->Speed() < 0 ? -1.0f : 1.0f;
+        if (sign != 0.0f && sign != last[clip]) played.push_back(clip + (sign > 0 ? "+" : "-"));
+        last[clip] = sign;
+      }
+    };
+    look();
+    for (int frames = 0; frames < max && (frames == 0 || Blocks() > 0); ++frames) {
+      Step();
+      look();
+    }
+    return played;
+  }
+  std::vector<std::string> Pass(std::initializer_list<int> points) {
+    std::vector<std::string> played;
+    for (int point : points) {
+      SlideOver(point);
+      for (const std::string& clip : PlayedUntilSettled()) played.push_back(clip);
+    }
+    return played;
+  }
   // Changes the skeleton before it is built.
   std::function<void(LevelSkeleton&)> shape_;
   // Runs after the middle stages' preparations, before the study starts.
