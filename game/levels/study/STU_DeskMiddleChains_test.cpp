@@ -276,14 +276,20 @@ TEST_F(DeskChainsTest, WithoutItsFaceTheSequenceStopsBeforeTheClip) {
 
 // --- Saves.
 
-// Saved at the slider's completion: flags, states, locks, the links and the hint back in a
-// fresh World; nothing replays and the next stage goes on.
+// Saved at the slider's completion with the selector in its second solution: flags, states,
+// locks, the links and the hint back in a fresh World; nothing replays and the next stage goes
+// on.
 TEST_F(DeskChainsTest, TheSaveAtTheSlidersCompletionRestoresInAFreshWorld) {
   before_middle_start_ = [this] {
     Of<Face>(80)->Lock();
     hints_->SetHintAvailableByKey(CrossSceneReference::MakeKey(kGameScene, Obj(195)), true);
+    AimTheSelector();
+    MakeLinks();
   };
   BuildClean();
+  Turn(45.0f);
+  Turn(90.0f);
+  ASSERT_EQ(Links(), "101 110");
   Of<PuzzleItem>(2)->SetState(PuzzleItem::kDisabled);
   for (int point : {54, 55, 56}) {
     SlideOver(point);
@@ -301,6 +307,7 @@ TEST_F(DeskChainsTest, TheSaveAtTheSlidersCompletionRestoresInAFreshWorld) {
   EXPECT_EQ(State(2), PuzzleItem::kActive);
   EXPECT_FALSE(Locked(80));
   EXPECT_FALSE(HintOn(195));
+  EXPECT_EQ(Links(), "101 110");
   Step(120);
   EXPECT_EQ(CheckpointCount(G::CheckpointName(128)), 0);
   for (int n : kClipped) EXPECT_FALSE(Playing(ClipOf(n))) << n;

@@ -142,56 +142,7 @@ class DeskSelectorTest : public DeskMiddleRunTest {
  protected:
   void SetUp() override {
     DeskMiddleRunTest::SetUp();
-    before_middle_start_ = [this] {
-      PuzzleItemFreeRotateWithSolution* selector = Selector();
-      if (selector != nullptr) selector->SetTargetAngles({0.0f, 90.0f, 180.0f});
-    };
-  }
-  PuzzleItemFreeRotateWithSolution* Selector() const {
-    return Of<PuzzleItemFreeRotateWithSolution>(96);
-  }
-  PathSliderNetwork* Network(int s) const { return Of<PathSliderNetwork>(s); }
-  // Each network's links 0-2 to points of their own, 1 and 2 closed; the followers on
-  // network A, their next points forgotten.
-  void MakeLinks(int links = 3) {
-    for (int s : {97, 98}) {
-      for (int k = 0; k < links; ++k) {
-        engine::GameObject* end = engine::GameObject::CreateIn(
-            game_scene_, Obj(s) + "End" + std::to_string(k));
-        end->GetTransform()->SetPosition({static_cast<float>(k) - 1.0f, 1.0f, 0.0f});
-        Network(s)->AddLink(end->AddComponent<PathSliderPoint>());
-        Network(s)->SetLink(k, k == 0);
-      }
-    }
-    Forget();
-  }
-  void Forget() {
-    for (int s : {103, 104, 105, 106})
-      if (PathFollower* follower = Of<PathFollower>(s)) follower->SetSegment(Network(97), nullptr);
-  }
-  // Which of the followers found a next point since they were last made to forget.
-  std::vector<bool> Recomputed() const {
-    std::vector<bool> out;
-    for (int s : {103, 104, 105, 106}) {
-      PathFollower* follower = Of<PathFollower>(s);
-      out.push_back(follower != nullptr && follower->ToPoint() != nullptr);
-    }
-    return out;
-  }
-  std::string Links() const {
-    std::string out;
-    for (int s : {97, 98}) {
-      for (const PathSliderNetwork::Link& link : Network(s)->Links())
-        out += link.enabled ? "1" : "0";
-      out += s == 97 ? " " : "";
-    }
-    return out;
-  }
-  // Turned to an angle and left to settle there.
-  void Turn(float angle) {
-    Selector()->SetWorldAngle(angle);
-    Selector()->SetEnabled(true);
-    Step(4);
+    before_middle_start_ = [this] { AimTheSelector(); };
   }
 };
 
