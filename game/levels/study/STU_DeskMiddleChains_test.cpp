@@ -9,9 +9,11 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Time.h"
 #include "engine/vscript/GraphTable.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
+#include "game/core/GameEventArgs.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_DeskData.h"
 #include "game/levels/study/STU_DeskMiddleTestSupport.h"
@@ -272,6 +274,51 @@ TEST_F(DeskChainsTest, WithoutItsFaceTheSequenceStopsBeforeTheClip) {
   EXPECT_EQ(State(109), PuzzleItem::kDisabled);
   EXPECT_FALSE(Saved(130));
   EXPECT_EQ(Blocks(), 0);
+}
+
+// Two delays that end in one frame go on in the frame's order of delays (N100 before N182,
+// N137 before N142), whichever began first: the faces their chains move to are asked for in
+// that order. The second start is tried a few frames either side so that one try ends both
+// delays together.
+TEST_F(DeskChainsTest, DelaysEndingInOneFrameGoOnInTheFramesOrder) {
+  struct Case {
+    int first_solved, second_solved;
+    float apart;  // seconds between the two solves
+    int first_face, second_face;
+  };
+  const std::vector<Case> cases = {
+      {107, 128, 0.5f, 110, 121},  // N137 (1 s) and N142 (0.5 s)
+      {65, 118, 0.1f, 214, 67},    // N182 (0.4 s) and N100 (0.3 s), whose cutscene ends on S214
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_solved);
+    int together = 0;
+    for (int offset = -2; offset <= 2; ++offset) {
+      Again({desk::kItemFirst, desk::kItemSecond});
+      disabled_ = {};
+      BuildClean();
+      std::vector<std::pair<int, Face*>> asked;  // frame, face
+      auto subscription = controller_->FaceChanging.Add(
+          [&](engine::Object*, const FaceChangingEventArgs& e) {
+            asked.emplace_back(engine::Time::FrameCount(), e.new_face);
+          });
+      Solve(c.first_solved);
+      Step(static_cast<int>(c.apart * 60.0f + 0.5f) + offset - 1);
+      Solve(c.second_solved);
+      Step(90);
+      controller_->FaceChanging.Remove(subscription);
+      std::vector<Face*> same_frame;
+      for (size_t k = 0; k + 1 < asked.size(); ++k) {
+        if (asked[k].first != asked[k + 1].first) continue;
+        same_frame = {asked[k].second, asked[k + 1].second};
+      }
+      if (same_frame.empty()) continue;
+      ++together;
+      EXPECT_EQ(same_frame, (std::vector<Face*>{Of<Face>(c.first_face), Of<Face>(c.second_face)}))
+          << offset;
+    }
+    EXPECT_GT(together, 0) << "no try ended both delays in one frame";
+  }
 }
 
 // --- Saves.
