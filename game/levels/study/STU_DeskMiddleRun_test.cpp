@@ -234,6 +234,7 @@ TEST_F(DeskMiddleRunTest, TheCentralGroupOpensAndClosesWithItsTwoCutscenes) {
   Solve(19);
   EXPECT_TRUE(Shown(51));
   ASSERT_TRUE(UntilSaved(171)) << Logged().Dump();
+  EXPECT_EQ(controller_->CurrentFace(), Of<Face>(185)) << "the cutscene ends on the central face";
   EXPECT_TRUE(Locked(21));
   EXPECT_FALSE(Locked(139));
   EXPECT_EQ(State(20), PuzzleItem::kActive);
@@ -257,6 +258,7 @@ TEST_F(DeskMiddleRunTest, TheCentralGroupOpensAndClosesWithItsTwoCutscenes) {
   EXPECT_TRUE(Locked(312));
   EXPECT_FALSE(Of<GogglesReactiveBase>(147)->IsListening());
   ASSERT_TRUE(UntilSaved(84)) << Logged().Dump();
+  EXPECT_EQ(controller_->CurrentFace(), Of<Face>(187));
   for (int s : {43, 141, 180}) EXPECT_FALSE(Locked(s)) << s;
   EXPECT_EQ(State(44), PuzzleItem::kActive);
   EXPECT_EQ(State(62), PuzzleItem::kActive);
