@@ -451,8 +451,8 @@ class STU_Desk::Middle {
     L(N(142) + ".After Delay", In(102));
     L(S(121), N(102) + ".Face");
     const std::string no_back = Call<Face>(
-        121, [](Face& face, const SocketValues& v) { face.SetCanGoBack(v.Bool(0)); },
-        "Can Go Back", false);
+        121, [](Face& face, const SocketValues& v) { face.SetCanGoBack(v.Bool(0)); }, "Can Go Back",
+        false);
     L(N(102) + ".Finished", no_back + ".In");
     L(no_back + ".Out", In(101));
     Targets(101, {120});

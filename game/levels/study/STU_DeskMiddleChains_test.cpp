@@ -298,8 +298,8 @@ TEST_F(DeskChainsTest, DelaysEndingInOneFrameGoOnInTheFramesOrder) {
       disabled_ = {};
       BuildClean();
       std::vector<std::pair<int, Face*>> asked;  // frame, face
-      auto subscription = controller_->FaceChanging.Add(
-          [&](engine::Object*, const FaceChangingEventArgs& e) {
+      auto subscription =
+          controller_->FaceChanging.Add([&](engine::Object*, const FaceChangingEventArgs& e) {
             asked.emplace_back(engine::Time::FrameCount(), e.new_face);
           });
       Solve(c.first_solved);
@@ -348,8 +348,8 @@ TEST_F(DeskChainsTest, TheSaveAtTheSlidersCompletionRestoresInAFreshWorld) {
 
   Again({desk::kItemFirst, desk::kItemSecond});
   BuildClean(saved);
-  for (const char* flag : {"SliderCheckpointFirst", "SliderCheckpointSecond",
-                           "SliderCheckpointThird"})
+  for (const char* flag :
+       {"SliderCheckpointFirst", "SliderCheckpointSecond", "SliderCheckpointThird"})
     EXPECT_TRUE(Flag(flag)) << flag;
   EXPECT_EQ(State(2), PuzzleItem::kActive);
   EXPECT_FALSE(Locked(80));

@@ -143,7 +143,9 @@ class DeskMiddleTest : public StudyAreaTest {
     Step();
   }
   // Steps until no clip, cutscene, move or delay holds input any more.
-  void Settle(int max = 1200) { Until([&] { return Blocks() == 0; }, max); }
+  void Settle(int max = 1200) {
+    Until([&] { return Blocks() == 0; }, max);
+  }
 
   // The clips started on the desk's animated object while stepping until input is free again,
   // as "clip+" (forwards) or "clip-" (backwards), in the frame they began.
@@ -190,8 +192,8 @@ class DeskMiddleTest : public StudyAreaTest {
   void MakeLinks(int links = 3) {
     for (int s : {97, 98}) {
       for (int k = 0; k < links; ++k) {
-        engine::GameObject* end = engine::GameObject::CreateIn(
-            game_scene_, Obj(s) + "End" + std::to_string(k));
+        engine::GameObject* end =
+            engine::GameObject::CreateIn(game_scene_, Obj(s) + "End" + std::to_string(k));
         end->GetTransform()->SetPosition({static_cast<float>(k) - 1.0f, 1.0f, 0.0f});
         Network(s)->AddLink(end->AddComponent<PathSliderPoint>());
         Network(s)->SetLink(k, k == 0);
