@@ -217,6 +217,14 @@ TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintAndSaves) {
     EXPECT_TRUE(HintOn(271));
     EXPECT_TRUE(Saved(136));
   }
+  // What the checkpoint saved has the hint available.
+  const std::string saved = SavedGameScene();
+  Again({desk::kItemFirst, desk::kItemSecond});
+  shape_ = nullptr;
+  before_middle_start_ = nullptr;
+  BuildClean(saved);
+  EXPECT_TRUE(HintOn(271));
+  EXPECT_EQ(CheckpointCount(G::CheckpointName(136)), 0);
 }
 
 // S107 solved: it retires, S126 closes, and after a second S110 opens and the camera goes
