@@ -27,6 +27,7 @@
 #include "game/camera/FaceZoomView.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/study/STU_DeskData.h"
+#include "game/levels/study/STU_DeskMiddleData.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
@@ -283,6 +284,8 @@ class STU_Desk::Builder {
     }
     for (const ObjectKind& k : kObjectKinds)
       if (k.s == s) binding.Kind(k.kind);
+    for (const ObjectKind& k : kMiddleObjectKinds)
+      if (k.s == s) binding.Kind(k.kind);
   }
 
   // The method-step owners (current object only), the property owners, the shared pass, then
@@ -526,6 +529,7 @@ class STU_Desk::Builder {
     PickupsAndReceivers();
     GatedDrop();
     EyepieceHandOver();
+    g_.MiddleStages();
   }
 
   // What the handlers keep before their reactions: the slider's point, the dropped items'

@@ -50,6 +50,10 @@ class STU_Desk : public engine::ScriptGraph {
 
  private:
   class Builder;
+  // The middle stages: the path slider's checkpoints and hand-off, the selector's links, the
+  // central group and the chains after it (STU_DeskMiddle.cpp).
+  class Middle;
+  void MiddleStages();
 
   ShowSuperZoomEffect zoom_in_;
   ShowSuperZoomEffect zoom_out_;

@@ -397,6 +397,7 @@ bool PathFollower::RaycastDragPlane(const TouchRecord& touch, Vector3& hit) cons
 }
 
 void PathFollower::OnTouchStart(TouchRecord& touch) {
+  released_ = false;
   Vector3 hit;
   if (!RaycastDragPlane(touch, hit)) return;
   grab_offset_ = grab_at_origin_ ? Vector3::Zero() : hit - GetTransform()->LocalPosition();
@@ -699,6 +700,11 @@ void PathFollower::CancelMoveToPoint() {
   if (!moving_to_point_) return;
   moving_to_point_ = false;
   move_target_ = nullptr;
+}
+
+void PathFollower::ForceRelease() {
+  released_ = true;
+  CancelTouches();
 }
 
 void PathFollower::ForceReturn() {

@@ -94,6 +94,10 @@ class PathFollower : public SaveableBehaviour {
 
   TouchInterface* GetTouchInterface() const { return touch_interface_.Get(); }
   void CancelTouches();
+  // Ends the player's current drag at once (a graph takes the body away); the next touch
+  // grabs it again.
+  void ForceRelease();
+  bool Released() const { return released_; }
 
   bool Driven() const { return driven_; }
   void SetDriven(bool driven) { driven_ = driven; }
@@ -270,6 +274,7 @@ class PathFollower : public SaveableBehaviour {
   engine::Ref<PathSliderPoint> move_target_;
   float move_start_distance_ = 0.0f;
   bool returning_ = false;
+  bool released_ = false;
   engine::Ref<PathSliderPoint> current_point_;
   bool at_point_ = true;
   engine::ScopedSubscription release_return_;

@@ -227,6 +227,35 @@ TEST_F(PathFollowerTest, ReleasedInSnapModeTheBodyTravelsToAFreeEnd) {
   }
 }
 
+// A graph taking the body away ends the current drag at once; the next touch grabs it again.
+TEST_F(PathFollowerTest, AForcedReleaseEndsTheDragUntilTheNextTouch) {
+  PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {2, 0, 5});
+  Join(a, b);
+  PathFollower* body = MakeBody(a, b);
+  DragLine(At(a), {-1, 0, 5}, 6);
+  Hold(5);
+  const float reached = At(body).x;
+  EXPECT_GT(reached, -1.8f);
+  EXPECT_FALSE(body->Released());
+  body->ForceRelease();
+  EXPECT_TRUE(body->Released());
+  for (int k = 1; k <= 6; ++k) {
+    MoveTo({-1.0f + 0.4f * static_cast<float>(k), 0, 5});
+    Step();
+  }
+  Hold(5);
+  EXPECT_NEAR(At(body).x, reached, 0.05f) << "the finger no longer drags it";
+  Up();
+  Step();
+  DragLine(At(body), {1, 0, 5}, 8);
+  Hold(5);
+  EXPECT_FALSE(body->Released());
+  EXPECT_GT(At(body).x, reached + 0.5f);
+  Up();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(PathFollowerTest, ASwitchableEndCapturesTheReleasedBody) {
   PathSliderPoint* a = MakePoint("A", {-2, 0, 5});
   PathSliderNetwork* hub = MakePoint<PathSliderNetwork>("Hub", {2, 0, 5});
