@@ -553,7 +553,7 @@ class STU_Desk::Builder {
     Then(5, In(38));
     Targets(38, {242, 311});
     const std::string stop = Call<GogglesReactiveBase>(
-        146, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.OnDisable(); });
+        146, [](GogglesReactiveBase& reactive, const SocketValues&) { reactive.StopListening(); });
     Then(38, stop + ".In");
     L(stop + ".Out", In(153));
     L(S(181), N(153) + ".Cutscene");
