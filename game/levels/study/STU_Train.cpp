@@ -648,7 +648,7 @@ class STU_Train::Builder {
       Targets(clip, {kAnimated});
     L("PlayAnim16.Finished", "PlayAnim19.In");
     L("PlayAnim17.Finished", "PlayAnim18.In");
-    g_.Method<CindralController>("M002", O(93), [](CindralController&, const auto&) {
+    g_.Method<CindralController>("M002", O(kController), [](CindralController&, const auto&) {
       CindralController::SetHudVisible(false);
     });
     L("LockFace13.Out", "M002.In");
@@ -657,7 +657,7 @@ class STU_Train::Builder {
     L(O(49), "Cutscene1.EndFace");
     L("Cutscene1.Finished", "PlayAudio1.In");
     Targets("PlayAudio1", {94});
-    g_.Method<CindralController>("M003", O(93), [](CindralController&, const auto&) {
+    g_.Method<CindralController>("M003", O(kController), [](CindralController&, const auto&) {
       CindralController::SetHudVisible(true);
     });
     L("PlayAudio1.Out", "M003.In");

@@ -33,7 +33,7 @@ class TrainDepartureTest : public testing::TrainGraphTest {
   }
   void Prepare() override {
     TrainGraphTest::Prepare();
-    if (!rename_controller_) controller_->GetGameObject()->SetName("CindralController");
+    if (!rename_controller_) controller_->GetGameObject()->SetName("ControllerElsewhere");
     Find(kAnimated)->AddComponent<AnimationSaver>();
     for (int k = 16; k <= 19; ++k) GiveClip(Find(kAnimated), AnimName(k), kClipSeconds);
     GiveClip(Find(52), AnimName(20), kClipSeconds);
