@@ -77,8 +77,10 @@ TEST_F(TrainStructureTest, TheHundredAndNinetyThreeNodesHaveTheirClasses) {
     EXPECT_EQ(found[name], Labels(kind.label, kind.count)) << name << "\n" << dump_;
   EXPECT_EQ(found.size(), expected.size() + 1) << dump_;
   // The component calls: the zoom out, the HUD out and back, the slider let go and put back,
-  // the eyepiece button hidden and shown.
-  EXPECT_EQ(found["MethodStepNode"], " M001 M002 M003 M004 M005 M006 M007");
+  // the eyepiece button hidden and shown; the two rings' disabled reads, the segment ring's
+  // and the train's reads, and the glow item's arming.
+  EXPECT_EQ(found["MethodStepNode"],
+            " M001 M002 M003 M004 M005 M006 M007 M008 M009 M010 M011 M012");
   // 190 nodes and the three nested graphs, in field order.
   EXPECT_EQ(total, 190);
   EXPECT_EQ(Section(dump_, "nested"),
