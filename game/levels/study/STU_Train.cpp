@@ -188,6 +188,13 @@ const char* KindFor(int object) {
       {86, "VisibilityController"}, {87, "VisibilityController"}, {88, "VisibilityController"},
       {81, "PuzzleItem"}, {83, "PuzzleItem"}, {90, "Cutscene"}, {93, "CindralController"},
       {26, "Face"}, {94, "AudioEventSource"},
+      {34, "Face"}, {36, "Face"}, {61, "Face"}, {62, "Face"}, {64, "Face"}, {71, "Face"},
+      {72, "Face"}, {73, "Face"}, {74, "Face"}, {91, "Face"}, {92, "Face"},
+      {57, "VisibilityController"}, {58, "VisibilityController"}, {59, "VisibilityController"},
+      {60, "VisibilityController"}, {66, "VisibilityController"}, {77, "VisibilityController"},
+      {78, "VisibilityController"}, {79, "VisibilityController"},
+      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {84, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"},
+      {95, "TouchInterface"},
   };
   // clang-format on
   for (const Kind& k : kKinds)

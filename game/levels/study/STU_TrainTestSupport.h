@@ -116,6 +116,7 @@ class TrainGraphTest : public StudyGraphTest {
     skeleton.LeaveOut(Name(kController));
     skeleton.Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
+    for (const std::string& name : bare_) skeleton.WithoutComponent(name);
     host_ = BuildGraph<TrainHostComponent, TrainHost>(skeleton, [&](engine::GameObject& holder) {
       saver_ = holder.AddComponent<UScriptStateSaver>();
       Prepare();
@@ -186,6 +187,8 @@ class TrainGraphTest : public StudyGraphTest {
   static constexpr int kPickups[] = {12, 15, 39, 40, 45, 55};
 
   std::vector<std::string> left_out_;
+  // Objects made without the component of their kind.
+  std::vector<std::string> bare_;
   int receivers_ = 0;
   int pickups_ = 0;
   engine::CanvasGroup* hud_buttons_ = nullptr;
