@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/study/STU_Train.h"
+#include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
 
 namespace cindral::levels {
@@ -131,6 +132,31 @@ TEST_F(TrainStructureTest, TheListenersHearTheirEventsInSubscriptionOrder) {
        "Move, Touch End)"},
   };
   for (const Case& c : cases) EXPECT_EQ(bindings[2 + c.listener], c.line) << dump_;
+}
+
+// The bindings by the component they hear, and every one of the 95 names looked up; the goggles
+// object is held by its own variable, its event source and the variable of the button's step.
+TEST_F(TrainStructureTest, TheBindingsHearTheirComponentsAndEveryNameIsLookedUp) {
+  const std::vector<std::string> bindings = Section(dump_, "bindings");
+  std::map<std::string, int> heard;
+  int goggles = 0;
+  for (const std::string& line : bindings) {
+    const size_t events = line.find(" events ");
+    if (events != std::string::npos && line.find(" shared") == std::string::npos)
+      ++heard[line.substr(events + 8, line.find(" (", events) - events - 8)];
+    goggles += line.find("\"" + train::ObjectName(train::kGoggles) + "\"") != std::string::npos;
+  }
+  EXPECT_EQ(heard, (std::map<std::string, int>{{"FaceZoomView", 2},
+                                               {"GogglesController", 1},
+                                               {"InventoryDroppedOnReceiverEvent", 7},
+                                               {"InventoryItemPickup", 6},
+                                               {"PathFollower", 1},
+                                               {"PuzzleItemRotateSegments", 3},
+                                               {"PuzzleItemSolvedEvent", 12},
+                                               {"TouchInterface", 2}}));
+  EXPECT_EQ(goggles, 3);
+  for (int o = 1; o <= train::kObjectCount; ++o)
+    EXPECT_NE(dump_.find("\"" + train::ObjectName(o) + "\""), std::string::npos) << o;
 }
 
 // The two exposed values in the component's order; the goggles hint is not kept.
