@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,19 @@ TEST_F(TrainEdgesTest, ASecondAwakeLeavesOneHandlerOnEachNodeEvent) {
   ASSERT_TRUE(StepUntil([&] { return State(kFirstActivated) == PuzzleItem::kActive; }, 600));
   graph_->OnDestroy();
   EXPECT_EQ(place->Correct.Count(), 0);
+}
+
+// At its start the graph adds drop events to its seven receivers and solved events to its twelve
+// solved listeners, and to no other object.
+TEST_F(TrainEdgesTest, TheGraphAddsOnlyTheEventsItListensTo) {
+  Build();
+  const std::set<int> receivers = {3, 13, 22, 41, 44, 63, 65};
+  const std::set<int> solved = {7, 17, 27, 32, 33, 37, 51, 53, 54, 67, 68, 76};
+  for (int o = 1; o <= kObjectCount; ++o) {
+    if (Find(o) == nullptr) continue;
+    EXPECT_EQ(Of<InventoryDroppedOnReceiverEvent>(o) != nullptr, receivers.count(o) == 1) << o;
+    EXPECT_EQ(Of<PuzzleItemSolvedEvent>(o) != nullptr, solved.count(o) == 1) << o;
+  }
 }
 
 // A segment ring without its component is not bound, and its rest starts nothing.
