@@ -1,6 +1,7 @@
-// The train nested in the study graph, on the study's skeleton scene: its two values are kept
-// by the area's one state saver under the train's nest label and come back in a fresh World,
-// where the restored running train is stopped by its slider.
+// The train nested in the study graph, on the study's skeleton scene: its first drop runs its
+// chain through the study's frames; its two values are kept by the area's one state saver under
+// the train's nest label and come back in a fresh World, where the restored running train is
+// stopped by its slider.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/levels/study/Study.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/nodes/GraphVariableRef.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels {
@@ -26,8 +28,11 @@ class TrainInStudyTest : public testing::StudyAreaTest {
     StudyAreaTest::SetUp();
     Define(ObjectName(kStopSlider), PuzzleItem::kActive);
     Define(ObjectName(kAfterStop), PuzzleItem::kDisabled);
-    // The clips the stop plays and stops.
+    Define(ObjectName(kFirstReceiver), PuzzleItem::kActive);
+    Define(ObjectName(kFirstActivated), PuzzleItem::kDisabled);
+    // The clips the first placement and the stop play and stop.
     before_start_ = [this] {
+      GiveClip(Train(kAnimated), AnimName(1), 0.2f);
       GiveClip(Train(52), AnimName(20), 0.2f);
       for (int k : {18, 19}) GiveClip(Train(kAnimated), AnimName(k), 0.2f);
     };
@@ -41,6 +46,27 @@ class TrainInStudyTest : public testing::StudyAreaTest {
     return false;
   }
 };
+
+TEST_F(TrainInStudyTest, TheTrainsFirstDropRunsItsChainInTheStudy) {
+  DefineItem(kItemNames[0]);
+  Build();
+  Logged().Clear();
+  auto* receiver = Train(kFirstReceiver)->GetComponent<PuzzleItemReceiveInventory>();
+  receiver->SetExpectedItems({kItemNames[0]});
+  Collect(kItemNames[0]);
+  receiver->OnItemDropped(kItemNames[0]);
+  Step();
+  EXPECT_EQ(TrainGraph().VariableValue("DroppedItemVar3")->AsString(), kItemNames[0]);
+  EXPECT_FALSE(inventory_->IsHeld(kItemNames[0]));
+  EXPECT_EQ(Train(kFirstReceiver)->GetComponent<PuzzleItem>()->GetState(), PuzzleItem::kDisabled);
+  ASSERT_LT(FramesUntil([&] {
+              return Train(kFirstActivated)->GetComponent<PuzzleItem>()->GetState() ==
+                     PuzzleItem::kActive;
+            }),
+            600)
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
 
 TEST_F(TrainInStudyTest, TheAreasSaverKeepsTheTrainsValuesUnderItsLabel) {
   Build();
