@@ -147,5 +147,27 @@ TEST_F(TrainDropsTest, WithTheGogglesOnTheHintTextFollowsAndEachActivationReplay
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Without the goggles object the eyepiece reads as off, so the hint shows its first text; the
+// zoom in that ends the hint stops at the button's step with an error naming the graph and the
+// step, and the save after it does not come.
+TEST_F(TrainDropsTest, WithoutTheGogglesObjectTheButtonStepEndsOnlyItsChain) {
+  left_out_.push_back(Name(kGoggles));
+  Build();
+  ASSERT_TRUE(graph_->Table()->RunInput("GogglesState1", "In"));
+  EXPECT_TRUE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[3]);
+  Logged().Clear();
+  auto* view = Of<FaceZoomView>(kZoomView);
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_FALSE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_FALSE(Checkpointed(CheckpointName(12)));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  const std::string dump = Logged().Dump();
+  EXPECT_NE(dump.find("STU_Train"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("M007"), std::string::npos) << dump;
+}
+
 }  // namespace
 }  // namespace cindral::levels
