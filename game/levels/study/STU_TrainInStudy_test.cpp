@@ -81,7 +81,11 @@ TEST_F(TrainInStudyTest, TheTrainsFirstDropRunsItsChainInTheStudy) {
 
 TEST_F(TrainInStudyTest, TheAreasSaverKeepsTheTrainsValuesUnderItsLabel) {
   Build();
+  // The study starts the train, which starts its zoom graphs.
   EXPECT_TRUE(TrainGraph().IsRegistered());
+  EXPECT_TRUE(TrainGraph().ZoomEffect1().IsRegistered());
+  EXPECT_TRUE(TrainGraph().ZoomEffect2().IsRegistered());
+  EXPECT_TRUE(TrainGraph().ZoomTransition1().IsRegistered());
   EXPECT_TRUE(Kept(STU_Train::kTrainRunning));
   EXPECT_TRUE(Kept(STU_Train::kSideText));
   EXPECT_FALSE(Kept("GogglesHintVar"));
