@@ -179,7 +179,7 @@ class TrainGraphTest : public StudyGraphTest {
 
   static constexpr float kClipSeconds = 0.5f;
   static constexpr float kCutsceneSeconds = 0.5f;
-  static constexpr int kController = 93;
+  static constexpr int kController = train::kController;
   // The receivers and the items they open, active from the start.
   static constexpr int kActiveAtStart[] = {3, 13, 22};
   // The items the placements make active.
