@@ -25,6 +25,7 @@
 #include "game/camera/FaceZoomView.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/study/STU_TrainBuilder.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
@@ -164,11 +165,10 @@ constexpr Receiver kReceivers[] = {
     {20, "DroppedItemVar7", "PlaceItem7"},
 };
 
-// The goggles object, the spring-link object, the shared debug command and the component
-// variable, and the property the spring link writes.
+// The goggles object, the spring-link object and the component variable, and the property
+// the spring link writes.
 constexpr const char* kGogglesObject = "H001";
 constexpr const char* kSpringLink = "H002";
-constexpr const char* kCommandSource = "D001";
 constexpr const char* kSpringForce = "SpringForceVar";
 constexpr const char* kSpringProperty = "P001";
 
@@ -188,6 +188,13 @@ const char* KindFor(int object) {
       {86, "VisibilityController"}, {87, "VisibilityController"}, {88, "VisibilityController"},
       {81, "PuzzleItem"}, {83, "PuzzleItem"}, {90, "Cutscene"}, {93, "CindralController"},
       {26, "Face"}, {94, "AudioEventSource"},
+      {34, "Face"}, {36, "Face"}, {61, "Face"}, {62, "Face"}, {64, "Face"}, {71, "Face"},
+      {72, "Face"}, {73, "Face"}, {74, "Face"}, {91, "Face"}, {92, "Face"},
+      {57, "VisibilityController"}, {58, "VisibilityController"}, {59, "VisibilityController"},
+      {60, "VisibilityController"}, {66, "VisibilityController"}, {77, "VisibilityController"},
+      {78, "VisibilityController"}, {79, "VisibilityController"},
+      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {84, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"},
+      {95, "TouchInterface"},
   };
   // clang-format on
   for (const Kind& k : kKinds)
@@ -206,588 +213,578 @@ std::string KindOf(const std::string& label, int* k) {
 
 std::string STU_Train::ListenerLabel(int k) { return Numbered("E%02d", k); }
 
-class STU_Train::Builder {
- public:
-  explicit Builder(STU_Train& graph) : g_(graph) {}
+void STU_Train::Builder::Build() {
+  Variables();
+  Bindings();
+  g_.Property<PuzzleItemSpringSlider, float>(kSpringProperty, kSpringLink,
+                                             &PuzzleItemSpringSlider::SpringStrength,
+                                             &PuzzleItemSpringSlider::SetSpringStrength);
+  Nodes();
+  g_.ExternalOutput("X001", kExternalOutput);
+  Drops();
+  Delays();
+  Placements();
+  TwoSolves();
+  Pickups();
+  DropsAndCutscene();
+  Departure();
+  Stopping();
+  ZoomView();
+  GogglesHint();
+  Rings();
+  FaceAndHintSequences();
+  StatesAndFaceLocks();
+  ComponentSwitches();
+  GlowAndFocus();
+  // Animations, the nested graphs, the running sound, then the delays.
+  std::vector<std::string> order;
+  for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
+  order.insert(order.end(), {kZoomEffect1, kZoomEffect2, kZoomTransition1, "PlayAudio1"});
+  for (int k = 1; k <= 17; ++k) order.push_back(Numbered("Delay%d", k));
+  g_.UpdateOrder(order);
+}
 
-  void Build() {
-    Variables();
-    Bindings();
-    g_.Property<PuzzleItemSpringSlider, float>(kSpringProperty, kSpringLink,
-                                               &PuzzleItemSpringSlider::SpringStrength,
-                                               &PuzzleItemSpringSlider::SetSpringStrength);
-    Nodes();
-    g_.ExternalOutput("X001", kExternalOutput);
-    Drops();
-    Delays();
-    Placements();
-    TwoSolves();
-    Pickups();
-    DropsAndCutscene();
-    Departure();
-    Stopping();
-    ZoomView();
-    GogglesHint();
-    Rings();
-    // Animations, the nested graphs, the running sound, then the delays.
-    std::vector<std::string> order;
-    for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
-    order.insert(order.end(), {kZoomEffect1, kZoomEffect2, kZoomTransition1, "PlayAudio1"});
-    for (int k = 1; k <= 17; ++k) order.push_back(Numbered("Delay%d", k));
-    g_.UpdateOrder(order);
+// A scene object's variable, declared the first time a node reads it.
+std::string STU_Train::Builder::O(int object) {
+  const std::string label = Numbered("O%02d", object);
+  if (plain_[object]) return label;
+  plain_[object] = true;
+  auto binding = g_.Bind(label, ObjectName(object));
+  if (const char* kind = KindFor(object)) binding.Kind(kind);
+  return label;
+}
+
+void STU_Train::Builder::Targets(const std::string& node, std::initializer_list<int> objects) {
+  for (int o : objects) L(O(o), node + ".Target");
+}
+
+// --- Variables and bindings.
+void STU_Train::Builder::Variables() {
+  g_.Var(kTrainRunning, false).Expose(kTrainRunning);
+  g_.Var(kSideText, std::string()).Expose(kSideText);
+  for (const Receiver& r : kReceivers) g_.Var(r.dropped, std::string());
+  g_.Var("DebugCommandVar", std::string());
+  // Not exposed: a reload mid-hint forgets that the hint is showing.
+  g_.Var("GogglesHintVar", false);
+  g_.Var("DistanceVar1", 0.0f);
+  g_.Var("DistanceVar2", 0.0f);
+  g_.Var("LocalPositionVar", engine::Vector3{0, 0, 0});
+  g_.Var("LocalZVar", 0.0f);
+  for (const char* flag : {"IsDisabledVar1", "IsDisabledVar2", "IsOnSegmentVar1", "IsTrackingVar1",
+                           "HudHiddenFlagVar"})
+    g_.Var(flag, false);
+  g_.Var(kSpringForce, 0.0f);
+  g_.Var("SliderResetPositionVar", 0.0f);
+}
+
+void STU_Train::Builder::Bindings() {
+  g_.Bind(kGogglesObject, ObjectName(kGoggles)).Kind("GogglesController");
+  g_.Bind(kSpringLink, ObjectName(kSpringSlider)).Kind("PuzzleItemSpringSlider");
+  g_.SharedEventsHere();
+  g_.BindShared(kCommandSource, engine::kScriptMasterObject).Events<DebugCommandEventNode>();
+  for (int e = 1; e <= kListenerCount; ++e) Listen(e);
+}
+
+void STU_Train::Builder::Listen(int e) {
+  const Listener& l = kListeners[e - 1];
+  auto binding = g_.Bind(ListenerLabel(e), ObjectName(l.object));
+  switch (l.hears) {
+    case kHearsDrops:
+      binding
+          .Events<InventoryDroppedOnReceiverEvent>(
+              {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"})
+          .Kind("PuzzleItemReceiveInventory");
+      break;
+    case kHearsSolved:
+      binding.Events<PuzzleItemSolvedEvent>({"On Solved", "On Unsolved"}).Kind("PuzzleItem");
+      break;
+    case kHearsPickup:
+      binding
+          .Events<InventoryItemPickup>(
+              {"On Message Dimissed", "On Solved", "On UnSolved", "LockedTouch"})
+          .Kind("InventoryItemPickup");
+      break;
+    case kHearsSegments:
+      binding.Events<PuzzleItemRotateSegments>({"On Finished Moving"})
+          .Kind("PuzzleItemRotateSegments");
+      break;
+    case kHearsZoom:
+      binding.Events<FaceZoomView>({"ZoomedIn", "ZoomedOut", "ZoomInStarted", "ZoomOutStarted"})
+          .Kind("FaceZoomView");
+      break;
+    case kHearsGoggles:
+      binding.Events<GogglesController>({"Activated"}).Kind("GogglesController");
+      break;
+    case kHearsTouch:
+      binding.Events<TouchInterface>({"Touch Start", "Touch Move", "Touch End"});
+      break;
+    case kHearsPath:
+      binding.Events<PathFollower>({"ArrivedAtPoint"}).Kind("PathFollower");
+      break;
   }
+}
 
- private:
-  void L(const std::string& from, const std::string& to) { g_.Link(from, to); }
-  // A scene object's variable, declared the first time a node reads it.
-  std::string O(int object) {
-    const std::string label = Numbered("O%02d", object);
-    if (plain_[object]) return label;
-    plain_[object] = true;
-    auto binding = g_.Bind(label, ObjectName(object));
-    if (const char* kind = KindFor(object)) binding.Kind(kind);
-    return label;
-  }
-  void Targets(const std::string& node, std::initializer_list<int> objects) {
-    for (int o : objects) L(O(o), node + ".Target");
-  }
-
-  // --- Variables and bindings.
-
-  void Variables() {
-    g_.Var(kTrainRunning, false).Expose(kTrainRunning);
-    g_.Var(kSideText, std::string()).Expose(kSideText);
-    for (const Receiver& r : kReceivers) g_.Var(r.dropped, std::string());
-    g_.Var("DebugCommandVar", std::string());
-    // Not exposed: a reload mid-hint forgets that the hint is showing.
-    g_.Var("GogglesHintVar", false);
-    g_.Var("DistanceVar1", 0.0f);
-    g_.Var("DistanceVar2", 0.0f);
-    g_.Var("LocalPositionVar", engine::Vector3{0, 0, 0});
-    g_.Var("LocalZVar", 0.0f);
-    for (const char* flag : {"IsDisabledVar1", "IsDisabledVar2", "IsOnSegmentVar1",
-                             "IsTrackingVar1", "HudHiddenFlagVar"})
-      g_.Var(flag, false);
-    g_.Var(kSpringForce, 0.0f);
-    g_.Var("SliderResetPositionVar", 0.0f);
-  }
-
-  void Bindings() {
-    g_.Bind(kGogglesObject, ObjectName(kGoggles)).Kind("GogglesController");
-    g_.Bind(kSpringLink, ObjectName(kSpringSlider)).Kind("PuzzleItemSpringSlider");
-    g_.SharedEventsHere();
-    g_.BindShared(kCommandSource, engine::kScriptMasterObject).Events<DebugCommandEventNode>();
-    for (int e = 1; e <= kListenerCount; ++e) Listen(e);
-  }
-
-  void Listen(int e) {
-    const Listener& l = kListeners[e - 1];
-    auto binding = g_.Bind(ListenerLabel(e), ObjectName(l.object));
-    switch (l.hears) {
-      case kHearsDrops:
-        binding
-            .Events<InventoryDroppedOnReceiverEvent>(
-                {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"})
-            .Kind("PuzzleItemReceiveInventory");
-        break;
-      case kHearsSolved:
-        binding.Events<PuzzleItemSolvedEvent>({"On Solved", "On Unsolved"}).Kind("PuzzleItem");
-        break;
-      case kHearsPickup:
-        binding
-            .Events<InventoryItemPickup>(
-                {"On Message Dimissed", "On Solved", "On UnSolved", "LockedTouch"})
-            .Kind("InventoryItemPickup");
-        break;
-      case kHearsSegments:
-        binding.Events<PuzzleItemRotateSegments>({"On Finished Moving"})
-            .Kind("PuzzleItemRotateSegments");
-        break;
-      case kHearsZoom:
-        binding.Events<FaceZoomView>({"ZoomedIn", "ZoomedOut", "ZoomInStarted", "ZoomOutStarted"})
-            .Kind("FaceZoomView");
-        break;
-      case kHearsGoggles:
-        binding.Events<GogglesController>({"Activated"}).Kind("GogglesController");
-        break;
-      case kHearsTouch:
-        binding.Events<TouchInterface>({"Touch Start", "Touch Move", "Touch End"});
-        break;
-      case kHearsPath:
-        binding.Events<PathFollower>({"ArrivedAtPoint"}).Kind("PathFollower");
-        break;
-    }
-  }
-
-  // --- Nodes, with their constant inputs.
-
-  void Nodes() {
-    for (const char* label : kFieldOrder) {
-      const std::string name = label;
-      if (name == kZoomEffect1) {
-        g_.Nest(name, g_.zoom_effect1_);
-      } else if (name == kZoomEffect2) {
-        g_.Nest(name, g_.zoom_effect2_);
-      } else if (name == kZoomTransition1) {
-        g_.Nest(name, g_.zoom_transition1_);
-      } else {
-        int k = 0;
-        const std::string kind = KindOf(name, &k);
-        Declare(kind, name, k);
-      }
-    }
-  }
-
-  void Declare(const std::string& kind, const std::string& label, int k) {
-    if (kind == "Log") {
-      g_.Node<engine::LogNode>(label)
-          .Set("Prefix", std::string())
-          .Set("Postfix", std::string())
-          .Set("Target", VariantList{});
-    } else if (kind == "PlaceItem") {
-      g_.Node<PlaceInventoryItemNode>(label)
-          .Set("Object", std::string())
-          .Set("CorrectObject", kItemNames[k - 1])
-          .Set("RemoveFromInventory", true)
-          .Set("CorrectState", k == 4 ? std::string(kRequiredState) : std::string());
-    } else if (kind == "PuzzleState") {
-      const bool disables = k == 1 || k == 5 || (k >= 16 && k <= 18) || (k >= 21 && k <= 24) ||
-                            (k >= 26 && k <= 28) || k == 30 || k == 32;
-      g_.Node<SetPuzzleStateNode>(label)
-          .Set("Target", VariantList{})
-          .Set("Cross Scene: Scene Name", std::string())
-          .Set("Cross Scene: Target Name", VariantList{})
-          .Set("State", disables ? 0 : 2);
-    } else if (kind == "FocusFace") {
-      const float kSpeeds[11] = {0.6f, 1, 0.5f, 0.7f, 0.6f, 0.7f, 0.7f, 0.01f, 0.5f, 1, 1};
-      g_.Node<FocusOnFaceNode>(label)
-          .Set("Block Physical Input", k != 7)
-          .Set("Calculate cam radius", false)
-          .Set("Play zoom audio", false)
-          .Set("Speed Factor", kSpeeds[k - 1]);
-    } else if (kind == "PlayAnim") {
-      const bool keeps_others = k == 2 || k == 3 || k == 6 || k == 8 || k == 9;
-      const bool loops = k == 18 || k == 19;
-      g_.Node<PlaySavedAnimationNode>(label)
-          .Set("Target", VariantList{})
-          .Set("Animation", AnimName(k))
-          .Set("Speed Factor", 1.0f)
-          .Set("Should Save", true)
-          .Set("Stop Other Animation", !keeps_others)
-          .Set("Block Input While Playing", !loops)
-          .Set("Wrap Mode", loops ? 2 : 0);
-    } else if (kind == "Delay") {
-      const float kDurations[17] = {0.2f, 0.5f, 0.5f, 0.5f, 0.7f, 0.4f, 0.3f, 0.3f, 0.5f,
-                                    0.4f, 0.5f, 0.5f, 0.5f, 0.3f, 0.5f, 8.0f, 0.3f};
-      g_.Node<WaitNode>(label)
-          .Set("Block Input", true)
-          .Set("Single Frame", false)
-          .Set("Duration", kDurations[k - 1]);
-    } else if (kind == "UnlockFace") {
-      g_.Node<UnlockFaceNode>(label).Set("Target", VariantList{});
-    } else if (kind == "LockFace") {
-      g_.Node<LockFaceNode>(label).Set("Target", VariantList{});
-    } else if (kind == "SaveCheckpoint") {
-      const bool dev = k <= 3 || (k >= 5 && k <= 8) || k == 15;
-      g_.Node<SaveProgressAndCheckpointNode>(label)
-          .Set("Checkpoint Name", CheckpointName(k))
-          .Set("Plus Dev Save", dev);
-    } else if (kind == "SetFloat") {
-      g_.Node<engine::SetFloatNode>(label).Set("Value", 8.0f);
-    } else if (kind == "ToggleComponent") {
-      const char* component = k == 1   ? kComponentNames[0]
-                              : k <= 3 ? kComponentNames[1]
-                                       : kComponentNames[2];
-      g_.Node<engine::ToggleComponentNode>(label)
-          .Set("Target", VariantList{})
-          .Set("Component Name", VariantList{component});
-    } else if (kind == "GetPosRot") {
-      g_.Node<engine::GetPositionAndRotationNode>(label).Set("Get Local", true);
-    } else if (kind == "GetVector3Parts") {
-      g_.Node<engine::GetComponentsVector3Node>(label).Set("Input Vector3",
-                                                           engine::Vector3{0, 0, 0});
-    } else if (kind == "CompareFloat") {
-      const float kB[5] = {0, 0.15f, 1, 0.15f, 1};
-      g_.Node<engine::CompareFloatNode>(label).Set("A", 0.0f).Set("B", kB[k - 1]);
-    } else if (kind == "GetDistance") {
-      g_.Node<engine::GetDistanceNode>(label);
-    } else if (kind == "Cutscene") {
-      g_.Node<TriggerCutsceneNode>(label);
-    } else if (kind == "SetString") {
-      g_.Node<engine::SetStringNode>(label)
-          .Set("Value", k == 1 ? kSideLeft : kSideRight)
-          .Set("To Upper Case", false)
-          .Set("To Lower Case", false)
-          .Set("Trim Whitespace", false);
-    } else if (kind == "CompareString") {
-      g_.Node<engine::CompareStringNode>(label)
-          .Set("A", std::string())
-          .Set("B", k == 3 ? kCompareText : kSideLeft);
-    } else if (kind == "Visibility") {
-      g_.Node<ToggleVisibilityNode>(label).Set("Target", VariantList{});
-    } else if (kind == "SetBool") {
-      g_.Node<engine::SetBoolNode>(label);
-    } else if (kind == "CompareBool") {
-      g_.Node<engine::CompareBoolNode>(label).Set("Bool", false);
-    } else if (kind == "StopAnim") {
-      g_.Node<StopSavedAnimationNode>(label)
-          .Set("Target", VariantList{})
-          .Set("Animation", AnimName(k == 1 ? 19 : 18));
-    } else if (kind == "Message") {
-      g_.Node<ShowMessageNode>(label)
-          .Set("Text", kTextKeys[k - 1])
-          .Set("Dismiss Delay", 0.6f)
-          .Set("Delay", 0.0f)
-          .Set("Position", 0);
-    } else if (kind == "HintAvail") {
-      g_.Node<SetHintAvailableNode>(label)
-          .Set("Target", VariantList{})
-          .Set("Cross Scene: Scene Name", std::string())
-          .Set("Cross Scene: Target Name", VariantList{})
-          .Set("Reset Hint Timer", true)
-          .Set("Available", k != 9);
-    } else if (kind == "ShowText") {
-      // The second and third clear the hint text.
-      const bool shows = k == 1 || k == 4;
-      g_.Node<ShowTextNode>(label)
-          .Set("Override default duration", true)
-          .Set("Duration", 0.0f)
-          .Set("Randomise", false)
-          .Set("Text", shows ? VariantList{k == 1 ? kTextKeys[2] : kTextKeys[3]} : VariantList{})
-          .Set("Title", shows ? VariantList{kTitleKey} : VariantList{});
-    } else if (kind == "GogglesState") {
-      g_.Node<CompareGogglesStateNode>(label);
-    } else if (kind == "PlayAudio") {
-      g_.Node<PlayAudioEventSourceNode>(label).Set("Target", VariantList{});
-    } else if (kind == "StopSound") {
-      g_.Node<StopAudioEventSourceNode>(label).Set("Target", VariantList{});
+// --- Nodes, with their constant inputs.
+void STU_Train::Builder::Nodes() {
+  for (const char* label : kFieldOrder) {
+    const std::string name = label;
+    if (name == kZoomEffect1) {
+      g_.Nest(name, g_.zoom_effect1_);
+    } else if (name == kZoomEffect2) {
+      g_.Nest(name, g_.zoom_effect2_);
+    } else if (name == kZoomTransition1) {
+      g_.Nest(name, g_.zoom_transition1_);
     } else {
-      engine::Log::Error(std::string("STU_Train: no node class for ") + label);
+      int k = 0;
+      const std::string kind = KindOf(name, &k);
+      Declare(kind, name, k);
     }
   }
+}
 
-  // --- Scene events into the reactions.
-
-  // Every drop stores the item; only a valid one goes on.
-  void Drops() {
-    for (const Receiver& r : kReceivers) {
-      const std::string e = ListenerLabel(r.listener);
-      for (const char* arg : {"Item Name", "Invalid Item Name", "Inactive Item Name"})
-        L(e + "." + arg, r.dropped);
-      L(r.dropped, std::string(r.place) + ".Object");
-      L(e + ".Valid Item Dropped", std::string(r.place) + ".In");
-    }
+void STU_Train::Builder::Declare(const std::string& kind, const std::string& label, int k) {
+  if (kind == "Log") {
+    g_.Node<engine::LogNode>(label)
+        .Set("Prefix", std::string())
+        .Set("Postfix", std::string())
+        .Set("Target", VariantList{});
+  } else if (kind == "PlaceItem") {
+    g_.Node<PlaceInventoryItemNode>(label)
+        .Set("Object", std::string())
+        .Set("CorrectObject", kItemNames[k - 1])
+        .Set("RemoveFromInventory", true)
+        .Set("CorrectState", k == 4 ? std::string(kRequiredState) : std::string());
+  } else if (kind == "PuzzleState") {
+    const bool disables = k == 1 || k == 5 || (k >= 16 && k <= 18) || (k >= 21 && k <= 24) ||
+                          (k >= 26 && k <= 28) || k == 30 || k == 32;
+    g_.Node<SetPuzzleStateNode>(label)
+        .Set("Target", VariantList{})
+        .Set("Cross Scene: Scene Name", std::string())
+        .Set("Cross Scene: Target Name", VariantList{})
+        .Set("State", disables ? 0 : 2);
+  } else if (kind == "FocusFace") {
+    const float kSpeeds[11] = {0.6f, 1, 0.5f, 0.7f, 0.6f, 0.7f, 0.7f, 0.01f, 0.5f, 1, 1};
+    g_.Node<FocusOnFaceNode>(label)
+        .Set("Block Physical Input", k != 7)
+        .Set("Calculate cam radius", false)
+        .Set("Play zoom audio", false)
+        .Set("Speed Factor", kSpeeds[k - 1]);
+  } else if (kind == "PlayAnim") {
+    const bool keeps_others = k == 2 || k == 3 || k == 6 || k == 8 || k == 9;
+    const bool loops = k == 18 || k == 19;
+    g_.Node<PlaySavedAnimationNode>(label)
+        .Set("Target", VariantList{})
+        .Set("Animation", AnimName(k))
+        .Set("Speed Factor", 1.0f)
+        .Set("Should Save", true)
+        .Set("Stop Other Animation", !keeps_others)
+        .Set("Block Input While Playing", !loops)
+        .Set("Wrap Mode", loops ? 2 : 0);
+  } else if (kind == "Delay") {
+    const float kDurations[17] = {0.2f, 0.5f, 0.5f, 0.5f, 0.7f, 0.4f, 0.3f, 0.3f, 0.5f,
+                                  0.4f, 0.5f, 0.5f, 0.5f, 0.3f, 0.5f, 8.0f, 0.3f};
+    g_.Node<WaitNode>(label)
+        .Set("Block Input", true)
+        .Set("Single Frame", false)
+        .Set("Duration", kDurations[k - 1]);
+  } else if (kind == "UnlockFace") {
+    g_.Node<UnlockFaceNode>(label).Set("Target", VariantList{});
+  } else if (kind == "LockFace") {
+    g_.Node<LockFaceNode>(label).Set("Target", VariantList{});
+  } else if (kind == "SaveCheckpoint") {
+    const bool dev = k <= 3 || (k >= 5 && k <= 8) || k == 15;
+    g_.Node<SaveProgressAndCheckpointNode>(label)
+        .Set("Checkpoint Name", CheckpointName(k))
+        .Set("Plus Dev Save", dev);
+  } else if (kind == "SetFloat") {
+    g_.Node<engine::SetFloatNode>(label).Set("Value", 8.0f);
+  } else if (kind == "ToggleComponent") {
+    const char* component = k == 1   ? kComponentNames[0]
+                            : k <= 3 ? kComponentNames[1]
+                                     : kComponentNames[2];
+    g_.Node<engine::ToggleComponentNode>(label)
+        .Set("Target", VariantList{})
+        .Set("Component Name", VariantList{component});
+  } else if (kind == "GetPosRot") {
+    g_.Node<engine::GetPositionAndRotationNode>(label).Set("Get Local", true);
+  } else if (kind == "GetVector3Parts") {
+    g_.Node<engine::GetComponentsVector3Node>(label).Set("Input Vector3", engine::Vector3{0, 0, 0});
+  } else if (kind == "CompareFloat") {
+    const float kB[5] = {0, 0.15f, 1, 0.15f, 1};
+    g_.Node<engine::CompareFloatNode>(label).Set("A", 0.0f).Set("B", kB[k - 1]);
+  } else if (kind == "GetDistance") {
+    g_.Node<engine::GetDistanceNode>(label);
+  } else if (kind == "Cutscene") {
+    g_.Node<TriggerCutsceneNode>(label);
+  } else if (kind == "SetString") {
+    g_.Node<engine::SetStringNode>(label)
+        .Set("Value", k == 1 ? kSideLeft : kSideRight)
+        .Set("To Upper Case", false)
+        .Set("To Lower Case", false)
+        .Set("Trim Whitespace", false);
+  } else if (kind == "CompareString") {
+    g_.Node<engine::CompareStringNode>(label)
+        .Set("A", std::string())
+        .Set("B", k == 3 ? kCompareText : kSideLeft);
+  } else if (kind == "Visibility") {
+    g_.Node<ToggleVisibilityNode>(label).Set("Target", VariantList{});
+  } else if (kind == "SetBool") {
+    g_.Node<engine::SetBoolNode>(label);
+  } else if (kind == "CompareBool") {
+    g_.Node<engine::CompareBoolNode>(label).Set("Bool", false);
+  } else if (kind == "StopAnim") {
+    g_.Node<StopSavedAnimationNode>(label)
+        .Set("Target", VariantList{})
+        .Set("Animation", AnimName(k == 1 ? 19 : 18));
+  } else if (kind == "Message") {
+    g_.Node<ShowMessageNode>(label)
+        .Set("Text", kTextKeys[k - 1])
+        .Set("Dismiss Delay", 0.6f)
+        .Set("Delay", 0.0f)
+        .Set("Position", 0);
+  } else if (kind == "HintAvail") {
+    g_.Node<SetHintAvailableNode>(label)
+        .Set("Target", VariantList{})
+        .Set("Cross Scene: Scene Name", std::string())
+        .Set("Cross Scene: Target Name", VariantList{})
+        .Set("Reset Hint Timer", true)
+        .Set("Available", k != 9);
+  } else if (kind == "ShowText") {
+    // The second and third clear the hint text.
+    const bool shows = k == 1 || k == 4;
+    g_.Node<ShowTextNode>(label)
+        .Set("Override default duration", true)
+        .Set("Duration", 0.0f)
+        .Set("Randomise", false)
+        .Set("Text", shows ? VariantList{k == 1 ? kTextKeys[2] : kTextKeys[3]} : VariantList{})
+        .Set("Title", shows ? VariantList{kTitleKey} : VariantList{});
+  } else if (kind == "GogglesState") {
+    g_.Node<CompareGogglesStateNode>(label);
+  } else if (kind == "PlayAudio") {
+    g_.Node<PlayAudioEventSourceNode>(label).Set("Target", VariantList{});
+  } else if (kind == "StopSound") {
+    g_.Node<StopAudioEventSourceNode>(label).Set("Target", VariantList{});
+  } else {
+    engine::Log::Error(std::string("STU_Train: no node class for ") + label);
   }
+}
 
-  void Delays() {
-    for (const Continuation& c : kContinuations)
-      L(Numbered("Delay%d", c.delay) + ".After Delay", c.fires);
+// --- Scene events into the reactions.
+// Every drop stores the item; only a valid one goes on.
+void STU_Train::Builder::Drops() {
+  for (const Receiver& r : kReceivers) {
+    const std::string e = ListenerLabel(r.listener);
+    for (const char* arg : {"Item Name", "Invalid Item Name", "Inactive Item Name"})
+      L(e + "." + arg, r.dropped);
+    L(r.dropped, std::string(r.place) + ".Object");
+    L(e + ".Valid Item Dropped", std::string(r.place) + ".In");
   }
+}
 
-  // The drops on the first three receivers.
-  void Placements() {
-    // The first: the receiver off, the camera to its face, the clip, the next item on.
-    L(O(kFirstPlaced), "PlaceItem1.ObjectToMakeVisible");
-    L("PlaceItem1.Correct", "PuzzleState1.In");
-    Targets("PuzzleState1", {3});
-    L("PuzzleState1.Out", "Delay1.In");
-    L(O(kFirstFace), "FocusFace1.Face");
-    L(O(kFirstTransition), "FocusFace1.Transition Transform");
-    L("FocusFace1.Finished", "PlayAnim1.In");
-    Targets("PlayAnim1", {kAnimated});
-    L("PlayAnim1.Finished", "PuzzleState2.In");
-    Targets("PuzzleState2", {kFirstActivated});
-    // The second: the camera to its face, a clip, two items on, the receiver off.
-    L(ListenerLabel(27), "PlaceItem2.ObjectToMakeVisible");
-    L("PlaceItem2.Correct", "FocusFace4.In");
-    L(O(16), "FocusFace4.Face");
-    L("FocusFace4.Finished", "Delay4.In");
-    Targets("PlayAnim4", {14});
-    L("PlayAnim4.Finished", "PuzzleState4.In");
-    Targets("PuzzleState4", {15, kSpringSlider});
-    L("PuzzleState4.Out", "PuzzleState23.In");
-    Targets("PuzzleState23", {13});
-    // The third: the receiver off, one face locked, another unlocked and focused, a clip.
-    L(ListenerLabel(6), "PlaceItem3.ObjectToMakeVisible");
-    L("PlaceItem3.Correct", "PuzzleState24.In");
-    Targets("PuzzleState24", {22});
-    L("PuzzleState24.Out", "LockFace3.In");
-    Targets("LockFace3", {23});
-    L("LockFace3.Out", "Delay6.In");
-    Targets("UnlockFace2", {24});
-    L("UnlockFace2.Out", "FocusFace5.In");
-    L(O(24), "FocusFace5.Face");
-    L(O(25), "FocusFace5.Transition Transform");
-    L("FocusFace5.Finished", "PlayAnim10.In");
-    Targets("PlayAnim10", {kAnimated});
-    L("PlayAnim10.Finished", "PuzzleState12.In");
+void STU_Train::Builder::Delays() {
+  for (const Continuation& c : kContinuations)
+    L(Numbered("Delay%d", c.delay) + ".After Delay", c.fires);
+}
+
+// The drops on the first three receivers.
+void STU_Train::Builder::Placements() {
+  // The first: the receiver off, the camera to its face, the clip, the next item on.
+  L(O(kFirstPlaced), "PlaceItem1.ObjectToMakeVisible");
+  L("PlaceItem1.Correct", "PuzzleState1.In");
+  Targets("PuzzleState1", {3});
+  L("PuzzleState1.Out", "Delay1.In");
+  L(O(kFirstFace), "FocusFace1.Face");
+  L(O(kFirstTransition), "FocusFace1.Transition Transform");
+  L("FocusFace1.Finished", "PlayAnim1.In");
+  Targets("PlayAnim1", {kAnimated});
+  L("PlayAnim1.Finished", "PuzzleState2.In");
+  Targets("PuzzleState2", {kFirstActivated});
+  // The second: the camera to its face, a clip, two items on, the receiver off.
+  L(ListenerLabel(27), "PlaceItem2.ObjectToMakeVisible");
+  L("PlaceItem2.Correct", "FocusFace4.In");
+  L(O(16), "FocusFace4.Face");
+  L("FocusFace4.Finished", "Delay4.In");
+  Targets("PlayAnim4", {14});
+  L("PlayAnim4.Finished", "PuzzleState4.In");
+  Targets("PuzzleState4", {15, kSpringSlider});
+  L("PuzzleState4.Out", "PuzzleState23.In");
+  Targets("PuzzleState23", {13});
+  // The third: the receiver off, one face locked, another unlocked and focused, a clip.
+  L(ListenerLabel(6), "PlaceItem3.ObjectToMakeVisible");
+  L("PlaceItem3.Correct", "PuzzleState24.In");
+  Targets("PuzzleState24", {22});
+  L("PuzzleState24.Out", "LockFace3.In");
+  Targets("LockFace3", {23});
+  L("LockFace3.Out", "Delay6.In");
+  Targets("UnlockFace2", {24});
+  L("UnlockFace2.Out", "FocusFace5.In");
+  L(O(24), "FocusFace5.Face");
+  L(O(25), "FocusFace5.Transition Transform");
+  L("FocusFace5.Finished", "PlayAnim10.In");
+  Targets("PlayAnim10", {kAnimated});
+  L("PlayAnim10.Finished", "PuzzleState12.In");
+}
+
+// After the first item and the second puzzle are solved: clips, faces and the next items.
+void STU_Train::Builder::TwoSolves() {
+  L(ListenerLabel(2) + ".On Solved", "Delay2.In");
+  Targets("PlayAnim7", {kAnimated});
+  L("PlayAnim7.Finished", "FocusFace2.In");
+  L(O(9), "FocusFace2.Face");
+  L("FocusFace2.Finished", "PuzzleState6.In");
+  Targets("PuzzleState6", {17, kSegmentRing});
+  L("PuzzleState6.Out", "SaveCheckpoint2.In");
+
+  L(ListenerLabel(5) + ".On Solved", "Delay3.In");
+  Targets("PlayAnim6", {kAnimated});
+  L("PlayAnim6.Finished", "PlayAnim5.In");
+  Targets("PlayAnim5", {kAnimated});
+  L("PlayAnim5.Finished", "PuzzleState25.In");
+  Targets("PuzzleState25", {22});
+  L("PuzzleState25.Out", "PlayAnim2.In");
+  Targets("PlayAnim2", {kAnimated});
+  L("PlayAnim2.Finished", "PuzzleState3.In");
+  Targets("PuzzleState3", {12});
+  L("PuzzleState3.Out", "ToggleComponent1.Turn Off");
+  Targets("ToggleComponent1", {19, 20});
+  L("ToggleComponent1.Out", "Delay12.In");
+  // Reached from the face lock after the delay.
+  Targets("UnlockFace1", {10, 23});
+  L("UnlockFace1.Out", "FocusFace3.In");
+  L(O(10), "FocusFace3.Face");
+  L(O(11), "FocusFace3.Transition Transform");
+}
+
+// The two pickups: the first reads which side the train stands on, the second gives the
+// slider its spring.
+void STU_Train::Builder::Pickups() {
+  L(ListenerLabel(3) + ".On Message Dimissed", "PlayAnim3.In");
+  Targets("PlayAnim3", {kAnimated});
+  L("PlayAnim3.Finished", "LockFace1.In");
+  Targets("LockFace1", {10});
+  L("LockFace1.Out", "HintAvail2.In");
+  Targets("HintAvail2", {13});
+  L("HintAvail2.Out", "SaveCheckpoint1.In");
+
+  L(ListenerLabel(3) + ".On Solved", "GetPosRot1.In");
+  L(O(kTrain), "GetPosRot1.Target");
+  L("GetPosRot1.Position", "LocalPositionVar");
+  L("GetPosRot1.Out", "GetVector3Parts1.In");
+  L("LocalPositionVar", "GetVector3Parts1.Input Vector3");
+  L("GetVector3Parts1.Z", "LocalZVar");
+  L("GetVector3Parts1.Out", "CompareFloat1.In");
+  L("LocalZVar", "CompareFloat1.A");
+  L("CompareFloat1.Greater", "SetString1.In");
+  L("CompareFloat1.Less", "SetString2.In");
+  L("SetString1.Target", kSideText);
+  L("SetString2.Target", kSideText);
+  L("SetString1.Out", "PlayAnim8.In");
+  L("SetString2.Out", "PlayAnim9.In");
+  Targets("PlayAnim8", {14});
+  Targets("PlayAnim9", {14});
+
+  L(ListenerLabel(4) + ".On Message Dimissed", "SetFloat1.In");
+  L("SetFloat1.Target", kSpringForce);
+  L("SetFloat1.Target", kSpringProperty);
+  L("SetFloat1.Out", "Delay5.In");
+  Targets("PuzzleState5", {kSpringSlider});
+  L("PuzzleState5.Out", "HintAvail1.In");
+  Targets("HintAvail1", {22});
+  L("HintAvail1.Out", "LockFace2.In");
+  Targets("LockFace2", {16});
+  L("LockFace2.Out", "SaveCheckpoint3.In");
+}
+
+// The coal's and the ticket's receivers: a clip and a face; the cutscene, the message and,
+// 8 s after the cutscene began, the zoom effect.
+void STU_Train::Builder::DropsAndCutscene() {
+  L(ListenerLabel(11), "PlaceItem4.ObjectToMakeVisible");
+  L("PlaceItem4.Correct", "Delay9.In");
+  L("PlaceItem4.IncorrectState", "Message1.In");
+  Targets("PlayAnim14", {kAnimated});
+  L("PlayAnim14.Finished", "PuzzleState26.In");
+  Targets("PuzzleState26", {81});
+  L("PuzzleState26.Out", "PuzzleState11.In");
+  Targets("PuzzleState11", {43});
+  L("PuzzleState11.Out", "FocusFace7.In");
+  L(O(46), "FocusFace7.Face");
+
+  L(O(47), "PlaceItem5.ObjectToMakeVisible");
+  L("PlaceItem5.Correct", "PuzzleState27.In");
+  Targets("PuzzleState27", {44});
+  L("PuzzleState27.Out", "Delay11.In");
+  L(O(90), "Cutscene2.Cutscene");
+  L(O(49), "Cutscene2.EndFace");
+  L("Cutscene2.Finished", "PuzzleState13.In");
+  Targets("PuzzleState13", {68, 83});
+  L("PuzzleState13.Out", "UnlockFace5.In");
+  Targets("UnlockFace5", {75});
+  L("UnlockFace5.Out", "Message2.In");
+  L("Message2.On Dismissed", "GogglesState1.In");
+  const std::string begin = std::string(kZoomEffect1) + "." + ShowSuperZoomEffect::kBeginInput;
+  L("Delay16.After Delay", begin);
+  L(O(kZoomEffectObject), begin + "." + ShowSuperZoomEffect::kEffectParam);
+}
+
+// The departure: out of the miniature, the train and its twin swapped, the clip for the
+// train's side then its run loop, the HUD hidden over the cutscene; once the cutscene is over
+// the running sound, the HUD back, the train running, the stop slider's hint and a save.
+void STU_Train::Builder::Departure() {
+  const std::string end = std::string(kZoomEffect2) + "." + ShowSuperZoomEffect::kEndInput;
+  L(ListenerLabel(18) + ".On Solved", end);
+  L(O(kZoomEffectObject), end + "." + ShowSuperZoomEffect::kEffectParam);
+  g_.Method<FaceZoomView>("M001", ListenerLabel(28), [](FaceZoomView& view, const auto&) {
+    engine::Transform* end_point = nullptr;
+    view.BeginZoomOut(end_point, false);
+  });
+  L(ListenerLabel(18) + ".On Solved", "M001.In");
+  L("M001.Out", "Visibility1.Toggle");
+  Targets("Visibility1", {kTrain, 50});
+  L("Visibility1.Out", "LockFace13.In");
+  Targets("LockFace13", {42, 75});
+  L("LockFace13.Out", "CompareString1.In");
+  L(kSideText, "CompareString1.A");
+  L("CompareString1.Same", "PlayAnim16.In");
+  L("CompareString1.Different", "PlayAnim17.In");
+  for (const char* clip : {"PlayAnim16", "PlayAnim17", "PlayAnim18", "PlayAnim19"})
+    Targets(clip, {kAnimated});
+  L("PlayAnim16.Finished", "PlayAnim19.In");
+  L("PlayAnim17.Finished", "PlayAnim18.In");
+  g_.Method<CindralController>("M002", O(kController), [](CindralController&, const auto&) {
+    CindralController::SetHudVisible(false);
+  });
+  L("LockFace13.Out", "M002.In");
+  L("M002.Out", "Cutscene1.In");
+  L(O(48), "Cutscene1.Cutscene");
+  L(O(49), "Cutscene1.EndFace");
+  L("Cutscene1.Finished", "PlayAudio1.In");
+  Targets("PlayAudio1", {94});
+  g_.Method<CindralController>("M003", O(kController), [](CindralController&, const auto&) {
+    CindralController::SetHudVisible(true);
+  });
+  L("PlayAudio1.Out", "M003.In");
+  L("M003.Out", "SetBool1.Set True");
+  L("SetBool1.Target", kTrainRunning);
+  L("SetBool1.Out", "HintAvail6.In");
+  Targets("HintAvail6", {51});
+  L("HintAvail6.Out", "SaveCheckpoint6.In");
+}
+
+// The stop slider: only while the train runs; its touches let go and it goes back, the
+// camera goes to the station, then the loop for the train's side and the sound stop.
+void STU_Train::Builder::Stopping() {
+  L(ListenerLabel(14) + ".On Solved", "CompareBool1.In");
+  L(kTrainRunning, "CompareBool1.Bool");
+  L("CompareBool1.True", "Visibility5.Toggle");
+  Targets("Visibility5", {86, 51, 87, 88});
+  g_.Method<TouchInterface>("M004", ListenerLabel(14),
+                            [](TouchInterface& touch, const auto&) { touch.CancelAllTouches(); });
+  L("Visibility5.Out", "M004.In");
+  g_.Method<PuzzleItemSlider>("M005", ListenerLabel(14), [](PuzzleItemSlider& slider, const auto&) {
+    slider.SetPosition(0.0f);
+  });
+  L("M004.Out", "M005.In");
+  L("M005.Out", "PuzzleState18.In");
+  Targets("PuzzleState18", {51});
+  L("PuzzleState18.Out", "FocusFace8.In");
+  L("PuzzleState18.Out", "Delay13.In");
+  L(O(56), "FocusFace8.Face");
+  Targets("PlayAnim20", {52});
+  L("PlayAnim20.Finished", "CompareString2.In");
+  L(kSideText, "CompareString2.A");
+  L("CompareString2.Same", "StopAnim1.In");
+  L("CompareString2.Different", "StopAnim2.In");
+  Targets("StopAnim1", {kAnimated});
+  Targets("StopAnim2", {kAnimated});
+  L("StopAnim1.Out", "StopSound1.In");
+  L("StopAnim2.Out", "StopSound1.In");
+  Targets("StopSound1", {94});
+  L("StopSound1.Out", "UnlockFace10.In");
+  Targets("UnlockFace10", {56});
+  L("UnlockFace10.Out", "PuzzleState29.In");
+  Targets("PuzzleState29", {53});
+  L("PuzzleState29.Out", "SaveCheckpoint7.In");
+}
+
+// The miniature's view drives the zoom transition on the effect object.
+void STU_Train::Builder::ZoomView() {
+  const std::string transition = std::string(kZoomTransition1) + ".";
+  const std::string back = transition + SuperZoomEffectTransition::kTeleportInput;
+  const std::string focus = transition + SuperZoomEffectTransition::kFocusInput;
+  L(ListenerLabel(28) + ".ZoomedOut", back);
+  L(O(kZoomEffectObject), back + "." + SuperZoomEffectTransition::kEffectParam);
+  L(ListenerLabel(28) + ".ZoomInStarted", focus);
+  L(O(kZoomEffectObject), focus + "." + SuperZoomEffectTransition::kEffectParam);
+}
+
+// After the ticket's message: the player is sent to the eyepiece (its HUD button hidden while
+// the hint shows); the next zoom into the miniature ends the hint and saves.
+void STU_Train::Builder::GogglesHint() {
+  L("GogglesState1.Goggles On", "SetBool3.Set True");
+  L("GogglesState1.Goggles Off", "ShowText4.In");
+  L("ShowText4.Out", "SetBool3.Set True");
+  L("SetBool3.Target", "GogglesHintVar");
+  g_.Method<GogglesController>("M006", kGogglesObject, [](GogglesController& g, const auto&) {
+    g.SetHudButtonHidden(true);
+  });
+  L("GogglesState1.Goggles On", "M006.In");
+  L(ListenerLabel(29) + ".Activated", "CompareBool2.In");
+  L("GogglesHintVar", "CompareBool2.Bool");
+  L("CompareBool2.True", "M006.In");
+  L("M006.Out", "ShowText3.In");
+  L("ShowText3.Out", "Delay15.In");
+  L(ListenerLabel(30) + ".ZoomInStarted", "CompareBool5.In");
+  L("GogglesHintVar", "CompareBool5.Bool");
+  L("CompareBool5.True", "SetBool2.Set False");
+  L("SetBool2.Target", "GogglesHintVar");
+  L("SetBool2.Out", "ShowText2.In");
+  g_.Method<GogglesController>(
+      "M007", O(kGoggles), [](GogglesController& g, const auto&) { g.SetHudButtonHidden(false); });
+  L("ShowText2.Out", "M007.In");
+  L("M007.Out", "SaveCheckpoint12.In");
+}
+
+// Each segment ring at rest: its face locked, then unlocked when its two markers are under 1
+// apart, and under 0.15 the ring goes off, a clip plays and the next items come on.
+void STU_Train::Builder::Rings() {
+  struct Ring {
+    int listener, lock, distance, a, b, near, unlock, close, off, ring, clip, on, next, toggle;
+  };
+  const Ring kRings[2] = {{23, 4, 1, 28, 29, 3, 9, 2, 21, 69, 21, 7, 27, 2},
+                          {24, 12, 2, 31, 30, 5, 3, 4, 22, 70, 22, 8, 32, 3}};
+  for (const Ring& r : kRings) {
+    const std::string lock = Numbered("LockFace%d", r.lock);
+    const std::string distance = Numbered("GetDistance%d", r.distance);
+    const std::string var = Numbered("DistanceVar%d", r.distance);
+    const std::string near = Numbered("CompareFloat%d", r.near);
+    const std::string unlock = Numbered("UnlockFace%d", r.unlock);
+    const std::string close = Numbered("CompareFloat%d", r.close);
+    const std::string off = Numbered("PuzzleState%d", r.off);
+    const std::string clip = Numbered("PlayAnim%d", r.clip);
+    const std::string on = Numbered("PuzzleState%d", r.on);
+    const std::string toggle = Numbered("ToggleComponent%d", r.toggle);
+    L(ListenerLabel(r.listener) + ".On Finished Moving", lock + ".In");
+    Targets(lock, {26});
+    L(lock + ".Out", distance + ".In");
+    L(O(r.a), distance + ".A");
+    L(O(r.b), distance + ".B");
+    L(distance + ".Distance", var);
+    L(distance + ".Out", near + ".In");
+    L(var, near + ".A");
+    L(near + ".Less", unlock + ".In");
+    Targets(unlock, {26});
+    L(unlock + ".Out", close + ".In");
+    L(var, close + ".A");
+    L(close + ".Less", off + ".In");
+    Targets(off, {r.ring});
+    L(off + ".Out", clip + ".In");
+    Targets(clip, {kAnimated});
+    L(clip + ".Finished", on + ".In");
+    Targets(on, {r.next});
+    L(on + ".Out", toggle + ".Turn On");
+    Targets(toggle, {r.toggle == 2 ? 58 : 60});
   }
-
-  // After the first item and the second puzzle are solved: clips, faces and the next items.
-  void TwoSolves() {
-    L(ListenerLabel(2) + ".On Solved", "Delay2.In");
-    Targets("PlayAnim7", {kAnimated});
-    L("PlayAnim7.Finished", "FocusFace2.In");
-    L(O(9), "FocusFace2.Face");
-    L("FocusFace2.Finished", "PuzzleState6.In");
-    Targets("PuzzleState6", {17, kSegmentRing});
-    L("PuzzleState6.Out", "SaveCheckpoint2.In");
-
-    L(ListenerLabel(5) + ".On Solved", "Delay3.In");
-    Targets("PlayAnim6", {kAnimated});
-    L("PlayAnim6.Finished", "PlayAnim5.In");
-    Targets("PlayAnim5", {kAnimated});
-    L("PlayAnim5.Finished", "PuzzleState25.In");
-    Targets("PuzzleState25", {22});
-    L("PuzzleState25.Out", "PlayAnim2.In");
-    Targets("PlayAnim2", {kAnimated});
-    L("PlayAnim2.Finished", "PuzzleState3.In");
-    Targets("PuzzleState3", {12});
-    L("PuzzleState3.Out", "ToggleComponent1.Turn Off");
-    Targets("ToggleComponent1", {19, 20});
-    L("ToggleComponent1.Out", "Delay12.In");
-    // Reached from the face lock after the delay.
-    Targets("UnlockFace1", {10, 23});
-    L("UnlockFace1.Out", "FocusFace3.In");
-    L(O(10), "FocusFace3.Face");
-    L(O(11), "FocusFace3.Transition Transform");
-  }
-
-  // The two pickups: the first reads which side the train stands on, the second gives the
-  // slider its spring.
-  void Pickups() {
-    L(ListenerLabel(3) + ".On Message Dimissed", "PlayAnim3.In");
-    Targets("PlayAnim3", {kAnimated});
-    L("PlayAnim3.Finished", "LockFace1.In");
-    Targets("LockFace1", {10});
-    L("LockFace1.Out", "HintAvail2.In");
-    Targets("HintAvail2", {13});
-    L("HintAvail2.Out", "SaveCheckpoint1.In");
-
-    L(ListenerLabel(3) + ".On Solved", "GetPosRot1.In");
-    L(O(kTrain), "GetPosRot1.Target");
-    L("GetPosRot1.Position", "LocalPositionVar");
-    L("GetPosRot1.Out", "GetVector3Parts1.In");
-    L("LocalPositionVar", "GetVector3Parts1.Input Vector3");
-    L("GetVector3Parts1.Z", "LocalZVar");
-    L("GetVector3Parts1.Out", "CompareFloat1.In");
-    L("LocalZVar", "CompareFloat1.A");
-    L("CompareFloat1.Greater", "SetString1.In");
-    L("CompareFloat1.Less", "SetString2.In");
-    L("SetString1.Target", kSideText);
-    L("SetString2.Target", kSideText);
-    L("SetString1.Out", "PlayAnim8.In");
-    L("SetString2.Out", "PlayAnim9.In");
-    Targets("PlayAnim8", {14});
-    Targets("PlayAnim9", {14});
-
-    L(ListenerLabel(4) + ".On Message Dimissed", "SetFloat1.In");
-    L("SetFloat1.Target", kSpringForce);
-    L("SetFloat1.Target", kSpringProperty);
-    L("SetFloat1.Out", "Delay5.In");
-    Targets("PuzzleState5", {kSpringSlider});
-    L("PuzzleState5.Out", "HintAvail1.In");
-    Targets("HintAvail1", {22});
-    L("HintAvail1.Out", "LockFace2.In");
-    Targets("LockFace2", {16});
-    L("LockFace2.Out", "SaveCheckpoint3.In");
-  }
-
-  // The coal's and the ticket's receivers: a clip and a face; the cutscene, the message and,
-  // 8 s after the cutscene began, the zoom effect.
-  void DropsAndCutscene() {
-    L(ListenerLabel(11), "PlaceItem4.ObjectToMakeVisible");
-    L("PlaceItem4.Correct", "Delay9.In");
-    L("PlaceItem4.IncorrectState", "Message1.In");
-    Targets("PlayAnim14", {kAnimated});
-    L("PlayAnim14.Finished", "PuzzleState26.In");
-    Targets("PuzzleState26", {81});
-    L("PuzzleState26.Out", "PuzzleState11.In");
-    Targets("PuzzleState11", {43});
-    L("PuzzleState11.Out", "FocusFace7.In");
-    L(O(46), "FocusFace7.Face");
-
-    L(O(47), "PlaceItem5.ObjectToMakeVisible");
-    L("PlaceItem5.Correct", "PuzzleState27.In");
-    Targets("PuzzleState27", {44});
-    L("PuzzleState27.Out", "Delay11.In");
-    L(O(90), "Cutscene2.Cutscene");
-    L(O(49), "Cutscene2.EndFace");
-    L("Cutscene2.Finished", "PuzzleState13.In");
-    Targets("PuzzleState13", {68, 83});
-    L("PuzzleState13.Out", "UnlockFace5.In");
-    Targets("UnlockFace5", {75});
-    L("UnlockFace5.Out", "Message2.In");
-    L("Message2.On Dismissed", "GogglesState1.In");
-    const std::string begin = std::string(kZoomEffect1) + "." + ShowSuperZoomEffect::kBeginInput;
-    L("Delay16.After Delay", begin);
-    L(O(kZoomEffectObject), begin + "." + ShowSuperZoomEffect::kEffectParam);
-  }
-
-  // The departure: out of the miniature, the train and its twin swapped, the clip for the
-  // train's side then its run loop, the HUD hidden over the cutscene; once the cutscene is over
-  // the running sound, the HUD back, the train running, the stop slider's hint and a save.
-  void Departure() {
-    const std::string end = std::string(kZoomEffect2) + "." + ShowSuperZoomEffect::kEndInput;
-    L(ListenerLabel(18) + ".On Solved", end);
-    L(O(kZoomEffectObject), end + "." + ShowSuperZoomEffect::kEffectParam);
-    g_.Method<FaceZoomView>("M001", ListenerLabel(28), [](FaceZoomView& view, const auto&) {
-      engine::Transform* end_point = nullptr;
-      view.BeginZoomOut(end_point, false);
-    });
-    L(ListenerLabel(18) + ".On Solved", "M001.In");
-    L("M001.Out", "Visibility1.Toggle");
-    Targets("Visibility1", {kTrain, 50});
-    L("Visibility1.Out", "LockFace13.In");
-    Targets("LockFace13", {42, 75});
-    L("LockFace13.Out", "CompareString1.In");
-    L(kSideText, "CompareString1.A");
-    L("CompareString1.Same", "PlayAnim16.In");
-    L("CompareString1.Different", "PlayAnim17.In");
-    for (const char* clip : {"PlayAnim16", "PlayAnim17", "PlayAnim18", "PlayAnim19"})
-      Targets(clip, {kAnimated});
-    L("PlayAnim16.Finished", "PlayAnim19.In");
-    L("PlayAnim17.Finished", "PlayAnim18.In");
-    g_.Method<CindralController>("M002", O(93), [](CindralController&, const auto&) {
-      CindralController::SetHudVisible(false);
-    });
-    L("LockFace13.Out", "M002.In");
-    L("M002.Out", "Cutscene1.In");
-    L(O(48), "Cutscene1.Cutscene");
-    L(O(49), "Cutscene1.EndFace");
-    L("Cutscene1.Finished", "PlayAudio1.In");
-    Targets("PlayAudio1", {94});
-    g_.Method<CindralController>("M003", O(93), [](CindralController&, const auto&) {
-      CindralController::SetHudVisible(true);
-    });
-    L("PlayAudio1.Out", "M003.In");
-    L("M003.Out", "SetBool1.Set True");
-    L("SetBool1.Target", kTrainRunning);
-    L("SetBool1.Out", "HintAvail6.In");
-    Targets("HintAvail6", {51});
-    L("HintAvail6.Out", "SaveCheckpoint6.In");
-  }
-
-  // The stop slider: only while the train runs; its touches let go and it goes back, the
-  // camera goes to the station, then the loop for the train's side and the sound stop.
-  void Stopping() {
-    L(ListenerLabel(14) + ".On Solved", "CompareBool1.In");
-    L(kTrainRunning, "CompareBool1.Bool");
-    L("CompareBool1.True", "Visibility5.Toggle");
-    Targets("Visibility5", {86, 51, 87, 88});
-    g_.Method<TouchInterface>("M004", ListenerLabel(14),
-                              [](TouchInterface& touch, const auto&) { touch.CancelAllTouches(); });
-    L("Visibility5.Out", "M004.In");
-    g_.Method<PuzzleItemSlider>(
-        "M005", ListenerLabel(14),
-        [](PuzzleItemSlider& slider, const auto&) { slider.SetPosition(0.0f); });
-    L("M004.Out", "M005.In");
-    L("M005.Out", "PuzzleState18.In");
-    Targets("PuzzleState18", {51});
-    L("PuzzleState18.Out", "FocusFace8.In");
-    L("PuzzleState18.Out", "Delay13.In");
-    L(O(56), "FocusFace8.Face");
-    Targets("PlayAnim20", {52});
-    L("PlayAnim20.Finished", "CompareString2.In");
-    L(kSideText, "CompareString2.A");
-    L("CompareString2.Same", "StopAnim1.In");
-    L("CompareString2.Different", "StopAnim2.In");
-    Targets("StopAnim1", {kAnimated});
-    Targets("StopAnim2", {kAnimated});
-    L("StopAnim1.Out", "StopSound1.In");
-    L("StopAnim2.Out", "StopSound1.In");
-    Targets("StopSound1", {94});
-    L("StopSound1.Out", "UnlockFace10.In");
-    Targets("UnlockFace10", {56});
-    L("UnlockFace10.Out", "PuzzleState29.In");
-    Targets("PuzzleState29", {53});
-    L("PuzzleState29.Out", "SaveCheckpoint7.In");
-  }
-
-  // The miniature's view drives the zoom transition on the effect object.
-  void ZoomView() {
-    const std::string transition = std::string(kZoomTransition1) + ".";
-    const std::string back = transition + SuperZoomEffectTransition::kTeleportInput;
-    const std::string focus = transition + SuperZoomEffectTransition::kFocusInput;
-    L(ListenerLabel(28) + ".ZoomedOut", back);
-    L(O(kZoomEffectObject), back + "." + SuperZoomEffectTransition::kEffectParam);
-    L(ListenerLabel(28) + ".ZoomInStarted", focus);
-    L(O(kZoomEffectObject), focus + "." + SuperZoomEffectTransition::kEffectParam);
-  }
-
-  // After the ticket's message: the player is sent to the eyepiece (its HUD button hidden while
-  // the hint shows); the next zoom into the miniature ends the hint and saves.
-  void GogglesHint() {
-    L("GogglesState1.Goggles On", "SetBool3.Set True");
-    L("GogglesState1.Goggles Off", "ShowText4.In");
-    L("ShowText4.Out", "SetBool3.Set True");
-    L("SetBool3.Target", "GogglesHintVar");
-    g_.Method<GogglesController>("M006", kGogglesObject, [](GogglesController& g, const auto&) {
-      g.SetHudButtonHidden(true);
-    });
-    L("GogglesState1.Goggles On", "M006.In");
-    L(ListenerLabel(29) + ".Activated", "CompareBool2.In");
-    L("GogglesHintVar", "CompareBool2.Bool");
-    L("CompareBool2.True", "M006.In");
-    L("M006.Out", "ShowText3.In");
-    L("ShowText3.Out", "Delay15.In");
-    L(ListenerLabel(30) + ".ZoomInStarted", "CompareBool5.In");
-    L("GogglesHintVar", "CompareBool5.Bool");
-    L("CompareBool5.True", "SetBool2.Set False");
-    L("SetBool2.Target", "GogglesHintVar");
-    L("SetBool2.Out", "ShowText2.In");
-    g_.Method<GogglesController>("M007", O(kGoggles), [](GogglesController& g, const auto&) {
-      g.SetHudButtonHidden(false);
-    });
-    L("ShowText2.Out", "M007.In");
-    L("M007.Out", "SaveCheckpoint12.In");
-  }
-
-  // Each segment ring at rest: its face locked, then unlocked when its two markers are under 1
-  // apart, and under 0.15 the ring goes off, a clip plays and the next items come on.
-  void Rings() {
-    struct Ring {
-      int listener, lock, distance, a, b, near, unlock, close, off, ring, clip, on, next, toggle;
-    };
-    const Ring kRings[2] = {{23, 4, 1, 28, 29, 3, 9, 2, 21, 69, 21, 7, 27, 2},
-                            {24, 12, 2, 31, 30, 5, 3, 4, 22, 70, 22, 8, 32, 3}};
-    for (const Ring& r : kRings) {
-      const std::string lock = Numbered("LockFace%d", r.lock);
-      const std::string distance = Numbered("GetDistance%d", r.distance);
-      const std::string var = Numbered("DistanceVar%d", r.distance);
-      const std::string near = Numbered("CompareFloat%d", r.near);
-      const std::string unlock = Numbered("UnlockFace%d", r.unlock);
-      const std::string close = Numbered("CompareFloat%d", r.close);
-      const std::string off = Numbered("PuzzleState%d", r.off);
-      const std::string clip = Numbered("PlayAnim%d", r.clip);
-      const std::string on = Numbered("PuzzleState%d", r.on);
-      const std::string toggle = Numbered("ToggleComponent%d", r.toggle);
-      L(ListenerLabel(r.listener) + ".On Finished Moving", lock + ".In");
-      Targets(lock, {26});
-      L(lock + ".Out", distance + ".In");
-      L(O(r.a), distance + ".A");
-      L(O(r.b), distance + ".B");
-      L(distance + ".Distance", var);
-      L(distance + ".Out", near + ".In");
-      L(var, near + ".A");
-      L(near + ".Less", unlock + ".In");
-      Targets(unlock, {26});
-      L(unlock + ".Out", close + ".In");
-      L(var, close + ".A");
-      L(close + ".Less", off + ".In");
-      Targets(off, {r.ring});
-      L(off + ".Out", clip + ".In");
-      Targets(clip, {kAnimated});
-      L(clip + ".Finished", on + ".In");
-      Targets(on, {r.next});
-      L(on + ".Out", toggle + ".Turn On");
-      Targets(toggle, {r.toggle == 2 ? 58 : 60});
-    }
-  }
-
-  STU_Train& g_;
-  bool plain_[kObjectCount + 1] = {};
-};
+}
 
 STU_Train::STU_Train() { Builder(*this).Build(); }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/levels/study/StudyData.h"
+
 namespace cindral::levels::train {
 
 // The train graph's level data: the names of its scene objects and the texts its nodes hold.
@@ -11,8 +13,11 @@ namespace cindral::levels::train {
 
 inline constexpr int kObjectCount = 95;
 
-// The k-th scene object's name (1 to 95).
+inline constexpr int kController = 93;
+
+// The k-th scene object's name (1 to 95); the controller's is the game controller's object.
 inline std::string ObjectName(int k) {
+  if (k == kController) return kStudyController;
   char text[32];
   std::snprintf(text, sizeof(text), "STU_TrainObject%02d", k);
   return text;

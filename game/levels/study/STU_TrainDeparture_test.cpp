@@ -8,9 +8,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/camera/Face.h"
+#include "game/camera/ShowSuperZoomEffect.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
+#include "game/mechanisms/ObjectGroupToggle.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/AnimationSaver.h"
 
@@ -33,7 +36,7 @@ class TrainDepartureTest : public testing::TrainGraphTest {
   }
   void Prepare() override {
     TrainGraphTest::Prepare();
-    if (!rename_controller_) controller_->GetGameObject()->SetName("CindralController");
+    if (!rename_controller_) controller_->GetGameObject()->SetName("ControllerElsewhere");
     Find(kAnimated)->AddComponent<AnimationSaver>();
     for (int k = 16; k <= 19; ++k) GiveClip(Find(kAnimated), AnimName(k), kClipSeconds);
     GiveClip(Find(52), AnimName(20), kClipSeconds);
@@ -166,6 +169,33 @@ TEST_F(TrainDepartureTest, WithoutTheControllersObjectTheHudStepEndsOnlyItsChain
   Step(120);
   EXPECT_FALSE(graph_->TrainRunning());
   EXPECT_TRUE(hud_buttons_->BlocksRaycasts());
+}
+
+}  // namespace
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+namespace {
+
+// The departure also ends the second zoom effect on the effect object: its clip plays out, the
+// object is hidden, and the effect reports its end.
+TEST_F(TrainDepartureTest, TheDepartureEndsTheSecondZoomEffect) {
+  Build();
+  engine::GameObject* effect = Find(kZoomEffectObject);
+  GiveClip(effect, ShowSuperZoomEffect::kClipName, kClipSeconds);
+  auto* shown = effect->AddComponent<VisibilityController>();
+  effect->AddComponent<ObjectGroupToggle>();
+  ASSERT_TRUE(shown->IsVisible());
+  int ended = 0;
+  auto heard = graph_->ZoomEffect2().EndFinished.Add(
+      [&](engine::Object*, const engine::EventArgs&) { ++ended; });
+  graph_->SetSideText(kSideLeft);
+  TapOn(kDepart);
+  EXPECT_TRUE(effect->GetComponent<engine::Animation>()->IsPlaying(ShowSuperZoomEffect::kClipName));
+  EXPECT_EQ(ended, 0);
+  ASSERT_TRUE(StepUntil([&] { return ended == 1; }, 120)) << Logged().Dump();
+  EXPECT_FALSE(shown->IsVisible());
+  graph_->ZoomEffect2().EndFinished.Remove(heard);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/levels/study/STU_TrainTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -110,6 +111,62 @@ TEST_F(TrainDropsTest, TheGogglesHintShowsAfterTheMessageAndTheZoomInEndsIt) {
   view->ZoomInStarted.Invoke(view);
   Step();
   EXPECT_EQ(CheckpointCount(CheckpointName(12)), 0);
+}
+
+// With the goggles on when the ticket's message closes, the hint starts at once and its text
+// shows half a second later; each activation during the hint replays it; once the zoom in has
+// ended it, an activation does nothing.
+TEST_F(TrainDropsTest, WithTheGogglesOnTheHintTextFollowsAndEachActivationReplaysIt) {
+  Build();
+  auto* goggles = Of<GogglesController>(kGoggles);
+  ASSERT_NE(goggles, nullptr);
+  ASSERT_EQ(GogglesController::Instance(), goggles);
+  goggles->Activate(false);
+  // As the ticket's message closing does.
+  ASSERT_TRUE(graph_->Table()->RunInput("GogglesState1", "In"));
+  EXPECT_TRUE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_FALSE(hint_text_->IsShowing());
+  StepSeconds(0.6f);
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[2]);
+  goggles->Deactivate(false);
+  goggles->Activate(false);
+  Step();
+  EXPECT_FALSE(hint_text_->IsShowing()) << "cleared, to come again";
+  StepSeconds(0.6f);
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[2]);
+
+  auto* view = Of<FaceZoomView>(kZoomView);
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Checkpointed(CheckpointName(12)));
+  goggles->Deactivate(false);
+  goggles->Activate(false);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Without the goggles object the eyepiece reads as off, so the hint shows its first text; the
+// zoom in that ends the hint stops at the button's step with an error naming the graph and the
+// step, and the save after it does not come.
+TEST_F(TrainDropsTest, WithoutTheGogglesObjectTheButtonStepEndsOnlyItsChain) {
+  left_out_.push_back(Name(kGoggles));
+  Build();
+  ASSERT_TRUE(graph_->Table()->RunInput("GogglesState1", "In"));
+  EXPECT_TRUE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[3]);
+  Logged().Clear();
+  auto* view = Of<FaceZoomView>(kZoomView);
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_FALSE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_FALSE(Checkpointed(CheckpointName(12)));
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  const std::string dump = Logged().Dump();
+  EXPECT_NE(dump.find("STU_Train"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("M007"), std::string::npos) << dump;
 }
 
 }  // namespace

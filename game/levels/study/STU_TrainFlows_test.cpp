@@ -87,6 +87,21 @@ TEST_F(TrainFlowsTest, TheSpringPickupGivesTheSliderItsStrengthThenTurnsItOff) {
   EXPECT_TRUE(Of<Face>(16)->IsLocked());
 }
 
+// The side pickup's message: a clip, its face locked and the first save, named after the
+// pickup.
+TEST_F(TrainFlowsTest, TheSidePickupsMessagePlaysItsClipLocksItsFaceAndSaves) {
+  Build();
+  Activate(12);
+  TapOn(12);
+  EXPECT_FALSE(Playing(kAnimated, 3));
+  DismissPrompt();
+  EXPECT_TRUE(Playing(kAnimated, 3));
+  EXPECT_FALSE(Of<Face>(10)->IsLocked());
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Name(12)); }, 120)) << Logged().Dump();
+  EXPECT_TRUE(Of<Face>(10)->IsLocked());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The side test: the pickup's solve reads the train's local depth; in front the left side and
 // its clip, behind the right one.
 TEST_F(TrainFlowsTest, ThePickupsSolveReadsWhichSideTheTrainStandsOn) {

@@ -63,8 +63,10 @@ TEST_F(TrainRunTest, TheRightItemOnTheSecondReceiverActivatesThePickupAndTheSlid
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The third receiver locks one face, unlocks and focuses another, and plays the second clip.
+// The third receiver locks one face, unlocks and focuses another, and plays the second clip;
+// after it the next pickup and item come on and the game saves.
 TEST_F(TrainRunTest, TheRightItemOnTheThirdReceiverMovesBetweenFacesAndPlaysItsClip) {
+  for (int o : {40, 82}) Define(Name(o), PuzzleItem::kDisabled);
   Build();
   Of<Face>(23)->Unlock();
   Of<Face>(24)->Lock();
@@ -75,6 +77,10 @@ TEST_F(TrainRunTest, TheRightItemOnTheThirdReceiverMovesBetweenFacesAndPlaysItsC
   ASSERT_TRUE(StepUntil([&] { return !Of<Face>(24)->IsLocked(); }, 120));
   ASSERT_TRUE(StepUntil([&] { return Playing(kAnimated, 10); }, 300));
   EXPECT_TRUE(OnFace(24));
+  EXPECT_FALSE(Checkpointed(CheckpointName(4)));
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(4)); }, 120)) << Logged().Dump();
+  EXPECT_EQ(State(40), PuzzleItem::kActive);
+  EXPECT_EQ(State(82), PuzzleItem::kActive);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/study/STU_Train.h"
+#include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
 
 namespace cindral::levels {
@@ -77,8 +78,10 @@ TEST_F(TrainStructureTest, TheHundredAndNinetyThreeNodesHaveTheirClasses) {
     EXPECT_EQ(found[name], Labels(kind.label, kind.count)) << name << "\n" << dump_;
   EXPECT_EQ(found.size(), expected.size() + 1) << dump_;
   // The component calls: the zoom out, the HUD out and back, the slider let go and put back,
-  // the eyepiece button hidden and shown.
-  EXPECT_EQ(found["MethodStepNode"], " M001 M002 M003 M004 M005 M006 M007");
+  // the eyepiece button hidden and shown; the two rings' disabled reads, the segment ring's
+  // and the train's reads, and the glow item's arming.
+  EXPECT_EQ(found["MethodStepNode"],
+            " M001 M002 M003 M004 M005 M006 M007 M008 M009 M010 M011 M012");
   // 190 nodes and the three nested graphs, in field order.
   EXPECT_EQ(total, 190);
   EXPECT_EQ(Section(dump_, "nested"),
@@ -129,6 +132,31 @@ TEST_F(TrainStructureTest, TheListenersHearTheirEventsInSubscriptionOrder) {
        "Move, Touch End)"},
   };
   for (const Case& c : cases) EXPECT_EQ(bindings[2 + c.listener], c.line) << dump_;
+}
+
+// The bindings by the component they hear, and every one of the 95 names looked up; the goggles
+// object is held by its own variable, its event source and the variable of the button's step.
+TEST_F(TrainStructureTest, TheBindingsHearTheirComponentsAndEveryNameIsLookedUp) {
+  const std::vector<std::string> bindings = Section(dump_, "bindings");
+  std::map<std::string, int> heard;
+  int goggles = 0;
+  for (const std::string& line : bindings) {
+    const size_t events = line.find(" events ");
+    if (events != std::string::npos && line.find(" shared") == std::string::npos)
+      ++heard[line.substr(events + 8, line.find(" (", events) - events - 8)];
+    goggles += line.find("\"" + train::ObjectName(train::kGoggles) + "\"") != std::string::npos;
+  }
+  EXPECT_EQ(heard, (std::map<std::string, int>{{"FaceZoomView", 2},
+                                               {"GogglesController", 1},
+                                               {"InventoryDroppedOnReceiverEvent", 7},
+                                               {"InventoryItemPickup", 6},
+                                               {"PathFollower", 1},
+                                               {"PuzzleItemRotateSegments", 3},
+                                               {"PuzzleItemSolvedEvent", 12},
+                                               {"TouchInterface", 2}}));
+  EXPECT_EQ(goggles, 3);
+  for (int o = 1; o <= train::kObjectCount; ++o)
+    EXPECT_NE(dump_.find("\"" + train::ObjectName(o) + "\""), std::string::npos) << o;
 }
 
 // The two exposed values in the component's order; the goggles hint is not kept.

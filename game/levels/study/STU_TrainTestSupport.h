@@ -116,6 +116,7 @@ class TrainGraphTest : public StudyGraphTest {
     skeleton.LeaveOut(Name(kController));
     skeleton.Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     for (const std::string& name : left_out_) skeleton.LeaveOut(name);
+    for (const std::string& name : bare_) skeleton.WithoutComponent(name);
     host_ = BuildGraph<TrainHostComponent, TrainHost>(skeleton, [&](engine::GameObject& holder) {
       saver_ = holder.AddComponent<UScriptStateSaver>();
       Prepare();
@@ -178,7 +179,7 @@ class TrainGraphTest : public StudyGraphTest {
 
   static constexpr float kClipSeconds = 0.5f;
   static constexpr float kCutsceneSeconds = 0.5f;
-  static constexpr int kController = 93;
+  static constexpr int kController = train::kController;
   // The receivers and the items they open, active from the start.
   static constexpr int kActiveAtStart[] = {3, 13, 22};
   // The items the placements make active.
@@ -186,6 +187,8 @@ class TrainGraphTest : public StudyGraphTest {
   static constexpr int kPickups[] = {12, 15, 39, 40, 45, 55};
 
   std::vector<std::string> left_out_;
+  // Objects made without the component of their kind.
+  std::vector<std::string> bare_;
   int receivers_ = 0;
   int pickups_ = 0;
   engine::CanvasGroup* hud_buttons_ = nullptr;

@@ -5,19 +5,10 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_Desk.h"
+#include "game/levels/study/STU_Train.h"
+#include "game/levels/study/StudyData.h"
 
 namespace cindral::levels {
-
-// Stands where the train's graph goes until it is built: an external output nothing raises,
-// and the lifecycle the runtime gives every graph.
-class StudyMachineStub : public engine::ScriptGraph {
- public:
-  StudyMachineStub() { ExternalOutput("X001", "External_1"); }
-
-  static void RegisterType(engine::TypeBuilder<StudyMachineStub>& t) {
-    t.Base<engine::ScriptGraph>();
-  }
-};
 
 // The study's root graph. It nests the desk, the train and the aeolipile and drives them; its
 // own part is the end of the study: the pickup's message dismissed disables the pickup, holds
@@ -32,7 +23,7 @@ class Study : public engine::ScriptGraph {
   static constexpr const char* kMachine = "STU_SteamMachine";
   static constexpr const char* kCutscene = "STU_CutsceneStudyEnd";
   static constexpr const char* kEndFace = "STU_FaceStudyEnd";
-  static constexpr const char* kController = "CindralController";
+  static constexpr const char* kController = kStudyController;
   static constexpr const char* kClosingEvent = "STU_StudyCompleted";
   // Labels of the nested graphs.
   static constexpr const char* kDeskLabel = "G001";
@@ -42,14 +33,14 @@ class Study : public engine::ScriptGraph {
   Study();
 
   STU_Desk& Desk() { return desk_; }
-  StudyMachineStub& Train() { return train_; }
+  STU_Train& Train() { return train_; }
   STU_Aeolipile& Aeolipile() { return aeolipile_; }
 
   static void RegisterType(engine::TypeBuilder<Study>& t) { t.Base<engine::ScriptGraph>(); }
 
  private:
   STU_Desk desk_;
-  StudyMachineStub train_;
+  STU_Train train_;
   STU_Aeolipile aeolipile_;
 };
 

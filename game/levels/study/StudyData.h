@@ -11,4 +11,7 @@ inline constexpr const char* kStudyScene = "Study";
 // The study graph's pickup; the final item takes the inventory item of the same name away.
 inline constexpr const char* kStudyPickup = "STU_StudyPickup";
 
+// The game controller's object, which the study graph and the train both bind.
+inline constexpr const char* kStudyController = "CindralController";
+
 }  // namespace cindral::levels

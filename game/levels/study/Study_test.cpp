@@ -1,6 +1,6 @@
 // The study graph: its declaration, and on the study's skeleton scene (the desk's objects
-// included, the train and aeolipile stubs in place) its lifecycle with the nested graphs, the
-// end of the study, and the nested graphs' outputs.
+// included, with the train and the aeolipile) its lifecycle with the nested graphs, the end of
+// the study, and the nested graphs' outputs.
 #include "game/levels/study/Study.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ class StudyTest : public testing::StudyAreaTest {
             graph != nullptr ? graph->OnGraphStart.Count() : -1,
             command != nullptr ? command->Fired.Count() : -1};
   }
-  // The desk's command handler and the aeolipile's two.
-  static constexpr int kCommandHandlers = 3;
+  // The desk's command handler, the aeolipile's two and the train's.
+  static constexpr int kCommandHandlers = 4;
   int SolvedHandlers(int s) const {
     auto* solved = Of<PuzzleItemSolvedEvent>(s);
     return solved != nullptr ? solved->OnSolved.Count() : 0;
@@ -49,7 +49,7 @@ class StudyTest : public testing::StudyAreaTest {
   engine::GameObject* Named(const char* name) const { return study_skeleton_->Find(name); }
 };
 
-TEST_F(StudyTest, TheGraphHoldsTheDeskTheTrainsStubTheAeolipileAndItsOwnSteps) {
+TEST_F(StudyTest, TheGraphHoldsTheDeskTheTrainTheAeolipileAndItsOwnSteps) {
   Study shape;
   const std::string dump = Structure(shape);
   ExpectLines(dump, {
@@ -70,7 +70,7 @@ TEST_F(StudyTest, TheGraphHoldsTheDeskTheTrainsStubTheAeolipileAndItsOwnSteps) {
                         "  O005 \"CindralController\"\n"
                         "  O006 \"CindralController\"\n"
                         "variables 0\n",
-                        "nested 3\n  G001 STU_Desk\n  G002 StudyMachineStub\n  G003 "
+                        "nested 3\n  G001 STU_Desk\n  G002 STU_Train\n  G003 "
                         "STU_Aeolipile\n",
                         "per frame: G001 G002 G003\n",
                         // The three nested outputs and the cutscene's end.
