@@ -50,6 +50,9 @@ class STU_Desk : public engine::ScriptGraph {
 
  private:
   class Builder;
+  // The last stages' links, from the slider interlock to the closing reveal (STU_DeskFinale.cpp).
+  class Finale;
+  void FinaleStages();
 
   ShowSuperZoomEffect zoom_in_;
   ShowSuperZoomEffect zoom_out_;

@@ -415,7 +415,9 @@ void PathFollower::OnTouchMove(TouchRecord& touch) {
   if (RaycastDragPlane(touch, hit)) target_local_position_ = hit - grab_offset_;
 }
 
-void PathFollower::OnTouchEnd(TouchRecord& /*touch*/) {
+void PathFollower::OnTouchEnd(TouchRecord& /*touch*/) { LetGo(); }
+
+void PathFollower::LetGo() {
   move_target_ = nullptr;
   if (snap_to_points_) {
     ReleaseSnap();
@@ -669,6 +671,13 @@ void PathFollower::OnReleaseReturn(engine::Object* /*sender*/, const engine::Eve
 
 void PathFollower::CancelTouches() {
   if (TouchInterface* touch = touch_interface_.Get()) touch->CancelAllTouches();
+}
+
+void PathFollower::ForceRelease() {
+  TouchInterface* touch = touch_interface_.Get();
+  const bool held = touch != nullptr && touch->TouchCount() > 0;
+  CancelTouches();
+  if (held) LetGo();
 }
 
 void PathFollower::AddToTarget(const Vector3& delta) {

@@ -94,6 +94,9 @@ class PathFollower : public SaveableBehaviour {
 
   TouchInterface* GetTouchInterface() const { return touch_interface_.Get(); }
   void CancelTouches();
+  // Lets go of the player's drag at once: a held body is released as a lifted finger releases
+  // it, and its touches are cancelled.
+  void ForceRelease();
 
   bool Driven() const { return driven_; }
   void SetDriven(bool driven) { driven_ = driven; }
@@ -208,6 +211,8 @@ class PathFollower : public SaveableBehaviour {
                      engine::Vector3 world_target) const;
   void UpdateCurrentPoint();
   void StartMoveTo(PathSliderPoint* point, bool occupy);
+  // What a lifted finger does: the body moves on to a point or settles.
+  void LetGo();
   void ReleaseSnap();
   void ReleaseCapture();
   void AutoMoveStep();
