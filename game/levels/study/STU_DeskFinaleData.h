@@ -47,6 +47,10 @@ inline constexpr ObjectKind kFinaleKinds[] = {
     {225, "Face"},
     {226, "Face"},
     {164, "PathFollower"},
+    {248, "TouchInterface"},
+    {249, "TouchInterface"},
+    {250, "TouchInterface"},
+    {251, "TouchInterface"},
     {246, "Cutscene"},
     {247, "Face"},
     // The pickups' follow-ups: hints, faces and the combo's two objects.

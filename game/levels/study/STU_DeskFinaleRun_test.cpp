@@ -87,5 +87,76 @@ TEST_F(DeskFinaleRunTest, TheInterlockFollowsTheLimitsOfTheThreeItems) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// T2 then T1: each touch start hands the mechanism to the touched item and stops the other;
+// the touch that started it stays. A second touch of the crank does the same again; while S132
+// holds the others out, a touch of the crank hands nothing over and one of the slider still does.
+TEST_F(DeskFinaleRunTest, ATouchStartHandsTheMechanismToTheTouchedItem) {
+  BuildClean();
+  engine::GameObject* crank = Find(127);
+  engine::GameObject* slider = Find(279);
+  auto* slider_collider = slider->GetComponent<engine::BoxCollider>();
+  Touch(127);  // the crank's own touch, turning it
+  Crank()->SetAngularVelocity(50.0f);
+  Translation()->StartAutoMove();
+  Logged().Clear();
+
+  auto slider_touch = Touch(279);  // T2
+  EXPECT_TRUE(crank->GetComponent<TouchInterface>()->Enabled());
+  EXPECT_FALSE(slider_collider->Enabled());
+  EXPECT_TRUE(SecondSlider()->AlwaysMoveToLimit());
+  EXPECT_EQ(Of<TouchInterface>(127)->TouchCount(), 0) << "the crank lets go";
+  EXPECT_FLOAT_EQ(Crank()->AngularVelocity(), 0.0f);
+  EXPECT_FALSE(Translation()->IsAutoMoving());
+  EXPECT_EQ(Of<TouchInterface>(279)->TouchCount(), 1) << "the starting touch stays";
+
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Translation()->StartAutoMove();
+    Touch(127);  // T1
+    EXPECT_FALSE(crank->GetComponent<TouchInterface>()->Enabled());
+    EXPECT_TRUE(slider_collider->Enabled());
+    EXPECT_FALSE(SecondSlider()->AlwaysMoveToLimit());
+    EXPECT_EQ(Of<TouchInterface>(279)->TouchCount(), 0) << "the slider lets go";
+    EXPECT_EQ(SecondSlider()->Velocity().SqrMagnitude(), 0.0f);
+    EXPECT_FALSE(Translation()->IsAutoMoving());
+  }
+
+  // Held out by S132 (V1): the crank's touch changes nothing, the slider's still hands over.
+  Desk().SetFlag("SliderInterlock", true);
+  Touch(279);
+  ASSERT_TRUE(SecondSlider()->AlwaysMoveToLimit());
+  Touch(127);
+  EXPECT_TRUE(SecondSlider()->AlwaysMoveToLimit());
+  EXPECT_TRUE(crank->GetComponent<TouchInterface>()->Enabled());
+  EXPECT_EQ(Of<TouchInterface>(279)->TouchCount(), 1);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Zooming in plays the transition backward after 0.2 s, zooming out forward after 0.8 s, as
+// often as the player zooms; with the rotor unsolved a zoom-out leaves it as it is.
+TEST_F(DeskFinaleRunTest, EveryZoomPlaysTheTransitionItsWay) {
+  BuildClean();
+  const char* clip = SuperZoomEffectTransition::kClipName;
+  for (int time = 0; time < 3; ++time) {
+    SCOPED_TRACE(time);
+    ZoomIn();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Playing(267, clip));
+    EXPECT_LT(ClipSpeed(267, clip), 0.0f);
+    FramesUntil([&] { return Blocks() == 0 && !Playing(267, clip); });
+    ZoomOut();
+    EXPECT_GT(Blocks(), 0) << "the transition waits with input blocked";
+    StepSeconds(0.9f);
+    EXPECT_TRUE(Playing(267, clip));
+    EXPECT_GT(ClipSpeed(267, clip), 0.0f);
+    FramesUntil([&] { return Blocks() == 0 && !Playing(267, clip); });
+    EXPECT_EQ(State(137), PuzzleItem::kDisabled) << "unsolved: left as it was";
+  }
+  EXPECT_FALSE(Variable(9));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels

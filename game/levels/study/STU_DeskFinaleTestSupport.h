@@ -17,6 +17,7 @@
 #include "game/camera/FaceZoomView.h"
 #include "game/camera/ShowSuperZoomEffect.h"
 #include "game/camera/SuperZoomEffectTransition.h"
+#include "game/core/FadeManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
 #include "game/levels/study/STU_DeskFinaleData.h"
@@ -24,6 +25,8 @@
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/FocusOnFaceNode.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
@@ -166,6 +169,9 @@ class DeskFinaleTest : public StudyAreaTest {
     for (int s : {142, 156, 305, 168})
       if (Face* face = Of<Face>(s)) face->Lock();
 
+    FadeManager::EnsureInstance();
+    // The pickup the rotor's cutscene wakes, and the inner puzzle the zoom-in wakes.
+    for (int s : {155, 137}) Of<PuzzleItem>(s)->SetState(PuzzleItem::kDisabled);
     Goggles()->AddGoggles();
     button_ = engine::GameObject::Create("GogglesButton", hud_->GetTransform());
     hud_->SetGogglesButtonObject(button_);
@@ -222,6 +228,7 @@ class DeskFinaleTest : public StudyAreaTest {
   // A finger put on an item's receiver; it stays until the receiver cancels it.
   std::shared_ptr<TouchRecord> Touch(int s) {
     auto touch = std::make_shared<TouchRecord>();
+    touch->SetCamera(engine::Camera::Main());
     Of<TouchInterface>(s)->TouchStart(touch);
     Step();
     return touch;
@@ -244,6 +251,14 @@ class DeskFinaleTest : public StudyAreaTest {
   void TurnRotor(float total) {
     RotorMain()->SetAngle(total);
     Step();
+  }
+  void Command(const std::string& text) {
+    engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>()->Fire(text);
+    Step();
+  }
+  // The focus through S293 over: the first zoom effect begins.
+  void FocusArrived() {
+    Raise(Desk().NodeAs<FocusOnFaceNode>(STU_Desk::NodeLabel(253))->Finished, nullptr);
   }
   // A message box of the desk closed.
   void CloseMessage() {
