@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/cutscene/Cutscene.h"
+
 #include "game/levels/study/STU_DeskFinaleTestSupport.h"
 
 namespace cindral::levels {
@@ -151,10 +153,127 @@ TEST_F(DeskFinaleRunTest, EveryZoomPlaysTheTransitionItsWay) {
     EXPECT_TRUE(Playing(267, clip));
     EXPECT_GT(ClipSpeed(267, clip), 0.0f);
     FramesUntil([&] { return Blocks() == 0 && !Playing(267, clip); });
-    EXPECT_EQ(State(137), PuzzleItem::kDisabled) << "unsolved: left as it was";
+    EXPECT_EQ(State(137), PuzzleItem::kLocked) << "unsolved: left as it was";
   }
   EXPECT_FALSE(Variable(9));
   EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The rotor solved inside the miniature, turned either way: 2 s blocked, the zoom-out begun
+// without its sound, the effect ended, the two objects turning by the rotor's direction for
+// 9 s through the cutscene, and at its end the pickup woken, the face unlocked and the save;
+// the completed zoom-out then retires the rotor.
+TEST_F(DeskFinaleRunTest, TheRotorsSolveZoomsOutTurnsTheObjectsAndWakesThePickup) {
+  const char* clip = desk::kClipK;
+  for (float turn : {-400.0f, 400.0f}) {
+    SCOPED_TRACE(turn);
+    const bool forward = turn < 0.0f;
+    BuildClean();
+    ZoomIn();
+    Of<PuzzleItem>(137)->SetState(PuzzleItem::kActive);
+    FramesUntil([&] { return Blocks() == 0; });
+    TurnRotor(turn);
+    ASSERT_TRUE(Rotor()->IsSolved());
+    EXPECT_GT(Blocks(), 0);
+    StepSeconds(1.8f);
+    EXPECT_FALSE(Zoom()->IsZoomingOut()) << "not before 2 s";
+    EXPECT_FALSE(Playing(273, clip));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Zoom()->IsZoomingOut());
+    EXPECT_EQ(Variable(10), forward);
+    ASSERT_TRUE(Playing(273, clip));
+    ASSERT_TRUE(Playing(274, clip));
+    EXPECT_FLOAT_EQ(ClipSpeed(273, clip), forward ? 0.15f : -0.15f);
+    EXPECT_FLOAT_EQ(ClipSpeed(274, clip), forward ? -0.15f : 0.15f);
+    EXPECT_TRUE(Of<engine::Cutscene>(223)->IsPlaying());
+    EXPECT_EQ(Of<PuzzleItem>(155)->GetState() == PuzzleItem::kActive, Saved(190));
+    ASSERT_TRUE(UntilSaved(190)) << Logged().Dump();
+    EXPECT_EQ(G::CheckpointName(190), G::ObjectName(223));
+    EXPECT_EQ(State(155), PuzzleItem::kActive);
+    EXPECT_FALSE(Locked(156));
+    EXPECT_FALSE(Shown(267)) << "the effect ended";
+    EXPECT_TRUE(Playing(273, clip)) << "turning on after the cutscene";
+    ZoomOut();
+    EXPECT_TRUE(Variable(9));
+    EXPECT_EQ(State(137), PuzzleItem::kDisabled);
+    FramesUntil([&] { return Blocks() == 0; });
+    EXPECT_EQ(Blocks(), 0) << "the turning does not block";
+    // About 9 s after they started (some 1 s ago), and not before.
+    const int frames = FramesUntil([&] { return !Playing(273, clip); }, nullptr, 900);
+    EXPECT_GT(frames, 7 * 60);
+    EXPECT_LT(frames, 9 * 60);
+    EXPECT_FALSE(Playing(274, clip));
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again({desk::kItemFirst, desk::kItemSecond});
+  }
+}
+
+// The begin effect over: four faces lock, one unlocks, a second blocked, the message box; its
+// dismissal with the eyepiece off shows the first text, and each switch-on while the prompt
+// stands hides the button and shows the second after half a second, until a zoom-in ends it
+// (the button back, the rotor woken, a save); later switch-ons do nothing.
+TEST_F(DeskFinaleRunTest, ThePromptsRepeatOnEachSwitchOnUntilTheZoomInEndsThem) {
+  BuildClean();
+  Goggles()->Activate(false);  // before the message: nothing
+  Step();
+  Goggles()->Deactivate(false);
+  Step();
+  EXPECT_FALSE(Variable(17));
+  EXPECT_TRUE(HintText().empty());
+
+  FocusArrived();
+  ASSERT_LT(FramesUntil([&] { return Locked(252); }), 600) << Logged().Dump();
+  for (int s : {252, 255, 253, 254}) EXPECT_TRUE(Locked(s)) << s;
+  EXPECT_FALSE(Locked(142));
+  EXPECT_GT(Blocks(), 0);
+  CloseMessage();
+  EXPECT_TRUE(Variable(17));
+  EXPECT_EQ(HintText(), desk::kTextFirst);
+  EXPECT_TRUE(ButtonShown());
+
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Goggles()->Activate(false);
+    Step();
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(HintText().empty());
+    EXPECT_GT(Blocks(), 0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(HintText(), desk::kTextSecond);
+    Goggles()->Deactivate(false);
+    Step();
+  }
+
+  ZoomIn();
+  EXPECT_FALSE(Variable(17));
+  EXPECT_TRUE(HintText().empty());
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_EQ(State(137), PuzzleItem::kActive);
+  EXPECT_TRUE(Saved(250));
+  Goggles()->Activate(false);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(ButtonShown()) << "the prompt has ended";
+  EXPECT_TRUE(HintText().empty());
+  FramesUntil([&] { return Blocks() == 0; });
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// With the eyepiece already on at the dismissal, the first text never shows: the button hides
+// at once and the second text follows after half a second.
+TEST_F(DeskFinaleRunTest, WithTheEyepieceOnTheSecondTextFollowsAtOnce) {
+  BuildClean();
+  FocusArrived();
+  Goggles()->Activate(false);
+  Step();
+  CloseMessage();
+  EXPECT_TRUE(Variable(17));
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_NE(HintText(), desk::kTextFirst);
+  StepSeconds(0.6f);
+  EXPECT_EQ(HintText(), desk::kTextSecond);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

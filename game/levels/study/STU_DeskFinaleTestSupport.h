@@ -57,6 +57,10 @@ class DeskFinaleTest : public StudyAreaTest {
   void Shape(LevelSkeleton& skeleton) {
     for (int s : {132, 127, 279}) Define(Obj(s), PuzzleItem::kActive);
     for (int s : {172, 265, 231}) Define(Obj(s), PuzzleItem::kDisabled);
+    // The pickup the rotor's cutscene wakes, and the inner puzzle the zoom-in wakes (locked:
+    // a disabled rotor switches itself off for good).
+    Define(Obj(155), PuzzleItem::kDisabled);
+    Define(Obj(137), PuzzleItem::kLocked);
     for (const char* name : {kRotorMain, kComboFirst, kComboSecond})
       Define(name, PuzzleItem::kActive);
     skeleton.Kind("PuzzleItemAnimatedPathRotor",
@@ -170,8 +174,6 @@ class DeskFinaleTest : public StudyAreaTest {
       if (Face* face = Of<Face>(s)) face->Lock();
 
     FadeManager::EnsureInstance();
-    // The pickup the rotor's cutscene wakes, and the inner puzzle the zoom-in wakes.
-    for (int s : {155, 137}) Of<PuzzleItem>(s)->SetState(PuzzleItem::kDisabled);
     Goggles()->AddGoggles();
     button_ = engine::GameObject::Create("GogglesButton", hud_->GetTransform());
     hud_->SetGogglesButtonObject(button_);
