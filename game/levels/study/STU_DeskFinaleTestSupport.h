@@ -28,6 +28,7 @@
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/FocusOnFaceNode.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
@@ -149,6 +150,7 @@ class DeskFinaleTest : public StudyAreaTest {
       part->AddComponent<TouchInterface>();
       part->AddComponent<PuzzleItemButton>()->SetStateDefinition(Definition(kGameScene, name));
     }
+    combo->AddComponent<HintLink>();
     combo->AddComponent<PuzzleItemCombo>()->SetStateDefinition(Definition(kGameScene, Obj(231)));
 
     engine::GameObject* zoom = Find(237);
