@@ -145,7 +145,7 @@ TEST_F(DeskFinaleFlowsTest, TheRevealWithAndWithoutTheEyepiece) {
     FadeManager* fade = FadeManager::Instance();
     EXPECT_EQ(fade->IsFadingOut() || fade->IsCovered(), eyepiece);
     ASSERT_TRUE(UntilSaved(252)) << Logged().Dump();
-    EXPECT_TRUE(HudShown());
+    EXPECT_TRUE(HudComesBack());
     EXPECT_EQ(State(172), PuzzleItem::kActive);
     EXPECT_EQ(State(265), PuzzleItem::kActive);
     EXPECT_TRUE(Locked(174));

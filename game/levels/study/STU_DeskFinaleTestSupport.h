@@ -153,10 +153,11 @@ class DeskFinaleTest : public StudyAreaTest {
     combo->AddComponent<HintLink>();
     combo->AddComponent<PuzzleItemCombo>()->SetStateDefinition(Definition(kGameScene, Obj(231)));
 
-    engine::GameObject* zoom = Find(237);
-    zoom->SetActive(false);
-    zoom->AddComponent<FaceZoomView>()->SetZoomMode(FaceZoomView::kCutsceneMode);
-    zoom->SetActive(true);
+    if (engine::GameObject* zoom = Find(237)) {
+      zoom->SetActive(false);
+      zoom->AddComponent<FaceZoomView>()->SetZoomMode(FaceZoomView::kCutsceneMode);
+      zoom->SetActive(true);
+    }
 
     for (int s : {273, 274}) GiveClip(Find(s), desk::kClipK, 1.0f);
     GiveClip(Find(169), "STU_DeskClip145", kClipSeconds);  // N145's own clip
@@ -210,6 +211,8 @@ class DeskFinaleTest : public StudyAreaTest {
     return FramesUntil([&] { return Saved(n); }, nullptr, max) < max;
   }
   bool HudShown() const { return hud_buttons_->BlocksRaycasts(); }
+  // Shown again once its panel's clip has played.
+  bool HudComesBack() { return FramesUntil([&] { return HudShown(); }, nullptr, 30) < 30; }
   bool ButtonShown() const { return hud_->IsGogglesButtonVisible(); }
   std::string HintText() const { return HintTextManager::Instance()->Text(); }
   bool Variable(int v) const { return Desk().VariableValue(STU_Desk::VariableLabel(v))->AsBool(); }

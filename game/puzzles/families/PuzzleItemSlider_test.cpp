@@ -359,5 +359,21 @@ TEST_F(SliderTest, ReparentingKeepsTheSlideWhereItIsInTheWorld) {
   EXPECT_NEAR((slider_->GetTransform()->Position() - Vector3(1, 0, 5)).Magnitude(), 0.0f, 1e-4f);
 }
 
+// Renaming the slide sound keeps its bank; before the first frame Start takes the new name,
+// afterwards the slider takes a source for it at once (none when its bank lacks the event).
+TEST_F(SliderTest, TheSlideSoundIsRenamedInItsOwnBank) {
+  AudioEventReference sound = MakeSound("SlideLong");
+  MakeSlider(false);
+  slider_->SetSlideAudio(sound);
+  slider_->SetSlideAudioEvent("SlideShort");
+  EXPECT_EQ(slider_->SlideAudio().bank_name, sound.bank_name);
+  EXPECT_EQ(slider_->SlideAudio().event_name, "SlideShort");
+  Step();
+  EXPECT_EQ(slider_->SlideAudioSource(), nullptr) << "no such event in the bank";
+  slider_->SetSlideAudioEvent("SlideLong");
+  ASSERT_NE(slider_->SlideAudioSource(), nullptr);
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().event_name, "SlideLong");
+}
+
 }  // namespace
 }  // namespace cindral
