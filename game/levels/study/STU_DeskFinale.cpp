@@ -89,18 +89,22 @@ class STU_Desk::Finale {
                                       });
   }
   std::string HudVisible(int s, bool visible) {
-    return CallWith<CindralController>(
-        s, "Visible", visible,
-        [](CindralController&, const SocketValues& v) { CindralController::SetHudVisible(v.Bool(0)); });
+    return CallWith<CindralController>(s, "Visible", visible,
+                                       [](CindralController&, const SocketValues& v) {
+                                         CindralController::SetHudVisible(v.Bool(0));
+                                       });
   }
   std::string HudButtonHidden(int s, bool hidden) {
-    return CallWith<GogglesController>(
-        s, "Hidden", hidden,
-        [](GogglesController& goggles, const SocketValues& v) { goggles.SetHudButtonHidden(v.Bool(0)); });
+    return CallWith<GogglesController>(s, "Hidden", hidden,
+                                       [](GogglesController& goggles, const SocketValues& v) {
+                                         goggles.SetHudButtonHidden(v.Bool(0));
+                                       });
   }
   std::string StopTranslation(int s) {
     return Call<RotationDrivenTranslation>(
-        s, [](RotationDrivenTranslation& translation, const SocketValues&) { translation.StopAutoMove(); });
+        s, [](RotationDrivenTranslation& translation, const SocketValues&) {
+          translation.StopAutoMove();
+        });
   }
   std::string CancelTouches(int s) {
     return Call<TouchInterface>(
@@ -218,8 +222,9 @@ class STU_Desk::Finale {
 
     const std::string crank_cancel = CancelTouches(286);
     const std::string crank_still = CallWith<PuzzleItemRotatable>(
-        307, "Angular Velocity", 0.0f,
-        [](PuzzleItemRotatable& crank, const SocketValues& v) { crank.SetAngularVelocity(v.Float(0)); });
+        307, "Angular Velocity", 0.0f, [](PuzzleItemRotatable& crank, const SocketValues& v) {
+          crank.SetAngularVelocity(v.Float(0));
+        });
     const std::string crank_follow = StopTranslation(289);
     L(N(240) + ".Set True", crank_cancel + ".In");
     Steps({crank_cancel, crank_still, crank_follow});
@@ -326,7 +331,8 @@ class STU_Desk::Finale {
     Run({200, 250});
 
     const std::string solved = Call<PuzzleItemAnimatedPathRotor>(
-        244, [](PuzzleItemAnimatedPathRotor& rotor, const SocketValues&) { return rotor.IsSolved(); });
+        244,
+        [](PuzzleItemAnimatedPathRotor& rotor, const SocketValues&) { return rotor.IsSolved(); });
     L(S(243) + ".ZoomedOut", solved + ".In");
     L(solved + ".Result", V(9));
     L(solved + ".Out", In(202));
@@ -374,9 +380,9 @@ class STU_Desk::Finale {
     Targets(184, {212});
     Targets(185, {212});
     Run({184, 185});
-    const std::string back = CallWith<Face>(
-        220, "Can Go Back", true,
-        [](Face& face, const SocketValues& v) { face.SetCanGoBack(v.Bool(0)); });
+    const std::string back =
+        CallWith<Face>(220, "Can Go Back", true,
+                       [](Face& face, const SocketValues& v) { face.SetCanGoBack(v.Bool(0)); });
     Then(185, back + ".In");
     L(back + ".Out", In(213));
     Targets(213, {262});
@@ -384,8 +390,9 @@ class STU_Desk::Finale {
     Targets(261, {306});
     Targets(262, {305});
 
-    const std::string zoom = CallWith<Face>(
-        222, "Can Zoom", true, [](Face& face, const SocketValues& v) { face.SetCanZoom(v.Bool(0)); });
+    const std::string zoom =
+        CallWith<Face>(222, "Can Zoom", true,
+                       [](Face& face, const SocketValues& v) { face.SetCanZoom(v.Bool(0)); });
     L(S(216) + ".On Message Dimissed", zoom + ".In");
     L(zoom + ".Out", In(215));
     Targets(214, {263});

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/cutscene/Cutscene.h"
-
 #include "game/levels/study/STU_DeskFinaleTestSupport.h"
 
 namespace cindral::levels {
@@ -23,10 +22,10 @@ TEST_F(DeskFinaleRunTest, TheInterlockFollowsTheLimitsOfTheThreeItems) {
   enum Event { kCrankDown, kCrankLeaves, kSecondDown, kSecondLeaves, kUp, kDown };
   struct Row {
     Event event;
-    float length;        // S132's travel after it
-    const char* sound;   // its slide sound's event name, or null: unchanged
+    float length;       // S132's travel after it
+    const char* sound;  // its slide sound's event name, or null: unchanged
     bool v1, v15;
-    bool held;           // S279 disabled, its collider and the crank's touch receiver off
+    bool held;  // S279 disabled, its collider and the crank's touch receiver off
   };
   const Row rows[] = {
       {kUp, 0.06f, nullptr, true, true, true},  // V15 starts true: the first stroke holds

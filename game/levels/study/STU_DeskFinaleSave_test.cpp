@@ -74,6 +74,24 @@ TEST_F(DeskFinaleSaveTest, AStepOnAMissingObjectEndsOnlyItsChain) {
   EXPECT_EQ(Errors(), 1);
 }
 
+// A face of the four the begun effect locks that has no Face is skipped: the others lock, the
+// fifth unlocks and the message follows.
+TEST_F(DeskFinaleSaveTest, AFaceWithoutItsComponentIsSkippedByTheLock) {
+  prepare_ = [this](LevelSkeleton& skeleton) {
+    Shape(skeleton);
+    skeleton.WithoutComponent(Obj(253));
+  };
+  BuildClean();
+  FocusArrived();
+  ASSERT_LT(FramesUntil([&] { return Locked(252); }), 600) << Logged().Dump();
+  for (int s : {252, 255, 254}) EXPECT_TRUE(Locked(s)) << s;
+  EXPECT_EQ(Of<Face>(253), nullptr);
+  EXPECT_FALSE(Locked(142));
+  CloseMessage();
+  EXPECT_TRUE(Flag("EyepiecePromptShown"));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Kept as the level designs it: a cutscene that cannot start leaves the HUD hidden, the pickup's
 // ten faces locked, and the reveal's two puzzles unchanged; the cutscene node says why.
 TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {

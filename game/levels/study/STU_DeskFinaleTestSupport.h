@@ -76,11 +76,11 @@ class DeskFinaleTest : public StudyAreaTest {
 
   // Two joined points under the object, the body resting on the second.
   static std::pair<PathSliderPoint*, PathSliderPoint*> Route(engine::GameObject& object,
-                                                              const std::string& prefix) {
+                                                             const std::string& prefix) {
     engine::Transform* parent = object.GetTransform()->Parent();
     auto point = [&](int k, float y) {
-      engine::GameObject* p = engine::GameObject::Create(
-          object.Name() + prefix + std::to_string(k), parent);
+      engine::GameObject* p =
+          engine::GameObject::Create(object.Name() + prefix + std::to_string(k), parent);
       p->GetTransform()->SetPosition(object.GetTransform()->Position() + engine::Vector3(0, y, 0));
       return p->AddComponent<PathSliderPoint>();
     };
@@ -212,7 +212,9 @@ class DeskFinaleTest : public StudyAreaTest {
   }
   bool HudShown() const { return hud_buttons_->BlocksRaycasts(); }
   // Shown again once its panel's clip has played.
-  bool HudComesBack() { return FramesUntil([&] { return HudShown(); }, nullptr, 30) < 30; }
+  bool HudComesBack() {
+    return FramesUntil([&] { return HudShown(); }, nullptr, 30) < 30;
+  }
   bool ButtonShown() const { return hud_->IsGogglesButtonVisible(); }
   std::string HintText() const { return HintTextManager::Instance()->Text(); }
   bool Variable(int v) const { return Desk().VariableValue(STU_Desk::VariableLabel(v))->AsBool(); }

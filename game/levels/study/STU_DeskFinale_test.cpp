@@ -9,8 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
-#include "engine/vscript/GraphTable.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/GraphTable.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"

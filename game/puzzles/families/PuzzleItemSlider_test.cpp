@@ -360,7 +360,7 @@ TEST_F(SliderTest, ReparentingKeepsTheSlideWhereItIsInTheWorld) {
 }
 
 // Renaming the slide sound keeps its bank; before the first frame Start takes the new name,
-// afterwards the slider takes a source for it at once (none when its bank lacks the event).
+// afterwards the slider takes a source for the new name at once.
 TEST_F(SliderTest, TheSlideSoundIsRenamedInItsOwnBank) {
   AudioEventReference sound = MakeSound("SlideLong");
   MakeSlider(false);
@@ -369,10 +369,12 @@ TEST_F(SliderTest, TheSlideSoundIsRenamedInItsOwnBank) {
   EXPECT_EQ(slider_->SlideAudio().bank_name, sound.bank_name);
   EXPECT_EQ(slider_->SlideAudio().event_name, "SlideShort");
   Step();
-  EXPECT_EQ(slider_->SlideAudioSource(), nullptr) << "no such event in the bank";
+  ASSERT_NE(slider_->SlideAudioSource(), nullptr);
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().event_name, "SlideShort");
   slider_->SetSlideAudioEvent("SlideLong");
   ASSERT_NE(slider_->SlideAudioSource(), nullptr);
   EXPECT_EQ(slider_->SlideAudioSource()->Reference().event_name, "SlideLong");
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().bank_name, sound.bank_name);
 }
 
 }  // namespace
