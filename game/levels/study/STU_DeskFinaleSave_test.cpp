@@ -119,6 +119,30 @@ TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The rotor's cutscene missing: the pickup is never woken nor the desk saved, while the two
+// objects still turn and stop.
+TEST_F(DeskFinaleSaveTest, WithoutTheRotorsCutsceneTheTurningStillStartsAndStops) {
+  prepare_ = [this](LevelSkeleton& skeleton) {
+    Shape(skeleton);
+    skeleton.LeaveOut(Obj(223));
+  };
+  BuildClean();
+  ZoomIn();
+  Of<PuzzleItem>(137)->SetState(PuzzleItem::kActive);
+  FramesUntil([&] { return Blocks() == 0; });
+  TurnRotor(-400.0f);
+  StepSeconds(2.2f);
+  EXPECT_TRUE(Playing(273, desk::kClipK));
+  EXPECT_TRUE(Playing(274, desk::kClipK));
+  StepSeconds(9.0f);
+  EXPECT_FALSE(Playing(273, desk::kClipK));
+  EXPECT_FALSE(Saved(190));
+  EXPECT_EQ(State(155), PuzzleItem::kDisabled);
+  EXPECT_TRUE(Locked(156));
+  EXPECT_GT(Logged().Count(engine::LogLevel::kWarning), 0) << "the cutscene node says why";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Saved at the rotor's checkpoint: the pickup awake, the face unlocked and the prompt flag come
 // back; V10 and V15 start afresh and the turning objects stand still (their clips are not
 // saved); the checkpoint is not reached again and the pickup's chain goes on.
