@@ -27,6 +27,7 @@
 #include "game/camera/FaceZoomView.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/study/STU_DeskData.h"
+#include "game/levels/study/STU_DeskFinaleData.h"
 #include "game/levels/study/STU_DeskMiddleData.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
@@ -125,7 +126,11 @@ constexpr int kCheckpoints[] = {78,  79,  80,  81,  82,  83,  84,  85,  86,  128
 std::string STU_Desk::NodeLabel(int n) { return Numbered("N%03d", n); }
 std::string STU_Desk::BindingLabel(int s) { return Numbered("S%03d", s); }
 std::string STU_Desk::VariableLabel(int v) { return Numbered("V%02d", v); }
-std::string STU_Desk::ObjectName(int s) { return Numbered("STU_DeskObject%03d", Head(s)); }
+std::string STU_Desk::ObjectName(int s) {
+  // The HUD is switched through the controller, on the study's own controller object.
+  if (Head(s) == kControllerGroup) return kControllerName;
+  return Numbered("STU_DeskObject%03d", Head(s));
+}
 
 std::string STU_Desk::CheckpointName(int n) {
   switch (n) {
@@ -285,6 +290,8 @@ class STU_Desk::Builder {
     for (const ObjectKind& k : kObjectKinds)
       if (k.s == s) binding.Kind(k.kind);
     for (const ObjectKind& k : kMiddleObjectKinds)
+      if (k.s == s) binding.Kind(k.kind);
+    for (const ObjectKind& k : kFinaleKinds)
       if (k.s == s) binding.Kind(k.kind);
   }
 
@@ -530,6 +537,7 @@ class STU_Desk::Builder {
     GatedDrop();
     EyepieceHandOver();
     g_.MiddleStages();
+    g_.FinaleStages();
   }
 
   // What the handlers keep before their reactions: the slider's point, the dropped items'

@@ -54,6 +54,9 @@ class STU_Desk : public engine::ScriptGraph {
   // central group and the chains after it (STU_DeskMiddle.cpp).
   class Middle;
   void MiddleStages();
+  // The last stages' links, from the slider interlock to the closing reveal (STU_DeskFinale.cpp).
+  class Finale;
+  void FinaleStages();
 
   ShowSuperZoomEffect zoom_in_;
   ShowSuperZoomEffect zoom_out_;

@@ -416,7 +416,9 @@ void PathFollower::OnTouchMove(TouchRecord& touch) {
   if (RaycastDragPlane(touch, hit)) target_local_position_ = hit - grab_offset_;
 }
 
-void PathFollower::OnTouchEnd(TouchRecord& /*touch*/) {
+void PathFollower::OnTouchEnd(TouchRecord& /*touch*/) { LetGo(); }
+
+void PathFollower::LetGo() {
   move_target_ = nullptr;
   if (snap_to_points_) {
     ReleaseSnap();
@@ -672,6 +674,14 @@ void PathFollower::CancelTouches() {
   if (TouchInterface* touch = touch_interface_.Get()) touch->CancelAllTouches();
 }
 
+void PathFollower::ForceRelease() {
+  released_ = true;
+  TouchInterface* touch = touch_interface_.Get();
+  const bool held = touch != nullptr && touch->TouchCount() > 0;
+  CancelTouches();
+  if (held) LetGo();
+}
+
 void PathFollower::AddToTarget(const Vector3& delta) {
   if ((target_local_position_ - GetTransform()->LocalPosition()).Magnitude() <= max_target_lead_) {
     target_local_position_ += delta;
@@ -700,11 +710,6 @@ void PathFollower::CancelMoveToPoint() {
   if (!moving_to_point_) return;
   moving_to_point_ = false;
   move_target_ = nullptr;
-}
-
-void PathFollower::ForceRelease() {
-  released_ = true;
-  CancelTouches();
 }
 
 void PathFollower::ForceReturn() {

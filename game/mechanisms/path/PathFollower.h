@@ -94,8 +94,8 @@ class PathFollower : public SaveableBehaviour {
 
   TouchInterface* GetTouchInterface() const { return touch_interface_.Get(); }
   void CancelTouches();
-  // Ends the player's current drag at once (a graph takes the body away); the next touch
-  // grabs it again.
+  // Lets go of the player's drag at once (a graph takes the body away): a held body is released
+  // as a lifted finger releases it and its touches are cancelled; the next touch grabs it again.
   void ForceRelease();
   bool Released() const { return released_; }
 
@@ -212,6 +212,8 @@ class PathFollower : public SaveableBehaviour {
                      engine::Vector3 world_target) const;
   void UpdateCurrentPoint();
   void StartMoveTo(PathSliderPoint* point, bool occupy);
+  // What a lifted finger does: the body moves on to a point or settles.
+  void LetGo();
   void ReleaseSnap();
   void ReleaseCapture();
   void AutoMoveStep();

@@ -557,5 +557,32 @@ TEST_F(PathFollowerTest, TheMovingSoundFollowsTheDragAndAFrameOfNoTimeKeepsItsVo
   EXPECT_TRUE(body->StopSource()->IsPlaying());
 }
 
+// A script letting go of the body: a held body is released as a lifted finger releases it
+// (in snap mode it travels to the nearer point) and the finger's touch is cancelled; an
+// untouched body is left where it is.
+TEST_F(PathFollowerTest, AForcedReleaseLetsGoOfTheDragAsAFingerWould) {
+  PathSliderPoint* a = MakePoint("A", {-1, 0, 5});
+  PathSliderPoint* b = MakePoint("B", {1, 0, 5});
+  Join(a, b);
+  PathFollower* body = MakeBody(a, b, [](PathFollower& f) {
+    f.SetSnapToPoints(true);
+    f.SetAutoMoveSpeed(4.0f);
+  });
+  TouchInterface* touch = body->GetGameObject()->GetComponent<TouchInterface>();
+  body->ForceRelease();
+  EXPECT_FALSE(body->IsMovingToPoint()) << "untouched: nothing to let go of";
+  DragLine(At(a), {0.4f, 0, 5}, 6);
+  Hold(5);
+  ASSERT_EQ(touch->TouchCount(), 1);
+  body->ForceRelease();
+  EXPECT_EQ(touch->TouchCount(), 0);
+  EXPECT_TRUE(body->IsMovingToPoint());
+  Step(60);
+  EXPECT_LT(Gap(body, b), 1e-4f);
+  Up();
+  Step(5);
+  EXPECT_LT(Gap(body, b), 1e-4f) << "the lifted finger no longer drags it";
+}
+
 }  // namespace
 }  // namespace cindral

@@ -78,6 +78,16 @@ void PuzzleItemSlider::Start() {
   if (sleep_until_touched_) SetEnabled(false);
 }
 
+void PuzzleItemSlider::SetSlideAudioEvent(const std::string& event_name) {
+  slide_audio_.event_name = event_name;
+  if (!HasStarted()) return;  // Start takes the source
+  const bool playing = slide_audio_source_.IsPlaying();
+  const float volume = slide_audio_source_.Volume();
+  slide_audio_source_.Spawn(slide_audio_, GetTransform());
+  slide_audio_source_.SetVolume(volume);
+  if (playing) slide_audio_source_.Play();
+}
+
 void PuzzleItemSlider::OnDestroy() {
   slide_audio_source_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();

@@ -132,6 +132,10 @@ class PuzzleItemSlider : public PuzzleItem {
   void SetStartSlideAudio(const AudioEventReference& audio) { start_slide_audio_ = audio; }
   void SetStartSlideSpeed(float speed) { start_slide_speed_ = speed; }
   void SetSlideAudio(const AudioEventReference& audio) { slide_audio_ = audio; }
+  // Replaces the event name of the slide sound (bank and language flag stay); a started
+  // slider takes a source for the new sound at once.
+  void SetSlideAudioEvent(const std::string& event_name);
+  const AudioEventReference& SlideAudio() const { return slide_audio_; }
   void SetFullVolumeSpeed(float speed) { full_volume_speed_ = speed; }
   void SetLimitHitAudio(const AudioEventReference& audio) { limit_hit_audio_ = audio; }
   const AudioEventReference& LimitHitAudio() const { return limit_hit_audio_; }

@@ -359,5 +359,23 @@ TEST_F(SliderTest, ReparentingKeepsTheSlideWhereItIsInTheWorld) {
   EXPECT_NEAR((slider_->GetTransform()->Position() - Vector3(1, 0, 5)).Magnitude(), 0.0f, 1e-4f);
 }
 
+// Renaming the slide sound keeps its bank; before the first frame Start takes the new name,
+// afterwards the slider takes a source for the new name at once.
+TEST_F(SliderTest, TheSlideSoundIsRenamedInItsOwnBank) {
+  AudioEventReference sound = MakeSound("SlideLong");
+  MakeSlider(false);
+  slider_->SetSlideAudio(sound);
+  slider_->SetSlideAudioEvent("SlideShort");
+  EXPECT_EQ(slider_->SlideAudio().bank_name, sound.bank_name);
+  EXPECT_EQ(slider_->SlideAudio().event_name, "SlideShort");
+  Step();
+  ASSERT_NE(slider_->SlideAudioSource(), nullptr);
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().event_name, "SlideShort");
+  slider_->SetSlideAudioEvent("SlideLong");
+  ASSERT_NE(slider_->SlideAudioSource(), nullptr);
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().event_name, "SlideLong");
+  EXPECT_EQ(slider_->SlideAudioSource()->Reference().bank_name, sound.bank_name);
+}
+
 }  // namespace
 }  // namespace cindral
