@@ -29,6 +29,7 @@
 #include "game/levels/study/STU_DeskData.h"
 #include "game/levels/study/STU_DeskFinaleData.h"
 #include "game/levels/study/STU_DeskMiddleData.h"
+#include "game/levels/study/StudyData.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderPoint.h"
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
@@ -129,6 +130,7 @@ std::string STU_Desk::VariableLabel(int v) { return Numbered("V%02d", v); }
 std::string STU_Desk::ObjectName(int s) {
   // The HUD is switched through the controller, on the study's own controller object.
   if (Head(s) == kControllerGroup) return kControllerName;
+  if (Head(s) == kGogglesGroup) return kStudyGoggles;
   return Numbered("STU_DeskObject%03d", Head(s));
 }
 

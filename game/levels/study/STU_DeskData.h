@@ -34,6 +34,8 @@ inline constexpr int kSharedNames[] = {
     302, 303, 304, 0,
 };
 inline constexpr int kSharedGroupCount = 86;
+// The eyepiece controller S144-S332 name: the game's own, which the train binds as well.
+inline constexpr int kGogglesGroup = 144;
 
 // The event variables' components, by the events each hears.
 enum class Heard {

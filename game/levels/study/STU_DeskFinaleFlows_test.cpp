@@ -29,7 +29,7 @@ class DeskFinaleFlowsTest : public testing::DeskFinaleTest {
 
 // The pickup's message closed: ten faces locked, the held follower let go, four objects
 // untouchable, and after half a second with input blocked the HUD hidden and the cutscene. Its
-// end belongs to the chain after it: in this tree nothing shows the HUD again.
+// end belongs to the chain after it, which shows the HUD again.
 TEST_F(DeskFinaleFlowsTest, ThePickupsMessageClosedLeadsIntoItsCutscene) {
   BuildClean();
   auto body = Touch(164);
@@ -44,7 +44,7 @@ TEST_F(DeskFinaleFlowsTest, ThePickupsMessageClosedLeadsIntoItsCutscene) {
   StepSeconds(0.55f);
   EXPECT_FALSE(HudShown());
   ASSERT_LT(FramesUntil([&] { return Blocks() == 0; }), 600);
-  EXPECT_FALSE(HudShown()) << "the HUD stays hidden until the next chain shows it";
+  EXPECT_FALSE(HudShown()) << "the HUD stays hidden until the cutscene's end shows it";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

@@ -170,7 +170,9 @@ TEST_F(DeskFinaleSaveTest, TheSaveAtTheRotorsCheckpointRestoresInAFreshWorld) {
   Dismiss(155);
   EXPECT_TRUE(Locked(157));
   StepSeconds(0.6f);
-  EXPECT_FALSE(HudShown());
+  // The dismissal's cutscene over, its follow-up shows the HUD again and saves.
+  ASSERT_LT(FramesUntil([&] { return Saved(136); }), 600) << Logged().Dump();
+  EXPECT_TRUE(HudShown());
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

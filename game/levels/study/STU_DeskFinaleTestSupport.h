@@ -169,7 +169,7 @@ class DeskFinaleTest : public StudyAreaTest {
     for (int s : {169, 173, 285, 267, 236})
       Of<VisibilityController>(s)->SetInitialHiddenReasons(
           static_cast<int>(VisibilityReason::kScript));
-    for (int s : {203, 207, 212, 262})
+    for (int s : {203, 207, 212, 262, 260, 271})
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Obj(s)), false);
     for (const char* target : {desk::kHintTargetA, desk::kHintTargetB})
       hints_->AddHint(CrossSceneReference::MakeKey(desk::kHintScene, target), false);

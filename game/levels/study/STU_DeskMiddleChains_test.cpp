@@ -195,7 +195,7 @@ TEST_F(DeskChainsTest, TheReceiverChainLeadsThroughTheFollowOnItemsToTheCutscene
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The cutscene after the pickup's dismissal over: the HUD comes back when S302 carries the
+// The cutscene after the pickup's dismissal over: the HUD comes back when S302 finds the
 // controller, and S271's hint and the checkpoint come either way.
 TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintAndSaves) {
   for (const bool with_controller : {true, false}) {
@@ -203,9 +203,12 @@ TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintAndSaves) {
     Again({desk::kItemFirst, desk::kItemSecond});
     shape_ = nullptr;
     before_middle_start_ = nullptr;
-    if (with_controller) {
-      shape_ = [](LevelSkeleton& skeleton) { skeleton.LeaveOut(Obj(302)); };
-      before_middle_start_ = [this] { controller_->GetGameObject()->SetName(Obj(302)); };
+    // S302 names the game's controller; renamed, the graph finds a plain object in its place.
+    if (!with_controller) {
+      before_middle_start_ = [this] {
+        controller_->GetGameObject()->SetName("ElsewhereController");
+        engine::GameObject::CreateIn(game_scene_, Obj(302));
+      };
     }
     BuildClean();
     CindralController::SetHudVisible(false);

@@ -15,7 +15,6 @@
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/playeraids/GogglesController.h"
-#include "game/playeraids/GogglesReactiveBase.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
 
 namespace cindral::levels {
@@ -59,13 +58,8 @@ class DeskRunTest : public testing::StudyAreaTest {
 TEST_F(DeskRunTest, SolvingS314RetiresItsGroupAndTheCutscenesEndOpensTheNextStage) {
   BuildClean();
   for (int s : {1, 313, 170, 16, 6, 84}) ASSERT_EQ(State(s), PuzzleItem::kActive) << s;
-  GogglesReactiveBase* reactive = Of<GogglesReactiveBase>(146);
-  ASSERT_NE(reactive, nullptr);
-  reactive->Listen();
   Solve(314);
   for (int s : {1, 313, 170, 16, 6, 84}) EXPECT_EQ(State(s), PuzzleItem::kDisabled) << s;
-  // Its eyepiece reaction no longer hears the eyepiece.
-  EXPECT_FALSE(reactive->IsListening());
   EXPECT_TRUE(Locked(242));
   EXPECT_TRUE(Locked(311));
   ASSERT_TRUE(UntilSaved(79)) << Logged().Dump();

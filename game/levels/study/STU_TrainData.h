@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "engine/base/StringUtil.h"
 #include "game/levels/study/StudyData.h"
 
 namespace cindral::levels::train {
@@ -14,14 +14,6 @@ namespace cindral::levels::train {
 inline constexpr int kObjectCount = 95;
 
 inline constexpr int kController = 93;
-
-// The k-th scene object's name (1 to 95); the controller's is the game controller's object.
-inline std::string ObjectName(int k) {
-  if (k == kController) return kStudyController;
-  char text[32];
-  std::snprintf(text, sizeof(text), "STU_TrainObject%02d", k);
-  return text;
-}
 
 // Objects with a role of their own.
 inline constexpr int kGoggles = 1;
@@ -36,6 +28,14 @@ inline constexpr int kSegmentRing = 18;
 inline constexpr int kTrain = 21;
 inline constexpr int kZoomEffectObject = 85;
 inline constexpr int kZoomView = 89;
+
+// The k-th scene object's name (1 to 95); the controller's and the eyepiece's are the game's own
+// objects.
+inline std::string ObjectName(int k) {
+  if (k == kController) return kStudyController;
+  if (k == kGoggles) return kStudyGoggles;
+  return engine::NumberedLabel("STU_TrainObject", k, 2);
+}
 
 inline constexpr const char* kItemNames[7] = {
     "STU_TrainItemWheel",  "STU_TrainItemChimney", "STU_TrainItemTrack", "STU_TrainItemCoal",

@@ -98,7 +98,7 @@ TEST_F(TrainStructureTest, TheListenersHearTheirEventsInSubscriptionOrder) {
       << dump_;
   const std::vector<std::string> bindings = Section(dump_, "bindings");
   ASSERT_GE(bindings.size(), 37u) << dump_;
-  EXPECT_EQ(bindings[0], "H001 \"STU_TrainObject01\" kind GogglesController");
+  EXPECT_EQ(bindings[0], "H001 \"Goggles\" kind GogglesController");
   EXPECT_EQ(bindings[1], "H002 \"STU_TrainObject02\" kind PuzzleItemSpringSlider");
   EXPECT_EQ(bindings[2].rfind("D001 <script master> shared", 0), 0u) << bindings[2];
   struct Case {
@@ -125,7 +125,7 @@ TEST_F(TrainStructureTest, TheListenersHearTheirEventsInSubscriptionOrder) {
       {30,
        "E30 \"STU_TrainObject89\" kind FaceZoomView events FaceZoomView (ZoomedIn, ZoomedOut, "
        "ZoomInStarted, ZoomOutStarted)"},
-      {29, "E29 \"STU_TrainObject01\" kind GogglesController events GogglesController (Activated)"},
+      {29, "E29 \"Goggles\" kind GogglesController events GogglesController (Activated)"},
       {34, "E34 \"STU_TrainObject21\" kind PathFollower events PathFollower (ArrivedAtPoint)"},
       {31,
        "E31 \"STU_TrainObject18\" kind TouchInterface events TouchInterface (Touch Start, Touch "

@@ -13,5 +13,8 @@ inline constexpr const char* kStudyPickup = "STU_StudyPickup";
 
 // The game controller's object, which the study graph and the train both bind.
 inline constexpr const char* kStudyController = "CindralController";
+// The game's eyepiece controller's object, which the desk and the train both bind: one
+// controller, so that one of them hiding its HUD button is seen by the other.
+inline constexpr const char* kStudyGoggles = "Goggles";
 
 }  // namespace cindral::levels
