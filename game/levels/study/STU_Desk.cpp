@@ -1,7 +1,6 @@
 #include "game/levels/study/STU_Desk.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +26,7 @@
 #include "game/camera/FaceZoomView.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/study/STU_DeskData.h"
+#include "game/levels/study/STU_DeskLinks.h"
 #include "game/levels/study/STU_DeskFinaleData.h"
 #include "game/levels/study/STU_DeskMiddleData.h"
 #include "game/levels/study/StudyData.h"
@@ -88,17 +88,6 @@ bool Among(int k, const int (&set)[K]) {
   return false;
 }
 
-std::string Numbered(const char* format, int n) {
-  char text[24];
-  std::snprintf(text, sizeof(text), format, n);
-  return text;
-}
-
-std::string N(int n) { return STU_Desk::NodeLabel(n); }
-std::string S(int s) { return STU_Desk::BindingLabel(s); }
-std::string V(int v) { return STU_Desk::VariableLabel(v); }
-std::string In(int n) { return N(n) + ".In"; }
-
 // The first variable of the object the s-th variable names.
 int Head(int s) {
   int head = 0;
@@ -124,14 +113,14 @@ constexpr int kCheckpoints[] = {78,  79,  80,  81,  82,  83,  84,  85,  86,  128
 
 }  // namespace
 
-std::string STU_Desk::NodeLabel(int n) { return Numbered("N%03d", n); }
-std::string STU_Desk::BindingLabel(int s) { return Numbered("S%03d", s); }
-std::string STU_Desk::VariableLabel(int v) { return Numbered("V%02d", v); }
+std::string STU_Desk::NodeLabel(int n) { return engine::NumberedLabel("N", n); }
+std::string STU_Desk::BindingLabel(int s) { return engine::NumberedLabel("S", s); }
+std::string STU_Desk::VariableLabel(int v) { return engine::NumberedLabel("V", v, 2); }
 std::string STU_Desk::ObjectName(int s) {
   // The HUD is switched through the controller, on the study's own controller object.
   if (Head(s) == kControllerGroup) return kControllerName;
   if (Head(s) == kGogglesGroup) return kStudyGoggles;
-  return Numbered("STU_DeskObject%03d", Head(s));
+  return engine::NumberedLabel("STU_DeskObject", Head(s));
 }
 
 std::string STU_Desk::CheckpointName(int n) {
@@ -148,7 +137,7 @@ std::string STU_Desk::CheckpointName(int n) {
       break;
   }
   for (int c : kCheckpoints)
-    if (c == n) return Numbered("STU_DeskCheckpoint%03d", n);
+    if (c == n) return engine::NumberedLabel("STU_DeskCheckpoint", n);
   return std::string();
 }
 
@@ -156,9 +145,9 @@ std::string STU_Desk::CheckpointName(int n) {
 // owners, the shared pass, the other object variables in hook-up order, the properties, the
 // nodes N1-N269 with the three nested graphs at their places, the external output, the
 // stages' links and the per-frame order.
-class STU_Desk::Builder {
+class STU_Desk::Builder : Links {
  public:
-  explicit Builder(STU_Desk& graph) : g_(graph) {}
+  explicit Builder(STU_Desk& graph) : Links(graph, 1) {}
 
   void Build() {
     Variables();
@@ -178,20 +167,6 @@ class STU_Desk::Builder {
   }
 
  private:
-  void L(const std::string& from, const std::string& to) { g_.Link(from, to); }
-  void Then(int from, const std::string& to) { L(N(from) + ".Out", to); }
-  // A straight run of nodes, each entered at In.
-  void Run(std::initializer_list<int> nodes) {
-    const int* previous = nullptr;
-    for (const int& n : nodes) {
-      if (previous != nullptr) Then(*previous, In(n));
-      previous = &n;
-    }
-  }
-  void Targets(int n, std::initializer_list<int> bindings) {
-    for (int s : bindings) L(S(s), N(n) + ".Target");
-  }
-
   // --- Variables and object variables.
 
   void Variables() {
@@ -323,7 +298,7 @@ class STU_Desk::Builder {
   void Properties() {
     // The slider's return-to-start and self-moving flags, and the spring's strength.
     for (int s : {323, 324, 328}) {
-      g_.Property<PuzzleItemSlider, bool>(Numbered("P%d", s - 322), S(s),
+      g_.Property<PuzzleItemSlider, bool>(engine::NumberedLabel("P", s - 322, 1), S(s),
                                           &PuzzleItemSlider::FallToLowerLimit,
                                           &PuzzleItemSlider::SetFallToLowerLimit);
       if (s == 324) {
@@ -331,7 +306,7 @@ class STU_Desk::Builder {
             "P3", S(325), &PuzzleItemFreeRotateBetweenPointsWithSpring::SpringStrength,
             &PuzzleItemFreeRotateBetweenPointsWithSpring::SetSpringStrength);
         for (int t : {326, 327})
-          g_.Property<PuzzleItemSlider, bool>(Numbered("P%d", t - 322), S(t),
+          g_.Property<PuzzleItemSlider, bool>(engine::NumberedLabel("P", t - 322, 1), S(t),
                                               &PuzzleItemSlider::AlwaysMoveToLimit,
                                               &PuzzleItemSlider::SetAlwaysMoveToLimit);
       }
@@ -491,7 +466,7 @@ class STU_Desk::Builder {
                        : Among(n, {52, 53})             ? kClipE
                        : n == 40                        ? kClipEyepiece
                                                         : nullptr;
-    const std::string own = clip != nullptr ? std::string(clip) : Numbered("STU_DeskClip%03d", n);
+    const std::string own = clip != nullptr ? std::string(clip) : engine::NumberedLabel("STU_DeskClip", n);
     g_.Node<PlaySavedAnimationNode>(label)
         .Set("Animation", own)
         .Set("Speed Factor", Among(n, {11, 31, 35, 53}) ? -1.0f : 1.0f)
@@ -503,22 +478,15 @@ class STU_Desk::Builder {
 
   // --- The stages.
 
-  // A component call on an object variable; its label is the next "M01".
-  template <class C, class F>
-  std::string Call(int s, F call) {
-    const std::string label = Numbered("M%02d", ++methods_);
-    g_.Method<C>(label, S(s), call);
-    return label;
-  }
   std::string Useable(int s) {
-    const std::string label = Numbered("M%02d", ++methods_);
+    const std::string label = NextMethod();
     g_.Method<PathSliderPoint>(label, S(s), [](PathSliderPoint& point, const SocketValues& v) {
         point.SetUseable(v.Bool(0));
       }).Set("Useable", true);
     return label;
   }
   std::string ToggleBlocked(int s, bool blocked) {
-    const std::string label = Numbered("M%02d", ++methods_);
+    const std::string label = NextMethod();
     g_.Method<GogglesController>(label, S(s),
                                  [](GogglesController& goggles, const SocketValues& v) {
                                    goggles.SetToggleBlocked(v.Bool(0));
@@ -677,8 +645,6 @@ class STU_Desk::Builder {
     Targets(258, {298});
   }
 
-  STU_Desk& g_;
-  int methods_ = 0;
 };
 
 STU_Desk::STU_Desk() { Builder(*this).Build(); }

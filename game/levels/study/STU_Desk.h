@@ -49,6 +49,7 @@ class STU_Desk : public engine::ScriptGraph {
   static void RegisterType(engine::TypeBuilder<STU_Desk>& t) { t.Base<engine::ScriptGraph>(); }
 
  private:
+  class Links;  // the vocabulary the three builders share (STU_DeskLinks.h)
   class Builder;
   // The middle stages: the path slider's checkpoints and hand-off, the selector's links, the
   // central group and the chains after it (STU_DeskMiddle.cpp).

@@ -12,7 +12,7 @@
 #include "game/camera/SuperZoomEffectTransition.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
-#include "game/levels/study/STU_Desk.h"
+#include "game/levels/study/STU_DeskLinks.h"
 #include "game/levels/study/STU_DeskFinaleData.h"
 #include "game/mechanisms/driven/RotationDrivenTranslation.h"
 #include "game/mechanisms/path/PathFollower.h"
@@ -27,9 +27,9 @@ namespace cindral::levels {
 using namespace desk;
 using engine::SocketValues;
 
-class STU_Desk::Finale {
+class STU_Desk::Finale : Links {
  public:
-  explicit Finale(STU_Desk& graph) : g_(graph) {}
+  explicit Finale(STU_Desk& graph) : Links(graph, 101) {}
 
   void Build() {
     SliderInterlock();
@@ -46,37 +46,7 @@ class STU_Desk::Finale {
   }
 
  private:
-  static std::string N(int n) { return NodeLabel(n); }
-  static std::string S(int s) { return BindingLabel(s); }
-  static std::string V(int v) { return VariableLabel(v); }
-  static std::string In(int n) { return N(n) + ".In"; }
   static std::string P(int p) { return engine::Str("P", p); }
-  void L(const std::string& from, const std::string& to) { g_.Link(from, to); }
-  void Then(int from, const std::string& to) { L(N(from) + ".Out", to); }
-  void Run(std::initializer_list<int> nodes) {
-    const int* previous = nullptr;
-    for (const int& n : nodes) {
-      if (previous != nullptr) Then(*previous, In(n));
-      previous = &n;
-    }
-  }
-  void Targets(int n, std::initializer_list<int> bindings) {
-    for (int s : bindings) L(S(s), N(n) + ".Target");
-  }
-
-  // A component call on an object variable; its label is the next "M101".
-  template <class C, class F>
-  std::string Call(int s, F call) {
-    const std::string label = engine::NumberedLabel("M", ++methods_);
-    g_.Method<C>(label, S(s), call);
-    return label;
-  }
-  template <class C, class F>
-  std::string CallWith(int s, const char* argument, engine::Variant value, F call) {
-    const std::string label = engine::NumberedLabel("M", ++methods_);
-    g_.Method<C>(label, S(s), call).Set(argument, std::move(value));
-    return label;
-  }
   std::string SetLength(int s) {
     return CallWith<PuzzleItemSlider>(
         s, "Length", 0.0f,
@@ -462,8 +432,6 @@ class STU_Desk::Finale {
     Then(232, In(100));
   }
 
-  STU_Desk& g_;
-  int methods_ = 100;
 };
 
 void STU_Desk::FinaleStages() { Finale(*this).Build(); }

@@ -10,7 +10,7 @@
 #include "engine/vscript/SocketValues.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
-#include "game/levels/study/STU_Desk.h"
+#include "game/levels/study/STU_DeskLinks.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
 #include "game/playeraids/GogglesReactiveBase.h"
@@ -21,18 +21,10 @@ namespace cindral::levels {
 
 using engine::SocketValues;
 
-namespace {
-
-std::string N(int n) { return STU_Desk::NodeLabel(n); }
-std::string S(int s) { return STU_Desk::BindingLabel(s); }
-std::string V(int v) { return STU_Desk::VariableLabel(v); }
-std::string In(int n) { return N(n) + ".In"; }
-
-}  // namespace
-
-class STU_Desk::Middle {
+// Its method steps follow on from M11 (the first stages' end at M10).
+class STU_Desk::Middle : Links {
  public:
-  explicit Middle(STU_Desk& graph) : g_(graph) {}
+  explicit Middle(STU_Desk& graph) : Links(graph, 11) {}
 
   void Build() {
     CheckpointOrder();
@@ -48,35 +40,12 @@ class STU_Desk::Middle {
   }
 
  private:
-  void L(const std::string& from, const std::string& to) { g_.Link(from, to); }
-  void Then(int from, const std::string& to) { L(N(from) + ".Out", to); }
-  // A straight run of nodes, each entered at In.
-  void Run(std::initializer_list<int> nodes) {
-    const int* previous = nullptr;
-    for (const int& n : nodes) {
-      if (previous != nullptr) Then(*previous, In(n));
-      previous = &n;
-    }
-  }
-  void Targets(int n, std::initializer_list<int> bindings) {
-    for (int s : bindings) L(S(s), N(n) + ".Target");
-  }
-  // A component call on an object variable, with its one argument if it takes one; its label
-  // is the next "M11".
-  template <class C, class F>
-  std::string Call(int s, F call, const char* argument = nullptr,
-                   engine::Variant value = engine::Variant()) {
-    const std::string label = engine::Str("M", ++methods_);
-    auto step = g_.Method<C>(label, S(s), call);
-    if (argument != nullptr) step.Set(argument, value);
-    return label;
-  }
   std::string Release(int s) {
     return Call<PathFollower>(s,
                               [](PathFollower& body, const SocketValues&) { body.ForceRelease(); });
   }
   std::string SetLink(int s, int index, bool open) {
-    const std::string label = engine::Str("M", ++methods_);
+    const std::string label = NextMethod();
     g_.Method<PathSliderNetwork>(label, S(s),
                                  [](PathSliderNetwork& network, const SocketValues& v) {
                                    network.SetLink(v.Int(0), v.Bool(1));
@@ -460,9 +429,6 @@ class STU_Desk::Middle {
     Targets(109, {129, 266});
   }
 
-  STU_Desk& g_;
-  // The first stages' calls end at M10.
-  int methods_ = 10;
 };
 
 void STU_Desk::MiddleStages() { Middle(*this).Build(); }
