@@ -272,7 +272,7 @@ std::vector<std::string> SectionStates(const engine::LogCapture& log) {
   for (const engine::LogEntry& entry : log.Entries()) {
     size_t at = entry.message.find(", state ");
     if (engine::StartsWith(entry.message, "AutoPlay: Section ") && at != std::string::npos)
-      states.push_back(entry.message.substr(at + 8));
+      states.push_back(entry.message.substr(at + 8, 16));
   }
   return states;
 }
@@ -307,6 +307,7 @@ TEST_F(AutoPlayCommandTest, AScriptStartsInTheFrontEndAndPlaysThroughItsButtons)
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"));
   EXPECT_TRUE(fs::is_regular_file(folder_ / "data" / "Auto.save")) << log.Dump();
   EXPECT_EQ(SectionStates(log).size(), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
 }
 
 // The same run twice gives the same state at each section end; a run that left out a

@@ -292,9 +292,13 @@ void AutoPlayRunner::NextStep() {
   const AutoPlaySection* section = CurrentSection();
   ++step_index_;
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
-    uint64_t hash = SaveStateDigest::OfCurrentState();
-    section_hashes_.push_back(hash);
-    Log(Str("Section ", section_index_ + 1, " done, state ", SaveStateDigest::ToHex(hash)));
+    // Every section must leave the game taking touches again.
+    CindralController* controller = CindralController::Instance();
+    AutoPlaySectionEnd end{SaveStateDigest::OfCurrentState(),
+                           controller != nullptr ? controller->InputBlockCount() : 0};
+    section_ends_.push_back(end);
+    Log(Str("Section ", section_index_ + 1, " done, state ", SaveStateDigest::ToHex(end.hash),
+            controller != nullptr ? Str(", input blocks ", end.input_blocks) : std::string()));
     LogMemory();
     NextSection();
     return;

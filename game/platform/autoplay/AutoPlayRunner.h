@@ -29,6 +29,11 @@ struct AutoPlayCheckpoint {
   std::string ToString() const;
 };
 
+struct AutoPlaySectionEnd {
+  uint64_t hash = 0;
+  int input_blocks = 0;  // the game controller's, 0 without one
+};
+
 // Plays the game unattended from scripts, a development tool: once the front end is ready and
 // the start delay has passed, for each script it loads the game
 // scene, waits for the game to settle, and plays each section (from a fresh game scene, after
@@ -81,8 +86,8 @@ class AutoPlayRunner : public engine::Behaviour {
   std::string Status() const;
   // Every checkpoint reached while the run played, in order, each logged as it came.
   const std::vector<AutoPlayCheckpoint>& Checkpoints() const { return checkpoints_; }
-  // The state digest at the end of each section, in order.
-  const std::vector<uint64_t>& SectionHashes() const { return section_hashes_; }
+  // The state digest and the controller's input blocks at the end of each section, in order.
+  const std::vector<AutoPlaySectionEnd>& SectionEnds() const { return section_ends_; }
 
   static std::string ScreenshotFolderPath();
   static std::string ListFilePath();
@@ -168,7 +173,7 @@ class AutoPlayRunner : public engine::Behaviour {
   engine::Ref<SaveSlotManager> watched_slots_;
   engine::ScopedSubscription checkpoint_reached_;
   std::vector<AutoPlayCheckpoint> checkpoints_;
-  std::vector<uint64_t> section_hashes_;
+  std::vector<AutoPlaySectionEnd> section_ends_;
   bool finished_ = false;
   int steps_done_ = 0;
   int failures_ = 0;
