@@ -94,9 +94,9 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options) {
                    done->StepsDone(), " step(s) done"));
     return kStepFailed;
   }
-  Log::Info(Str("The automated play ran ", done->StepsDone(), " step(s); ",
-                done->Screenshots().size(), " screenshot(s) are listed in ",
-                AutoPlayRunner::ListFilePath()));
+  Log::Info(Str("The automated play ran ", done->StepsDone(), " step(s) and reached ",
+                done->Checkpoints().size(), " checkpoint(s); ", done->Screenshots().size(),
+                " screenshot(s) are listed in ", AutoPlayRunner::ListFilePath()));
   return kAllRan;
 }
 

@@ -176,6 +176,12 @@ TEST_F(AutoPlayCommandTest, AnUnreadableScriptEndsWithExitCodeTwo) {
       R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "wait": -1}]}]}]})",
       R"({"scripts": [{"sections": "all"}]})",
       R"({"prefabs": [], "scripts": [{"sections": []}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": "Door"}]}]}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"flag": "Door"}}]}]}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"event": ""}}]}]}]})",
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"event": "A",
+          "checkpoint": "B"}}]}]}]})",
+      R"({"scripts": [{"start": "frontEnd", "sections": []}]})",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
@@ -258,6 +264,97 @@ TEST_F(AutoPlayCommandTest, AShortStartDelayWaitsForTheFrontEnd) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"));
     fs::remove_all(folder_ / "data");
   }
+}
+
+// The state digests of a run's section ends, as the log gives them.
+std::vector<std::string> SectionStates(const engine::LogCapture& log) {
+  std::vector<std::string> states;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    size_t at = entry.message.find(", state ");
+    if (engine::StartsWith(entry.message, "AutoPlay: Section ") && at != std::string::npos)
+      states.push_back(entry.message.substr(at + 8, 16));
+  }
+  return states;
+}
+
+// The script starts in the front end the start-up scene brings up: a new slot through the
+// front end's own buttons and keyboard, then the game that opens, all by touches.
+TEST_F(AutoPlayCommandTest, AScriptStartsInTheFrontEndAndPlaysThroughItsButtons) {
+  std::string text = R"({"startDelay": 1, "settleTime": 1, "prefabs": {
+      "AutoPlay/FirstRow": {"components": [{"type": "AutoPlayPressFrontEndButton",
+                            "fields": {"path": "Canvas/Panels/SlotList/Rows/Row0"}}]},
+      "AutoPlay/Name": {"components": [{"type": "AutoPlayTypeText",
+                        "fields": {"text": "Auto", "confirm": false}}]},
+      "AutoPlay/Confirm": {"components": [{"type": "AutoPlayPressFrontEndButton",
+                           "fields": {"path": "Canvas/Panels/CreateSlot/ConfirmButton"}}]},
+      "AutoPlay/Play": {"components": [{"type": "AutoPlayPressFrontEndButton",
+                        "fields": {"path": "Canvas/Panels/SelectGame/PlayButton"}}]},
+      "AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
+    "scripts": [{"name": "FrontEnd", "start": "showing", "sections": [{"steps": [
+      {"kind": "Action", "action": "AutoPlay/FirstRow", "wait": 1},
+      {"kind": "Action", "action": "AutoPlay/Name", "wait": 0.5},
+      {"kind": "Action", "action": "AutoPlay/Confirm", "wait": 4},
+      {"kind": "Action", "action": "AutoPlay/Play", "wait": 1},
+      {"kind": "FocusFace", "target": "Front", "wait": 0.5},
+      {"kind": "Action", "target": "Button", "action": "AutoPlay/Tap", "wait": 0.5}]}]}]})";
+  std::ofstream(folder_ / "front.json") << text;
+  options_.script_file = (folder_ / "front.json").string();
+  options_.max_seconds = 120.0f;
+  engine::LogCapture log;
+  ASSERT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "starts in the scene showing, FrontEnd"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Focus on face Front"));
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "data" / "Auto.save")) << log.Dump();
+  EXPECT_EQ(SectionStates(log).size(), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
+}
+
+// The same run twice gives the same state at each section end; a run that left out a
+// step does not.
+TEST_F(AutoPlayCommandTest, TheStateDigestIsTheSameForTheSameRunAndChangesWithTheState) {
+  options_.script_file = (content_ / "autoplay.json").string();
+  options_.startup_scene.clear();
+  std::vector<std::vector<std::string>> runs;
+  for (int run = 0; run < 2; ++run) {
+    engine::LogCapture log;
+    ASSERT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+    runs.push_back(SectionStates(log));
+    fs::remove_all(folder_ / "data");
+  }
+  ASSERT_EQ(runs[0].size(), 1u);
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0][0].size(), 16u);
+
+  std::string text;
+  engine::FileUtil::ReadFile(options_.script_file, text);
+  std::string without_press = engine::ReplaceAll(
+      text,
+      R"({"kind": "Action", "target": "Button", "action": "AutoPlay/PressButton", "wait": 1.0,
+             "capture": true},)",
+      "");
+  ASSERT_NE(without_press, text);
+  std::ofstream(folder_ / "fewer.json") << without_press;
+  options_.script_file = (folder_ / "fewer.json").string();
+  options_.startup_scene = (content_ / "startup.scene.json").string();
+  engine::LogCapture log;
+  ASSERT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+  ASSERT_EQ(SectionStates(log).size(), 1u);
+  EXPECT_NE(SectionStates(log), runs[0]);
+}
+
+// A step's condition holds its wait; the time-out names the condition.
+TEST_F(AutoPlayCommandTest, AStepWaitingForACheckpointThatNeverComesTimesOutNamingIt) {
+  engine::LogCapture log;
+  options_.script_file = Script(
+      R"({"kind": "FocusFace", "target": "Front", "wait": 0.2,
+          "until": {"checkpoint": "Box opened"}})");
+  options_.max_seconds = 20.0f;
+  EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kTimedOut);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "at step 'Focus Front' (script 1, section 1, step 1), waiting for the "
+                           "game to be ready (the checkpoint 'Box opened' has not come)"))
+      << log.Dump();
 }
 
 TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {

@@ -12,6 +12,7 @@
 #include "engine/input/InputState.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InjectedInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -97,6 +98,7 @@ void World::Step(float unscaled_delta) {
 
   // 2. input
   if (input_backend_) input_backend_->Poll(clock_.unscaled_time, clock_.frame_count, input_events_);
+  if (InjectedInput* injected = FindModule<InjectedInput>()) injected->MoveInto(input_events_);
   input_->BeginFrame(input_events_, unscaled_delta);
 
   // 3. fixed steps

@@ -377,6 +377,15 @@ std::vector<std::unique_ptr<SceneSaveState>> SaveManager::CaptureAllScenes() {
   return scenes;
 }
 
+std::vector<SceneSaveEntry> SaveManager::EntriesToWrite() {
+  if (store_ == nullptr) return {};
+  std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
+  WaitForWriter();
+  std::vector<SceneSaveEntry> entries = store_->Entries();
+  SaveDataStore::MergeScenes(entries, scenes);
+  return entries;
+}
+
 std::string SaveManager::SaveFileName(const std::string& slot_name) {
   return slot_name + kSaveFileExtension;
 }

@@ -99,6 +99,9 @@ class SaveManager : public engine::Behaviour {
   int RegistrationCount() const { return static_cast<int>(registrations_.size()); }
   // Every registered scene, the main (game) scene last.
   std::vector<std::unique_ptr<SceneSaveState>> CaptureAllScenes();
+  // What a save would write now: the stored scene entries with every registered scene's fresh
+  // capture merged in. Waits for the writer.
+  std::vector<SceneSaveEntry> EntriesToWrite();
 
   // ---- files ----
   static std::string SaveFileName(const std::string& slot_name);

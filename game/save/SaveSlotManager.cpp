@@ -221,9 +221,11 @@ void SaveSlotManager::AddCheckpoint(const std::string& checkpoint_name) {
   engine::Log::Info(engine::Str("Checkpoint reached: ", checkpoint_name), this);
   if (current_ == nullptr) return;
   int hash = SaveSlotInfo::CheckpointHash(checkpoint_name);
-  if (std::find(current_->checkpoints.begin(), current_->checkpoints.end(), hash) ==
-      current_->checkpoints.end())
-    current_->checkpoints.push_back(hash);
+  bool first_time = std::find(current_->checkpoints.begin(), current_->checkpoints.end(), hash) ==
+                    current_->checkpoints.end();
+  if (first_time) current_->checkpoints.push_back(hash);
+  if (CheckpointReached.HasHandlers())
+    CheckpointReached.Invoke(this, CheckpointEventArgs{checkpoint_name, first_time});
 }
 
 bool SaveSlotManager::IsInProgress() const {

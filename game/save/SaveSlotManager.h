@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "game/frontend/GameOptions.h"
 #include "game/save/SaveSlotInfo.h"
@@ -13,6 +14,13 @@ namespace cindral {
 
 class DebugMenuPage;
 struct DebugMenuPageArgs;
+
+// Arguments of SaveSlotManager::CheckpointReached.
+struct CheckpointEventArgs {
+  std::string checkpoint_name;
+  // False when the slot had reached it before.
+  bool first_time = true;
+};
 
 // The persistent singleton of the save slots: one record per save file, the current slot with
 // its play time, counters, checkpoints and options, the save moments turned into requests to the
@@ -27,6 +35,9 @@ class SaveSlotManager : public engine::Behaviour {
   static constexpr const char* kDebugRefreshText = "Refresh From Cloud";
 
   static SaveSlotManager* Instance();
+
+  // Raised by AddCheckpoint once the current slot holds the checkpoint.
+  engine::Event<CheckpointEventArgs> CheckpointReached;
 
   void Awake() override;
   void Start() override;

@@ -1,5 +1,6 @@
 #include "game/platform/autoplay/AutoPlayRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -24,9 +25,13 @@
 #include "game/core/SceneLoader.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/ScreenshotCapture.h"
+#include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveSlotManager.h"
+#include "game/save/SaveStateDigest.h"
 
 namespace cindral {
 
@@ -37,6 +42,37 @@ std::string AutoPlayStep::ToString() const {
   if (kind == static_cast<int>(AutoPlayStepKind::kFocusFace)) return "Focus " + target;
   if (kind == static_cast<int>(AutoPlayStepKind::kParentFace)) return "Parent of " + target;
   return "AutoPlayStep";
+}
+
+bool AutoPlayCondition::Holds() const {
+  switch (kind) {
+    case Kind::kNone:
+      return true;
+    case Kind::kCheckpoint: {
+      SaveSlotManager* slots = SaveSlotManager::Instance();
+      const SaveSlotInfo* slot = slots != nullptr ? slots->CurrentSlot() : nullptr;
+      return slot != nullptr && std::find(slot->checkpoints.begin(), slot->checkpoints.end(),
+                                          SaveSlotInfo::CheckpointHash(name)) !=
+                                    slot->checkpoints.end();
+    }
+    case Kind::kEvent: {
+      CrossSceneEventManager* events = CrossSceneEventManager::Instance();
+      return events != nullptr && events->HasFired(name);
+    }
+  }
+  return true;
+}
+
+std::string AutoPlayCondition::ToString() const {
+  switch (kind) {
+    case Kind::kNone:
+      return "nothing";
+    case Kind::kCheckpoint:
+      return Str("the checkpoint '", name, "'");
+    case Kind::kEvent:
+      return Str("the event '", name, "'");
+  }
+  return "nothing";
 }
 
 void AutoPlayRunner::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
@@ -50,6 +86,31 @@ void AutoPlayRunner::Start() {
     engine::Log::Warning("The automated play has no screenshot writer beside it", this);
   if (engine::SceneSystem* scenes = engine::SceneManager::System())
     scene_loaded_ = scenes->SceneLoaded.Add(this, &AutoPlayRunner::OnSceneLoaded);
+  WatchCheckpoints();
+}
+
+void AutoPlayRunner::WatchCheckpoints() {
+  SaveSlotManager* slots = SaveSlotManager::Instance();
+  if (slots == nullptr || slots == watched_slots_.Get()) return;
+  watched_slots_ = slots;
+  checkpoint_reached_ = slots->CheckpointReached.Add(this, &AutoPlayRunner::OnCheckpointReached);
+}
+
+void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventArgs& args) {
+  if (!DebugMenu::IsEnabled()) return;
+  CindralController* controller = CindralController::Instance();
+  std::string area = controller == nullptr          ? std::string("(no game)")
+                     : controller->IsInSubLevel()  ? controller->CurrentAreaSceneName()
+                                                   : std::string(kHubAreaName);
+  AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::OfCurrentState(),
+                                !args.first_time};
+  Log(Str("Checkpoint ", checkpoint.ToString()));
+  checkpoints_.push_back(std::move(checkpoint));
+}
+
+std::string AutoPlayCheckpoint::ToString() const {
+  return Str("[", area, "] '", name, "' ", SaveStateDigest::ToHex(hash),
+             repeated ? " (reached before)" : "");
 }
 
 void AutoPlayRunner::Update() {
@@ -96,6 +157,16 @@ void AutoPlayRunner::UpdateBetweenScripts() {
   }
   section_index_ = 0;
   timer_ = 0.0f;
+  if (script.from_showing_scene) {
+    // The front end loads beside the start-up scene, which stays the active one.
+    MainMenu* menu = engine::FindObjectOfType<MainMenu>();
+    engine::Scene* showing = menu != nullptr ? menu->GetGameObject()->GetScene()
+                                             : engine::SceneManager::GetActiveScene();
+    game_scene_name_ = showing != nullptr ? showing->Name() : std::string();
+    Log(Str("Script ", script_index_ + 1, " starts in the scene showing, ", game_scene_name_));
+    state_ = kSettling;
+    return;
+  }
   LoadGameScene();
 }
 
@@ -129,6 +200,7 @@ void AutoPlayRunner::LoadGameScene() {
 void AutoPlayRunner::OnSceneLoaded(engine::Object*, const engine::SceneEventArgs& args) {
   if (args.scene == nullptr) return;
   Log(Str("Scene loaded: ", args.scene->Name()));
+  WatchCheckpoints();
   if (!awaiting_scene_ || args.scene->Name() != game_scene_name_) return;
   awaiting_scene_ = false;
   LogMemory();
@@ -220,7 +292,13 @@ void AutoPlayRunner::NextStep() {
   const AutoPlaySection* section = CurrentSection();
   ++step_index_;
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
-    Log(Str("Section ", section_index_ + 1, " done"));
+    // Every section must leave the game taking touches again.
+    CindralController* controller = CindralController::Instance();
+    AutoPlaySectionEnd end{SaveStateDigest::OfCurrentState(),
+                           controller != nullptr ? controller->InputBlockCount() : 0};
+    section_ends_.push_back(end);
+    Log(Str("Section ", section_index_ + 1, " done, state ", SaveStateDigest::ToHex(end.hash),
+            controller != nullptr ? Str(", input blocks ", end.input_blocks) : std::string()));
     LogMemory();
     NextSection();
     return;
@@ -230,6 +308,7 @@ void AutoPlayRunner::NextStep() {
       step.target.empty() ? nullptr : engine::GameObject::Find(step.target);
   step_wait_ = step.wait;
   step_capture_ = step.capture;
+  step_until_ = step.until;
   switch (static_cast<AutoPlayStepKind>(step.kind)) {
     case AutoPlayStepKind::kFocusFace:
       FocusFace(step, target);
@@ -336,12 +415,20 @@ void AutoPlayRunner::RunAction(const AutoPlayStep& step, engine::GameObject* tar
 
 engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, float wait) {
   float elapsed = 0.0f;
+  in_step_wait_ = true;
   while (true) {
-    if (IsReady()) elapsed += engine::Time::DeltaTime();
+    if (StepNotReadyReason().empty()) elapsed += engine::Time::DeltaTime();
     if (elapsed > wait) break;
     co_await engine::WaitForFixedUpdate{};
   }
+  in_step_wait_ = false;
   FinishStep(label, capture);
+}
+
+std::string AutoPlayRunner::StepNotReadyReason() const {
+  if (step_until_.IsSet() && !step_until_.Holds())
+    return Str(step_until_.ToString(), " has not come");
+  return NotReadyReason();
 }
 
 void AutoPlayRunner::FinishStep(const std::string& label, bool capture) {
@@ -399,8 +486,13 @@ void AutoPlayRunner::FinishRun() {
 }
 
 std::string AutoPlayRunner::NotReadyReason() {
+  if (std::string touches = AutoPlayTouches::Status(); !touches.empty()) return touches;
   CindralController* controller = CindralController::Instance();
-  if (controller == nullptr) return "there is no game controller";
+  if (controller == nullptr) {
+    // The front end has no game controller: it is ready once open, still and clear.
+    if (engine::FindObjectOfType<MainMenu>() != nullptr) return FrontEndNotReadyReason();
+    return "there is no game controller";
+  }
   CameraController* camera = controller->GetCameraController();
   if (camera == nullptr) return "the game controller has no camera controller";
   if (!camera->IsIdle()) return "the camera is moving";
@@ -450,7 +542,7 @@ std::string AutoPlayRunner::Status() const {
   } else if (state_ == kBetweenScripts) {
     waiting = "the start delay or a scene change under way";
   } else {
-    std::string reason = NotReadyReason();
+    std::string reason = in_step_wait_ ? StepNotReadyReason() : NotReadyReason();
     waiting = reason.empty() ? std::string("the idle time to pass")
                              : Str("the game to be ready (", reason, ")");
   }

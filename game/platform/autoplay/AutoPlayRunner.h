@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,28 @@
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/platform/autoplay/AutoPlayScript.h"
+#include "game/save/SaveSlotManager.h"
 
 namespace cindral {
 
 class Face;
+
+// A checkpoint the run reached: the area it was in ("Hub" outside the areas), its name, and
+// the digest of what a save would write at that moment.
+struct AutoPlayCheckpoint {
+  std::string area;
+  std::string name;
+  uint64_t hash = 0;
+  bool repeated = false;  // the slot had it before
+
+  // "[Foyer] 'Door open' 0123456789abcdef"
+  std::string ToString() const;
+};
+
+struct AutoPlaySectionEnd {
+  uint64_t hash = 0;
+  int input_blocks = 0;  // the game controller's, 0 without one
+};
 
 // Plays the game unattended from scripts, a development tool: once the front end is ready and
 // the start delay has passed, for each script it loads the game
@@ -21,6 +40,10 @@ class Face;
 // an optional developer save): its steps focus faces, go back to parent faces or run actions,
 // each followed by a wait for an idle game and an optional screenshot. At the end it writes the
 // list of screenshots and quits. It idles while the developer tools are switched off.
+//
+// A script may instead start in the scene that is showing (the front end), and a step's wait may
+// also wait for a checkpoint or a cross-scene event. Each checkpoint reached is logged with its
+// area and the digest of what a save would write then, and so is each section's end.
 //
 // A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
 // and a section whose developer save cannot load are logged, counted failed and skipped.
@@ -37,6 +60,7 @@ class AutoPlayRunner : public engine::Behaviour {
   static constexpr const char* kScreenshotFolder = "AutoPlayScreenshots";
   static constexpr const char* kListFileName = "AutoPlayScreenshots.txt";
   static constexpr const char* kDefaultLabel = "NoTarget";
+  static constexpr const char* kHubAreaName = "Hub";
 
   void Awake() override;
   void Start() override;
@@ -60,6 +84,10 @@ class AutoPlayRunner : public engine::Behaviour {
   const std::vector<std::string>& Screenshots() const { return screenshots_; }
   // Where the run is and what it waits for, for a report when it takes too long.
   std::string Status() const;
+  // Every checkpoint reached while the run played, in order, each logged as it came.
+  const std::vector<AutoPlayCheckpoint>& Checkpoints() const { return checkpoints_; }
+  // The state digest and the controller's input blocks at the end of each section, in order.
+  const std::vector<AutoPlaySectionEnd>& SectionEnds() const { return section_ends_; }
 
   static std::string ScreenshotFolderPath();
   static std::string ListFilePath();
@@ -70,7 +98,8 @@ class AutoPlayRunner : public engine::Behaviour {
   void ResumeSteps();
   void ScheduleResume() { Invoke("ResumeSteps", kResumeDelay); }
 
-  // Camera idle, no cutscene, no scene change pending and the screen clear.
+  // No automated touch playing, camera idle, no cutscene, no scene change pending and the screen
+  // clear; in the front end (no game controller), the front end open and still.
   static bool IsReady() { return NotReadyReason().empty(); }
   // What keeps IsReady false; empty when ready.
   static std::string NotReadyReason();
@@ -90,6 +119,11 @@ class AutoPlayRunner : public engine::Behaviour {
   void OnDevSaveLoaded(engine::Object* sender, const engine::EventArgs& args);
   void OnFrameRateSampled(engine::Object* sender, const float& frames_per_second);
   void OnFaceArrived(Face* face);
+  void OnCheckpointReached(engine::Object* sender, const CheckpointEventArgs& args);
+  // Listens to the slot manager's checkpoints (it comes with the start-up scene).
+  void WatchCheckpoints();
+  // What keeps the step's wait from counting: its condition, then the game's readiness.
+  std::string StepNotReadyReason() const;
 
   void UpdateBetweenScripts();
   void UpdateSettling();
@@ -134,6 +168,12 @@ class AutoPlayRunner : public engine::Behaviour {
   engine::ScopedSubscription dev_save_loaded_;
   engine::ScopedSubscription face_arrived_;
   engine::ScopedSubscription frame_rate_;
+  AutoPlayCondition step_until_;
+  bool in_step_wait_ = false;
+  engine::Ref<SaveSlotManager> watched_slots_;
+  engine::ScopedSubscription checkpoint_reached_;
+  std::vector<AutoPlayCheckpoint> checkpoints_;
+  std::vector<AutoPlaySectionEnd> section_ends_;
   bool finished_ = false;
   int steps_done_ = 0;
   int failures_ = 0;

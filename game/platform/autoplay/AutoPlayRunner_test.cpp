@@ -9,7 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
+#include "game/puzzles/framework/PuzzleTestSupport.h"
+#include "game/save/SaveStateDigest.h"
 
 namespace cindral {
 namespace {
@@ -52,6 +55,59 @@ TEST_F(AutoPlayRunnerTest, AMissingSceneLoaderFailsTheScriptAndTheRunStillEndsWi
             engine::Application::PersistentDataPath() + "/" + AutoPlayRunner::kListFileName);
   EXPECT_TRUE(engine::FileUtil::Exists(AutoPlayRunner::ListFilePath()));
   EXPECT_NE(AutoPlayRunner::NotReadyReason(), "");
+}
+
+// A runner beside the game scene, its slot manager and cross-scene events.
+class AutoPlayRunnerGameTest : public testing::PuzzleTest {
+ protected:
+  void SetUp() override {
+    PuzzleTest::SetUp();
+    DebugMenu::SetEnabled(true);
+    StartSlots();
+    MakeCurrentSlot("Playthrough");
+    MakeGameScene();
+    events_ = engine::GameObject::CreateIn(game_scene_, "CrossScene")
+                  ->AddComponent<CrossSceneEventManager>();
+    runner_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
+    Step();
+  }
+
+  CrossSceneEventManager* events_ = nullptr;
+  AutoPlayRunner* runner_ = nullptr;
+};
+
+TEST_F(AutoPlayRunnerGameTest, EachCheckpointIsLoggedWithItsAreaAndTheStateDigest) {
+  slots_->AddCheckpoint("Door open");
+  ASSERT_EQ(runner_->Checkpoints().size(), 1u);
+  const AutoPlayCheckpoint first = runner_->Checkpoints()[0];
+  EXPECT_EQ(first.area, AutoPlayRunner::kHubAreaName);
+  EXPECT_EQ(first.name, "Door open");
+  EXPECT_FALSE(first.repeated);
+  // The digest is taken with the checkpoint in the slot.
+  EXPECT_EQ(first.hash, SaveStateDigest::OfCurrentState());
+  EXPECT_TRUE(Logged().Contains(
+      engine::LogLevel::kInfo,
+      "AutoPlay: Checkpoint [Hub] 'Door open' " + SaveStateDigest::ToHex(first.hash)));
+  slots_->AddCheckpoint("Door open");
+  ASSERT_EQ(runner_->Checkpoints().size(), 2u);
+  EXPECT_TRUE(runner_->Checkpoints()[1].repeated);
+  EXPECT_EQ(runner_->Checkpoints()[1].hash, first.hash);  // nothing changed in between
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "(reached before)"));
+}
+
+TEST_F(AutoPlayRunnerGameTest, AStepConditionHoldsOnceItsCheckpointOrEventHasCome) {
+  AutoPlayCondition checkpoint{AutoPlayCondition::Kind::kCheckpoint, "Door open"};
+  AutoPlayCondition event{AutoPlayCondition::Kind::kEvent, "DoorOpened"};
+  EXPECT_FALSE(checkpoint.Holds());
+  EXPECT_FALSE(event.Holds());
+  slots_->AddCheckpoint("Door open");
+  EXPECT_TRUE(checkpoint.Holds());
+  EXPECT_FALSE(event.Holds());
+  events_->SendEvent("DoorOpened");
+  EXPECT_TRUE(event.Holds());
+  EXPECT_EQ(checkpoint.ToString(), "the checkpoint 'Door open'");
+  EXPECT_EQ(event.ToString(), "the event 'DoorOpened'");
+  EXPECT_TRUE(AutoPlayCondition{}.Holds());
 }
 
 }  // namespace

@@ -7,6 +7,19 @@ namespace cindral {
 
 enum class AutoPlayStepKind { kFocusFace = 1, kParentFace = 2, kAction = 3 };
 
+// What a step's wait also waits for: a checkpoint reached in the current slot, or a
+// cross-scene event fired. Either may have come before the step.
+struct AutoPlayCondition {
+  enum class Kind { kNone, kCheckpoint, kEvent };
+  Kind kind = Kind::kNone;
+  std::string name{};
+
+  bool IsSet() const { return kind != Kind::kNone; }
+  bool Holds() const;
+  // "the checkpoint 'Name'", "the event 'Name'".
+  std::string ToString() const;
+};
+
 // One step of an automated play: focus a face, go back to a face's parent, or run the action
 // of a prefab on a named object; then wait until the game has been idle for `wait` seconds.
 struct AutoPlayStep {
@@ -17,6 +30,8 @@ struct AutoPlayStep {
   bool capture = false;
   // The resource path of a prefab carrying an AutoPlayAction.
   std::string action{};
+  // The wait counts only once this holds.
+  AutoPlayCondition until{};
 
   // For lists and logs: the prefab when set, else the kind and the target.
   std::string ToString() const;
@@ -31,6 +46,9 @@ struct AutoPlaySection {
 struct AutoPlayScript {
   std::string name;
   std::vector<AutoPlaySection> sections;
+  // The first section plays in the scene that is showing (the front end) instead of a freshly
+  // loaded game scene; later sections still load it.
+  bool from_showing_scene = false;
 };
 
 }  // namespace cindral

@@ -79,6 +79,30 @@ bool ReadKind(const json& step, int& kind, const std::string& where, std::string
   return false;
 }
 
+// {"checkpoint": NAME} or {"event": NAME}: one of the two, with a name.
+bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string& where,
+                   std::string* error) {
+  auto it = step.find("until");
+  if (it == step.end() || it->is_null()) return true;
+  const char* form = ": \"until\" must be {\"checkpoint\": NAME} or {\"event\": NAME}";
+  if (!it->is_object() || it->size() != 1) {
+    *error = engine::Str(where, form);
+    return false;
+  }
+  auto first = it->begin();
+  const std::string& key = first.key();
+  const json& value = first.value();
+  if ((key != "checkpoint" && key != "event") || !value.is_string() ||
+      value.get_ref<const std::string&>().empty()) {
+    *error = engine::Str(where, form);
+    return false;
+  }
+  until.kind = key == "checkpoint" ? AutoPlayCondition::Kind::kCheckpoint
+                                   : AutoPlayCondition::Kind::kEvent;
+  until.name = value.get<std::string>();
+  return true;
+}
+
 bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::string* error) {
   if (!j.is_object()) {
     *error = engine::Str(where, ": a step must be an object");
@@ -87,7 +111,8 @@ bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::
   if (!ReadKind(j, step.kind, where, error) ||
       !ReadString(j, "target", step.target, where, error) ||
       !ReadSeconds(j, "wait", step.wait, where, error) ||
-      !ReadString(j, "action", step.action, where, error))
+      !ReadString(j, "action", step.action, where, error) ||
+      !ReadCondition(j, step.until, where, error))
     return false;
   if (auto it = j.find("capture"); it != j.end() && !it->is_null()) {
     if (!it->is_boolean()) {
@@ -202,10 +227,19 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
       return std::nullopt;
     }
     int script_node = keys.Item(scripts_node, s);
-    if (!keys.Known(js, script_node, {"name", "sections"}, where, error)) return std::nullopt;
+    if (!keys.Known(js, script_node, {"name", "start", "sections"}, where, error))
+      return std::nullopt;
     int sections_node = keys.Member(script_node, "sections");
     AutoPlayScript script;
     if (!ReadString(js, "name", script.name, where, error)) return std::nullopt;
+    std::string start = "gameScene";
+    if (!ReadString(js, "start", start, where, error)) return std::nullopt;
+    if (start != "gameScene" && start != "showing") {
+      *error = engine::Str(where, ": \"start\" is \"gameScene\" (a fresh game scene, the default) "
+                                  "or \"showing\" (the scene on the screen), not \"", start, "\"");
+      return std::nullopt;
+    }
+    script.from_showing_scene = start == "showing";
     const json* sections = ArrayMember(js, "sections", where, error);
     if (sections == nullptr) return std::nullopt;
     for (size_t c = 0; c < sections->size(); ++c) {
@@ -229,7 +263,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
         const json& js_step = (*steps)[i];
         if (js_step.is_object() &&
             !keys.Known(js_step, keys.Item(steps_node, i),
-                        {"kind", "target", "wait", "action", "capture"}, in_step, error))
+                        {"kind", "target", "wait", "action", "capture", "until"}, in_step, error))
           return std::nullopt;
         if (!ReadStep(js_step, step, in_step, error)) return std::nullopt;
         section.steps.push_back(std::move(step));

@@ -16,9 +16,13 @@ class AutoPlayRunner;
 //    "prefabs": {"AutoPlay/Press": {"components": [{"type": "AutoPlayPressButton"}]}},
 //    "scripts": [{"name": "Box", "sections": [{"devSave": "", "steps": [
 //        {"kind": "FocusFace", "target": "Front", "wait": 1, "capture": true},
-//        {"kind": "Action", "target": "Button", "action": "AutoPlay/Press"}]}]}]}
+//        {"kind": "Action", "target": "Button", "action": "AutoPlay/Press",
+//         "until": {"checkpoint": "Box open"}}]}]}]}
 // A kind is 1, 2, 3 or its name; other numbers are kept (the runner fails such a step). Each
-// prefab is an object in scene-file form, registered under its resource path.
+// prefab is an object in scene-file form, registered under its resource path. A step's
+// "until" ({"checkpoint": NAME} or {"event": NAME}, a cross-scene event) holds its wait until
+// that has come. A script's "start" is "gameScene" (the default: its first section loads the
+// game scene) or "showing" (it plays in the scene on the screen, such as the front end).
 class AutoPlayScriptFile {
  public:
   std::vector<AutoPlayScript> scripts;

@@ -13,6 +13,8 @@
 #include "game/platform/autoplay/AutoPlaySetMaterialIndex.h"
 #include "game/platform/autoplay/AutoPlaySetPuzzleState.h"
 #include "game/platform/autoplay/AutoPlaySetRotatorAngle.h"
+#include "game/platform/autoplay/AutoPlayTouchActions.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/platform/autoplay/AutoPlayWakeRotatable.h"
 
 namespace cindral {
@@ -32,6 +34,16 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlaySetPuzzleState>("AutoPlaySetPuzzleState");
   registry.Register<AutoPlaySetRotatorAngle>("AutoPlaySetRotatorAngle");
   registry.Register<AutoPlayWakeRotatable>("AutoPlayWakeRotatable");
+  registry.Register<AutoPlayTouches>("AutoPlayTouches");
+  registry.Register<AutoPlayTouchAction>("AutoPlayTouchAction");
+  registry.Register<AutoPlayTapObject>("AutoPlayTapObject");
+  registry.Register<AutoPlayDoubleTapFace>("AutoPlayDoubleTapFace");
+  registry.Register<AutoPlayPinchFace>("AutoPlayPinchFace");
+  registry.Register<AutoPlayDragObject>("AutoPlayDragObject");
+  registry.Register<AutoPlayDragInventory>("AutoPlayDragInventory");
+  registry.Register<AutoPlayDismissMessage>("AutoPlayDismissMessage");
+  registry.Register<AutoPlayPressFrontEndButton>("AutoPlayPressFrontEndButton");
+  registry.Register<AutoPlayTypeText>("AutoPlayTypeText");
 }
 
 }  // namespace cindral

@@ -41,6 +41,8 @@ class MessageBox : public engine::Behaviour {
 
   bool IsPending() const { return !message_key_.empty(); }
   bool IsShown() const { return IsPending() && show_delay_ <= 0.0f; }
+  // Shown and past its dismiss delay: the next touch closes it.
+  bool CanDismiss() const { return IsShown() && dismiss_delay_ <= 0.0f; }
   const std::string& MessageKey() const { return message_key_; }
   int Position() const { return position_; }
   void SetBoxAnimation(engine::Animation* animation) { box_animation_ = animation; }

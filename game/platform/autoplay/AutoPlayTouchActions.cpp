@@ -1,0 +1,185 @@
+#include "game/platform/autoplay/AutoPlayTouchActions.h"
+
+#include "engine/base/Ref.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/camera/Face.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryViewer.h"
+#include "game/playeraids/InventoryViewerSlot.h"
+#include "game/scenefx/screen/MessageBox.h"
+
+namespace cindral {
+
+using engine::Str;
+using engine::Vector2;
+
+bool AutoPlayTouchAction::Fail(const std::string& why) const {
+  engine::Log::Error(Str(GetGameObject()->Name(), ": ", why), this);
+  return false;
+}
+
+engine::GameObject* AutoPlayTouchAction::Required(engine::GameObject* target) const {
+  if (target == nullptr) Fail("it needs a target to touch");
+  return target;
+}
+
+engine::GameObject* AutoPlayTouchAction::Named(const std::string& name_or_path,
+                                               const char* what) const {
+  if (name_or_path.empty()) {
+    Fail(Str("no ", what, " is named in its settings"));
+    return nullptr;
+  }
+  engine::GameObject* object = engine::GameObject::Find(name_or_path);
+  if (object == nullptr) Fail(Str("no active object is named '", name_or_path, "'"));
+  return object;
+}
+
+std::optional<Vector2> AutoPlayTouchAction::PointOf(engine::GameObject* object) const {
+  std::string why;
+  std::optional<Vector2> at = AutoPlayTouches::ScreenPointOf(object, &why);
+  if (!at) Fail(Str("cannot touch '", object->Name(), "': ", why));
+  return at;
+}
+
+std::optional<Vector2> AutoPlayTouchAction::UiPointOf(engine::GameObject* object) const {
+  std::string why;
+  std::optional<Vector2> at = AutoPlayTouches::ScreenPointOfUi(object, &why);
+  if (!at) Fail(Str("cannot touch '", object->Name(), "': ", why));
+  return at;
+}
+
+bool AutoPlayTouchAction::Play(AutoPlayGesture gesture, const std::string& on) const {
+  AutoPlayTouches* touches = AutoPlayTouches::Make();
+  if (touches == nullptr) return false;
+  gesture.name = Str(gesture.name, " on ", on);
+  touches->Play(std::move(gesture));
+  return true;
+}
+
+bool AutoPlayTapObject::Execute(engine::GameObject* target) {
+  if (Required(target) == nullptr) return false;
+  std::optional<Vector2> at = PointOf(target);
+  return at && Play(AutoPlayTouches::Tap(*at, hold_frames_), target->Name());
+}
+
+void AutoPlayTapObject::RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t) {
+  t.Base<AutoPlayTouchAction>().Field("holdFrames", &AutoPlayTapObject::hold_frames_);
+}
+
+bool AutoPlayDoubleTapFace::Execute(engine::GameObject* target) {
+  if (TargetComponent<Face>(target, "Face") == nullptr) return false;
+  std::optional<Vector2> at = PointOf(target);
+  return at && Play(AutoPlayTouches::DoubleTap(*at), target->Name());
+}
+
+bool AutoPlayPinchFace::Execute(engine::GameObject* target) {
+  if (TargetComponent<Face>(target, "Face") == nullptr) return false;
+  if (!(scale_ > 0.0f)) return Fail(Str("its scale must be positive, not ", scale_));
+  std::optional<Vector2> at = PointOf(target);
+  if (!at) return false;
+  // Both fingers stay on the screen at the start and the end of the gesture.
+  float width = static_cast<float>(engine::Screen::Width());
+  float spread = width * kSpread;
+  float widest = spread * std::max(scale_, 1.0f) * 0.5f;
+  Vector2 centre(std::clamp(at->x, widest + 1.0f, std::max(width - widest - 1.0f, widest + 1.0f)),
+                 at->y);
+  return Play(AutoPlayTouches::Pinch(centre, spread, scale_, frames_), target->Name());
+}
+
+void AutoPlayPinchFace::RegisterType(engine::TypeBuilder<AutoPlayPinchFace>& t) {
+  t.Base<AutoPlayTouchAction>()
+      .Field("scale", &AutoPlayPinchFace::scale_)
+      .Field("frames", &AutoPlayPinchFace::frames_);
+}
+
+bool AutoPlayDragObject::Execute(engine::GameObject* target) {
+  if (Required(target) == nullptr) return false;
+  engine::GameObject* destination = Named(to_, "destination");
+  if (destination == nullptr) return false;
+  std::optional<Vector2> from = PointOf(target);
+  std::optional<Vector2> to = from ? PointOf(destination) : std::nullopt;
+  return to && Play(AutoPlayTouches::Drag(*from, *to, frames_),
+                    Str(target->Name(), " to ", destination->Name()));
+}
+
+void AutoPlayDragObject::RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t) {
+  t.Base<AutoPlayTouchAction>()
+      .Field("to", &AutoPlayDragObject::to_)
+      .Field("frames", &AutoPlayDragObject::frames_);
+}
+
+bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
+  if (Required(target) == nullptr) return false;
+  HudRoot* hud = HudRoot::Instance();
+  InventoryViewer* bar = hud != nullptr ? hud->InventoryBar() : nullptr;
+  if (bar == nullptr) bar = engine::FindObjectOfType<InventoryViewer>();
+  if (bar == nullptr) return Fail("there is no inventory bar");
+  int index = -1;
+  for (size_t i = 0; i < bar->Items().size(); ++i)
+    if (bar->Items()[i].item_name == item_) index = static_cast<int>(i);
+  if (index < 0) return Fail(Str("'", item_, "' is not on the inventory bar"));
+  int slot = index - bar->FirstIndex();
+  InventoryViewerSlot* shown = slot >= 0 && slot < static_cast<int>(bar->Slots().size())
+                                   ? bar->Slots()[static_cast<size_t>(slot)].Get()
+                                   : nullptr;
+  if (shown == nullptr || !shown->GetGameObject()->ActiveInHierarchy())
+    return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar"));
+  std::optional<Vector2> from = UiPointOf(shown->GetGameObject());
+  std::optional<Vector2> to = from ? PointOf(target) : std::nullopt;
+  return to &&
+         Play(AutoPlayTouches::Drag(*from, *to, frames_), Str(item_, " to ", target->Name()));
+}
+
+void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {
+  t.Base<AutoPlayTouchAction>()
+      .Field("item", &AutoPlayDragInventory::item_)
+      .Field("frames", &AutoPlayDragInventory::frames_);
+}
+
+bool AutoPlayDismissMessage::Execute(engine::GameObject*) {
+  engine::Ref<MessageBox> box(engine::FindObjectOfType<MessageBox>());
+  if (box.Get() == nullptr) return Fail("there is no message box");
+  Vector2 at(static_cast<float>(engine::Screen::Width()) * x_,
+             static_cast<float>(engine::Screen::Height()) * y_);
+  AutoPlayGesture gesture = AutoPlayTouches::Tap(at);
+  gesture.start_when = [box] {
+    MessageBox* shown = box.Get();
+    return shown != nullptr && shown->CanDismiss();
+  };
+  gesture.start_when_text = "a message ready to close";
+  return Play(std::move(gesture), "the message box");
+}
+
+void AutoPlayDismissMessage::RegisterType(engine::TypeBuilder<AutoPlayDismissMessage>& t) {
+  t.Base<AutoPlayTouchAction>()
+      .Field("x", &AutoPlayDismissMessage::x_)
+      .Field("y", &AutoPlayDismissMessage::y_);
+}
+
+bool AutoPlayPressFrontEndButton::Execute(engine::GameObject* target) {
+  engine::GameObject* button = path_.empty() ? Required(target) : Named(path_, "button");
+  if (button == nullptr) return false;
+  if (button->GetComponent<engine::Button>() == nullptr)
+    return Fail(Str("'", path_.empty() ? button->Name() : path_, "' is not a button"));
+  std::optional<Vector2> at = UiPointOf(button);
+  return at && Play(AutoPlayTouches::Tap(*at), path_.empty() ? button->Name() : path_);
+}
+
+void AutoPlayPressFrontEndButton::RegisterType(
+    engine::TypeBuilder<AutoPlayPressFrontEndButton>& t) {
+  t.Base<AutoPlayTouchAction>().Field("path", &AutoPlayPressFrontEndButton::path_);
+}
+
+bool AutoPlayTypeText::Execute(engine::GameObject*) {
+  return Play(AutoPlayTouches::TypeText(text_, confirm_), "the keyboard");
+}
+
+void AutoPlayTypeText::RegisterType(engine::TypeBuilder<AutoPlayTypeText>& t) {
+  t.Base<AutoPlayTouchAction>()
+      .Field("text", &AutoPlayTypeText::text_)
+      .Field("confirm", &AutoPlayTypeText::confirm_);
+}
+
+}  // namespace cindral

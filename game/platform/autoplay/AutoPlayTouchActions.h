@@ -1,0 +1,133 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
+
+namespace cindral {
+
+// The action kinds that play as a player does: each hands a gesture to the automated touches
+// (AutoPlayTouches), which feed it to the engine's input frame by frame; nothing is set
+// directly. The runner's readiness holds the step's wait until the gesture has played.
+class AutoPlayTouchAction : public AutoPlayAction {
+ public:
+  static void RegisterType(engine::TypeBuilder<AutoPlayTouchAction>& t) {
+    t.Base<AutoPlayAction>();
+  }
+
+ protected:
+  // The object's point on the screen; none (logged) when it cannot be touched there.
+  std::optional<engine::Vector2> PointOf(engine::GameObject* object) const;
+  std::optional<engine::Vector2> UiPointOf(engine::GameObject* object) const;
+  // A target is required: null (logged) without one.
+  engine::GameObject* Required(engine::GameObject* target) const;
+  // An active object by name or path; null (logged) when none.
+  engine::GameObject* Named(const std::string& name_or_path, const char* what) const;
+  bool Play(AutoPlayGesture gesture, const std::string& on) const;
+  bool Fail(const std::string& why) const;
+};
+
+// A tap on the target, held `holdFrames` frames.
+class AutoPlayTapObject : public AutoPlayTouchAction {
+ public:
+  void SetHoldFrames(int frames) { hold_frames_ = frames; }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t);
+
+ private:
+  int hold_frames_ = 2;
+};
+
+// Two quick taps on the target face (the camera's double tap: focus that face).
+class AutoPlayDoubleTapFace : public AutoPlayTouchAction {
+ public:
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayDoubleTapFace>& t) {
+    t.Base<AutoPlayTouchAction>();
+  }
+};
+
+// Two fingers on the target face drawn together (scale below 1: the back gesture) or apart.
+class AutoPlayPinchFace : public AutoPlayTouchAction {
+ public:
+  // Share of the screen width between the fingers as they go down.
+  static constexpr float kSpread = 0.4f;
+  void SetScale(float scale) { scale_ = scale; }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayPinchFace>& t);
+
+ private:
+  float scale_ = 0.3f;
+  int frames_ = 6;
+};
+
+// A finger from the target to the object named `to`, in `frames` moves.
+class AutoPlayDragObject : public AutoPlayTouchAction {
+ public:
+  void SetDestination(std::string name) { to_ = std::move(name); }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t);
+
+ private:
+  std::string to_;
+  int frames_ = 8;
+};
+
+// The inventory item `item` dragged from its slot on the bar onto the target receiver.
+class AutoPlayDragInventory : public AutoPlayTouchAction {
+ public:
+  void SetItem(std::string item) { item_ = std::move(item); }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t);
+
+ private:
+  std::string item_;
+  int frames_ = 8;
+};
+
+// A tap that closes the message box, once one is up and ready to close; the target is not used.
+// The tap lands at (x, y), shares of the screen's width and height: like a player's, the
+// closing touch also reaches what lies under it.
+class AutoPlayDismissMessage : public AutoPlayTouchAction {
+ public:
+  void SetPoint(float x, float y) {
+    x_ = x;
+    y_ = y;
+  }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayDismissMessage>& t);
+
+ private:
+  float x_ = 0.5f;
+  float y_ = 0.5f;
+};
+
+// A tap on the interface button at `path` ("Canvas/Panels/Start/StartButton"), or on the
+// target when the path is empty.
+class AutoPlayPressFrontEndButton : public AutoPlayTouchAction {
+ public:
+  void SetPath(std::string path) { path_ = std::move(path); }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayPressFrontEndButton>& t);
+
+ private:
+  std::string path_;
+};
+
+// Types `text` on the keyboard, then return when `confirm` is set (a name entry); the target is
+// not used.
+class AutoPlayTypeText : public AutoPlayTouchAction {
+ public:
+  void SetText(std::string text) { text_ = std::move(text); }
+  bool Execute(engine::GameObject* target) override;
+  static void RegisterType(engine::TypeBuilder<AutoPlayTypeText>& t);
+
+ private:
+  std::string text_;
+  bool confirm_ = true;
+};
+
+}  // namespace cindral

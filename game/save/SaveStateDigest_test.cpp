@@ -1,0 +1,138 @@
+#include "game/save/SaveStateDigest.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "game/save/SaveTestSupport.h"
+
+namespace cindral {
+namespace {
+
+// A scene entry of base records, each (object, field "v" as a float), in the order given.
+SceneSaveEntry Scene(const std::string& name,
+                     const std::vector<std::pair<std::string, float>>& records) {
+  SceneSaveState scene;
+  scene.scene_name = name;
+  for (const auto& [object, value] : records) {
+    auto state = std::make_unique<SavedState>();
+    state->object_name = object;
+    state->type_name = "Lamp";
+    state->fields.emplace_back("v", engine::Variant(value));
+    scene.states.push_back(std::move(state));
+  }
+  return {name, scene.ToXml()};
+}
+
+SaveSlotInfo Slot() {
+  SaveSlotInfo slot("Playthrough");
+  slot.checkpoints = {11, 22};
+  slot.level_index = 3;
+  return slot;
+}
+
+uint64_t DigestOf(const SaveSlotInfo& slot, const std::vector<SceneSaveEntry>& entries) {
+  return SaveStateDigest::Digest(SaveStateDigest::CanonicalText(&slot, entries));
+}
+
+TEST(SaveStateDigestTest, OnlyWhatTheGameStateIsChangesTheDigest) {
+  const SaveSlotInfo slot = Slot();
+  const std::vector<SceneSaveEntry> entries = {Scene("Game", {{"A", 1.5f}, {"B", 2.0f}}),
+                                               Scene("Foyer", {{"C", 0.0f}})};
+  const uint64_t base = DigestOf(slot, entries);
+  struct Case {
+    const char* name;
+    SaveSlotInfo slot;
+    std::vector<SceneSaveEntry> entries;
+    bool same;
+  };
+  SaveSlotInfo timed = slot;
+  timed.play_time = 1234.5f;
+  timed.best_time = 99.0f;
+  timed.status_flags = kCloudOutOfStep;
+  SaveSlotInfo further = slot;
+  further.checkpoints.push_back(33);
+  SaveSlotInfo reordered_checkpoints = slot;
+  reordered_checkpoints.checkpoints = {22, 11};
+  const Case cases[] = {
+      {"play time, best time and cloud status", timed, entries, true},
+      {"records captured in another order", slot,
+       {Scene("Game", {{"B", 2.0f}, {"A", 1.5f}}), Scene("Foyer", {{"C", 0.0f}})}, true},
+      {"scenes stored in another order", slot,
+       {Scene("Foyer", {{"C", 0.0f}}), Scene("Game", {{"A", 1.5f}, {"B", 2.0f}})}, true},
+      {"minus zero", slot, {Scene("Game", {{"A", 1.5f}, {"B", 2.0f}}), Scene("Foyer", {{"C", -0.0f}})},
+       true},
+      {"a field's value", slot,
+       {Scene("Game", {{"A", 1.5f}, {"B", 2.0000002f}}), Scene("Foyer", {{"C", 0.0f}})}, false},
+      {"a record more", slot,
+       {Scene("Game", {{"A", 1.5f}, {"B", 2.0f}, {"D", 0.0f}}), Scene("Foyer", {{"C", 0.0f}})},
+       false},
+      {"a scene less", slot, {Scene("Game", {{"A", 1.5f}, {"B", 2.0f}})}, false},
+      {"a checkpoint more", further, entries, false},
+      {"the checkpoints' order", reordered_checkpoints, entries, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DigestOf(c.slot, c.entries) == base, c.same)
+        << SaveStateDigest::CanonicalText(&c.slot, c.entries);
+  }
+  // An entry that does not read still counts, by its bytes.
+  std::vector<SceneSaveEntry> damaged = entries;
+  damaged.push_back({"Garden", "<not a scene"});
+  EXPECT_NE(DigestOf(slot, damaged), base);
+  EXPECT_NE(SaveStateDigest::CanonicalText(nullptr, entries),
+            SaveStateDigest::CanonicalText(&slot, entries));
+}
+
+TEST(SaveStateDigestTest, FloatsHaveOneTextAndOtherValuesStayAsTheyAre) {
+  struct Case {
+    const char* text;
+    const char* canonical;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : {Case{"1.5", "1.5"}, Case{"1.50", "1.5"}, Case{"-0", "0"},
+                        Case{"-0.0", "0"}, Case{"nan", "nan"}, Case{"-nan", "nan"},
+                        Case{"1e+05", "1e+05"}, Case{"100000.0", "1e+05"}, Case{"12", "12"}, Case{"Door", "Door"},
+                        Case{"true", "true"}, Case{"", ""}}) {
+    EXPECT_EQ(SaveStateDigest::CanonicalValue(c.text), c.canonical) << c.text;
+  }
+  EXPECT_EQ(SaveStateDigest::CanonicalValue(VariantXml::FloatText(nan)), "nan");
+  EXPECT_EQ(SaveStateDigest::ToHex(0x0123456789abcdefull), "0123456789abcdef");
+  EXPECT_EQ(SaveStateDigest::Digest(""), 14695981039346656037ull);  // FNV-1a's offset basis
+}
+
+class SaveStateDigestGameTest : public testing::SaveTest {};
+
+// The digest of the running game: what a save would write, the stored scenes included.
+TEST_F(SaveStateDigestGameTest, TheCurrentStateIsStableUntilTheGameChanges) {
+  StartSlots();
+  MakeCurrentSlot("One");
+  engine::Scene* scene = MakeSaveScene("Game", /*game_scene=*/true);
+  auto* gadget = engine::GameObject::CreateIn(scene, "Gadget")->AddComponent<testing::Gadget>();
+  Step();
+  const uint64_t first = SaveStateDigest::OfCurrentState();
+  Step(5);
+  slots_->AddPlayTime(3.0f);
+  EXPECT_EQ(SaveStateDigest::OfCurrentState(), first);
+  gadget->count_ = 7;
+  const uint64_t changed = SaveStateDigest::OfCurrentState();
+  EXPECT_NE(changed, first);
+  EXPECT_NE(SaveStateDigest::CanonicalTextOfCurrentState().find("object=\"Gadget\""),
+            std::string::npos)
+      << SaveStateDigest::CanonicalTextOfCurrentState();
+  // A scene known only from the store is part of what a save writes.
+  std::vector<SceneSaveEntry> stored = {Scene("Foyer", {{"C", 1.0f}})};
+  manager_->Store().SetEntries(stored);
+  EXPECT_NE(SaveStateDigest::OfCurrentState(), changed);
+  slots_->AddCheckpoint("Door open");
+  EXPECT_NE(SaveStateDigest::CanonicalTextOfCurrentState().find(
+                std::to_string(SaveSlotInfo::CheckpointHash("Door open"))),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace cindral
