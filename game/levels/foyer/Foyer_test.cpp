@@ -15,26 +15,15 @@
 #include "engine/base/Variant.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/foyer/FoyerData.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 
 namespace cindral::levels {
 namespace {
 
-class FoyerStructureTest : public engine::testing::EngineTest {
+class FoyerStructureTest : public testing::GraphStructureTest<Foyer, RegisterFoyerTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterFoyerTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
   // "  Class xN: ..." lines of the dump, by class.
   std::map<std::string, int> NodesByClass() const {
     std::map<std::string, int> out;
@@ -59,9 +48,6 @@ class FoyerStructureTest : public engine::testing::EngineTest {
     std::size_t end = dump_.find('\n', at + 1);
     return dump_.substr(at + 1, end - at - 1);
   }
-
-  Foyer graph_;
-  std::string dump_;
 };
 
 TEST_F(FoyerStructureTest, TheGraphHasItsTwoHundredAndThirteenNodesByClass) {

@@ -13,6 +13,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -20,21 +21,8 @@
 namespace cindral::levels {
 namespace {
 
-class DragonStructureTest : public engine::testing::EngineTest {
+class DragonStructureTest : public testing::GraphStructureTest<JPN_Dragon, RegisterJapanTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterJapanTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-    structure_ = testing::StructureDump(dump_);
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
   // The lines of a section ("nodes 252" and the indented lines under it).
   std::vector<std::string> Section(const std::string& head) const {
     return structure_.Section(head);
@@ -45,10 +33,6 @@ class DragonStructureTest : public engine::testing::EngineTest {
     for (int n : nodes) out += " " + JPN_Dragon::NodeLabel(n);
     return out;
   }
-
-  JPN_Dragon graph_;
-  std::string dump_;
-  testing::StructureDump structure_;
 };
 
 // Each class with the labels the level gives it; the labels run N001-N203 with no gap.

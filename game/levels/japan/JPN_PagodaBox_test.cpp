@@ -13,6 +13,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -20,24 +21,11 @@
 namespace cindral::levels {
 namespace {
 
-class PagodaBoxStructureTest : public engine::testing::EngineTest {
+class PagodaBoxStructureTest : public testing::GraphStructureTest<JPN_PagodaBox, RegisterJapanTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterJapanTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
   static int Count(const std::string& labels) {
     return static_cast<int>(std::count(labels.begin(), labels.end(), ' ')) + 1;
   }
-  JPN_PagodaBox graph_;
-  std::string dump_;
 };
 
 TEST_F(PagodaBoxStructureTest, TheNinetyThreeNodesHaveTheirClassesBesideTheComponentSteps) {

@@ -12,6 +12,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_PagodaObjectData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -19,21 +20,8 @@
 namespace cindral::levels {
 namespace {
 
-class PagodaObjectStructureTest : public engine::testing::EngineTest {
+class PagodaObjectStructureTest : public testing::GraphStructureTest<JPN_PagodaObject, RegisterJapanTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterJapanTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-  JPN_PagodaObject graph_;
-  std::string dump_;
 };
 
 TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeventeenSteps) {

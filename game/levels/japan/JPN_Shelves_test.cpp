@@ -17,6 +17,7 @@
 #include "engine/vscript/ManualSwitchNode.h"
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
@@ -34,30 +35,13 @@ namespace {
 
 using GraphTableNode = engine::GraphTable::Node;
 
-class ShelvesStructureTest : public engine::testing::EngineTest {
+class ShelvesStructureTest : public testing::GraphStructureTest<JPN_Shelves, RegisterJapanTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterJapanTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-    structure_ = testing::StructureDump(dump_);
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
   // The lines of a section ("nodes 252" and the indented lines under it).
   std::vector<std::string> Section(const std::string& head) const {
     return structure_.Section(head);
   }
   std::string Line(const std::string& starts) const { return structure_.Line(starts); }
-
-  JPN_Shelves graph_;
-  std::string dump_;
-  testing::StructureDump structure_;
 };
 
 // The construction sequence: runs of one kind, "Kind first-last".

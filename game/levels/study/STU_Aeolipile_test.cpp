@@ -13,6 +13,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/study/STU_AeolipileData.h"
@@ -20,29 +21,12 @@
 namespace cindral::levels {
 namespace {
 
-class AeolipileStructureTest : public engine::testing::EngineTest {
+class AeolipileStructureTest : public testing::GraphStructureTest<STU_Aeolipile, RegisterStudyTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterStudyTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-    structure_ = testing::StructureDump(dump_);
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
   std::vector<std::string> Section(const std::string& head) const {
     return structure_.Section(head);
   }
   std::string Line(const std::string& starts) const { return structure_.Line(starts); }
-
-  STU_Aeolipile graph_;
-  std::string dump_;
-  testing::StructureDump structure_;
 };
 
 TEST_F(AeolipileStructureTest, TheNinetyNineNodesHaveTheirClasses) {

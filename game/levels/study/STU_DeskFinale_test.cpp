@@ -12,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/vscript/GraphTable.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/study/STU_Desk.h"
@@ -21,24 +22,8 @@
 namespace cindral::levels {
 namespace {
 
-class DeskFinaleStructureTest : public engine::testing::EngineTest {
+class DeskFinaleStructureTest : public testing::GraphStructureTest<STU_Desk, RegisterStudyTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterStudyTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-    structure_ = testing::StructureDump(dump_);
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
-  STU_Desk graph_;
-  std::string dump_;
-  testing::StructureDump structure_;
 };
 
 std::string N(int n) { return STU_Desk::NodeLabel(n); }

@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/vscript/GraphTable.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/study/STU_Desk.h"
@@ -20,23 +21,11 @@ namespace {
 using G = STU_Desk;
 using Targets = std::vector<std::string>;
 
-class DeskMiddleStructureTest : public engine::testing::EngineTest {
+class DeskMiddleStructureTest : public testing::GraphStructureTest<G, RegisterStudyTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterStudyTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
   Targets From(const std::string& from) const { return graph_.Table()->LinksFrom(from); }
   static std::string S(int s, const char* event) { return G::BindingLabel(s) + "." + event; }
   static std::string N(int n, const char* socket) { return G::NodeLabel(n) + "." + socket; }
-
-  G graph_;
 };
 
 // Every event of the middle stages' listeners, led on or not, as the level links them.

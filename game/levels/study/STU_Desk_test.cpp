@@ -16,6 +16,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/vscript/GraphTable.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/GraphStructureTest.h"
 #include "game/levels/StructureDump.h"
 #include "game/levels/study/RegisterStudyTypes.h"
 #include "game/levels/study/STU_DeskData.h"
@@ -23,21 +24,8 @@
 namespace cindral::levels {
 namespace {
 
-class DeskStructureTest : public engine::testing::EngineTest {
+class DeskStructureTest : public testing::GraphStructureTest<STU_Desk, RegisterStudyTypes> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    RegisterStudyTypes(engine::TypeRegistry::Global());
-    graph_.OnAwake();
-    dump_ = graph_.DescribeStructure();
-    structure_ = testing::StructureDump(dump_);
-  }
-  void TearDown() override {
-    graph_.OnDestroy();
-    EngineTest::TearDown();
-  }
-
   std::vector<std::string> Section(const std::string& head) const {
     return structure_.Section(head);
   }
@@ -53,10 +41,6 @@ class DeskStructureTest : public engine::testing::EngineTest {
     for (const std::string& line : Section("bindings")) out[line.substr(0, line.find(' '))] = line;
     return out;
   }
-
-  STU_Desk graph_;
-  std::string dump_;
-  testing::StructureDump structure_;
 };
 
 TEST_F(DeskStructureTest, TheNodesHaveTheirClassesAndLabels) {
