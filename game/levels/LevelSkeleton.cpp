@@ -16,7 +16,7 @@ LevelSkeleton::LevelSkeleton(DefinitionFor definitions)
 }
 
 void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
-  if (scene != nullptr && CindralController::Instance() == nullptr)
+  if (scene != nullptr && with_controller_ && CindralController::Instance() == nullptr)
     engine::GameObject::CreateIn(scene, kControllerObject)->AddComponent<CindralController>();
   SkeletonScene::Build(scene, graph);
 }
