@@ -48,6 +48,7 @@ class LevelSkeleton : public engine::SkeletonScene {
   };
   std::shared_ptr<Buttons> buttons_;
   bool with_controller_ = true;
+  bool controller_made_ = false;
 };
 
 }  // namespace cindral
