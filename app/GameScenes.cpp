@@ -18,13 +18,17 @@
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/TouchInterface.h"
 #include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::app {
 
@@ -117,6 +121,14 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
   }
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  // A puzzle item of any kind is touched through its receiver and picked by its collider.
+  for (const std::string& name : skeleton.Made()) {
+    engine::GameObject* object = skeleton.Find(name);
+    if (object == nullptr || object->GetComponent<PuzzleItem>() == nullptr) continue;
+    if (object->GetComponent<engine::Collider>() == nullptr)
+      object->AddComponent<engine::BoxCollider>();
+    if (object->GetComponent<TouchInterface>() == nullptr) object->AddComponent<TouchInterface>();
+  }
 
   if (!spec.area) {
     engine::GameObject* controller = skeleton.Find(LevelSkeleton::kControllerObject);

@@ -196,6 +196,22 @@ void Trim(json& object) {
   if (object["children"].empty()) object.erase("children");
 }
 
+// Each object's and component's name or type first, so that a line reads from what it is.
+nlohmann::ordered_json NameFirst(const json& value) {
+  if (value.is_array()) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const json& element : value) list.push_back(NameFirst(element));
+    return list;
+  }
+  if (!value.is_object()) return nlohmann::ordered_json::parse(value.dump());
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const char* key : {"name", "type"})
+    if (value.contains(key)) object[key] = NameFirst(value[key]);
+  for (const auto& [key, element] : value.items())
+    if (key != "name" && key != "type") object[key] = NameFirst(element);
+  return object;
+}
+
 }  // namespace
 
 std::string SkeletonScene::ToCompactSceneFile(const Scene& scene) {
@@ -204,7 +220,7 @@ std::string SkeletonScene::ToCompactSceneFile(const Scene& scene) {
   bool first = true;
   for (json& object : full["objects"]) {
     Trim(object);
-    out += Str(first ? "\n" : ",\n", object.dump());
+    out += Str(first ? "\n" : ",\n", NameFirst(object).dump());
     first = false;
   }
   return out + "\n]}\n";
