@@ -10,6 +10,8 @@
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -18,13 +20,11 @@
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
 #include "game/core/SceneLoader.h"
-#include "game/core/TouchInterface.h"
 #include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
 #include "game/core/SubLevelManager.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
@@ -66,10 +66,10 @@ std::string AreaFrame(const std::string& area, int k) {
                   {{{"type", "LevelSceneInfo"},
                     {"fields", {{"name", area}, {"firstFace", "/" + area + "Face#Face"}}}},
                    {{"type", "SceneSaveRegistration"}}}}};
-  json view = {{"name", area + "View"},
-               {"transform", {{"position", {0, 0, -10}}}},
-               {"components",
-                {{{"type", "Camera"}, {"enabled", false}}, {{"type", "CameraLimitsFixed"}}}}};
+  json view = {
+      {"name", area + "View"},
+      {"transform", {{"position", {0, 0, -10}}}},
+      {"components", {{{"type", "Camera"}, {"enabled", false}}, {{"type", "CameraLimitsFixed"}}}}};
   json face = {{"name", area + "Face"},
                {"transform", {{"position", {100 * (k + 1), 0, 10}}}},
                {"components",
@@ -96,7 +96,8 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
     engine::SceneFile::BuildFromText(*scene, AreaFrame(spec.scene, area_index),
                                      spec.scene + " frame");
   else
-    engine::SceneFile::BuildFromText(*scene, frame_text, (content / GameScenes::kGameFrame).string());
+    engine::SceneFile::BuildFromText(*scene, frame_text,
+                                     (content / GameScenes::kGameFrame).string());
 
   LevelSkeleton skeleton;
   skeleton.WithoutController();
@@ -163,17 +164,16 @@ const std::vector<GameSceneSpec>& GameScenes::Scenes() {
       {"Foyer", true, {"FoyerComponent", "FOY_MedallionComponent", "FOY_FinalItemComponent"}},
       {"Garden",
        true,
-       {"GardenComponent", "GAR_BackWallComponent", "GAR_ColumnsComponent",
-        "GAR_FountainComponent", "GAR_ScryingBowlComponent", "GAR_FinalItemComponent"}},
+       {"GardenComponent", "GAR_BackWallComponent", "GAR_ColumnsComponent", "GAR_FountainComponent",
+        "GAR_ScryingBowlComponent", "GAR_FinalItemComponent"}},
       {"Kitchen",
        true,
        {"KitchenComponent", "KIT_BottleComponent", "KIT_StairsComponent", "KIT_StoveComponent",
         "KIT_WaterPitComponent", "KIT_FinalItemComponent"}},
       {"Study",
        true,
-       {"StudyComponent", "STU_AeolipileComponent", "STU_CowcatcherComponent",
-        "STU_DeskComponent", "STU_PressureGaugeComponent", "STU_TrainComponent",
-        "STU_FinalItemComponent"}},
+       {"StudyComponent", "STU_AeolipileComponent", "STU_CowcatcherComponent", "STU_DeskComponent",
+        "STU_PressureGaugeComponent", "STU_TrainComponent", "STU_FinalItemComponent"}},
       {"ArtRoom", true, {"ArtRoomComponent", "ART_FinalItemComponent"}},
       {"Curiosity",
        true,
@@ -186,9 +186,9 @@ const std::vector<GameSceneSpec>& GameScenes::Scenes() {
         "MAR_FinalItemComponent"}},
       {"Japan",
        true,
-       {"JPN_Main_Component", "JPN_Cicada_Component", "JPN_Dragon_Component",
-        "JPN_Inro_Component", "JPN_PagodaBox_Component", "JPN_ParchmentCodex_Component",
-        "JPN_Shelves_Component", "JPN_StainedGlassWindow_Component", "JPN_FinalItem_Component"}},
+       {"JPN_Main_Component", "JPN_Cicada_Component", "JPN_Dragon_Component", "JPN_Inro_Component",
+        "JPN_PagodaBox_Component", "JPN_ParchmentCodex_Component", "JPN_Shelves_Component",
+        "JPN_StainedGlassWindow_Component", "JPN_FinalItem_Component"}},
       {"Attic", true, {"AtticFinalComponent"}},
   };
   return scenes;
@@ -222,7 +222,7 @@ std::string GameScenes::HostName(const std::string& host_type) {
 }
 
 std::map<std::string, std::string> GameScenes::Files(const std::string& content_dir,
-                                                      std::vector<std::string>* clashes) {
+                                                     std::vector<std::string>* clashes) {
   std::unique_ptr<engine::World> own;
   if (engine::World::Current() == nullptr) own = std::make_unique<engine::World>();
   engine::World& world = *engine::World::Current();
@@ -230,16 +230,20 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
 
   bool found = false;
   std::string frame_text = ReadText(content / kGameFrame, &found);
-  if (!found) Log::Error(Str("Game scenes: cannot read the game frame '", (content / kGameFrame).string(), "'"));
+  if (!found)
+    Log::Error(
+        Str("Game scenes: cannot read the game frame '", (content / kGameFrame).string(), "'"));
   std::set<std::string> game_names;
-  if (auto frame = json::parse(frame_text, nullptr, false); !frame.is_discarded() && frame.is_object())
+  if (auto frame = json::parse(frame_text, nullptr, false);
+      !frame.is_discarded() && frame.is_object())
     CollectNames(frame.value("objects", json::array()), game_names);
 
   std::map<std::string, std::string> files;
   json bundles = json::array();
   int area_index = 0;
   for (const GameSceneSpec& spec : Scenes()) {
-    Built built = BuildScene(world, spec, spec.area ? area_index : -1, content, frame_text, game_names);
+    Built built =
+        BuildScene(world, spec, spec.area ? area_index : -1, content, frame_text, game_names);
     if (spec.area) ++area_index;
     files[SceneFile(spec)] = built.text;
     if (clashes != nullptr)
