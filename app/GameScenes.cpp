@@ -25,6 +25,7 @@
 #include "game/core/SubLevelEntry.h"
 #include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
@@ -85,6 +86,7 @@ std::string AssetList(const char* type) {
 struct Built {
   std::string text;
   std::vector<std::string> clashes;
+  std::vector<std::string> made;
 };
 
 Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index,
@@ -149,6 +151,7 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
   }
   built.text = engine::SkeletonScene::ToCompactSceneFile(*scene);
   built.clashes = skeleton.Clashes();
+  built.made = skeleton.Made();
   world.Scenes().CloseEditingScene(scene);
   return built;
 }
@@ -245,6 +248,12 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
     Built built =
         BuildScene(world, spec, spec.area ? area_index : -1, content, frame_text, game_names);
     if (spec.area) ++area_index;
+    // What the game scene's graphs bind is found there from every area, but for the one
+    // object an area holds under the same name.
+    if (!spec.area) {
+      game_names.insert(built.made.begin(), built.made.end());
+      game_names.erase(levels::kArtRoomLinkedPuzzle);
+    }
     files[SceneFile(spec)] = built.text;
     if (clashes != nullptr)
       for (const std::string& clash : built.clashes) clashes->push_back(spec.scene + ": " + clash);
