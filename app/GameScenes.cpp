@@ -10,6 +10,7 @@
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/AssetStore.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +31,7 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateDefinition.h"
 
 namespace cindral::app {
 
@@ -39,6 +41,8 @@ using engine::Str;
 using nlohmann::json;
 
 namespace {
+
+constexpr const char* kStatesFolder = "PuzzleStates";
 
 std::string ReadText(const fs::path& path, bool* found = nullptr) {
   std::ifstream in(path, std::ios::binary);
@@ -87,6 +91,8 @@ struct Built {
   std::string text;
   std::vector<std::string> clashes;
   std::vector<std::string> made;
+  // Resource path -> file text of each puzzle item's state definition.
+  std::map<std::string, std::string> definitions;
 };
 
 Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index,
@@ -124,6 +130,7 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
   }
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  std::vector<engine::Object*> added_assets;
   // A puzzle item of any kind is touched through its receiver and picked by its collider.
   for (const std::string& name : skeleton.Made()) {
     engine::GameObject* object = skeleton.Find(name);
@@ -131,6 +138,27 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
     if (object->GetComponent<engine::Collider>() == nullptr)
       object->AddComponent<engine::BoxCollider>();
     if (object->GetComponent<TouchInterface>() == nullptr) object->AddComponent<TouchInterface>();
+    // Each item's saved state is keyed by its scene and path; a bound item starts active, as
+    // the graphs expect of the items they listen to.
+    auto* item = object->GetComponent<PuzzleItem>();
+    engine::AssetStore* store = engine::AssetStore::Current();
+    if (item->StateDefinition() != nullptr || store == nullptr) continue;
+    std::string path = Str(kStatesFolder, "/", spec.scene, "_", name);
+    auto definition = std::make_unique<PuzzleStateDefinition>();
+    definition->SetSceneName(spec.scene);
+    definition->SetObjectPath(object->Path());
+    definition->SetDefaultState(PuzzleItem::kActive);
+    auto* added = static_cast<PuzzleStateDefinition*>(store->Add(path, std::move(definition)));
+    if (added == nullptr) continue;
+    item->SetStateDefinition(added);
+    added_assets.push_back(added);
+    built.definitions[path] = json({{"type", "PuzzleStateDefinition"},
+                                    {"fields",
+                                     {{"SceneName", spec.scene},
+                                      {"ObjectPath", object->Path()},
+                                      {"DefaultState", PuzzleItem::kActive}}}})
+                                  .dump() +
+                              "\n";
   }
 
   if (!spec.area) {
@@ -153,6 +181,7 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
   built.clashes = skeleton.Clashes();
   built.made = skeleton.Made();
   world.Scenes().CloseEditingScene(scene);
+  for (engine::Object* asset : added_assets) engine::AssetStore::Current()->Unload(asset);
   return built;
 }
 
@@ -257,6 +286,7 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
     files[SceneFile(spec)] = built.text;
     if (clashes != nullptr)
       for (const std::string& clash : built.clashes) clashes->push_back(spec.scene + ": " + clash);
+    for (const auto& [path, text] : built.definitions) files["resources/" + path + ".json"] = text;
     bundles.push_back({{"name", BundleOf(spec)}, {"dependencies", json::array()}});
     if (spec.area) {
       files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", spec.scene, ".json")] =
