@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "game/core/CindralController.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/platform/BundleManager.h"
@@ -116,6 +117,32 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
     if (spec.area) engine::SceneManager::UnloadSceneAsync(scene);
     Step(2);
   }
+}
+
+// The game scene started as a direct start does, then each area entered through the
+// controller from its own bundle and left again.
+TEST_F(GameScenesTest, TheStartedGameEntersEachAreaFromItsBundle) {
+  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+  ASSERT_NE(BundleManager::Initialize(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
+  CindralController* controller = CindralController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
+  for (const GameSceneSpec& spec : GameScenes::Scenes()) {
+    if (!spec.area) continue;
+    SCOPED_TRACE(spec.scene);
+    controller->EnterSubLevelBlack(spec.scene, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return controller->IsInSubLevel(); }, 600)) << Logged().Dump();
+    EXPECT_EQ(controller->CurrentAreaSceneName(), spec.scene);
+    EXPECT_NE(engine::SceneManager::GetSceneByName(spec.scene), nullptr);
+    controller->ExitSubLevelImmediate();
+    ASSERT_TRUE(StepUntil([&] { return !controller->IsInSubLevel(); }, 600)) << Logged().Dump();
+    Step(5);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(spec.scene), nullptr) << "unloaded";
+  }
+  for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+    std::cout << "entering the areas: " << line << "\n";
 }
 
 }  // namespace
