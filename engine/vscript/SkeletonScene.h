@@ -37,17 +37,31 @@ class SkeletonScene {
   // scene; the script master when a binding needs it.
   virtual void Build(Scene* scene, ScriptGraph& graph);
 
+  // Joining: every graph built by one skeleton shares its objects by name, so that several
+  // graphs of a scene meet on one object per name. Objects already in the scene (a scene's own
+  // hand-made part) are taken as made, with their children; a second object of a taken name
+  // is a clash, and so is a binding that puts a made object under another parent.
+  void Adopt(const Scene& scene);
+  // The clashes met so far, one line each, in the order found (each is also logged).
+  const std::vector<std::string>& Clashes() const { return clashes_; }
+
   GameObject* Find(const std::string& name) const;
   // Object names in the order they were made.
   const std::vector<std::string>& Made() const { return made_; }
 
   // The scene as a scene file.
   static std::string ToSceneFile(const Scene& scene);
+  // The same scene, small enough to keep in the source tree: one root object per line, and only
+  // what differs from a new object (its active flag, layer, tag, transform) and from a new
+  // component of its type (each field). It loads back as the full form does.
+  static std::string ToCompactSceneFile(const Scene& scene);
 
  private:
   void BuildTable(Scene* scene, const GraphTable& table);
   GameObject* Ensure(Scene* scene, const std::string& name, const std::string& parent);
   void AddKind(GameObject& object, const std::string& kind);
+  void AdoptObject(GameObject& object);
+  void Clash(std::string text);
 
   std::map<std::string, Maker> makers_;
   std::set<std::string> left_out_;
@@ -55,6 +69,7 @@ class SkeletonScene {
   std::map<std::string, GameObject*> objects_;
   std::set<std::pair<std::string, std::string>> kinds_done_;
   std::vector<std::string> made_;
+  std::vector<std::string> clashes_;
 };
 
 }  // namespace engine

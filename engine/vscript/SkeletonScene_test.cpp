@@ -9,6 +9,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
@@ -134,6 +136,69 @@ TEST_F(SkeletonSceneTest, AKindAnotherKindsMakerAlreadyGaveIsNotAddedAgain) {
   skeleton.Build(scene, graph);
   EXPECT_EQ(skeleton.Find("Clock")->GetComponents<Dial>().size(), 1u);
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
+}
+
+// Two graphs of one scene joined on the scene's own hand-made objects: a name bound by both is
+// one object, an object the scene holds is taken with its kind added, and what cannot be one
+// object (a second object of a name, a binding under another parent) is reported.
+TEST_F(SkeletonSceneTest, JoinsGraphsOnTheScenesOwnObjectsAndReportsClashes) {
+  class Bells : public ScriptGraph {
+   public:
+    Bells() {
+      Bind("O001", "Safe").Kind("SkeletonTestDial");
+      Bind("O002", "Bell").Parent("Belfry");
+      Bind("O003", "Keeper").Kind("SkeletonTestDial");
+    }
+  };
+  Scene* scene = MakeScene("Skeleton");
+  GameObject* keeper = GameObject::CreateIn(scene, "Keeper");
+  GameObject::Create("Lantern", keeper->GetTransform());
+  GameObject::CreateIn(scene, "Lantern");
+  Outer outer;
+  Bells bells;
+  SkeletonScene skeleton;
+  skeleton.Adopt(*scene);
+  ASSERT_EQ(skeleton.Clashes().size(), 1u);
+  EXPECT_NE(skeleton.Clashes()[0].find("two objects are named 'Lantern'"), std::string::npos);
+  skeleton.Build(scene, outer);
+  skeleton.Build(scene, bells);
+
+  EXPECT_EQ(skeleton.Find("Keeper"), keeper) << "the scene's own object";
+  EXPECT_NE(keeper->GetComponent<Dial>(), nullptr) << "with its kind";
+  EXPECT_EQ(skeleton.Find("Safe")->GetComponents<Dial>().size(), 1u) << "one object, one kind";
+  int safes = 0;
+  for (GameObject* root : scene->GetRootGameObjects()) safes += root->Name() == "Safe";
+  EXPECT_EQ(safes, 1);
+  // Outer put the bell under the tower.
+  EXPECT_EQ(skeleton.Find("Bell")->Parent(), skeleton.Find("Tower"));
+  ASSERT_EQ(skeleton.Clashes().size(), 2u);
+  EXPECT_EQ(skeleton.Clashes()[1], "'Bell' is bound under 'Belfry' but stands under 'Tower'");
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 2) << Logged().Dump();
+}
+
+// The compact form keeps only what differs from new objects and components, one root a line,
+// and loads back to the same scene as the full form.
+TEST_F(SkeletonSceneTest, TheCompactFileLoadsBackAsTheFullOneDoes) {
+  Scene* scene = MakeScene("Skeleton");
+  Outer graph;
+  SkeletonScene skeleton;
+  skeleton.Build(scene, graph);
+  skeleton.Find("Lamp")->GetTransform()->SetPosition({1, 2, 3});
+  skeleton.Find("Lamp")->SetActive(false);
+  skeleton.Find("Safe")->GetComponent<Dial>()->SetEnabled(false);
+  std::string compact = SkeletonScene::ToCompactSceneFile(*scene);
+  EXPECT_LT(compact.size() * 3, SkeletonScene::ToSceneFile(*scene).size());
+  EXPECT_NE(compact.find("\n{\"name\":\"Safe\""), std::string::npos) << compact;
+  EXPECT_EQ(compact.find("\"layer\""), std::string::npos) << compact;
+
+  Scene* loaded = LoadSceneText("Loaded", compact);
+  ASSERT_NE(loaded, nullptr);
+  auto full = SceneFile::Write(*scene);
+  auto again = SceneFile::Write(*loaded);
+  full.erase("name");
+  again.erase("name");
+  EXPECT_EQ(again, full);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -16,8 +16,12 @@ LevelSkeleton::LevelSkeleton(DefinitionFor definitions)
 }
 
 void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
-  if (scene != nullptr && CindralController::Instance() == nullptr)
+  // Once per skeleton: a scene that is not awake has no instance after the first.
+  if (scene != nullptr && with_controller_ && !controller_made_ &&
+      CindralController::Instance() == nullptr) {
     engine::GameObject::CreateIn(scene, kControllerObject)->AddComponent<CindralController>();
+    controller_made_ = true;
+  }
   SkeletonScene::Build(scene, graph);
 }
 

@@ -28,6 +28,14 @@ class LevelSkeleton : public engine::SkeletonScene {
 
   void Build(engine::Scene* scene, engine::ScriptGraph& graph) override;
 
+  // No controller made: the scene is one the game's own controller reaches (an area's), or it
+  // holds its controller already; a scene being written is never awake, so the controller's
+  // instance cannot tell.
+  LevelSkeleton& WithoutController() {
+    with_controller_ = false;
+    return *this;
+  }
+
   // Where the k-th tap-solved item stands.
   static engine::Vector3 ItemPosition(int k) { return {1.5f * static_cast<float>(k), 0, 5}; }
 
@@ -39,6 +47,8 @@ class LevelSkeleton : public engine::SkeletonScene {
     void Make(engine::GameObject& object);
   };
   std::shared_ptr<Buttons> buttons_;
+  bool with_controller_ = true;
+  bool controller_made_ = false;
 };
 
 }  // namespace cindral

@@ -12,6 +12,8 @@
 
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/AddIntNode.h"
 #include "engine/vscript/CompareBoolNode.h"
@@ -369,6 +371,29 @@ TEST_F(SampleLevelTest, TheDeveloperCommandOpensEverything) {
   EXPECT_EQ(Flag("drawerOpened"), Variant(true));
   EXPECT_EQ(Flag("lidOpened"), Variant(true));
   EXPECT_EQ(Lines("developer: everything open"), 1);
+}
+
+// A scene being written never wakes, so the controller's instance cannot say whether one was
+// made: a skeleton joining two graphs makes one, and none when told the scene has its own.
+TEST_F(SampleLevelTest, AJoiningSkeletonMakesOneControllerOrNone) {
+  SampleCabinet cabinet;
+  SampleChime chime;
+  auto controllers = [](engine::Scene* scene) {
+    int n = 0;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      n += root->GetComponent<CindralController>() != nullptr;
+    return n;
+  };
+  engine::Scene* writing = GetWorld().Scenes().CreateEditingScene("Writing");
+  LevelSkeleton joined;
+  joined.Build(writing, cabinet);
+  joined.Build(writing, chime);
+  EXPECT_EQ(controllers(writing), 1);
+  engine::Scene* area = GetWorld().Scenes().CreateEditingScene("Area");
+  LevelSkeleton reached;
+  reached.WithoutController().Build(area, cabinet);
+  EXPECT_EQ(controllers(area), 0);
+  EXPECT_EQ(CindralController::Instance(), nullptr);
 }
 
 }  // namespace

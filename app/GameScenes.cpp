@@ -1,0 +1,345 @@
+#include "app/GameScenes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "app/Player.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/io/AssetStore.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SubLevelAssetCache.h"
+#include "game/core/SubLevelEntry.h"
+#include "game/core/SubLevelManager.h"
+#include "game/core/TouchInterface.h"
+#include "game/levels/CrossAreaData.h"
+#include "game/levels/LevelSkeleton.h"
+#include "game/nodes/UScriptStateSaver.h"
+#include "game/platform/BundleManager.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateDefinition.h"
+
+namespace cindral::app {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Str;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kStatesFolder = "PuzzleStates";
+
+std::string ReadText(const fs::path& path, bool* found = nullptr) {
+  std::ifstream in(path, std::ios::binary);
+  if (found != nullptr) *found = static_cast<bool>(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every object name of a scene file's object list, children included.
+void CollectNames(const json& objects, std::set<std::string>& names) {
+  if (!objects.is_array()) return;
+  for (const json& object : objects) {
+    if (!object.is_object()) continue;
+    if (object.contains("name") && object["name"].is_string())
+      names.insert(object["name"].get<std::string>());
+    if (object.contains("children")) CollectNames(object["children"], names);
+  }
+}
+
+// An area's own part: its marker naming its first face, the face and the face's view. Each
+// area's face stands apart from the others' and from the hub's.
+std::string AreaFrame(const std::string& area, int k) {
+  json marker = {{"name", area + "Data"},
+                 {"components",
+                  {{{"type", "LevelSceneInfo"},
+                    {"fields", {{"name", area}, {"firstFace", "/" + area + "Face#Face"}}}},
+                   {{"type", "SceneSaveRegistration"}}}}};
+  json view = {
+      {"name", area + "View"},
+      {"transform", {{"position", {0, 0, -10}}}},
+      {"components", {{{"type", "Camera"}, {"enabled", false}}, {{"type", "CameraLimitsFixed"}}}}};
+  json face = {{"name", area + "Face"},
+               {"transform", {{"position", {100 * (k + 1), 0, 10}}}},
+               {"components",
+                {{{"type", "BoxCollider"}}, {{"type", "Face"}, {"fields", {{"Locked", false}}}}}},
+               {"children", json::array({view})}};
+  return json({{"objects", {marker, face}}}).dump();
+}
+
+std::string AssetList(const char* type) {
+  return json({{"type", type}, {"fields", {{"groups", json::array()}}}}).dump() + "\n";
+}
+
+struct Built {
+  std::string text;
+  std::vector<std::string> clashes;
+  std::vector<std::string> made;
+  // Resource path -> file text of each puzzle item's state definition.
+  std::map<std::string, std::string> definitions;
+};
+
+Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index,
+                 const fs::path& content, const std::string& frame_text,
+                 const std::set<std::string>& game_names) {
+  Built built;
+  engine::Scene* scene = world.Scenes().CreateEditingScene(spec.scene);
+  if (spec.area)
+    engine::SceneFile::BuildFromText(*scene, AreaFrame(spec.scene, area_index),
+                                     spec.scene + " frame");
+  else
+    engine::SceneFile::BuildFromText(*scene, frame_text,
+                                     (content / GameScenes::kGameFrame).string());
+
+  LevelSkeleton skeleton;
+  skeleton.WithoutController();
+  // The game scene stays loaded under every area: its objects are found there.
+  if (spec.area) {
+    skeleton.LeaveOut(LevelSkeleton::kControllerObject);
+    for (const std::string& name : game_names) skeleton.LeaveOut(name);
+  }
+  engine::GameObject* hosts = engine::GameObject::CreateIn(scene, GameScenes::kHostsObject);
+  std::vector<engine::ScriptGraph*> graphs;
+  for (const std::string& type : spec.hosts) {
+    engine::GameObject* holder =
+        engine::GameObject::Create(GameScenes::HostName(type), hosts->GetTransform());
+    auto* host = dynamic_cast<engine::GraphComponent*>(holder->AddComponent(type));
+    auto* graph = host != nullptr ? dynamic_cast<engine::ScriptGraph*>(host->Logic()) : nullptr;
+    if (graph == nullptr) {
+      Log::Error(Str("Game scenes: '", type, "' in ", spec.scene, " is no graph component"));
+      continue;
+    }
+    holder->AddComponent<UScriptStateSaver>();
+    graphs.push_back(graph);
+  }
+  skeleton.Adopt(*scene);
+  for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  std::vector<engine::Object*> added_assets;
+  // A puzzle item of any kind is touched through its receiver and picked by its collider.
+  for (const std::string& name : skeleton.Made()) {
+    engine::GameObject* object = skeleton.Find(name);
+    if (object == nullptr || object->GetComponent<PuzzleItem>() == nullptr) continue;
+    if (object->GetComponent<engine::Collider>() == nullptr)
+      object->AddComponent<engine::BoxCollider>();
+    if (object->GetComponent<TouchInterface>() == nullptr) object->AddComponent<TouchInterface>();
+    // Each item's saved state is keyed by its scene and path; a bound item starts active, as
+    // the graphs expect of the items they listen to.
+    auto* item = object->GetComponent<PuzzleItem>();
+    engine::AssetStore* store = engine::AssetStore::Current();
+    if (item->StateDefinition() != nullptr || store == nullptr) continue;
+    std::string path = Str(kStatesFolder, "/", spec.scene, "_", name);
+    auto definition = std::make_unique<PuzzleStateDefinition>();
+    definition->SetSceneName(spec.scene);
+    definition->SetObjectPath(object->Path());
+    definition->SetDefaultState(PuzzleItem::kActive);
+    auto* added = static_cast<PuzzleStateDefinition*>(store->Add(path, std::move(definition)));
+    if (added == nullptr) continue;
+    item->SetStateDefinition(added);
+    added_assets.push_back(added);
+    built.definitions[path] = json({{"type", "PuzzleStateDefinition"},
+                                    {"fields",
+                                     {{"SceneName", spec.scene},
+                                      {"ObjectPath", object->Path()},
+                                      {"DefaultState", PuzzleItem::kActive}}}})
+                                  .dump() +
+                              "\n";
+  }
+
+  if (!spec.area) {
+    engine::GameObject* controller = skeleton.Find(LevelSkeleton::kControllerObject);
+    auto* areas = controller != nullptr ? controller->GetComponent<SubLevelManager>() : nullptr;
+    if (areas == nullptr) {
+      Log::Error(Str("Game scenes: the game frame has no '", LevelSkeleton::kControllerObject,
+                     "' with a SubLevelManager"));
+    } else {
+      areas->SubLevels().clear();
+      for (const GameSceneSpec& other : GameScenes::Scenes()) {
+        if (!other.area) continue;
+        SubLevelEntry entry;
+        entry.scene_name = other.scene;
+        areas->SubLevels().push_back(entry);
+      }
+    }
+  }
+  built.text = engine::SkeletonScene::ToCompactSceneFile(*scene);
+  built.clashes = skeleton.Clashes();
+  built.made = skeleton.Made();
+  world.Scenes().CloseEditingScene(scene);
+  for (engine::Object* asset : added_assets) engine::AssetStore::Current()->Unload(asset);
+  return built;
+}
+
+}  // namespace
+
+const std::vector<GameSceneSpec>& GameScenes::Scenes() {
+  static const std::vector<GameSceneSpec> scenes = {
+      {kGameScene,
+       false,
+       {"DollsHouseComponent", "TUT_EyepieceComponent", "HUB_MedallionComponent",
+        "DOL_LensBoxComponent", "DOL_GazeboComponent", "DOL_BellComponent"}},
+      {"Foyer", true, {"FoyerComponent", "FOY_MedallionComponent", "FOY_FinalItemComponent"}},
+      {"Garden",
+       true,
+       {"GardenComponent", "GAR_BackWallComponent", "GAR_ColumnsComponent", "GAR_FountainComponent",
+        "GAR_ScryingBowlComponent", "GAR_FinalItemComponent"}},
+      {"Kitchen",
+       true,
+       {"KitchenComponent", "KIT_BottleComponent", "KIT_StairsComponent", "KIT_StoveComponent",
+        "KIT_WaterPitComponent", "KIT_FinalItemComponent"}},
+      {"Study",
+       true,
+       {"StudyComponent", "STU_AeolipileComponent", "STU_CowcatcherComponent", "STU_DeskComponent",
+        "STU_PressureGaugeComponent", "STU_TrainComponent", "STU_FinalItemComponent"}},
+      {"ArtRoom", true, {"ArtRoomComponent", "ART_FinalItemComponent"}},
+      {"Curiosity",
+       true,
+       {"CuriosityComponent", "CUR_IronComponent", "CUR_SunMoonEmblemComponent",
+        "CUR_FinalItemComponent"}},
+      {"Maritime",
+       true,
+       {"MaritimeComponent", "MAR_DumbwaiterComponent", "MAR_MedallionComponent",
+        "MAR_RadioComponent", "MAR_StrongboxComponent", "MAR_SubmarineComponent",
+        "MAR_FinalItemComponent"}},
+      {"Japan",
+       true,
+       {"JPN_Main_Component", "JPN_Cicada_Component", "JPN_Dragon_Component", "JPN_Inro_Component",
+        "JPN_PagodaBox_Component", "JPN_ParchmentCodex_Component", "JPN_Shelves_Component",
+        "JPN_StainedGlassWindow_Component", "JPN_FinalItem_Component"}},
+      {"Attic", true, {"AtticFinalComponent"}},
+  };
+  return scenes;
+}
+
+const GameSceneSpec* GameScenes::Find(const std::string& scene) {
+  for (const GameSceneSpec& spec : Scenes())
+    if (spec.scene == scene) return &spec;
+  return nullptr;
+}
+
+std::string GameScenes::BundleOf(const GameSceneSpec& spec) {
+  return SubLevelManager::BundleNameFor(spec.scene);
+}
+
+std::string GameScenes::SceneFile(const GameSceneSpec& spec) {
+  return Str("streaming/", BundleManager::kBundlesFolder, "/", kPlatform, "/", BundleOf(spec), "/",
+             spec.scene, ".scene.json");
+}
+
+std::string GameScenes::HostName(const std::string& host_type) {
+  std::string name = host_type;
+  for (const char* suffix : {"_Component", "Component"}) {
+    std::string s(suffix);
+    if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
+      name.resize(name.size() - s.size());
+      break;
+    }
+  }
+  return name;
+}
+
+std::map<std::string, std::string> GameScenes::Files(const std::string& content_dir,
+                                                     std::vector<std::string>* clashes) {
+  std::unique_ptr<engine::World> own;
+  if (engine::World::Current() == nullptr) own = std::make_unique<engine::World>();
+  engine::World& world = *engine::World::Current();
+  const fs::path content(content_dir);
+
+  bool found = false;
+  std::string frame_text = ReadText(content / kGameFrame, &found);
+  if (!found)
+    Log::Error(
+        Str("Game scenes: cannot read the game frame '", (content / kGameFrame).string(), "'"));
+  std::set<std::string> game_names;
+  if (auto frame = json::parse(frame_text, nullptr, false);
+      !frame.is_discarded() && frame.is_object())
+    CollectNames(frame.value("objects", json::array()), game_names);
+
+  std::map<std::string, std::string> files;
+  json bundles = json::array();
+  int area_index = 0;
+  for (const GameSceneSpec& spec : Scenes()) {
+    Built built =
+        BuildScene(world, spec, spec.area ? area_index : -1, content, frame_text, game_names);
+    if (spec.area) ++area_index;
+    // What the game scene's graphs bind is found there from every area, but for the one
+    // object an area holds under the same name.
+    if (!spec.area) {
+      game_names.insert(built.made.begin(), built.made.end());
+      game_names.erase(levels::kArtRoomLinkedPuzzle);
+    }
+    files[SceneFile(spec)] = built.text;
+    if (clashes != nullptr)
+      for (const std::string& clash : built.clashes) clashes->push_back(spec.scene + ": " + clash);
+    for (const auto& [path, text] : built.definitions) files["resources/" + path + ".json"] = text;
+    bundles.push_back({{"name", BundleOf(spec)}, {"dependencies", json::array()}});
+    if (spec.area) {
+      files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", spec.scene, ".json")] =
+          AssetList("AreaAssetList");
+      files[Str("resources/", SubLevelAssetCache::kPrefabListFolder, "/", spec.scene, ".json")] =
+          AssetList("AreaSecondaryAssetList");
+    }
+  }
+  json manifest = {{"type", "AssetBundleManifest"}, {"fields", {{"bundles", bundles}}}};
+  files[Str("streaming/", BundleManager::kBundlesFolder, "/", kPlatform, "/", kPlatform, "/",
+            BundleManager::kManifestAssetName, ".json")] = manifest.dump(1) + "\n";
+  return files;
+}
+
+std::vector<std::string> GameScenes::Drifted(const std::string& content_dir,
+                                             const std::map<std::string, std::string>& files) {
+  std::vector<std::string> drifted;
+  for (const auto& [path, text] : files) {
+    bool found = false;
+    if (ReadText(fs::path(content_dir) / path, &found) != text || !found) drifted.push_back(path);
+  }
+  return drifted;
+}
+
+int GameScenes::Run(const GameScenesOptions& options) {
+  Player::RegisterTypes();
+  if (!fs::is_directory(options.content_dir)) {
+    Log::Error(Str("Game scenes: '", options.content_dir, "' is not a folder"));
+    return kUnusable;
+  }
+  std::vector<std::string> clashes;
+  std::map<std::string, std::string> files = Files(options.content_dir, &clashes);
+  if (options.check) {
+    std::vector<std::string> drifted = Drifted(options.content_dir, files);
+    for (const std::string& path : drifted)
+      Log::Error(Str("Game scenes: '", path, "' differs from what the graphs make"));
+    if (drifted.empty()) Log::Info(Str("Game scenes: all ", files.size(), " files are current"));
+    return drifted.empty() ? kDone : kDrifted;
+  }
+  for (const auto& [path, text] : files) {
+    fs::path target = fs::path(options.content_dir) / path;
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    std::ofstream out(target, std::ios::binary);
+    out << text;
+    if (!out) {
+      Log::Error(Str("Game scenes: cannot write '", target.string(), "'"));
+      return kUnusable;
+    }
+  }
+  Log::Info(Str("Game scenes: wrote ", files.size(), " files under ", options.content_dir, " (",
+                clashes.size(), " join clashes)"));
+  return kDone;
+}
+
+}  // namespace cindral::app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cindral::app {
+
+// One scene of the game that is written from its graphs: the game scene or an area.
+struct GameSceneSpec {
+  std::string scene;
+  bool area = true;
+  // The graph component of each graph that lives in the scene (a nested graph comes with the
+  // graph that nests it).
+  std::vector<std::string> hosts;
+};
+
+struct GameScenesOptions {
+  std::string content_dir = "content/game";
+  bool check = false;  // compare with the files on disk instead of writing them
+};
+
+// The game's scenes as content: each scene is the skeletons of the graphs that live in it,
+// joined on the scene's own hand-made part (the game scene's frame file; an area's marker, first
+// face and view), with a host object per graph under "Graphs", written compact into the bundle
+// its scene streams from, beside the bundles' manifest and each area's (empty) asset lists.
+class GameScenes {
+ public:
+  static constexpr int kDone = 0;
+  static constexpr int kDrifted = 1;
+  static constexpr int kUnusable = 2;
+  static constexpr const char* kGameScene = "Game";
+  static constexpr const char* kGameFrame = "frames/Game.frame.json";
+  static constexpr const char* kHostsObject = "Graphs";
+  static constexpr const char* kPlatform = "iOS";
+
+  static const std::vector<GameSceneSpec>& Scenes();
+  static const GameSceneSpec* Find(const std::string& scene);
+  // Under the content folder.
+  static std::string SceneFile(const GameSceneSpec& spec);
+  static std::string BundleOf(const GameSceneSpec& spec);
+  // The host object's name for a graph component type.
+  static std::string HostName(const std::string& host_type);
+
+  // Every generated file by its path under the content folder. Needs the registered types and
+  // a World (one is made when none exists). Join clashes are appended to `clashes`, each
+  // prefixed with its scene.
+  static std::map<std::string, std::string> Files(const std::string& content_dir,
+                                                  std::vector<std::string>* clashes = nullptr);
+  // The paths of generated files that differ from (or are missing in) the content folder.
+  static std::vector<std::string> Drifted(const std::string& content_dir,
+                                          const std::map<std::string, std::string>& files);
+
+  // Write the files, or check them: 0 done (or current), 1 a file drifted, 2 unusable folder.
+  static int Run(const GameScenesOptions& options);
+};
+
+}  // namespace cindral::app

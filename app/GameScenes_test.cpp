@@ -1,0 +1,149 @@
+// The game's scenes under content/game: what the level graphs' binding tables make is what is
+// checked in, and each scene streams from its own bundle with its marker and its graphs' hosts.
+#include "app/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Player.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/CindralController.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SubLevelManager.h"
+#include "game/platform/BundleManager.h"
+#include "game/platform/BundleSceneLoadOperation.h"
+#include "game/save/SaveManager.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path Content() {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  return fs::path(source != nullptr ? source : ".") / "content" / "game";
+}
+
+class GameScenesTest : public engine::testing::EngineTest {
+ protected:
+  void ConfigureWorld(engine::WorldSettings& settings) override {
+    settings.streaming_assets_path = (Content() / "streaming").string();
+    settings.resources_path = (Content() / "resources").string();
+  }
+  void SetUp() override {
+    ASSERT_NE(std::getenv("CINDRAL_SOURCE_DIR"), nullptr);
+    Player::RegisterTypes();
+    EngineTest::SetUp();
+  }
+
+  // The scene streamed from its bundle as the game streams it (additively), or null.
+  engine::Scene* Stream(const GameSceneSpec& spec) {
+    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(spec), spec.scene, true);
+    if (load == nullptr || !StepUntil([&] { return load->IsDone(); }, 300) || load->Failed())
+      return nullptr;
+    return engine::SceneManager::GetSceneByName(spec.scene);
+  }
+};
+
+TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
+  std::vector<std::string> clashes;
+  auto files = GameScenes::Files(Content().string(), &clashes);
+  EXPECT_EQ(GameScenes::Drifted(Content().string(), files), std::vector<std::string>())
+      << "run cindral_scenes to write them again";
+  for (const std::string& clash : clashes) std::cout << "join clash: " << clash << "\n";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The game scene lists every area of the catalogue, the ones the scene loader reports first
+// and in its order, the finale area last.
+TEST_F(GameScenesTest, TheAreasAreTheSceneLoadersInItsOrderThenTheFinale) {
+  SceneLoader loader;
+  std::vector<std::string> areas;
+  for (const GameSceneSpec& spec : GameScenes::Scenes())
+    if (spec.area) areas.push_back(spec.scene);
+  std::vector<std::string> expected = loader.AreaNames();
+  expected.push_back("Attic");
+  EXPECT_EQ(areas, expected);
+}
+
+// The files load whole: no type, field or reference of theirs is refused. What the machines
+// and items on them still lack (level data that no binding table holds: puzzle state
+// definitions, slider axes, a mechanism's parts) they log as they wake; those lines are shown,
+// not counted here.
+TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) {
+  // The persistent saves, as the startup scene leaves them.
+  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+  ASSERT_NE(BundleManager::Initialize(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  for (const GameSceneSpec& spec : GameScenes::Scenes()) {
+    SCOPED_TRACE(spec.scene);
+    Logged().Clear();
+    engine::Scene* scene = Stream(spec);
+    ASSERT_NE(scene, nullptr) << Logged().Dump();
+    LevelSceneInfo* marker = nullptr;
+    engine::GameObject* hosts = nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) {
+      if (marker == nullptr) marker = root->GetComponent<LevelSceneInfo>();
+      if (root->Name() == GameScenes::kHostsObject) hosts = root;
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->FirstFace(), nullptr) << "its first face";
+    ASSERT_NE(hosts, nullptr);
+    for (const std::string& type : spec.hosts) {
+      engine::Transform* host = hosts->GetTransform()->Find(GameScenes::HostName(type));
+      ASSERT_NE(host, nullptr) << type;
+      EXPECT_NE(host->GetGameObject()->GetComponent(type), nullptr) << type;
+    }
+    for (engine::LogLevel level : {engine::LogLevel::kWarning, engine::LogLevel::kError}) {
+      for (const std::string& line : Logged().Messages(level)) {
+        const bool of_the_file = line.find(spec.scene + ".scene.json") != std::string::npos ||
+                                 line.find("[Bundles]") != std::string::npos;
+        if (of_the_file)
+          ADD_FAILURE() << line;
+        else if (level == engine::LogLevel::kError)
+          std::cout << spec.scene << " wakes with: " << line << "\n";
+      }
+    }
+    if (spec.area) engine::SceneManager::UnloadSceneAsync(scene);
+    Step(2);
+  }
+}
+
+// The game scene started as a direct start does, then each area entered through the
+// controller from its own bundle and left again.
+TEST_F(GameScenesTest, TheStartedGameEntersEachAreaFromItsBundle) {
+  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+  ASSERT_NE(BundleManager::Initialize(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
+  CindralController* controller = CindralController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
+  for (const GameSceneSpec& spec : GameScenes::Scenes()) {
+    if (!spec.area) continue;
+    SCOPED_TRACE(spec.scene);
+    controller->EnterSubLevelBlack(spec.scene, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return controller->IsInSubLevel(); }, 600)) << Logged().Dump();
+    EXPECT_EQ(controller->CurrentAreaSceneName(), spec.scene);
+    EXPECT_NE(engine::SceneManager::GetSceneByName(spec.scene), nullptr);
+    controller->ExitSubLevelImmediate();
+    ASSERT_TRUE(StepUntil([&] { return !controller->IsInSubLevel(); }, 600)) << Logged().Dump();
+    Step(5);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(spec.scene), nullptr) << "unloaded";
+  }
+  for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+    std::cout << "entering the areas: " << line << "\n";
+}
+
+}  // namespace
+}  // namespace cindral::app
