@@ -10,6 +10,7 @@
 #include <random>
 
 #include "app/DemoTools.h"
+#include "app/RegisterLevelTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -123,6 +124,8 @@ TEST(ContentTest, EverySceneFileNamesOnlyRegisteredComponentTypes) {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
   RegisterDemoTools(engine::TypeRegistry::Global());
+  // The game's scenes hold the level graphs' components.
+  RegisterLevelTypes(engine::TypeRegistry::Global());
   const char* source = std::getenv("CINDRAL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   int files = 0;
