@@ -6,7 +6,7 @@ namespace cindral::levels::japan {
 // of the area, so these must stay equal across them.
 
 // The object that carries the game's controller.
-inline constexpr const char* kControllerObject = "CindralControllerObject";
+inline constexpr const char* kControllerObject = "CindralController";
 // The pagoda's stand: the dragon reads whether it shows its carried piece, the pagoda graphs
 // drive it.
 inline constexpr const char* kPagodaReceiverSlots = "PagodaReceiverSlots";

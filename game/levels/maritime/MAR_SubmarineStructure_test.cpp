@@ -107,7 +107,7 @@ TEST_F(SubmarineStructureTest, TheObjectVariablesListenersAndSharedSourcesAreInH
   const std::vector<std::string> bindings = Section(dump_, "bindings");
   ASSERT_EQ(bindings.size(), 143u) << dump_;
   EXPECT_EQ(bindings[0], "H01 \"Goggles\" kind GogglesController");
-  EXPECT_EQ(bindings[2], "H03 \"CindralControllerObject\"");
+  EXPECT_EQ(bindings[2], "H03 \"CindralController\"");
   EXPECT_EQ(bindings[4], "H05 \"MAR_SubmarineHologram\" kind PuzzleItemSubmarineHologram");
   EXPECT_EQ(bindings[5], "H06 \"MAR_SubmarineLiftLever\" kind PuzzleItemRotateBetweenPoints");
   const char* kShared[4] = {
@@ -115,7 +115,7 @@ TEST_F(SubmarineStructureTest, TheObjectVariablesListenersAndSharedSourcesAreInH
       "Button Pressed)",
       "D02 <script master> shared kind DebugCommandEventNode events DebugCommandEventNode (On "
       "Button Pressed)",
-      "R01 \"CindralControllerObject\" shared kind ReceiveCrossSceneEventNode events "
+      "R01 \"CindralController\" shared kind ReceiveCrossSceneEventNode events "
       "ReceiveCrossSceneEventNode (Event Received)",
       "D03 <script master> shared kind DebugCommandEventNode events DebugCommandEventNode (On "
       "Button Pressed)"};

@@ -11,7 +11,7 @@ namespace cindral::levels::maritime {
 // The maritime area's scene, for hints addressed across scenes.
 inline constexpr const char* kMaritimeScene = "Maritime";
 // The object that carries the game's controller, and the one that carries the eyepiece's.
-inline constexpr const char* kControllerObject = "CindralControllerObject";
+inline constexpr const char* kControllerObject = "CindralController";
 inline constexpr const char* kEyepieceObject = "Goggles";
 // The submarine's first receiver: the strongbox switches the hint of the object of this name.
 inline constexpr const char* kSubmarineReceiverA = "MAR_SubmarineReceiverA";

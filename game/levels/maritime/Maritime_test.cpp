@@ -194,7 +194,7 @@ TEST_F(MaritimeTest, TheGraphHasItsTwentyEightNodesAndNestsItsFourMachinesInNode
        "  FireLightingBlowoutEffect x1: N025\n",
        "  SaveProgressAndCheckpointNode x3: N026 N027 N028\n",
        "  MethodStepNode x3: M001 M002 M003\n", "bindings 22\n",
-       "  R001 \"CindralControllerObject\" shared kind ReceiveCrossSceneEventNode events "
+       "  R001 \"CindralController\" shared kind ReceiveCrossSceneEventNode events "
        "ReceiveCrossSceneEventNode (Event Received)\n",
        "  Pulled bool false exposed Pulled\n", "properties 1\n", "  P001 on O002\n",
        "nested 4\n  G001 MAR_Strongbox\n  G002 MAR_Dumbwaiter\n  G003 MAR_Submarine\n  G004 MAR_Radio\n",
