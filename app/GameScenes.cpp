@@ -95,14 +95,14 @@ struct Built {
   std::map<std::string, std::string> definitions;
 };
 
-Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index,
+Built BuildScene(engine::World& world, const GameScenePlan& plan, int area_index,
                  const fs::path& content, const std::string& frame_text,
                  const std::set<std::string>& game_names) {
   Built built;
-  engine::Scene* scene = world.Scenes().CreateEditingScene(spec.scene);
-  if (spec.area)
-    engine::SceneFile::BuildFromText(*scene, AreaFrame(spec.scene, area_index),
-                                     spec.scene + " frame");
+  engine::Scene* scene = world.Scenes().CreateEditingScene(plan.scene);
+  if (plan.area)
+    engine::SceneFile::BuildFromText(*scene, AreaFrame(plan.scene, area_index),
+                                     plan.scene + " frame");
   else
     engine::SceneFile::BuildFromText(*scene, frame_text,
                                      (content / GameScenes::kGameFrame).string());
@@ -110,19 +110,19 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
   LevelSkeleton skeleton;
   skeleton.WithoutController();
   // The game scene stays loaded under every area: its objects are found there.
-  if (spec.area) {
+  if (plan.area) {
     skeleton.LeaveOut(LevelSkeleton::kControllerObject);
     for (const std::string& name : game_names) skeleton.LeaveOut(name);
   }
   engine::GameObject* hosts = engine::GameObject::CreateIn(scene, GameScenes::kHostsObject);
   std::vector<engine::ScriptGraph*> graphs;
-  for (const std::string& type : spec.hosts) {
+  for (const std::string& type : plan.hosts) {
     engine::GameObject* holder =
         engine::GameObject::Create(GameScenes::HostName(type), hosts->GetTransform());
     auto* host = dynamic_cast<engine::GraphComponent*>(holder->AddComponent(type));
     auto* graph = host != nullptr ? dynamic_cast<engine::ScriptGraph*>(host->Logic()) : nullptr;
     if (graph == nullptr) {
-      Log::Error(Str("Game scenes: '", type, "' in ", spec.scene, " is no graph component"));
+      Log::Error(Str("Game scenes: '", type, "' in ", plan.scene, " is no graph component"));
       continue;
     }
     holder->AddComponent<UScriptStateSaver>();
@@ -143,9 +143,9 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
     auto* item = object->GetComponent<PuzzleItem>();
     engine::AssetStore* store = engine::AssetStore::Current();
     if (item->StateDefinition() != nullptr || store == nullptr) continue;
-    std::string path = Str(kStatesFolder, "/", spec.scene, "_", name);
+    std::string path = Str(kStatesFolder, "/", plan.scene, "_", name);
     auto definition = std::make_unique<PuzzleStateDefinition>();
-    definition->SetSceneName(spec.scene);
+    definition->SetSceneName(plan.scene);
     definition->SetObjectPath(object->Path());
     definition->SetDefaultState(PuzzleItem::kActive);
     auto* added = static_cast<PuzzleStateDefinition*>(store->Add(path, std::move(definition)));
@@ -154,14 +154,14 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
     added_assets.push_back(added);
     built.definitions[path] = json({{"type", "PuzzleStateDefinition"},
                                     {"fields",
-                                     {{"SceneName", spec.scene},
+                                     {{"SceneName", plan.scene},
                                       {"ObjectPath", object->Path()},
                                       {"DefaultState", PuzzleItem::kActive}}}})
                                   .dump() +
                               "\n";
   }
 
-  if (!spec.area) {
+  if (!plan.area) {
     engine::GameObject* controller = skeleton.Find(LevelSkeleton::kControllerObject);
     auto* areas = controller != nullptr ? controller->GetComponent<SubLevelManager>() : nullptr;
     if (areas == nullptr) {
@@ -169,7 +169,7 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
                      "' with a SubLevelManager"));
     } else {
       areas->SubLevels().clear();
-      for (const GameSceneSpec& other : GameScenes::Scenes()) {
+      for (const GameScenePlan& other : GameScenes::Scenes()) {
         if (!other.area) continue;
         SubLevelEntry entry;
         entry.scene_name = other.scene;
@@ -187,8 +187,8 @@ Built BuildScene(engine::World& world, const GameSceneSpec& spec, int area_index
 
 }  // namespace
 
-const std::vector<GameSceneSpec>& GameScenes::Scenes() {
-  static const std::vector<GameSceneSpec> scenes = {
+const std::vector<GameScenePlan>& GameScenes::Scenes() {
+  static const std::vector<GameScenePlan> scenes = {
       {kGameScene,
        false,
        {"DollsHouseComponent", "TUT_EyepieceComponent", "HUB_MedallionComponent",
@@ -226,19 +226,19 @@ const std::vector<GameSceneSpec>& GameScenes::Scenes() {
   return scenes;
 }
 
-const GameSceneSpec* GameScenes::Find(const std::string& scene) {
-  for (const GameSceneSpec& spec : Scenes())
-    if (spec.scene == scene) return &spec;
+const GameScenePlan* GameScenes::Find(const std::string& scene) {
+  for (const GameScenePlan& plan : Scenes())
+    if (plan.scene == scene) return &plan;
   return nullptr;
 }
 
-std::string GameScenes::BundleOf(const GameSceneSpec& spec) {
-  return SubLevelManager::BundleNameFor(spec.scene);
+std::string GameScenes::BundleOf(const GameScenePlan& plan) {
+  return SubLevelManager::BundleNameFor(plan.scene);
 }
 
-std::string GameScenes::SceneFile(const GameSceneSpec& spec) {
-  return Str("streaming/", BundleManager::kBundlesFolder, "/", kPlatform, "/", BundleOf(spec), "/",
-             spec.scene, ".scene.json");
+std::string GameScenes::SceneFile(const GameScenePlan& plan) {
+  return Str("streaming/", BundleManager::kBundlesFolder, "/", kPlatform, "/", BundleOf(plan), "/",
+             plan.scene, ".scene.json");
 }
 
 std::string GameScenes::HostName(const std::string& host_type) {
@@ -273,25 +273,25 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
   std::map<std::string, std::string> files;
   json bundles = json::array();
   int area_index = 0;
-  for (const GameSceneSpec& spec : Scenes()) {
+  for (const GameScenePlan& plan : Scenes()) {
     Built built =
-        BuildScene(world, spec, spec.area ? area_index : -1, content, frame_text, game_names);
-    if (spec.area) ++area_index;
+        BuildScene(world, plan, plan.area ? area_index : -1, content, frame_text, game_names);
+    if (plan.area) ++area_index;
     // What the game scene's graphs bind is found there from every area, but for the one
     // object an area holds under the same name.
-    if (!spec.area) {
+    if (!plan.area) {
       game_names.insert(built.made.begin(), built.made.end());
       game_names.erase(levels::kArtRoomLinkedPuzzle);
     }
-    files[SceneFile(spec)] = built.text;
+    files[SceneFile(plan)] = built.text;
     if (clashes != nullptr)
-      for (const std::string& clash : built.clashes) clashes->push_back(spec.scene + ": " + clash);
+      for (const std::string& clash : built.clashes) clashes->push_back(plan.scene + ": " + clash);
     for (const auto& [path, text] : built.definitions) files["resources/" + path + ".json"] = text;
-    bundles.push_back({{"name", BundleOf(spec)}, {"dependencies", json::array()}});
-    if (spec.area) {
-      files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", spec.scene, ".json")] =
+    bundles.push_back({{"name", BundleOf(plan)}, {"dependencies", json::array()}});
+    if (plan.area) {
+      files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", plan.scene, ".json")] =
           AssetList("AreaAssetList");
-      files[Str("resources/", SubLevelAssetCache::kPrefabListFolder, "/", spec.scene, ".json")] =
+      files[Str("resources/", SubLevelAssetCache::kPrefabListFolder, "/", plan.scene, ".json")] =
           AssetList("AreaSecondaryAssetList");
     }
   }

@@ -7,7 +7,7 @@
 namespace cindral::app {
 
 // One scene of the game that is written from its graphs: the game scene or an area.
-struct GameSceneSpec {
+struct GameScenePlan {
   std::string scene;
   bool area = true;
   // The graph component of each graph that lives in the scene (a nested graph comes with the
@@ -34,11 +34,11 @@ class GameScenes {
   static constexpr const char* kHostsObject = "Graphs";
   static constexpr const char* kPlatform = "iOS";
 
-  static const std::vector<GameSceneSpec>& Scenes();
-  static const GameSceneSpec* Find(const std::string& scene);
+  static const std::vector<GameScenePlan>& Scenes();
+  static const GameScenePlan* Find(const std::string& scene);
   // Under the content folder.
-  static std::string SceneFile(const GameSceneSpec& spec);
-  static std::string BundleOf(const GameSceneSpec& spec);
+  static std::string SceneFile(const GameScenePlan& plan);
+  static std::string BundleOf(const GameScenePlan& plan);
   // The host object's name for a graph component type.
   static std::string HostName(const std::string& host_type);
 

@@ -47,11 +47,11 @@ class GameScenesTest : public engine::testing::EngineTest {
   }
 
   // The scene streamed from its bundle as the game streams it (additively), or null.
-  engine::Scene* Stream(const GameSceneSpec& spec) {
-    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(spec), spec.scene, true);
+  engine::Scene* Stream(const GameScenePlan& plan) {
+    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
     if (load == nullptr || !StepUntil([&] { return load->IsDone(); }, 300) || load->Failed())
       return nullptr;
-    return engine::SceneManager::GetSceneByName(spec.scene);
+    return engine::SceneManager::GetSceneByName(plan.scene);
   }
 };
 
@@ -69,8 +69,8 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
 TEST_F(GameScenesTest, TheAreasAreTheSceneLoadersInItsOrderThenTheFinale) {
   SceneLoader loader;
   std::vector<std::string> areas;
-  for (const GameSceneSpec& spec : GameScenes::Scenes())
-    if (spec.area) areas.push_back(spec.scene);
+  for (const GameScenePlan& plan : GameScenes::Scenes())
+    if (plan.area) areas.push_back(plan.scene);
   std::vector<std::string> expected = loader.AreaNames();
   expected.push_back("Attic");
   EXPECT_EQ(areas, expected);
@@ -85,10 +85,10 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
   engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
   ASSERT_NE(BundleManager::Initialize(), nullptr);
   ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-  for (const GameSceneSpec& spec : GameScenes::Scenes()) {
-    SCOPED_TRACE(spec.scene);
+  for (const GameScenePlan& plan : GameScenes::Scenes()) {
+    SCOPED_TRACE(plan.scene);
     Logged().Clear();
-    engine::Scene* scene = Stream(spec);
+    engine::Scene* scene = Stream(plan);
     ASSERT_NE(scene, nullptr) << Logged().Dump();
     LevelSceneInfo* marker = nullptr;
     engine::GameObject* hosts = nullptr;
@@ -99,22 +99,22 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
     ASSERT_NE(marker, nullptr);
     EXPECT_NE(marker->FirstFace(), nullptr) << "its first face";
     ASSERT_NE(hosts, nullptr);
-    for (const std::string& type : spec.hosts) {
+    for (const std::string& type : plan.hosts) {
       engine::Transform* host = hosts->GetTransform()->Find(GameScenes::HostName(type));
       ASSERT_NE(host, nullptr) << type;
       EXPECT_NE(host->GetGameObject()->GetComponent(type), nullptr) << type;
     }
     for (engine::LogLevel level : {engine::LogLevel::kWarning, engine::LogLevel::kError}) {
       for (const std::string& line : Logged().Messages(level)) {
-        const bool of_the_file = line.find(spec.scene + ".scene.json") != std::string::npos ||
+        const bool of_the_file = line.find(plan.scene + ".scene.json") != std::string::npos ||
                                  line.find("[Bundles]") != std::string::npos;
         if (of_the_file)
           ADD_FAILURE() << line;
         else if (level == engine::LogLevel::kError)
-          std::cout << spec.scene << " wakes with: " << line << "\n";
+          std::cout << plan.scene << " wakes with: " << line << "\n";
       }
     }
-    if (spec.area) engine::SceneManager::UnloadSceneAsync(scene);
+    if (plan.area) engine::SceneManager::UnloadSceneAsync(scene);
     Step(2);
   }
 }
@@ -129,17 +129,17 @@ TEST_F(GameScenesTest, TheStartedGameEntersEachAreaFromItsBundle) {
   CindralController* controller = CindralController::Instance();
   ASSERT_NE(controller, nullptr);
   ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
-  for (const GameSceneSpec& spec : GameScenes::Scenes()) {
-    if (!spec.area) continue;
-    SCOPED_TRACE(spec.scene);
-    controller->EnterSubLevelBlack(spec.scene, 0.0f);
+  for (const GameScenePlan& plan : GameScenes::Scenes()) {
+    if (!plan.area) continue;
+    SCOPED_TRACE(plan.scene);
+    controller->EnterSubLevelBlack(plan.scene, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return controller->IsInSubLevel(); }, 600)) << Logged().Dump();
-    EXPECT_EQ(controller->CurrentAreaSceneName(), spec.scene);
-    EXPECT_NE(engine::SceneManager::GetSceneByName(spec.scene), nullptr);
+    EXPECT_EQ(controller->CurrentAreaSceneName(), plan.scene);
+    EXPECT_NE(engine::SceneManager::GetSceneByName(plan.scene), nullptr);
     controller->ExitSubLevelImmediate();
     ASSERT_TRUE(StepUntil([&] { return !controller->IsInSubLevel(); }, 600)) << Logged().Dump();
     Step(5);
-    EXPECT_EQ(engine::SceneManager::GetSceneByName(spec.scene), nullptr) << "unloaded";
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(plan.scene), nullptr) << "unloaded";
   }
   for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
     std::cout << "entering the areas: " << line << "\n";
