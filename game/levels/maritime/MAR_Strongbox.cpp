@@ -1,10 +1,10 @@
 #include "game/levels/maritime/MAR_Strongbox.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/LogNode.h"
@@ -408,16 +408,10 @@ class MAR_Strongbox::Builder {
   MAR_Strongbox& g_;
 };
 
-std::string MAR_Strongbox::VariableLabel(int k) {
-  char label[8];
-  std::snprintf(label, sizeof(label), "S%02d", k);
-  return label;
-}
+std::string MAR_Strongbox::VariableLabel(int k) { return engine::NumberedLabel("S", k, 2); }
 
 std::string MAR_Strongbox::NodeLabel(const std::string& kind, int k) {
-  char number[8];
-  std::snprintf(number, sizeof(number), "%02d", k);
-  return kind + number;
+  return engine::NumberedLabel(kind, k, 2);
 }
 
 MAR_Strongbox::MAR_Strongbox() { Builder(*this).Build(); }

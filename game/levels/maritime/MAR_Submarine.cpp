@@ -1,6 +1,5 @@
 #include "game/levels/maritime/MAR_Submarine.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -65,12 +64,6 @@ using engine::Variant;
 using engine::VariantList;
 
 namespace {
-
-std::string Numbered(const char* format, int n) {
-  char text[16];
-  std::snprintf(text, sizeof(text), format, n);
-  return text;
-}
 
 // The node order, as runs of one kind: (kind, first number within the kind, count). The
 // transition and the begin effect follow the first run marked, the end effect the second.
@@ -166,16 +159,16 @@ std::string MAR_Submarine::NodeLabel(const std::string& kind, int k) {
   int n = 0;
   for (const Run& run : kNodeOrder) {
     if (kind == run.kind && k >= run.first && k < run.first + run.count)
-      return Numbered("N%03d", n + 1 + k - run.first);
+      return engine::NumberedLabel("N", n + 1 + k - run.first);
     n += run.count;
   }
   return std::string();
 }
-std::string MAR_Submarine::MethodLabel(int m) { return Numbered("M%02d", m); }
+std::string MAR_Submarine::MethodLabel(int m) { return engine::NumberedLabel("M", m, 2); }
 std::string MAR_Submarine::VariableLabel(int object, char slot) {
-  return Numbered("O%02d", object) + slot;
+  return engine::NumberedLabel("O", object, 2) + slot;
 }
-std::string MAR_Submarine::ListenerLabel(int e) { return Numbered("E%02d", e); }
+std::string MAR_Submarine::ListenerLabel(int e) { return engine::NumberedLabel("E", e, 2); }
 
 // Declares the graph in its orders: variables, the method-step objects and property owners, the
 // shared pass, the listeners in subscription order and the other variables by object, the

@@ -1,9 +1,9 @@
 #include "game/levels/study/STU_Aeolipile.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareStringNode.h"
@@ -75,21 +75,13 @@ constexpr HookUpLink kHookUp[] = {
 };
 
 std::string L(int o, char k) { return STU_Aeolipile::LinkLabel(o, k); }
-std::string M(int m) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "M%02d", m);
-  return text;
-}
+std::string M(int m) { return engine::NumberedLabel("M", m, 2); }
 std::string R(int r) { return "R" + std::to_string(r); }
 std::string In(const std::string& node) { return node + ".In"; }
 
 }  // namespace
 
-std::string STU_Aeolipile::LinkLabel(int o, char k) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "O%02d%c", o, k);
-  return text;
-}
+std::string STU_Aeolipile::LinkLabel(int o, char k) { return engine::NumberedLabel("O", o, 2) + k; }
 
 const char* STU_Aeolipile::ObjectName(int o) {
   return o >= 1 && o <= kObjectCount ? kObjects[o].name : "";

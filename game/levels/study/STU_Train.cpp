@@ -1,12 +1,12 @@
 #include "game/levels/study/STU_Train.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
@@ -62,12 +62,6 @@ using engine::Variant;
 using engine::VariantList;
 
 namespace {
-
-std::string Numbered(const char* format, int n) {
-  char text[32];
-  std::snprintf(text, sizeof(text), format, n);
-  return text;
-}
 
 // The nodes in field order (the order of owner, Awake and OnDestroy), nested graphs included.
 // clang-format off
@@ -211,7 +205,7 @@ std::string KindOf(const std::string& label, int* k) {
 
 }  // namespace
 
-std::string STU_Train::ListenerLabel(int k) { return Numbered("E%02d", k); }
+std::string STU_Train::ListenerLabel(int k) { return engine::NumberedLabel("E", k, 2); }
 
 void STU_Train::Builder::Build() {
   Variables();
@@ -238,15 +232,15 @@ void STU_Train::Builder::Build() {
   GlowAndFocus();
   // Animations, the nested graphs, the running sound, then the delays.
   std::vector<std::string> order;
-  for (int k = 1; k <= 23; ++k) order.push_back(Numbered("PlayAnim%d", k));
+  for (int k = 1; k <= 23; ++k) order.push_back(engine::NumberedLabel("PlayAnim", k, 1));
   order.insert(order.end(), {kZoomEffect1, kZoomEffect2, kZoomTransition1, "PlayAudio1"});
-  for (int k = 1; k <= 17; ++k) order.push_back(Numbered("Delay%d", k));
+  for (int k = 1; k <= 17; ++k) order.push_back(engine::NumberedLabel("Delay", k, 1));
   g_.UpdateOrder(order);
 }
 
 // A scene object's variable, declared the first time a node reads it.
 std::string STU_Train::Builder::O(int object) {
-  const std::string label = Numbered("O%02d", object);
+  const std::string label = engine::NumberedLabel("O", object, 2);
   if (plain_[object]) return label;
   plain_[object] = true;
   auto binding = g_.Bind(label, ObjectName(object));
@@ -483,7 +477,7 @@ void STU_Train::Builder::Drops() {
 
 void STU_Train::Builder::Delays() {
   for (const Continuation& c : kContinuations)
-    L(Numbered("Delay%d", c.delay) + ".After Delay", c.fires);
+    L(engine::NumberedLabel("Delay", c.delay, 1) + ".After Delay", c.fires);
 }
 
 // The drops on the first three receivers.
@@ -753,16 +747,16 @@ void STU_Train::Builder::Rings() {
   const Ring kRings[2] = {{23, 4, 1, 28, 29, 3, 9, 2, 21, 69, 21, 7, 27, 2},
                           {24, 12, 2, 31, 30, 5, 3, 4, 22, 70, 22, 8, 32, 3}};
   for (const Ring& r : kRings) {
-    const std::string lock = Numbered("LockFace%d", r.lock);
-    const std::string distance = Numbered("GetDistance%d", r.distance);
-    const std::string var = Numbered("DistanceVar%d", r.distance);
-    const std::string near = Numbered("CompareFloat%d", r.near);
-    const std::string unlock = Numbered("UnlockFace%d", r.unlock);
-    const std::string close = Numbered("CompareFloat%d", r.close);
-    const std::string off = Numbered("PuzzleState%d", r.off);
-    const std::string clip = Numbered("PlayAnim%d", r.clip);
-    const std::string on = Numbered("PuzzleState%d", r.on);
-    const std::string toggle = Numbered("ToggleComponent%d", r.toggle);
+    const std::string lock = engine::NumberedLabel("LockFace", r.lock, 1);
+    const std::string distance = engine::NumberedLabel("GetDistance", r.distance, 1);
+    const std::string var = engine::NumberedLabel("DistanceVar", r.distance, 1);
+    const std::string near = engine::NumberedLabel("CompareFloat", r.near, 1);
+    const std::string unlock = engine::NumberedLabel("UnlockFace", r.unlock, 1);
+    const std::string close = engine::NumberedLabel("CompareFloat", r.close, 1);
+    const std::string off = engine::NumberedLabel("PuzzleState", r.off, 1);
+    const std::string clip = engine::NumberedLabel("PlayAnim", r.clip, 1);
+    const std::string on = engine::NumberedLabel("PuzzleState", r.on, 1);
+    const std::string toggle = engine::NumberedLabel("ToggleComponent", r.toggle, 1);
     L(ListenerLabel(r.listener) + ".On Finished Moving", lock + ".In");
     Targets(lock, {26});
     L(lock + ".Out", distance + ".In");
