@@ -63,26 +63,6 @@ void CollectNames(const json& objects, std::set<std::string>& names) {
   }
 }
 
-// An area's own part: its marker naming its first face, the face and the face's view. Each
-// area's face stands apart from the others' and from the hub's.
-std::string AreaFrame(const std::string& area, int k) {
-  json marker = {{"name", area + "Data"},
-                 {"components",
-                  {{{"type", "LevelSceneInfo"},
-                    {"fields", {{"name", area}, {"firstFace", "/" + area + "Face#Face"}}}},
-                   {{"type", "SceneSaveRegistration"}}}}};
-  json view = {
-      {"name", area + "View"},
-      {"transform", {{"position", {0, 0, -10}}}},
-      {"components", {{{"type", "Camera"}, {"enabled", false}}, {{"type", "CameraLimitsFixed"}}}}};
-  json face = {{"name", area + "Face"},
-               {"transform", {{"position", {100 * (k + 1), 0, 10}}}},
-               {"components",
-                {{{"type", "BoxCollider"}}, {{"type", "Face"}, {"fields", {{"Locked", false}}}}}},
-               {"children", json::array({view})}};
-  return json({{"objects", {marker, face}}}).dump();
-}
-
 std::string AssetList(const char* type) {
   return json({{"type", type}, {"fields", {{"groups", json::array()}}}}).dump() + "\n";
 }
@@ -95,17 +75,12 @@ struct Built {
   std::map<std::string, std::string> definitions;
 };
 
-Built BuildScene(engine::World& world, const GameScenePlan& plan, int area_index,
-                 const fs::path& content, const std::string& frame_text,
-                 const std::set<std::string>& game_names) {
+Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path& content,
+                 const std::string& frame_text, const std::set<std::string>& game_names) {
   Built built;
   engine::Scene* scene = world.Scenes().CreateEditingScene(plan.scene);
-  if (plan.area)
-    engine::SceneFile::BuildFromText(*scene, AreaFrame(plan.scene, area_index),
-                                     plan.scene + " frame");
-  else
-    engine::SceneFile::BuildFromText(*scene, frame_text,
-                                     (content / GameScenes::kGameFrame).string());
+  engine::SceneFile::BuildFromText(*scene, frame_text,
+                                   (content / GameScenes::FrameFile(plan)).string());
 
   LevelSkeleton skeleton;
   skeleton.WithoutController();
@@ -241,6 +216,10 @@ std::string GameScenes::SceneFile(const GameScenePlan& plan) {
              plan.scene, ".scene.json");
 }
 
+std::string GameScenes::FrameFile(const GameScenePlan& plan) {
+  return Str("frames/", plan.scene, ".frame.json");
+}
+
 std::string GameScenes::HostName(const std::string& host_type) {
   std::string name = host_type;
   for (const char* suffix : {"_Component", "Component"}) {
@@ -260,23 +239,26 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
   engine::World& world = *engine::World::Current();
   const fs::path content(content_dir);
 
-  bool found = false;
-  std::string frame_text = ReadText(content / kGameFrame, &found);
-  if (!found)
-    Log::Error(
-        Str("Game scenes: cannot read the game frame '", (content / kGameFrame).string(), "'"));
+  // Every scene's hand-made part: the game scene's frame holds the controller, the rig and the
+  // HUD; an area's, its marker, faces, views and the level data its machines are set up with.
+  std::map<std::string, std::string> frames;
   std::set<std::string> game_names;
-  if (auto frame = json::parse(frame_text, nullptr, false);
-      !frame.is_discarded() && frame.is_object())
-    CollectNames(frame.value("objects", json::array()), game_names);
+  for (const GameScenePlan& plan : Scenes()) {
+    bool found = false;
+    frames[plan.scene] = ReadText(content / FrameFile(plan), &found);
+    if (!found)
+      Log::Error(Str("Game scenes: cannot read the frame '", (content / FrameFile(plan)).string(),
+                     "'"));
+    if (plan.area) continue;
+    if (auto frame = json::parse(frames[plan.scene], nullptr, false);
+        !frame.is_discarded() && frame.is_object())
+      CollectNames(frame.value("objects", json::array()), game_names);
+  }
 
   std::map<std::string, std::string> files;
   json bundles = json::array();
-  int area_index = 0;
   for (const GameScenePlan& plan : Scenes()) {
-    Built built =
-        BuildScene(world, plan, plan.area ? area_index : -1, content, frame_text, game_names);
-    if (plan.area) ++area_index;
+    Built built = BuildScene(world, plan, content, frames[plan.scene], game_names);
     // What the game scene's graphs bind is found there from every area, but for the one
     // object an area holds under the same name.
     if (!plan.area) {
@@ -288,12 +270,10 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
       for (const std::string& clash : built.clashes) clashes->push_back(plan.scene + ": " + clash);
     for (const auto& [path, text] : built.definitions) files["resources/" + path + ".json"] = text;
     bundles.push_back({{"name", BundleOf(plan)}, {"dependencies", json::array()}});
-    if (plan.area) {
-      files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", plan.scene, ".json")] =
-          AssetList("AreaAssetList");
-      files[Str("resources/", SubLevelAssetCache::kPrefabListFolder, "/", plan.scene, ".json")] =
-          AssetList("AreaSecondaryAssetList");
-    }
+    files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", plan.scene, ".json")] =
+        AssetList("AreaAssetList");
+    files[Str("resources/", SubLevelAssetCache::kPrefabListFolder, "/", plan.scene, ".json")] =
+        AssetList("AreaSecondaryAssetList");
   }
   json manifest = {{"type", "AssetBundleManifest"}, {"fields", {{"bundles", bundles}}}};
   files[Str("streaming/", BundleManager::kBundlesFolder, "/", kPlatform, "/", kPlatform, "/",

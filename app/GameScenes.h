@@ -21,16 +21,15 @@ struct GameScenesOptions {
 };
 
 // The game's scenes as content: each scene is the skeletons of the graphs that live in it,
-// joined on the scene's own hand-made part (the game scene's frame file; an area's marker, first
-// face and view), with a host object per graph under "Graphs", written compact into the bundle
-// its scene streams from, beside the bundles' manifest and each area's (empty) asset lists.
+// joined on the scene's own hand-made part (its frame file), with a host object per graph under
+// "Graphs", written compact into the bundle its scene streams from, beside the bundles' manifest
+// and each scene's (empty) asset lists.
 class GameScenes {
  public:
   static constexpr int kDone = 0;
   static constexpr int kDrifted = 1;
   static constexpr int kUnusable = 2;
   static constexpr const char* kGameScene = "Game";
-  static constexpr const char* kGameFrame = "frames/Game.frame.json";
   static constexpr const char* kHostsObject = "Graphs";
   static constexpr const char* kPlatform = "iOS";
 
@@ -39,6 +38,8 @@ class GameScenes {
   // Under the content folder.
   static std::string SceneFile(const GameScenePlan& plan);
   static std::string BundleOf(const GameScenePlan& plan);
+  // The scene's hand-made part, under the content folder: frames/<Scene>.frame.json.
+  static std::string FrameFile(const GameScenePlan& plan);
   // The host object's name for a graph component type.
   static std::string HostName(const std::string& host_type);
 

@@ -2,6 +2,7 @@
 
 #include "game/platform/autoplay/AutoPlayAction.h"
 #include "game/platform/autoplay/AutoPlayDriveSlider.h"
+#include "game/platform/autoplay/AutoPlayEnterArea.h"
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
 #include "game/platform/autoplay/AutoPlayItemHook.h"
 #include "game/platform/autoplay/AutoPlayLogError.h"
@@ -23,6 +24,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayRunner>("AutoPlayRunner");
   registry.Register<AutoPlayAction>("AutoPlayAction");
   registry.Register<AutoPlayDriveSlider>("AutoPlayDriveSlider");
+  registry.Register<AutoPlayEnterArea>("AutoPlayEnterArea");
   registry.Register<AutoPlayExitExamine>("AutoPlayExitExamine");
   registry.Register<AutoPlayItemHook>("AutoPlayItemHook");
   registry.Register<AutoPlayLogError>("AutoPlayLogError");
