@@ -182,8 +182,8 @@ TEST_F(AutoPlayCommandTest, TheFailureLineNamesTheFirstErrorsObjectAndTheStepRun
   const Case cases[] = {
       {"an error step", R"({"kind": "Action", "action": "AutoPlay/LogError", "wait": 0.2})", false,
        AutoPlayCommand::kStepFailed,
-       "the first: \"Automated play reached an error step\" (from no named object or graph, "
-       "during step 'AutoPlay/LogError' (script 1, section 1, step 1)); it ends with exit code 1 "
+       "the first: \"Automated play reached an error step\" (from the object "
+       "'AutoPlay/LogError(Clone)', during step 'AutoPlay/LogError' (script 1, section 1, step 1)); it ends with exit code 1 "
        "(--allow-errors ignores them)"},
       {"errors allowed", R"({"kind": "Action", "action": "AutoPlay/LogError", "wait": 0.2})", true,
        AutoPlayCommand::kAllRan, ""},

@@ -204,7 +204,7 @@ void AutoPlayRunner::LoadGameScene() {
   if (loader == nullptr) {
     engine::Log::Error(Str(kLogPrefix, "no scene loader to load the game scene; script ",
                            script_index_ + 1, " is skipped"),
-                       GetGameObject());
+                       this);
     failures_ += 1;
     section_index_ = -1;
     state_ = kBetweenScripts;
@@ -268,7 +268,7 @@ void AutoPlayRunner::StartSection() {
   engine::Log::Error(
       Str(kLogPrefix, "the developer save '", section->dev_save, "' cannot be loaded; section ",
           section_index_ + 1, " of script ", script_index_ + 1, " fails"),
-      GetGameObject());
+      this);
   failures_ += 1;
   NextSection();
 }
@@ -355,8 +355,7 @@ void AutoPlayRunner::NextStep() {
 }
 
 void AutoPlayRunner::FailStep(const std::string& why) {
-  // Named by its object: a component has no name of its own.
-  engine::Log::Error(Str(kLogPrefix, "step ", StepName(), " failed: ", why), GetGameObject());
+  engine::Log::Error(Str(kLogPrefix, "step ", StepName(), " failed: ", why), this);
   failures_ += 1;
   state_ = kSteps;
   SetEnabled(true);
@@ -512,8 +511,7 @@ void AutoPlayRunner::FinishRun() {
   for (const std::string& shot : screenshots_) list += shot + "\n";
   if (!engine::FileUtil::WriteFileAtomic(ListFilePath(), list))
     engine::Log::Error(
-        Str(kLogPrefix, "the screenshot list '", ListFilePath(), "' could not be written"),
-        GetGameObject());
+        Str(kLogPrefix, "the screenshot list '", ListFilePath(), "' could not be written"), this);
   finished_ = true;
   SetEnabled(false);
   engine::Application::Quit();
