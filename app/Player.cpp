@@ -140,8 +140,9 @@ int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors
   // Not an error line itself: the count is what it reports.
   Log::Warning(Str("The run logged ", errors.Count(), " error line(s), the first: \"",
                    errors.First(), "\"", first_origin.empty() ? "" : " (from " + first_origin + ")",
-                   code != 0 ? Str("; it ends with exit code ", code)
-                             : std::string("; it ends with exit code 1 (--allow-errors ignores them)")));
+                   code != 0
+                       ? Str("; it ends with exit code ", code)
+                       : std::string("; it ends with exit code 1 (--allow-errors ignores them)")));
   return code != 0 ? code : 1;
 }
 

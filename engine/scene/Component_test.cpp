@@ -30,7 +30,8 @@ TEST_F(ComponentTest, ALogLineAboutAComponentNamesItsObject) {
   std::vector<LogEntry> entries = Logged().Entries();
   ASSERT_GE(entries.size(), 4u);
   std::vector<std::string> contexts;
-  for (size_t i = entries.size() - 4; i < entries.size(); ++i) contexts.push_back(entries[i].context);
+  for (size_t i = entries.size() - 4; i < entries.size(); ++i)
+    contexts.push_back(entries[i].context);
   EXPECT_EQ(contexts, (std::vector<std::string>{"Door", "Bolt", "Door", ""}));
 }
 

@@ -39,8 +39,8 @@ std::string Padded(std::string text, size_t width) {
 std::string Counted(int checkpoints) { return Str(checkpoints, " checkpoint(s)"); }
 
 std::string FirstFaceOf(CindralController* controller, const std::string& area) {
-  SubLevelManager* areas = controller != nullptr ? controller->GetComponent<SubLevelManager>()
-                                                 : nullptr;
+  SubLevelManager* areas =
+      controller != nullptr ? controller->GetComponent<SubLevelManager>() : nullptr;
   if (areas == nullptr) areas = SubLevelManager::Instance();
   LevelSceneInfo* data = areas != nullptr ? areas->GetAreaData(areas->IndexOf(area)) : nullptr;
   Face* face = data != nullptr ? data->FirstFace() : nullptr;
@@ -87,7 +87,8 @@ void AutoPlayAreaLog::Watch(CindralController* controller) {
   unloaded_.Reset();
   watched_ = controller;
   watching_ = controller != nullptr;
-  if (SceneLoader* loader = SceneLoader::Instance(); loader != nullptr && !loader->AreaNames().empty())
+  if (SceneLoader* loader = SceneLoader::Instance();
+      loader != nullptr && !loader->AreaNames().empty())
     area_names_ = loader->AreaNames();
   if (controller == nullptr) return;
   finale_name_ = controller->FinaleAreaName();
@@ -168,8 +169,8 @@ void AutoPlayAreaLog::OnLevelComplete() {
   if (!open_.empty() && open_ == finale_name_) {
     Place& area = PlaceNamed(open_);
     area.outcome = Outcome::kFinished;
-    Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds),
-             " s of game time, ", Counted(area.checkpoints), " (level complete)"));
+    Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds), " s of game time, ",
+             Counted(area.checkpoints), " (level complete)"));
     open_.clear();
   }
   // The end panel and the way back to the front end count for no place.
@@ -191,7 +192,8 @@ std::vector<AutoPlayAreaLog::Place> AutoPlayAreaLog::Table() const {
   if (SceneLoader* loader = SceneLoader::Instance(); loader != nullptr && areas.empty())
     areas = loader->AreaNames();
   names.insert(names.end(), areas.begin(), areas.end());
-  std::string finale = finale_name_.empty() ? std::string(SceneLoader::kFinaleAreaName) : finale_name_;
+  std::string finale =
+      finale_name_.empty() ? std::string(SceneLoader::kFinaleAreaName) : finale_name_;
   if (std::find(names.begin(), names.end(), finale) == names.end()) names.push_back(finale);
   for (const Place& place : places_) {
     if (place.outcome != Outcome::kNotEntered &&
@@ -222,8 +224,8 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
              Counted(place.checkpoints)));
   }
   if (level_complete_) {
-    Line(Str("Level Complete came in ", level_complete_place_, " at ", Seconds(level_complete_time_),
-             " s of game time"));
+    Line(Str("Level Complete came in ", level_complete_place_, " at ",
+             Seconds(level_complete_time_), " s of game time"));
   } else {
     Line("Level Complete did not come");
   }

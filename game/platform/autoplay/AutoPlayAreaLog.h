@@ -63,9 +63,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // entered, in the order first entered.
   std::vector<Place> Table() const;
 
-  static void RegisterType(engine::TypeBuilder<AutoPlayAreaLog>& t) {
-    t.Base<engine::Behaviour>();
-  }
+  static void RegisterType(engine::TypeBuilder<AutoPlayAreaLog>& t) { t.Base<engine::Behaviour>(); }
 
  private:
   void OnAreaLoaded(engine::Object* sender, const SubLevelEventArgs& args);

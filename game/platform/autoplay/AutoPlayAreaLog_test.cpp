@@ -135,8 +135,8 @@ class AutoPlayAreaLogEndTest : public AutoPlayAreaLogTest {
     std::vector<std::string> lines = Lines("AutoPlay: Area Garden not finished");
     ASSERT_EQ(lines.size(), 1u) << Logged().Dump();
     EXPECT_TRUE(engine::StartsWith(lines[0], start)) << lines[0];
-    EXPECT_TRUE(engine::EndsWith(lines[0], engine::Str(" s of game time, ", checkpoints,
-                                                       " checkpoint(s)")))
+    EXPECT_TRUE(
+        engine::EndsWith(lines[0], engine::Str(" s of game time, ", checkpoints, " checkpoint(s)")))
         << lines[0];
     EXPECT_EQ(Lines("AutoPlay: Summary of ").size(), 1u);
     EXPECT_EQ(Row("Garden").outcome, Outcome::kNotFinished);
@@ -148,20 +148,21 @@ TEST_F(AutoPlayAreaLogEndTest, ATimeOutNamesTheStepAndTheWaitUnderWay) {
   WaitInTheGarden();
   runner_->EndAreaLog("the run timed out");
   runner_->EndAreaLog("the run timed out");  // once only
-  ExpectNotFinished(engine::Str(
-      "AutoPlay: Area Garden not finished (the run timed out) at step ", kStep,
-      ", waiting for the game to be ready (the checkpoint 'Garden solved' has not come); "),
-                    0);
+  ExpectNotFinished(
+      engine::Str(
+          "AutoPlay: Area Garden not finished (the run timed out) at step ", kStep,
+          ", waiting for the game to be ready (the checkpoint 'Garden solved' has not come); "),
+      0);
 }
 
 TEST_F(AutoPlayAreaLogEndTest, TheRunsOwnEndNamesItsLastStepAndWhatItWaitedFor) {
   WaitInTheGarden();
   slots_->AddCheckpoint("Garden solved");
   ASSERT_TRUE(StepUntil([this] { return runner_->Finished(); }, 300));
-  ExpectNotFinished(engine::Str(
-      "AutoPlay: Area Garden not finished (the run ended) after its last step ", kStep,
-      ", which waited for the checkpoint 'Garden solved' and the game to be ready; "),
-                    1);
+  ExpectNotFinished(
+      engine::Str("AutoPlay: Area Garden not finished (the run ended) after its last step ", kStep,
+                  ", which waited for the checkpoint 'Garden solved' and the game to be ready; "),
+      1);
 }
 
 TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFinale) {
@@ -220,12 +221,25 @@ TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {
   EXPECT_TRUE(engine::EndsWith(last, " s of game time")) << last;
 }
 
+// A game that resumes inside the finale enters it as it starts, and says so.
+TEST_F(AutoPlayAreaLogTest, AResumeInTheFinaleIsAnEntryMarkedResumed) {
+  StartWithLevel(kAttic);
+  log_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>()->AreaLog();
+  ASSERT_NE(log_, nullptr);
+  ASSERT_TRUE(StepUntilRunning());
+  EXPECT_EQ(Lines("AutoPlay: Area "),
+            std::vector<std::string>{"AutoPlay: Area Attic entered at face AtticFace (resumed)"});
+  EXPECT_EQ(log_->OpenArea(), "Attic");
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
+}
+
 TEST_F(AutoPlayAreaLogTest, TheGameSceneClosingInsideAnAreaEndsTheVisitNotFinished) {
   StartRunner();
   Enter("Garden");
   engine::Destroy(controller_->GetGameObject());
   Step(2);
-  std::vector<std::string> lines = Lines("AutoPlay: Area Garden not finished (the game scene closed)");
+  std::vector<std::string> lines =
+      Lines("AutoPlay: Area Garden not finished (the game scene closed)");
   EXPECT_EQ(lines.size(), 1u) << Logged().Dump();
   EXPECT_EQ(log_->OpenArea(), "");
 }

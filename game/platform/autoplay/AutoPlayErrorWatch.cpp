@@ -53,8 +53,8 @@ std::string AutoPlayErrorWatch::FirstOrigin() const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!has_error_) return std::string();
   std::string from = source_.empty() ? std::string("no named object or graph") : source_;
-  std::string during = step_.empty() ? std::string("with no automated-play step running")
-                                     : Str("during ", step_);
+  std::string during =
+      step_.empty() ? std::string("with no automated-play step running") : Str("during ", step_);
   return Str(from, ", ", during);
 }
 

@@ -334,9 +334,8 @@ void AutoPlayRunner::NextStep() {
   step_capture_ = step.capture;
   step_until_ = step.until;
   last_step_ = StepName();
-  last_condition_ = step_until_.IsSet()
-                        ? Str(step_until_.ToString(), " and the game to be ready")
-                        : std::string("the game to be ready");
+  last_condition_ = step_until_.IsSet() ? Str(step_until_.ToString(), " and the game to be ready")
+                                        : std::string("the game to be ready");
   TellRunning(Str("step ", last_step_));
   switch (static_cast<AutoPlayStepKind>(step.kind)) {
     case AutoPlayStepKind::kFocusFace:
