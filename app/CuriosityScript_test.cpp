@@ -2,44 +2,28 @@
 // items its receivers take, then the area's main thread by touches as far as the game scene
 // lets it go today: the cabinet's lock tapped, the cabinet opened and the bird cage shown.
 //
-// Next, once the game scene has an inventory bar to drag from: the brass bird onto the bird
-// cage, the feather taken, the shelf figure, the orrery, the drawer key, the compass, the
-// pedestal gem, the ring turned by a drag between its two grips, the ring lever, the star chart
-// and the spyglass, whose message ends the area (unlocked, "CUR_AreaLeft", back at the hub).
+// Next, once the game scene has an inventory bar to drag from and a message box: the brass bird
+// onto the bird cage, the feather taken, the shelf figure, the orrery, the drawer key, the
+// compass, the pedestal gem, the ring turned by a drag between its two grips, the ring lever, the
+// star chart and the spyglass, whose message ends the area (unlocked, "CUR_AreaLeft", back at
+// the hub).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptTestSupport.h"
+#include "app/AreaScriptLogTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-// Lines the game scene's own parts cause while the area plays: a text shown with no hint text
-// on the screen, and the area's hints asked for before the game's hint list holds them.
-bool FromTheGameScene(const std::string& line) {
-  return line.find("Show Text: there is no hint text on screen") != std::string::npos ||
-         line.find("No hint is registered under the key Curiosity::") != std::string::npos;
-}
-
-int Lines(const engine::LogCapture& log, const std::string& text) {
-  int n = 0;
-  for (const engine::LogEntry& entry : log.Entries())
-    n += entry.message.find(text) != std::string::npos;
-  return n;
-}
-
-class CuriosityScriptTest : public testing::AreaScriptTest {};
+class CuriosityScriptTest : public testing::AreaScriptLogTest {};
 
 TEST_F(CuriosityScriptTest, TheAreaWakesWithoutErrorsAndItsCabinetOpensByATap) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Curiosity"), 0) << log.Dump();
-  std::vector<std::string> errors;
-  for (const std::string& line : ErrorsOfTheArea(log))
-    if (!FromTheGameScene(line)) errors.push_back(line);
-  EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(OwnErrors(log, "Curiosity"), std::vector<std::string>()) << log.Dump();
   EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: CUR_CabinetOpened"), 1);
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
