@@ -2,11 +2,13 @@
 // items its receivers take, then the area's main thread by touches as far as the game scene
 // lets it go today: the cabinet's lock tapped, the cabinet opened and the bird cage shown.
 //
-// Next, once the game scene has an inventory bar to drag from and a message box: the brass bird
-// onto the bird cage, the feather taken, the shelf figure, the orrery, the drawer key, the
-// compass, the pedestal gem, the ring turned by a drag between its two grips, the ring lever, the
-// star chart and the spyglass, whose message ends the area (unlocked, "CUR_AreaLeft", back at
-// the hub).
+// Next, once the game scene's HUD has an inventory bar and a found-item prompt (played so with
+// one): CUR_BrassBird dragged onto CUR_BirdCageReceiver; CUR_FeatherPickup tapped and its prompt
+// closed by a tap on CUR_Backdrop; CUR_ShelfFigure onto CUR_ShelfReceiver; CUR_OrreryDial
+// tapped; CUR_DrawerKey onto CUR_DrawerReceiver; CUR_CompassPickup and the prompt; CUR_PedestalGem
+// onto CUR_PedestalReceiver; CUR_RingGrip0 dragged to CUR_RingGrip144 (the ring two segments
+// on); CUR_RingLever, CUR_StarChart, CUR_SpyglassPickup tapped; the prompt closed, until the
+// event CUR_AreaLeft (the area unlocked, back at the hub).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,10 +1,13 @@
 // The maritime area's development script: from the game scene into the area, then the
-// strongbox's four mechanisms by taps, as far as the game scene lets the area go today.
+// strongbox's four first mechanisms by taps, as far as the game scene lets the area go today.
 //
-// Next, once the game scene has an inventory bar to drag from and a message box: the submarine's
-// items, the doll's house's gazebo (rung) onto the strongbox's lid, the B mechanisms, the slider,
-// the cover, and the contents taken, whose departure ends the area (unlocked,
-// "MAR_StrongboxEmptied", back at the hub).
+// Next, once the game scene's HUD has an inventory bar and a found-item prompt, the area is
+// entered with the doll's house's DOL_Gazebo (rung), and the strongbox's lid is the area's own
+// DOL_GazeboLid (played so with both): DOL_Gazebo dragged onto DOL_GazeboLid;
+// MAR_StrongboxB1 and B2 tapped; MAR_StrongboxSlider dragged to MAR_StrongboxSliderEnd;
+// MAR_StrongboxB3 and B4 tapped; MAR_StrongboxCoverGripLow dragged to MAR_StrongboxCoverGripHigh
+// (40 moves; the cover, let go at its top, falls back onto the box); MAR_StrongboxContents
+// tapped and its prompt closed by a tap on MAR_Backdrop, until the event MAR_StrongboxEmptied.
 #include <gtest/gtest.h>
 
 #include <string>
