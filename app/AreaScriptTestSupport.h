@@ -17,11 +17,7 @@ namespace cindral::app::testing {
 // Error lines the game scene still logs as it wakes, whatever area is played after it. They are
 // mended in the game scene's frame; until then an area's script is judged without them.
 inline const std::vector<std::string>& GameSceneErrorsToMend() {
-  static const std::vector<std::string> errors = {
-      "The rotation animator's object has no visibility controller",
-      "A transition cutscene needs the camera driver and a face with a view",
-      "No asset lists for the area of 'Game'",
-  };
+  static const std::vector<std::string> errors = {};
   return errors;
 }
 
