@@ -166,7 +166,8 @@ const std::vector<GameScenePlan>& GameScenes::Scenes() {
   static const std::vector<GameScenePlan> scenes = {
       {kGameScene,
        false,
-       {"DollsHouseComponent", "TUT_EyepieceComponent", "HUB_MedallionComponent",
+       // The eyepiece lesson's graph rides on the letter the tutorial hands out.
+       {"DollsHouseComponent", "HUB_MedallionComponent",
         "DOL_LensBoxComponent", "DOL_GazeboComponent", "DOL_BellComponent"}},
       {"Foyer", true, {"FoyerComponent", "FOY_MedallionComponent", "FOY_FinalItemComponent"}},
       {"Garden",
