@@ -39,8 +39,15 @@ class AreaScriptTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   int Play(const std::string& area, float max_seconds = 600.0f) {
+    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
+  }
+  // A section of the playthrough: content/game/sections/<Section>.json.
+  int PlaySection(const std::string& section, float max_seconds = 600.0f) {
+    return PlayFile(content_ / "sections" / (section + ".json"), max_seconds);
+  }
+  int PlayFile(const std::filesystem::path& script, float max_seconds) {
     AutoPlayOptions options;
-    options.script_file = (content_ / "areas" / (area + ".json")).string();
+    options.script_file = script.string();
     options.startup_scene = (content_ / "startup.scene.json").string();
     options.data_dir = (folder_ / "data").string();
     options.dt = 1.0f / 30.0f;
