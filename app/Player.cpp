@@ -21,6 +21,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/GameLayers.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/save/SaveManager.h"
@@ -97,6 +98,7 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
   session.world = std::make_unique<engine::World>(settings);
   engine::World& world = *session.world;
   world.Scenes().AddSource(engine::SceneFile::FolderSource(content.string()));
+  GameLayers::Name();
 
   auto input = std::make_unique<engine::ScriptedInputBackend>();
   session.script = input.get();
