@@ -1,0 +1,262 @@
+// The game's play script, content/game/playthrough.json, played as `./run playthrough` plays
+// it: each script of the file in a process of its own, in order, on one fresh data folder. The
+// processes are the build's own `cindral autoplay`, beside this program: within one process a
+// save carries what earlier plays left behind (the visibility keys met so far), so a second
+// play in the same process would not be a fresh one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayCommand.h"
+#include "engine/base/StringUtil.h"
+#include "game/core/CindralController.h"
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSlotName = "Playthrough";
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+struct Process {
+  std::string script;
+  int code = -1;
+  std::vector<std::string> hash_lines;
+  std::vector<std::string> log;
+
+  int CountLogged(const std::string& text) const {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
+  }
+  bool Logged(const std::string& text) const { return CountLogged(text) > 0; }
+  std::string Dump() const {
+    std::string text;
+    for (const std::string& line : log) text += line + "\n";
+    return text;
+  }
+};
+
+struct Playing {
+  std::vector<Process> processes;
+
+  std::vector<std::string> HashLines() const {
+    std::vector<std::string> lines;
+    for (const Process& p : processes)
+      lines.insert(lines.end(), p.hash_lines.begin(), p.hash_lines.end());
+    return lines;
+  }
+};
+
+fs::path SourceDir() {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  return source != nullptr ? fs::path(source) : fs::path();
+}
+
+fs::path ScriptPath() { return SourceDir() / "content" / "game" / "playthrough.json"; }
+
+// The player built beside this test program.
+fs::path PlayerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "cindral"; }
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::vector<std::string> ScriptNames() {
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(ScriptPath().string(), &why);
+  std::vector<std::string> names;
+  if (!file) {
+    ADD_FAILURE() << "the play script cannot be read: " << why;
+    return names;
+  }
+  for (const AutoPlayScript& script : file->scripts) names.push_back(script.name);
+  return names;
+}
+
+// Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
+// does (its frame time, time limit and start scene); `between` runs before each process after
+// the first, with its index. A failing process ends the run, as it ends the command.
+Playing PlayThrough(const fs::path& data, float max_seconds = AutoPlayOptions{}.max_seconds,
+                    const std::function<void(size_t)>& between = {}) {
+  fs::remove_all(data);
+  fs::path notes = data.string() + "-logs";
+  fs::remove_all(notes);
+  fs::create_directories(notes);
+  Playing run;
+  std::vector<std::string> names = ScriptNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0 && between) between(i);
+    fs::path log = notes / engine::Str(i, ".log");
+    fs::path hashes = notes / engine::Str(i, ".hashes");
+    // The areas' frames still log errors as they load; the command judges those, this test the
+    // course of the play.
+    std::string command = engine::Str(
+        Quoted(PlayerPath()), " autoplay ", Quoted(ScriptPath()), " --script '", names[i],
+        "' --startup ", Quoted(SourceDir() / "content" / "game" / "startup.scene.json"),
+        " --data ", Quoted(data), " --max-seconds ", max_seconds,
+        " --allow-errors --hash-list ", Quoted(hashes), " >", Quoted(log), " 2>&1");
+    int status = std::system(command.c_str());
+    Process process;
+    process.script = names[i];
+    process.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    process.hash_lines = ReadLines(hashes);
+    process.log = ReadLines(log);
+    run.processes.push_back(std::move(process));
+    if (run.processes.back().code != AutoPlayCommand::kAllRan) break;
+  }
+  return run;
+}
+
+std::vector<std::string> GoldenLines() {
+  return ReadLines(SourceDir() / "content" / "game" / "playthrough.golden.txt");
+}
+
+// The first line where two lists part, for a failure message.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  size_t n = std::max(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    std::string x = i < a.size() ? a[i] : "(none)";
+    std::string y = i < b.size() ? b[i] : "(none)";
+    if (x != y) return engine::Str("line ", i + 1, ":\n  ", x, "\n  ", y);
+  }
+  return "none";
+}
+
+// The whole playthrough, twice, shared by the tests below.
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           engine::Str("cindral-playthrough-", ::getpid()));
+    fs::remove_all(*folder_);
+    runs_ = new std::vector<Playing>();
+    for (int i = 0; i < 2; ++i)
+      runs_->push_back(PlayThrough(*folder_ / engine::Str("data", i)));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete runs_;
+    delete folder_;
+    runs_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  static const Playing& First() { return runs_->front(); }
+
+  static fs::path* folder_;
+  static std::vector<Playing>* runs_;
+};
+
+fs::path* PlaythroughTest::folder_ = nullptr;
+std::vector<Playing>* PlaythroughTest::runs_ = nullptr;
+
+TEST_F(PlaythroughTest, EveryProcessPlaysItsScriptToTheEnd) {
+  ASSERT_EQ(First().processes.size(), ScriptNames().size());
+  ASSERT_GE(First().processes.size(), 2u) << "the play script saves and resumes in a second process";
+  for (const Playing& run : *runs_)
+    for (const Process& p : run.processes)
+      EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+}
+
+// The same play gives the same states, and the ones checked in (a change on another machine or
+// compiler shows here; a change of the game's behaviour rewrites the golden list with
+// `./run playthrough --golden`).
+TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
+  std::vector<std::string> first = (*runs_)[0].HashLines();
+  std::vector<std::string> second = (*runs_)[1].HashLines();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second) << FirstDifference(first, second);
+  std::vector<std::string> golden = GoldenLines();
+  EXPECT_EQ(first, golden) << "against content/game/playthrough.golden.txt, "
+                           << FirstDifference(first, golden)
+                           << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+}
+
+// After each resume no run-once step comes again, and every section leaves the game taking
+// touches.
+TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) {
+  std::set<std::string> names;
+  int sections = 0;
+  for (const std::string& line : First().HashLines()) {
+    if (line.rfind("Checkpoint [", 0) == 0) {
+      EXPECT_EQ(line.find("(reached before)"), std::string::npos) << line;
+      size_t open = line.find("] '") + 3;
+      std::string name = line.substr(open, line.rfind("' ") - open);
+      EXPECT_TRUE(names.insert(name).second) << "recorded twice: " << name;
+    } else if (line.rfind("Section ", 0) == 0) {
+      sections += 1;
+      EXPECT_NE(line.find(", input blocks 0"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GE(sections, 3);
+  EXPECT_FALSE(names.empty());
+}
+
+// The first process starts a new game; the next continues the slot from the front end and
+// resumes at the hub; a section later loads the game scene afresh and resumes inside the
+// finale area.
+TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
+  const std::vector<Process>& processes = First().processes;
+  ASSERT_GE(processes.size(), 2u);
+  EXPECT_EQ(processes[0].CountLogged("Starting at the hub"), 1) << processes[0].Dump();
+  EXPECT_EQ(processes[0].CountLogged("Resuming"), 0);
+  int finale = 0;
+  for (size_t i = 1; i < processes.size(); ++i) {
+    const Process& p = processes[i];
+    EXPECT_EQ(p.CountLogged("Starting at the hub"), 0) << p.script << " starts a new game\n"
+                                                       << p.Dump();
+    EXPECT_TRUE(p.Logged("Resuming at the hub by ")) << p.script << "\n" << p.Dump();
+    finale += p.CountLogged(engine::Str("Resuming inside ",
+                                        CindralController::kDefaultFinaleAreaName));
+  }
+  EXPECT_GE(finale, 1);
+  // One slot the whole way.
+  std::vector<std::string> slots;
+  for (const auto& entry : fs::directory_iterator(*folder_ / "data0"))
+    if (entry.path().extension() == ".save") slots.push_back(entry.path().filename().string());
+  EXPECT_EQ(slots, std::vector<std::string>{std::string(kSlotName) + ".save"});
+}
+
+// A slot file cut short between the processes is reported, and the next process starts a new
+// game or fails with its code, within the time limit.
+TEST_F(PlaythroughTest, ASlotFileCutShortBetweenTheProcessesIsReportedAndDoesNotHang) {
+  fs::path data = *folder_ / "damaged";
+  fs::path slot = data / (std::string(kSlotName) + ".save");
+  Playing run = PlayThrough(data, 120.0f, [&](size_t index) {
+    if (index != 1) return;
+    ASSERT_TRUE(fs::is_regular_file(slot));
+    fs::resize_file(slot, fs::file_size(slot) / 2);
+  });
+  ASSERT_GE(run.processes.size(), 2u) << run.processes.front().Dump();
+  const Process& second = run.processes[1];
+  EXPECT_TRUE(second.Logged(engine::Str("The save slot ", kSlotName, " is damaged"))) << second.Dump();
+  EXPECT_TRUE(second.code == AutoPlayCommand::kAllRan || second.code == AutoPlayCommand::kStepFailed)
+      << "exit code " << second.code << "\n" << second.Dump();
+  if (second.code == AutoPlayCommand::kAllRan) {
+    EXPECT_TRUE(second.Logged("Starting at the hub")) << second.Dump();
+  }
+}
+
+}  // namespace
+}  // namespace cindral::app
