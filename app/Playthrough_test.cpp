@@ -4,6 +4,8 @@
 // save carries what earlier plays left behind (the visibility keys met so far), so a second
 // play in the same process would not be a fresh one.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
@@ -73,11 +76,6 @@ fs::path SourceDir() {
 
 fs::path ScriptPath() { return SourceDir() / "content" / "game" / "playthrough.json"; }
 
-// The player built beside this test program.
-fs::path PlayerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "cindral"; }
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
 std::vector<std::string> ScriptNames() {
   std::string why;
   std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(ScriptPath().string(), &why);
@@ -90,32 +88,54 @@ std::vector<std::string> ScriptNames() {
   return names;
 }
 
+// The player built beside this test program.
+fs::path PlayerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "cindral"; }
+
+// Runs the player with these arguments, its output to `log`; its exit code, -1 when it did not
+// start or did not exit.
+int Spawn(const std::vector<std::string>& args, const fs::path& log) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
 // does (its frame time, time limit and start scene); `between` runs before each process after
 // the first, with its index. A failing process ends the run, as it ends the command.
-Playing PlayThrough(const fs::path& data, float max_seconds = AutoPlayOptions{}.max_seconds,
+Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
+                    float max_seconds = AutoPlayOptions{}.max_seconds,
                     const std::function<void(size_t)>& between = {}) {
   fs::remove_all(data);
   fs::path notes = data.string() + "-logs";
   fs::remove_all(notes);
   fs::create_directories(notes);
   Playing run;
-  std::vector<std::string> names = ScriptNames();
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0 && between) between(i);
     fs::path log = notes / engine::Str(i, ".log");
     fs::path hashes = notes / engine::Str(i, ".hashes");
     // The areas' frames still log errors as they load; the command judges those, this test the
     // course of the play.
-    std::string command = engine::Str(
-        Quoted(PlayerPath()), " autoplay ", Quoted(ScriptPath()), " --script '", names[i],
-        "' --startup ", Quoted(SourceDir() / "content" / "game" / "startup.scene.json"),
-        " --data ", Quoted(data), " --max-seconds ", max_seconds,
-        " --allow-errors --hash-list ", Quoted(hashes), " >", Quoted(log), " 2>&1");
-    int status = std::system(command.c_str());
     Process process;
     process.script = names[i];
-    process.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    process.code = Spawn(
+        {PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
+         "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
+         "--data", data.string(), "--max-seconds", engine::Str(max_seconds), "--allow-errors",
+         "--hash-list", hashes.string()},
+        log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
     run.processes.push_back(std::move(process));
@@ -146,9 +166,15 @@ class PlaythroughTest : public ::testing::Test {
     folder_ = new fs::path(fs::temp_directory_path() /
                            engine::Str("cindral-playthrough-", ::getpid()));
     fs::remove_all(*folder_);
-    runs_ = new std::vector<Playing>();
-    for (int i = 0; i < 2; ++i)
-      runs_->push_back(PlayThrough(*folder_ / engine::Str("data", i)));
+    runs_ = new std::vector<Playing>(2);
+    // The two runs side by side, each on its own data folder.
+    std::vector<std::string> names = ScriptNames();
+    std::vector<std::thread> players;
+    for (size_t i = 0; i < runs_->size(); ++i)
+      players.emplace_back([names, i] {
+        (*runs_)[i] = PlayThrough(names, *folder_ / engine::Str("data", i));
+      });
+    for (std::thread& player : players) player.join();
   }
   static void TearDownTestSuite() {
     fs::remove_all(*folder_);
@@ -239,23 +265,29 @@ TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
 }
 
 // A slot file cut short between the processes is reported, and the next process starts a new
-// game or fails with its code, within the time limit.
-TEST_F(PlaythroughTest, ASlotFileCutShortBetweenTheProcessesIsReportedAndDoesNotHang) {
-  fs::path data = *folder_ / "damaged";
+// game or fails with its code, within the time limit. A suite of its own, so that it runs beside
+// the whole playthrough.
+TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEndsWithItsCode) {
+  ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  fs::path data = fs::temp_directory_path() / engine::Str("cindral-playthrough-damaged-", ::getpid());
   fs::path slot = data / (std::string(kSlotName) + ".save");
-  Playing run = PlayThrough(data, 120.0f, [&](size_t index) {
-    if (index != 1) return;
+  std::vector<std::string> names = ScriptNames();
+  ASSERT_GE(names.size(), 2u);
+  Playing run = PlayThrough({names[0], names[1]}, data, 120.0f, [&](size_t) {
     ASSERT_TRUE(fs::is_regular_file(slot));
     fs::resize_file(slot, fs::file_size(slot) / 2);
   });
-  ASSERT_GE(run.processes.size(), 2u) << run.processes.front().Dump();
+  ASSERT_EQ(run.processes.size(), 2u) << run.processes.front().Dump();
   const Process& second = run.processes[1];
-  EXPECT_TRUE(second.Logged(engine::Str("The save slot ", kSlotName, " is damaged"))) << second.Dump();
+  EXPECT_TRUE(second.Logged(engine::Str("The save slot ", kSlotName, " is damaged")))
+      << second.Dump();
   EXPECT_TRUE(second.code == AutoPlayCommand::kAllRan || second.code == AutoPlayCommand::kStepFailed)
       << "exit code " << second.code << "\n" << second.Dump();
   if (second.code == AutoPlayCommand::kAllRan) {
     EXPECT_TRUE(second.Logged("Starting at the hub")) << second.Dump();
   }
+  fs::remove_all(data);
+  fs::remove_all(data.string() + "-logs");
 }
 
 }  // namespace
