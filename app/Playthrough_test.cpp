@@ -3,8 +3,8 @@
 // processes are the build's own `cindral autoplay`, beside this program: within one process a
 // save carries what earlier plays left behind (the visibility keys met so far), so a second
 // play in the same process would not be a fresh one.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,12 +130,12 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     // course of the play.
     Process process;
     process.script = names[i];
-    process.code = Spawn(
-        {PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
-         "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
-         "--data", data.string(), "--max-seconds", engine::Str(max_seconds), "--allow-errors",
-         "--hash-list", hashes.string()},
-        log);
+    process.code =
+        Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
+               "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
+               "--data", data.string(), "--max-seconds", engine::Str(max_seconds), "--allow-errors",
+               "--hash-list", hashes.string()},
+              log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
     run.processes.push_back(std::move(process));
@@ -163,17 +163,16 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
 class PlaythroughTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new fs::path(fs::temp_directory_path() /
-                           engine::Str("cindral-playthrough-", ::getpid()));
+    folder_ =
+        new fs::path(fs::temp_directory_path() / engine::Str("cindral-playthrough-", ::getpid()));
     fs::remove_all(*folder_);
     runs_ = new std::vector<Playing>(2);
     // The two runs side by side, each on its own data folder.
     std::vector<std::string> names = ScriptNames();
     std::vector<std::thread> players;
     for (size_t i = 0; i < runs_->size(); ++i)
-      players.emplace_back([names, i] {
-        (*runs_)[i] = PlayThrough(names, *folder_ / engine::Str("data", i));
-      });
+      players.emplace_back(
+          [names, i] { (*runs_)[i] = PlayThrough(names, *folder_ / engine::Str("data", i)); });
     for (std::thread& player : players) player.join();
   }
   static void TearDownTestSuite() {
@@ -199,7 +198,8 @@ std::vector<Playing>* PlaythroughTest::runs_ = nullptr;
 
 TEST_F(PlaythroughTest, EveryProcessPlaysItsScriptToTheEnd) {
   ASSERT_EQ(First().processes.size(), ScriptNames().size());
-  ASSERT_GE(First().processes.size(), 2u) << "the play script saves and resumes in a second process";
+  ASSERT_GE(First().processes.size(), 2u)
+      << "the play script saves and resumes in a second process";
   for (const Playing& run : *runs_)
     for (const Process& p : run.processes)
       EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
@@ -253,8 +253,8 @@ TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
     EXPECT_EQ(p.CountLogged("Starting at the hub"), 0) << p.script << " starts a new game\n"
                                                        << p.Dump();
     EXPECT_TRUE(p.Logged("Resuming at the hub by ")) << p.script << "\n" << p.Dump();
-    finale += p.CountLogged(engine::Str("Resuming inside ",
-                                        CindralController::kDefaultFinaleAreaName));
+    finale +=
+        p.CountLogged(engine::Str("Resuming inside ", CindralController::kDefaultFinaleAreaName));
   }
   EXPECT_GE(finale, 1);
   // One slot the whole way.
@@ -269,7 +269,8 @@ TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
 // the whole playthrough.
 TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEndsWithItsCode) {
   ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
-  fs::path data = fs::temp_directory_path() / engine::Str("cindral-playthrough-damaged-", ::getpid());
+  fs::path data =
+      fs::temp_directory_path() / engine::Str("cindral-playthrough-damaged-", ::getpid());
   fs::path slot = data / (std::string(kSlotName) + ".save");
   std::vector<std::string> names = ScriptNames();
   ASSERT_GE(names.size(), 2u);
@@ -281,8 +282,10 @@ TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEnd
   const Process& second = run.processes[1];
   EXPECT_TRUE(second.Logged(engine::Str("The save slot ", kSlotName, " is damaged")))
       << second.Dump();
-  EXPECT_TRUE(second.code == AutoPlayCommand::kAllRan || second.code == AutoPlayCommand::kStepFailed)
-      << "exit code " << second.code << "\n" << second.Dump();
+  EXPECT_TRUE(second.code == AutoPlayCommand::kAllRan ||
+              second.code == AutoPlayCommand::kStepFailed)
+      << "exit code " << second.code << "\n"
+      << second.Dump();
   if (second.code == AutoPlayCommand::kAllRan) {
     EXPECT_TRUE(second.Logged("Starting at the hub")) << second.Dump();
   }

@@ -64,7 +64,8 @@ void BM_Playthrough(benchmark::State& state) {
       AutoPlayReport report;
       int code = AutoPlayCommand::Run(options, &report);
       frames += report.frames;
-      if (code != AutoPlayCommand::kAllRan) cindral_bench::Fail("a script of the playthrough failed");
+      if (code != AutoPlayCommand::kAllRan)
+        cindral_bench::Fail("a script of the playthrough failed");
     }
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   };
