@@ -16,6 +16,7 @@
 #include "game/core/FrameRateSampler.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
 #include "game/save/SaveManager.h"
@@ -72,6 +73,7 @@ bool AppendLines(const std::string& path, const std::vector<std::string>& lines)
 
 int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report) {
   engine::LogCounter errors;
+  AutoPlayErrorWatch first_error;
   std::optional<FrameLogPrefix> prefix;
   if (options.log_frames) prefix.emplace();
   AutoPlayReport own;
@@ -84,7 +86,7 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   }
   if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, filled.hash_lines))
     Log::Error(Str("The hash list could not be written to '", options.hash_list_file, "'"));
-  return ApplyErrorRule(code, errors, options.allow_errors);
+  return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 
 int AutoPlayCommand::ListScripts(const std::string& script_file) {
@@ -163,6 +165,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
     if (elapsed >= options.max_seconds) {
       Log::Error(Str("The automated play ran out of time after ", options.max_seconds, " s ",
                      runner.Get()->Status()));
+      runner.Get()->EndAreaLog("the run timed out");
       return kTimedOut;
     }
     world.Step(options.dt);
@@ -171,12 +174,14 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
     if (session.startup_failed || !world.Scenes().FailedBuilds().empty()) {
       Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
                      " s"));
+      if (AutoPlayRunner* stopped = runner.Get()) stopped->EndAreaLog("the game stopped");
       return kStepFailed;
     }
   }
   if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
   AutoPlayRunner* done = runner.Get();
   if (done == nullptr || !done->Finished()) {
+    if (done != nullptr) done->EndAreaLog("the game ended first");
     Log::Error(Str("The game ended before the automated play did",
                    done != nullptr ? ", " + done->Status() : std::string()));
     return kStepFailed;

@@ -26,6 +26,8 @@ void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
 }
 
 void LevelSkeleton::Buttons::Make(engine::GameObject& object) {
+  // An adopted object that is already a puzzle item keeps its own place, parts and state.
+  if (object.GetComponent<PuzzleItem>() != nullptr) return;
   object.GetTransform()->SetPosition(ItemPosition(items++));
   object.AddComponent<engine::BoxCollider>();
   object.AddComponent<TouchInterface>();

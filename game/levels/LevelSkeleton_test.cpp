@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -351,6 +352,24 @@ TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
   ASSERT_NE(button, nullptr);
   EXPECT_NE(button->StateDefinition(), nullptr);
   EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
+}
+
+// An object the scene already holds as a puzzle item of its own is used as it stands: no
+// stand-in button beside it, its place kept.
+TEST_F(SampleLevelTest, AnAdoptedPuzzleItemGetsNoStandInButton) {
+  MakeGameScene();
+  SampleCabinet shape;
+  engine::GameObject* own = engine::GameObject::CreateIn(game_scene_, "Lid Button");
+  own->GetTransform()->SetPosition({7, 8, 9});
+  auto* kept = own->AddComponent<PuzzleItemButton>();
+  LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
+  skeleton.LeaveOut("Missing Ornament");
+  skeleton.Adopt(*game_scene_);
+  skeleton.Build(game_scene_, shape);
+  ASSERT_EQ(skeleton.Find("Lid Button"), own);
+  EXPECT_EQ(own->GetComponents<PuzzleItem>(), std::vector<PuzzleItem*>{kept});
+  EXPECT_EQ(own->GetComponent<engine::BoxCollider>(), nullptr);
+  EXPECT_EQ(own->GetTransform()->Position(), engine::Vector3(7, 8, 9));
 }
 
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {
