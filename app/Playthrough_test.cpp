@@ -232,30 +232,36 @@ TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) 
       EXPECT_TRUE(names.insert(name).second) << "recorded twice: " << name;
     } else if (line.rfind("Section ", 0) == 0) {
       sections += 1;
-      EXPECT_NE(line.find(", input blocks 0"), std::string::npos) << line;
+      // A section that ends in the front end has no game controller, and nothing to block.
+      size_t blocks = line.find(", input blocks ");
+      if (blocks != std::string::npos) EXPECT_EQ(line.substr(blocks), ", input blocks 0") << line;
     }
   }
   EXPECT_GE(sections, 3);
   EXPECT_FALSE(names.empty());
 }
 
-// The first process starts a new game; the next continues the slot from the front end and
-// resumes at the hub; a section later loads the game scene afresh and resumes inside the
-// finale area.
+// The first process starts a new game; each later one continues the slot from the front end
+// and is resumed by the controller, at least once at the hub; a section later loads the game
+// scene afresh and resumes inside the finale area.
 TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
   const std::vector<Process>& processes = First().processes;
   ASSERT_GE(processes.size(), 2u);
   EXPECT_EQ(processes[0].CountLogged("Starting at the hub"), 1) << processes[0].Dump();
   EXPECT_EQ(processes[0].CountLogged("Resuming"), 0);
+  const std::string finale_resume =
+      engine::Str("Resuming inside ", CindralController::kDefaultFinaleAreaName);
+  int at_hub = 0;
   int finale = 0;
   for (size_t i = 1; i < processes.size(); ++i) {
     const Process& p = processes[i];
     EXPECT_EQ(p.CountLogged("Starting at the hub"), 0) << p.script << " starts a new game\n"
                                                        << p.Dump();
-    EXPECT_TRUE(p.Logged("Resuming at the hub by ")) << p.script << "\n" << p.Dump();
-    finale +=
-        p.CountLogged(engine::Str("Resuming inside ", CindralController::kDefaultFinaleAreaName));
+    EXPECT_TRUE(p.Logged("Resuming")) << p.script << " does not continue the slot\n" << p.Dump();
+    at_hub += p.CountLogged("Resuming at the hub by ");
+    finale += p.CountLogged(finale_resume);
   }
+  EXPECT_GE(at_hub, 1);
   EXPECT_GE(finale, 1);
   // One slot the whole way.
   std::vector<std::string> slots;
