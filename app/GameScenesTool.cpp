@@ -2,8 +2,12 @@
 // or (--check) tells whether the checked-in files are still what the graphs make.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 #include "app/GameScenes.h"
+#include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 int main(int argc, char** argv) {
   cindral::app::GameScenesOptions options;
@@ -18,5 +22,13 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
+  // The frames' asset references (a hand-made puzzle state definition) resolve against the
+  // content's own resources, as they do where the app tests rebuild the files.
+  cindral::app::Player::RegisterTypes();
+  engine::WorldSettings settings;
+  settings.resources_path = (std::filesystem::path(options.content_dir) / "resources").string();
+  settings.streaming_assets_path =
+      (std::filesystem::path(options.content_dir) / "streaming").string();
+  engine::World world(settings);
   return cindral::app::GameScenes::Run(options);
 }

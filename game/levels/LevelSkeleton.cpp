@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
@@ -26,6 +27,8 @@ void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
 }
 
 void LevelSkeleton::Buttons::Make(engine::GameObject& object) {
+  // An object that already has its puzzle item (a frame's, or another label's) stands as it is.
+  if (object.GetComponent<PuzzleItem>() != nullptr) return;
   object.GetTransform()->SetPosition(ItemPosition(items++));
   object.AddComponent<engine::BoxCollider>();
   object.AddComponent<TouchInterface>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -351,6 +352,28 @@ TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
   ASSERT_NE(button, nullptr);
   EXPECT_NE(button->StateDefinition(), nullptr);
   EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
+}
+
+// A frame's object that already has its puzzle item, a button or another kind, is used as it
+// stands: no second puzzle item, collider or receiver, and it keeps its place.
+TEST_F(SampleLevelTest, AnAdoptedObjectWithItsOwnPuzzleItemStandsAsItIs) {
+  for (const char* kind : {"PuzzleItemButton", "InventoryItemPickup"}) {
+    SCOPED_TRACE(kind);
+    engine::Scene* writing = GetWorld().Scenes().CreateEditingScene(std::string("Frame") + kind);
+    engine::GameObject* lid = engine::GameObject::CreateIn(writing, "Lid Button");
+    lid->GetTransform()->SetPosition({7, 8, 9});
+    ASSERT_NE(lid->AddComponent(kind), nullptr);
+    SampleCabinet cabinet;
+    LevelSkeleton skeleton;
+    skeleton.Adopt(*writing);
+    skeleton.WithoutController().Build(writing, cabinet);
+    EXPECT_EQ(lid->GetComponents<PuzzleItem>().size(), 1u);
+    EXPECT_EQ(lid->GetComponents<engine::Collider>().size(), 0u);
+    EXPECT_EQ(lid->GetTransform()->Position(), engine::Vector3(7, 8, 9));
+    engine::GameObject* drawer = skeleton.Find("Drawer Button");
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_NE(drawer->GetComponent<PuzzleItemButton>(), nullptr) << "a made one still gets its own";
+  }
 }
 
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {
