@@ -2,9 +2,7 @@
 // foyer past its gate, then by touches from the entry face.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "app/AreaScriptHintLine.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -13,11 +11,6 @@ namespace {
 
 class FoyerScriptTest : public testing::AreaScriptTest {};
 
-// The tutorial's hint line on entering the foyer has no hint text in the game scene's HUD yet.
-bool GameSceneHintLine(const std::string& error) {
-  return error.find("Show Text: there is no hint text on screen") != std::string::npos;
-}
-
 // The foyer wakes without an error of its own, and the opening item opens by a tap and saves
 // its checkpoint with no input left blocked. The script stops there: the first pickup needs the
 // game scene's item prompt, inventory bar and the foyer items' inventory definitions, which the
@@ -25,10 +18,7 @@ bool GameSceneHintLine(const std::string& error) {
 TEST_F(FoyerScriptTest, TheFoyerWakesCleanAndItsOpeningItemOpensByATap) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Foyer"), 0) << log.Dump();
-  std::vector<std::string> errors;
-  for (const std::string& error : ErrorsOfTheArea(log))
-    if (!GameSceneHintLine(error)) errors.push_back(error);
-  EXPECT_TRUE(errors.empty()) << log.Dump();
+  EXPECT_TRUE(testing::WithoutTheHintLine(ErrorsOfTheArea(log)).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Checkpoint reached: FOY_FirstItemPlaced"))
       << log.Dump();
