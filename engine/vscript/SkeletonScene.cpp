@@ -103,13 +103,14 @@ GameObject* SkeletonScene::Ensure(Scene* scene, const std::string& name,
 
 void SkeletonScene::AddKind(GameObject& object, const std::string& kind) {
   if (!kinds_done_.insert({object.Name(), kind}).second) return;
+  // A hand-made object that has its kind already stands as it is: a maker would add a second
+  // component and set it up again.
+  if (object.GetComponent(kind) != nullptr) return;
   auto maker = makers_.find(kind);
   if (maker != makers_.end()) {
     maker->second(object);
     return;
   }
-  // The maker of another kind may have given the object this one already.
-  if (object.GetComponent(kind) != nullptr) return;
   if (object.AddComponent(kind) == nullptr)
     Log::Warning(
         Str("Skeleton scene: '", object.Name(), "' gets no component of kind '", kind, "'"));

@@ -138,6 +138,29 @@ TEST_F(SkeletonSceneTest, AKindAnotherKindsMakerAlreadyGaveIsNotAddedAgain) {
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
 }
 
+// A scene's own object that has its kind already keeps it as it stands: the kind's maker does
+// not run on it.
+TEST_F(SkeletonSceneTest, ASceneObjectThatHasItsKindIsNotMadeAgain) {
+  Scene* scene = MakeScene("Skeleton");
+  GameObject* safe = GameObject::CreateIn(scene, "Safe");
+  safe->AddComponent<Dial>();
+  safe->GetTransform()->SetPosition({3, 4, 5});
+  Outer graph;
+  SkeletonScene skeleton;
+  int made_by_maker = 0;
+  skeleton.Kind("SkeletonTestDial", [&](GameObject& object) {
+    object.AddComponent<Dial>();
+    object.GetTransform()->SetPosition({0, 0, 0});
+    ++made_by_maker;
+  });
+  skeleton.Adopt(*scene);
+  skeleton.Build(scene, graph);
+  EXPECT_EQ(skeleton.Find("Safe"), safe);
+  EXPECT_EQ(safe->GetComponents<Dial>().size(), 1u);
+  EXPECT_EQ(safe->GetTransform()->Position().x, 3.0f);
+  EXPECT_EQ(made_by_maker, 2) << "only the objects made here";
+}
+
 // Two graphs of one scene joined on the scene's own hand-made objects: a name bound by both is
 // one object, an object the scene holds is taken with its kind added, and what cannot be one
 // object (a second object of a name, a binding under another parent) is reported.
