@@ -2,8 +2,11 @@
 // or (--check) tells whether the checked-in files are still what the graphs make.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 #include "app/GameScenes.h"
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 int main(int argc, char** argv) {
   cindral::app::GameScenesOptions options;
@@ -18,5 +21,12 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
+  // The frames name the content's resources (clips, starting states) by path, as the game
+  // and the files' test find them.
+  engine::WorldSettings settings;
+  const std::filesystem::path content(options.content_dir);
+  settings.streaming_assets_path = (content / "streaming").string();
+  settings.resources_path = (content / "resources").string();
+  engine::World world(settings);
   return cindral::app::GameScenes::Run(options);
 }
