@@ -1,0 +1,46 @@
+// The art room's development script, played by touches in the game's content.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AreaScriptTestSupport.h"
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+class ArtRoomScriptTest : public testing::AreaScriptTest {
+ protected:
+  // Lines of the game scene that this area's steps bring out: a hub graph shows a text as any
+  // area is entered, and the HUD is hidden and shown without its panel clips.
+  static std::vector<std::string> ArtRoomErrors(const engine::LogCapture& log) {
+    std::vector<std::string> errors;
+    for (const std::string& error : ErrorsOfTheArea(log))
+      if (error.find("Show Text: there is no hint text on screen") == std::string::npos &&
+          error.find("The HUD has no panel animation or clip to play") == std::string::npos)
+        errors.push_back(error);
+    return errors;
+  }
+};
+
+// The switch opens its mechanism from the overview, the revealed panel plays the first
+// cutscene, the easel's lock reveals the final item, and a touch on the sealed jar, still
+// locked, leaves the room: the area unlocked, its exit event sent, back at the hub. Between the
+// first cutscene and the exit the chisel, the varnish and the palette wait to be taken and the
+// stand and the frame to be given their items: the game scene has no inventory items, item
+// prompt, inventory bar or message box yet.
+TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
+  engine::LogCapture log;
+  ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
+  EXPECT_EQ(ArtRoomErrors(log), std::vector<std::string>{}) << log.Dump();
+  EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Checkpoint reached: ART_ChiselRevealed")) << log.Dump();
+  EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Cross-scene event sent: CUT_DOL_ArtRoom")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Script 1 done in scene Game")) << log.Dump();
+  EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
+}
+
+}  // namespace
+}  // namespace cindral::app
