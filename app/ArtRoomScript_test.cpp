@@ -4,25 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AreaScriptHudErrors.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class ArtRoomScriptTest : public testing::AreaScriptTest {
- protected:
-  // Lines of the game scene that this area's steps bring out: a hub graph shows a text as any
-  // area is entered, and the HUD is hidden and shown without its panel clips.
-  static std::vector<std::string> ArtRoomErrors(const engine::LogCapture& log) {
-    std::vector<std::string> errors;
-    for (const std::string& error : ErrorsOfTheArea(log))
-      if (error.find("Show Text: there is no hint text on screen") == std::string::npos &&
-          error.find("The HUD has no panel animation or clip to play") == std::string::npos)
-        errors.push_back(error);
-    return errors;
-  }
-};
+using ArtRoomScriptTest = testing::AreaScriptTest;
 
 // The switch opens its mechanism from the overview, the revealed panel plays the first
 // cutscene, the easel's lock reveals the final item, and a touch on the sealed jar, still
@@ -33,7 +22,7 @@ class ArtRoomScriptTest : public testing::AreaScriptTest {
 TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
-  EXPECT_EQ(ArtRoomErrors(log), std::vector<std::string>{}) << log.Dump();
+  EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
   EXPECT_TRUE(log.Contains("Checkpoint reached: ART_ChiselRevealed")) << log.Dump();
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();

@@ -4,23 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AreaScriptHudErrors.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class KitchenScriptTest : public testing::AreaScriptTest {
- protected:
-  // A hub graph shows a text as any area is entered, and the game scene has no hint text yet.
-  static std::vector<std::string> KitchenErrors(const engine::LogCapture& log) {
-    std::vector<std::string> errors;
-    for (const std::string& error : ErrorsOfTheArea(log))
-      if (error.find("Show Text: there is no hint text on screen") == std::string::npos)
-        errors.push_back(error);
-    return errors;
-  }
-};
+using KitchenScriptTest = testing::AreaScriptTest;
 
 // The stove's three knobs bring the camera to the flue, the dial and the flint, the bottle's cap
 // wakes its label and the final item's lock reveals its pickup. Nothing further can be played
@@ -31,7 +22,7 @@ class KitchenScriptTest : public testing::AreaScriptTest {
 TEST_F(KitchenScriptTest, PlaysTheStoveKnobsTheBottleAndTheFinalItemsLockByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
-  EXPECT_EQ(KitchenErrors(log), std::vector<std::string>{}) << log.Dump();
+  EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
   EXPECT_TRUE(log.Contains("Checkpoint reached: KIT_StoveFlintReached")) << log.Dump();
   for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
