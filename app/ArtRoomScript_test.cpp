@@ -14,11 +14,11 @@ namespace {
 using ArtRoomScriptTest = testing::AreaScriptTest;
 
 // The switch opens its mechanism from the overview, the revealed panel plays the first
-// cutscene, the easel's lock reveals the final item, and a touch on the sealed jar, still
-// locked, leaves the room: the area unlocked, its exit event sent, back at the hub. Between the
-// first cutscene and the exit the chisel, the varnish and the palette wait to be taken and the
-// stand and the frame to be given their items: the game scene has no inventory items, item
-// prompt, inventory bar or message box yet.
+// cutscene, the sketchbook offers its reward's hint, the easel's lock reveals the final item,
+// and a touch on the sealed jar, still locked, leaves the room: the area unlocked, its exit
+// event sent, back at the hub. Between the first cutscene and the exit the chisel, the varnish,
+// the charcoal and the palette wait to be taken and the stand and the frame to be given their
+// items: the game scene has no inventory items, item prompt, inventory bar or message box yet.
 TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
