@@ -1,4 +1,10 @@
 // The art room's development script, played by touches in the game's content.
+//
+// Next, once the game scene's HUD has its bar and found-item prompt and the art room's items are
+// defined (ART_Handle given at entry): after the first cutscene ART_Chisel and its prompt;
+// ART_Chisel onto ART_ChiselStand; ART_ChiselPlaced; ART_ColourWheel; ART_Canvas; ART_Varnish
+// and its prompt; ART_Charcoal and its prompt; ART_Handle onto ART_Frame; after the easel's lock
+// ART_Palette and its prompt (the attic's offering takes it); then the sealed jar as now.
 #include <gtest/gtest.h>
 
 #include <string>

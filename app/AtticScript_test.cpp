@@ -1,4 +1,9 @@
 // The attic's development script, played by touches in the game's content.
+//
+// Next, once the game scene's HUD has its bar and found-item prompt and the attic's items are
+// defined: FIN_Locket and its prompt; FIN_Locket, then ART_Palette onto FIN_OfferingStand (the
+// offering's cutscene); FIN_Key and its prompt (the last cutscene); FIN_Key onto FIN_FinalLock:
+// the closing movie, Level Complete and the end panel, back to the front end.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,16 @@
 // The kitchen's development script, played by touches in the game's content.
+//
+// Next, once the game scene's HUD has its bar and found-item prompt and the kitchen's items are
+// defined (KIT_Tinder, KIT_Firewood and KIT_Hook given at entry): KIT_Tinder onto
+// KIT_StoveTinderSlot; KIT_StoveFlint tapped (the ignition cutscene); KIT_StoveKettlePickup and
+// its prompt; KIT_Firewood onto KIT_StoveWoodSlot; KIT_StoveGrate; the eyepiece on; KIT_StoveDamper
+// (the flash and the second cutscene); KIT_StoveOvenDoor; KIT_StoveRewardPickup and its prompt.
+// The pit: KIT_Hook onto KIT_PitHookSlot; KIT_PitCrate and its prompt (KIT_Wheel); KIT_PitLever;
+// KIT_Wheel onto KIT_PitWheelSlot; KIT_PitGrille; the bell pulls KIT_PitBellPull1, 3, 2 dragged
+// down; KIT_PitRewardPickup and its prompt (KIT_Plug); KIT_Plug onto KIT_PitPlug. The bottle's
+// label and the final item's pickup with their prompts. Then the doll's house wakes the pantry's
+// knob and bolt and reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
+// KIT_PantryJarPickup and its prompt, until the event CUT_DOL_Kitchen (the area unlocked).
 #include <gtest/gtest.h>
 
 #include <string>
