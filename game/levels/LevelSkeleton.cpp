@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
@@ -26,6 +27,9 @@ void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
 }
 
 void LevelSkeleton::Buttons::Make(engine::GameObject& object) {
+  // An object that already is a puzzle item (adopted with its own, or given one by another
+  // kind) stays as it stands, where it stands: a stand-in beside it would be a second item.
+  if (object.GetComponent<PuzzleItem>() != nullptr) return;
   object.GetTransform()->SetPosition(ItemPosition(items++));
   object.AddComponent<engine::BoxCollider>();
   object.AddComponent<TouchInterface>();

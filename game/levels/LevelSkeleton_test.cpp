@@ -353,6 +353,25 @@ TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
   EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
 }
 
+// An adopted object that already is a puzzle item keeps its own item and its place; one the
+// scene holds bare gets its stand-in as a made one does.
+TEST_F(SampleLevelTest, AnAdoptedPuzzleItemStaysAsItStands) {
+  MakeGameScene();
+  engine::GameObject* drawer = engine::GameObject::CreateIn(game_scene_, "Drawer Button");
+  drawer->GetTransform()->SetPosition({7, 8, 9});
+  auto* own = drawer->AddComponent<PuzzleItem>();
+  engine::GameObject* lid = engine::GameObject::CreateIn(game_scene_, "Lid Button");
+  SampleCabinet shape;
+  LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
+  skeleton.LeaveOut("Missing Ornament");
+  skeleton.Adopt(*game_scene_);
+  skeleton.Build(game_scene_, shape);
+  EXPECT_EQ(drawer->GetComponents<PuzzleItem>(), (std::vector<PuzzleItem*>{own}));
+  EXPECT_EQ(drawer->GetTransform()->Position(), engine::Vector3(7, 8, 9));
+  EXPECT_NE(lid->GetComponent<PuzzleItemButton>(), nullptr);
+  EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(0));
+}
+
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {
   BuildLevel();
   Tap(LevelSkeleton::ItemPosition(1));
