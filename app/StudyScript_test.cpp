@@ -4,9 +4,8 @@
 // Next steps, each waiting on content outside the study: the desk's key is dropped onto its
 // gated receiver from the inventory bar (the game's items have no definitions or objects yet and
 // the HUD no bar or item prompt), the hints its stages offer need their entries in the hint
-// manager, the hint text the study clears on entry needs its manager in the game scene, and the
-// rotor's governor needs its clip (the scene writer keeps no resource a frame names). After the
-// desk come the machine, the train and the final item, and the study pickup's message ends the
+// manager and the hint text the study clears on entry needs its manager in the game scene. After
+// the desk come the machine, the train and the final item, and the study pickup's message ends the
 // area with "STU_StudyCompleted".
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ class StudyScriptTest : public testing::AreaScriptTest {
     static const char* kWaitingOnContent[] = {
         "Show Text: there is no hint text on screen",
         "No hint is registered under the key",
-        "field GovernorAnimation: no governor animation and clip are set",
     };
     std::vector<std::string> errors;
     for (const std::string& line : ErrorsOfTheArea(log)) {
