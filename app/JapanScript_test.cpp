@@ -3,9 +3,8 @@
 //
 // Next steps, each waiting on content outside the area: the area's thread opens with the inro
 // dropped onto the shelves' first receiver from the inventory bar (the game's items have no
-// definitions or objects yet and the HUD no bar or item prompt); the dragon's waking clip needs
-// its clip on the animated object (the scene writer keeps no resource a frame names); the hint
-// text the area clears on entry needs its manager in the game scene.
+// definitions or objects yet and the HUD no bar or item prompt); the hint text the area clears on
+// entry needs its manager in the game scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +22,6 @@ class JapanScriptTest : public testing::AreaScriptTest {
   static std::vector<std::string> OwnErrors(const engine::LogCapture& log) {
     static const char* kWaitingOnContent[] = {
         "Show Text: there is no hint text on screen",
-        "'DragonAnimatedObject' has no animation 'DragonWake'",
     };
     std::vector<std::string> errors;
     for (const std::string& line : ErrorsOfTheArea(log)) {
