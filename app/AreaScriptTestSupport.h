@@ -17,11 +17,7 @@ namespace cindral::app::testing {
 // Error lines the game scene still logs as it wakes, whatever area is played after it. They are
 // mended in the game scene's frame; until then an area's script is judged without them.
 inline const std::vector<std::string>& GameSceneErrorsToMend() {
-  static const std::vector<std::string> errors = {
-      "The rotation animator's object has no visibility controller",
-      "A transition cutscene needs the camera driver and a face with a view",
-      "No asset lists for the area of 'Game'",
-  };
+  static const std::vector<std::string> errors = {};
   return errors;
 }
 
@@ -43,8 +39,15 @@ class AreaScriptTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   int Play(const std::string& area, float max_seconds = 600.0f) {
+    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
+  }
+  // A section of the playthrough: content/game/sections/<Section>.json.
+  int PlaySection(const std::string& section, float max_seconds = 600.0f) {
+    return PlayFile(content_ / "sections" / (section + ".json"), max_seconds);
+  }
+  int PlayFile(const std::filesystem::path& script, float max_seconds) {
     AutoPlayOptions options;
-    options.script_file = (content_ / "areas" / (area + ".json")).string();
+    options.script_file = script.string();
     options.startup_scene = (content_ / "startup.scene.json").string();
     options.data_dir = (folder_ / "data").string();
     options.dt = 1.0f / 30.0f;

@@ -13,6 +13,7 @@
 #include "game/core/FrameRateSampler.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
 #include "game/save/SaveManager.h"
@@ -24,9 +25,11 @@ using engine::Str;
 
 int AutoPlayCommand::Run(const AutoPlayOptions& options) {
   engine::LogCounter errors;
+  AutoPlayErrorWatch first_error;
   std::optional<FrameLogPrefix> prefix;
   if (options.log_frames) prefix.emplace();
-  return ApplyErrorRule(Play(options), errors, options.allow_errors);
+  int code = Play(options);
+  return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 
 int AutoPlayCommand::Play(const AutoPlayOptions& options) {
@@ -72,6 +75,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options) {
     if (elapsed >= options.max_seconds) {
       Log::Error(Str("The automated play ran out of time after ", options.max_seconds, " s ",
                      runner.Get()->Status()));
+      runner.Get()->EndAreaLog("the run timed out");
       return kTimedOut;
     }
     world.Step(options.dt);
@@ -79,12 +83,14 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options) {
     if (session.startup_failed || !world.Scenes().FailedBuilds().empty()) {
       Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
                      " s"));
+      if (AutoPlayRunner* stopped = runner.Get()) stopped->EndAreaLog("the game stopped");
       return kStepFailed;
     }
   }
   if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
   AutoPlayRunner* done = runner.Get();
   if (done == nullptr || !done->Finished()) {
+    if (done != nullptr) done->EndAreaLog("the game ended first");
     Log::Error(Str("The game ended before the automated play did",
                    done != nullptr ? ", " + done->Status() : std::string()));
     return kStepFailed;

@@ -44,6 +44,7 @@ class AutoPlayCommandTest : public ::testing::Test {
         R"({"startDelay": 3, "settleTime": 1, "prefabs": {
               "AutoPlay/PressButton": {"components": [{"type": "AutoPlayPressButton"}]},
               "AutoPlay/Nothing": {"components": [{"type": "AutoPlayNoAction"}]},
+              "AutoPlay/LogError": {"components": [{"type": "AutoPlayLogError"}]},
               "AutoPlay/Empty": {"components": []}},
             "scripts": [{"name": "Test", "sections": [{"devSave": ")",
         dev_save, R"(", "steps": [)", steps, "]}]}]}");
@@ -165,6 +166,48 @@ TEST_F(AutoPlayCommandTest, ATimeOutNamesTheStepAndWhatItWaitedFor) {
                            "ran out of time after 20 s at step 'AutoPlay/Nothing' (script 1, "
                            "section 1, step 1), waiting for the idle time to pass"))
       << log.Dump();
+}
+
+// An error line fails a run that would pass, and the failure's line says where the first one
+// came from and the step running then, also for a run failed already; the run's end still gives
+// the table of the areas.
+TEST_F(AutoPlayCommandTest, TheFailureLineNamesTheFirstErrorsObjectAndTheStepRunning) {
+  struct Case {
+    const char* name;
+    const char* step;
+    bool allow_errors;
+    int code;
+    const char* told;  // empty: no such line
+  };
+  const Case cases[] = {
+      {"an error step", R"({"kind": "Action", "action": "AutoPlay/LogError", "wait": 0.2})", false,
+       AutoPlayCommand::kStepFailed,
+       "the first: \"Automated play reached an error step\" (from the object "
+       "'AutoPlay/LogError(Clone)', during step 'AutoPlay/LogError' (script 1, section 1, step 1)); it ends with exit code 1 "
+       "(--allow-errors ignores them)"},
+      {"errors allowed", R"({"kind": "Action", "action": "AutoPlay/LogError", "wait": 0.2})", true,
+       AutoPlayCommand::kAllRan, ""},
+      {"a failed step",
+       R"({"kind": "Action", "target": "NoSuchThing", "action": "AutoPlay/PressButton"})", false,
+       AutoPlayCommand::kStepFailed,
+       "(from the object 'AutoPlayRunner', during step 'AutoPlay/PressButton' (script 1, section "
+       "1, step 1)); it ends with exit code 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    options_.script_file = Script(c.step);
+    options_.allow_errors = c.allow_errors;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), c.code) << log.Dump();
+    if (*c.told != '\0') {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, c.told)) << log.Dump();
+    } else {
+      EXPECT_FALSE(log.Contains(engine::LogLevel::kWarning, "error line(s)")) << log.Dump();
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Summary Hub "));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Level Complete did not come"));
+    fs::remove_all(folder_ / "data");
+  }
 }
 
 TEST_F(AutoPlayCommandTest, AnUnreadableScriptEndsWithExitCodeTwo) {

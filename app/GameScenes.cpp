@@ -166,7 +166,8 @@ const std::vector<GameScenePlan>& GameScenes::Scenes() {
   static const std::vector<GameScenePlan> scenes = {
       {kGameScene,
        false,
-       {"DollsHouseComponent", "TUT_EyepieceComponent", "HUB_MedallionComponent",
+       // The eyepiece lesson's graph rides on the letter the tutorial hands out.
+       {"DollsHouseComponent", "HUB_MedallionComponent",
         "DOL_LensBoxComponent", "DOL_GazeboComponent", "DOL_BellComponent"}},
       {"Foyer", true, {"FoyerComponent", "FOY_MedallionComponent", "FOY_FinalItemComponent"}},
       {"Garden",
@@ -234,10 +235,15 @@ std::string GameScenes::HostName(const std::string& host_type) {
 
 std::map<std::string, std::string> GameScenes::Files(const std::string& content_dir,
                                                      std::vector<std::string>* clashes) {
-  std::unique_ptr<engine::World> own;
-  if (engine::World::Current() == nullptr) own = std::make_unique<engine::World>();
-  engine::World& world = *engine::World::Current();
   const fs::path content(content_dir);
+  std::unique_ptr<engine::World> own;
+  if (engine::World::Current() == nullptr) {
+    // The frames name the content's own resources (clips, textures, shaders) by path.
+    engine::WorldSettings settings;
+    settings.resources_path = (content / "resources").string();
+    own = std::make_unique<engine::World>(settings);
+  }
+  engine::World& world = *engine::World::Current();
 
   // Every scene's hand-made part: the game scene's frame holds the controller, the rig and the
   // HUD; an area's, its marker, faces, views and the level data its machines are set up with.

@@ -1,6 +1,7 @@
 // cindral_scenes: writes the game's scenes under content/game from the graphs' binding tables,
 // or (--check) tells whether the checked-in files are still what the graphs make.
 #include <CLI/CLI.hpp>
+
 #include <filesystem>
 
 #include "app/GameScenes.h"
@@ -20,10 +21,10 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
-  // The World of the app tests' check: a frame that names a resource of the content (a clip, a
-  // state definition of its own) keeps it, instead of a file the check calls drifted.
-  const std::filesystem::path content(options.content_dir);
+  // The frames name resources (clips, puzzle states) as the game finds them: the World the scenes
+  // are built in reads the content's own folders.
   engine::WorldSettings settings;
+  const std::filesystem::path content(options.content_dir);
   settings.resources_path = (content / "resources").string();
   settings.streaming_assets_path = (content / "streaming").string();
   engine::World world(settings);

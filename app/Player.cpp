@@ -21,6 +21,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/GameLayers.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/save/SaveManager.h"
@@ -97,6 +98,7 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
   session.world = std::make_unique<engine::World>(settings);
   engine::World& world = *session.world;
   world.Scenes().AddSource(engine::SceneFile::FolderSource(content.string()));
+  GameLayers::Name();
 
   auto input = std::make_unique<engine::ScriptedInputBackend>();
   session.script = input.get();
@@ -129,11 +131,21 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
 }
 
 int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors) {
-  if (allow_errors || code != 0 || errors.Count() == 0) return code;
+  return ApplyErrorRule(code, errors, allow_errors, std::string());
+}
+
+int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors,
+                   const std::string& first_origin) {
+  if (allow_errors || errors.Count() == 0) return code;
+  // A run failed already is told where its first error came from when that is known.
+  if (code != 0 && first_origin.empty()) return code;
   // Not an error line itself: the count is what it reports.
   Log::Warning(Str("The run logged ", errors.Count(), " error line(s), the first: \"",
-                   errors.First(), "\"; it ends with exit code 1 (--allow-errors ignores them)"));
-  return 1;
+                   errors.First(), "\"", first_origin.empty() ? "" : " (from " + first_origin + ")",
+                   code != 0
+                       ? Str("; it ends with exit code ", code)
+                       : std::string("; it ends with exit code 1 (--allow-errors ignores them)")));
+  return code != 0 ? code : 1;
 }
 
 namespace {

@@ -67,6 +67,10 @@ class Player {
 // error-level line and would end with 0 ends with 1 instead (said in the log, naming the first
 // line); other codes stand.
 int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors);
+// The same, the line also saying where the first error line came from; when that is known the
+// line is written for a run failed already too (its code stands).
+int ApplyErrorRule(int code, const engine::LogCounter& errors, bool allow_errors,
+                   const std::string& first_origin);
 
 // While it lives, each echoed line starts with the frame and the game time it was logged at.
 class FrameLogPrefix {

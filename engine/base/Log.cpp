@@ -2,8 +2,11 @@
 
 #include "engine/base/LogCounter.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
+
+#include "engine/base/LogContext.h"
 
 #include "engine/base/Object.h"
 
@@ -20,12 +23,16 @@ struct LogState {
   std::function<std::string()> prefix;
 };
 
+std::atomic<LogContextNamer> g_context_namer{nullptr};
+
 LogState& State() {
   static LogState* state = new LogState();  // outlives static destructors of other objects
   return *state;
 }
 
 }  // namespace
+
+void SetLogContextNamer(LogContextNamer namer) { g_context_namer = namer; }
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
@@ -54,6 +61,8 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
   entry.level = level;
   entry.message = std::string(message);
   if (context != nullptr) entry.context = context->Name();
+  if (LogContextNamer namer = g_context_namer; context != nullptr && entry.context.empty() && namer)
+    entry.context = namer(*context);
   std::vector<Sink> sinks;
   LogState& state = State();
   {

@@ -14,7 +14,13 @@
 #include "engine/io/FileUtil.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/FieldJson.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/JsonSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -23,6 +29,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr char kSceneSuffix[] = ".scene.json";
+constexpr char kPrefabSuffix[] = ".prefab.json";
 constexpr char kStoreFolder[] = "AssetBundles";
 // Deeper chains of assets naming each other are taken for a content mistake.
 constexpr int kMaxDepth = 32;
@@ -111,10 +118,16 @@ bool AssetBundle::ReadListing(std::string& error) {
                          "' is ignored (", relative, ")"));
       continue;
     }
-    fs::path without = fs::path(relative).replace_extension();
     File entry;
-    entry.path = without.generic_string();
-    entry.stem = file.stem().string();
+    if (EndsWith(filename, kPrefabSuffix)) {
+      size_t cut = std::string(kPrefabSuffix).size();
+      entry.path = relative.substr(0, relative.size() - cut);
+      entry.stem = filename.substr(0, filename.size() - cut);
+      entry.prefab = true;
+    } else {
+      entry.path = fs::path(relative).replace_extension().generic_string();
+      entry.stem = file.stem().string();
+    }
     entry.file = file.string();
     bool taken = std::any_of(files_.begin(), files_.end(),
                              [&](const File& f) { return f.path == entry.path; });
@@ -165,7 +178,7 @@ Object* AssetBundle::LoadAsset(const std::string& name, std::type_index want, Ac
   File* file = FindFile(name);
   if (file == nullptr) return nullptr;
   Object* asset = file->asset.Get();
-  if (asset == nullptr) asset = MakeAsset(*file);
+  if (asset == nullptr) asset = file->prefab ? MakePrefab(*file) : MakeAsset(*file);
   if (asset == nullptr) return nullptr;
   bool any = want == std::type_index(typeid(Object)) || accepts == nullptr;
   return (any || accepts(asset)) ? asset : nullptr;
@@ -244,12 +257,59 @@ Object* AssetBundle::MakeAsset(File& file) {
   return asset->IsDestroyed() ? nullptr : asset;
 }
 
+Object* AssetBundle::MakePrefab(File& file) {
+  SceneSystem* scenes = SceneManager::System();
+  if (scenes == nullptr) return nullptr;
+  std::string bytes;
+  if (!FileUtil::ReadFile(file.file, bytes)) {
+    Log::Warning(Str("AssetBundle '", Name(), "': cannot read '", file.file, "'"));
+    return nullptr;
+  }
+  std::string why;
+  std::optional<json> parsed = ParseJson(bytes, file.path, &why);
+  if (!parsed || !parsed->is_object()) {
+    Log::Error(Str("AssetBundle '", Name(), "': the prefab '", file.path, "' is not one object",
+                   parsed ? std::string() : Str(" (", why, ")")));
+    return nullptr;
+  }
+  json object = std::move(*parsed);
+  if (!object.contains("name")) object["name"] = file.stem;
+  // Built inactive as a root, so that its own references name it from the top, then put
+  // under an inactive holder and switched on there: its copies wake while it never does.
+  object["active"] = false;
+  std::string source = Str("AssetBundle ", Name(), "/", file.path);
+  json objects = json::array({{{"name", Str(Name(), "/", file.path)}, {"active", false}},
+                              std::move(object)});
+  if (!SceneFile::WithinDepthLimit(objects, source)) return nullptr;
+  Scene* scene = scenes->CreateScene(Str("AssetBundlePrefab ", Name(), "/", file.path));
+  if (scene == nullptr) return nullptr;
+  SceneFile::Build(*scene, json{{"objects", std::move(objects)}}, source);
+  std::vector<GameObject*> roots = scene->GetRootGameObjects();
+  GameObject* made = nullptr;
+  if (roots.size() == 2) {
+    GameObject* holder = roots[0];
+    made = roots[1];
+    made->GetTransform()->SetParent(holder->GetTransform(), false);
+    made->SetActive(true);
+    DontDestroyOnLoad(holder);
+    prefab_holders_.emplace_back(holder);
+  } else {
+    Log::Error(Str("AssetBundle '", Name(), "': the prefab '", file.path, "' could not be built"));
+  }
+  scenes->UnloadSceneAsync(scene);
+  file.asset = made;
+  return made;
+}
+
 void AssetBundle::Unload(bool unload_all_loaded_objects) {
   if (IsDestroyed()) return;
   if (unload_all_loaded_objects) {
+    for (const Ref<Object>& holder : prefab_holders_)
+      if (auto* object = dynamic_cast<GameObject*>(holder.Get())) Destroy(object);
+    prefab_holders_.clear();
     if (AssetStore* store = AssetStore::Current()) {
       for (File& f : files_) {
-        if (Object* asset = f.asset.Get()) store->Unload(asset);
+        if (Object* asset = f.asset.Get(); asset != nullptr && !f.prefab) store->Unload(asset);
         f.asset.Reset();
       }
     }

@@ -20,7 +20,10 @@ namespace engine {
 // any case. A JSON file naming a registered type is a data asset (as in Resources), any other
 // file a TextAsset; its references to assets name other assets of the bundle first, then
 // resource paths. "<name>.scene.json" files are the bundle's scenes: while the bundle is
-// loaded, SceneManager loads them by name. Hidden files and ".meta" files are not part of it.
+// loaded, SceneManager loads them by name. "<name>.prefab.json" files are prefabs: one object in
+// scene-file form ({"name": ..., "components": [...], "children": [...]}), taken as a
+// GameObject template that never wakes and lives while the bundle's assets do; Instantiate
+// gives working copies. Hidden files and ".meta" files are not part of it.
 //
 // Assets taken from a bundle belong to the World's AssetStore (under "AssetBundles/<bundle>/
 // <path>"); taking one again, from this bundle or from a later load of the same folder, gives
@@ -75,6 +78,7 @@ class AssetBundle : public Object {
     std::string stem;
     std::string file;  // native path
     Ref<Object> asset;
+    bool prefab = false;
   };
 
   template <class T>
@@ -85,11 +89,14 @@ class AssetBundle : public Object {
   const File* FindFile(const std::string& name) const;
   File* FindFile(const std::string& name);
   Object* MakeAsset(File& file);
+  Object* MakePrefab(File& file);
 
   std::string folder_;
   std::vector<File> files_;
   std::map<std::string, std::string> scenes_;  // name → scene file
   int depth_ = 0;
+  // The inactive holders of the prefab templates, destroyed with the bundle's assets.
+  std::vector<Ref<Object>> prefab_holders_;
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 #include "engine/io/AssetBundleSystem.h"
 #include "engine/io/AssetStore.h"
 #include "engine/io/TextAsset.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -34,11 +36,24 @@ class BundleNote : public Object {
   }
 };
 
+// Counts its wakings.
+class BundleWaker : public Behaviour {
+ public:
+  static inline int woken = 0;
+  Ref<GameObject> part;
+  void Awake() override { ++woken; }
+  static void RegisterType(TypeBuilder<BundleWaker>& t) {
+    t.Base<Behaviour>().Field("part", &BundleWaker::part);
+  }
+};
+
 class AssetBundleTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     TypeRegistry::Global().Register<BundleNote>("BundleNote");
+    TypeRegistry::Global().Register<BundleWaker>("BundleWaker");
+    BundleWaker::woken = 0;
   }
 
   fs::path Folder(const std::string& bundle) { return DataFolder() / "streaming" / bundle; }
@@ -144,6 +159,42 @@ TEST_F(AssetBundleTest, UnloadingKeepsOrDropsTheAssetsTakenFromIt) {
   EXPECT_EQ(bundle->LoadAsset<TextAsset>("Stone"), stone.Get());  // the same object again
   bundle->Unload(true);
   EXPECT_FALSE(stone);
+}
+
+// A prefab file is a template object that never wakes; its copies are whole, working objects,
+// and the template goes with the bundle's assets.
+TEST_F(AssetBundleTest, APrefabIsATemplateWhoseCopiesWake) {
+  Write("items", "Key.prefab.json",
+        R"({"components": [{"type": "BundleWaker", "fields": {"part": "/Key/Handle"}}],
+            "children": [{"name": "Handle"}]})");
+  Write("items", "Broken.prefab.json", "[1, 2]");
+  MakeScene("Game");
+  AssetBundle* bundle = LoadNow("items");
+  ASSERT_NE(bundle, nullptr);
+  auto* key = bundle->LoadAsset<GameObject>("Key");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->Name(), "Key");
+  EXPECT_EQ(bundle->LoadAsset<GameObject>("key"), key) << "the same template again";
+  EXPECT_EQ(bundle->LoadAsset<TextAsset>("Key"), nullptr) << "a prefab is no text";
+  EXPECT_TRUE(key->ActiveSelf());
+  EXPECT_FALSE(key->ActiveInHierarchy());
+  EXPECT_EQ(BundleWaker::woken, 0) << "the template never wakes";
+  Step();
+  GameObject* copy = Instantiate(key);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->ActiveInHierarchy());
+  EXPECT_EQ(BundleWaker::woken, 1);
+  ASSERT_EQ(copy->Children().size(), 1u);
+  EXPECT_EQ(copy->GetComponent<BundleWaker>()->part.Get(), copy->Children()[0].get())
+      << "its references name its own parts";
+  EXPECT_EQ(bundle->LoadAsset<GameObject>("Broken"), nullptr);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "the prefab 'Broken' is not one object"));
+  Ref<GameObject> held(key);
+  bundle->Unload(true);
+  Step();
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(copy->IsDestroyed()) << "copies are the scene's own";
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
 TEST_F(AssetBundleTest, AsyncAssetLoadsFinishNextFrameAndFailWithTheirBundle) {

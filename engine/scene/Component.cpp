@@ -1,9 +1,23 @@
 #include "engine/scene/Component.h"
 
+#include "engine/base/LogContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+
+// A component is rarely named: a line about one names its object.
+std::string ComponentLogName(const Object& object) {
+  auto* component = dynamic_cast<const Component*>(&object);
+  GameObject* owner = component != nullptr ? component->GetGameObject() : nullptr;
+  return owner != nullptr ? owner->Name() : std::string();
+}
+
+const bool kComponentsNamedInTheLog = (SetLogContextNamer(&ComponentLogName), true);
+
+}  // namespace
 
 Component::Component() = default;
 Component::~Component() = default;

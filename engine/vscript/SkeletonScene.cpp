@@ -103,13 +103,14 @@ GameObject* SkeletonScene::Ensure(Scene* scene, const std::string& name,
 
 void SkeletonScene::AddKind(GameObject& object, const std::string& kind) {
   if (!kinds_done_.insert({object.Name(), kind}).second) return;
+  // An object that has the kind already is used as it stands: the scene's own object carries
+  // its level data, or the maker of another kind gave it this one.
+  if (object.GetComponent(kind) != nullptr) return;
   auto maker = makers_.find(kind);
   if (maker != makers_.end()) {
     maker->second(object);
     return;
   }
-  // The maker of another kind may have given the object this one already.
-  if (object.GetComponent(kind) != nullptr) return;
   if (object.AddComponent(kind) == nullptr)
     Log::Warning(
         Str("Skeleton scene: '", object.Name(), "' gets no component of kind '", kind, "'"));

@@ -138,6 +138,29 @@ TEST_F(SkeletonSceneTest, AKindAnotherKindsMakerAlreadyGaveIsNotAddedAgain) {
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 0) << Logged().Dump();
 }
 
+// A scene's own object that has its binding's kind already keeps what it was made with: the
+// kind's maker is not run over it.
+TEST_F(SkeletonSceneTest, AnAdoptedObjectWithItsKindIsNotMadeAgain) {
+  Scene* scene = MakeScene("Skeleton");
+  GameObject* lamp = GameObject::CreateIn(scene, "Lamp");
+  lamp->GetTransform()->SetPosition({1, 2, 3});
+  lamp->AddComponent<Dial>();
+  Outer outer;
+  SkeletonScene skeleton;
+  int made = 0;
+  skeleton.Kind("SkeletonTestDial", [&made](GameObject& object) {
+    ++made;
+    object.GetTransform()->SetPosition({9, 9, 9});
+    object.AddComponent<Dial>();
+  });
+  skeleton.Adopt(*scene);
+  skeleton.Build(scene, outer);
+  EXPECT_EQ(skeleton.Find("Lamp"), lamp);
+  EXPECT_EQ(lamp->GetComponents<Dial>().size(), 1u);
+  EXPECT_EQ(lamp->GetTransform()->Position(), Vector3(1, 2, 3));
+  EXPECT_EQ(made, 2) << "the maker still makes the two bound objects the scene lacks";
+}
+
 // Two graphs of one scene joined on the scene's own hand-made objects: a name bound by both is
 // one object, an object the scene holds is taken with its kind added, and what cannot be one
 // object (a second object of a name, a binding under another parent) is reported.

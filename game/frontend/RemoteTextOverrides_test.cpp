@@ -113,7 +113,8 @@ TEST_F(RemoteTextOverridesTest, ALanguageLessEntryIsReportedWithItsCount) {
   int reported = 0;
   for (const auto& e : entries) {
     if (e.level == LogLevel::kInfo && e.message.rfind("2 ", 0) == 0 &&
-        e.message.find("no language") != std::string::npos && e.context == overrides->Name())
+        e.message.find("no language") != std::string::npos &&
+        e.context == overrides->GetGameObject()->Name())
       ++reported;
   }
   EXPECT_EQ(reported, 1) << Logged().Dump();

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
-#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral {
@@ -27,8 +26,7 @@ void LevelSkeleton::Build(engine::Scene* scene, engine::ScriptGraph& graph) {
 }
 
 void LevelSkeleton::Buttons::Make(engine::GameObject& object) {
-  // An object that already is a puzzle item (adopted with its own, or given one by another
-  // kind) stays as it stands, where it stands: a stand-in beside it would be a second item.
+  // An adopted object that is already a puzzle item keeps its own place, parts and state.
   if (object.GetComponent<PuzzleItem>() != nullptr) return;
   object.GetTransform()->SetPosition(ItemPosition(items++));
   object.AddComponent<engine::BoxCollider>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -353,23 +354,22 @@ TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
   EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
 }
 
-// An adopted object that already is a puzzle item keeps its own item and its place; one the
-// scene holds bare gets its stand-in as a made one does.
-TEST_F(SampleLevelTest, AnAdoptedPuzzleItemStaysAsItStands) {
+// An object the scene already holds as a puzzle item of its own is used as it stands: no
+// stand-in button beside it, its place kept.
+TEST_F(SampleLevelTest, AnAdoptedPuzzleItemGetsNoStandInButton) {
   MakeGameScene();
-  engine::GameObject* drawer = engine::GameObject::CreateIn(game_scene_, "Drawer Button");
-  drawer->GetTransform()->SetPosition({7, 8, 9});
-  auto* own = drawer->AddComponent<PuzzleItem>();
-  engine::GameObject* lid = engine::GameObject::CreateIn(game_scene_, "Lid Button");
   SampleCabinet shape;
+  engine::GameObject* own = engine::GameObject::CreateIn(game_scene_, "Lid Button");
+  own->GetTransform()->SetPosition({7, 8, 9});
+  auto* kept = own->AddComponent<PuzzleItemButton>();
   LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
   skeleton.LeaveOut("Missing Ornament");
   skeleton.Adopt(*game_scene_);
   skeleton.Build(game_scene_, shape);
-  EXPECT_EQ(drawer->GetComponents<PuzzleItem>(), (std::vector<PuzzleItem*>{own}));
-  EXPECT_EQ(drawer->GetTransform()->Position(), engine::Vector3(7, 8, 9));
-  EXPECT_NE(lid->GetComponent<PuzzleItemButton>(), nullptr);
-  EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(0));
+  ASSERT_EQ(skeleton.Find("Lid Button"), own);
+  EXPECT_EQ(own->GetComponents<PuzzleItem>(), std::vector<PuzzleItem*>{kept});
+  EXPECT_EQ(own->GetComponent<engine::BoxCollider>(), nullptr);
+  EXPECT_EQ(own->GetTransform()->Position(), engine::Vector3(7, 8, 9));
 }
 
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {

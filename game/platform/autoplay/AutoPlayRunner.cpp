@@ -28,6 +28,8 @@
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
@@ -75,7 +77,24 @@ std::string AutoPlayCondition::ToString() const {
   return "nothing";
 }
 
-void AutoPlayRunner::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+void AutoPlayRunner::Awake() {
+  engine::DontDestroyOnLoad(GetGameObject());
+  AutoPlayAreaLog* log = GetGameObject()->GetComponent<AutoPlayAreaLog>();
+  if (log == nullptr) log = GetGameObject()->AddComponent<AutoPlayAreaLog>();
+  area_log_ = log;
+  engine::Ref<AutoPlayRunner> self(this);
+  log->SetWhereNow([self] {
+    AutoPlayRunner* runner = self.Get();
+    return runner != nullptr ? runner->WhereNow() : std::string("with the runner gone");
+  });
+  TellRunning("before the first script");
+}
+
+void AutoPlayRunner::OnDestroy() { AutoPlayErrorWatch::SetRunningStep(std::string()); }
+
+void AutoPlayRunner::TellRunning(std::string what) const {
+  AutoPlayErrorWatch::SetRunningStep(std::move(what));
+}
 
 void AutoPlayRunner::Start() {
   if (auto* sampler = GetGameObject()->GetComponent<FrameRateSampler>()) {
@@ -105,6 +124,7 @@ void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventA
   AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::OfCurrentState(),
                                 !args.first_time};
   Log(Str("Checkpoint ", checkpoint.ToString()));
+  if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area);
   checkpoints_.push_back(std::move(checkpoint));
 }
 
@@ -164,6 +184,7 @@ void AutoPlayRunner::UpdateBetweenScripts() {
                                              : engine::SceneManager::GetActiveScene();
     game_scene_name_ = showing != nullptr ? showing->Name() : std::string();
     Log(Str("Script ", script_index_ + 1, " starts in the scene showing, ", game_scene_name_));
+    TellRunning(Str("the start of section 1 of script ", script_index_ + 1));
     state_ = kSettling;
     return;
   }
@@ -192,6 +213,7 @@ void AutoPlayRunner::LoadGameScene() {
     return;
   }
   game_scene_name_ = loader->GameSceneName();
+  TellRunning(Str("the start of section ", section_index_ + 1, " of script ", script_index_ + 1));
   awaiting_scene_ = true;
   SetEnabled(false);
   loader->LoadGameScene();
@@ -201,6 +223,8 @@ void AutoPlayRunner::OnSceneLoaded(engine::Object*, const engine::SceneEventArgs
   if (args.scene == nullptr) return;
   Log(Str("Scene loaded: ", args.scene->Name()));
   WatchCheckpoints();
+  if (AutoPlayAreaLog* log = area_log_.Get(); log != nullptr && DebugMenu::IsEnabled())
+    log->Watch(CindralController::Instance());
   if (!awaiting_scene_ || args.scene->Name() != game_scene_name_) return;
   awaiting_scene_ = false;
   LogMemory();
@@ -309,6 +333,10 @@ void AutoPlayRunner::NextStep() {
   step_wait_ = step.wait;
   step_capture_ = step.capture;
   step_until_ = step.until;
+  last_step_ = StepName();
+  last_condition_ = step_until_.IsSet() ? Str(step_until_.ToString(), " and the game to be ready")
+                                        : std::string("the game to be ready");
+  TellRunning(Str("step ", last_step_));
   switch (static_cast<AutoPlayStepKind>(step.kind)) {
     case AutoPlayStepKind::kFocusFace:
       FocusFace(step, target);
@@ -475,6 +503,9 @@ void AutoPlayRunner::CaptureScreenshot(std::string label) {
 
 void AutoPlayRunner::FinishRun() {
   Log("Run finished");
+  run_over_ = true;
+  TellRunning("the run's end");
+  EndAreaLog("the run ended");
   std::string list;
   for (const std::string& shot : screenshots_) list += shot + "\n";
   if (!engine::FileUtil::WriteFileAtomic(ListFilePath(), list))
@@ -547,6 +578,16 @@ std::string AutoPlayRunner::Status() const {
                              : Str("the game to be ready (", reason, ")");
   }
   return Str(at, ", waiting for ", waiting);
+}
+
+std::string AutoPlayRunner::WhereNow() const {
+  if (!run_over_) return Status();
+  if (last_step_.empty()) return "with no step run";
+  return Str("after its last step ", last_step_, ", which waited for ", last_condition_);
+}
+
+void AutoPlayRunner::EndAreaLog(const std::string& why) {
+  if (AutoPlayAreaLog* log = area_log_.Get()) log->EndRun(why);
 }
 
 void AutoPlayRunner::Log(const std::string& message) {

@@ -15,6 +15,7 @@
 
 namespace cindral {
 
+class AutoPlayAreaLog;
 class Face;
 
 // A checkpoint the run reached: the area it was in ("Hub" outside the areas), its name, and
@@ -45,6 +46,10 @@ struct AutoPlaySectionEnd {
 // also wait for a checkpoint or a cross-scene event. Each checkpoint reached is logged with its
 // area and the digest of what a save would write then, and so is each section's end.
 //
+// Beside it an AutoPlayAreaLog tells each area's entry and outcome and, at the run's end, the
+// table of the areas and the Level Complete line; the step running is told to an
+// AutoPlayErrorWatch, so that the run's failure line names it.
+//
 // A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
 // and a section whose developer save cannot load are logged, counted failed and skipped.
 class AutoPlayRunner : public engine::Behaviour {
@@ -65,6 +70,7 @@ class AutoPlayRunner : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void SetScripts(std::vector<AutoPlayScript> scripts) { scripts_ = std::move(scripts); }
   const std::vector<AutoPlayScript>& Scripts() const { return scripts_; }
@@ -84,6 +90,13 @@ class AutoPlayRunner : public engine::Behaviour {
   const std::vector<std::string>& Screenshots() const { return screenshots_; }
   // Where the run is and what it waits for, for a report when it takes too long.
   std::string Status() const;
+  // Where the run is for an area left unfinished: the status while it runs; once over, its
+  // last step and what that step waited for.
+  std::string WhereNow() const;
+  // Ends the areas' log (an area still open is not finished, for this reason) with its table.
+  // Once only: the run's end calls it, and the command does when the run breaks off.
+  void EndAreaLog(const std::string& why);
+  AutoPlayAreaLog* AreaLog() const { return area_log_.Get(); }
   // Every checkpoint reached while the run played, in order, each logged as it came.
   const std::vector<AutoPlayCheckpoint>& Checkpoints() const { return checkpoints_; }
   // The state digest and the controller's input blocks at the end of each section, in order.
@@ -144,6 +157,8 @@ class AutoPlayRunner : public engine::Behaviour {
   void FinishRun();
   const AutoPlaySection* CurrentSection() const;
   std::string StepName() const;
+  // Tells the error watch what is running.
+  void TellRunning(std::string what) const;
   // The name under the persistent data folder (alone on an Android player).
   static std::string OutputPath(const std::string& name);
 
@@ -174,6 +189,10 @@ class AutoPlayRunner : public engine::Behaviour {
   engine::ScopedSubscription checkpoint_reached_;
   std::vector<AutoPlayCheckpoint> checkpoints_;
   std::vector<AutoPlaySectionEnd> section_ends_;
+  engine::Ref<AutoPlayAreaLog> area_log_;
+  std::string last_step_;       // the last step started, named
+  std::string last_condition_;  // what it waited for
+  bool run_over_ = false;
   bool finished_ = false;
   int steps_done_ = 0;
   int failures_ = 0;

@@ -60,12 +60,17 @@ bool AutoPlayTouchAction::Play(AutoPlayGesture gesture, const std::string& on) c
 
 bool AutoPlayTapObject::Execute(engine::GameObject* target) {
   if (Required(target) == nullptr) return false;
+  if (taps_ != 1 && taps_ != 2) return Fail(Str("it taps once or twice, not ", taps_, " times"));
   std::optional<Vector2> at = PointOf(target);
-  return at && Play(AutoPlayTouches::Tap(*at, hold_frames_), target->Name());
+  if (!at) return false;
+  return Play(taps_ == 2 ? AutoPlayTouches::DoubleTap(*at) : AutoPlayTouches::Tap(*at, hold_frames_),
+              target->Name());
 }
 
 void AutoPlayTapObject::RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t) {
-  t.Base<AutoPlayTouchAction>().Field("holdFrames", &AutoPlayTapObject::hold_frames_);
+  t.Base<AutoPlayTouchAction>()
+      .Field("holdFrames", &AutoPlayTapObject::hold_frames_)
+      .Field("taps", &AutoPlayTapObject::taps_);
 }
 
 bool AutoPlayDoubleTapFace::Execute(engine::GameObject* target) {

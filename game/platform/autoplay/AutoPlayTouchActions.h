@@ -30,15 +30,18 @@ class AutoPlayTouchAction : public AutoPlayAction {
   bool Fail(const std::string& why) const;
 };
 
-// A tap on the target, held `holdFrames` frames.
+// A tap on the target, held `holdFrames` frames; with `taps` 2, a double tap on it (an item that
+// answers a double tap, such as an area's entrance).
 class AutoPlayTapObject : public AutoPlayTouchAction {
  public:
   void SetHoldFrames(int frames) { hold_frames_ = frames; }
+  void SetTaps(int taps) { taps_ = taps; }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t);
 
  private:
   int hold_frames_ = 2;
+  int taps_ = 1;
 };
 
 // Two quick taps on the target face (the camera's double tap: focus that face).

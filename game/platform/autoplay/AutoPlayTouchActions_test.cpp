@@ -101,6 +101,21 @@ TEST_F(AutoPlayTouchActionsTest, ATapTouchesTheTargetWhereItIsOnTheScreen) {
   EXPECT_TRUE(right_->starts.empty());
 }
 
+// Two taps on the item itself, close enough together for an item that answers a double tap;
+// any other count is refused.
+TEST_F(AutoPlayTouchActionsTest, ATapObjectTapsTwiceWhenAskedAndNoOtherCount) {
+  ASSERT_TRUE(Run<AutoPlayTapObject>(left_->GetGameObject(),
+                                     [](AutoPlayTapObject& a) { a.SetTaps(2); }));
+  ASSERT_EQ(left_->starts.size(), 2u);
+  ASSERT_EQ(left_->ends.size(), 2u);
+  for (const Vector2& start : left_->starts)
+    EXPECT_LT(Distance(start, ScreenOf({1.0f, -1.0f, 5})), 1.0f);
+  EXPECT_FALSE(Run<AutoPlayTapObject>(left_->GetGameObject(),
+                                      [](AutoPlayTapObject& a) { a.SetTaps(3); }));
+  EXPECT_EQ(left_->starts.size(), 2u);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "it taps once or twice, not 3 times"));
+}
+
 TEST_F(AutoPlayTouchActionsTest, ADragGoesFromOneObjectToTheOther) {
   ASSERT_TRUE(Run<AutoPlayDragObject>(left_->GetGameObject(),
                                       [](AutoPlayDragObject& a) { a.SetDestination("RightCrate"); }));

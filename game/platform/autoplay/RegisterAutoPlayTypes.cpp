@@ -1,6 +1,7 @@
 #include "game/platform/autoplay/RegisterAutoPlayTypes.h"
 
 #include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayDriveSlider.h"
 #include "game/platform/autoplay/AutoPlayEnterArea.h"
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
@@ -46,6 +47,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayDismissMessage>("AutoPlayDismissMessage");
   registry.Register<AutoPlayPressFrontEndButton>("AutoPlayPressFrontEndButton");
   registry.Register<AutoPlayTypeText>("AutoPlayTypeText");
+  registry.Register<AutoPlayAreaLog>("AutoPlayAreaLog");
 }
 
 }  // namespace cindral

@@ -1,0 +1,235 @@
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SubLevelManager.h"
+#include "game/platform/DebugMenu.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
+
+namespace cindral {
+
+using engine::Str;
+
+namespace {
+
+constexpr const char* kPrefix = "AutoPlay: ";
+constexpr const char* kHub = "Hub";
+
+void Line(const std::string& text) { engine::Log::Info(kPrefix + text); }
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", seconds);
+  return text;
+}
+
+std::string Padded(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string Counted(int checkpoints) { return Str(checkpoints, " checkpoint(s)"); }
+
+std::string FirstFaceOf(CindralController* controller, const std::string& area) {
+  SubLevelManager* areas =
+      controller != nullptr ? controller->GetComponent<SubLevelManager>() : nullptr;
+  if (areas == nullptr) areas = SubLevelManager::Instance();
+  LevelSceneInfo* data = areas != nullptr ? areas->GetAreaData(areas->IndexOf(area)) : nullptr;
+  Face* face = data != nullptr ? data->FirstFace() : nullptr;
+  return face != nullptr ? face->GetGameObject()->Name() : std::string("(none)");
+}
+
+}  // namespace
+
+const char* AutoPlayAreaLog::OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kNotEntered:
+      return "not entered";
+    case Outcome::kNotFinished:
+      return "not finished";
+    case Outcome::kFinished:
+      return "finished";
+  }
+  return "not entered";
+}
+
+void AutoPlayAreaLog::Update() {
+  if (!DebugMenu::IsEnabled()) return;
+  CindralController* now = CindralController::Instance();
+  // A destroyed controller reads as null: the watch itself tells that one was there.
+  if (now != watched_.Get() || (now == nullptr && watching_)) Watch(now);
+  if (now != nullptr && !level_complete_ && now->IsLevelComplete()) OnLevelComplete();
+}
+
+void AutoPlayAreaLog::OnDestroy() {
+  loaded_.Reset();
+  unlocked_.Reset();
+  unloaded_.Reset();
+}
+
+void AutoPlayAreaLog::Watch(CindralController* controller) {
+  if (controller != nullptr && controller == watched_.Get() && watching_) return;
+  if (watching_) {
+    CountTimeSinceMark();
+    if (!open_.empty()) CloseVisit("the game scene closed");
+    at_hub_ = false;
+  }
+  loaded_.Reset();
+  unlocked_.Reset();
+  unloaded_.Reset();
+  watched_ = controller;
+  watching_ = controller != nullptr;
+  if (SceneLoader* loader = SceneLoader::Instance();
+      loader != nullptr && !loader->AreaNames().empty())
+    area_names_ = loader->AreaNames();
+  if (controller == nullptr) return;
+  finale_name_ = controller->FinaleAreaName();
+  loaded_ = controller->SubLevelLoaded.Add(this, &AutoPlayAreaLog::OnAreaLoaded);
+  unlocked_ = controller->SubLevelUnlocked.Add(this, &AutoPlayAreaLog::OnAreaUnlocked);
+  unloaded_ = controller->SubLevelUnloaded.Add(this, &AutoPlayAreaLog::OnAreaUnloaded);
+  Place& hub = PlaceNamed(kHub);
+  if (hub.outcome == Outcome::kNotEntered) hub.outcome = Outcome::kNotFinished;
+  at_hub_ = true;
+  mark_ = engine::Time::TimeAsDouble();
+}
+
+AutoPlayAreaLog::Place& AutoPlayAreaLog::PlaceNamed(const std::string& name) {
+  auto found = std::find_if(places_.begin(), places_.end(),
+                            [&name](const Place& place) { return place.name == name; });
+  if (found != places_.end()) return *found;
+  places_.push_back(Place{name});
+  return places_.back();
+}
+
+void AutoPlayAreaLog::CountTimeSinceMark() {
+  double now = engine::Time::TimeAsDouble();
+  if (!open_.empty()) {
+    PlaceNamed(open_).seconds += now - mark_;
+  } else if (at_hub_) {
+    PlaceNamed(kHub).seconds += now - mark_;
+  }
+  mark_ = now;
+}
+
+void AutoPlayAreaLog::CountCheckpoint(const std::string& place) { PlaceNamed(place).checkpoints++; }
+
+std::string AutoPlayAreaLog::Where() const {
+  return where_now_ ? where_now_() : std::string("with no step running");
+}
+
+void AutoPlayAreaLog::OnAreaLoaded(engine::Object*, const SubLevelEventArgs& args) {
+  CountTimeSinceMark();
+  if (!open_.empty()) CloseVisit(Str("the area ", args.Name, " was entered"));
+  at_hub_ = false;
+  open_ = args.Name;
+  open_unlocked_ = false;
+  Place& area = PlaceNamed(open_);
+  if (area.outcome == Outcome::kNotEntered) area.outcome = Outcome::kNotFinished;
+  CindralController* controller = watched_.Get();
+  bool resumed = controller != nullptr && controller->State() == CindralController::kResumeInFinale;
+  Line(Str("Area ", open_, " entered at face ", FirstFaceOf(controller, open_),
+           resumed ? " (resumed)" : ""));
+  // The hub's part is played once the finale opens.
+  if (open_ == finale_name_) PlaceNamed(kHub).outcome = Outcome::kFinished;
+}
+
+void AutoPlayAreaLog::OnAreaUnlocked(engine::Object*, const SubLevelEventArgs& args) {
+  if (!open_.empty() && args.Name == open_) open_unlocked_ = true;
+}
+
+void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) {
+  // The event carries the area's title, not its scene name: the open visit is the one left.
+  if (open_.empty()) return;
+  CountTimeSinceMark();
+  if (open_unlocked_) {
+    Place& area = PlaceNamed(open_);
+    area.outcome = Outcome::kFinished;
+    Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds), " s of game time, ",
+             Counted(area.checkpoints)));
+    open_.clear();
+  } else {
+    CloseVisit("it was left without being marked unlocked");
+  }
+  at_hub_ = true;
+}
+
+void AutoPlayAreaLog::OnLevelComplete() {
+  CountTimeSinceMark();
+  level_complete_ = true;
+  level_complete_time_ = engine::Time::TimeAsDouble();
+  level_complete_place_ = open_.empty() ? std::string(kHub) : open_;
+  if (!open_.empty() && open_ == finale_name_) {
+    Place& area = PlaceNamed(open_);
+    area.outcome = Outcome::kFinished;
+    Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds), " s of game time, ",
+             Counted(area.checkpoints), " (level complete)"));
+    open_.clear();
+  }
+  // The end panel and the way back to the front end count for no place.
+  at_hub_ = false;
+}
+
+void AutoPlayAreaLog::CloseVisit(const std::string& why) {
+  Place& area = PlaceNamed(open_);
+  if (area.outcome != Outcome::kFinished) area.outcome = Outcome::kNotFinished;
+  Line(Str("Area ", area.name, " not finished (", why, ") ", Where(), "; ", Seconds(area.seconds),
+           " s of game time, ", Counted(area.checkpoints)));
+  open_.clear();
+  open_unlocked_ = false;
+}
+
+std::vector<AutoPlayAreaLog::Place> AutoPlayAreaLog::Table() const {
+  std::vector<std::string> names = {kHub};
+  std::vector<std::string> areas = area_names_;
+  if (SceneLoader* loader = SceneLoader::Instance(); loader != nullptr && areas.empty())
+    areas = loader->AreaNames();
+  names.insert(names.end(), areas.begin(), areas.end());
+  std::string finale =
+      finale_name_.empty() ? std::string(SceneLoader::kFinaleAreaName) : finale_name_;
+  if (std::find(names.begin(), names.end(), finale) == names.end()) names.push_back(finale);
+  for (const Place& place : places_) {
+    if (place.outcome != Outcome::kNotEntered &&
+        std::find(names.begin(), names.end(), place.name) == names.end())
+      names.push_back(place.name);
+  }
+  std::vector<Place> rows;
+  for (const std::string& name : names) {
+    auto found = std::find_if(places_.begin(), places_.end(),
+                              [&name](const Place& place) { return place.name == name; });
+    rows.push_back(found != places_.end() ? *found : Place{name});
+  }
+  return rows;
+}
+
+bool AutoPlayAreaLog::EndRun(const std::string& why) {
+  if (ended_) return false;
+  ended_ = true;
+  CountTimeSinceMark();
+  if (!open_.empty()) CloseVisit(why);
+  at_hub_ = false;
+  std::vector<Place> rows = Table();
+  Line(Str("Summary of ", rows.size(), " places: outcome, game time, checkpoints"));
+  for (const Place& place : rows) {
+    std::string time = Seconds(place.seconds) + " s";
+    Line(Str("Summary ", Padded(place.name, 10), " ", Padded(OutcomeName(place.outcome), 12), " ",
+             std::string(time.size() < 10 ? 10 - time.size() : 0, ' '), time, "  ",
+             Counted(place.checkpoints)));
+  }
+  if (level_complete_) {
+    Line(Str("Level Complete came in ", level_complete_place_, " at ",
+             Seconds(level_complete_time_), " s of game time"));
+  } else {
+    Line("Level Complete did not come");
+  }
+  return true;
+}
+
+}  // namespace cindral

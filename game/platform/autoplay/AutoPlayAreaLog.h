@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+#include "game/core/GameEventArgs.h"
+
+namespace cindral {
+
+class CindralController;
+
+// The automated play's account of the areas: a line as the game controller enters an area
+// (its name and first face), one outcome line as the visit ends, and at the run's end a table of
+// the hub, the loader's areas in their order and the finale area, then the Level Complete line.
+//
+// An area is finished once it was marked unlocked while current and then left to the hub; the
+// finale area once the level is complete inside it. A visit that ends otherwise (left without
+// the unlock, the game scene gone, the run over) is not finished, naming the step the run was on
+// and what that step waited for. The hub is finished once the finale area is entered. Game time
+// and checkpoints add up over an area's visits within the run.
+//
+// It sits beside the runner (which can idle for whole steps) and watches each frame: a game
+// scene loaded for a section brings a new controller.
+class AutoPlayAreaLog : public engine::Behaviour {
+ public:
+  enum class Outcome { kNotEntered, kNotFinished, kFinished };
+
+  struct Place {
+    std::string name;
+    Outcome outcome = Outcome::kNotEntered;
+    double seconds = 0.0;  // game time spent in it
+    int checkpoints = 0;
+  };
+
+  // Where the run is, for a visit that ends unfinished: "at step 'X' (script 1, section 2,
+  // step 3), waiting for ...".
+  using WhereNow = std::function<std::string()>;
+
+  static const char* OutcomeName(Outcome outcome);
+
+  void Update() override;
+  void OnDestroy() override;
+
+  void SetWhereNow(WhereNow where) { where_now_ = std::move(where); }
+  // Follows the controller of the moment (none: the visit open is closed, unfinished).
+  void Watch(CindralController* controller);
+  // A checkpoint reached in this place ("Hub" outside the areas).
+  void CountCheckpoint(const std::string& place);
+  // Closes an open visit as not finished (the run ended there), then logs the table and the
+  // Level Complete line. Once only; false when it was done already.
+  bool EndRun(const std::string& why);
+
+  bool Ended() const { return ended_; }
+  bool LevelCompleteCame() const { return level_complete_; }
+  // The area open now; empty at the hub or outside the game.
+  const std::string& OpenArea() const { return open_; }
+  // The table's rows: the hub, the loader's areas in order, the finale area, then any other area
+  // entered, in the order first entered.
+  std::vector<Place> Table() const;
+
+  static void RegisterType(engine::TypeBuilder<AutoPlayAreaLog>& t) { t.Base<engine::Behaviour>(); }
+
+ private:
+  void OnAreaLoaded(engine::Object* sender, const SubLevelEventArgs& args);
+  void OnAreaUnlocked(engine::Object* sender, const SubLevelEventArgs& args);
+  void OnAreaUnloaded(engine::Object* sender, const SubLevelEventArgs& args);
+  void OnLevelComplete();
+  Place& PlaceNamed(const std::string& name);
+  // Adds the game time since the last mark to the place the player is in.
+  void CountTimeSinceMark();
+  void CloseVisit(const std::string& why);
+  std::string Where() const;
+
+  engine::Ref<CindralController> watched_;
+  bool watching_ = false;  // a controller was watched (it may be destroyed since)
+  engine::ScopedSubscription loaded_;
+  engine::ScopedSubscription unlocked_;
+  engine::ScopedSubscription unloaded_;
+  WhereNow where_now_;
+  std::vector<Place> places_;  // the hub first, then in the order first entered
+  std::vector<std::string> area_names_;
+  std::string finale_name_;
+  std::string open_;
+  bool open_unlocked_ = false;
+  bool at_hub_ = false;
+  double mark_ = 0.0;
+  bool level_complete_ = false;
+  std::string level_complete_place_;
+  double level_complete_time_ = 0.0;
+  bool ended_ = false;
+};
+
+}  // namespace cindral

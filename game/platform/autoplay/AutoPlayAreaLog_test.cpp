@@ -1,0 +1,262 @@
+// The automated play's account of the areas, beside a real game controller entering and leaving
+// areas streamed from bundles.
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/ControllerTestSupport.h"
+#include "game/core/SceneLoader.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+
+namespace cindral {
+namespace {
+
+using engine::LogLevel;
+using Outcome = AutoPlayAreaLog::Outcome;
+
+class AutoPlayAreaLogTest : public testing::ControllerTest {
+ protected:
+  void SetUp() override {
+    ControllerTest::SetUp();
+    DebugMenu::SetEnabled(true);
+  }
+
+  // The game running at the hub with the runner (and so its area log) beside it. Its script,
+  // when given, starts in the scene showing once SkipDelay is called.
+  void StartRunner(std::vector<AutoPlayStep> steps = {}) {
+    StartNewGame();
+    runner_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
+    AutoPlayScript script;
+    script.name = "Areas";
+    script.from_showing_scene = true;
+    script.sections.push_back({"", std::move(steps)});
+    runner_->SetScripts({script});
+    runner_->SetStartDelay(1.0e6f);
+    runner_->SetSettleTime(0.1f);
+    log_ = runner_->AreaLog();
+    ASSERT_NE(log_, nullptr);
+    Step();
+  }
+
+  void Enter(const std::string& area) {
+    controller_->EnterSubLevelBlack(area, 0.2f);
+    ASSERT_TRUE(StepUntil(
+        [this] { return controller_->IsInSubLevel() && !controller_->IsInputBlocked(); }, 300));
+  }
+
+  void Leave() {
+    controller_->ExitSubLevel(engine::Color(0, 0, 0, 1), 0.2f);
+    ASSERT_TRUE(StepUntil([this] { return !controller_->IsExitingArea(); }, 300));
+  }
+
+  // The automated play's info lines that begin with the text, in order.
+  std::vector<std::string> Lines(const std::string& start) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Logged().Messages(LogLevel::kInfo))
+      if (engine::StartsWith(line, start)) lines.push_back(line);
+    return lines;
+  }
+
+  AutoPlayAreaLog::Place Row(const std::string& name) const {
+    for (const AutoPlayAreaLog::Place& place : log_->Table())
+      if (place.name == name) return place;
+    return {};
+  }
+
+  AutoPlayRunner* runner_ = nullptr;
+  AutoPlayAreaLog* log_ = nullptr;
+};
+
+TEST_F(AutoPlayAreaLogTest, EachVisitIsEnteredAtItsFirstFaceAndEndsWithOneOutcome) {
+  StartRunner();
+  Enter("Garden");
+  EXPECT_EQ(Lines("AutoPlay: Area "),
+            std::vector<std::string>{"AutoPlay: Area Garden entered at face GardenFace"});
+  EXPECT_EQ(log_->OpenArea(), "Garden");
+  slots_->AddCheckpoint("Gate seen");
+  // Left without the unlock: not finished, saying why.
+  Leave();
+  std::vector<std::string> lines = Lines("AutoPlay: Area Garden not finished");
+  ASSERT_EQ(lines.size(), 1u) << Logged().Dump();
+  EXPECT_TRUE(engine::StartsWith(
+      lines[0], "AutoPlay: Area Garden not finished (it was left without being marked unlocked) "))
+      << lines[0];
+  EXPECT_TRUE(engine::EndsWith(lines[0], " s of game time, 1 checkpoint(s)")) << lines[0];
+  EXPECT_EQ(Row("Garden").outcome, Outcome::kNotFinished);
+  EXPECT_EQ(log_->OpenArea(), "");
+
+  // Marked unlocked, then back at the hub: finished, time and checkpoints over both visits.
+  Enter("Garden");
+  slots_->AddCheckpoint("Garden solved");
+  controller_->UnlockSubLevel("Kitchen");  // another area's unlock is not this one's end
+  Step();
+  controller_->UnlockSubLevel("Garden");
+  Step(30);
+  Leave();
+  AutoPlayAreaLog::Place garden = Row("Garden");
+  EXPECT_EQ(garden.outcome, Outcome::kFinished);
+  EXPECT_EQ(garden.checkpoints, 2);
+  EXPECT_GT(garden.seconds, 1.0);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f", garden.seconds);
+  EXPECT_EQ(Lines("AutoPlay: Area Garden finished"),
+            std::vector<std::string>{engine::Str("AutoPlay: Area Garden finished in ", seconds,
+                                                 " s of game time, 2 checkpoint(s)")});
+  EXPECT_EQ(Lines("AutoPlay: Area Garden entered").size(), 2u);
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kNotFinished);
+}
+
+// The area open when the run ends is not finished, naming the step and its condition: at a
+// time-out the wait under way, at the run's own end the last step's.
+class AutoPlayAreaLogEndTest : public AutoPlayAreaLogTest {
+ protected:
+  static constexpr const char* kStep = "'Focus GardenFace' (script 1, section 1, step 1)";
+
+  // In the garden, the runner's one step waiting for a checkpoint that has not come.
+  void WaitInTheGarden() {
+    AutoPlayStep step{.kind = 1, .target = "GardenFace", .wait = 0.2f};
+    step.until = {AutoPlayCondition::Kind::kCheckpoint, "Garden solved"};
+    StartRunner({step});
+    Enter("Garden");
+    runner_->SkipDelay();
+    ASSERT_TRUE(StepUntil(
+        [this] { return runner_->Status().find("has not come") != std::string::npos; }, 300))
+        << runner_->Status();
+  }
+
+  void ExpectNotFinished(const std::string& start, int checkpoints) {
+    std::vector<std::string> lines = Lines("AutoPlay: Area Garden not finished");
+    ASSERT_EQ(lines.size(), 1u) << Logged().Dump();
+    EXPECT_TRUE(engine::StartsWith(lines[0], start)) << lines[0];
+    EXPECT_TRUE(
+        engine::EndsWith(lines[0], engine::Str(" s of game time, ", checkpoints, " checkpoint(s)")))
+        << lines[0];
+    EXPECT_EQ(Lines("AutoPlay: Summary of ").size(), 1u);
+    EXPECT_EQ(Row("Garden").outcome, Outcome::kNotFinished);
+    EXPECT_TRUE(log_->Ended());
+  }
+};
+
+TEST_F(AutoPlayAreaLogEndTest, ATimeOutNamesTheStepAndTheWaitUnderWay) {
+  WaitInTheGarden();
+  runner_->EndAreaLog("the run timed out");
+  runner_->EndAreaLog("the run timed out");  // once only
+  ExpectNotFinished(
+      engine::Str(
+          "AutoPlay: Area Garden not finished (the run timed out) at step ", kStep,
+          ", waiting for the game to be ready (the checkpoint 'Garden solved' has not come); "),
+      0);
+}
+
+TEST_F(AutoPlayAreaLogEndTest, TheRunsOwnEndNamesItsLastStepAndWhatItWaitedFor) {
+  WaitInTheGarden();
+  slots_->AddCheckpoint("Garden solved");
+  ASSERT_TRUE(StepUntil([this] { return runner_->Finished(); }, 300));
+  ExpectNotFinished(
+      engine::Str("AutoPlay: Area Garden not finished (the run ended) after its last step ", kStep,
+                  ", which waited for the checkpoint 'Garden solved' and the game to be ready; "),
+      1);
+}
+
+TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFinale) {
+  StartRunner();
+  Enter("Garden");
+  controller_->UnlockSubLevel("Garden");
+  Leave();
+  slots_->AddCheckpoint("Back home");
+  runner_->EndAreaLog("the run ended");
+
+  std::vector<std::string> names = {AutoPlayRunner::kHubAreaName};
+  for (const std::string& area : loader_->AreaNames()) names.push_back(area);
+  names.push_back(SceneLoader::kFinaleAreaName);
+  ASSERT_EQ(names.size(), 10u);
+  std::vector<AutoPlayAreaLog::Place> table = log_->Table();
+  ASSERT_EQ(table.size(), names.size());
+  std::vector<std::string> rows = Lines("AutoPlay: Summary ");
+  ASSERT_EQ(rows.size(), names.size() + 1) << Logged().Dump();
+  EXPECT_EQ(rows[0], "AutoPlay: Summary of 10 places: outcome, game time, checkpoints");
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(table[i].name, names[i]);
+    Outcome expected = names[i] == "Garden"                       ? Outcome::kFinished
+                       : names[i] == AutoPlayRunner::kHubAreaName ? Outcome::kNotFinished
+                                                                  : Outcome::kNotEntered;
+    EXPECT_EQ(table[i].outcome, expected);
+    EXPECT_TRUE(engine::StartsWith(rows[i + 1], "AutoPlay: Summary " + names[i] + " "))
+        << rows[i + 1];
+    EXPECT_NE(rows[i + 1].find(std::string(" ") + AutoPlayAreaLog::OutcomeName(expected) + " "),
+              std::string::npos)
+        << rows[i + 1];
+  }
+  EXPECT_EQ(table[0].checkpoints, 1);
+  EXPECT_GT(table[0].seconds, 0.0);
+  EXPECT_TRUE(engine::EndsWith(rows[1], " s  1 checkpoint(s)")) << rows[1];
+  EXPECT_EQ(Logged().Messages(LogLevel::kInfo).back(), "AutoPlay: Level Complete did not come");
+}
+
+TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {
+  StartRunner();
+  Enter("Attic");
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
+  EXPECT_EQ(Row("Attic").outcome, Outcome::kNotFinished);
+  controller_->LevelComplete();
+  Step(2);
+  EXPECT_TRUE(log_->LevelCompleteCame());
+  std::vector<std::string> finished = Lines("AutoPlay: Area Attic finished in ");
+  ASSERT_EQ(finished.size(), 1u) << Logged().Dump();
+  EXPECT_TRUE(engine::EndsWith(finished[0], " s of game time, 0 checkpoint(s) (level complete)"))
+      << finished[0];
+  runner_->EndAreaLog("the run ended");
+  EXPECT_EQ(Row("Attic").outcome, Outcome::kFinished);
+  EXPECT_TRUE(Lines("AutoPlay: Area Attic not finished").empty());
+  std::string last = Logged().Messages(LogLevel::kInfo).back();
+  EXPECT_TRUE(engine::StartsWith(last, "AutoPlay: Level Complete came in Attic at ")) << last;
+  EXPECT_TRUE(engine::EndsWith(last, " s of game time")) << last;
+}
+
+// A game that resumes inside the finale enters it as it starts, and says so.
+TEST_F(AutoPlayAreaLogTest, AResumeInTheFinaleIsAnEntryMarkedResumed) {
+  StartWithLevel(kAttic);
+  log_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>()->AreaLog();
+  ASSERT_NE(log_, nullptr);
+  ASSERT_TRUE(StepUntilRunning());
+  EXPECT_EQ(Lines("AutoPlay: Area "),
+            std::vector<std::string>{"AutoPlay: Area Attic entered at face AtticFace (resumed)"});
+  EXPECT_EQ(log_->OpenArea(), "Attic");
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
+}
+
+TEST_F(AutoPlayAreaLogTest, TheGameSceneClosingInsideAnAreaEndsTheVisitNotFinished) {
+  StartRunner();
+  Enter("Garden");
+  engine::Destroy(controller_->GetGameObject());
+  Step(2);
+  std::vector<std::string> lines =
+      Lines("AutoPlay: Area Garden not finished (the game scene closed)");
+  EXPECT_EQ(lines.size(), 1u) << Logged().Dump();
+  EXPECT_EQ(log_->OpenArea(), "");
+}
+
+// The error watch hears what the runner is on: a step that cannot start names the runner's
+// object and the step.
+TEST_F(AutoPlayAreaLogTest, AnErrorLineIsToldWithItsObjectAndTheStepRunning) {
+  StartRunner({AutoPlayStep{.kind = 1, .target = "Nowhere"}});
+  AutoPlayErrorWatch watch;
+  runner_->SkipDelay();
+  ASSERT_TRUE(StepUntil([this] { return runner_->Finished(); }, 300));
+  ASSERT_TRUE(watch.HasError());
+  EXPECT_NE(watch.FirstMessage().find("no active object is named 'Nowhere'"), std::string::npos)
+      << watch.FirstMessage();
+  EXPECT_EQ(watch.FirstOrigin(),
+            "the object 'Runner', during step 'Focus Nowhere' (script 1, section 1, step 1)");
+}
+
+}  // namespace
+}  // namespace cindral
