@@ -2,11 +2,12 @@
 // development entry meets; the whole game's run has closed them by then), into the study past
 // its gate, then the desk's first stages by touches: the first puzzle and its cutscene, the
 // second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
-// pickup, the eyepiece hand-over, the cog's drop, and the path slider's body dragged over the
-// order's three points (the camera then at STU_DeskObject080).
+// pickup, the eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's
+// three points and on to its hand-off point, the central group's three puzzles and the three
+// stages after it (the camera then at STU_DeskObject067).
 //
-// Next: the slider on to its hand-off point STU_DeskObject218, the selector STU_DeskObject096,
-// the central group and the stages after it, then the machine, the train and the final item;
+// Next: the weight (from its pickup) dropped onto STU_DeskObject068, the selector
+// STU_DeskObject096 and the desk's last stages, then the machine, the train and the final item;
 // the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
 // plays in this scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene,
 // the event, and the hub again).
