@@ -4,10 +4,13 @@
 // second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
 // pickup, the eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's
 // three points and on to its hand-off point, the central group's three puzzles and the three
-// stages after it, the weight's pickup and its drop (the camera then at STU_DeskObject067).
+// stages after it, the weight's pickup and its drop; then a pinch back to StudyFace and a double
+// tap onto the train's first face STU_TrainObject05.
 //
-// Next: the selector STU_DeskObject096 and the desk's last stages (the lens onto
-// STU_DeskObject112, the interlock, the miniature), then the machine, the train and the final item;
+// Next: the wheel onto STU_TrainObject03 (today its placement moves the camera twice, the study's
+// nested graphs being hosted a second time in the scene, and an input block is left), the desk's
+// selector STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
+// miniature), the machine, the rest of the train and the final item;
 // the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
 // plays in this scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene,
 // the event, and the hub again).
