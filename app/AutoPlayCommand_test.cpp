@@ -309,6 +309,22 @@ TEST_F(AutoPlayCommandTest, AShortStartDelayWaitsForTheFrontEnd) {
   }
 }
 
+// A step's wait is game time whatever the frame time: it used to count a frame's time for each
+// fixed step, so at 30 frames per second a wait ran out 1.67 times too soon.
+TEST_F(AutoPlayCommandTest, AStepWaitsItsSecondsOfGameTimeAtAnyFrameTime) {
+  // The step starts about 9 s in and its camera move takes about 1.5 s before the wait counts.
+  options_.script_file = Script(R"({"kind": "FocusFace", "target": "Front", "wait": 12.0})");
+  options_.dt = 1.0f / 30.0f;
+  for (auto [limit, code] : {std::pair{20.0f, AutoPlayCommand::kTimedOut},
+                             std::pair{30.0f, AutoPlayCommand::kAllRan}}) {
+    SCOPED_TRACE(limit);
+    engine::LogCapture log;
+    options_.max_seconds = limit;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), code) << log.Dump();
+    fs::remove_all(folder_ / "data");
+  }
+}
+
 // The state digests of a run's section ends, as the log gives them.
 std::vector<std::string> SectionStates(const engine::LogCapture& log) {
   std::vector<std::string> states;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <typeinfo>
 
 #include "app/Player.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelAssetCache.h"
@@ -103,6 +105,23 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
     holder->AddComponent<UScriptStateSaver>();
     graphs.push_back(graph);
   }
+  // A graph another one nests runs inside it: a host of its own would run every reaction twice.
+  std::set<std::string> nested;
+  std::vector<engine::ScriptGraph*> open(graphs.begin(), graphs.end());
+  while (!open.empty()) {
+    engine::ScriptGraph* graph = open.back();
+    open.pop_back();
+    if (graph->Table() == nullptr) continue;
+    for (const engine::GraphTable::Nested& inner : graph->Table()->NestedGraphs()) {
+      if (inner.graph == nullptr) continue;
+      nested.insert(typeid(*inner.graph).name());
+      open.push_back(inner.graph);
+    }
+  }
+  for (size_t i = 0; i < graphs.size(); ++i)
+    if (nested.count(typeid(*graphs[i]).name()) != 0)
+      Log::Error(Str("Game scenes: '", plan.hosts[i], "' in ", plan.scene,
+                     " is nested by another graph there; it must not be hosted again"));
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
   std::vector<engine::Object*> added_assets;
@@ -172,16 +191,14 @@ const std::vector<GameScenePlan>& GameScenes::Scenes() {
       {"Foyer", true, {"FoyerComponent", "FOY_MedallionComponent", "FOY_FinalItemComponent"}},
       {"Garden",
        true,
-       {"GardenComponent", "GAR_BackWallComponent", "GAR_ColumnsComponent", "GAR_FountainComponent",
-        "GAR_ScryingBowlComponent", "GAR_FinalItemComponent"}},
+       {"GardenComponent", "GAR_FinalItemComponent"}},
       {"Kitchen",
        true,
-       {"KitchenComponent", "KIT_BottleComponent", "KIT_StairsComponent", "KIT_StoveComponent",
-        "KIT_WaterPitComponent", "KIT_FinalItemComponent"}},
+       {"KitchenComponent", "KIT_BottleComponent", "KIT_StairsComponent", "KIT_FinalItemComponent"}},
       {"Study",
        true,
-       {"StudyComponent", "STU_AeolipileComponent", "STU_CowcatcherComponent", "STU_DeskComponent",
-        "STU_PressureGaugeComponent", "STU_TrainComponent", "STU_FinalItemComponent"}},
+       {"StudyComponent", "STU_CowcatcherComponent", "STU_PressureGaugeComponent",
+        "STU_FinalItemComponent"}},
       {"ArtRoom", true, {"ArtRoomComponent", "ART_FinalItemComponent"}},
       {"Curiosity",
        true,
@@ -189,14 +206,12 @@ const std::vector<GameScenePlan>& GameScenes::Scenes() {
         "CUR_FinalItemComponent"}},
       {"Maritime",
        true,
-       {"MaritimeComponent", "MAR_DumbwaiterComponent", "MAR_MedallionComponent",
-        "MAR_RadioComponent", "MAR_StrongboxComponent", "MAR_SubmarineComponent",
-        "MAR_FinalItemComponent"}},
+       {"MaritimeComponent", "MAR_MedallionComponent", "MAR_FinalItemComponent"}},
       {"Japan",
        true,
-       {"JPN_Main_Component", "JPN_Cicada_Component", "JPN_Dragon_Component", "JPN_Inro_Component",
-        "JPN_PagodaBox_Component", "JPN_ParchmentCodex_Component", "JPN_Shelves_Component",
-        "JPN_StainedGlassWindow_Component", "JPN_FinalItem_Component"}},
+       {"JPN_Main_Component", "JPN_Cicada_Component", "JPN_Inro_Component",
+        "JPN_ParchmentCodex_Component", "JPN_StainedGlassWindow_Component",
+        "JPN_FinalItem_Component"}},
       {"Attic", true, {"AtticFinalComponent"}},
   };
   return scenes;

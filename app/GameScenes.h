@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::app {
 
 // One scene of the game that is written from its graphs: the game scene or an area.
@@ -29,7 +31,7 @@ class GameScenes {
   static constexpr int kDone = 0;
   static constexpr int kDrifted = 1;
   static constexpr int kUnusable = 2;
-  static constexpr const char* kGameScene = "Game";
+  static constexpr const char* kGameScene = levels::kHubScene;
   static constexpr const char* kHostsObject = "Graphs";
   static constexpr const char* kPlatform = "iOS";
 

@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Player.h"
 #include "engine/base/Log.h"
@@ -62,6 +65,25 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
       << "run cindral_scenes to write them again";
   for (const std::string& clash : clashes) std::cout << "join clash: " << clash << "\n";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The hub the areas write their states and hints into is the scene the startup scene's loader
+// enters, and the game scene these files hold.
+TEST_F(GameScenesTest, TheHubTheAreasAddressIsTheSceneTheLoaderEnters) {
+  std::ifstream in(Content() / "startup.scene.json");
+  nlohmann::json startup = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(startup.is_object());
+  std::string entered;
+  for (const nlohmann::json& object : startup.value("objects", nlohmann::json::array()))
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+      if (component.value("type", std::string()) == "SceneLoader")
+        entered = component.value("fields", nlohmann::json::object())
+                      .value("gameSceneName", std::string());
+  EXPECT_EQ(entered, levels::kHubScene);
+  EXPECT_EQ(SceneLoader().GameSceneName(), levels::kHubScene) << "its default";
+  const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_FALSE(hub->area);
 }
 
 // The game scene lists every area of the catalogue, the ones the scene loader reports first

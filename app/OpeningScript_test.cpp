@@ -3,7 +3,10 @@
 // touches alone, and through the area's entrance into the foyer.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,30 @@ TEST_F(OpeningScriptTest, TheTutorialPlaysByTouchesFromTheFrontEndIntoTheFoyer) 
       before_the_foyer.push_back(entry.message);
   }
   EXPECT_EQ(before_the_foyer, std::vector<std::string>()) << log.Dump();
+}
+
+// Every action the opening takes is a touch a player could make: no kind that sets state or
+// enters an area past its gate.
+TEST_F(OpeningScriptTest, EveryActionIsATouch) {
+  const std::set<std::string> touches = {
+      "AutoPlayTapObject",       "AutoPlayDoubleTapFace",       "AutoPlayPinchFace",
+      "AutoPlayDragObject",      "AutoPlayDragInventory",       "AutoPlayDismissMessage",
+      "AutoPlayPressFrontEndButton", "AutoPlayTypeText"};
+  std::ifstream in(content_ / "sections" / "Opening.json");
+  nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(script.is_object());
+  std::set<std::string> used;
+  for (const auto& [path, prefab] : script["prefabs"].items())
+    for (const nlohmann::json& component : prefab["components"]) {
+      std::string type = component.value("type", "");
+      EXPECT_EQ(touches.count(type), 1u) << path << " is a " << type;
+      used.insert(type);
+    }
+  for (const nlohmann::json& step : script["scripts"][0]["sections"][0]["steps"])
+    EXPECT_EQ(step.value("kind", ""), "Action") << step.dump();
+  for (const char* gesture : {"AutoPlayTapObject", "AutoPlayDoubleTapFace", "AutoPlayPinchFace",
+                              "AutoPlayDragInventory", "AutoPlayDismissMessage"})
+    EXPECT_EQ(used.count(gesture), 1u) << gesture;
 }
 
 }  // namespace

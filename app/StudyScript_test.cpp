@@ -4,12 +4,13 @@
 // second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
 // pickup, the eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's
 // three points and on to its hand-off point, the central group's three puzzles and the three
-// stages after it, the weight's pickup and its drop; then a pinch back to StudyFace and a double
-// tap onto the train's first face STU_TrainObject05.
+// stages after it, the weight's pickup and its drop; then a pinch back to StudyFace, a double tap
+// onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
+// receiver and the puzzle that placement wakes.
 //
-// Next: the wheel onto STU_TrainObject03 (today its placement moves the camera twice, the study's
-// nested graphs being hosted a second time in the scene, and an input block is left), the desk's
-// selector STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
+// Next: the train's STU_TrainObject17 on STU_TrainObject09 and its pickup STU_TrainObject12
+// (tapped there, its chain leaves an input block held today), the desk's selector
+// STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
 // miniature), the machine, the rest of the train and the final item;
 // the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
 // plays in this scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene,
@@ -35,7 +36,7 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   for (const char* checkpoint :
        {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
         "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002", "STU_DeskObject010"})
-    EXPECT_GE(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
+    EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 

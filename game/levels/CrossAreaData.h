@@ -24,9 +24,13 @@ inline constexpr const char* kArtRoomLinkVariable = "Placed";
 inline constexpr const char* kArtRoomDropDoneObject = "ART_Blackboard";
 inline constexpr const char* kArtRoomDropDoneVariable = "DropDone";
 
-// The doll's house's scene, and its puzzle that the art room's drop and the doll's house's own
-// link activate together; the art room holds an object of the same name.
-inline constexpr const char* kDollsHouseScene = "DollsHouse";
+// The hub: the game scene, which the scene loader loads by this name and where the doll's
+// house's graph and its hints live. Every area that writes a state or a hint of the house
+// addresses it by this scene.
+inline constexpr const char* kHubScene = "Game";
+
+// The doll's house's puzzle that the art room's drop and the doll's house's own link activate
+// together; the art room holds an object of the same name in its own scene.
 inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 
 // The kitchen's scene, for hints other areas offer there.

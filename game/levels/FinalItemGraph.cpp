@@ -50,6 +50,7 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
       case Role::kCameraPoint:
       case Role::kPickup:
       case Role::kHinted:
+        if (b.kind != nullptr) binding.Kind(b.kind);
         break;
     }
   }
@@ -118,12 +119,16 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
         .Set("Checkpoint Name", layout.checkpoint)
         .Set("Plus Dev Save", false);
   }
-  Method<InventoryManager>("M001", label_of(Role::kInventory),
-                           [](InventoryManager& inventory, const engine::SocketValues& s) {
-                             inventory.ExamineItem(s.Text(0));
-                           })
-      .Set("Item Name", layout.examined_in_variable ? std::string()
-                                                    : std::string(layout.examined_item));
+  const std::string inventory = label_of(Role::kInventory);
+  const bool examines = !inventory.empty();
+  if (examines) {
+    Method<InventoryManager>("M001", inventory,
+                             [](InventoryManager& manager, const engine::SocketValues& s) {
+                               manager.ExamineItem(s.Text(0));
+                             })
+        .Set("Item Name", layout.examined_in_variable ? std::string()
+                                                      : std::string(layout.examined_item));
+  }
 
   // The trigger solved: the pause, then the camera move and the second pause in the same frame
   // (the pause after the move, so that a move that needs its point ends the reveal), the clip,
@@ -141,9 +146,15 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
 
   // The pickup's message dismissed (or the trigger solved): examine, remove, then the hint and
   // the save.
-  Link(layout.reveal_on_locked_touch ? trigger : pickup + ".On Message Dimissed", "M001.In");
-  if (layout.examined_in_variable) Link("V001", "M001.Item Name");
-  Link("M001.Out", "N001.In");
+  const std::string collected =
+      layout.reveal_on_locked_touch ? trigger : pickup + ".On Message Dimissed";
+  if (examines) {
+    Link(collected, "M001.In");
+    if (layout.examined_in_variable) Link("V001", "M001.Item Name");
+    Link("M001.Out", "N001.In");
+  } else {
+    Link(collected, "N001.In");
+  }
   std::string last = "N001";
   if (hint) {
     if (!hinted.empty()) Link(hinted, hint_label + ".Target");

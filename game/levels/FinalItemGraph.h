@@ -13,7 +13,8 @@ namespace cindral::levels {
 // eases toward a point of the face while a second blocked pause starts in the same frame, then
 // the reveal clip (blocking, saved), and only when it ends is the pickup made active; every
 // solve runs the reveal again. The pickup's message dismissed: the examine view opens on the
-// item (the inventory ignores that while input is blocked), the item it used up is removed,
+// item where the area binds the inventory's object (the inventory ignores that while input is
+// blocked), the item it used up is removed,
 // then, where the area has them, a hint or two are offered, a blackboard flag that taking the
 // item cleared is set, and the game saves with a checkpoint. Without
 // the inventory's object the examine step ends the collection with an error. The graph keeps
@@ -39,9 +40,12 @@ class FinalItemGraph : public engine::ScriptGraph {
     const char* label;
     Role role;
     const char* name;
+    // The kind the level gives a binding whose role implies none (a hint link, say).
+    const char* kind = nullptr;
   };
   struct Layout {
-    // In the area's hook-up order.
+    // In the area's hook-up order. Without a kInventory binding there is no examine step: the
+    // dismissal goes straight to the removal.
     std::vector<Binding> bindings;
     const char* removed_item = nullptr;
     const char* examined_item = nullptr;

@@ -242,7 +242,7 @@ void ArtRoom::Declaration::Nodes() {
     std::string label = TwoDigits("State", ++k);
     auto node = g_.Node<SetPuzzleStateNode>(label).Set("State", state);
     if (k == 12) {
-      node.Set("Cross Scene: Scene Name", std::string(kDollsHouseScene))
+      node.Set("Cross Scene: Scene Name", std::string(kHubScene))
           .Set("Cross Scene: Target Name", VariantList{std::string(kArtRoomLinkedPuzzle)});
     } else {
       node.Set("Cross Scene: Scene Name", std::string())
@@ -298,7 +298,7 @@ void ArtRoom::Declaration::Nodes() {
                     .Set("Reset Hint Timer", true);
     const char* cross = k == 7 ? kThirdRewardHint : k == 9 ? kSideRewardHintTarget : nullptr;
     if (cross != nullptr) {
-      node.Set("Cross Scene: Scene Name", std::string(kDollsHouseScene))
+      node.Set("Cross Scene: Scene Name", std::string(kHubScene))
           .Set("Cross Scene: Target Name", VariantList{std::string(cross)});
     } else {
       node.Set("Cross Scene: Scene Name", std::string())

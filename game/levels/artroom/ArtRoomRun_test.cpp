@@ -55,41 +55,48 @@ const std::vector<std::string> kDials = {"ART_DialA1", "ART_DialA2", "ART_DialB1
 // What the graph wakes; the jar starts locked, so a touch on it leaves the room.
 const std::set<std::string> kAsleep = {kPanel, kChisel, kPlaced, kWheel, kVarnish};
 
+// The art room in its own scene, as the game streams it beside the game scene (the hub).
 class ArtRoomRunTest : public testing::AreaGraphTest {
  protected:
-  void BuildArtRoom(const std::string& saved = std::string(),
+  void SetUp() override {
+    AreaGraphTest::SetUp();
+    SetAreaScene(kArtRoomScene);
+  }
+
+  void BuildArtRoom(const SavedScenes& saved = SavedScenes(),
                     const std::function<void(LevelSkeleton&)>& adjust = nullptr) {
     for (const std::string& item : kItems) DefineItem(item);
-    // The doll's house's puzzle that the second receiver's drop may wake.
-    Define(kArtRoomLinkedPuzzle, PuzzleItem::kDisabled, kDollsHouseScene);
+    // The doll's house's puzzle that the second receiver's drop may wake, in the hub.
+    Define(kArtRoomLinkedPuzzle, PuzzleItem::kDisabled, kHubScene);
+    const std::string scene = AreaSceneName();
     component_ = BuildArea<ArtRoomComponent, ArtRoom>(
         [](const std::string& name) {
           if (name == kJar) return static_cast<int>(PuzzleItem::kLocked);
           return kAsleep.count(name) != 0 ? PuzzleItem::kDisabled : PuzzleItem::kActive;
         },
         [&](LevelSkeleton& skeleton) {
-          skeleton.Kind("InventoryItemPickup", [](engine::GameObject& object) {
+          skeleton.Kind("InventoryItemPickup", [scene](engine::GameObject& object) {
             object.AddComponent<engine::BoxCollider>();
             object.AddComponent<TouchInterface>();
             object.AddComponent<VisibilityController>();
             auto* pickup = object.AddComponent<InventoryItemPickup>();
-            pickup->SetStateDefinition(Definition(kGameScene, object.Name()));
+            pickup->SetStateDefinition(Definition(scene, object.Name()));
             pickup->SetItemName(object.Name());
           });
-          skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
+          skeleton.Kind("PuzzleItemReceiveInventory", [scene](engine::GameObject& object) {
             object.AddComponent<engine::BoxCollider>();
             object.AddComponent<TouchInterface>();
             auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
-            receiver->SetStateDefinition(Definition(kGameScene, object.Name()));
+            receiver->SetStateDefinition(Definition(scene, object.Name()));
             receiver->SetExpectedItems(
                 {object.Name() == kStand ? std::string(kChisel) : std::string(kHandle)});
           });
-          skeleton.Kind("PuzzleItemRotateSegments", [](engine::GameObject& object) {
+          skeleton.Kind("PuzzleItemRotateSegments", [scene](engine::GameObject& object) {
             object.GetTransform()->SetPosition({0, 100, 0});
             object.AddComponent<engine::BoxCollider>();
             object.AddComponent<TouchInterface>();
             auto* dial = object.AddComponent<PuzzleItemRotateSegments>();
-            dial->SetStateDefinition(Definition(kGameScene, object.Name()));
+            dial->SetStateDefinition(Definition(scene, object.Name()));
             dial->SetSegmentCount(8);
             dial->SetSegmentAngle(45.0f);
           });
@@ -119,7 +126,7 @@ class ArtRoomRunTest : public testing::AreaGraphTest {
     // The chisel's clip moves nothing, so a tap still finds it where it was placed.
     Get<engine::Animation>(kChisel)->GetClip("ART_ChiselRise")->ClearCurves();
     for (const char* cross : {"DOL_ArtRoomShelf", "DOL_ArtRoomEasel"})
-      hints_->AddHint(CrossSceneReference::MakeKey(kDollsHouseScene, cross), false);
+      hints_->AddHint(CrossSceneReference::MakeKey(kHubScene, cross), false);
     Step();
   }
 
@@ -357,7 +364,7 @@ TEST_F(ArtRoomRunTest, TheMainThreadRunsFromTheRevealedPuzzleToTheThirdReward) {
   EXPECT_TRUE(Checkpointed("ART_CanvasSolved"));
   TakePickup(kVarnish);
   EXPECT_TRUE(hints_->IsHintAvailableByKey(
-      CrossSceneReference::MakeKey(kDollsHouseScene, "DOL_ArtRoomShelf")));
+      CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomShelf")));
   EXPECT_TRUE(Checkpointed("ART_VarnishTaken"));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -367,7 +374,7 @@ TEST_F(ArtRoomRunTest, ASaveAfterTheFirstCutsceneKeepsTheRewardAndReplaysNothing
   BuildArtRoom();
   ThroughTheFirstCutscene();
   FramesUntil([&] { return !CindralController::IsSaveBusy(); });
-  std::string saved = SavedGameScene();
+  SavedScenes saved = SaveScenes();
   Again(kItems);
   BuildArtRoom(saved);
   Step(30);
@@ -424,11 +431,17 @@ TEST_F(ArtRoomRunTest, TheSealedJarPlaysItsCutsceneAndALockedTouchLeavesTheRoom)
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The linked puzzle is the hub's, in the game scene; the art room's object of the same name, in
+// its own scene, is not the one woken.
 TEST_F(ArtRoomRunTest, TheSecondReceiverWritesTheDropAndWakesTheLinkedPuzzleOnlyAfterTheLink) {
   for (bool linked : {false, true}) {
     SCOPED_TRACE(linked ? "the doll's house linked first" : "not linked yet");
     if (linked) Again(kItems);
     BuildArtRoom();
+    auto* hub_puzzle = MakeItem<PuzzleItemButton>(kArtRoomLinkedPuzzle, {0, -100, 5}, game_scene_);
+    Step();
+    ASSERT_NE(hub_puzzle->GetGameObject()->GetScene(), Object(kArtRoomLinkedPuzzle)->GetScene());
+    ASSERT_EQ(hub_puzzle->GetState(), PuzzleItem::kDisabled);
     auto* board = ObjectSyncBlackboard::Instance();
     if (linked) board->Set(kArtRoomLinkObject, kArtRoomLinkVariable, engine::Variant(true));
     Hide(kFrame, VisibilityReason::kPlacedItem);
@@ -440,8 +453,9 @@ TEST_F(ArtRoomRunTest, TheSecondReceiverWritesTheDropAndWakesTheLinkedPuzzleOnly
     EXPECT_TRUE(Item(kFrame)->IsSolved());
     EXPECT_TRUE(Item("ART_FrameHook")->IsSolved());
     EXPECT_TRUE(board->GetValue<bool>(kArtRoomDropDoneObject, kArtRoomDropDoneVariable, false));
-    EXPECT_EQ(registry_->GetStateByName(kDollsHouseScene, kArtRoomLinkedPuzzle),
-              linked ? PuzzleItem::kActive : PuzzleItem::kDisabled);
+    EXPECT_EQ(hub_puzzle->GetState(), linked ? PuzzleItem::kActive : PuzzleItem::kDisabled);
+    EXPECT_EQ(Item(kArtRoomLinkedPuzzle)->GetState(), PuzzleItem::kActive) << "as it started";
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
   }
 }
 
@@ -452,7 +466,7 @@ TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouse
   EXPECT_TRUE(HintOn(kCharcoal));
   TakePickup(kCharcoal);
   EXPECT_TRUE(hints_->IsHintAvailableByKey(
-      CrossSceneReference::MakeKey(kDollsHouseScene, "DOL_ArtRoomEasel")));
+      CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomEasel")));
   EXPECT_TRUE(Checkpointed("ART_CharcoalTaken"));
 }
 

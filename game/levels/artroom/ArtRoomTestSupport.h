@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/TypeRegistry.h"
@@ -109,27 +110,39 @@ class ArtRoomGraphTest : public LevelGraphTest {
 
 class AreaGraphTest : public cindral::testing::TutorialTest {
  protected:
+  // What a save holds: the game scene's state, and the area's own where the area has a scene
+  // of its own. A game scene's state alone converts.
+  struct SavedScenes {
+    SavedScenes(std::string game_scene = std::string(), std::string area_scene = std::string())
+        : game(std::move(game_scene)), area(std::move(area_scene)) {}
+    std::string game;
+    std::string area;
+  };
+
   void SetUp() override {
     TutorialTest::SetUp();
     RegisterArtRoomTypes(engine::TypeRegistry::Global());
   }
 
-  // The game with G's skeleton and C on "AreaGraph" beside the state saver, started. Every
-  // bound name is defined as a puzzle item in the state `state_of` gives it (active unless it
-  // says otherwise); `prepare` adjusts the skeleton before it is built, `before_start` runs
-  // once the component is placed, and a saved game scene is applied before the first frame,
-  // as a load does.
+  // The game with G's skeleton and C on "AreaGraph" beside the state saver, started; they are
+  // in a scene of their own when the test named one (SetAreaScene), else in the game scene.
+  // Every bound name is defined there as a puzzle item in the state `state_of` gives it
+  // (active unless it says otherwise); `prepare` adjusts the skeleton before it is built,
+  // `before_start` runs once the component is placed, and a save is applied before the first
+  // frame, as a load does.
   template <class C, class G>
   C* BuildArea(const std::function<int(const std::string&)>& state_of,
                const std::function<void(LevelSkeleton&)>& prepare = nullptr,
-               const std::string& saved = std::string(),
+               const SavedScenes& saved = SavedScenes(),
                const std::function<void()>& before_start = nullptr) {
     G shape;
     for (const engine::GraphTable::Binding& binding : shape.Table()->Bindings()) {
       const std::string& name = binding.object->BindingName();
-      if (!name.empty()) Define(name, state_of ? state_of(name) : PuzzleItem::kActive);
+      if (!name.empty())
+        Define(name, state_of ? state_of(name) : PuzzleItem::kActive, AreaSceneName());
     }
     MakeTutorialGame();
+    area_scene_ = own_scene_.empty() ? game_scene_ : MakeSaveScene(own_scene_);
     desk_->SetContainsAll(true);
     // The caption an environment switch shows.
     engine::GameObject* caption = engine::GameObject::Create("Caption", hud_->GetTransform());
@@ -141,39 +154,51 @@ class AreaGraphTest : public cindral::testing::TutorialTest {
     goggles_ =
         engine::GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
     // Made in place: the skeleton's kinds hold on to the skeleton itself, so it must not move.
-    skeleton_.reset(new LevelSkeleton(MakeSkeleton()));
+    skeleton_.reset(new LevelSkeleton(MakeSkeleton(AreaSceneName())));
     skeleton_->LeaveOut(LevelSkeleton::kControllerObject);
-    ItemKind<PuzzleItemEnterSubLevel>(*skeleton_, "PuzzleItemEnterSubLevel");
+    ItemKind<PuzzleItemEnterSubLevel>(*skeleton_, "PuzzleItemEnterSubLevel", AreaSceneName());
     skeleton_->Kind("HintLink", [this](engine::GameObject& object) {
       object.AddComponent<HintLink>();
       hints_->AddHint(HintKey(object.Name()), false);
     });
     if (prepare) prepare(*skeleton_);
-    skeleton_->Build(game_scene_, shape);
+    skeleton_->Build(area_scene_, shape);
     ArrangeButtons(*skeleton_);
     for (const std::string& name : skeleton_->Made())
       if (auto* cutscene = skeleton_->Find(name)->GetComponent<engine::Cutscene>())
         cutscene->SetLength(kCutsceneSeconds);
-    holder_ = engine::GameObject::CreateIn(game_scene_, "AreaGraph");
+    holder_ = engine::GameObject::CreateIn(area_scene_, "AreaGraph");
     C* component = holder_->AddComponent<C>();
     saver_ = holder_->AddComponent<UScriptStateSaver>();
     if (before_start) before_start();
-    if (!saved.empty()) LoadGameScene(saved);
+    if (!saved.game.empty()) LoadGameScene(saved.game);
+    if (!saved.area.empty()) ApplySceneXml(area_scene_, saved.area);
     Step();
     return component;
+  }
+
+  // The area is built in a scene of its own of that name, apart from the game scene.
+  void SetAreaScene(const std::string& name) { own_scene_ = name; }
+  std::string AreaSceneName() const { return own_scene_.empty() ? kGameScene : own_scene_; }
+  // The game scene's state and the area scene's, as a save holds them.
+  SavedScenes SaveScenes() {
+    return SavedScenes(SavedGameScene(),
+                       area_scene_ != game_scene_ ? CaptureSceneXml(area_scene_) : std::string());
   }
 
   // A fresh World for a restore, with the items defined again.
   void Again(const std::vector<std::string>& items) {
     skeleton_.reset();
+    area_scene_ = nullptr;
     RestartGame(items);
     engine::LayerMask::SetLayerName(kShownLayer, InventoryItemInstance::kShownLayerName);
     engine::LayerMask::SetLayerName(kHiddenLayer, InventoryItemInstance::kHiddenLayerName);
     Logged().Clear();
   }
 
-  static std::string HintKey(const std::string& name) {
-    return CrossSceneReference::MakeKey(kGameScene, name);
+  // The hint of an object of the area, keyed by the area's scene.
+  std::string HintKey(const std::string& name) const {
+    return CrossSceneReference::MakeKey(AreaSceneName(), name);
   }
   bool HintOn(const std::string& name) const { return hints_->IsHintAvailableByKey(HintKey(name)); }
 
@@ -261,6 +286,8 @@ class AreaGraphTest : public cindral::testing::TutorialTest {
   CrossSceneEventManager* events_ = nullptr;
   GogglesController* goggles_ = nullptr;
   std::unique_ptr<LevelSkeleton> skeleton_;
+  engine::Scene* area_scene_ = nullptr;
+  std::string own_scene_;  // empty: the area lives in the game scene
   engine::GameObject* holder_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
 };

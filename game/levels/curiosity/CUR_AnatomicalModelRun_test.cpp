@@ -122,28 +122,19 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
   }
 
   void MakeKinds(LevelSkeleton& skeleton) {
-    auto item = [](GameObject& object, auto* component) {
-      object.AddComponent<engine::BoxCollider>();
-      object.AddComponent<TouchInterface>();
-      component->SetStateDefinition(Definition(kGameScene, object.Name()));
-    };
-    skeleton.Kind("PuzzleItemReceiveInventory", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
-      item(object, receiver);
+    skeleton.Kind("PuzzleItemReceiveInventory", [](GameObject& object) {
+      auto* receiver = AddShownItem<PuzzleItemReceiveInventory>(object);
       const std::string name = object.Name();
       receiver->SetExpectedItems({name == kFirstReceiver    ? kFirstItem
                                   : name == kSecondReceiver ? kSecondItem
                                   : name == kThirdReceiver  ? kThirdItem
                                                             : kHandItem});
     });
-    skeleton.Kind("InventoryItemPickup", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      item(object, pickup);
-      pickup->SetItemName(object.Name() == kFirstPickup ? kLensItem : kKeyItem);
+    skeleton.Kind("InventoryItemPickup", [](GameObject& object) {
+      AddShownItem<InventoryItemPickup>(object)->SetItemName(
+          object.Name() == kFirstPickup ? kLensItem : kKeyItem);
     });
-    skeleton.Kind("AnatomicalModelPiece", [this, item](GameObject& object) {
+    skeleton.Kind("AnatomicalModelPiece", [this](GameObject& object) {
       // A knob with a range and a renderer, so the piece starts whole; its materials are
       // raised by the test.
       GameObject* knob = GameObject::Create(object.Name() + "Knob", object.GetTransform());
@@ -154,8 +145,7 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
       SetField(rotatable, "MaxAngle", engine::Variant(90.0f));
       auto* renderer = object.AddComponent<engine::MeshRenderer>();
       renderer->SetSharedMaterial(&plain_);
-      auto* piece = object.AddComponent<AnatomicalModelPiece>();
-      item(object, piece);
+      auto* piece = AddItem<AnatomicalModelPiece>(object);
       piece->SetRotatables(rotatable, rotatable);
       piece->SetRenderers(renderer, renderer);
     });

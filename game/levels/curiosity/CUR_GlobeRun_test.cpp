@@ -107,27 +107,16 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
   }
 
   void MakeKinds(LevelSkeleton& skeleton) {
-    auto item = [](GameObject& object, PuzzleItem* component) {
-      if (object.GetComponent<engine::BoxCollider>() == nullptr)
-        object.AddComponent<engine::BoxCollider>();
-      if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
-      component->SetStateDefinition(Definition(kGameScene, object.Name()));
-    };
-    skeleton.Kind("PuzzleItemRotateSegments", [item](GameObject& object) {
-      auto* ring = object.AddComponent<PuzzleItemRotateSegments>();
-      ring->SetSegmentCount(8);
-      item(object, ring);
+    skeleton.Kind("PuzzleItemRotateSegments", [](GameObject& object) {
+      AddItem<PuzzleItemRotateSegments>(object)->SetSegmentCount(8);
     });
-    skeleton.Kind("PuzzleItemNotchedSlider", [item](GameObject& object) {
-      item(object, object.AddComponent<PuzzleItemNotchedSlider>());
-    });
+    skeleton.Kind("PuzzleItemNotchedSlider",
+                  [](GameObject& object) { AddItem<PuzzleItemNotchedSlider>(object); });
     skeleton.Kind("TouchInterface", [](GameObject& object) {
       if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
     });
-    skeleton.Kind("PuzzleItemRotatable", [item](GameObject& object) {
-      auto* rotatable = object.AddComponent<PuzzleItemRotatable>();
-      rotatable->SetAxis({0, 0, 1});
-      item(object, rotatable);
+    skeleton.Kind("PuzzleItemRotatable", [](GameObject& object) {
+      AddItem<PuzzleItemRotatable>(object)->SetAxis({0, 0, 1});
     });
     skeleton.Kind("PathSliderNetwork", [](GameObject& object) {
       // As many links as the graph switches on it, each to a point of its own.
@@ -142,26 +131,21 @@ class GlobeRunTest : public testing::CuriosityGraphTest {
         network->AddLink(end->AddComponent<PathSliderPoint>());
       }
     });
-    skeleton.Kind("PuzzleItemReceiveInventory", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
-      item(object, receiver);
+    skeleton.Kind("PuzzleItemReceiveInventory", [](GameObject& object) {
+      auto* receiver = AddShownItem<PuzzleItemReceiveInventory>(object);
       // Each takes any of the three items, so that trials reach the graph.
       receiver->SetExpectedItems({kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem});
     });
-    skeleton.Kind("InventoryItemPickup", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      auto* pickup = object.AddComponent<InventoryItemPickup>();
-      item(object, pickup);
+    skeleton.Kind("InventoryItemPickup", [](GameObject& object) {
+      auto* pickup = AddShownItem<InventoryItemPickup>(object);
       for (int k = 0; k < 5; ++k)
         if (object.Name() == kPickup[k]) pickup->SetItemName(kPickupItems[k]);
     });
-    skeleton.Kind("PuzzleItemToneDial", [item](GameObject& object) {
-      auto* dial = object.AddComponent<PuzzleItemToneDial>();
+    skeleton.Kind("PuzzleItemToneDial", [](GameObject& object) {
+      auto* dial = AddItem<PuzzleItemToneDial>(object);
       GameObject* solution = GameObject::Create(object.Name() + "Solution", object.GetTransform());
       solution->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 120, 0));
       dial->SetSolutionRotation(solution->GetTransform());
-      item(object, dial);
     });
     skeleton.Kind("BeamTracer", [this](GameObject& object) {
       GameObject* prefab = GameObject::Create(object.Name() + "Segment", object.GetTransform());

@@ -99,28 +99,16 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
   }
 
   void MakeKinds(LevelSkeleton& skeleton) {
-    auto item = [](GameObject& object, PuzzleItem* component) {
-      if (object.GetComponent<engine::BoxCollider>() == nullptr)
-        object.AddComponent<engine::BoxCollider>();
-      if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
-      component->SetStateDefinition(Definition(kGameScene, object.Name()));
-    };
-    skeleton.Kind("PuzzleItemRotateSegments", [item](GameObject& object) {
-      auto* ring = object.AddComponent<PuzzleItemRotateSegments>();
-      ring->SetSegmentCount(object.Name() == kRing ? 5 : 8);
-      item(object, ring);
+    skeleton.Kind("PuzzleItemRotateSegments", [](GameObject& object) {
+      AddItem<PuzzleItemRotateSegments>(object)->SetSegmentCount(object.Name() == kRing ? 5 : 8);
     });
-    skeleton.Kind("PuzzleItemReceiveInventory", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      auto* receiver = object.AddComponent<PuzzleItemReceiveInventory>();
-      item(object, receiver);
+    skeleton.Kind("PuzzleItemReceiveInventory", [](GameObject& object) {
+      auto* receiver = AddShownItem<PuzzleItemReceiveInventory>(object);
       for (int k = 0; k < 4; ++k)
         if (object.Name() == kReceivers[k]) receiver->SetExpectedItems({kReceiverItems[k]});
     });
-    skeleton.Kind("InventoryItemPickup", [item](GameObject& object) {
-      object.AddComponent<VisibilityController>();
-      item(object, object.AddComponent<InventoryItemPickup>());
-    });
+    skeleton.Kind("InventoryItemPickup",
+                  [](GameObject& object) { AddShownItem<InventoryItemPickup>(object); });
   }
 
   // Every name bound by the graph and the graphs it nests, as an active puzzle item unless

@@ -21,11 +21,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
+#include "game/core/TouchInterface.h"
 #include "game/core/FadeManager.h"
 #include "game/levels/LevelGraphTestSupport.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/curiosity/CuriosityData.h"
 #include "game/levels/curiosity/RegisterCuriosityTypes.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
@@ -53,6 +55,24 @@ class CuriosityGraphTest : public LevelGraphTest {
       face->SetContainsAll(true);
       face->Unlock();
     });
+  }
+
+  // A puzzle item of kind T on a skeleton object, a collider and a touch receiver where it has
+  // none, and its state from the game scene's definitions.
+  template <class T>
+  static T* AddItem(engine::GameObject& object) {
+    T* item = object.AddComponent<T>();
+    if (object.GetComponent<engine::BoxCollider>() == nullptr)
+      object.AddComponent<engine::BoxCollider>();
+    if (object.GetComponent<TouchInterface>() == nullptr) object.AddComponent<TouchInterface>();
+    item->SetStateDefinition(Definition(kGameScene, object.Name()));
+    return item;
+  }
+  // The same for an item the graph shows and hides (a receiver, a pickup).
+  template <class T>
+  static T* AddShownItem(engine::GameObject& object) {
+    object.AddComponent<VisibilityController>();
+    return AddItem<T>(object);
   }
 
   // The level's names for the game's own objects, the HUD's show and hide clips with the group

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -21,7 +22,7 @@ class DOL_Bell : public engine::ScriptGraph {
   static constexpr const char* kItemName = "DOL_Gazebo";
   static constexpr const char* kItemState = "BellRung";
   static constexpr const char* kCheckpoint = "DOL_BellDrawerOpened";
-  static constexpr const char* kHintScene = "DollsHouse";
+  static constexpr const char* kHintScene = kHubScene;
   static constexpr const char* kHintTarget = "DOL_GazeboLid";
   static constexpr float kSpinBelow = 5.0f;
   static constexpr float kSpinVelocity = 75.0f;

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/dollshouse/DOL_BellComponent.h"
 #include "game/levels/dollshouse/DOL_GazeboComponent.h"
 #include "game/levels/dollshouse/DOL_LensBoxComponent.h"
@@ -46,7 +47,7 @@ TEST_F(RegisterDollsHouseTypesTest, EachComponentIsKnownWithItsMenuText) {
 }
 
 TEST_F(RegisterDollsHouseTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
-  engine::Scene* scene = LoadSceneText("DollsHouse", R"({"objects": [
+  engine::Scene* scene = LoadSceneText(kHubScene, R"({"objects": [
     {"name": "Props", "components": [{"type": "DOL_BellComponent"},
                                      {"type": "DOL_GazeboComponent"},
                                      {"type": "DOL_LensBoxComponent"}]}]})");

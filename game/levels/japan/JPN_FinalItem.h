@@ -3,15 +3,16 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
 
-// The Japanese area's final item. Its trigger solved: a blocked 0.4 s pause, then the camera
-// eases toward a point of the face while a further blocked 0.8 s runs beside it, then the reveal
-// clip (blocking, saved), and when it ends the pickup is made active. The pickup collected
-// clears the final-item flag on the blackboard; its message dismissed takes back the pagoda
-// box's spent item, offers the next hint, sets the flag and saves. The graph keeps nothing.
-class JPN_FinalItem : public engine::ScriptGraph {
+// The Japanese area's final item, in the shared form of FinalItemGraph without the examine
+// step: the trigger's unsolve is heard too and leads nowhere, a missing camera point ends the
+// reveal with an error, collecting clears the final-item flag on the blackboard, and the
+// dismissed message takes back the pagoda box's spent item, offers the hint of its target
+// object, sets the flag and saves.
+class JPN_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/JPN_FinalItem";
   // Level data.
@@ -23,9 +24,6 @@ class JPN_FinalItem : public engine::ScriptGraph {
   // The pagoda box's pickup: the item it hands out is the one used up here.
   static constexpr const char* kSpentItem = "PagodaBoxFinalPickup";
   static constexpr const char* kCheckpoint = "JPN_FinalItemCollected";
-  static constexpr float kFirstPause = 0.4f;
-  static constexpr float kSecondPause = 0.8f;
-  static constexpr float kCameraSpeed = 0.1f;
 
   JPN_FinalItem();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
+
 // The stove's level data: the names its graph looks up, its clips, items, component names,
 // checkpoints and command text. Names the water pit shares live in KitchenData.h.
 namespace cindral::levels::stove {
@@ -71,8 +73,8 @@ inline constexpr const char* kSecondCorrectItem = "KIT_Tinder";
 inline constexpr const char* kLatchComponent = "BoxCollider";
 inline constexpr const char* kLitComponents[] = {"Light", "MeshRenderer"};
 inline constexpr const char* kCommand = "Light the stove";
-// The hint one pickup offers in another scene.
-inline constexpr const char* kCrossHintScene = "DollsHouse";
+// The hint one pickup offers in the hub.
+inline constexpr const char* kCrossHintScene = kHubScene;
 inline constexpr const char* kCrossHintTarget = "DOL_KitchenDoor";
 
 inline constexpr const char* kRewardCheckpoint = "KIT_StoveOvenOpened";

@@ -4,6 +4,8 @@
 // event variables with their components, and the texts its nodes hold. Only STU_Desk.cpp and
 // the desk's tests read it.
 
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::levels::desk {
 
 inline constexpr int kBindingCount = 332;
@@ -153,7 +155,7 @@ inline constexpr const char* kLogPrefix = "STU_Desk: ";
 inline constexpr const char* kLogPostfixA = "path A";
 inline constexpr const char* kLogPostfixB = "path B";
 inline constexpr const char* kDeveloperCommand = "STU_DeskSkip";
-inline constexpr const char* kHintScene = "DollsHouse";
+inline constexpr const char* kHintScene = kHubScene;
 inline constexpr const char* kHintTargetA = "DOL_StudyHintDesk";   // N215
 inline constexpr const char* kHintTargetB = "DOL_StudyHintRotor";  // N228
 // Items the four placing nodes take: N12, N41, N77, N97.

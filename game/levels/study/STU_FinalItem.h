@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
@@ -19,7 +20,7 @@ class STU_FinalItem : public FinalItemGraph {
   static constexpr const char* kCameraPoint = "STU_FinalItemCamPoint";
   static constexpr const char* kReveal = "STU_FinalItemReveal";
   static constexpr const char* kExaminedItem = "STU_FinalItem";
-  static constexpr const char* kHintScene = "DollsHouse";
+  static constexpr const char* kHintScene = kHubScene;
   static constexpr const char* kHintTarget = "DOL_StudyDoor";
   static constexpr const char* kCheckpoint = "STU_FinalItemCollected";
 

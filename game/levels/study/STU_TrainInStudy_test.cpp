@@ -1,7 +1,7 @@
 // The train nested in the study graph, on the study's skeleton scene: its first drop runs its
 // chain through the study's frames; its two values are kept by the area's one state saver under
 // the train's nest label and come back in a fresh World, where the restored running train is
-// stopped by its slider.
+// stopped by its slider; and the whole play of STU_TrainPlayTestSupport.h, in the study.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,20 +9,17 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/camera/FaceZoomView.h"
 #include "game/camera/ShowSuperZoomEffect.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
+#include "game/levels/study/STU_TrainPlayTestSupport.h"
 #include "game/levels/study/Study.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/nodes/GraphVariableRef.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintTextManager.h"
-#include "game/playeraids/InventoryEntry.h"
-#include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
-#include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels {
@@ -113,10 +110,10 @@ namespace cindral::levels {
 namespace {
 
 // The train played through nested in the study, beside the desk and the aeolipile.
-class TrainPlayInStudyTest : public testing::StudyAreaTest {
+class TrainPlayInStudyTest : public testing::TrainPlayTest<testing::StudyAreaTest> {
  protected:
   void SetUp() override {
-    StudyAreaTest::SetUp();
+    TrainPlayTest::SetUp();
     for (int o : {3, 13, 22, 39, 41, 44, 45, 51, 63, 69, 70})
       Define(ObjectName(o), PuzzleItem::kActive);
     for (int o : {2,  7,  12, 15, 17, 18, 27, 32, 33, 37, 38, 40, 43,
@@ -148,126 +145,21 @@ class TrainPlayInStudyTest : public testing::StudyAreaTest {
     Of(kTrain)->GetTransform()->SetLocalPosition({0, 0, 0.5f});
   }
   engine::GameObject* Of(int o) const { return study_skeleton_->Find(ObjectName(o)); }
-  STU_Train& TrainGraph() const { return graph_->Train(); }
-  PuzzleItem* Item(int o) const { return Of(o)->GetComponent<PuzzleItem>(); }
-  int StateOf(int o) const { return Item(o)->GetState(); }
-  void Solve(int o) {
-    Item(o)->ItemSolved();
-    Step();
-  }
-  void Dismiss(int o) {
-    Of(o)->GetComponent<InventoryItemPickup>()->RaiseMessageDismissed();
-    Step();
-  }
-  void DropOn(const std::string& item, int receiver) {
+  engine::GameObject* TrainObject(int o) const override { return Of(o); }
+  STU_Train& PlayedTrain() const override { return graph_->Train(); }
+  // Straight to the receiver, as its drop event reports it.
+  void DropItem(const std::string& item, int receiver) override {
     if (!inventory_->IsHeld(item)) Collect(item);
     Of(receiver)->GetComponent<PuzzleItemReceiveInventory>()->OnItemDropped(item);
     Step();
   }
-  void Reach(int n) {
-    ASSERT_LT(FramesUntil([&] { return Checkpointed(CheckpointName(n)); }, nullptr, 900), 900)
-        << n << "\n"
-        << Logged().Dump();
-    reached_.push_back(n);
-  }
-  void Until(int o, int state) {
-    ASSERT_LT(FramesUntil([&] { return StateOf(o) == state; }), 600) << o << "\n"
-                                                                     << Logged().Dump();
-  }
-  void Settle() {
-    FramesUntil([&] { return Blocks() == 0; });
-  }
-
-  std::vector<int> reached_;
 };
 
 TEST_F(TrainPlayInStudyTest, EveryCheckpointIsSavedOnceInPlayOrder) {
   Build();
   Logged().Clear();
-  DropOn(kItemNames[0], kFirstReceiver);
-  Until(kFirstActivated, PuzzleItem::kActive);
-  Settle();
-  Solve(kFirstActivated);
-  Reach(2);
-  Settle();
-  Solve(17);
-  Until(12, PuzzleItem::kActive);
-  Settle();
-  Solve(12);
-  EXPECT_EQ(TrainGraph().SideText(), kSideLeft);
-  Dismiss(12);
-  Reach(1);
-  Settle();
-  DropOn(kItemNames[1], 13);
-  Until(15, PuzzleItem::kActive);
-  Settle();
-  Dismiss(15);
-  Reach(3);
-  Settle();
-  DropOn(kItemNames[2], 22);
-  Reach(4);
-  Settle();
-  Dismiss(40);
-  Reach(11);
-  Settle();
-  for (int ring : {69, 70}) {
-    auto* segments = Of(ring)->GetComponent<PuzzleItemRotateSegments>();
-    segments->FinishedMoving.Invoke(segments);
-    Step();
-    Settle();
-  }
-  Reach(14);
-  Solve(32);
-  Reach(13);
-  Settle();
-  Solve(33);
-  Until(37, PuzzleItem::kActive);
-  Settle();
-  Solve(37);
-  Dismiss(39);
-  Reach(5);
-  Settle();
-  Collect(kItemNames[3]);
-  inventory_->FindItem(kItemNames[3])->state_string = kRequiredState;
-  DropOn(kItemNames[3], 41);
-  Until(43, PuzzleItem::kActive);
-  Settle();
-  Dismiss(45);
-  Reach(10);
-  Settle();
-  DropOn(kItemNames[4], 44);
-  ASSERT_LT(FramesUntil([&] { return box_->IsShown(); }), 600) << Logged().Dump();
-  DismissPrompt();
-  Settle();
-  auto* view = Of(kZoomView)->GetComponent<FaceZoomView>();
-  view->ZoomInStarted.Invoke(view);
-  Reach(12);
-  Settle();
-  Solve(68);
-  DropOn(kItemNames[5], 65);
-  Reach(15);
-  Solve(67);
-  Solve(76);
-  Settle();
-  Solve(27);
-  Reach(6);
-  Settle();
-  Solve(51);
-  Reach(7);
-  Settle();
-  Solve(53);
-  Settle();
-  Solve(54);
-  Dismiss(55);
-  Reach(8);
-  DropOn(kItemNames[6], 63);
-  Reach(9);
-  Settle();
-
-  EXPECT_EQ(reached_, (std::vector<int>{2, 1, 3, 4, 11, 14, 13, 5, 10, 12, 15, 6, 7, 8, 9}));
-  for (int n = 1; n <= 15; ++n) EXPECT_EQ(CheckpointCount(CheckpointName(n)), 1) << n;
-  EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  PlayThrough();
+  ExpectEveryCheckpointOnceInPlayOrder();
 }
 
 }  // namespace

@@ -87,30 +87,33 @@ class TutorialTest : public InventoryTest {
   }
 
   // The skeleton the graph's bindings ask for, with faces that the camera can be moved to and
-  // the inventory the game already has.
-  LevelSkeleton MakeSkeleton() {
-    LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
+  // the inventory the game already has; its items' states are defined under `scene`.
+  LevelSkeleton MakeSkeleton(const std::string& scene = kGameScene) {
+    LevelSkeleton skeleton([scene](const std::string& name) { return Definition(scene, name); });
     skeleton.LeaveOut("Inventory");
     skeleton.Kind("Face", [this](engine::GameObject& object) { MakeFaceOn(object); });
     skeleton.Kind("RotationAnimator", [](engine::GameObject& object) {
       object.AddComponent<VisibilityController>();
       object.AddComponent<RotationAnimator>();
     });
-    ItemKind<InventoryItemPickup>(skeleton, "InventoryItemPickup");
-    ItemKind<PuzzleItemFreeRotateBetweenPoints>(skeleton, "PuzzleItemFreeRotateBetweenPoints");
-    ItemKind<Journal>(skeleton, "Journal");
-    ItemKind<PuzzleItemReceiveInventory>(skeleton, "PuzzleItemReceiveInventory");
+    ItemKind<InventoryItemPickup>(skeleton, "InventoryItemPickup", scene);
+    ItemKind<PuzzleItemFreeRotateBetweenPoints>(skeleton, "PuzzleItemFreeRotateBetweenPoints",
+                                                scene);
+    ItemKind<Journal>(skeleton, "Journal", scene);
+    ItemKind<PuzzleItemReceiveInventory>(skeleton, "PuzzleItemReceiveInventory", scene);
     return skeleton;
   }
 
-  // Items of a kind get a collider, a touch receiver and their state definition.
+  // Items of a kind get a collider, a touch receiver and their state definition (under
+  // `scene`).
   template <class T>
-  void ItemKind(LevelSkeleton& skeleton, const char* kind) {
-    skeleton.Kind(kind, [](engine::GameObject& object) {
+  void ItemKind(LevelSkeleton& skeleton, const char* kind,
+                const std::string& scene = kGameScene) {
+    skeleton.Kind(kind, [scene](engine::GameObject& object) {
       object.GetTransform()->SetPosition({0, 100, 0});  // out of the way of taps
       object.AddComponent<engine::BoxCollider>();
       object.AddComponent<TouchInterface>();
-      object.AddComponent<T>()->SetStateDefinition(Definition(kGameScene, object.Name()));
+      object.AddComponent<T>()->SetStateDefinition(Definition(scene, object.Name()));
     });
   }
 

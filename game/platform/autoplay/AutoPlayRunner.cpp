@@ -445,7 +445,8 @@ engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, floa
   float elapsed = 0.0f;
   in_step_wait_ = true;
   while (true) {
-    if (StepNotReadyReason().empty()) elapsed += engine::Time::DeltaTime();
+    // Resumed once per fixed step, however many a frame runs: count the fixed step's time.
+    if (StepNotReadyReason().empty()) elapsed += engine::Time::FixedDeltaTime();
     if (elapsed > wait) break;
     co_await engine::WaitForFixedUpdate{};
   }

@@ -1,0 +1,235 @@
+// The game scene's HUD, as the game's content makes it: found in the started game scene and
+// working through the touches the automated play makes (the bar and its drag, the message box,
+// the found-item prompt, the hint line and its stage row, the eyepiece, back and menu buttons,
+// the pause screen).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Player.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "game/core/CindralController.h"
+#include "game/core/GameLayers.h"
+#include "game/frontend/LocalizeText.h"
+#include "game/frontend/PauseScreen.h"
+#include "game/platform/BundleManager.h"
+#include "game/platform/BundleSceneLoadOperation.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayTouchActions.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintHud.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/InventoryViewer.h"
+#include "game/playeraids/InventoryViewerSlot.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/save/SaveManager.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/screen/MessageBox.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path Content() {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  return fs::path(source != nullptr ? source : ".") / "content" / "game";
+}
+
+constexpr const char* kKey = "TUT_ITEM_KEY";
+constexpr const char* kLetter = "TUT_ITEM_LETTER";
+
+// The game scene streamed from its bundle and started, with the developer tools on so that
+// the automated play's touch actions can be used.
+class GameSceneHudTest : public engine::testing::EngineTest {
+ protected:
+  void ConfigureWorld(engine::WorldSettings& settings) override {
+    settings.streaming_assets_path = (Content() / "streaming").string();
+    settings.resources_path = (Content() / "resources").string();
+  }
+  void SetUp() override {
+    ASSERT_NE(std::getenv("CINDRAL_SOURCE_DIR"), nullptr);
+    Player::RegisterTypes();
+    EngineTest::SetUp();
+    GameLayers::Name();
+    DebugMenu::SetEnabled(true);
+    engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+    ASSERT_NE(BundleManager::Initialize(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+    auto load = BundleManager::LoadLevelAsync("game_scene", "Game", true);
+    ASSERT_TRUE(load != nullptr && StepUntil([&] { return load->IsDone(); }, 300));
+    controller_ = CindralController::Instance();
+    ASSERT_NE(controller_, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return controller_->State() == 3; }, 600)) << Logged().Dump();
+    hud_ = HudRoot::Instance();
+    inventory_ = InventoryManager::Instance();
+    ASSERT_NE(hud_, nullptr);
+    ASSERT_NE(inventory_, nullptr);
+    // The new game's opening: its cutscene with the HUD faded out, its two messages closed by
+    // touches, then the HUD back at the house with the tutorial's first line.
+    for (int message = 0; message < 2; ++message)
+      ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+    ASSERT_TRUE(StepUntil(
+        [] { return HintTextManager::Instance()->Text() == "TUT_TAP_KNOCKER"; }, 1200));
+    auto* group = hud_->GetGameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(StepUntil([&] { return group->Alpha() > 0.99f; }, 600)) << "the HUD is back";
+    StepUntilIdle();
+  }
+  void TearDown() override {
+    DebugMenu::SetEnabled(false);
+    EngineTest::TearDown();
+  }
+
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrameTime + 0.5f)); }
+  void StepUntilIdle() {
+    StepUntil([&] { return !controller_->IsInputBlocked() && !AutoPlayTouches::IsPlaying(); },
+              900);
+  }
+  // Runs a touch action as the runner does and plays its gesture out.
+  template <class T, class Setup>
+  bool Touch(engine::GameObject* target, Setup setup) {
+    if (actions_ == nullptr) actions_ = MakeScene("Actions");
+    auto* action = engine::GameObject::CreateIn(actions_, "Action")->AddComponent<T>();
+    setup(*action);
+    bool ran = action->Execute(target);
+    engine::Destroy(action->GetGameObject());
+    StepUntil([] { return !AutoPlayTouches::IsPlaying(); }, 600);
+    Step(3);
+    return ran;
+  }
+  bool Press(const std::string& path) {
+    return Touch<AutoPlayPressFrontEndButton>(
+        nullptr, [&](AutoPlayPressFrontEndButton& a) { a.SetPath(path); });
+  }
+  bool TapOn(const std::string& name) {
+    return Touch<AutoPlayTapObject>(engine::GameObject::Find(name), [](AutoPlayTapObject&) {});
+  }
+  // Takes the item as a pickup gives it: the prompt shows, a touch closes it.
+  void Take(const std::string& item) {
+    inventory_->AddItem(item, nullptr, false);
+    Step(2);
+    ASSERT_NE(prompt_(), nullptr);
+    ASSERT_TRUE(prompt_()->GetGameObject()->ActiveSelf()) << "no prompt for " << item;
+    StepSeconds(1.0f);
+    // The tutorial tells of the first item found beside its prompt.
+    if (engine::FindObjectOfType<MessageBox>(true)->IsPending())
+      ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+    ASSERT_TRUE(TapOn("Hub"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(prompt_()->GetGameObject()->ActiveSelf()) << "the touch closes the prompt";
+  }
+  static FoundItemPopup* prompt_() { return engine::FindObjectOfType<FoundItemPopup>(true); }
+  int SlotOf(const std::string& item) const {
+    InventoryViewer* bar = hud_->InventoryBar();
+    for (size_t i = 0; i < bar->Items().size(); ++i)
+      if (bar->Items()[i].item_name == item) return static_cast<int>(i) - bar->FirstIndex();
+    return -1;
+  }
+
+  engine::Scene* actions_ = nullptr;
+  CindralController* controller_ = nullptr;
+  HudRoot* hud_ = nullptr;
+  InventoryManager* inventory_ = nullptr;
+};
+
+TEST_F(GameSceneHudTest, EveryPartIsFoundAndTheSceneWakesWithoutAnErrorLine) {
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  InventoryViewer* bar = hud_->InventoryBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Slots().size(), 5u);
+  for (const auto& slot : bar->Slots()) EXPECT_NE(slot.Get(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<MessageBox>(true), nullptr);
+  EXPECT_NE(prompt_(), nullptr);
+  ASSERT_NE(hud_->GetHintHud(), nullptr);
+  EXPECT_EQ(hud_->GetHintHud()->Indicators().size(), 5u);
+  for (const HintIndicator& stage : hud_->GetHintHud()->Indicators())
+    EXPECT_NE(stage.root.Get(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<PauseScreen>(true), nullptr);
+  for (const char* button : {"GogglesButton", "BackButton", "MenuButton", "ExamineBackButton"})
+    EXPECT_NE(hud_->GetTransform()->Find(std::string("Buttons/") + button), nullptr) << button;
+  // A line on the hint text shows under its title once the last one has faded.
+  HintTextManager* hint = HintTextManager::Instance();
+  ASSERT_NE(hint, nullptr);
+  hint->ShowText("TUT_GO_BACK", "TUT_TITLE", 0.0f);
+  engine::Transform* body = hud_->GetTransform()->Find("HintText/Panel/Body");
+  ASSERT_NE(body, nullptr);
+  auto* text = body->GetGameObject()->GetComponent<LocalizeText>();
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return text->Key() == "TUT_GO_BACK"; }, 300));
+  EXPECT_TRUE(StepUntil([&] { return body->GetGameObject()->ActiveInHierarchy(); }, 300))
+      << "the panel fades in";
+  EXPECT_EQ(hint->Text(), "TUT_GO_BACK");
+}
+
+TEST_F(GameSceneHudTest, AMessageClosesWithATouchOnceItIsReady) {
+  int dismissed = 0;
+  hud_->ShowMessageBox("TUT_MSG_HALL", [&] { ++dismissed; }, 0, 0.0f, 0.0f);
+  ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_FALSE(engine::FindObjectOfType<MessageBox>(true)->IsPending());
+}
+
+// A found item is prompted, put on the bar, and dragged from its slot onto the receiver that
+// takes it; the letter is examined from its slot and left again with the back button.
+TEST_F(GameSceneHudTest, TheBarTakesItemsThatAreDraggedOntoReceiversAndExamined) {
+  Take(kKey);
+  ASSERT_EQ(SlotOf(kKey), 0);
+  engine::GameObject* receiver = engine::GameObject::Find("KeyReceiver");
+  ASSERT_NE(receiver, nullptr);
+  // The tutorial wakes the key's receiver later; here it is woken at once.
+  receiver->GetComponent<PuzzleItem>()->SetState(PuzzleItem::kActive);
+  Step();
+  ASSERT_TRUE(Touch<AutoPlayDragInventory>(receiver,
+                                           [](AutoPlayDragInventory& a) { a.SetItem(kKey); }));
+  EXPECT_FALSE(inventory_->IsHeld(kKey)) << "the receiver took the key";
+  StepUntilIdle();
+
+  Take(kLetter);
+  ASSERT_TRUE(StepUntil([&] { return inventory_->FindItemInstance(kLetter) != nullptr; }, 60));
+  ASSERT_EQ(SlotOf(kLetter), 0);
+  ASSERT_TRUE(Press("Hud/Buttons/InventoryBar/Slot0"));
+  StepUntilIdle();
+  ASSERT_TRUE(inventory_->IsExamining());
+  ASSERT_TRUE(Press("Hud/Buttons/ExamineBackButton"));
+  StepUntilIdle();
+  EXPECT_FALSE(inventory_->IsExamining());
+  EXPECT_TRUE(inventory_->IsHeld(kLetter));
+}
+
+TEST_F(GameSceneHudTest, TheEyepieceButtonShowsOnceObtainedAndTogglesTheEyepiece) {
+  GogglesController* goggles = GogglesController::Instance();
+  ASSERT_NE(goggles, nullptr);
+  EXPECT_FALSE(hud_->IsGogglesButtonVisible());
+  goggles->AddGoggles();
+  Step(2);
+  ASSERT_TRUE(hud_->IsGogglesButtonVisible());
+  ASSERT_TRUE(Press("Hud/Buttons/GogglesButton"));
+  EXPECT_TRUE(goggles->IsActive());
+  StepSeconds(1.0f);
+  ASSERT_TRUE(Press("Hud/Buttons/GogglesButton"));
+  EXPECT_FALSE(goggles->IsActive());
+}
+
+TEST_F(GameSceneHudTest, TheMenuButtonOpensThePauseScreenAndResumeClosesIt) {
+  PauseScreen* pause = engine::FindObjectOfType<PauseScreen>(true);
+  ASSERT_NE(pause, nullptr);
+  EXPECT_FALSE(pause->IsShowing());
+  ASSERT_TRUE(Press("Hud/Buttons/MenuButton"));
+  StepSeconds(1.0f);
+  ASSERT_TRUE(pause->IsShowing());
+  ASSERT_TRUE(Press("PauseCanvas/PauseMenu/Home/Main/ResumeButton"));
+  StepSeconds(1.0f);
+  EXPECT_FALSE(pause->IsShowing());
+}
+
+}  // namespace
+}  // namespace cindral::app
