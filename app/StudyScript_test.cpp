@@ -35,7 +35,10 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   for (const char* checkpoint :
        {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
-        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002", "STU_DeskObject010"})
+        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002", "STU_DeskObject010",
+        "STU_DeskCheckpoint128", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
+        "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
+        "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_TrainCheckpoint02"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
