@@ -6,12 +6,12 @@
 // three points and on to its hand-off point, the central group's three puzzles and the three
 // stages after it, the weight's pickup and its drop; then a pinch back to StudyFace, a double tap
 // onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
-// receiver and the puzzle that placement wakes.
+// receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
+// step before that pickup waits out the chain's pauses, which hold input but not the runner).
 //
-// Next: the train's STU_TrainObject17 on STU_TrainObject09 and its pickup STU_TrainObject12
-// (tapped there, its chain leaves an input block held today), the desk's selector
+// Next: the chimney onto STU_TrainObject13 and the rest of the train, the desk's selector
 // STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
-// miniature), the machine, the rest of the train and the final item;
+// miniature), the machine and the final item;
 // the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
 // plays in this scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene,
 // the event, and the hub again).
@@ -38,7 +38,8 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002", "STU_DeskObject010",
         "STU_DeskCheckpoint128", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
         "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
-        "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_TrainCheckpoint02"})
+        "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_TrainCheckpoint02",
+        "STU_TrainObject12"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
