@@ -7,9 +7,10 @@
 // stages after it, the weight's pickup and its drop; then a pinch back to StudyFace, a double tap
 // onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
 // receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
-// step before that pickup waits out the chain's pauses, which hold input but not the runner).
+// step before that pickup waits out the chain's pauses, which hold input but not the runner),
+// the chimney onto the second receiver and the pickup that placement wakes.
 //
-// Next: the chimney onto STU_TrainObject13 and the rest of the train, the desk's selector
+// Next: the track onto STU_TrainObject22 and the rest of the train, the desk's selector
 // STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
 // miniature), the machine and the final item;
 // the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
@@ -39,7 +40,7 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint128", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
         "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
         "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_TrainCheckpoint02",
-        "STU_TrainObject12"})
+        "STU_TrainObject12", "STU_TrainCheckpoint03"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
