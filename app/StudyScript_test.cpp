@@ -8,14 +8,15 @@
 // onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
 // receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
 // step before that pickup waits out the chain's pauses, which hold input but not the runner),
-// the chimney onto the second receiver and the pickup that placement wakes.
+// the chimney onto the second receiver and the pickup that placement wakes, the track onto the
+// third and the pickup after it (the camera then at STU_TrainObject24).
 //
-// Next: the track onto STU_TrainObject22 and the rest of the train, the desk's selector
-// STU_DeskObject096 and last stages (the lens onto STU_DeskObject112, the interlock, the
-// miniature), the machine and the final item;
-// the study pickup's message closed ends the area with "STU_StudyCompleted" (that last chain
-// plays in this scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene,
-// the event, and the hub again).
+// Next: the train's two segment rings STU_TrainObject69 and STU_TrainObject70 brought to rest
+// and the rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
+// STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
+// pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
+// scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
+// the hub again).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,11 +37,12 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   for (const char* checkpoint :
        {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
-        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002", "STU_DeskObject010",
-        "STU_DeskCheckpoint128", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
-        "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
-        "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_TrainCheckpoint02",
-        "STU_TrainObject12", "STU_TrainCheckpoint03"})
+        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
+        "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
+        "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
+        "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
+        "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
+        "STU_TrainCheckpoint04", "STU_TrainCheckpoint11"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
