@@ -9,10 +9,11 @@
 // receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
 // step before that pickup waits out the chain's pauses, which hold input but not the runner),
 // the chimney onto the second receiver and the pickup that placement wakes, the track onto the
-// third and the pickup after it, and its two segment rings turned to rest.
+// third and the pickup after it, its two segment rings turned to rest, its next three puzzles and
+// the coal's pickup (the camera then at STU_TrainObject34).
 //
-// Next: the train's STU_TrainObject32, 33 and 37, the coal's pickup STU_TrainObject39 and the rest
-// of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
+// Next: the coal, once burning (an item state given elsewhere), onto STU_TrainObject41 and the
+// rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
 // STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
 // pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
 // scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
@@ -42,7 +43,8 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
         "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
         "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
-        "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14"})
+        "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
+        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
