@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
@@ -41,11 +42,12 @@ class AreaScriptTest : public ::testing::Test {
   int Play(const std::string& area, float max_seconds = 600.0f) {
     return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
   }
-  // A section of the playthrough: content/game/sections/<Section>.json.
-  int PlaySection(const std::string& section, float max_seconds = 600.0f) {
-    return PlayFile(content_ / "sections" / (section + ".json"), max_seconds);
+  // One script of the playthrough (content/game/playthrough.json), in its own data folder.
+  int PlayPlaythroughScript(const std::string& script, float max_seconds = 600.0f) {
+    return PlayFile(content_ / "playthrough.json", max_seconds, {script});
   }
-  int PlayFile(const std::filesystem::path& script, float max_seconds) {
+  int PlayFile(const std::filesystem::path& script, float max_seconds,
+               std::vector<std::string> script_names = {}) {
     AutoPlayOptions options;
     options.script_file = script.string();
     options.startup_scene = (content_ / "startup.scene.json").string();
@@ -53,6 +55,7 @@ class AreaScriptTest : public ::testing::Test {
     options.dt = 1.0f / 30.0f;
     options.max_seconds = max_seconds;
     options.allow_errors = true;  // judged by ErrorsOfTheArea instead
+    options.script_names = std::move(script_names);
     return AutoPlayCommand::Run(options);
   }
 

@@ -1,6 +1,9 @@
 #include "app/AutoPlayCommand.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <optional>
 
 #include "app/Player.h"
@@ -23,21 +26,108 @@ namespace cindral::app {
 using engine::Log;
 using engine::Str;
 
-int AutoPlayCommand::Run(const AutoPlayOptions& options) {
+bool AutoPlayReport::IsHashLine(const std::string& line) {
+  auto starts = [&](const char* text) { return line.rfind(text, 0) == 0; };
+  auto ends = [&](const std::string& text) {
+    return line.size() >= text.size() &&
+           line.compare(line.size() - text.size(), text.size(), text) == 0;
+  };
+  return starts("Checkpoint [") ||
+         (starts("Section ") && line.find(" done, state ") != std::string::npos) ||
+         (starts("Script ") && ends("' starts"));
+}
+
+namespace {
+
+// Gathers the runner's hash lines while it lives.
+class HashLineSink {
+ public:
+  explicit HashLineSink(std::vector<std::string>& lines) : lines_(lines) {
+    id_ = Log::AddSink([this](const engine::LogEntry& entry) {
+      const std::string prefix = AutoPlayRunner::kLogPrefix;
+      if (entry.level != engine::LogLevel::kInfo || entry.message.rfind(prefix, 0) != 0) return;
+      std::string line = entry.message.substr(prefix.size());
+      if (!AutoPlayReport::IsHashLine(line)) return;
+      std::lock_guard<std::mutex> lock(mutex_);
+      lines_.push_back(std::move(line));
+    });
+  }
+  ~HashLineSink() { Log::RemoveSink(id_); }
+  HashLineSink(const HashLineSink&) = delete;
+  HashLineSink& operator=(const HashLineSink&) = delete;
+
+ private:
+  std::vector<std::string>& lines_;
+  std::mutex mutex_;
+  int id_ = 0;
+};
+
+bool AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::app);
+  for (const std::string& line : lines) out << line << '\n';
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report) {
   engine::LogCounter errors;
   AutoPlayErrorWatch first_error;
   std::optional<FrameLogPrefix> prefix;
   if (options.log_frames) prefix.emplace();
-  int code = Play(options);
+  AutoPlayReport own;
+  AutoPlayReport& filled = report != nullptr ? *report : own;
+  filled = AutoPlayReport{};
+  int code;
+  {
+    HashLineSink sink(filled.hash_lines);
+    code = Play(options, filled);
+  }
+  if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, filled.hash_lines))
+    Log::Error(Str("The hash list could not be written to '", options.hash_list_file, "'"));
   return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 
-int AutoPlayCommand::Play(const AutoPlayOptions& options) {
+int AutoPlayCommand::ListScripts(const std::string& script_file) {
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(script_file, &why);
+  if (!file) {
+    Log::Error(Str("The automated-play script '", script_file, "' cannot be used: ", why));
+    return kUnreadable;
+  }
+  for (const AutoPlayScript& script : file->scripts) std::printf("%s\n", script.name.c_str());
+  std::fflush(stdout);
+  return kAllRan;
+}
+
+int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report) {
   std::string why;
   std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(options.script_file, &why);
   if (!file) {
     Log::Error(Str("The automated-play script '", options.script_file, "' cannot be used: ", why));
     return kUnreadable;
+  }
+  if (!options.script_names.empty()) {
+    std::vector<AutoPlayScript> chosen;
+    for (const std::string& name : options.script_names) {
+      bool known = false;
+      for (const AutoPlayScript& script : file->scripts) known = known || script.name == name;
+      if (!known) {
+        Log::Error(Str("The automated-play script '", options.script_file,
+                       "' has no script named '", name, "'"));
+        return kUnreadable;
+      }
+    }
+    for (AutoPlayScript& script : file->scripts) {
+      for (const std::string& name : options.script_names) {
+        if (script.name == name) {
+          chosen.push_back(std::move(script));
+          break;
+        }
+      }
+    }
+    file->scripts = std::move(chosen);
   }
   if (!(options.max_seconds > 0.0f)) {
     Log::Error(Str("The time limit must be positive, not ", options.max_seconds));
@@ -80,6 +170,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options) {
     }
     world.Step(options.dt);
     elapsed += options.dt;
+    report.frames += 1;
     if (session.startup_failed || !world.Scenes().FailedBuilds().empty()) {
       Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
                      " s"));

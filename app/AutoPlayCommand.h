@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace cindral::app {
 
@@ -13,6 +14,25 @@ struct AutoPlayOptions {
   float max_seconds = 600.0f;  // of game time
   bool allow_errors = false;   // an error-level log line does not fail the run
   bool log_frames = false;     // each echoed line starts with its frame and game time
+  // The names of the scripts to play, in the file's order; empty: every script. A playthrough
+  // of several processes plays one script in each.
+  std::vector<std::string> script_names{};
+  // The run's hash list (see AutoPlayReport::hash_lines) is appended to this file; empty: none.
+  // Appending lets the processes of one playthrough make one list.
+  std::string hash_list_file{};
+};
+
+// What a run did, for the tests and the benchmark of the playthrough.
+struct AutoPlayReport {
+  long long frames = 0;  // frames stepped
+  // The runner's lines that tell the run's course and state, in the order logged, without
+  // their "AutoPlay: " prefix: each script's start ("Script 1 'Name' starts"), each checkpoint
+  // with its area and state digest, each section's end with its digest and input blocks. The
+  // same play gives the same list, on any machine.
+  std::vector<std::string> hash_lines{};
+
+  // True for a runner line (prefix removed) that belongs in the hash list.
+  static bool IsHashLine(const std::string& line);
 };
 
 // `cindral autoplay`: plays the game unattended from a script file with the developer tools on,
@@ -28,11 +48,15 @@ class AutoPlayCommand {
   static constexpr int kUnreadable = 2;  // the script (or the start scene) cannot be loaded
   static constexpr int kTimedOut = 3;
 
-  // Under the player's error rule (see ApplyErrorRule).
-  static int Run(const AutoPlayOptions& options);
+  // Under the player's error rule (see ApplyErrorRule). The report, when given, is filled
+  // however the run ends.
+  static int Run(const AutoPlayOptions& options, AutoPlayReport* report = nullptr);
+  // Writes the names of the file's scripts to standard output, one a line: 0, or kUnreadable
+  // (logged).
+  static int ListScripts(const std::string& script_file);
 
  private:
-  static int Play(const AutoPlayOptions& options);
+  static int Play(const AutoPlayOptions& options, AutoPlayReport& report);
 };
 
 }  // namespace cindral::app

@@ -416,6 +416,46 @@ TEST_F(AutoPlayCommandTest, AStepWaitingForACheckpointThatNeverComesTimesOutNami
       << log.Dump();
 }
 
+// A playthrough of several processes plays one script in each; each appends its hash lines
+// to one list.
+TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
+  std::string text = R"({"startDelay": 3, "settleTime": 1, "prefabs": {
+      "AutoPlay/Nothing": {"components": [{"type": "AutoPlayNoAction"}]}},
+    "scripts": [
+      {"name": "First", "sections": [{"steps": [
+        {"kind": "Action", "action": "AutoPlay/Nothing", "wait": 0.2}]}]},
+      {"name": "Second", "sections": [{"steps": [
+        {"kind": "FocusFace", "target": "Front", "wait": 0.2}]}]}]})";
+  std::ofstream(folder_ / "two.json") << text;
+  options_.script_file = (folder_ / "two.json").string();
+  options_.script_names = {"Second"};
+  options_.hash_list_file = (folder_ / "hashes.txt").string();
+  std::vector<std::string> reported;
+  for (int run = 0; run < 2; ++run) {
+    engine::LogCapture log;
+    AutoPlayReport report;
+    ASSERT_EQ(AutoPlayCommand::Run(options_, &report), AutoPlayCommand::kAllRan) << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "'First' starts"));
+    EXPECT_GT(report.frames, 0);
+    reported = report.hash_lines;
+    fs::remove_all(folder_ / "data");
+  }
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0], "Script 1 'Second' starts");
+  EXPECT_EQ(reported[1].rfind("Section 1 done, state ", 0), 0u) << reported[1];
+  std::vector<std::string> listed;
+  std::ifstream in(folder_ / "hashes.txt");
+  for (std::string line; std::getline(in, line);) listed.push_back(line);
+  std::vector<std::string> twice = reported;
+  twice.insert(twice.end(), reported.begin(), reported.end());
+  EXPECT_EQ(listed, twice);
+
+  options_.script_names = {"Second", "Third"};
+  engine::LogCapture log;
+  EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has no script named 'Third'")) << log.Dump();
+}
+
 TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {
   struct Case {
     const char* label;

@@ -110,6 +110,14 @@ int CommandLine::Main(int argc, const char* const* argv) {
                  "error-level log lines do not make the exit code 1");
   play->add_flag("--log-frames", autoplay.log_frames,
                  "start each log line with its frame and game time");
+  play->add_option("--script", autoplay.script_names,
+                   "play only the script of this name (repeatable; default: every script)");
+  play->add_option("--hash-list", autoplay.hash_list_file,
+                   "append the run's script starts, checkpoints and section ends, each with its "
+                   "state digest, to this file");
+  bool list_scripts = false;
+  play->add_flag("--list-scripts", list_scripts,
+                 "write the names of the file's scripts, one a line, and play nothing");
 
   FixupOptions fixup;
   bool no_fix_references = false;
@@ -153,6 +161,7 @@ int CommandLine::Main(int argc, const char* const* argv) {
 
   // The reference goes to standard output alone; its log lines stay on standard error.
   if (list->parsed()) return TypesCommand::Run(types);
+  if (play->parsed() && list_scripts) return AutoPlayCommand::ListScripts(autoplay.script_file);
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
   if (run->parsed()) return Player::Run(options);

@@ -93,6 +93,23 @@ TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
 }
 
+// The script names go to standard output alone, one a line, and nothing is played.
+TEST_F(CommandLineTest, AutoplayListsTheScriptNames) {
+  std::ofstream(folder_ / "script.json")
+      << R"({"scripts": [{"name": "Playthrough", "sections": []}, {"name": "Continue"}]})";
+  std::vector<std::string> args = {"cindral", "autoplay", (folder_ / "script.json").string(),
+                                   "--list-scripts"};
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  engine::LogCapture log;
+  ::testing::internal::CaptureStdout();
+  int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out, "Playthrough\nContinue\n");
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Loading scene")) << log.Dump();
+}
+
 // Whatever is wrong with the command line, the code is 2 and the message names it; the help
 // lists the exit codes.
 TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {

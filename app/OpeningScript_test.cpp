@@ -1,4 +1,4 @@
-// The playthrough's opening, played as its own section script: from the front end's buttons
+// The playthrough's opening, its first script played alone: from the front end's buttons
 // through loading into the game scene, the tutorial from its opening to its second milestone by
 // touches alone, and through the area's entrance into the foyer.
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::vector<std::string> After(const engine::LogCapture& log, const std::string&
 
 TEST_F(OpeningScriptTest, TheTutorialPlaysByTouchesFromTheFrontEndIntoTheFoyer) {
   engine::LogCapture log;
-  ASSERT_EQ(PlaySection("Opening"), AutoPlayCommand::kAllRan) << log.Dump();
+  ASSERT_EQ(PlayPlaythroughScript("Playthrough"), AutoPlayCommand::kAllRan) << log.Dump();
 
   EXPECT_EQ(After(log, "AutoPlay: Scene loaded: "),
             (std::vector<std::string>{"FrontEnd", "Loading", "Game", "Foyer"}));
@@ -65,18 +65,21 @@ TEST_F(OpeningScriptTest, EveryActionIsATouch) {
       "AutoPlayTapObject",       "AutoPlayDoubleTapFace",       "AutoPlayPinchFace",
       "AutoPlayDragObject",      "AutoPlayDragInventory",       "AutoPlayDismissMessage",
       "AutoPlayPressFrontEndButton", "AutoPlayTypeText"};
-  std::ifstream in(content_ / "sections" / "Opening.json");
+  std::ifstream in(content_ / "playthrough.json");
   nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
   ASSERT_TRUE(script.is_object());
+  ASSERT_EQ(script["scripts"][0].value("name", ""), "Playthrough");
   std::set<std::string> used;
-  for (const auto& [path, prefab] : script["prefabs"].items())
-    for (const nlohmann::json& component : prefab["components"]) {
-      std::string type = component.value("type", "");
-      EXPECT_EQ(touches.count(type), 1u) << path << " is a " << type;
-      used.insert(type);
+  for (const nlohmann::json& section : script["scripts"][0]["sections"])
+    for (const nlohmann::json& step : section["steps"]) {
+      EXPECT_EQ(step.value("kind", ""), "Action") << step.dump();
+      std::string action = step.value("action", "");
+      for (const nlohmann::json& component : script["prefabs"][action]["components"]) {
+        std::string type = component.value("type", "");
+        EXPECT_EQ(touches.count(type), 1u) << action << " is a " << type;
+        used.insert(type);
+      }
     }
-  for (const nlohmann::json& step : script["scripts"][0]["sections"][0]["steps"])
-    EXPECT_EQ(step.value("kind", ""), "Action") << step.dump();
   for (const char* gesture : {"AutoPlayTapObject", "AutoPlayDoubleTapFace", "AutoPlayPinchFace",
                               "AutoPlayDragInventory", "AutoPlayDismissMessage"})
     EXPECT_EQ(used.count(gesture), 1u) << gesture;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -354,22 +354,26 @@ TEST_F(SampleLevelTest, AMovedSkeletonStillMakesItsButtons) {
   EXPECT_EQ(lid->GetTransform()->Position(), LevelSkeleton::ItemPosition(1));
 }
 
-// An object the scene already holds as a puzzle item of its own is used as it stands: no
-// stand-in button beside it, its place kept.
-TEST_F(SampleLevelTest, AnAdoptedPuzzleItemGetsNoStandInButton) {
-  MakeGameScene();
-  SampleCabinet shape;
-  engine::GameObject* own = engine::GameObject::CreateIn(game_scene_, "Lid Button");
-  own->GetTransform()->SetPosition({7, 8, 9});
-  auto* kept = own->AddComponent<PuzzleItemButton>();
-  LevelSkeleton skeleton([](const std::string& name) { return Definition(kGameScene, name); });
-  skeleton.LeaveOut("Missing Ornament");
-  skeleton.Adopt(*game_scene_);
-  skeleton.Build(game_scene_, shape);
-  ASSERT_EQ(skeleton.Find("Lid Button"), own);
-  EXPECT_EQ(own->GetComponents<PuzzleItem>(), std::vector<PuzzleItem*>{kept});
-  EXPECT_EQ(own->GetComponent<engine::BoxCollider>(), nullptr);
-  EXPECT_EQ(own->GetTransform()->Position(), engine::Vector3(7, 8, 9));
+// A frame's object that already has its puzzle item, a button or another kind, is used as it
+// stands: no second puzzle item, collider or receiver, and it keeps its place.
+TEST_F(SampleLevelTest, AnAdoptedObjectWithItsOwnPuzzleItemStandsAsItIs) {
+  for (const char* kind : {"PuzzleItemButton", "InventoryItemPickup"}) {
+    SCOPED_TRACE(kind);
+    engine::Scene* writing = GetWorld().Scenes().CreateEditingScene(std::string("Frame") + kind);
+    engine::GameObject* lid = engine::GameObject::CreateIn(writing, "Lid Button");
+    lid->GetTransform()->SetPosition({7, 8, 9});
+    ASSERT_NE(lid->AddComponent(kind), nullptr);
+    SampleCabinet cabinet;
+    LevelSkeleton skeleton;
+    skeleton.Adopt(*writing);
+    skeleton.WithoutController().Build(writing, cabinet);
+    EXPECT_EQ(lid->GetComponents<PuzzleItem>().size(), 1u);
+    EXPECT_EQ(lid->GetComponents<engine::Collider>().size(), 0u);
+    EXPECT_EQ(lid->GetTransform()->Position(), engine::Vector3(7, 8, 9));
+    engine::GameObject* drawer = skeleton.Find("Drawer Button");
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_NE(drawer->GetComponent<PuzzleItemButton>(), nullptr) << "a made one still gets its own";
+  }
 }
 
 TEST_F(SampleLevelTest, TheLidBeforeTheDrawerOnlySaysSo) {

@@ -188,7 +188,7 @@ constexpr const char* kTexts[] = {
     "FOY_FinalRevealed",     // 51
     "FOY_FinalFaceSet",      // 52
     "foyer bloom",           // 53
-    "FoyerUpper",            // 54: the final item's hint, in this scene
+    kFoyerScene,             // 54: the final item's hint, in this scene
     kFinalItemRelease,       // 55
     "LightFlicker",          // 56: the component switched on four objects
 };

@@ -1,0 +1,303 @@
+// The game's play script, content/game/playthrough.json, played as `./run playthrough` plays
+// it: each script of the file in a process of its own, in order, on one fresh data folder. The
+// processes are the build's own `cindral autoplay`, beside this program: within one process a
+// save carries what earlier plays left behind (the visibility keys met so far), so a second
+// play in the same process would not be a fresh one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/AutoPlayCommand.h"
+#include "engine/base/StringUtil.h"
+#include "game/core/CindralController.h"
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
+
+namespace cindral::app {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSlotName = "Playthrough";
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+struct Process {
+  std::string script;
+  int code = -1;
+  std::vector<std::string> hash_lines;
+  std::vector<std::string> log;
+
+  int CountLogged(const std::string& text) const {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
+  }
+  bool Logged(const std::string& text) const { return CountLogged(text) > 0; }
+  std::string Dump() const {
+    std::string text;
+    for (const std::string& line : log) text += line + "\n";
+    return text;
+  }
+};
+
+struct Playing {
+  std::vector<Process> processes;
+
+  std::vector<std::string> HashLines() const {
+    std::vector<std::string> lines;
+    for (const Process& p : processes)
+      lines.insert(lines.end(), p.hash_lines.begin(), p.hash_lines.end());
+    return lines;
+  }
+};
+
+fs::path SourceDir() {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  return source != nullptr ? fs::path(source) : fs::path();
+}
+
+fs::path ScriptPath() { return SourceDir() / "content" / "game" / "playthrough.json"; }
+
+std::vector<std::string> ScriptNames() {
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(ScriptPath().string(), &why);
+  std::vector<std::string> names;
+  if (!file) {
+    ADD_FAILURE() << "the play script cannot be read: " << why;
+    return names;
+  }
+  for (const AutoPlayScript& script : file->scripts) names.push_back(script.name);
+  return names;
+}
+
+// The player built beside this test program.
+fs::path PlayerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "cindral"; }
+
+// Runs the player with these arguments, its output to `log`; its exit code, -1 when it did not
+// start or did not exit.
+int Spawn(const std::vector<std::string>& args, const fs::path& log) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
+// does (its frame time, time limit and start scene); `between` runs before each process after
+// the first, with its index. A failing process ends the run, as it ends the command.
+Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
+                    float max_seconds = AutoPlayOptions{}.max_seconds,
+                    const std::function<void(size_t)>& between = {}) {
+  fs::remove_all(data);
+  fs::path notes = data.string() + "-logs";
+  fs::remove_all(notes);
+  fs::create_directories(notes);
+  Playing run;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0 && between) between(i);
+    fs::path log = notes / engine::Str(i, ".log");
+    fs::path hashes = notes / engine::Str(i, ".hashes");
+    // The areas' frames still log errors as they load; the command judges those, this test the
+    // course of the play.
+    Process process;
+    process.script = names[i];
+    process.code =
+        Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
+               "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
+               "--data", data.string(), "--max-seconds", engine::Str(max_seconds), "--allow-errors",
+               "--hash-list", hashes.string()},
+              log);
+    process.hash_lines = ReadLines(hashes);
+    process.log = ReadLines(log);
+    run.processes.push_back(std::move(process));
+    if (run.processes.back().code != AutoPlayCommand::kAllRan) break;
+  }
+  return run;
+}
+
+std::vector<std::string> GoldenLines() {
+  return ReadLines(SourceDir() / "content" / "game" / "playthrough.golden.txt");
+}
+
+// The first line where two lists part, for a failure message.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  size_t n = std::max(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    std::string x = i < a.size() ? a[i] : "(none)";
+    std::string y = i < b.size() ? b[i] : "(none)";
+    if (x != y) return engine::Str("line ", i + 1, ":\n  ", x, "\n  ", y);
+  }
+  return "none";
+}
+
+// The whole playthrough, twice, shared by the tests below.
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ =
+        new fs::path(fs::temp_directory_path() / engine::Str("cindral-playthrough-", ::getpid()));
+    fs::remove_all(*folder_);
+    runs_ = new std::vector<Playing>(2);
+    // The two runs side by side, each on its own data folder.
+    std::vector<std::string> names = ScriptNames();
+    std::vector<std::thread> players;
+    for (size_t i = 0; i < runs_->size(); ++i)
+      players.emplace_back(
+          [names, i] { (*runs_)[i] = PlayThrough(names, *folder_ / engine::Str("data", i)); });
+    for (std::thread& player : players) player.join();
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete runs_;
+    delete folder_;
+    runs_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  static const Playing& First() { return runs_->front(); }
+
+  static fs::path* folder_;
+  static std::vector<Playing>* runs_;
+};
+
+fs::path* PlaythroughTest::folder_ = nullptr;
+std::vector<Playing>* PlaythroughTest::runs_ = nullptr;
+
+TEST_F(PlaythroughTest, EveryProcessPlaysItsScriptToTheEnd) {
+  ASSERT_EQ(First().processes.size(), ScriptNames().size());
+  ASSERT_GE(First().processes.size(), 2u)
+      << "the play script saves and resumes in a second process";
+  for (const Playing& run : *runs_)
+    for (const Process& p : run.processes)
+      EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+}
+
+// The same play gives the same states, and the ones checked in (a change on another machine or
+// compiler shows here; a change of the game's behaviour rewrites the golden list with
+// `./run playthrough --golden`).
+TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
+  std::vector<std::string> first = (*runs_)[0].HashLines();
+  std::vector<std::string> second = (*runs_)[1].HashLines();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second) << FirstDifference(first, second);
+  std::vector<std::string> golden = GoldenLines();
+  EXPECT_EQ(first, golden) << "against content/game/playthrough.golden.txt, "
+                           << FirstDifference(first, golden)
+                           << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+}
+
+// After each resume no run-once step comes again, and every section leaves the game taking
+// touches.
+TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) {
+  std::set<std::string> names;
+  int sections = 0;
+  for (const std::string& line : First().HashLines()) {
+    if (line.rfind("Checkpoint [", 0) == 0) {
+      EXPECT_EQ(line.find("(reached before)"), std::string::npos) << line;
+      size_t open = line.find("] '") + 3;
+      std::string name = line.substr(open, line.rfind("' ") - open);
+      EXPECT_TRUE(names.insert(name).second) << "recorded twice: " << name;
+    } else if (line.rfind("Section ", 0) == 0) {
+      sections += 1;
+      // A section that ends in the front end has no game controller, and nothing to block.
+      size_t blocks = line.find(", input blocks ");
+      if (blocks != std::string::npos) EXPECT_EQ(line.substr(blocks), ", input blocks 0") << line;
+    }
+  }
+  EXPECT_GE(sections, 3);
+  EXPECT_FALSE(names.empty());
+}
+
+// The first process starts a new game; each later one continues the slot from the front end
+// and is resumed by the controller, at least once at the hub; a section later loads the game
+// scene afresh and resumes inside the finale area.
+TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
+  const std::vector<Process>& processes = First().processes;
+  ASSERT_GE(processes.size(), 2u);
+  EXPECT_EQ(processes[0].CountLogged("Starting at the hub"), 1) << processes[0].Dump();
+  EXPECT_EQ(processes[0].CountLogged("Resuming"), 0);
+  const std::string finale_resume =
+      engine::Str("Resuming inside ", CindralController::kDefaultFinaleAreaName);
+  int at_hub = 0;
+  int finale = 0;
+  for (size_t i = 1; i < processes.size(); ++i) {
+    const Process& p = processes[i];
+    EXPECT_EQ(p.CountLogged("Starting at the hub"), 0) << p.script << " starts a new game\n"
+                                                       << p.Dump();
+    EXPECT_TRUE(p.Logged("Resuming")) << p.script << " does not continue the slot\n" << p.Dump();
+    at_hub += p.CountLogged("Resuming at the hub by ");
+    finale += p.CountLogged(finale_resume);
+  }
+  EXPECT_GE(at_hub, 1);
+  EXPECT_GE(finale, 1);
+  // One slot the whole way.
+  std::vector<std::string> slots;
+  for (const auto& entry : fs::directory_iterator(*folder_ / "data0"))
+    if (entry.path().extension() == ".save") slots.push_back(entry.path().filename().string());
+  EXPECT_EQ(slots, std::vector<std::string>{std::string(kSlotName) + ".save"});
+}
+
+// A slot file cut short between the processes is reported, and the next process starts a new
+// game or fails with its code, within the time limit. A suite of its own, so that it runs beside
+// the whole playthrough.
+TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEndsWithItsCode) {
+  ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  fs::path data =
+      fs::temp_directory_path() / engine::Str("cindral-playthrough-damaged-", ::getpid());
+  fs::path slot = data / (std::string(kSlotName) + ".save");
+  std::vector<std::string> names = ScriptNames();
+  ASSERT_GE(names.size(), 2u);
+  Playing run = PlayThrough({names[0], names[1]}, data, 120.0f, [&](size_t) {
+    ASSERT_TRUE(fs::is_regular_file(slot));
+    fs::resize_file(slot, fs::file_size(slot) / 2);
+  });
+  ASSERT_EQ(run.processes.size(), 2u) << run.processes.front().Dump();
+  const Process& second = run.processes[1];
+  EXPECT_TRUE(second.Logged(engine::Str("The save slot ", kSlotName, " is damaged")))
+      << second.Dump();
+  EXPECT_TRUE(second.code == AutoPlayCommand::kAllRan ||
+              second.code == AutoPlayCommand::kStepFailed)
+      << "exit code " << second.code << "\n"
+      << second.Dump();
+  if (second.code == AutoPlayCommand::kAllRan) {
+    EXPECT_TRUE(second.Logged("Starting at the hub")) << second.Dump();
+  }
+  fs::remove_all(data);
+  fs::remove_all(data.string() + "-logs");
+}
+
+}  // namespace
+}  // namespace cindral::app
