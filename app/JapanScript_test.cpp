@@ -1,9 +1,10 @@
-// The Japanese area's development script: into the area past its gate, where its scene wakes
-// with every machine set up.
+// The Japanese area's development script: past the tutorial's two opening messages at the hub,
+// into the area past its gate, where its scene wakes with every machine set up, its items in
+// their starting states and its clips on their objects.
 //
-// Next: the area's thread opens with the inro (an item the area needs at entry) dragged from the
-// bar onto ShelvesReceiver1, once the inro has its item definition and object and a development
-// entry no longer meets the tutorial's opening messages.
+// Next: the area's thread opens with the inro in its opened state dragged from the bar onto
+// ShelvesReceiver1; the inro's object and item definition are still to be made (its name is one
+// the game scene holds), then its two puzzles and sliders by touches.
 #include <gtest/gtest.h>
 
 #include <string>
