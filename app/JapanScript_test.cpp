@@ -3,8 +3,9 @@
 // their starting states and its clips on their objects.
 //
 // Next: the area's thread opens with the inro in its opened state dragged from the bar onto
-// ShelvesReceiver1; the inro's object and item definition are still to be made (its name is one
-// the game scene holds), then its two puzzles and sliders by touches.
+// ShelvesReceiver1; the inro's item definition and object are still to be made (the scene's
+// object of its name is the inro graph's own host, which carries no clips yet), then its two
+// puzzles and sliders by touches.
 #include <gtest/gtest.h>
 
 #include <string>
