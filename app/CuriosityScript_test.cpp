@@ -14,16 +14,7 @@
 namespace cindral::app {
 namespace {
 
-class CuriosityScriptTest : public testing::AreaScriptLogTest {
- protected:
-  // The index of the first log line holding `text`, or -1.
-  static int FirstLine(const engine::LogCapture& log, const std::string& text) {
-    const std::vector<engine::LogEntry>& entries = log.Entries();
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].message.find(text) != std::string::npos) return static_cast<int>(i);
-    return -1;
-  }
-};
+class CuriosityScriptTest : public testing::AreaScriptLogTest {};
 
 TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
