@@ -2,7 +2,8 @@
 // messages closed) into the area with the four items its receivers take, then the area's main
 // thread by touches to its end: the cabinet's lock, the four items dragged from the inventory bar
 // onto their receivers, the three pickups and their prompts, the ring turned two segments, the
-// lever and the star chart, until the area is left for the hub.
+// lever and the star chart, the final item revealed, taken and examined, until the area is left
+// for the hub.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,9 +24,10 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 1);
 
   // The area's checkpoints, once each and in the order the script earns them.
-  const char* kCheckpoints[] = {"CUR_CabinetOpened", "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
-                                "CUR_ShelfFilled",   "CUR_DrawerFilled",    "CUR_CompassTaken",
-                                "CUR_PedestalFilled", "CUR_RingActivated",  "CUR_ChartSeen"};
+  const char* kCheckpoints[] = {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
+                                "CUR_ShelfFilled",       "CUR_DrawerFilled",    "CUR_CompassTaken",
+                                "CUR_PedestalFilled",    "CUR_RingActivated",   "CUR_ChartSeen",
+                                "CUR_FinalItemCollected"};
   int previous = -1;
   for (const char* name : kCheckpoints) {
     const std::string line = std::string("Checkpoint reached: ") + name;
