@@ -1,11 +1,12 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area, then the strongbox's four first mechanisms by taps.
+// messages closed) into the area, then the strongbox's four first mechanisms by taps and the
+// area's final item revealed, taken and examined.
 //
-// The script stops there: the strongbox's next step drops the doll's house's DOL_Gazebo, in the
+// The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
 // state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
 // definition of that item yet, the development entry gives no item state, and the strongbox's
-// DOL_GazeboLid is found as the hub's object of that name. Once those are mended (played so
-// with them): DOL_Gazebo dragged onto DOL_GazeboLid; MAR_StrongboxB1 and B2 tapped;
+// DOL_GazeboLid is found as the hub's object of that name. Once those are mended, the steps
+// are: DOL_Gazebo dragged onto DOL_GazeboLid; MAR_StrongboxB1 and B2 tapped;
 // MAR_StrongboxSlider dragged to MAR_StrongboxSliderEnd; MAR_StrongboxB3 and B4 tapped;
 // MAR_StrongboxCoverGripLow dragged to MAR_StrongboxCoverGripHigh (40 moves; the cover, let go
 // at its top, falls back onto the box); MAR_StrongboxContents tapped and its prompt closed by a
@@ -23,7 +24,7 @@ namespace {
 
 class MaritimeScriptTest : public testing::AreaScriptLogTest {};
 
-TEST_F(MaritimeScriptTest, TheAreaWakesWithoutErrorsAndTheStrongboxsFirstMechanismsOpenByTaps) {
+TEST_F(MaritimeScriptTest, TheStrongboxsFirstMechanismsOpenAndTheFinalItemIsTakenByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Maritime"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
@@ -31,6 +32,7 @@ TEST_F(MaritimeScriptTest, TheAreaWakesWithoutErrorsAndTheStrongboxsFirstMechani
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA3"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA4"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_StrongboxA4Solved"), 1);
+  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_FinalItemCollected"), 1);
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 
