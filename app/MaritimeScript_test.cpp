@@ -1,6 +1,8 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
 // messages closed) into the area, then the strongbox's four first mechanisms by taps and the
-// area's final item revealed, taken and examined.
+// area's final item revealed, taken and examined, then the dumbwaiter's two cranks turned to
+// their stops by drags (its completion, the kitchen's tray made active, leaves no line in the
+// log; the run's exit code says the drags were played).
 //
 // The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
 // state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
@@ -24,7 +26,7 @@ namespace {
 
 class MaritimeScriptTest : public testing::AreaScriptLogTest {};
 
-TEST_F(MaritimeScriptTest, TheStrongboxsFirstMechanismsOpenAndTheFinalItemIsTakenByTouches) {
+TEST_F(MaritimeScriptTest, TheStrongboxsFirstMechanismsTheFinalItemAndTheDumbwaiterPlayByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Maritime"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
