@@ -1,6 +1,7 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
 // messages closed) into the area, then the strongbox's four first mechanisms by taps and the
-// area's final item revealed, taken and examined, then the dumbwaiter's two cranks turned to
+// area's final item and the medallion revealed, taken and examined (the medallion gives the
+// doll's house's DOL_Medallion its state Polished), then the dumbwaiter's two cranks turned to
 // their stops by drags (its completion, the kitchen's tray made active, leaves no line in the
 // log; the run's exit code says the drags were played).
 //
@@ -26,7 +27,8 @@ namespace {
 
 class MaritimeScriptTest : public testing::AreaScriptLogTest {};
 
-TEST_F(MaritimeScriptTest, TheStrongboxsFirstMechanismsTheFinalItemAndTheDumbwaiterPlayByTouches) {
+TEST_F(MaritimeScriptTest,
+       TheStrongboxsFirstMechanismsTheFinalItemMedallionAndDumbwaiterPlayByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Maritime"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
@@ -35,6 +37,7 @@ TEST_F(MaritimeScriptTest, TheStrongboxsFirstMechanismsTheFinalItemAndTheDumbwai
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA4"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_StrongboxA4Solved"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_FinalItemCollected"), 1);
+  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_MedallionFound"), 1);
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 
