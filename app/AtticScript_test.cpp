@@ -1,9 +1,8 @@
 // The attic's development script, played by touches in the game's content.
 //
-// Next, once the game scene's HUD has its bar and found-item prompt and the attic's items are
-// defined: FIN_Locket and its prompt; FIN_Locket, then ART_Palette onto FIN_OfferingStand (the
-// offering's cutscene); FIN_Key and its prompt (the last cutscene); FIN_Key onto FIN_FinalLock:
-// the closing movie, Level Complete and the end panel, back to the front end.
+// Next, once the game scene's controller names its level-complete panel: the panel's pages
+// turned by its buttons and its Continue pressed, the slot marked finished and the front end
+// loaded again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,14 +17,26 @@ namespace {
 
 using AtticScriptTest = testing::AreaScriptTest;
 
+// The input blocks the runner counts at a section's end; empty when the section did not end.
+std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
+  const std::string done = "Section " + std::to_string(section) + " done";
+  const std::string blocks = ", input blocks ";
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.message.find(done) == std::string::npos) continue;
+    size_t at = entry.message.rfind(blocks);
+    if (at != std::string::npos) return entry.message.substr(at + blocks.size());
+  }
+  return "";
+}
+
 // The attic wakes on its watched face; each mover's dial, turned by a finger, sends its
 // traveller off (the HUD hidden, the mover's cutscene to its face, the eyepiece check), and the
-// entry it wakes, double-tapped, switches the attic's environment and saves. The next steps
-// wait on the game scene: the locket taken, the offering of the locket and the art room's
-// palette (given at entry), the key taken and dropped on the final lock, then the closing
-// movie, Level Complete and the end panel; the game scene has no inventory items, item prompt,
-// inventory bar or message box yet.
-TEST_F(AtticScriptTest, PlaysTheThreeMoversAndEntriesByTouches) {
+// entry it wakes, double-tapped, switches the attic's environment and saves. The locket is taken
+// and its prompt closed; the locket and the art room's palette (given at entry), dragged from
+// the bar onto the stand, make the offering; the key is taken (its cutscene) and dropped on the
+// final lock: the closing movie plays and the level is complete. The level-complete screen
+// holds the one input block it takes for itself until its panel sends the player on.
+TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Attic"), 0) << log.Dump();
   EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{})
@@ -33,10 +44,15 @@ TEST_F(AtticScriptTest, PlaysTheThreeMoversAndEntriesByTouches) {
   EXPECT_TRUE(log.Contains("Face: FIN_AtticFace")) << log.Dump();
   for (const char* stage : {"A", "B", "C"})
     EXPECT_TRUE(log.Contains(std::string("Face: FIN_Face") + stage)) << stage;
-  for (const char* checkpoint : {"FIN_Environment1", "FIN_Environment2", "FIN_Environment3"})
+  for (const char* checkpoint : {"FIN_Environment1", "FIN_Environment2", "FIN_Environment3",
+                                 "FIN_LocketTaken", "FIN_OfferingDone"})
     EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;
-  EXPECT_TRUE(log.Contains("Section 1 done")) << log.Dump();
-  EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Face: FIN_OfferingFace")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Face: FIN_KeyFace")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Handheld: played the movie 'Movies/FIN_Ending.mp4'")) << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Level Complete came in Attic")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Level complete")) << log.Dump();
+  EXPECT_EQ(InputBlocksAtTheEndOf(log, 1), "1") << log.Dump();
 }
 
 }  // namespace
