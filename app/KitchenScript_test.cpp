@@ -1,16 +1,14 @@
 // The kitchen's development script, played by touches in the game's content.
 //
-// Next, once the game scene's HUD has its bar and found-item prompt and the kitchen's items are
-// defined (KIT_Tinder, KIT_Firewood and KIT_Hook given at entry): KIT_Tinder onto
-// KIT_StoveTinderSlot; KIT_StoveFlint tapped (the ignition cutscene); KIT_StoveKettlePickup and
-// its prompt; KIT_Firewood onto KIT_StoveWoodSlot; KIT_StoveGrate; the eyepiece on; KIT_StoveDamper
-// (the flash and the second cutscene); KIT_StoveOvenDoor; KIT_StoveRewardPickup and its prompt.
-// The pit: KIT_Hook onto KIT_PitHookSlot; KIT_PitCrate and its prompt (KIT_Wheel); KIT_PitLever;
-// KIT_Wheel onto KIT_PitWheelSlot; KIT_PitGrille; the bell pulls KIT_PitBellPull1, 3, 2 dragged
-// down; KIT_PitRewardPickup and its prompt (KIT_Plug); KIT_Plug onto KIT_PitPlug. The bottle's
-// label and the final item's pickup with their prompts. Then the doll's house wakes the pantry's
-// knob and bolt and reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
-// KIT_PantryJarPickup and its prompt, until the event CUT_DOL_Kitchen (the area unlocked).
+// Next: KIT_StoveFlint spun the charging way with a finger on it (the ignition cutscene; a
+// straight drag cannot charge it, it takes a circling finger for seconds); KIT_StoveKettlePickup
+// and its prompt; KIT_Firewood onto KIT_StoveWoodSlot; KIT_StoveGrate (its eyepiece view wants a
+// face); the eyepiece on (the development entry gives no eyepiece); KIT_StoveDamper (the flash
+// and the second cutscene); KIT_StoveOvenDoor; KIT_StoveRewardPickup and its prompt. The
+// bottle's label and its prompt (the funnel's examine view, opened by the controller alone, has
+// no back button to leave it by). Then the doll's house wakes the pantry's knob and bolt and
+// reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf, KIT_PantryJarPickup and
+// its prompt, until the event CUT_DOL_Kitchen (the area unlocked).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,18 +24,24 @@ namespace {
 using KitchenScriptTest = testing::AreaScriptTest;
 
 // The stove's three knobs bring the camera to the flue, the dial and the flint, the bottle's cap
-// wakes its label and the final item's lock reveals its pickup. Nothing further can be played
-// by touches yet: the game scene has no inventory items, item prompt, inventory bar or message
-// box, so nothing is taken or dropped (the tinder and the firewood on the stove, the hook on the
-// pit), and the pantry waits for the doll's house to wake its knob and reveal it. Its jar's
-// message is the kitchen's end (the area unlocked, the finished event sent, back to the hub).
-TEST_F(KitchenScriptTest, PlaysTheStoveKnobsTheBottleAndTheFinalItemsLockByTouches) {
+// wakes its label and the final item's lock reveals its pickup. The tinder, dragged from the
+// bar, arms the flint. The pit by touches: the hook hung, the crate opened and its wheel's
+// prompt closed, the lever pulled, the wheel placed, the grille opened, the bells pulled in
+// their order, the plug taken and pushed home (the pit floods). The final item is taken and
+// its prompt closed.
+TEST_F(KitchenScriptTest, PlaysTheKnobsTheTinderThePitAndTheFinalItemByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
   EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
-  EXPECT_TRUE(log.Contains("Checkpoint reached: KIT_StoveFlintReached")) << log.Dump();
-  for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint"})
+  for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint",
+                           "KIT_FacePitHook", "KIT_FacePitCrate", "KIT_FacePitLever",
+                           "KIT_FacePitGrille", "KIT_FacePitDrawer", "KIT_FacePitFlood"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
+  for (const char* checkpoint :
+       {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_PitHookHung", "KIT_PitCrateOpened",
+        "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
+        "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_FinalItemCollected"})
+    EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;
   EXPECT_TRUE(log.Contains("Section 1 done")) << log.Dump();
   EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
 }
