@@ -1,14 +1,11 @@
 // The kitchen's development script, played by touches in the game's content.
 //
-// Next: KIT_StoveFlint spun the charging way with a finger on it (the ignition cutscene; a
-// straight drag cannot charge it, it takes a circling finger for seconds); KIT_StoveKettlePickup
-// and its prompt; KIT_Firewood onto KIT_StoveWoodSlot; KIT_StoveGrate (its eyepiece view wants a
-// face); the eyepiece on (the development entry gives no eyepiece); KIT_StoveDamper (the flash
-// and the second cutscene); KIT_StoveOvenDoor; KIT_StoveRewardPickup and its prompt. The
-// bottle's label and its prompt (the funnel's examine view, opened by the controller alone, has
-// no back button to leave it by). Then the doll's house wakes the pantry's knob and bolt and
-// reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf, KIT_PantryJarPickup and
-// its prompt, until the event CUT_DOL_Kitchen (the area unlocked).
+// Next: the bottle's label and its prompt (the funnel's examine view, opened by the controller
+// alone, has no back button to leave it by). Then the doll's house wakes the pantry's knob and
+// bolt and reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
+// KIT_PantryJarPickup and its prompt, until the event CUT_DOL_Kitchen (the area unlocked). In
+// the whole game the eyepiece is owned by then and is put on before the damper; the
+// development entry gives none, so the damper is played with it off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,20 +22,26 @@ using KitchenScriptTest = testing::AreaScriptTest;
 
 // The stove's three knobs bring the camera to the flue, the dial and the flint, the bottle's cap
 // wakes its label and the final item's lock reveals its pickup. The tinder, dragged from the
-// bar, arms the flint. The pit by touches: the hook hung, the crate opened and its wheel's
-// prompt closed, the lever pulled, the wheel placed, the grille opened, the bells pulled in
-// their order, the plug taken and pushed home (the pit floods). The final item is taken and
+// bar, arms the flint, which a circling finger charges (the ignition); the kettle is taken, the
+// firewood placed, the grate arms the stove's eyepiece view, the damper and the oven door open
+// the oven and its reward is taken. The pit by touches: the hook hung, the crate opened and its
+// wheel's prompt closed, the lever pulled, the wheel placed, the grille opened, the bells pulled
+// in their order, the plug taken and pushed home (the pit floods). The final item is taken and
 // its prompt closed.
-TEST_F(KitchenScriptTest, PlaysTheKnobsTheTinderThePitAndTheFinalItemByTouches) {
+TEST_F(KitchenScriptTest, PlaysTheStoveThePitAndTheFinalItemByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
   EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
   for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint",
+                           "KIT_FaceStoveHob", "KIT_FaceStoveFirebox", "KIT_FaceStoveGrate",
+                           "KIT_FaceStoveBack", "KIT_FaceStoveOven",
                            "KIT_FacePitHook", "KIT_FacePitCrate", "KIT_FacePitLever",
                            "KIT_FacePitGrille", "KIT_FacePitDrawer", "KIT_FacePitFlood"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
   for (const char* checkpoint :
-       {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_PitHookHung", "KIT_PitCrateOpened",
+       {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
+        "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
+        "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitCrateOpened",
         "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
         "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_FinalItemCollected"})
     EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;

@@ -15,6 +15,7 @@
 #include "game/platform/autoplay/AutoPlaySetMaterialIndex.h"
 #include "game/platform/autoplay/AutoPlaySetPuzzleState.h"
 #include "game/platform/autoplay/AutoPlaySetRotatorAngle.h"
+#include "game/platform/autoplay/AutoPlaySpinObject.h"
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/platform/autoplay/AutoPlayWakeRotatable.h"
@@ -44,6 +45,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayPinchFace>("AutoPlayPinchFace");
   registry.Register<AutoPlayDragObject>("AutoPlayDragObject");
   registry.Register<AutoPlayDragInventory>("AutoPlayDragInventory");
+  registry.Register<AutoPlaySpinObject>("AutoPlaySpinObject");
   registry.Register<AutoPlayDismissMessage>("AutoPlayDismissMessage");
   registry.Register<AutoPlayPressFrontEndButton>("AutoPlayPressFrontEndButton");
   registry.Register<AutoPlayTypeText>("AutoPlayTypeText");

@@ -1,0 +1,50 @@
+#include "game/platform/autoplay/AutoPlaySpinObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace cindral {
+namespace {
+
+using engine::InputEventType;
+using engine::Vector2;
+
+// The signed angle the finger turns through about the centre, summed over the moves.
+float SweptAngle(const AutoPlayGesture& g, Vector2 centre) {
+  float swept = 0.0f;
+  Vector2 last = g.frames.front().front().position - centre;
+  for (const auto& frame : g.frames) {
+    for (const engine::InputEvent& e : frame) {
+      Vector2 now = e.position - centre;
+      swept += std::atan2(last.x * now.y - last.y * now.x, last.x * now.x + last.y * now.y);
+      last = now;
+    }
+  }
+  return swept;
+}
+
+// One finger, down on the circle, kept on it for every move, lifted where it ended: the turns
+// asked, counter-clockwise unless clockwise is asked.
+TEST(AutoPlaySpinObjectTest, TheFingerCirclesTheCentreWithoutLiftingTheTurnsAsked) {
+  const Vector2 centre(400.0f, 300.0f);
+  for (bool clockwise : {false, true}) {
+    AutoPlayGesture g = AutoPlaySpinObject::Circle(centre, 12.0f, 3.0f, 90, clockwise);
+    ASSERT_EQ(g.frames.size(), 93u);
+    ASSERT_EQ(g.frames.front().size(), 1u);
+    EXPECT_EQ(g.frames.front().front().type, InputEventType::kTouchDown);
+    EXPECT_EQ(g.frames.back().front().type, InputEventType::kTouchUp);
+    for (size_t i = 1; i + 2 < g.frames.size(); ++i) {
+      ASSERT_EQ(g.frames[i].size(), 1u) << i;
+      EXPECT_EQ(g.frames[i].front().type, InputEventType::kTouchMove) << i;
+      EXPECT_EQ(g.frames[i].front().finger_id, AutoPlayTouches::kFirstFinger) << i;
+      EXPECT_NEAR((g.frames[i].front().position - centre).Magnitude(), 12.0f, 1e-3f) << i;
+    }
+    EXPECT_TRUE(g.frames[g.frames.size() - 2].empty()) << "held still a frame before lifting";
+    const float turns = SweptAngle(g, centre) / (2.0f * 3.14159265f);
+    EXPECT_NEAR(turns, clockwise ? -3.0f : 3.0f, 1e-2f);
+  }
+}
+
+}  // namespace
+}  // namespace cindral
