@@ -1,8 +1,7 @@
 // The kitchen's development script, played by touches in the game's content.
 //
-// Next: the bottle's label and its prompt (the funnel's examine view, opened by the controller
-// alone, has no back button to leave it by). Then the doll's house wakes the pantry's knob and
-// bolt and reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
+// Next, once the doll's house wakes the pantry's knob and bolt (they start disabled) and
+// reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
 // KIT_PantryJarPickup and its prompt, until the event CUT_DOL_Kitchen (the area unlocked). In
 // the whole game the eyepiece is owned by then and is put on before the damper; the
 // development entry gives none, so the damper is played with it off.
@@ -26,9 +25,10 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // firewood placed, the grate arms the stove's eyepiece view, the damper and the oven door open
 // the oven and its reward is taken. The pit by touches: the hook hung, the crate opened and its
 // wheel's prompt closed, the lever pulled, the wheel placed, the grille opened, the bells pulled
-// in their order, the plug taken and pushed home (the pit floods). The final item is taken and
-// its prompt closed.
-TEST_F(KitchenScriptTest, PlaysTheStoveThePitAndTheFinalItemByTouches) {
+// in their order, the plug taken and pushed home (the pit floods). The bottle's label gives the
+// funnel, whose prompt opens its examine view with no back button of its own: an item of the bar
+// opened and closed brings the scene back. The final item is taken and its prompt closed.
+TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
   EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
@@ -43,7 +43,7 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitAndTheFinalItemByTouches) {
         "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
         "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitCrateOpened",
         "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
-        "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_FinalItemCollected"})
+        "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"})
     EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;
   EXPECT_TRUE(log.Contains("Section 1 done")) << log.Dump();
   EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
