@@ -3,7 +3,8 @@
 // thread by touches to its end: the cabinet's lock, the four items dragged from the inventory bar
 // onto their receivers, the three pickups and their prompts, the ring turned two segments, the
 // lever and the star chart, the final item revealed, taken and examined, the sun-and-moon emblem
-// tapped open and its two found-item prompts closed, until the area is left for the hub.
+// tapped open and its two found-item prompts closed, the iron's latch, reward release and pickup
+// tapped and its key examined, until the area is left for the hub.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,8 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   const char* kCheckpoints[] = {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
                                 "CUR_ShelfFilled",       "CUR_DrawerFilled",    "CUR_CompassTaken",
                                 "CUR_PedestalFilled",    "CUR_RingActivated",   "CUR_ChartSeen",
-                                "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened"};
+                                "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened",
+                                "CUR_IronFinished"};
   int previous = -1;
   for (const char* name : kCheckpoints) {
     const std::string line = std::string("Checkpoint reached: ") + name;
