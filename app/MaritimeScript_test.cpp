@@ -1,5 +1,5 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the sea chart, then the strongbox's four first mechanisms
+// messages closed) into the area with the sea chart and the propeller, then the strongbox's four first mechanisms
 // by taps and the
 // area's final item and the medallion revealed, taken and examined (the medallion gives the
 // doll's house's DOL_Medallion its state Polished), then the dumbwaiter's two cranks turned to
@@ -7,12 +7,15 @@
 // log; the run's exit code says the drags were played); then the chart dragged from the bar
 // onto MAR_ChartReceiver, the pull handle MAR_PullHandle dragged down to its end and the wheel
 // MAR_Wheel tapped: the finale's cutscene ends on MAR_FaceBridge and wakes the doll's house's
-// DOL_MaritimeBeacon.
+// DOL_MaritimeBeacon; then the propeller dragged onto the submarine's MAR_SubmarineReceiverA:
+// its tour of the overview and the tower ends with the submarine's first checkpoint.
 //
-// The submarine and the radio are not played: the submarine waits on the curiosity
+// Next on the submarine: the lift lever MAR_SubmarineLiftLever and the valve
+// MAR_SubmarineValveA, both woken by the tour, then the lift's descent and its pickup and the
+// second receiver MAR_SubmarineReceiverB (it takes MAR_CrankHandle). Its final sequence waits on the curiosity
 // anatomical model's finale event CUR_AnatomicalModelDone, which the model's material piece
-// raises only once its tuning is started, and nothing but that graph's developer command
-// starts it.
+// raises only once its tuning is started, and nothing but that graph's developer command starts
+// it. The radio's receiver is pointed at by the submarine's valves and is not played.
 //
 // The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
 // state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
@@ -56,6 +59,8 @@ TEST_F(MaritimeScriptTest,
     previous = FirstLine(log, line);
   }
   EXPECT_EQ(Lines(log, "Face: MAR_FaceBridge"), 1);
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineTower"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"), previous);
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 
