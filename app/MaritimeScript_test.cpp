@@ -8,10 +8,11 @@
 // onto MAR_ChartReceiver, the pull handle MAR_PullHandle dragged down to its end and the wheel
 // MAR_Wheel tapped: the finale's cutscene ends on MAR_FaceBridge and wakes the doll's house's
 // DOL_MaritimeBeacon; then the propeller dragged onto the submarine's MAR_SubmarineReceiverA:
-// its tour of the overview and the tower ends with the submarine's first checkpoint.
+// its tour of the overview and the tower ends with the submarine's first checkpoint; the valves
+// MAR_SubmarineValveA and B tapped in turn (the first shows the valves' face and wakes the
+// second; the second points the hint at the radio's receiver).
 //
-// Next on the submarine: the lift lever MAR_SubmarineLiftLever and the valve
-// MAR_SubmarineValveA, both woken by the tour, then the lift's descent and its pickup and the
+// Next on the submarine: the lift lever MAR_SubmarineLiftLever, woken by the tour, then the lift's descent and its pickup and the
 // second receiver MAR_SubmarineReceiverB (it takes MAR_CrankHandle). Its final sequence waits on the curiosity
 // anatomical model's finale event CUR_AnatomicalModelDone, which the model's material piece
 // raises only once its tuning is started, and nothing but that graph's developer command starts
@@ -61,6 +62,9 @@ TEST_F(MaritimeScriptTest,
   EXPECT_EQ(Lines(log, "Face: MAR_FaceBridge"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineTower"), 1);
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"), previous);
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineValves"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
+            FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 
