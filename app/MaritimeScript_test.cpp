@@ -1,5 +1,5 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the sea chart and the propeller, then the strongbox's four first mechanisms
+// messages closed) into the area with the sea chart, the propeller and the radio valve, then the strongbox's four first mechanisms
 // by taps and the
 // area's final item and the medallion revealed, taken and examined (the medallion gives the
 // doll's house's DOL_Medallion its state Polished), then the dumbwaiter's two cranks turned to
@@ -10,13 +10,15 @@
 // DOL_MaritimeBeacon; then the propeller dragged onto the submarine's MAR_SubmarineReceiverA:
 // its tour of the overview and the tower ends with the submarine's first checkpoint; the valves
 // MAR_SubmarineValveA and B tapped in turn (the first shows the valves' face and wakes the
-// second; the second points the hint at the radio's receiver).
+// second; the second points the hint at the radio's receiver); then the radio valve dragged onto
+// MAR_RadioReceiver, the radio's switch MAR_RadioSwitch turned on by a finger and its dial
+// MAR_RadioDial tapped (the dial's solve offers the curiosity lens hint, with no log line).
 //
 // Next on the submarine: the lift lever MAR_SubmarineLiftLever, woken by the tour, then the lift's descent and its pickup and the
 // second receiver MAR_SubmarineReceiverB (it takes MAR_CrankHandle). Its final sequence waits on the curiosity
 // anatomical model's finale event CUR_AnatomicalModelDone, which the model's material piece
 // raises only once its tuning is started, and nothing but that graph's developer command starts
-// it. The radio's receiver is pointed at by the submarine's valves and is not played.
+// it.
 //
 // The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
 // state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
@@ -63,6 +65,9 @@ TEST_F(MaritimeScriptTest,
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineTower"), 1);
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"), previous);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineValves"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"),
+            FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"));
+  EXPECT_EQ(Lines(log, "MAR_Radio: switch changed"), 1) << "turned on, and left on";
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
