@@ -1,9 +1,16 @@
 // The curiosity area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the four items its receivers take, then the area's main
+// messages closed) into the area with the eight items its receivers take, then the area's main
 // thread by touches to its end: the cabinet's lock, the four items dragged from the inventory bar
 // onto their receivers, the three pickups and their prompts, the ring turned two segments, the
-// lever and the star chart, the final item revealed, taken and examined, until the area is left
-// for the hub.
+// lever and the star chart, the final item revealed, taken and examined, the sun-and-moon emblem
+// tapped open and its two found-item prompts closed, the iron's latch, reward release and pickup
+// tapped and its key examined, the anatomical model's four items dragged onto their sockets, its
+// key and lens taken, its chest zoomed into by a pinch (the movie), its viewer lever, clasp,
+// model and check button tapped, until the area is left for the hub.
+//
+// Not played yet: the model's material piece (its two materials, set by the piece's selector and
+// knobs, end in CUR_AnatomyComplete and the event CUR_AnatomicalModelDone the maritime
+// submarine waits for) and the globe.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +34,11 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   const char* kCheckpoints[] = {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
                                 "CUR_ShelfFilled",       "CUR_DrawerFilled",    "CUR_CompassTaken",
                                 "CUR_PedestalFilled",    "CUR_RingActivated",   "CUR_ChartSeen",
-                                "CUR_FinalItemCollected"};
+                                "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened",
+                                "CUR_IronFinished",       "CUR_JawPlaced",       "CUR_HeartPlaced",
+                                "CUR_KeyTaken",           "CUR_EyePlaced",       "CUR_MovieWatched",
+                                "CUR_LensTaken",          "CUR_HandPlaced",      "CUR_ViewerRaised",
+                                "CUR_ModelReleased",      "CUR_ModelSolved"};
   int previous = -1;
   for (const char* name : kCheckpoints) {
     const std::string line = std::string("Checkpoint reached: ") + name;

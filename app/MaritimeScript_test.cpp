@@ -1,9 +1,30 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area, then the strongbox's four first mechanisms by taps and the
-// area's final item and the medallion revealed, taken and examined (the medallion gives the
-// doll's house's DOL_Medallion its state Polished), then the dumbwaiter's two cranks turned to
-// their stops by drags (its completion, the kitchen's tray made active, leaves no line in the
-// log; the run's exit code says the drags were played).
+// messages closed) into the area with the sea chart, the propeller, the radio valve and the
+// crank handle, then by touches:
+// - the strongbox's four first mechanisms by taps;
+// - the area's final item and the medallion revealed, taken and examined (the medallion gives
+//   the doll's house's DOL_Medallion its state Polished);
+// - the dumbwaiter's two cranks turned to their stops by drags (its completion, the kitchen's
+//   tray made active, leaves no line in the log; the run's exit code says the drags were played);
+// - the chart dragged from the bar onto MAR_ChartReceiver, the pull handle MAR_PullHandle dragged
+//   down to its end and the wheel MAR_Wheel tapped: the finale's cutscene ends on MAR_FaceBridge
+//   and wakes the doll's house's DOL_MaritimeBeacon;
+// - the propeller dragged onto the submarine's MAR_SubmarineReceiverA: its tour of the overview
+//   and the tower ends with the submarine's first checkpoint; its valves MAR_SubmarineValveA and
+//   B tapped in turn (the first shows the valves' face and wakes the second, the second points
+//   the hint at the radio's receiver);
+// - the radio valve dragged onto MAR_RadioReceiver, the radio's switch MAR_RadioSwitch turned on
+//   by a finger and its dial MAR_RadioDial tapped (its solve offers the curiosity lens hint, with
+//   no log line);
+// - the crank handle dragged onto the submarine's MAR_SubmarineReceiverB, which shows its
+//   controls' face.
+//
+// Next on the submarine: its two handles MAR_SubmarineHandleLeft and Right turned to select the
+// lever drive's tilt, the lift lever MAR_SubmarineLiftLever, the lift's descent, the hologram's
+// dive and the lift's pickup; these machines have no level data yet. Its final sequence waits on
+// the curiosity anatomical model's finale event CUR_AnatomicalModelDone, which the model's
+// material piece raises only once its tuning is started, and nothing but that graph's developer
+// command starts it.
 //
 // The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
 // state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
@@ -38,6 +59,26 @@ TEST_F(MaritimeScriptTest,
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_StrongboxA4Solved"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_FinalItemCollected"), 1);
   EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_MedallionFound"), 1);
+  // The chart, the pull handle and the wheel, in turn.
+  int previous = -1;
+  for (const char* name : {"MAR_ChartPlaced", "MAR_HandlePulled", "MAR_WheelTurned"}) {
+    const std::string line = std::string("Checkpoint reached: ") + name;
+    EXPECT_EQ(Lines(log, line), 1) << name;
+    EXPECT_GT(FirstLine(log, line), previous) << name << " came out of order";
+    previous = FirstLine(log, line);
+  }
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceBridge"), 1);
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineTower"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"), previous);
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineValves"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"),
+            FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"));
+  EXPECT_EQ(Lines(log, "MAR_Radio: switch changed"), 1) << "turned on, and left on";
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineControls"), 1);
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineCrankPlaced"),
+            FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"));
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
+            FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
 
