@@ -34,7 +34,7 @@ class StudyScriptTest : public testing::AreaScriptLogTest {};
 TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Study"), 0) << log.Dump();
-  EXPECT_EQ(OwnErrors(log, "Study"), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   for (const char* checkpoint :
        {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
