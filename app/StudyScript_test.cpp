@@ -10,9 +10,12 @@
 // step before that pickup waits out the chain's pauses, which hold input but not the runner),
 // the chimney onto the second receiver and the pickup that placement wakes, the track onto the
 // third and the pickup after it, its two segment rings turned to rest, its next three puzzles and
-// the coal's pickup (the camera then at STU_TrainObject34).
+// the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its pickup,
+// the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that wakes,
+// its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its step
+// waits out the eyepiece prompt that follows).
 //
-// Next: the coal, once burning (an item state given elsewhere), onto STU_TrainObject41 and the
+// Next: the train's miniature (a face whose zoom view is STU_TrainObject89, zoomed into) and the
 // rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
 // STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
 // pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
@@ -44,7 +47,7 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
         "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
         "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05"})
+        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
