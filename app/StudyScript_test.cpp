@@ -15,8 +15,12 @@
 // its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its step
 // waits out the eyepiece prompt that follows).
 //
-// Next: the train's miniature (a face whose zoom view is STU_TrainObject89, zoomed into) and the
-// rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
+// Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
+// STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
+// buttons and the departure's button (its step waits out the departure and the zoom back out).
+//
+// Next: the rest of the train (STU_TrainObject51, 53, 54, the pickup STU_TrainObject55, the lamp
+// onto STU_TrainObject63), the desk's selector STU_DeskObject096 and last stages (the lens onto
 // STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
 // pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
 // scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
@@ -47,7 +51,8 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
         "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
         "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10"})
+        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
+        "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
