@@ -18,9 +18,11 @@
 // Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
 // STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
 // buttons and the departure's button (its step waits out the departure and the zoom back out).
+// Then the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
+// STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
+// STU_TrainObject64).
 //
-// Next: the rest of the train (STU_TrainObject51, 53, 54, the pickup STU_TrainObject55, the lamp
-// onto STU_TrainObject63), the desk's selector STU_DeskObject096 and last stages (the lens onto
+// Next: the desk's selector STU_DeskObject096 and last stages (the lens onto
 // STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
 // pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
 // scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
@@ -52,7 +54,8 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
         "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
         "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
-        "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"})
+        "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
+        "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }
