@@ -3,13 +3,15 @@
 // area's first face (the second one's release pauses hold input, so its step waits them out),
 // which open it and give it the state the shelves' first receiver asks; the inro dragged from the
 // bar onto that receiver; the watched item that wakes the shelves' first stage, the rotating
-// item turned to its limit (the camera then goes to ShelvesObject58), and the three buttons
-// there, the last of which wakes the shelves' first pickup.
+// item turned to its limit (the camera then goes to ShelvesObject58), the three buttons there,
+// the last of which wakes the shelves' first pickup, then watched items 7 (the camera to
+// ShelvesObject04) and 9 (to ShelvesObject08).
 //
-// Next: the first pickup (its item name is still to be chosen: what it gives goes to another
-// area), items 7 and 9 and the face moves they make, the receivers 2 to 5 with the items they
-// expect, the reveal and the face sequence, then the dragon, the pagoda object and the pagoda
-// box, whose final item sends "JPN_AreaDone".
+// Next: the first pickup, left for now (its item is level data still to be chosen: what it
+// gives serves another area), the receivers 2 to 5 with the items they expect (the shelves' key,
+// whose giver is still to be found, the medallion examined in the maritime area, the dragon's
+// item, the pagoda insert), the reveal and the face sequence, then the dragon, the pagoda object
+// and the pagoda box, whose final item sends "JPN_AreaDone".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +32,7 @@ TEST_F(JapanScriptTest, TheInroOpensAndTheShelvesFirstStagesPlayByTouchesWithout
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 1);
   for (const char* checkpoint :
        {"JPN_InroOpened", "ShelvesObject01", "ShelvesCheckpoint16", "ShelvesCheckpoint13",
-        "ShelvesCheckpoint15", "ShelvesCheckpoint14"})
+        "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesCheckpoint18", "ShelvesCheckpoint17"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_InroOpened"),
             FirstLine(log, "Checkpoint reached: ShelvesObject01"))
