@@ -11,7 +11,6 @@ namespace cindral::app::testing {
 // An area's script judged by its log: lines counted by their text, and where a line first comes.
 class AreaScriptLogTest : public AreaScriptTest {
  protected:
-
   static int Lines(const engine::LogCapture& log, const std::string& text) {
     int n = 0;
     for (const engine::LogEntry& entry : log.Entries())
