@@ -10,10 +10,19 @@
 // step before that pickup waits out the chain's pauses, which hold input but not the runner),
 // the chimney onto the second receiver and the pickup that placement wakes, the track onto the
 // third and the pickup after it, its two segment rings turned to rest, its next three puzzles and
-// the coal's pickup (the camera then at STU_TrainObject34).
+// the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its pickup,
+// the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that wakes,
+// its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its step
+// waits out the eyepiece prompt that follows).
 //
-// Next: the coal, once burning (an item state given elsewhere), onto STU_TrainObject41 and the
-// rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
+// Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
+// STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
+// buttons and the departure's button (its step waits out the departure and the zoom back out).
+// Then the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
+// STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
+// STU_TrainObject64).
+//
+// Next: the desk's selector STU_DeskObject096 and last stages (the lens onto
 // STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
 // pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
 // scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
@@ -34,7 +43,7 @@ class StudyScriptTest : public testing::AreaScriptLogTest {};
 TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Study"), 0) << log.Dump();
-  EXPECT_EQ(OwnErrors(log, "Study"), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   for (const char* checkpoint :
        {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
@@ -44,7 +53,9 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
         "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
         "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05"})
+        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
+        "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
+        "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"})
     EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
   EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
 }

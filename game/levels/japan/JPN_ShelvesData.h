@@ -2,6 +2,7 @@
 
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JapanData.h"
+#include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::levels::shelves {
 
@@ -144,9 +145,11 @@ inline constexpr int kListAEntries[4] = {0, 1, 2, 0};
 inline constexpr int kListBEntries[8] = {0, 1, 2, 0, 3, 4, 5, 6};
 
 // Inventory items taken by Place Inventory Item 1 to 5. Item 3 is shelf object 17's name, an
-// object the dragon and pagoda object graphs use too; item 4 is the one the disarm hands out.
-inline constexpr const char* kInventoryItems[5] = {
-    "JPN_Inro", "JPN_ShelvesKey", dragon::kReceiverBItem, "JPN_PagodaInsert", "JPN_Medallion"};
+// object the dragon and pagoda object graphs use too; item 4 is the one the disarm hands out;
+// item 5 is the medallion the maritime area hands over once examined.
+inline constexpr const char* kInventoryItems[5] = {"JPN_Inro", "JPN_ShelvesKey",
+                                                   dragon::kReceiverBItem, "JPN_PagodaInsert",
+                                                   maritime::kMedallionExamined};
 // The state Place Inventory Item 1 requires of the inro: the state text other graphs give their
 // items too.
 inline constexpr const char* kRequiredItemState = dragon::kReceiverBState;

@@ -21,6 +21,7 @@
 #include "game/levels/StructureDump.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
 #include "game/levels/japan/RegisterJapanTypes.h"
+#include "game/levels/maritime/MaritimeData.h"
 #include "game/nodes/AddToInventoryNode.h"
 #include "game/nodes/FocusOnFaceNode.h"
 #include "game/nodes/ToggleVisibilityNode.h"
@@ -245,6 +246,7 @@ TEST_F(ShelvesStructureTest, TheNodesHoldTheirConstantInputs) {
       {label("PlaceItem", 1), "CorrectObject", Variant(std::string(shelves::kInventoryItems[0]))},
       {label("PlaceItem", 3), "CorrectObject", Variant(std::string(shelves::kObjects[57].name))},
       {label("PlaceItem", 5), "RemoveFromInventory", Variant(true)},
+      {label("PlaceItem", 5), "CorrectObject", Variant(std::string(maritime::kMedallionExamined))},
       {label("Anim", 2), "Speed Factor", Variant(-1.0f)},
       {label("Anim", 8), "Speed Factor", Variant(-1.0f)},
       {label("Anim", 12), "Speed Factor", Variant(1.0f)},
