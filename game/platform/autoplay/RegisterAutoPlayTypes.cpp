@@ -5,6 +5,7 @@
 #include "game/platform/autoplay/AutoPlayDriveSlider.h"
 #include "game/platform/autoplay/AutoPlayEnterArea.h"
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
+#include "game/platform/autoplay/AutoPlayGiveItems.h"
 #include "game/platform/autoplay/AutoPlayItemHook.h"
 #include "game/platform/autoplay/AutoPlayLogError.h"
 #include "game/platform/autoplay/AutoPlayNoAction.h"
@@ -27,6 +28,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayDriveSlider>("AutoPlayDriveSlider");
   registry.Register<AutoPlayEnterArea>("AutoPlayEnterArea");
   registry.Register<AutoPlayExitExamine>("AutoPlayExitExamine");
+  registry.Register<AutoPlayGiveItems>("AutoPlayGiveItems");
   registry.Register<AutoPlayItemHook>("AutoPlayItemHook");
   registry.Register<AutoPlayLogError>("AutoPlayLogError");
   registry.Register<AutoPlayNoAction>("AutoPlayNoAction");
