@@ -66,13 +66,16 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
 }
 
 // Area 2 after the bulb on the first receiver and the key on the second, the nine items woken
-// and the last of them solved; area 4 after the crank and the item it wakes.
+// and the last of them solved; area 4 after the crank and the item it wakes; area 3 after the
+// vane, the free-rotate item it brings out turned by a drag and the item that wakes solved.
 INSTANTIATE_TEST_SUITE_P(
     Threads, HubScriptTest,
     ::testing::Values(HubThread{"OpenGarden",
                                 {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"},
                                 "Garden"},
-                      HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"}),
+                      HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"},
+                      HubThread{"OpenKitchen", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"},
+                                "Kitchen"}),
     [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
 
 }  // namespace
