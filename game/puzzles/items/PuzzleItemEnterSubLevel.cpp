@@ -170,11 +170,6 @@ void PuzzleItemEnterSubLevel::Enter() {
     engine::Log::Error("An area entrance was used without a game controller", this);
     return;
   }
-  // An area that no thread of the hub has opened yet cannot be entered through the hub.
-  if (!sub_level_name_.empty() && controller->IsSubLevelUnreached(sub_level_name_)) {
-    engine::Log::Info(engine::Str("The area ", sub_level_name_, " is not open yet"), this);
-    return;
-  }
   engine::Log::Info(engine::Str("Entrance to ", sub_level_name_, " opened"), this);
   if (!sub_level_name_.empty()) controller->LoadSubLevel(sub_level_name_);
   activated_ = true;

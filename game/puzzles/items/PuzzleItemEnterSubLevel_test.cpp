@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraTransition.h"
 #include "game/core/CindralController.h"
-#include "game/core/SubLevelManager.h"
 #include "game/core/TouchInterface.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 
@@ -100,31 +98,6 @@ TEST_F(EnterSubLevelTest, ATapWhileClosingReopensFromTheMatchingPoint) {
   EXPECT_GT(door_->PeekStartTime(), first);
   EXPECT_NEAR(now - door_->PeekStartTime(), 0.5f, 0.05f);  // opening, half way up
   EXPECT_EQ(entered_, 0);
-}
-
-// The hub's entrances lead only into areas that a thread has opened (locked, visited or
-// unlocked); an unreached area's double tap does nothing but say so.
-TEST_F(EnterSubLevelTest, AnAreaNoThreadHasOpenedIsNotEntered) {
-  auto* areas = RegistrationOf(game_scene_)->GetGameObject()->AddComponent<SubLevelManager>();
-  SubLevelEntry entry;
-  entry.scene_name = "Garden";
-  areas->SubLevels().push_back(entry);
-  door_->SetSubLevelName("Garden");
-  engine::LogCapture log;
-  QuickTap();
-  Step(5);
-  QuickTap();
-  EXPECT_EQ(entered_, 0);
-  EXPECT_FALSE(door_->Activated());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Garden is not open yet"));
-  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Entrance to Garden opened"));
-
-  controller_->LockSubLevel("Garden");
-  Step(30);
-  QuickTap();
-  Step(5);
-  QuickTap();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to Garden opened"));
 }
 
 }  // namespace
