@@ -2,6 +2,8 @@
 // foyer past its gate, then by touches from the entry face.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/AreaScriptHintLine.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
@@ -11,17 +13,26 @@ namespace {
 
 class FoyerScriptTest : public testing::AreaScriptTest {};
 
-// The foyer wakes without an error of its own, and the opening item opens by a tap and saves
-// its checkpoint with no input left blocked. The script stops there: the first pickup needs the
-// game scene's item prompt, inventory bar and the foyer items' inventory definitions, which the
-// game scene does not have yet; the rest of the foyer's thread follows from that pickup.
-TEST_F(FoyerScriptTest, TheFoyerWakesCleanAndItsOpeningItemOpensByATap) {
+// The foyer wakes without an error of its own and plays by touches from its opening item to the
+// reveal after the second medallion's pickup: the first medallion taken, fitted and placed, the
+// cube turned through the eyepiece to both targets by its rings, each flash's pickup taken, with
+// no input left blocked. The script stops there: the second medallion fits only once the doll's
+// house's medallion puzzle (HUB_MedallionPuzzle, in the game scene) is solved while it is held,
+// which takes the hub's thread out of the foyer and back; the foyer's placing of it, its stages
+// and its ending follow from that.
+TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallionsReveal) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Foyer"), 0) << log.Dump();
   EXPECT_TRUE(testing::WithoutTheHintLine(ErrorsOfTheArea(log)).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Checkpoint reached: FOY_FirstItemPlaced"))
-      << log.Dump();
+  for (const char* checkpoint :
+       {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
+        "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                             std::string("Checkpoint reached: ") + checkpoint))
+        << checkpoint << "\n"
+        << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Face: FOY_Prop015")) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Section 1 done")) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
 }

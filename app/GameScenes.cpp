@@ -245,7 +245,8 @@ std::string GameScenes::HostName(const std::string& host_type) {
       break;
     }
   }
-  return name;
+  // A graph may bind an object of its own name (the emblem, the inro): the host keeps apart.
+  return name + "Graph";
 }
 
 std::map<std::string, std::string> GameScenes::Files(const std::string& content_dir,

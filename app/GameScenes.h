@@ -42,7 +42,7 @@ class GameScenes {
   static std::string BundleOf(const GameScenePlan& plan);
   // The scene's hand-made part, under the content folder: frames/<Scene>.frame.json.
   static std::string FrameFile(const GameScenePlan& plan);
-  // The host object's name for a graph component type.
+  // The host object's name for a graph component type: its graph's name and "Graph".
   static std::string HostName(const std::string& host_type);
 
   // Every generated file by its path under the content folder. Needs the registered types and

@@ -1,6 +1,8 @@
 // The garden's development script, played in the game's content: from the game scene into the
-// garden past its gate, then by touches from the entry face.
+// garden past its gate, then by touches from the entry face to the way out.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "app/AreaScriptHintLine.h"
 #include "app/AreaScriptTestSupport.h"
@@ -11,20 +13,29 @@ namespace {
 
 class GardenScriptTest : public testing::AreaScriptTest {};
 
-// The garden wakes without an error of its own, and its lock reveals the chest's face by a tap:
-// the camera moves there, the chest opens and the reveal's checkpoint is saved with no input
-// left blocked. The script stops there: the back wall's and the fountain's placements need the
-// game scene's inventory bar, and every pickup its item prompt and the items' inventory
-// definitions, which the game scene does not have yet.
-TEST_F(GardenScriptTest, TheGardenWakesCleanAndItsLockRevealsTheChestByATap) {
+// The garden wakes without an error of its own and plays by touches to its end: the lock's
+// chest and its two pickups, the back wall (key, its two pickups, its solve), the jug on the
+// fountain, the three columns through the eyepiece, the scrying bowl and its reward. Taking the
+// reward marks the garden unlocked and leaves it through the exit cutscene with the cross-scene
+// event GAR_GardenLeft, back at the hub with no input blocked. The fountain's path puzzle after
+// the jug is not played: the way out does not need it.
+TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOut) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Garden"), 0) << log.Dump();
   EXPECT_TRUE(testing::WithoutTheHintLine(ErrorsOfTheArea(log)).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Face: GAR_AreaFace")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Checkpoint reached: GAR_AreaRevealed"))
+  for (const char* checkpoint :
+       {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
+        "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_ColumnADone",
+        "GAR_ColumnBDone", "GAR_ColumnCDone"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                             std::string("Checkpoint reached: ") + checkpoint))
+        << checkpoint << "\n"
+        << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Cross-scene event sent: GAR_GardenLeft"))
       << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Section 1 done")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Script 1 done in scene Game")) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
 }
 

@@ -126,14 +126,12 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     if (i > 0 && between) between(i);
     fs::path log = notes / engine::Str(i, ".log");
     fs::path hashes = notes / engine::Str(i, ".hashes");
-    // The areas' frames still log errors as they load; the command judges those, this test the
-    // course of the play.
     Process process;
     process.script = names[i];
     process.code =
         Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
-               "--data", data.string(), "--max-seconds", engine::Str(max_seconds), "--allow-errors",
+               "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
                "--hash-list", hashes.string()},
               log);
     process.hash_lines = ReadLines(hashes);
@@ -271,7 +269,7 @@ TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
 }
 
 // A slot file cut short between the processes is reported, and the next process starts a new
-// game or fails with its code, within the time limit. A suite of its own, so that it runs beside
+// game or fails with its code, within the run's time limit. A suite of its own, so that it runs beside
 // the whole playthrough.
 TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEndsWithItsCode) {
   ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
@@ -280,7 +278,7 @@ TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEnd
   fs::path slot = data / (std::string(kSlotName) + ".save");
   std::vector<std::string> names = ScriptNames();
   ASSERT_GE(names.size(), 2u);
-  Playing run = PlayThrough({names[0], names[1]}, data, 120.0f, [&](size_t) {
+  Playing run = PlayThrough({names[0], names[1]}, data, AutoPlayOptions{}.max_seconds, [&](size_t) {
     ASSERT_TRUE(fs::is_regular_file(slot));
     fs::resize_file(slot, fs::file_size(slot) / 2);
   });

@@ -143,6 +143,7 @@ void SubLevelManager::Unlock(const std::string& name) {
     return;
   }
   entry->state = SubLevelEntry::kUnlocked;
+  engine::Log::Info(engine::Str("The area ", name, " is unlocked"), this);
   if (MaterialRenderEffect* effect = entry->lock_effect_a.Get()) effect->End();
   if (MaterialRenderEffect* effect = entry->lock_effect_b.Get()) effect->End();
   if (VisibilityController* placeholder = entry->placeholder.Get()) {

@@ -36,6 +36,16 @@ inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 // The kitchen's scene, for hints other areas offer there.
 inline constexpr const char* kKitchenScene = "Kitchen";
 
+// The doll's house's event that reveals the kitchen's pantry (sent after its cutscene that
+// follows the kitchen's first visit), and the one the kitchen sends when it is finished, which
+// the doll's house compares to play its kitchen cutscene.
+inline constexpr const char* kKitchenRevealEvent = "DOL_FlashDone";
+inline constexpr const char* kKitchenFinishedEvent = "CUT_DOL_Kitchen";
+
+// The event the art room sends as the player leaves it by its exit, which the doll's house
+// compares to play its art-room cutscene.
+inline constexpr const char* kArtRoomExitEvent = "CUT_DOL_ArtRoom";
+
 // The kitchen's water pit writes true under these names once the garden's back wall runs; the
 // back wall reads it when the garden loads. The back wall's second pickup is the water pit's
 // hint target in the garden's scene.

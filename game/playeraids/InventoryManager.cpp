@@ -166,6 +166,17 @@ void InventoryManager::StartItemLoad(const InventoryItemData& definition) {
         this);
     return;
   }
+  // A bundle without the item's object finishes with nothing: the item could never be shown
+  // or examined, so that is said once the load is done.
+  load.prefab = [prefab = std::move(load.prefab), item = definition.Name(),
+                 bundle = definition.BundleName(), self = engine::Ref<InventoryManager>(this)] {
+    engine::GameObject* object = prefab();
+    if (object == nullptr)
+      engine::Log::Error(engine::Str("The bundle '", bundle, "' holds no object for the item ",
+                                     item, "; it cannot be shown or examined"),
+                         self.Get());
+    return object;
+  };
   pending_loads_.push_back(std::move(load));
 }
 

@@ -94,6 +94,18 @@ TEST_F(InventoryManagerTest, ObjectsSpawnInTheInventorySceneAtTheItemSpacing) {
   EXPECT_EQ(key->LargeIcon(), inventory_->FindItem("Key")->definition->LargeIcon());
 }
 
+TEST_F(InventoryManagerTest, ALoadThatFinishesWithoutTheItemsObjectIsAnError) {
+  MakeGame();
+  for (engine::GameObject* root : templates_->GetRootGameObjects())
+    if (root->Name() == "Coin_Instance") root->SetName("Elsewhere_Instance");
+  inventory_->AddItem("Coin", nullptr, true);
+  Step();
+  EXPECT_EQ(inventory_->PendingLoadCount(), 0);
+  EXPECT_EQ(inventory_->FindItemInstance("Coin"), nullptr);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "holds no object for the item Coin"));
+  EXPECT_TRUE(inventory_->IsHeld("Coin"));  // still held: a later load may bring it
+}
+
 TEST_F(InventoryManagerTest, IconSizesFollowTheScreenHeightOncePerRun) {
   MakeGame();
   Collect("Key");

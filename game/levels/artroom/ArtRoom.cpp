@@ -59,7 +59,7 @@ static_assert(kCurrentFace == ArtRoom::kObjectCount);
 constexpr const char* kCommands[] = {"art dials a", "art dials bc"};
 constexpr const char* kFirstReceiverItem = "ART_Chisel";
 constexpr const char* kSecondReceiverItem = "ART_Handle";
-constexpr const char* kExitEvent = "ART_RoomLeft";
+constexpr const char* kExitEvent = kArtRoomExitEvent;
 // The cross-scene hints of the third reward and the side reward.
 constexpr const char* kThirdRewardHint = "DOL_ArtRoomShelf";
 constexpr const char* kSideRewardHintTarget = "DOL_ArtRoomEasel";

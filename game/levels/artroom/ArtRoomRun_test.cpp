@@ -404,7 +404,7 @@ TEST_F(ArtRoomRunTest, TheSealedJarPlaysItsCutsceneAndALockedTouchLeavesTheRoom)
   EXPECT_FALSE(HudShown());
   FramesUntil([&] { return !controller_->IsCutscenePlaying(); });
   Step(2);
-  EXPECT_TRUE(events_->HasFired("ART_RoomLeft"));
+  EXPECT_TRUE(events_->HasFired(kArtRoomExitEvent));
   EXPECT_FALSE(controller_->IsInSubLevel());
   EXPECT_FALSE(HudShown()) << "the graph does not show the HUD again";
 
@@ -536,7 +536,7 @@ TEST_F(ArtRoomRunTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsChainStop
   Settle();
   EXPECT_FALSE(HudShown());
   EXPECT_EQ(unlocked, 1) << "unlocked before the cutscene";
-  EXPECT_FALSE(events_->HasFired("ART_RoomLeft"));
+  EXPECT_FALSE(events_->HasFired(kArtRoomExitEvent));
   EXPECT_EQ(Blocks(), 0);
 }
 

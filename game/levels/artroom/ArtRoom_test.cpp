@@ -14,6 +14,7 @@
 #include "engine/vscript/ScriptMaster.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/artroom/ArtRoomTestSupport.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
 
 namespace cindral::levels {
 namespace {
@@ -148,6 +149,12 @@ TEST_F(ArtRoomStructureTest, SolutionReadsFrameOrderAndTheFlagAreDeclared) {
   EXPECT_EQ(exposed, 1);
   graph.OnDestroy();
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The doll's house plays its art-room cutscene on the name its nineteenth comparison holds: the
+// art room's exit sends that one.
+TEST(ArtRoomExitEventTest, IsTheOneTheDollsHouseCompares) {
+  EXPECT_STREQ(kArtRoomExitEvent, dollshouse::CompareStringB(19));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class Garden : public engine::ScriptGraph {
   static constexpr const char* kPickupHint = "GAR_AreaPlanter";           // X9
   static constexpr const char* kLockHintScene = garden::kRewardHintScene; // X10
   static constexpr const char* kLockHint = kLock;                         // X11
-  static constexpr const char* kUnlockedArea = "Japan";                   // X12
+  static constexpr const char* kUnlockedArea = garden::kGardenScene;     // X12: itself, finished
   static constexpr float kRevealPause = 0.5f;
 
   Garden();

@@ -65,7 +65,8 @@ TEST_F(GardenRunTest, TheRewardsMessageLeavesTheGardenThroughTheExitCutscene) {
   goggles_->Activate(false);
   Of<PuzzleItem>(Garden::kReward)->SetState(PuzzleItem::kActive);
   TakePickup(Garden::kReward);
-  EXPECT_EQ(unlocked, std::vector<std::string>{Garden::kUnlockedArea});
+  // The garden marks itself finished, as every area does on its way out.
+  EXPECT_EQ(unlocked, std::vector<std::string>{garden::kGardenScene});
   EXPECT_FALSE(goggles_->IsActive()) << "the eyepiece off";
   auto* cutscene = Of<engine::Cutscene>(Garden::kExitCutscene);
   EXPECT_TRUE(cutscene->IsPlaying());

@@ -17,8 +17,8 @@ namespace cindral::levels::kitchen {
 // The kitchen's area graph. The three event names are the ones the doll's house sends and
 // compares (the maritime area also looks for the reveal).
 inline constexpr const char* kWaterPitEvent = "KIT_WaterPitOpened";
-inline constexpr const char* kRevealEvent = "KIT_PantryRevealed";
-inline constexpr const char* kFinishedEvent = "KIT_KitchenFinished";
+inline constexpr const char* kRevealEvent = kKitchenRevealEvent;
+inline constexpr const char* kFinishedEvent = kKitchenFinishedEvent;
 inline constexpr const char* kCommandA = "Open the water pit";
 inline constexpr const char* kCommandB = "Reveal the pantry";
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/vscript/GraphTable.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/kitchen/Kitchen.h"
+#include "game/levels/kitchen/KitchenData.h"
 #include "game/levels/kitchen/KitchenTestSupport.h"
 
 namespace cindral::levels {
@@ -55,6 +57,13 @@ TEST_F(KitchenStructureTest, ThirtyOneNodesTheTwoNestedGraphsAndThirtyFiveObject
     if (binding.events != nullptr) ++sets;
   EXPECT_EQ(sets, 9);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The doll's house reveals the pantry with the event of its eighth sender and plays its
+// kitchen cutscene on the name its twentieth comparison holds: the kitchen hears and sends those.
+TEST(KitchenEventNamesTest, AreTheOnesTheDollsHouseSendsAndCompares) {
+  EXPECT_STREQ(kitchen::kRevealEvent, dollshouse::kCrossSceneEvents[dollshouse::kSentEvent[8]]);
+  EXPECT_STREQ(kitchen::kFinishedEvent, dollshouse::CompareStringB(20));
 }
 
 }  // namespace

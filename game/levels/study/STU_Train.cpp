@@ -166,7 +166,8 @@ constexpr const char* kSpringLink = "H002";
 constexpr const char* kSpringForce = "SpringForceVar";
 constexpr const char* kSpringProperty = "P001";
 
-// The component a skeleton scene gives an object the nodes read (null: a plain object).
+// The component a skeleton scene gives an object the nodes read (null: a plain object). A pickup
+// the nodes also read stays the pickup: a second puzzle item beside it would have no state.
 const char* KindFor(int object) {
   struct Kind {
     int object;
@@ -175,7 +176,7 @@ const char* KindFor(int object) {
   // clang-format off
   static constexpr Kind kKinds[] = {
       {2, "PuzzleItemSpringSlider"}, {4, "VisibilityController"}, {5, "Face"},
-      {7, "PuzzleItem"}, {9, "Face"}, {10, "Face"}, {15, "PuzzleItem"}, {16, "Face"},
+      {7, "PuzzleItem"}, {9, "Face"}, {10, "Face"}, {15, "InventoryItemPickup"}, {16, "Face"},
       {17, "PuzzleItem"}, {23, "Face"}, {24, "Face"}, {42, "Face"}, {43, "PuzzleItem"},
       {46, "Face"}, {47, "VisibilityController"}, {48, "Cutscene"}, {49, "Face"},
       {50, "VisibilityController"}, {52, "Animation"}, {56, "Face"}, {75, "Face"},

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/LevelSkeleton.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels {
 namespace {
@@ -157,6 +162,21 @@ TEST_F(TrainStructureTest, TheBindingsHearTheirComponentsAndEveryNameIsLookedUp)
   EXPECT_EQ(goggles, 3);
   for (int o = 1; o <= train::kObjectCount; ++o)
     EXPECT_NE(dump_.find("\"" + train::ObjectName(o) + "\""), std::string::npos) << o;
+}
+
+// A pickup the nodes also read is written into a scene as the pickup alone: a second puzzle item
+// beside it would have no state of its own.
+TEST_F(TrainStructureTest, EachPickupIsItsOwnOnlyPuzzleItemInAWrittenScene) {
+  engine::Scene* scene = GetWorld().Scenes().CreateEditingScene("TrainWriting");
+  LevelSkeleton skeleton;
+  skeleton.WithoutController().Build(scene, graph_);
+  for (int o : {12, 15, 39, 40, 45, 55}) {
+    engine::GameObject* object = skeleton.Find(train::ObjectName(o));
+    ASSERT_NE(object, nullptr) << o;
+    EXPECT_NE(object->GetComponent<InventoryItemPickup>(), nullptr) << o;
+    EXPECT_EQ(object->GetComponents<PuzzleItem>().size(), 1u) << o;
+  }
+  GetWorld().Scenes().CloseEditingScene(scene);
 }
 
 // The two exposed values in the component's order; the goggles hint is not kept.

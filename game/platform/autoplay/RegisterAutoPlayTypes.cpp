@@ -5,6 +5,7 @@
 #include "game/platform/autoplay/AutoPlayDriveSlider.h"
 #include "game/platform/autoplay/AutoPlayEnterArea.h"
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
+#include "game/platform/autoplay/AutoPlayGiveEyepiece.h"
 #include "game/platform/autoplay/AutoPlayGiveItems.h"
 #include "game/platform/autoplay/AutoPlayItemHook.h"
 #include "game/platform/autoplay/AutoPlayLogError.h"
@@ -28,6 +29,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayDriveSlider>("AutoPlayDriveSlider");
   registry.Register<AutoPlayEnterArea>("AutoPlayEnterArea");
   registry.Register<AutoPlayExitExamine>("AutoPlayExitExamine");
+  registry.Register<AutoPlayGiveEyepiece>("AutoPlayGiveEyepiece");
   registry.Register<AutoPlayGiveItems>("AutoPlayGiveItems");
   registry.Register<AutoPlayItemHook>("AutoPlayItemHook");
   registry.Register<AutoPlayLogError>("AutoPlayLogError");

@@ -1,0 +1,53 @@
+// The study's development script: past the tutorial's two opening messages at the hub (which a
+// development entry meets; the whole game's run has closed them by then), into the study past
+// its gate, then the desk's first stages by touches: the first puzzle and its cutscene, the
+// second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
+// pickup, the eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's
+// three points and on to its hand-off point, the central group's three puzzles and the three
+// stages after it, the weight's pickup and its drop; then a pinch back to StudyFace, a double tap
+// onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
+// receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
+// step before that pickup waits out the chain's pauses, which hold input but not the runner),
+// the chimney onto the second receiver and the pickup that placement wakes, the track onto the
+// third and the pickup after it, its two segment rings turned to rest, its next three puzzles and
+// the coal's pickup (the camera then at STU_TrainObject34).
+//
+// Next: the coal, once burning (an item state given elsewhere), onto STU_TrainObject41 and the
+// rest of the train, the desk's selector STU_DeskObject096 and last stages (the lens onto
+// STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
+// pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
+// scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
+// the hub again).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AreaScriptLogTestSupport.h"
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+class StudyScriptTest : public testing::AreaScriptLogTest {};
+
+TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
+  engine::LogCapture log;
+  ASSERT_EQ(Play("Study"), 0) << log.Dump();
+  EXPECT_EQ(OwnErrors(log, "Study"), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
+  for (const char* checkpoint :
+       {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
+        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
+        "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
+        "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
+        "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
+        "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
+        "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
+        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05"})
+    EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
+  EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
+}
+
+}  // namespace
+}  // namespace cindral::app
