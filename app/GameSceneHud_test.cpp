@@ -231,5 +231,25 @@ TEST_F(GameSceneHudTest, TheMenuButtonOpensThePauseScreenAndResumeClosesIt) {
   EXPECT_FALSE(pause->IsShowing());
 }
 
+// An area's completion screen, opened as an area's end opens it, closes with its continue
+// button; the house answers the foyer's with the camera's way back to its face and a message.
+TEST_F(GameSceneHudTest, TheAreaCompleteScreenClosesWithItsButtonAndTheHouseAnswersTheFoyer) {
+  CindralController::ShowAreaComplete("Foyer");
+  StepSeconds(1.0f);
+  EXPECT_TRUE(controller_->IsInputBlocked()) << "the screen holds the input";
+  int closed = 0;
+  engine::ScopedSubscription subscription = controller_->AreaCompleteClosed.Add(
+      [&](engine::Object*, const SubLevelEventArgs& e) { closed += e.Name == "Foyer"; });
+  ASSERT_TRUE(Press("AreaCompleteCanvas/AreaComplete/AreaCompletePanel/ContinueButton"));
+  ASSERT_TRUE(StepUntil([&] { return closed == 1; }, 300)) << Logged().Dump();
+  auto* box = engine::FindObjectOfType<MessageBox>(true);
+  ASSERT_TRUE(StepUntil([&] { return box->IsPending(); }, 1200)) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "Face: DOL_Face017"));
+  ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+  StepUntilIdle();
+  EXPECT_FALSE(controller_->IsInputBlocked());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::app

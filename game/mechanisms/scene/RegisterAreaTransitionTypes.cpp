@@ -1,6 +1,7 @@
 #include "game/mechanisms/scene/RegisterAreaTransitionTypes.h"
 
 #include "engine/base/TypeRegistry.h"
+#include "game/mechanisms/scene/AreaCompleteOnExit.h"
 #include "game/mechanisms/scene/AreaCompleteScreen.h"
 #include "game/mechanisms/scene/AreaEntrySpinUp.h"
 #include "game/mechanisms/scene/HoldActivatePanel.h"
@@ -23,6 +24,7 @@ void RegisterAreaTransitionTypes(engine::TypeRegistry& registry) {
   registry.Register<TransitionBlurFX>("TransitionBlurFX");
   registry.Register<PostEffectTransition>("PostEffectTransition");
   registry.Register<AreaCompleteScreen>("AreaCompleteScreen");
+  registry.Register<AreaCompleteOnExit>("AreaCompleteOnExit");
   registry.Register<HoldActivatePanel>("HoldActivatePanel");
   registry.Register<AreaEntrySpinUp>("AreaEntrySpinUp");
   registry.Register<UiClickSound>("UiClickSound");

@@ -6,6 +6,7 @@
 #include "game/platform/autoplay/AutoPlayEnterArea.h"
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
 #include "game/platform/autoplay/AutoPlayGiveEyepiece.h"
+#include "game/platform/autoplay/AutoPlayGiveItems.h"
 #include "game/platform/autoplay/AutoPlayItemHook.h"
 #include "game/platform/autoplay/AutoPlayLogError.h"
 #include "game/platform/autoplay/AutoPlayNoAction.h"
@@ -30,6 +31,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayEnterArea>("AutoPlayEnterArea");
   registry.Register<AutoPlayExitExamine>("AutoPlayExitExamine");
   registry.Register<AutoPlayGiveEyepiece>("AutoPlayGiveEyepiece");
+  registry.Register<AutoPlayGiveItems>("AutoPlayGiveItems");
   registry.Register<AutoPlayItemHook>("AutoPlayItemHook");
   registry.Register<AutoPlayLogError>("AutoPlayLogError");
   registry.Register<AutoPlayNoAction>("AutoPlayNoAction");

@@ -1,0 +1,82 @@
+// The hub's development scripts (content/game/hub/<Thread>.json): each starts from a game-scene
+// load, closes the new game's two opening messages, is given the items an earlier area hands
+// over, plays one doll's-house thread by touches to the opening of its area and enters that area
+// through the hub's entrance, a peek tap and a double tap as a player does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AreaScriptTestSupport.h"
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+struct HubThread {
+  const char* script;
+  // The thread's checkpoints, in the order they must come.
+  std::vector<std::string> checkpoints;
+  const char* area;
+};
+
+class HubScriptTest : public testing::AreaScriptTest,
+                      public ::testing::WithParamInterface<HubThread> {
+ protected:
+  int PlayThread(const HubThread& thread) {
+    return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
+  }
+
+  // The log's messages up to the area's entry: what the area logs as it wakes is its own.
+  static std::vector<engine::LogEntry> BeforeTheArea(const engine::LogCapture& log,
+                                                     const std::string& area) {
+    std::vector<engine::LogEntry> kept;
+    for (const engine::LogEntry& entry : log.Entries()) {
+      if (entry.message.find("Entering the area " + area) != std::string::npos) break;
+      kept.push_back(entry);
+    }
+    return kept;
+  }
+};
+
+TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
+  const HubThread& thread = GetParam();
+  engine::LogCapture log;
+  ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
+
+  std::vector<std::string> errors;
+  std::vector<std::string> reached;
+  for (const engine::LogEntry& entry : BeforeTheArea(log, thread.area)) {
+    if (entry.level == engine::LogLevel::kError) errors.push_back(entry.message);
+    const std::string prefix = "Checkpoint reached: ";
+    if (entry.message.rfind(prefix, 0) == 0) {
+      std::string name = entry.message.substr(prefix.size());
+      reached.push_back(name.substr(0, name.find(' ')));
+    }
+  }
+  EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(reached, thread.checkpoints) << log.Dump();
+  const std::string area = thread.area;
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Section 1 done")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
+}
+
+// Area 2 after the bulb on the first receiver and the key on the second, the nine items woken
+// and the last of them solved; area 4 after the crank and the item it wakes; area 3 after the
+// vane, the free-rotate item it brings out turned by a drag and the item that wakes solved.
+INSTANTIATE_TEST_SUITE_P(
+    Threads, HubScriptTest,
+    ::testing::Values(HubThread{"OpenGarden",
+                                {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"},
+                                "Garden"},
+                      HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"},
+                      HubThread{"OpenKitchen", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"},
+                                "Kitchen"}),
+    [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
+
+}  // namespace
+}  // namespace cindral::app
