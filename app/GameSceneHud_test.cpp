@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameContentTestSupport.h"
 #include "app/Player.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,26 +41,17 @@ namespace cindral::app {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path Content() {
-  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
-  return fs::path(source != nullptr ? source : ".") / "content" / "game";
-}
+fs::path Content() { return testing::GameContent(); }
 
 constexpr const char* kKey = "TUT_ITEM_KEY";
 constexpr const char* kLetter = "TUT_ITEM_LETTER";
 
 // The game scene streamed from its bundle and started, with the developer tools on so that
 // the automated play's touch actions can be used.
-class GameSceneHudTest : public engine::testing::EngineTest {
+class GameSceneHudTest : public testing::GameContentTest {
  protected:
-  void ConfigureWorld(engine::WorldSettings& settings) override {
-    settings.streaming_assets_path = (Content() / "streaming").string();
-    settings.resources_path = (Content() / "resources").string();
-  }
   void SetUp() override {
-    ASSERT_NE(std::getenv("CINDRAL_SOURCE_DIR"), nullptr);
-    Player::RegisterTypes();
-    EngineTest::SetUp();
+    GameContentTest::SetUp();
     GameLayers::Name();
     DebugMenu::SetEnabled(true);
     engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();

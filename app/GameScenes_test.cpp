@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameContentTestSupport.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -32,23 +33,10 @@ namespace cindral::app {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path Content() {
-  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
-  return fs::path(source != nullptr ? source : ".") / "content" / "game";
-}
+fs::path Content() { return testing::GameContent(); }
 
-class GameScenesTest : public engine::testing::EngineTest {
+class GameScenesTest : public testing::GameContentTest {
  protected:
-  void ConfigureWorld(engine::WorldSettings& settings) override {
-    settings.streaming_assets_path = (Content() / "streaming").string();
-    settings.resources_path = (Content() / "resources").string();
-  }
-  void SetUp() override {
-    ASSERT_NE(std::getenv("CINDRAL_SOURCE_DIR"), nullptr);
-    Player::RegisterTypes();
-    EngineTest::SetUp();
-  }
-
   // The scene streamed from its bundle as the game streams it (additively), or null.
   engine::Scene* Stream(const GameScenePlan& plan) {
     auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
