@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptHudErrors.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -28,7 +27,7 @@ using ArtRoomScriptTest = testing::AreaScriptTest;
 TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
-  EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{}) << log.Dump();
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
   EXPECT_TRUE(log.Contains("Checkpoint reached: ART_ChiselRevealed")) << log.Dump();
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptHudErrors.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -39,7 +38,7 @@ std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
 TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Attic"), 0) << log.Dump();
-  EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{})
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{})
       << log.Dump();
   EXPECT_TRUE(log.Contains("Face: FIN_AtticFace")) << log.Dump();
   for (const char* stage : {"A", "B", "C"})

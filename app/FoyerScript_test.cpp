@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/AreaScriptHintLine.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -23,7 +22,7 @@ class FoyerScriptTest : public testing::AreaScriptTest {};
 TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallionsReveal) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Foyer"), 0) << log.Dump();
-  EXPECT_TRUE(testing::WithoutTheHintLine(ErrorsOfTheArea(log)).empty()) << log.Dump();
+  EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
   for (const char* checkpoint :
        {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/AreaScriptHintLine.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -22,7 +21,7 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOut) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Garden"), 0) << log.Dump();
-  EXPECT_TRUE(testing::WithoutTheHintLine(ErrorsOfTheArea(log)).empty()) << log.Dump();
+  EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
   for (const char* checkpoint :
        {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",

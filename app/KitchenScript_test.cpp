@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptHudErrors.h"
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -30,7 +29,7 @@ using KitchenScriptTest = testing::AreaScriptTest;
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
-  EXPECT_EQ(testing::WithoutHudErrors(ErrorsOfTheArea(log)), std::vector<std::string>{}) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{}) << log.Dump();
   for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint",
                            "KIT_FaceStoveHob", "KIT_FaceStoveFirebox", "KIT_StoveBody",
                            "KIT_FaceStoveBack", "KIT_FaceStoveOven",
