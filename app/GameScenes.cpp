@@ -30,6 +30,7 @@
 #include "game/core/TouchInterface.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -281,11 +282,12 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
   json bundles = json::array();
   for (const GameScenePlan& plan : Scenes()) {
     Built built = BuildScene(world, plan, content, frames[plan.scene], game_names);
-    // What the game scene's graphs bind is found there from every area, but for the one
-    // object an area holds under the same name.
+    // What the game scene's graphs bind is found there from every area, but for the objects
+    // an area holds under the same name (its graphs take their own scene's first).
     if (!plan.area) {
       game_names.insert(built.made.begin(), built.made.end());
       game_names.erase(levels::kArtRoomLinkedPuzzle);
+      game_names.erase(levels::strongbox::kNames[levels::strongbox::kReceiver]);
     }
     files[SceneFile(plan)] = built.text;
     if (clashes != nullptr)

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "game/core/CindralController.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
+#include "game/levels/CrossAreaData.h"
+#include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
 #include "game/save/SaveManager.h"
@@ -53,6 +57,44 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
       << "run cindral_scenes to write them again";
   for (const std::string& clash : clashes) std::cout << "join clash: " << clash << "\n";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The names of a scene file's objects, children included.
+std::set<std::string> ObjectNames(const std::string& scene_text) {
+  std::set<std::string> names;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
+    if (!objects.is_array()) return;
+    for (const nlohmann::json& object : objects) {
+      if (!object.is_object()) continue;
+      if (object.contains("name") && object["name"].is_string())
+        names.insert(object["name"].get<std::string>());
+      if (object.contains("children")) walk(object["children"]);
+    }
+  };
+  nlohmann::json scene = nlohmann::json::parse(scene_text, nullptr, false);
+  if (scene.is_object()) walk(scene.value("objects", nlohmann::json::array()));
+  return names;
+}
+
+// The objects an area's graphs bind under a name the game scene also holds: the area has its
+// own (its graphs look in their own scene first), the game scene keeps its.
+TEST_F(GameScenesTest, AnAreaHoldsItsOwnObjectsOfTheNamesItSharesWithTheGameScene) {
+  auto files = GameScenes::Files(Content().string(), nullptr);
+  const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
+  ASSERT_NE(hub, nullptr);
+  std::set<std::string> hub_names = ObjectNames(files[GameScenes::SceneFile(*hub)]);
+  struct Case {
+    const char* area;
+    const char* name;
+  };
+  for (const Case& c : {Case{"ArtRoom", levels::kArtRoomLinkedPuzzle},
+                        Case{"Maritime", levels::strongbox::kNames[levels::strongbox::kReceiver]}}) {
+    SCOPED_TRACE(c.area);
+    const GameScenePlan* plan = GameScenes::Find(c.area);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(ObjectNames(files[GameScenes::SceneFile(*plan)]).count(c.name), 1u) << c.name;
+    EXPECT_EQ(hub_names.count(c.name), 1u) << c.name;
+  }
 }
 
 // The hub the areas write their states and hints into is the scene the startup scene's loader

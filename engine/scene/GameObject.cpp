@@ -6,6 +6,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSearch.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -264,43 +265,55 @@ GameObject* FindInChildrenByPath(GameObject* root, const std::vector<std::string
 GameObject* GameObject::Find(std::string_view name_or_path) {
   World* world = World::Current();
   if (world == nullptr || name_or_path.empty()) return nullptr;
-  std::vector<Scene*> scenes = world->Scenes().AllScenes();
+  for (Scene* scene : world->Scenes().AllScenes())
+    if (GameObject* found = FindInScene(scene, name_or_path)) return found;
+  return nullptr;
+}
+
+GameObject* FindInScene(const Scene* scene, std::string_view name_or_path) {
+  if (scene == nullptr || name_or_path.empty()) return nullptr;
   if (name_or_path.find('/') != std::string_view::npos) {
     bool rooted = name_or_path.front() == '/';
     std::string_view rest = rooted ? name_or_path.substr(1) : name_or_path;
     std::vector<std::string> parts = Split(rest, '/');
-    for (Scene* scene : scenes) {
-      for (const auto& root : scene->Roots()) {
-        if (root->IsDestroyed()) continue;
-        if (rooted) {
-          if (root->Name() != parts[0]) continue;
-          GameObject* found = FindInChildrenByPath(root.get(), parts, 1);
-          if (found != nullptr && found->ActiveInHierarchy()) return found;
-        } else {
-          // A relative path may start at any depth.
-          GameObject* hit = nullptr;
-          std::vector<GameObject*> stack{root.get()};
-          while (!stack.empty() && hit == nullptr) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (o->Name() == parts[0]) {
-              GameObject* found = FindInChildrenByPath(o, parts, 1);
-              if (found != nullptr && found->ActiveInHierarchy()) hit = found;
-            }
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-              if (!(*it)->IsDestroyed()) stack.push_back(it->get());
+    for (const auto& root : scene->Roots()) {
+      if (root->IsDestroyed()) continue;
+      if (rooted) {
+        if (root->Name() != parts[0]) continue;
+        GameObject* found = FindInChildrenByPath(root.get(), parts, 1);
+        if (found != nullptr && found->ActiveInHierarchy()) return found;
+      } else {
+        // A relative path may start at any depth.
+        GameObject* hit = nullptr;
+        std::vector<GameObject*> stack{root.get()};
+        while (!stack.empty() && hit == nullptr) {
+          GameObject* o = stack.back();
+          stack.pop_back();
+          if (o->Name() == parts[0]) {
+            GameObject* found = FindInChildrenByPath(o, parts, 1);
+            if (found != nullptr && found->ActiveInHierarchy()) hit = found;
           }
-          if (hit != nullptr) return hit;
+          for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+            if (!(*it)->IsDestroyed()) stack.push_back(it->get());
         }
+        if (hit != nullptr) return hit;
       }
     }
     return nullptr;
   }
-  GameObject* result = nullptr;
-  ForEachGameObject([&](GameObject* o) {
-    if (result == nullptr && o->ActiveInHierarchy() && o->Name() == name_or_path) result = o;
-  });
-  return result;
+  // Depth first in hierarchy order, as the world's walk goes.
+  std::vector<GameObject*> stack;
+  for (auto it = scene->Roots().rbegin(); it != scene->Roots().rend(); ++it)
+    stack.push_back(it->get());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->IsDestroyed()) continue;
+    if (o->ActiveInHierarchy() && o->Name() == name_or_path) return o;
+    for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+      stack.push_back(it->get());
+  }
+  return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -1,6 +1,9 @@
 #include "engine/vscript/ScriptGraph.h"
 
 #include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSearch.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/ScriptRuntime.h"
 
@@ -30,9 +33,22 @@ void ScriptGraph::SetNameLookup(NameLookup lookup) {
 }
 
 GameObject* ScriptGraph::FindNamed(const std::string& name) const {
-  if (lookup_) return lookup_(name);
-  if (const NameLookup& fallback = DefaultLookup()) return fallback(name);
-  return GameObject::Find(name);
+  GameObject* found = nullptr;
+  if (lookup_) {
+    found = lookup_(name);
+  } else if (const NameLookup& fallback = DefaultLookup()) {
+    found = fallback(name);
+  } else {
+    found = GameObject::Find(name);
+  }
+  // With several scenes loaded a name may be in more than one: the graph's own scene's object
+  // is the one it was written against. The lookup is asked first, so the usual case (found in
+  // the graph's scene, or found nowhere) costs no scene search.
+  GameObject* owner = Owner();
+  Scene* own = owner != nullptr ? owner->GetScene() : nullptr;
+  if (found == nullptr || own == nullptr || found->GetScene() == own) return found;
+  if (GameObject* mine = FindInScene(own, name)) return mine;
+  return found;
 }
 
 void ScriptGraph::HookUpScene() {

@@ -11,6 +11,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphEventNode.h"
 #include "engine/vscript/GraphRuntimeTest.h"
@@ -251,6 +252,39 @@ TEST_F(ScriptGraphTest, NamesAreResolvedThroughTheGivenLookup) {
   EXPECT_EQ(asked, (std::vector<std::string>{"Lever", "Dial", "Knob", "Missing", "Dial", "Knob"}));
   Step(5);
   EXPECT_EQ(asked.size(), 6u) << "names are looked up at start only";
+}
+
+// An area scene loaded beside the first: its graph's names resolve to its own active objects,
+// however the lookup (here the first found in any scene) answers; names it lacks, or holds only
+// inactive, resolve as the lookup says. Nested graphs look up the same way.
+TEST_F(ScriptGraphTest, AGraphPrefersTheActiveObjectOfItsOwnSceneOverAnotherScenes) {
+  Scene* area = MakeScene("Area");
+  GameObject* own_lever = GameObject::CreateIn(area, "Lever");
+  GameObject* hidden_knob = GameObject::CreateIn(area, "Knob");
+  hidden_knob->SetActive(false);
+  graph_object_ = GameObject::CreateIn(area, "Graph");
+  std::vector<std::string> asked;
+  DoorGraph& graph = StartGraph([&](DoorGraph& g) {
+    g.SetNameLookup([&](const std::string& name) -> GameObject* {
+      asked.push_back(name);
+      return GameObject::Find(name);
+    });
+  });
+  ASSERT_EQ(GameObject::Find("Lever"), lever_) << "the first scene's comes first in the search";
+
+  EXPECT_EQ(graph.Lever(), own_lever);
+  EXPECT_NE(own_lever->GetComponent<SolvedEvent>(), nullptr);
+  EXPECT_EQ(lever_->GetComponent<SolvedEvent>(), nullptr);
+  EXPECT_EQ(graph.FindNamed("Knob"), knob_);
+  EXPECT_EQ(graph.DialComponent(), dial_);
+  EXPECT_EQ(graph.Missing(), nullptr);
+  EXPECT_EQ(graph.chime.FindNamed("Lever"), own_lever);
+  EXPECT_EQ(graph.FindNamed("/Lever"), own_lever) << "paths too";
+  EXPECT_EQ(asked.front(), "Lever") << "the lookup is still asked";
+
+  // The first scene's graph keeps its own.
+  graph_object_ = GameObject::CreateIn(lever_->GetScene(), "Graph");
+  EXPECT_EQ(StartGraph().Lever(), lever_);
 }
 
 TEST_F(ScriptGraphTest, NodesAndNestedGraphsFollowTheGraphLifecycle) {

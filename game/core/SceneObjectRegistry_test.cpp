@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/GraphComponent.h"
+#include "engine/vscript/ScriptGraph.h"
 #include "game/core/CindralController.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/playeraids/GogglesController.h"
@@ -19,6 +23,13 @@ namespace {
 
 using engine::GameObject;
 using engine::LogLevel;
+
+// A level graph's component with nothing in it, for its name lookups.
+class LookupGraphComponent : public engine::GraphComponent {
+ public:
+  LookupGraphComponent() : engine::GraphComponent(std::make_unique<engine::ScriptGraph>()) {}
+  engine::ScriptGraph& Graph() { return *LogicAs<engine::ScriptGraph>(); }
+};
 
 class SceneObjectRegistryTest : public engine::testing::EngineTest {
  protected:
@@ -125,6 +136,22 @@ TEST_F(SceneObjectRegistryTest, EmptySlotsAreSkippedWithAWarning) {
   EXPECT_EQ(registry->Find("Root"), root_);
   EXPECT_EQ(Logged().Count(LogLevel::kWarning), 2);
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "slot 0"));
+}
+
+// The game scene's table lists its Obj; an area loaded beside it has one of its own. The area's
+// graph binds its own, the game scene's graph the listed one.
+TEST_F(SceneObjectRegistryTest, AnAreaGraphTakesItsOwnObjectOverTheGameScenesListedOne) {
+  engine::TypeRegistry::Global().Register<LookupGraphComponent>("TestLookupGraphComponent");
+  MakeRegistry({nested_});
+  engine::Scene* game = nested_->GetScene();
+  engine::Scene* area = MakeScene("Area");
+  GameObject* own = GameObject::CreateIn(area, "Obj");
+  ASSERT_EQ(CindralController::FindNamedObject("Obj"), nested_);
+  auto* area_graph = GameObject::CreateIn(area, "AreaGraph")->AddComponent<LookupGraphComponent>();
+  auto* game_graph = GameObject::CreateIn(game, "GameGraph")->AddComponent<LookupGraphComponent>();
+  EXPECT_EQ(area_graph->Graph().FindNamed("Obj"), own);
+  EXPECT_EQ(game_graph->Graph().FindNamed("Obj"), nested_);
+  EXPECT_EQ(area_graph->Graph().FindNamed("Root"), root_) << "a name the area lacks";
 }
 
 TEST_F(SceneObjectRegistryTest, WithoutAControllerAtWakeItStaysUnused) {

@@ -1,6 +1,8 @@
 #include "game/nodes/FocusOnFaceNode.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +12,27 @@
 #include "game/core/CindralController.h"
 
 namespace cindral {
+namespace {
+
+// Shared by every copy of a camera waiter: when the last copy goes without the waiter having
+// been called (a later move replaced it), the move will never finish for it.
+class WaiterDrop {
+ public:
+  explicit WaiterDrop(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
+  WaiterDrop(const WaiterDrop&) = delete;
+  WaiterDrop& operator=(const WaiterDrop&) = delete;
+  ~WaiterDrop() {
+    if (!called_ && dropped_) dropped_();
+  }
+  void MarkCalled() { called_ = true; }
+  bool Called() const { return called_; }
+
+ private:
+  std::function<void()> dropped_;
+  bool called_ = false;
+};
+
+}  // namespace
 
 FocusOnFaceNode::FocusOnFaceNode() = default;
 
@@ -41,18 +64,22 @@ void FocusOnFaceNode::In(engine::GameObject* face, float speed_factor,
   }
   int focus = ++focuses_;
   auto alive = std::weak_ptr<int>(alive_token_);
-  auto called = std::make_shared<bool>(false);
+  // A move that replaces this one drops its waiter: the block goes with it (unless a newer
+  // focus of the node holds it), and the chain after the node does not run.
+  auto waiter = std::make_shared<WaiterDrop>([this, alive, focus] {
+    if (alive.lock() && focus == focuses_) block_.Release();
+  });
   engine::Transform* point =
       engine::IsAlive(transition_transform) ? transition_transform->GetTransform() : nullptr;
   bool moved = controller->FocusOnFace(
       face,
-      [this, alive, focus, called] {
-        *called = true;
+      [this, alive, focus, waiter] {
+        waiter->MarkCalled();
         if (alive.lock()) OnFocusFinished(focus);
       },
       false, point, play_zoom_audio);
   // Refused without a callback: the block would never be let go.
-  if (!moved && !*called && focus == focuses_) block_.Release();
+  if (!moved && !waiter->Called() && focus == focuses_) block_.Release();
   if (CameraController* driver = controller->GetCameraController())
     driver->SetSpeedFactor(speed_factor);
 }

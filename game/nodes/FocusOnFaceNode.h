@@ -18,7 +18,8 @@ namespace cindral {
 // optionally through a transition point; Finished when the move (or the cutscene that stands
 // for it) ends, or at once when the face is already shown. With Block Physical Input it holds
 // one input block until then; a focus the controller refuses, or a target without a face,
-// releases the block at once, and so does the owner being disabled or the node going.
+// releases the block at once, and so do the owner being disabled, the node going, and another
+// camera move replacing the node's (Finished is then not raised).
 class FocusOnFaceNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Focus On Face";

@@ -148,6 +148,24 @@ TEST_F(FaceNodesTest, FocusOnTheShownFaceOrOnAnObjectWithoutAFaceReleasesAtOnce)
   EXPECT_EQ(controller_->InputBlockCount(), 0);
 }
 
+// Another move takes the camera while the node's focus is awaited: the camera drops the node's
+// waiter with its warning, and the node's block goes with it; the node's chain never runs.
+TEST_F(FaceNodesTest, AFocusWhoseMoveIsReplacedLetsItsBlockGo) {
+  FocusOnFaceNode& focus = Graph().focus;
+  focus.In(left_->GetGameObject());
+  ASSERT_EQ(controller_->InputBlockCount(), 1);
+  ASSERT_TRUE(controller_->FocusOnFace(right_->GetGameObject(), nullptr, false, nullptr, false));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "replaced a move still awaited"))
+      << Logged().Dump();
+  EXPECT_FALSE(focus.HoldsBlock());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  ASSERT_TRUE(StepUntilIdle());
+  Step();
+  EXPECT_EQ(controller_->CurrentFace(), right_);
+  EXPECT_EQ(Graph().FinishedOf(&focus), 0);
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+}
+
 TEST_F(FaceNodesTest, ATransitionCutscenesFinishedIgnoresAnotherCutscene) {
   engine::Cutscene* first = MakeCutscene("Sweep", 0.5f);
   engine::Cutscene* second = MakeCutscene("Other", 0.5f);

@@ -146,7 +146,10 @@ void BundleManager::Log(int kind, const std::string& text) {
 
 // ---- variants ----
 
-std::string BundleManager::RemapVariantName(const std::string& name) {
+std::string BundleManager::RemapVariantName(const std::string& raw_name) {
+  // Bundle names are lower case, as the manifest and the files have them: a name written in
+  // another case is the same bundle, for its load and its unload alike.
+  std::string name = engine::ToLower(raw_name);
   engine::AssetBundleManifest* manifest = Manifest();
   State* s = CurrentState();
   if (manifest == nullptr || s == nullptr) {
@@ -290,9 +293,8 @@ bool BundleManager::IsBundleLoading(const std::string& raw_name) {
 std::shared_ptr<BundleAssetLoadOperation> BundleManager::LoadAssetAsync(
     const std::string& raw_bundle, const std::string& asset_name, std::type_index type,
     engine::AssetBundle::Accepts accepts) {
-  std::string lowered = engine::ToLower(raw_bundle);
-  Log(kLogInfo, engine::Str("loading the asset '", asset_name, "' of '", lowered, "'"));
-  std::string bundle = RemapVariantName(lowered);
+  std::string bundle = RemapVariantName(raw_bundle);
+  Log(kLogInfo, engine::Str("loading the asset '", asset_name, "' of '", bundle, "'"));
   bool accepted = LoadAssetBundle(bundle, false);
   auto operation = std::make_shared<BundleAssetLoadOperation>(bundle, asset_name, type, accepts);
   // A refused load would never arrive: the operation finishes with the failure instead.

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/io/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/platform/BundleAssetLoadOperation.h"
 #include "game/platform/BundleTestSupport.h"
 
 namespace cindral {
@@ -195,6 +199,51 @@ TEST_F(BundleManagerTest, AssetOperationsLowerTheBundleNameAndTypeTheirAsset) {
   EXPECT_EQ(op->GetAsset<engine::TextAsset>()->Text(), "a key");
   EXPECT_EQ(op->GetAsset<engine::AssetBundleManifest>(), nullptr);
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "not the type asked for"));
+}
+
+// An item's bundle named in mixed case: its asset load and its unload count the one bundle,
+// however each writes the name.
+TEST_F(BundleManagerTest, ABundleLoadedUnderOneCaseIsLetGoUnderAnother) {
+  Bundles().Bundle("items", {"shared"}).File("items", "Key.txt", "a key").Bundle("shared");
+  Start();
+  struct Case {
+    const char* name;
+    // The asset operation, when the load makes one.
+    std::function<std::shared_ptr<BundleAssetLoadOperation>()> load;
+    const char* unload;
+  };
+  const Case cases[] = {
+      {"asset", [] { return BundleManager::LoadAssetAsync<engine::TextAsset>("Items", "Key"); },
+       "Items"},
+      {"by name",
+       [] {
+         BundleManager::LoadAssetBundleByName("ITEMS");
+         return std::shared_ptr<BundleAssetLoadOperation>();
+       },
+       "items"},
+      {"any case",
+       [] {
+         BundleManager::LoadAssetBundleByName("items");
+         return std::shared_ptr<BundleAssetLoadOperation>();
+       },
+       "iTeMs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<BundleAssetLoadOperation> op = c.load();
+    ASSERT_TRUE(StepUntil(
+        [&] { return Loaded("items") && Loaded("shared") && (op == nullptr || op->IsDone()); },
+        10));
+    if (op != nullptr) EXPECT_FALSE(op->Failed());
+    EXPECT_EQ(Count("items"), 1);
+    BundleManager::UnloadAssetBundle(c.unload);
+    Settle();
+    EXPECT_FALSE(Loaded("items"));
+    EXPECT_FALSE(Loaded("shared"));
+    EXPECT_EQ(Count("items"), 0);
+    EXPECT_EQ(Count("shared"), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  }
 }
 
 TEST_F(BundleManagerTest, ABundleThatCannotBeReadFinishesEveryOperationWaitingOnIt) {

@@ -219,11 +219,14 @@ void SaveSlotManager::SetLevelIndex(int index) {
 
 void SaveSlotManager::AddCheckpoint(const std::string& checkpoint_name) {
   engine::Log::Info(engine::Str("Checkpoint reached: ", checkpoint_name), this);
-  if (current_ == nullptr) return;
-  int hash = SaveSlotInfo::CheckpointHash(checkpoint_name);
-  bool first_time = std::find(current_->checkpoints.begin(), current_->checkpoints.end(), hash) ==
-                    current_->checkpoints.end();
-  if (first_time) current_->checkpoints.push_back(hash);
+  // Without a slot nothing stores it, but it was reached all the same: the event still says so.
+  bool first_time = true;
+  if (current_ != nullptr) {
+    int hash = SaveSlotInfo::CheckpointHash(checkpoint_name);
+    first_time = std::find(current_->checkpoints.begin(), current_->checkpoints.end(), hash) ==
+                 current_->checkpoints.end();
+    if (first_time) current_->checkpoints.push_back(hash);
+  }
   if (CheckpointReached.HasHandlers())
     CheckpointReached.Invoke(this, CheckpointEventArgs{checkpoint_name, first_time});
 }

@@ -18,7 +18,7 @@ struct DebugMenuPageArgs;
 // Arguments of SaveSlotManager::CheckpointReached.
 struct CheckpointEventArgs {
   std::string checkpoint_name;
-  // False when the slot had reached it before.
+  // False when the slot had reached it before; true without a slot.
   bool first_time = true;
 };
 
@@ -36,7 +36,8 @@ class SaveSlotManager : public engine::Behaviour {
 
   static SaveSlotManager* Instance();
 
-  // Raised by AddCheckpoint once the current slot holds the checkpoint.
+  // Raised by AddCheckpoint once the current slot holds the checkpoint, or at once without a
+  // current slot (the checkpoint is reached, only not stored).
   engine::Event<CheckpointEventArgs> CheckpointReached;
 
   void Awake() override;

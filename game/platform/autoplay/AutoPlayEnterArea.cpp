@@ -14,23 +14,39 @@ bool AutoPlayEnterArea::Execute(engine::GameObject* /*target*/) {
         this);
     return false;
   }
-  if (!items_.empty()) {
+  if (!items_.empty() || !item_states_.empty()) {
     InventoryManager* inventory = InventoryManager::Instance();
     if (inventory == nullptr) {
       engine::Log::Error(engine::Str("No inventory to give the items for ", area_, " to"), this);
       return false;
     }
     for (const std::string& item : items_) inventory->AddItem(item, nullptr, true);
+    // After the giving: the states are what the area finds.
+    for (const AutoPlayItemState& wanted : item_states_) {
+      InventoryEntry* entry = wanted.item.empty() ? nullptr : inventory->FindItem(wanted.item);
+      if (entry == nullptr) {
+        engine::Log::Error(engine::Str("The inventory has no item '", wanted.item,
+                                       "' to put in the state '", wanted.state, "'"),
+                           this);
+        continue;
+      }
+      entry->state_string = wanted.state;
+    }
   }
   engine::Log::Info(engine::Str("AutoPlay: Entering the area ", area_, " past its gate"));
   controller->EnterSubLevelBlack(area_, fade_time_);
   return true;
 }
 
+void AutoPlayItemState::RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b) {
+  b.Field("item", &AutoPlayItemState::item).Field("state", &AutoPlayItemState::state);
+}
+
 void AutoPlayEnterArea::RegisterType(engine::TypeBuilder<AutoPlayEnterArea>& t) {
   t.Base<AutoPlayAction>()
       .Field("area", &AutoPlayEnterArea::area_)
       .Field("items", &AutoPlayEnterArea::items_)
+      .Field("itemStates", &AutoPlayEnterArea::item_states_)
       .Field("fadeTime", &AutoPlayEnterArea::fade_time_);
 }
 

@@ -3,17 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FieldInfo.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
 
 namespace cindral {
 
+// An inventory item's state string to set before the area is entered.
+struct AutoPlayItemState {
+  std::string item;
+  std::string state;
+
+  static void RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b);
+};
+
 // Development only: enters an area straight from the hub, past its gate, with the items it
-// needs from earlier areas given first, so that one area's steps can be played and tried on
-// their own. The game's own play script never uses it; the target is not used.
+// needs from earlier areas given first and the item states it needs set (an item the hub's
+// play would have left in a state, held or not), so that one area's steps can be played and
+// tried on their own. The game's own play script never uses it; the target is not used.
 class AutoPlayEnterArea : public AutoPlayAction {
  public:
   void SetArea(const std::string& area) { area_ = area; }
   std::vector<std::string>& Items() { return items_; }
+  std::vector<AutoPlayItemState>& ItemStates() { return item_states_; }
   bool Execute(engine::GameObject* target) override;
 
   static void RegisterType(engine::TypeBuilder<AutoPlayEnterArea>& t);
@@ -21,6 +32,7 @@ class AutoPlayEnterArea : public AutoPlayAction {
  private:
   std::string area_;
   std::vector<std::string> items_;
+  std::vector<AutoPlayItemState> item_states_;
   float fade_time_ = 0.5f;
 };
 

@@ -128,6 +128,14 @@ void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventA
   checkpoints_.push_back(std::move(checkpoint));
 }
 
+bool AutoPlayRunner::ConditionHolds(const AutoPlayCondition& condition) const {
+  if (condition.Holds()) return true;
+  if (condition.kind != AutoPlayCondition::Kind::kCheckpoint) return false;
+  size_t from = std::min(script_checkpoints_from_, checkpoints_.size());
+  return std::any_of(checkpoints_.begin() + static_cast<std::ptrdiff_t>(from), checkpoints_.end(),
+                     [&](const AutoPlayCheckpoint& c) { return c.name == condition.name; });
+}
+
 std::string AutoPlayCheckpoint::ToString() const {
   return Str("[", area, "] '", name, "' ", SaveStateDigest::ToHex(hash),
              repeated ? " (reached before)" : "");
@@ -164,6 +172,7 @@ void AutoPlayRunner::UpdateBetweenScripts() {
       loader != nullptr && loader->IsChangeInProgress())
     return;
   ++script_index_;
+  script_checkpoints_from_ = checkpoints_.size();
   if (script_index_ >= static_cast<int>(scripts_.size())) {
     FinishRun();
     return;
@@ -455,7 +464,7 @@ engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, floa
 }
 
 std::string AutoPlayRunner::StepNotReadyReason() const {
-  if (step_until_.IsSet() && !step_until_.Holds())
+  if (step_until_.IsSet() && !ConditionHolds(step_until_))
     return Str(step_until_.ToString(), " has not come");
   return NotReadyReason();
 }

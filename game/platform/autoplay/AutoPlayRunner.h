@@ -99,6 +99,9 @@ class AutoPlayRunner : public engine::Behaviour {
   AutoPlayAreaLog* AreaLog() const { return area_log_.Get(); }
   // Every checkpoint reached while the run played, in order, each logged as it came.
   const std::vector<AutoPlayCheckpoint>& Checkpoints() const { return checkpoints_; }
+  // A step's condition: it holds in the game, or its checkpoint was reached since the current
+  // script started, whether or not a slot stores it (a script may play without a slot).
+  bool ConditionHolds(const AutoPlayCondition& condition) const;
   // The state digest and the controller's input blocks at the end of each section, in order.
   const std::vector<AutoPlaySectionEnd>& SectionEnds() const { return section_ends_; }
 
@@ -188,6 +191,7 @@ class AutoPlayRunner : public engine::Behaviour {
   engine::Ref<SaveSlotManager> watched_slots_;
   engine::ScopedSubscription checkpoint_reached_;
   std::vector<AutoPlayCheckpoint> checkpoints_;
+  size_t script_checkpoints_from_ = 0;  // the first of checkpoints_ reached in this script
   std::vector<AutoPlaySectionEnd> section_ends_;
   engine::Ref<AutoPlayAreaLog> area_log_;
   std::string last_step_;       // the last step started, named

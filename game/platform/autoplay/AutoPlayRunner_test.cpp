@@ -110,5 +110,23 @@ TEST_F(AutoPlayRunnerGameTest, AStepConditionHoldsOnceItsCheckpointOrEventHasCom
   EXPECT_TRUE(AutoPlayCondition{}.Holds());
 }
 
+// A script that starts from a game-scene load without a slot: nothing stores the checkpoint,
+// yet the run reached it, and the step waiting for it goes on.
+TEST_F(AutoPlayRunnerGameTest, ACheckpointReachedWithoutASlotEndsTheWaitForIt) {
+  using Kind = AutoPlayCondition::Kind;
+  slots_->DeselectSlot();
+  ASSERT_EQ(slots_->CurrentSlot(), nullptr);
+  AutoPlayCondition checkpoint{Kind::kCheckpoint, "Gate open"};
+  EXPECT_FALSE(runner_->ConditionHolds(checkpoint));
+  slots_->AddCheckpoint("Gate open");
+  ASSERT_EQ(runner_->Checkpoints().size(), 1u);
+  EXPECT_EQ(runner_->Checkpoints()[0].name, "Gate open");
+  EXPECT_FALSE(checkpoint.Holds()) << "no slot holds it";
+  EXPECT_TRUE(runner_->ConditionHolds(checkpoint));
+  EXPECT_FALSE(runner_->ConditionHolds({Kind::kCheckpoint, "Gate shut"}));
+  EXPECT_FALSE(runner_->ConditionHolds({Kind::kEvent, "Gate open"}));
+  EXPECT_TRUE(runner_->ConditionHolds({}));
+}
+
 }  // namespace
 }  // namespace cindral

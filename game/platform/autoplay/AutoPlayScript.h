@@ -7,14 +7,16 @@ namespace cindral {
 
 enum class AutoPlayStepKind { kFocusFace = 1, kParentFace = 2, kAction = 3 };
 
-// What a step's wait also waits for: a checkpoint reached in the current slot, or a
-// cross-scene event fired. Either may have come before the step.
+// What a step's wait also waits for: a checkpoint reached (in the current slot, or in the
+// script's play without one; see AutoPlayRunner::ConditionHolds), or a cross-scene event fired.
+// Either may have come before the step.
 struct AutoPlayCondition {
   enum class Kind { kNone, kCheckpoint, kEvent };
   Kind kind = Kind::kNone;
   std::string name{};
 
   bool IsSet() const { return kind != Kind::kNone; }
+  // In the game as it stands: the current slot holds the checkpoint, or the event has fired.
   bool Holds() const;
   // "the checkpoint 'Name'", "the event 'Name'".
   std::string ToString() const;

@@ -8,6 +8,7 @@
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
 #include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
@@ -145,16 +146,21 @@ void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInvento
 
 bool AutoPlayDismissMessage::Execute(engine::GameObject*) {
   engine::Ref<MessageBox> box(engine::FindObjectOfType<MessageBox>());
-  if (box.Get() == nullptr) return Fail("there is no message box");
+  // Hidden between items, so looked for among the inactive too.
+  engine::Ref<FoundItemPopup> prompt(engine::FindObjectOfType<FoundItemPopup>(true));
+  if (box.Get() == nullptr && prompt.Get() == nullptr)
+    return Fail("there is neither a message box nor a found-item prompt");
   Vector2 at(static_cast<float>(engine::Screen::Width()) * x_,
              static_cast<float>(engine::Screen::Height()) * y_);
   AutoPlayGesture gesture = AutoPlayTouches::Tap(at);
-  gesture.start_when = [box] {
+  // Whichever is up takes the tap; both wait out their minimum time first.
+  gesture.start_when = [box, prompt] {
     MessageBox* shown = box.Get();
-    return shown != nullptr && shown->CanDismiss();
+    FoundItemPopup* found = prompt.Get();
+    return (shown != nullptr && shown->CanDismiss()) || (found != nullptr && found->CanDismiss());
   };
-  gesture.start_when_text = "a message ready to close";
-  return Play(std::move(gesture), "the message box");
+  gesture.start_when_text = "a message or a found item ready to close";
+  return Play(std::move(gesture), "the message");
 }
 
 void AutoPlayDismissMessage::RegisterType(engine::TypeBuilder<AutoPlayDismissMessage>& t) {

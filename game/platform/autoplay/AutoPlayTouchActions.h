@@ -91,7 +91,8 @@ class AutoPlayDragInventory : public AutoPlayTouchAction {
   int frames_ = 8;
 };
 
-// A tap that closes the message box, once one is up and ready to close; the target is not used.
+// A tap that closes the message box or the found-item prompt, whichever is up, once it is ready
+// to close; the target is not used.
 // The tap lands at (x, y), shares of the screen's width and height: like a player's, the
 // closing touch also reaches what lies under it.
 class AutoPlayDismissMessage : public AutoPlayTouchAction {

@@ -156,13 +156,40 @@ TEST_F(AutoPlayTouchActionsTest, AMessageIsClosedOnlyOnceItIsReadyToClose) {
   Step(30);  // half the dismiss delay: the touch waits
   EXPECT_EQ(dismissed, 0);
   EXPECT_TRUE(AutoPlayTouches::IsPlaying());
-  EXPECT_NE(AutoPlayRunner::NotReadyReason().find("the automated tap on the message box waits for a message ready to close"),
+  EXPECT_NE(AutoPlayRunner::NotReadyReason().find(
+                "the automated tap on the message waits for a message or a found item ready to close"),
             std::string::npos)
       << AutoPlayRunner::NotReadyReason();
   EXPECT_TRUE(StepUntil([] { return !AutoPlayTouches::IsPlaying(); }, 120));
   Step(3);
   EXPECT_EQ(dismissed, 1);
   EXPECT_FALSE(box_->IsPending());
+}
+
+// The prompt a pickup shows takes the same action: a real tap once its minimum time is over.
+// With neither a box nor a prompt the action fails.
+TEST_F(AutoPlayTouchActionsTest, AFoundItemPromptIsClosedByTheSameTapOnceItCanClose) {
+  int dismissed = 0;
+  InventoryEntry* key = inventory_->FindItem("Key");
+  ASSERT_NE(key, nullptr);
+  inventory_->ShowAddedMessage(*key, [&] { ++dismissed; });
+  ASSERT_TRUE(prompt_->IsWaiting());
+  EXPECT_FALSE(prompt_->CanDismiss()) << "within its minimum time";
+  EXPECT_FALSE(box_->IsPending());
+  auto* action = GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayDismissMessage>();
+  ASSERT_TRUE(action->Execute(nullptr));
+  Step();
+  EXPECT_TRUE(AutoPlayTouches::IsPlaying()) << "the tap waits";
+  EXPECT_TRUE(StepUntil([] { return !AutoPlayTouches::IsPlaying(); }, 120));
+  Step(3);
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_FALSE(prompt_->IsWaiting());
+
+  engine::DestroyImmediate(box_);
+  engine::DestroyImmediate(prompt_->GetGameObject());
+  EXPECT_FALSE(action->Execute(nullptr));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "there is neither a message box nor a found-item prompt"));
 }
 
 TEST_F(AutoPlayTouchActionsTest, AnInterfaceButtonIsPressedByItsPath) {

@@ -40,6 +40,8 @@ class FoundItemPopup : public engine::Behaviour {
   bool IsClosing() const { return closing_; }
   // Played and not yet dismissed.
   bool IsWaiting() const { return waiting_; }
+  // Waiting, past its minimum time and holding the touches: the next touch closes it.
+  bool CanDismiss() const { return waiting_ && touch_delay_ <= 0.0f && interceptor_.IsCurrent(); }
   float TouchDelay() const { return touch_delay_; }
   const std::string& TitleKey() const { return title_key_; }
   engine::RawImage* Icon() const { return icon_.Get(); }
