@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -70,6 +71,85 @@ class AreaScriptTest : public ::testing::Test {
       if (!known) errors.push_back(entry.message);
     }
     return errors;
+  }
+
+  // Lines holding `text`.
+  static int Lines(const engine::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const engine::LogEntry& entry : log.Entries())
+      n += entry.message.find(text) != std::string::npos;
+    return n;
+  }
+
+  // The index of the first line holding `text`, or -1.
+  static int FirstLine(const engine::LogCapture& log, const std::string& text) {
+    const std::vector<engine::LogEntry>& entries = log.Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].message.find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+
+  // The checkpoints reached, by name, in the order their lines come (a name once a line).
+  static std::vector<std::string> CheckpointsInOrder(const std::vector<engine::LogEntry>& entries) {
+    const std::string prefix = "Checkpoint reached: ";
+    std::vector<std::string> reached;
+    for (const engine::LogEntry& entry : entries) {
+      if (entry.message.rfind(prefix, 0) != 0) continue;
+      const std::string name = entry.message.substr(prefix.size());
+      reached.push_back(name.substr(0, name.find(' ')));
+    }
+    return reached;
+  }
+  static std::vector<std::string> CheckpointsInOrder(const engine::LogCapture& log) {
+    return CheckpointsInOrder(log.Entries());
+  }
+
+  enum class Reach { kAtLeastOnce, kOnceEach, kOnceEachInOrder };
+
+  // Whether every one of `names` was reached as `reach` asks; other checkpoints do not count.
+  static ::testing::AssertionResult ReachesCheckpoints(const engine::LogCapture& log,
+                                                       std::vector<std::string> names,
+                                                       Reach reach) {
+    std::vector<std::string> among;
+    for (const std::string& name : CheckpointsInOrder(log))
+      if (std::find(names.begin(), names.end(), name) != names.end()) among.push_back(name);
+    std::vector<std::string> seen = among;
+    bool ok = true;
+    if (reach == Reach::kOnceEachInOrder) {
+      ok = among == names;
+    } else if (reach == Reach::kOnceEach) {
+      std::sort(seen.begin(), seen.end());
+      std::sort(names.begin(), names.end());
+      ok = seen == names;
+    } else {
+      for (const std::string& name : names)
+        ok = ok && std::find(seen.begin(), seen.end(), name) != seen.end();
+    }
+    if (ok) return ::testing::AssertionSuccess();
+    std::string reached;
+    for (const std::string& name : among) reached += " " + name;
+    return ::testing::AssertionFailure() << "checkpoints reached, in order:" << reached << "\n"
+                                         << log.Dump();
+  }
+
+  // The cross-scene event `name` sent exactly once.
+  static ::testing::AssertionResult SendsEventOnce(const engine::LogCapture& log,
+                                                   const std::string& name) {
+    const int sent = Lines(log, "Cross-scene event sent: " + name);
+    if (sent == 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " sent " << sent << " times\n" << log.Dump();
+  }
+
+  // The script's one section ended with no input block held (every area and hub script has one
+  // section), and, with `at_the_hub`, its one script ended back in the game scene.
+  static ::testing::AssertionResult EndsWithInputFree(const engine::LogCapture& log,
+                                                      bool at_the_hub = false) {
+    if (Lines(log, "Section 1 done") != 1 || Lines(log, ", input blocks 0") != 1)
+      return ::testing::AssertionFailure() << "no one section end free of input blocks\n"
+                                           << log.Dump();
+    if (at_the_hub && Lines(log, "Script 1 done in scene Game") != 1)
+      return ::testing::AssertionFailure() << "the script did not end at the hub\n" << log.Dump();
+    return ::testing::AssertionSuccess();
   }
 
   std::filesystem::path content_;

@@ -29,11 +29,10 @@ TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
   ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{}) << log.Dump();
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
-  EXPECT_TRUE(log.Contains("Checkpoint reached: ART_ChiselRevealed")) << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(log, {"ART_ChiselRevealed"}, Reach::kAtLeastOnce));
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();
-  EXPECT_TRUE(log.Contains("Cross-scene event sent: CUT_DOL_ArtRoom")) << log.Dump();
-  EXPECT_TRUE(log.Contains("Script 1 done in scene Game")) << log.Dump();
-  EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_ArtRoom"));
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

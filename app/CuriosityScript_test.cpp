@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptLogTestSupport.h"
+#include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class CuriosityScriptTest : public testing::AreaScriptLogTest {};
+class CuriosityScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
@@ -31,28 +31,21 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 1);
 
   // The area's checkpoints, once each and in the order the script earns them.
-  const char* kCheckpoints[] = {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
+  EXPECT_TRUE(ReachesCheckpoints(
+      log, {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
                                 "CUR_ShelfFilled",       "CUR_DrawerFilled",    "CUR_CompassTaken",
                                 "CUR_PedestalFilled",    "CUR_RingActivated",   "CUR_ChartSeen",
                                 "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened",
                                 "CUR_IronFinished",       "CUR_JawPlaced",       "CUR_HeartPlaced",
                                 "CUR_KeyTaken",           "CUR_EyePlaced",       "CUR_MovieWatched",
                                 "CUR_LensTaken",          "CUR_HandPlaced",      "CUR_ViewerRaised",
-                                "CUR_ModelReleased",      "CUR_ModelSolved"};
-  int previous = -1;
-  for (const char* name : kCheckpoints) {
-    const std::string line = std::string("Checkpoint reached: ") + name;
-    EXPECT_EQ(Lines(log, line), 1) << name;
-    int at = FirstLine(log, line);
-    EXPECT_GT(at, previous) << name << " came out of order";
-    previous = at;
-  }
+                                "CUR_ModelReleased",      "CUR_ModelSolved"},
+      Reach::kOnceEachInOrder));
 
-  EXPECT_EQ(Lines(log, "Cross-scene event sent: CUR_AreaLeft"), 1);
+  EXPECT_TRUE(SendsEventOnce(log, "CUR_AreaLeft"));
   // The area is marked unlocked, and the script ends back at the hub with no input block held.
   EXPECT_EQ(Lines(log, "Area Curiosity finished in"), 1) << log.Dump();
-  EXPECT_EQ(Lines(log, "Script 1 done in scene Game"), 1);
-  EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

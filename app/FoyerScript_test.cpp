@@ -2,8 +2,6 @@
 // foyer past its gate, then by touches from the entry face.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -24,16 +22,13 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallion
   ASSERT_EQ(Play("Foyer"), 0) << log.Dump();
   EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
-  for (const char* checkpoint :
-       {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
-        "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone"})
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
-                             std::string("Checkpoint reached: ") + checkpoint))
-        << checkpoint << "\n"
-        << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(log,
+                                 {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted",
+                                  "FOY_Opened", "FOY_SecondFlashSeen", "FOY_SecondItemPlaced",
+                                  "FOY_RevealDone"},
+                                 Reach::kAtLeastOnce));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Face: FOY_Prop015")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Section 1 done")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // garden past its gate, then by touches from the entry face to the way out.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -23,19 +21,15 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOut) {
   ASSERT_EQ(Play("Garden"), 0) << log.Dump();
   EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
-  for (const char* checkpoint :
-       {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
-        "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_ColumnADone",
-        "GAR_ColumnBDone", "GAR_ColumnCDone"})
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
-                             std::string("Checkpoint reached: ") + checkpoint))
-        << checkpoint << "\n"
-        << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Cross-scene event sent: GAR_GardenLeft"))
-      << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
+       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_ColumnADone",
+       "GAR_ColumnBDone", "GAR_ColumnCDone"},
+      Reach::kAtLeastOnce));
+  EXPECT_TRUE(SendsEventOnce(log, "GAR_GardenLeft"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Script 1 done in scene Game")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

@@ -44,25 +44,18 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
   engine::LogCapture log;
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
 
+  const std::vector<engine::LogEntry> before = BeforeTheArea(log, thread.area);
   std::vector<std::string> errors;
-  std::vector<std::string> reached;
-  for (const engine::LogEntry& entry : BeforeTheArea(log, thread.area)) {
+  for (const engine::LogEntry& entry : before)
     if (entry.level == engine::LogLevel::kError) errors.push_back(entry.message);
-    const std::string prefix = "Checkpoint reached: ";
-    if (entry.message.rfind(prefix, 0) == 0) {
-      std::string name = entry.message.substr(prefix.size());
-      reached.push_back(name.substr(0, name.find(' ')));
-    }
-  }
   EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
-  EXPECT_EQ(reached, thread.checkpoints) << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(before), thread.checkpoints) << log.Dump();
   const std::string area = thread.area;
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
       << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
       << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Section 1 done")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, ", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 // Area 2 after the bulb on the first receiver and the key on the second, the nine items woken

@@ -17,27 +17,28 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptLogTestSupport.h"
+#include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class JapanScriptTest : public testing::AreaScriptLogTest {};
+class JapanScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(JapanScriptTest, TheInroOpensAndTheShelvesFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Japan"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 1);
-  for (const char* checkpoint :
-       {"JPN_InroOpened", "ShelvesObject01", "ShelvesCheckpoint16", "ShelvesCheckpoint13",
-        "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesCheckpoint18", "ShelvesCheckpoint17"})
-    EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"JPN_InroOpened", "ShelvesObject01", "ShelvesCheckpoint16", "ShelvesCheckpoint13",
+       "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesCheckpoint18", "ShelvesCheckpoint17"},
+      Reach::kOnceEach));
   EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_InroOpened"),
             FirstLine(log, "Checkpoint reached: ShelvesObject01"))
       << "the receiver takes the inro only once it is open";
-  EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

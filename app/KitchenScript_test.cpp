@@ -36,15 +36,15 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) 
                            "KIT_FacePitHook", "KIT_FacePitCrate", "KIT_FacePitLever",
                            "KIT_FacePitGrille", "KIT_FacePitDrawer", "KIT_FacePitFlood"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
-  for (const char* checkpoint :
-       {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
-        "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
-        "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitCrateOpened",
-        "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
-        "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"})
-    EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;
-  EXPECT_TRUE(log.Contains("Section 1 done")) << log.Dump();
-  EXPECT_TRUE(log.Contains(", input blocks 0")) << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
+       "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
+       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitCrateOpened", "KIT_PitLeverPulled",
+       "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung", "KIT_PitRewardTaken",
+       "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
+      Reach::kAtLeastOnce));
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

@@ -40,13 +40,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptLogTestSupport.h"
+#include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class MaritimeScriptTest : public testing::AreaScriptLogTest {};
+class MaritimeScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(MaritimeScriptTest,
        TheStrongboxsFirstMechanismsTheFinalItemMedallionAndDumbwaiterPlayByTouches) {
@@ -56,17 +56,13 @@ TEST_F(MaritimeScriptTest,
   EXPECT_EQ(Lines(log, "The area Maritime is ready"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA3"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA4"), 1);
-  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_StrongboxA4Solved"), 1);
-  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_FinalItemCollected"), 1);
-  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_MedallionFound"), 1);
+  EXPECT_TRUE(ReachesCheckpoints(
+      log, {"MAR_StrongboxA4Solved", "MAR_FinalItemCollected", "MAR_MedallionFound"},
+      Reach::kOnceEach));
   // The chart, the pull handle and the wheel, in turn.
-  int previous = -1;
-  for (const char* name : {"MAR_ChartPlaced", "MAR_HandlePulled", "MAR_WheelTurned"}) {
-    const std::string line = std::string("Checkpoint reached: ") + name;
-    EXPECT_EQ(Lines(log, line), 1) << name;
-    EXPECT_GT(FirstLine(log, line), previous) << name << " came out of order";
-    previous = FirstLine(log, line);
-  }
+  EXPECT_TRUE(ReachesCheckpoints(log, {"MAR_ChartPlaced", "MAR_HandlePulled", "MAR_WheelTurned"},
+                                 Reach::kOnceEachInOrder));
+  const int previous = FirstLine(log, "Checkpoint reached: MAR_WheelTurned");
   EXPECT_EQ(Lines(log, "Face: MAR_FaceBridge"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineTower"), 1);
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"), previous);
@@ -79,7 +75,7 @@ TEST_F(MaritimeScriptTest,
             FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"));
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
-  EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

@@ -32,21 +32,22 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaScriptLogTestSupport.h"
+#include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
 namespace {
 
-class StudyScriptTest : public testing::AreaScriptLogTest {};
+class StudyScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Study"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
-  for (const char* checkpoint :
-       {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
         "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
         "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
         "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
@@ -55,9 +56,9 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
         "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
         "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
         "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
-        "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"})
-    EXPECT_EQ(Lines(log, std::string("Checkpoint reached: ") + checkpoint), 1) << checkpoint;
-  EXPECT_EQ(Lines(log, ", input blocks 0"), 1) << log.Dump();
+        "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"},
+      Reach::kOnceEach));
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace
