@@ -60,6 +60,16 @@ class AreaScriptTest : public ::testing::Test {
     return AutoPlayCommand::Run(options);
   }
 
+  // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
+  ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
+                                                const engine::LogCapture& log) {
+    const int code = Play(area);
+    if (code != 0) return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
+    if (!ErrorsOfTheArea(log).empty())
+      return ::testing::AssertionFailure() << "the area logged errors\n" << log.Dump();
+    return ::testing::AssertionSuccess();
+  }
+
   // The run's error lines but for those the game scene is known to log.
   static std::vector<std::string> ErrorsOfTheArea(const engine::LogCapture& log) {
     std::vector<std::string> errors;

@@ -7,9 +7,6 @@
 // ART_Palette and its prompt (the attic's offering takes it); then the sealed jar as now.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -26,8 +23,7 @@ using ArtRoomScriptTest = testing::AreaScriptTest;
 // items: the game scene has no inventory items, item prompt, inventory bar or message box yet.
 TEST_F(ArtRoomScriptTest, PlaysFromTheSwitchToTheExitByTouches) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("ArtRoom"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{}) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log));
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(log, {"ART_ChiselRevealed"}, Reach::kAtLeastOnce));
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();

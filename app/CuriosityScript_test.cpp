@@ -13,9 +13,6 @@
 // submarine waits for) and the globe.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -26,8 +23,7 @@ class CuriosityScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Curiosity"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Curiosity", log));
   EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 1);
 
   // The area's checkpoints, once each and in the order the script earns them.

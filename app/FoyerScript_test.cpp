@@ -19,8 +19,7 @@ class FoyerScriptTest : public testing::AreaScriptTest {};
 // and its ending follow from that.
 TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallionsReveal) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Foyer"), 0) << log.Dump();
-  EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(log,
                                  {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted",

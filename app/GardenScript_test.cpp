@@ -18,8 +18,7 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 // the jug is not played: the way out does not need it.
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOut) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Garden"), 0) << log.Dump();
-  EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Garden", log));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,

@@ -14,9 +14,6 @@
 // and the pagoda box, whose final item sends "JPN_AreaDone".
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -27,8 +24,7 @@ class JapanScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(JapanScriptTest, TheInroOpensAndTheShelvesFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Japan"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Japan", log));
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 1);
   EXPECT_TRUE(ReachesCheckpoints(
       log,

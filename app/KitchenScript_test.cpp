@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
@@ -28,8 +27,7 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // opened and closed brings the scene back. The final item is taken and its prompt closed.
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Kitchen"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{}) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));
   for (const char* face : {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint",
                            "KIT_FaceStoveHob", "KIT_FaceStoveFirebox", "KIT_StoveBody",
                            "KIT_FaceStoveBack", "KIT_FaceStoveOven",

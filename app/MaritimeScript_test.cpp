@@ -37,9 +37,6 @@
 // tap on MAR_Backdrop, until the event MAR_StrongboxEmptied.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -51,8 +48,7 @@ class MaritimeScriptTest : public testing::AreaScriptTest {};
 TEST_F(MaritimeScriptTest,
        TheStrongboxsFirstMechanismsTheFinalItemMedallionAndDumbwaiterPlayByTouches) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Maritime"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Maritime", log));
   EXPECT_EQ(Lines(log, "The area Maritime is ready"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA3"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA4"), 1);

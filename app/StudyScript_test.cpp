@@ -29,9 +29,6 @@
 // the hub again).
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -42,8 +39,7 @@ class StudyScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Study"), 0) << log.Dump();
-  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   EXPECT_TRUE(ReachesCheckpoints(
       log,
