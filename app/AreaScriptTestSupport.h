@@ -64,7 +64,8 @@ class AreaScriptTest : public ::testing::Test {
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log) {
     const int code = Play(area);
-    if (code != 0) return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
+    if (code != 0)
+      return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())
       return ::testing::AssertionFailure() << "the area logged errors\n" << log.Dump();
     return ::testing::AssertionSuccess();

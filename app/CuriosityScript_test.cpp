@@ -28,14 +28,14 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
 
   // The area's checkpoints, once each and in the order the script earns them.
   EXPECT_TRUE(ReachesCheckpoints(
-      log, {"CUR_CabinetOpened",     "CUR_BrassBirdPlaced", "CUR_FeatherTaken",
-                                "CUR_ShelfFilled",       "CUR_DrawerFilled",    "CUR_CompassTaken",
-                                "CUR_PedestalFilled",    "CUR_RingActivated",   "CUR_ChartSeen",
-                                "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened",
-                                "CUR_IronFinished",       "CUR_JawPlaced",       "CUR_HeartPlaced",
-                                "CUR_KeyTaken",           "CUR_EyePlaced",       "CUR_MovieWatched",
-                                "CUR_LensTaken",          "CUR_HandPlaced",      "CUR_ViewerRaised",
-                                "CUR_ModelReleased",      "CUR_ModelSolved"},
+      log, {"CUR_CabinetOpened",      "CUR_BrassBirdPlaced",     "CUR_FeatherTaken",
+            "CUR_ShelfFilled",        "CUR_DrawerFilled",        "CUR_CompassTaken",
+            "CUR_PedestalFilled",     "CUR_RingActivated",       "CUR_ChartSeen",
+            "CUR_FinalItemCollected", "CUR_SunMoonEmblemOpened", "CUR_IronFinished",
+            "CUR_JawPlaced",          "CUR_HeartPlaced",         "CUR_KeyTaken",
+            "CUR_EyePlaced",          "CUR_MovieWatched",        "CUR_LensTaken",
+            "CUR_HandPlaced",         "CUR_ViewerRaised",        "CUR_ModelReleased",
+            "CUR_ModelSolved"},
       Reach::kOnceEachInOrder));
 
   EXPECT_TRUE(SendsEventOnce(log, "CUR_AreaLeft"));

@@ -21,11 +21,11 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallion
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
-  EXPECT_TRUE(ReachesCheckpoints(log,
-                                 {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted",
-                                  "FOY_Opened", "FOY_SecondFlashSeen", "FOY_SecondItemPlaced",
-                                  "FOY_RevealDone"},
-                                 Reach::kAtLeastOnce));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
+       "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone"},
+      Reach::kAtLeastOnce));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Face: FOY_Prop015")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log));
 }

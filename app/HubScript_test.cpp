@@ -63,12 +63,11 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
 // vane, the free-rotate item it brings out turned by a drag and the item that wakes solved.
 INSTANTIATE_TEST_SUITE_P(
     Threads, HubScriptTest,
-    ::testing::Values(HubThread{"OpenGarden",
-                                {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"},
-                                "Garden"},
-                      HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"},
-                      HubThread{"OpenKitchen", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"},
-                                "Kitchen"}),
+    ::testing::Values(
+        HubThread{
+            "OpenGarden", {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"}, "Garden"},
+        HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"},
+        HubThread{"OpenKitchen", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"}, "Kitchen"}),
     [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
 
 }  // namespace

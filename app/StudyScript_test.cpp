@@ -42,17 +42,16 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
   ASSERT_TRUE(PlaysWithoutErrors("Study", log));
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   EXPECT_TRUE(ReachesCheckpoints(
-      log,
-      {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
-        "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
-        "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
-        "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
-        "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
-        "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
-        "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-        "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
-        "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
-        "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"},
+      log, {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
+            "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
+            "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
+            "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
+            "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
+            "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
+            "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
+            "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
+            "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
+            "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"},
       Reach::kOnceEach));
   EXPECT_TRUE(EndsWithInputFree(log));
 }
