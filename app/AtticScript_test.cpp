@@ -1,10 +1,9 @@
 // The attic's development script, played by touches in the game's content.
 //
-// Next, once the game scene's controller names its level-complete panel: the panel's pages
-// turned by its buttons and its Continue pressed, the slot marked finished and the front end
-// loaded again.
+// Next: the panel's pages turned by its Next button, and the slot marked finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,16 @@ namespace {
 
 using AtticScriptTest = testing::AreaScriptTest;
 
-// The input blocks the runner counts at a section's end; empty when the section did not end.
+// Where the first line containing the text is in the log; -1 when none does.
+int LineOf(const engine::LogCapture& log, const std::string& text) {
+  std::vector<engine::LogEntry> entries = log.Entries();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].message.find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+// The input blocks the runner counts at a section's end; empty when the section did not end
+// or no game controller was there to count them.
 std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
   const std::string done = "Section " + std::to_string(section) + " done";
   const std::string blocks = ", input blocks ";
@@ -33,9 +41,10 @@ std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
 // entry it wakes, double-tapped, switches the attic's environment and saves. The locket is taken
 // and its prompt closed; the locket and the art room's palette (given at entry), dragged from
 // the bar onto the stand, make the offering; the key is taken (its cutscene) and dropped on the
-// final lock: the closing movie plays and the level is complete. The level-complete screen
-// holds the one input block it takes for itself until its panel sends the player on.
-TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteByTouches) {
+// final lock: the closing movie plays and the level is complete. The level-complete panel,
+// loaded from its prefab, is left by its Continue button, pressed by a touch: the game goes
+// and the front end is loaded again, so no game controller is left holding input blocks.
+TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteAndBackToTheFrontEndByTouches) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Attic"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{})
@@ -51,7 +60,19 @@ TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteByTouches) {
   EXPECT_TRUE(log.Contains("Handheld: played the movie 'Movies/FIN_Ending.mp4'")) << log.Dump();
   EXPECT_TRUE(log.Contains("AutoPlay: Level Complete came in Attic")) << log.Dump();
   EXPECT_TRUE(log.Contains("Level complete")) << log.Dump();
-  EXPECT_EQ(InputBlocksAtTheEndOf(log, 1), "1") << log.Dump();
+  int complete = LineOf(log, "Level complete");
+  int pressed = LineOf(log, "AutoPlay: Action AutoPlay/GameCompleteContinue");
+  ASSERT_GE(complete, 0) << log.Dump();
+  EXPECT_GT(pressed, complete) << log.Dump();
+  int front_end = -1;
+  std::vector<engine::LogEntry> entries = log.Entries();
+  for (int i = std::max(pressed, 0); i < static_cast<int>(entries.size()); ++i)
+    if (entries[i].message.find("AutoPlay: Scene loaded: FrontEnd") != std::string::npos)
+      front_end = i;
+  EXPECT_GT(front_end, pressed) << "the front end opens after Continue\n" << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Script 1 done in scene FrontEnd")) << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Section 1 done")) << log.Dump();
+  EXPECT_EQ(InputBlocksAtTheEndOf(log, 1), "") << log.Dump();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/io/AssetBundleSystem.h"
 #include "engine/io/AssetStore.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/PrefabFile.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/GameObject.h"
@@ -258,45 +259,17 @@ Object* AssetBundle::MakeAsset(File& file) {
 }
 
 Object* AssetBundle::MakePrefab(File& file) {
-  SceneSystem* scenes = SceneManager::System();
-  if (scenes == nullptr) return nullptr;
   std::string bytes;
   if (!FileUtil::ReadFile(file.file, bytes)) {
     Log::Warning(Str("AssetBundle '", Name(), "': cannot read '", file.file, "'"));
     return nullptr;
   }
-  std::string why;
-  std::optional<json> parsed = ParseJson(bytes, file.path, &why);
-  if (!parsed || !parsed->is_object()) {
-    Log::Error(Str("AssetBundle '", Name(), "': the prefab '", file.path, "' is not one object",
-                   parsed ? std::string() : Str(" (", why, ")")));
-    return nullptr;
-  }
-  json object = std::move(*parsed);
-  if (!object.contains("name")) object["name"] = file.stem;
-  // Built inactive as a root, so that its own references name it from the top, then put
-  // under an inactive holder and switched on there: its copies wake while it never does.
-  object["active"] = false;
-  std::string source = Str("AssetBundle ", Name(), "/", file.path);
-  json objects = json::array({{{"name", Str(Name(), "/", file.path)}, {"active", false}},
-                              std::move(object)});
-  if (!SceneFile::WithinDepthLimit(objects, source)) return nullptr;
-  Scene* scene = scenes->CreateScene(Str("AssetBundlePrefab ", Name(), "/", file.path));
-  if (scene == nullptr) return nullptr;
-  SceneFile::Build(*scene, json{{"objects", std::move(objects)}}, source);
-  std::vector<GameObject*> roots = scene->GetRootGameObjects();
-  GameObject* made = nullptr;
-  if (roots.size() == 2) {
-    GameObject* holder = roots[0];
-    made = roots[1];
-    made->GetTransform()->SetParent(holder->GetTransform(), false);
-    made->SetActive(true);
-    DontDestroyOnLoad(holder);
-    prefab_holders_.emplace_back(holder);
-  } else {
-    Log::Error(Str("AssetBundle '", Name(), "': the prefab '", file.path, "' could not be built"));
-  }
-  scenes->UnloadSceneAsync(scene);
+  PrefabSource from{file.path, file.stem, Str("AssetBundle '", Name(), "'"),
+                    Str(Name(), "/", file.path), Str("AssetBundle ", Name(), "/", file.path),
+                    Str("AssetBundlePrefab ", Name(), "/", file.path)};
+  GameObject* holder = nullptr;
+  GameObject* made = BuildPrefabFromText(bytes, from, &holder);
+  if (holder != nullptr) prefab_holders_.emplace_back(holder);
   file.asset = made;
   return made;
 }

@@ -1,6 +1,11 @@
 #include "engine/io/Resources.h"
 
+#include "engine/base/StringUtil.h"
 #include "engine/io/AssetStore.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/PrefabFile.h"
+#include "engine/io/PrefabLibrary.h"
+#include "engine/io/TextAsset.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -11,10 +16,40 @@ std::vector<Object*> Resources::LoadAll(const std::string& folder) {
   return LoadAllAs(folder, typeid(Object), nullptr);
 }
 
+namespace {
+
+// A prefab by resource path: a registered template, else one built once from the
+// "<path>.prefab.json" file and kept registered for the World's life.
+GameObject* LoadPrefab(AssetStore& store, const std::string& path) {
+  if (GameObject* known = PrefabLibrary::Find(path)) return known;
+  auto* file = static_cast<TextAsset*>(store.Load(path + ".prefab", typeid(TextAsset),
+                                                  [](const Object* o) {
+                                                    return dynamic_cast<const TextAsset*>(o) !=
+                                                           nullptr;
+                                                  }));
+  if (file == nullptr) return nullptr;
+  std::string text = file->Text();
+  store.Unload(file);
+  size_t slash = path.rfind('/');
+  std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+  PrefabSource from{path, stem, "Resources", Str("Resources/", path), Str("Resources ", path),
+                    Str("ResourcesPrefab ", path)};
+  GameObject* made = BuildPrefabFromText(text, from, nullptr);
+  if (made != nullptr) PrefabLibrary::Register(path, made);
+  return made;
+}
+
+}  // namespace
+
 Object* Resources::LoadAs(const std::string& path, std::type_index type,
                           bool (*accepts)(const Object*)) {
   AssetStore* store = AssetStore::Current();
-  return store != nullptr ? store->Load(path, type, accepts) : nullptr;
+  if (store == nullptr) return nullptr;
+  Object* found = store->Load(path, type, accepts);
+  if (found == nullptr && type == std::type_index(typeid(GameObject)) &&
+      FileUtil::IsSafeRelativePath(path))
+    found = LoadPrefab(*store, path);
+  return found;
 }
 
 std::vector<Object*> Resources::LoadAllAs(const std::string& folder, std::type_index type,

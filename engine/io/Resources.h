@@ -22,7 +22,9 @@ class Resources {
 
   // Any asset at the path: a data asset, else the file as a TextAsset.
   static Object* Load(const std::string& path);
-  // The asset at the path that is a T (a TextAsset for any file, JSON included).
+  // The asset at the path that is a T (a TextAsset for any file, JSON included). A GameObject
+  // is a prefab template: one registered in PrefabLibrary, else built once from the path's
+  // ".prefab.json" file; Instantiate copies it.
   template <class T>
   static T* Load(const std::string& path) {
     return static_cast<T*>(LoadAs(path, typeid(T), &IsA<T>));

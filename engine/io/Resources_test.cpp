@@ -8,6 +8,7 @@
 
 #include "engine/io/AssetStore.h"
 #include "engine/io/FileUtil.h"
+#include "engine/io/PrefabLibrary.h"
 #include "engine/io/Profiler.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/Behaviour.h"
@@ -325,6 +326,38 @@ TEST_F(ResourcesTest, LongChainsOfReferencesAreCut) {
   int length = 0;
   for (TestItem* at = first; at != nullptr; at = at->next.Get()) ++length;
   EXPECT_LT(length, 40);
+}
+
+// A "<name>.prefab.json" file loads as a GameObject template that never wakes; copies of it
+// are whole objects. A template registered under the path comes before any file.
+TEST_F(ResourcesTest, PrefabFilesLoadAsTemplateGameObjects) {
+  Write("Panels/Done.prefab.json",
+        R"({"components": [{"type": "ItemHolder", "fields": {"item": "Items/key"}}],
+            "children": [{"name": "Next"}, {"name": "Continue"}]})");
+  Write("Panels/Broken.prefab.json", "[1, 2]");
+  MakeScene("Game");
+  GameObject* done = Resources::Load<GameObject>("Panels/Done");
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->Name(), "Done");
+  EXPECT_EQ(Resources::Load<GameObject>("Panels/Done"), done) << "built once";
+  EXPECT_FALSE(done->ActiveInHierarchy()) << "the template never wakes";
+  GameObject* copy = Instantiate(done);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->ActiveInHierarchy());
+  ASSERT_EQ(copy->Children().size(), 2u);
+  ASSERT_NE(copy->GetComponent<ItemHolder>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<ItemHolder>()->item->label, "Brass key");
+
+  EXPECT_EQ(Resources::Load<GameObject>("Panels/Missing"), nullptr);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << "a missing prefab logs nothing";
+  EXPECT_EQ(Resources::Load<GameObject>("Panels/Broken"), nullptr);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "the prefab 'Panels/Broken' is not one object"));
+  EXPECT_EQ(Resources::Load<GameObject>("Items/key"), nullptr) << "a data asset is no prefab";
+
+  GameObject* registered = GameObject::Create("Registered");
+  PrefabLibrary::Register("Panels/Done", registered);
+  EXPECT_EQ(Resources::Load<GameObject>("Panels/Done"), registered);
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
 TEST_F(ResourcesTest, AssetsAddedInMemoryComeFirstAndStay) {
