@@ -2,6 +2,7 @@
 
 #include "engine/base/StringUtil.h"
 #include "game/core/CindralController.h"
+#include "game/platform/autoplay/AutoPlayGiveItems.h"
 #include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
@@ -15,12 +16,8 @@ bool AutoPlayEnterArea::Execute(engine::GameObject* /*target*/) {
     return false;
   }
   if (!items_.empty() || !item_states_.empty()) {
+    if (!AutoPlayGiveItems::Give(items_, this)) return false;
     InventoryManager* inventory = InventoryManager::Instance();
-    if (inventory == nullptr) {
-      engine::Log::Error(engine::Str("No inventory to give the items for ", area_, " to"), this);
-      return false;
-    }
-    for (const std::string& item : items_) inventory->AddItem(item, nullptr, true);
     // After the giving: the states are what the area finds.
     for (const AutoPlayItemState& wanted : item_states_) {
       InventoryEntry* entry = wanted.item.empty() ? nullptr : inventory->FindItem(wanted.item);

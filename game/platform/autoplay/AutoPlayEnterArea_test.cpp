@@ -57,7 +57,7 @@ TEST_F(AutoPlayEnterAreaTest, StatesWithoutItemsAreSetAndNeedAnInventory) {
 
   engine::DestroyImmediate(inventory_->GetGameObject());
   EXPECT_FALSE(action->Execute(nullptr));
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "No inventory to give the items for"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "No inventory to give the items to"));
 }
 
 }  // namespace

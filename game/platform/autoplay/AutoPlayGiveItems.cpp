@@ -10,13 +10,18 @@ bool AutoPlayGiveItems::Execute(engine::GameObject* /*target*/) {
     engine::Log::Error("No items to give", this);
     return false;
   }
+  return Give(items_, this);
+}
+
+bool AutoPlayGiveItems::Give(const std::vector<std::string>& items,
+                             const engine::Object* context) {
   InventoryManager* inventory = InventoryManager::Instance();
   if (inventory == nullptr) {
-    engine::Log::Error("No inventory to give the items to", this);
+    engine::Log::Error("No inventory to give the items to", context);
     return false;
   }
-  for (const std::string& item : items_) {
-    engine::Log::Info(engine::Str("AutoPlay: Giving the item ", item), this);
+  for (const std::string& item : items) {
+    engine::Log::Info(engine::Str("AutoPlay: Giving the item ", item), context);
     inventory->AddItem(item, nullptr, true);
   }
   return true;

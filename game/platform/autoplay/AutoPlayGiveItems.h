@@ -15,6 +15,10 @@ class AutoPlayGiveItems : public AutoPlayAction {
   std::vector<std::string>& Items() { return items_; }
   bool Execute(engine::GameObject* target) override;
 
+  // Gives the items to the inventory, logging each; false with an error line when there is no
+  // inventory. Shared with the development entry into an area.
+  static bool Give(const std::vector<std::string>& items, const engine::Object* context);
+
   static void RegisterType(engine::TypeBuilder<AutoPlayGiveItems>& t);
 
  private:
