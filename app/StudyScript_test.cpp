@@ -4,16 +4,18 @@
 // the camera's move, the key's pickup and its drop onto the gated receiver, the cog's pickup, the
 // eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's three points
 // and on to its hand-off point, the central group's three puzzles and the three stages after it,
-// the weight's pickup and its drop; then a pinch back to StudyFace, the train's wheel taken from
-// its pickup there and its prompt closed, a double tap onto the train's first face
-// STU_TrainObject05, the wheel onto its first receiver, the puzzle that placement wakes, the next
-// one and the pickup its chain wakes (the step before that pickup waits out the chain's pauses,
-// which hold input but not the runner), the chimney onto the second receiver and the pickup that
-// placement wakes, the track onto the third and the pickup after it, its two segment rings turned
-// to rest, its next three puzzles and the coal's pickup (the camera then at STU_TrainObject34); the
-// coal (burning from its pickup, the state its definition starts it in) onto STU_TrainObject41, the
-// ticket's pickup that wakes, its prompt closed, the ticket onto STU_TrainObject44 and the message
-// after it closed (its step waits out the eyepiece prompt that follows).
+// the weight's pickup and its drop, STU_DeskObject107 that the drop woke (the camera on to
+// STU_DeskObject110, whose clip wakes STU_DeskObject109), the lens's pickup STU_DeskObject194 there
+// and its prompt closed; then a pinch back to StudyFace, the train's wheel taken from its pickup
+// there and its prompt closed, a double tap onto the train's first face STU_TrainObject05, the
+// wheel onto its first receiver, the puzzle that placement wakes, the next one and the pickup its
+// chain wakes (the step before that pickup waits out the chain's pauses, which hold input but not
+// the runner), the chimney onto the second receiver and the pickup that placement wakes, the track
+// onto the third and the pickup after it, its two segment rings turned to rest, its next three
+// puzzles and the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its
+// pickup, the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that
+// wakes, its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its
+// step waits out the eyepiece prompt that follows).
 //
 // Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
 // STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
@@ -28,10 +30,10 @@
 // back button), and the study's pickup taken: its prompt closed plays the closing cutscene, sends
 // "STU_StudyCompleted" and leaves for the hub, whose area-complete screen is left by Continue.
 //
-// Not played yet: the desk's later stages from STU_DeskObject107 on (the selector
-// STU_DeskObject096, the lens onto STU_DeskObject112, the interlock, the miniature and the reveal)
-// and the steam machine past its start (the drive, its handle and pickup, the cog, the piston and
-// the valves).
+// Not played yet: the desk's later stages (the selector STU_DeskObject096, the interlock, the
+// miniature and its rotor, the lens onto STU_DeskObject112 once something wakes that receiver,
+// and the reveal) and the steam machine past its start (the drive, its handle and pickup, the
+// cog, the piston and the valves).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -52,12 +54,13 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
             "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
             "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
-            "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
-            "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-            "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
-            "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
-            "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
-            "STU_SteamStarted",      "STU_FinalItemCollected"},
+            "STU_DeskCheckpoint130", "STU_DeskCheckpoint264", "STU_TrainCheckpoint02",
+            "STU_TrainObject12",     "STU_TrainCheckpoint03", "STU_TrainCheckpoint04",
+            "STU_TrainCheckpoint11", "STU_TrainCheckpoint14", "STU_TrainCheckpoint13",
+            "STU_TrainCheckpoint05", "STU_TrainCheckpoint10", "STU_TrainCheckpoint12",
+            "STU_TrainCheckpoint15", "STU_TrainCheckpoint06", "STU_TrainCheckpoint07",
+            "STU_TrainCheckpoint08", "STU_TrainCheckpoint09", "STU_SteamStarted",
+            "STU_FinalItemCollected"},
       Reach::kOnceEachInOrder));
 
   // The study's pickup ends the area: unlocked, the closing event once, then the hub.
