@@ -1,8 +1,8 @@
 // The Japanese area's development script: past the tutorial's two opening messages at the hub,
-// into the area past its gate with the inro and the maritime area's medallion, then by touches:
-// - the inro's two puzzles on the area's first face (the second one's release pauses hold input,
-//   so its step waits them out), which open it and give it the state the shelves' first receiver
-//   asks; the inro dragged from the bar onto that receiver;
+// into the area past its gate with the maritime area's medallion, then by touches:
+// - the inro picked up on the area's first face and its two puzzles there (the second one's
+//   release pauses hold input, so its step waits them out), which open it and give it the state
+//   the shelves' first receiver asks; the inro dragged from the bar onto that receiver;
 // - the watched item that wakes the shelves' first stage, the rotating item turned to its limit
 //   (the camera then goes to ShelvesObject58), the three buttons there, the last of which wakes
 //   the first pickup: the sea chart the maritime area's chart receiver takes;
