@@ -13,11 +13,14 @@
 //   the medallion on receiver 3 (a clip, then the third pickup: the pagoda box's first piece);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
-//   PagodaBoxFaceB, and its pickup: the dragon's pearl.
+//   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
+//   pearl;
+// - back to the first face, the three parts on the pagoda's receivers there: the third plays the
+//   pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the switch check puzzle.
 //
-// Next: the dragon (the pearl on its receiver A), the shelves' receiver 4 and face sequence, the
-// pagoda box's second piece and parts stage, the pagoda object's three parts, the switch
-// indicators and the final item, whose exit sends "JPN_AreaDone".
+// Next: the switch indicators and the final item, whose exit sends "JPN_AreaDone"; besides the
+// way out, the dragon (the pearl on its receiver A), the shelves' receiver 4 and face sequence,
+// the pagoda box's second piece and parts stage.
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -28,7 +31,7 @@ namespace {
 
 class JapanScriptTest : public testing::AreaScriptTest {};
 
-TEST_F(JapanScriptTest, TheShelvesFirstHalfAndThePagodaBoxFirstPiecePlayByTouchesWithoutErrors) {
+TEST_F(JapanScriptTest, TheShelvesFirstHalfThePagodaBoxFirstPieceAndThePagodaPlayByTouchesWithoutErrors) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Japan", log));
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 1);
@@ -38,7 +41,7 @@ TEST_F(JapanScriptTest, TheShelvesFirstHalfAndThePagodaBoxFirstPiecePlayByTouche
        "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesPickup1", "ShelvesCheckpoint18",
        "ShelvesCheckpoint17", "ShelvesCheckpoint09", "ShelvesCheckpoint08", "ShelvesPickup2",
        "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece",
-       "PagodaBoxPickupB"},
+       "PagodaBoxPickupB", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(EndsWithInputFree(log));
 }
