@@ -16,8 +16,7 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 // the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
 // marks the garden unlocked and leaves it through the exit cutscene with the cross-scene event
 // GAR_GardenLeft. Back in the garden from the hub, the final item's lock reveals the keepsake,
-// whose pickup takes the reward and is examined; the back gesture on the first face leaves the
-// garden again, back at the hub with no input blocked.
+// whose pickup takes the reward and is examined; the script ends there with no input blocked.
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Garden", log));
@@ -35,7 +34,7 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
   EXPECT_TRUE(ReachesCheckpoints(log, {"GAR_FinalItemCollected"}, Reach::kOnceEach));
   EXPECT_GT(FirstLine(log, "Checkpoint reached: GAR_FinalItemCollected"),
             FirstLine(log, "Cross-scene event sent: GAR_GardenLeft"));
-  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/puzzles/machines/PuzzleItemFollowPath.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
