@@ -18,6 +18,7 @@ using ArtRoomScriptTest = testing::AreaScriptTest;
 TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log));
+  EXPECT_TRUE(log.Contains("new blackboard variable DropDone = true")) << "the handle set";
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(log,
                                  {"ART_ChiselRevealed", "ART_ChiselTaken", "ART_ChiselPlaced",

@@ -157,8 +157,9 @@ TEST_F(PuzzleItemFollowPathTest, FollowersMovedOntoANeighbouringPointRestTogethe
 }
 
 TEST_F(PuzzleItemFollowPathTest, TheHandleAndItsFollowersAreNeverUsedAtOnce) {
+  // Apart, so that F1's move does not bring the pair together and solve it.
   PathFollower* f1 = Body("F1", b_, c_);
-  PathFollower* f2 = Body("F2", c_, b_);
+  PathFollower* f2 = Body("F2", a_, b_);
   Group group = MakeGroup(0, {f1, f2});
   PuzzleItemRotatable* handle = group.Handle.Get();
   Make({group});
