@@ -20,11 +20,11 @@ TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log));
   EXPECT_TRUE(log.Contains("new blackboard variable DropDone = true")) << "the handle set";
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
-  EXPECT_TRUE(ReachesCheckpoints(log,
-                                 {"ART_ChiselRevealed", "ART_ChiselTaken", "ART_ChiselPlaced",
-                                  "ART_WheelSolved", "ART_CanvasSolved", "ART_VarnishTaken",
-                                  "ART_CharcoalTaken"},
-                                 Reach::kOnceEachInOrder));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"ART_ChiselRevealed", "ART_ChiselTaken", "ART_ChiselPlaced", "ART_WheelSolved",
+       "ART_CanvasSolved", "ART_VarnishTaken", "ART_CharcoalTaken"},
+      Reach::kOnceEachInOrder));
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_ArtRoom"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));

@@ -24,9 +24,8 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
-       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced",
-       "GAR_FountainPathDone", "GAR_FountainDone", "GAR_ColumnADone", "GAR_ColumnBDone",
-       "GAR_ColumnCDone"},
+       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_FountainPathDone",
+       "GAR_FountainDone", "GAR_ColumnADone", "GAR_ColumnBDone", "GAR_ColumnCDone"},
       Reach::kAtLeastOnce));
   EXPECT_TRUE(SendsEventOnce(log, "GAR_GardenLeft"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
