@@ -522,7 +522,11 @@ TEST_F(AnatomicalModelRunTest, ASaveBetweenTheMaterialsRestoresTheFlagAndTheView
   EXPECT_FALSE(Viewer()->Enabled());
   EXPECT_EQ(Viewer()->GetTransform()->Position(), Viewer()->LowerPosition());
   EXPECT_TRUE(Active(kMaterialPiece));
-  EXPECT_TRUE(Piece()->Enabled()) << "the tuning started again by the restore";
+  // The two conditions the check set come back with the save, for the piece's restore.
+  auto* board = ObjectSyncBlackboard::Instance();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardFirst, false));
+  EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardSecond, false));
   EXPECT_TRUE(Disabled(kModel));
   Material(false);
   ExpectFinale(1);
