@@ -69,11 +69,11 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
 
   // The strongbox's second chain (the gazebo taken only in its state BellRung), its opening
   // and the departure, after its first.
-  EXPECT_TRUE(ReachesCheckpoints(log,
-                                 {"MAR_StrongboxA4Solved", "MAR_StrongboxItemPlaced",
-                                  "MAR_StrongboxB2Solved", "MAR_StrongboxB4Solved",
-                                  "MAR_StrongboxOpened"},
-                                 Reach::kOnceEachInOrder));
+  EXPECT_TRUE(
+      ReachesCheckpoints(log,
+                         {"MAR_StrongboxA4Solved", "MAR_StrongboxItemPlaced",
+                          "MAR_StrongboxB2Solved", "MAR_StrongboxB4Solved", "MAR_StrongboxOpened"},
+                         Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Maritime is unlocked"), 1);
   EXPECT_GT(FirstLine(log, "The area Maritime is unlocked"),
             FirstLine(log, "Checkpoint reached: MAR_StrongboxOpened"));
