@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameLayers.h"
 #include "game/frontend/LocalizeText.h"
@@ -32,6 +33,7 @@
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/scenefx/screen/FoundItemPopup.h"
@@ -238,6 +240,36 @@ TEST_F(GameSceneHudTest, TheAreaCompleteScreenClosesWithItsButtonAndTheHouseAnsw
   ASSERT_TRUE(StepUntil([&] { return box->IsPending(); }, 1200)) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "Face: DOL_Face017"));
   ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+  StepUntilIdle();
+  EXPECT_FALSE(controller_->IsInputBlocked());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The leave-area question is the HUD's world-space panel: hidden at first, shown as the back
+// gesture from an area's first face shows it, and answered "stay" by a touch on the scene once
+// its minimum time has passed; it then runs back and hides without leaving.
+TEST_F(GameSceneHudTest, TheLeavePanelShowsAndATouchAfterItsMinimumTimeCancelsIt) {
+  WorldSpaceUiPanel* panel = hud_->CurrentPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* canvas = panel->GetGameObject()->GetComponentInChildren<engine::Canvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  auto* group = canvas->GetGameObject()->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_FALSE(canvas->Enabled());
+
+  panel->SetFace(controller_->CurrentFace());
+  panel->Show(false);
+  EXPECT_TRUE(canvas->Enabled());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(TapOn("Hub"));
+  EXPECT_TRUE(panel->IsShowing()) << "too early to cancel";
+  StepSeconds(0.2f);
+  EXPECT_GT(group->Alpha(), 0.0f) << "the panel fades in with its timer";
+  ASSERT_TRUE(TapOn("Hub"));
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "The leave-area panel was cancelled"));
+  ASSERT_TRUE(StepUntil([&] { return !canvas->Enabled(); }, 120)) << "it runs back and hides";
   StepUntilIdle();
   EXPECT_FALSE(controller_->IsInputBlocked());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
