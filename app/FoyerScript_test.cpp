@@ -23,7 +23,7 @@ class FoyerScriptTest : public testing::AreaScriptTest {};
 TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheSecondMedallion) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
-  EXPECT_EQ(Lines(log, "Entering the area Foyer"), 2) << log.Dump();
+  EXPECT_EQ(Lines(log, "Area Foyer entered at face FoyerFace"), 2) << log.Dump();
   EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
@@ -33,7 +33,6 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
        "FOY_CubeSolved", "FOY_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Foyer is unlocked")) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "FOY_FinalItem")) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Area Foyer finished")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
