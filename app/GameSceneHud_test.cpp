@@ -30,6 +30,7 @@
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
@@ -273,6 +274,32 @@ TEST_F(GameSceneHudTest, TheLeavePanelShowsAndATouchAfterItsMinimumTimeCancelsIt
   StepUntilIdle();
   EXPECT_FALSE(controller_->IsInputBlocked());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The house's medallion puzzle fits the foyer's second medallion only while it is held: touched
+// before, it fits nothing, and touched again once the medallion is held, it fits it then.
+TEST_F(GameSceneHudTest, TheHousesMedallionFitsTheSecondMedallionWhenTouchedAgainOnceItIsHeld) {
+  engine::GameObject* puzzle = engine::GameObject::Find("HUB_MedallionPuzzle");
+  ASSERT_NE(puzzle, nullptr);
+  ASSERT_TRUE(TapOn("HUB_MedallionPuzzle"));
+  StepUntilIdle();
+  EXPECT_TRUE(puzzle->GetComponent<PuzzleItem>()->IsSolved());
+  Take("FOY_MedallionB");
+  ASSERT_TRUE(TapOn("HUB_MedallionPuzzle"));
+  StepUntilIdle();
+  InventoryEntry* medallion = inventory_->FindItem("FOY_MedallionB");
+  ASSERT_NE(medallion, nullptr);
+  EXPECT_EQ(medallion->state_string, "Fitted");
+  // Each solve runs the graph to its checkpoint, which this scene without a save slot manager
+  // reports as not recorded.
+  int solves = 0;
+  for (const engine::LogEntry& entry : Logged().Entries()) {
+    if (entry.level != engine::LogLevel::kError) continue;
+    EXPECT_NE(entry.message.find("checkpoint 'HUB_MedallionFitted'"), std::string::npos)
+        << entry.message;
+    ++solves;
+  }
+  EXPECT_EQ(solves, 2) << "each touch solves it again";
 }
 
 }  // namespace
