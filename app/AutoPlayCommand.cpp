@@ -16,6 +16,7 @@
 #include "game/core/FrameRateSampler.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
@@ -156,6 +157,9 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   host->AddComponent<ScreenshotCapture>();
   auto* added = host->AddComponent<AutoPlayRunner>();
   file->ApplyTo(*added);
+  if (!options.area_table_file.empty()) {
+    if (AutoPlayAreaLog* areas = added->AreaLog()) areas->CarryOver(options.area_table_file);
+  }
   engine::Ref<AutoPlayRunner> runner(added);
 
   engine::World& world = *session.world;

@@ -20,6 +20,9 @@ struct AutoPlayOptions {
   // The run's hash list (see AutoPlayReport::hash_lines) is appended to this file; empty: none.
   // Appending lets the processes of one playthrough make one list.
   std::string hash_list_file{};
+  // The area table is read from this file and written back at the run's end, so the last
+  // process of a playthrough sums up the whole run; empty: this process's table alone.
+  std::string area_table_file{};
 };
 
 // What a run did, for the tests and the benchmark of the playthrough.

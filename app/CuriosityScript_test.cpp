@@ -10,7 +10,9 @@
 //
 // Not played yet: the model's material piece (its two materials, set by the piece's selector and
 // knobs, end in CUR_AnatomyComplete and the event CUR_AnatomicalModelDone the maritime
-// submarine waits for) and the globe.
+// submarine waits for) and the globe. The check button's solve starts the piece's tuning, but
+// the piece answers its knobs only while its two loops sound, and the game has no audio manager
+// or bank for them yet (nor does the frame give the piece its second knob, selector or tuning).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"

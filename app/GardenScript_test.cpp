@@ -12,23 +12,28 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 
 // The garden wakes without an error of its own and plays by touches to its end: the lock's
 // chest and its two pickups, the back wall (key, its two pickups, its solve), the jug on the
-// fountain, the three columns through the eyepiece, the scrying bowl and its reward. Taking the
-// reward marks the garden unlocked and leaves it through the exit cutscene with the cross-scene
-// event GAR_GardenLeft, back at the hub with no input blocked. The fountain's path puzzle after
-// the jug is not played: the way out does not need it.
-TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOut) {
+// fountain, its path puzzle by a tap on each of the six pieces, its second item and its pickup,
+// the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
+// marks the garden unlocked and leaves it through the exit cutscene with the cross-scene event
+// GAR_GardenLeft. Back in the garden from the hub, the final item's lock reveals the keepsake,
+// whose pickup takes the reward and is examined; the script ends there with no input blocked.
+TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Garden", log));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
-       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_ColumnADone",
-       "GAR_ColumnBDone", "GAR_ColumnCDone"},
+       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_FountainPathDone",
+       "GAR_FountainDone", "GAR_ColumnADone", "GAR_ColumnBDone", "GAR_ColumnCDone"},
       Reach::kAtLeastOnce));
   EXPECT_TRUE(SendsEventOnce(log, "GAR_GardenLeft"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
-  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+  // The keepsake is the revisit's: it comes after the way out.
+  EXPECT_TRUE(ReachesCheckpoints(log, {"GAR_FinalItemCollected"}, Reach::kOnceEach));
+  EXPECT_GT(FirstLine(log, "Checkpoint reached: GAR_FinalItemCollected"),
+            FirstLine(log, "Cross-scene event sent: GAR_GardenLeft"));
+  EXPECT_TRUE(EndsWithInputFree(log));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the sea chart, the propeller, the radio valve and the
-// crank handle, then by touches:
+// messages closed) into the area with the sea chart, the propeller, the radio valve, the crank
+// handle and the doll's house's gazebo in the state BellRung its bell gives it, then by
+// touches:
 // - the strongbox's four first mechanisms by taps;
 // - the area's final item and the medallion revealed, taken and examined (the medallion gives
 //   the doll's house's DOL_Medallion its state Polished);
@@ -17,24 +18,19 @@
 //   by a finger and its dial MAR_RadioDial tapped (its solve offers the curiosity lens hint, with
 //   no log line);
 // - the crank handle dragged onto the submarine's MAR_SubmarineReceiverB, which shows its
-//   controls' face.
+//   controls' face;
+// - the gazebo dragged onto the strongbox's receiver DOL_GazeboLid; MAR_StrongboxB1 and B2
+//   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
+//   lifted by its grip to its top and let go (it falls back onto the box, which opens);
+//   MAR_StrongboxContents tapped and its prompt closed: the deed MAR_StrongboxDeed is taken, the
+//   area is marked unlocked, the event MAR_StrongboxEmptied goes to the doll's house and the
+//   player is taken to the hub, where the area-complete screen is left by its Continue button.
 //
-// Next on the submarine: its two handles MAR_SubmarineHandleLeft and Right turned to select the
-// lever drive's tilt, the lift lever MAR_SubmarineLiftLever, the lift's descent, the hologram's
-// dive and the lift's pickup; these machines have no level data yet. Its final sequence waits on
-// the curiosity anatomical model's finale event CUR_AnatomicalModelDone, which the model's
-// material piece raises only once its tuning is started, and nothing but that graph's developer
-// command starts it.
-//
-// The strongbox goes no further: its next step drops the doll's house's DOL_Gazebo, in the
-// state BellRung its bell gives it, onto the strongbox's DOL_GazeboLid, and the game has no
-// definition of that item yet, the development entry gives no item state, and the strongbox's
-// DOL_GazeboLid is found as the hub's object of that name. Once those are mended, the steps
-// are: DOL_Gazebo dragged onto DOL_GazeboLid; MAR_StrongboxB1 and B2 tapped;
-// MAR_StrongboxSlider dragged to MAR_StrongboxSliderEnd; MAR_StrongboxB3 and B4 tapped;
-// MAR_StrongboxCoverGripLow dragged to MAR_StrongboxCoverGripHigh (40 moves; the cover, let go
-// at its top, falls back onto the box); MAR_StrongboxContents tapped and its prompt closed by a
-// tap on MAR_Backdrop, until the event MAR_StrongboxEmptied.
+// Not played: the submarine past its controls' face (its handles MAR_SubmarineHandleLeft and
+// Right, the lift lever, the lift's descent, the hologram's dive and the lift's pickup have no
+// level data yet), and its final sequence, which waits on the curiosity anatomical model's
+// event CUR_AnatomicalModelDone: no development step gives a cross-scene event, and the
+// model's tuning cannot be played in the game as it stands (its two loops do not sound).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -45,8 +41,7 @@ namespace {
 
 class MaritimeScriptTest : public testing::AreaScriptTest {};
 
-TEST_F(MaritimeScriptTest,
-       TheStrongboxsFirstMechanismsTheFinalItemMedallionAndDumbwaiterPlayByTouches) {
+TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Maritime", log));
   EXPECT_EQ(Lines(log, "The area Maritime is ready"), 1);
@@ -71,7 +66,22 @@ TEST_F(MaritimeScriptTest,
             FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"));
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
-  EXPECT_TRUE(EndsWithInputFree(log));
+
+  // The strongbox's second chain (the gazebo taken only in its state BellRung), its opening
+  // and the departure, after its first.
+  EXPECT_TRUE(
+      ReachesCheckpoints(log,
+                         {"MAR_StrongboxA4Solved", "MAR_StrongboxItemPlaced",
+                          "MAR_StrongboxB2Solved", "MAR_StrongboxB4Solved", "MAR_StrongboxOpened"},
+                         Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "The area Maritime is unlocked"), 1);
+  EXPECT_GT(FirstLine(log, "The area Maritime is unlocked"),
+            FirstLine(log, "Checkpoint reached: MAR_StrongboxOpened"));
+  EXPECT_TRUE(SendsEventOnce(log, "MAR_StrongboxEmptied"));
+  EXPECT_GT(FirstLine(log, "Cross-scene event sent: MAR_StrongboxEmptied"),
+            FirstLine(log, "The area Maritime is unlocked"));
+  EXPECT_EQ(Lines(log, "Area Maritime finished in"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

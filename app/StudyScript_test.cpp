@@ -1,32 +1,39 @@
 // The study's development script: past the tutorial's two opening messages at the hub (which a
-// development entry meets; the whole game's run has closed them by then), into the study past
-// its gate, then the desk's first stages by touches: the first puzzle and its cutscene, the
-// second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
-// pickup, the eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's
-// three points and on to its hand-off point, the central group's three puzzles and the three
-// stages after it, the weight's pickup and its drop; then a pinch back to StudyFace, a double tap
-// onto the train's first face STU_TrainObject05, the wheel (given at the entry) onto its first
-// receiver, the puzzle that placement wakes, the next one and the pickup its chain wakes (the
-// step before that pickup waits out the chain's pauses, which hold input but not the runner),
-// the chimney onto the second receiver and the pickup that placement wakes, the track onto the
-// third and the pickup after it, its two segment rings turned to rest, its next three puzzles and
-// the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its pickup,
-// the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that wakes,
-// its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its step
-// waits out the eyepiece prompt that follows).
+// development entry meets; the whole game's run has closed them by then), into the study past its
+// gate, then the desk's first stages by touches: the first puzzle and its cutscene, the second and
+// the camera's move, the key's pickup and its drop onto the gated receiver, the cog's pickup, the
+// eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's three points
+// and on to its hand-off point, the central group's three puzzles and the three stages after it,
+// the weight's pickup and its drop, STU_DeskObject107 that the drop woke (the camera on to
+// STU_DeskObject110, whose clip wakes STU_DeskObject109), the lens's pickup STU_DeskObject194 there
+// and its prompt closed; then a pinch back to StudyFace, the train's wheel taken from its pickup
+// there and its prompt closed, a double tap onto the train's first face STU_TrainObject05, the
+// wheel onto its first receiver, the puzzle that placement wakes, the next one and the pickup its
+// chain wakes (the step before that pickup waits out the chain's pauses, which hold input but not
+// the runner), the chimney onto the second receiver and the pickup that placement wakes, the track
+// onto the third and the pickup after it, its two segment rings turned to rest, its next three
+// puzzles and the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its
+// pickup, the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that
+// wakes, its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its
+// step waits out the eyepiece prompt that follows).
 //
 // Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
 // STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
-// buttons and the departure's button (its step waits out the departure and the zoom back out).
-// Then the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
-// STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
-// STU_TrainObject64).
+// buttons and the departure's button (its step waits out the departure and the zoom back out). Then
+// the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup STU_TrainObject55 and
+// its prompt closed, the lamp onto STU_TrainObject63 (the camera then at STU_TrainObject64).
 //
-// Next: the desk's selector STU_DeskObject096 and last stages (the lens onto
-// STU_DeskObject112, the interlock, the miniature), the machine and the final item; the study
-// pickup's message closed ends the area with "STU_StudyCompleted" (that last chain plays in this
-// scene: the pickup tapped at StudyFace, its prompt closed, the closing cutscene, the event, and
-// the hub again).
+// Then a pinch back to StudyFace, a double tap onto the valve's face STU_ValveFace, the steam
+// valve's slider dragged open (the machine ready by the study's own level data), which starts the
+// steam and moves on to STU_AeolipileFace, a pinch back; the final item's pickup touched while
+// locked (its reveal), taken and its prompt closed, its lock tapped (the examine view, left by its
+// back button), and the study's pickup taken: its prompt closed plays the closing cutscene, sends
+// "STU_StudyCompleted" and leaves for the hub, whose area-complete screen is left by Continue.
+//
+// Not played yet: the desk's later stages (the selector STU_DeskObject096, the interlock, the
+// miniature and its rotor, the lens onto STU_DeskObject112 once something wakes that receiver,
+// and the reveal) and the steam machine past its start (the drive, its handle and pickup, the
+// cog, the piston and the valves).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -37,7 +44,7 @@ namespace {
 
 class StudyScriptTest : public testing::AreaScriptTest {};
 
-TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
+TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Study", log));
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
@@ -47,13 +54,20 @@ TEST_F(StudyScriptTest, TheDesksFirstStagesPlayByTouchesWithoutErrors) {
             "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
             "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
             "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
-            "STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
-            "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
-            "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
-            "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
-            "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"},
-      Reach::kOnceEach));
-  EXPECT_TRUE(EndsWithInputFree(log));
+            "STU_DeskCheckpoint130", "STU_DeskCheckpoint264", "STU_TrainCheckpoint02",
+            "STU_TrainObject12",     "STU_TrainCheckpoint03", "STU_TrainCheckpoint04",
+            "STU_TrainCheckpoint11", "STU_TrainCheckpoint14", "STU_TrainCheckpoint13",
+            "STU_TrainCheckpoint05", "STU_TrainCheckpoint10", "STU_TrainCheckpoint12",
+            "STU_TrainCheckpoint15", "STU_TrainCheckpoint06", "STU_TrainCheckpoint07",
+            "STU_TrainCheckpoint08", "STU_TrainCheckpoint09", "STU_SteamStarted",
+            "STU_FinalItemCollected"},
+      Reach::kOnceEachInOrder));
+
+  // The study's pickup ends the area: unlocked, the closing event once, then the hub.
+  EXPECT_TRUE(log.Contains("The area Study is unlocked")) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "STU_StudyCompleted"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/nodes/RegisterBlackboardTypes.h"
 
+#include "game/nodes/BlackboardBoolPreset.h"
 #include "game/nodes/CheckIncomingEventNode.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/CrossSceneEventManagerState.h"
@@ -19,6 +20,7 @@ void RegisterBlackboardTypes(engine::TypeRegistry& registry) {
   registry.Register<VisibilityController>("VisibilityController");
   registry.Register<ToggleVisibilityNode>("ToggleVisibilityNode");
   registry.Register<ObjectSyncBlackboard>("ObjectSyncBlackboard");
+  registry.Register<BlackboardBoolPreset>("BlackboardBoolPreset");
   registry.Register<CrossSceneLink>("CrossSceneLink");
   registry.Register<CrossSceneEventManager>("CrossSceneEventManager");
   registry.Register<CheckIncomingEventNode>("CheckIncomingEventNode");

@@ -160,6 +160,9 @@ constexpr const char* kHintSetSecond = "N092";
 constexpr const char* kCompareCommand = "N093";
 constexpr const char* kSendFinale = "N094";
 constexpr const char* kViewerReady = "N095";
+// The check's own start of the tuning, as the shortcut leaves it.
+constexpr const char* kBlackboardFirstCheck = "N096";
+constexpr const char* kBlackboardSecondCheck = "N097";
 
 std::string Label(const char* prefix, int n) { return engine::NumberedLabel(prefix, n); }
 
@@ -378,19 +381,22 @@ class CUR_AnatomicalModel::Builder {
     Focus(kFocusViewerFace, 0.5f);
     for (const char* n : {kCheckModel, kCheckFirstFlag, kCheckSecondFlag})
       g_.Node<engine::CompareBoolNode>(n);
-    g_.Node<SetBlackboardBoolNode>(kBlackboardFirstSet)
-        .Set("Object Name Reference", kBlackboardObject)
-        .Set("Variable Name", kBlackboardFirst)
-        .Set("Value", true);
-    g_.Node<SetBlackboardBoolNode>(kBlackboardSecondSet)
-        .Set("Object Name Reference", kBlackboardObject)
-        .Set("Variable Name", kBlackboardSecond)
-        .Set("Value", true);
+    Condition(kBlackboardFirstSet, kBlackboardFirst);
+    Condition(kBlackboardSecondSet, kBlackboardSecond);
     g_.Node<SetHintSetNode>(kHintSetFirst).Set("Set", 1).Set("Reset Hint Timer", true);
     g_.Node<SetHintSetNode>(kHintSetSecond).Set("Set", 2).Set("Reset Hint Timer", true);
     g_.Node<engine::CompareStringNode>(kCompareCommand).Set("B", kShortcutCommand);
     g_.Node<SendCrossSceneEventNode>(kSendFinale);
     g_.Node<LogicalAndNode>(kViewerReady);
+    Condition(kBlackboardFirstCheck, kBlackboardFirst);
+    Condition(kBlackboardSecondCheck, kBlackboardSecond);
+  }
+  // One of the two conditions the piece's restore reads, set true.
+  void Condition(const char* node, const char* variable) {
+    g_.Node<SetBlackboardBoolNode>(node)
+        .Set("Object Name Reference", kBlackboardObject)
+        .Set("Variable Name", variable)
+        .Set("Value", true);
   }
 
   // The reflected calls: a missing component skips the call and its chain goes on.
@@ -446,6 +452,10 @@ class CUR_AnatomicalModel::Builder {
     activate_piece_ = Label("M", ++methods_);
     g_.Method<AnatomicalModelPiece>(
         activate_piece_, O(89),
+        [](AnatomicalModelPiece& piece, const SocketValues&) { piece.Activate(); });
+    start_tuning_ = Label("M", ++methods_);
+    g_.Method<AnatomicalModelPiece>(
+        start_tuning_, O(89),
         [](AnatomicalModelPiece& piece, const SocketValues&) { piece.Activate(); });
     for (int material = 0; material < 2; ++material)
       for (int control = 0; control < 3; ++control)
@@ -619,7 +629,8 @@ class CUR_AnatomicalModel::Builder {
 
   void CheckAndEnding() {
     // B: the model read, the button pressed; unsolved it comes back, solved the model is put
-    // away and the ending follows after 0.5 s.
+    // away, the piece's tuning started with the two conditions its restore reads (else nothing
+    // in play ever starts it), and the ending follows after 0.5 s.
     L(O(4) + ".Button pressed", read_model_ + ".In");
     // The value read (kept when the model has no puzzle item), and the copy the check reads.
     L(read_model_ + ".Result", kModelSolvedRead);
@@ -632,7 +643,7 @@ class CUR_AnatomicalModel::Builder {
     Targets(kPlayButtonBack, {O(24)});
     L(std::string(kCheckModel) + ".True", std::string(kModelOff) + ".In");
     Targets(kModelOff, {kModelPartsList, O(94)});
-    Run({kModelOff, kDelayEnding});
+    Run({kModelOff, start_tuning_, kBlackboardFirstCheck, kBlackboardSecondCheck, kDelayEnding});
     L(std::string(kDelayEnding) + ".After Delay", hide_for_ending_ + ".In");
 
     // The ending: HUD away for the ending cutscene, then the faces, the piece woken, the save.
@@ -709,7 +720,7 @@ class CUR_AnatomicalModel::Builder {
   int methods_ = 0;
   std::string hide_for_zoom_, play_movie_, show_after_movie_, viewer_on_, viewer_off_,
       viewer_solved_, solve_fourth_, read_model_, hide_for_ending_, show_after_ending_,
-      activate_piece_;
+      activate_piece_, start_tuning_;
   std::string cancel_[2][3];
 };
 

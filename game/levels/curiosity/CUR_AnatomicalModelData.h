@@ -165,7 +165,7 @@ inline constexpr BindingRow kBindings[kBindingCount + 1] = {
     {kMaterialPiece, nullptr},     // 86 made active
     {kMaterialPiece, "HintLink"},  // 87 its hint made unavailable
     {kMaterialPiece, nullptr},     // 88 its hint sets
-    {kMaterialPiece, nullptr},     // 89 activated by the shortcut
+    {kMaterialPiece, nullptr},     // 89 activated by the shortcut and by the check
     {kFirstPickup, nullptr},       // 90 shown
     {kFirstPickup, nullptr},       // 91 made active
     {kMoviePlayer, nullptr},       // 92 plays the movie

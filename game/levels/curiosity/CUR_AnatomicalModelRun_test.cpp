@@ -402,6 +402,7 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     EXPECT_TRUE(Playing(kButtonMechanism, kButtonClip)) << "and back";
     Settle();
     EXPECT_TRUE(Active(kModel));
+    EXPECT_FALSE(Piece()->Enabled()) << "no tuning without the model solved";
     EXPECT_EQ(Reached(kCheckpointEnding), 0);
   }
 
@@ -412,6 +413,12 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     TapItem(kCheckButton);
     FramesUntil([&] { return Disabled(kModel); });
     for (const char* part : kModelParts) EXPECT_TRUE(Disabled(part)) << part;
+    // The tuning starts with the check, and the restore finds both its conditions.
+    EXPECT_TRUE(Piece()->Enabled());
+    auto* board = ObjectSyncBlackboard::Instance();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardFirst, false));
+    EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardSecond, false));
     EXPECT_EQ(Blocks(), 1) << "the half second before the ending";
     FramesUntil([&] { return Plays(kCutscene4); });
     Step(10);
@@ -515,6 +522,11 @@ TEST_F(AnatomicalModelRunTest, ASaveBetweenTheMaterialsRestoresTheFlagAndTheView
   EXPECT_FALSE(Viewer()->Enabled());
   EXPECT_EQ(Viewer()->GetTransform()->Position(), Viewer()->LowerPosition());
   EXPECT_TRUE(Active(kMaterialPiece));
+  // The two conditions the check set come back with the save, for the piece's restore.
+  auto* board = ObjectSyncBlackboard::Instance();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardFirst, false));
+  EXPECT_TRUE(board->GetValue<bool>(kBlackboardObject, kBlackboardSecond, false));
   EXPECT_TRUE(Disabled(kModel));
   Material(false);
   ExpectFinale(1);

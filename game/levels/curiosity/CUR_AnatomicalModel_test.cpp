@@ -75,7 +75,7 @@ TEST_F(AnatomicalModelShapeTest, NinetyFiveNodesByClassBesideTheReflectedCallsAn
       {"ToggleVisibilityNode", 4},
       {"FocusOnFaceNode", 4},
       {"CompareBoolNode", 3},
-      {"SetBlackboardBoolNode", 2},
+      {"SetBlackboardBoolNode", 4},
       {"SetHintSetNode", 2},
       {"CompareStringNode", 1},
       {"SendCrossSceneEventNode", 1},
@@ -86,9 +86,9 @@ TEST_F(AnatomicalModelShapeTest, NinetyFiveNodesByClassBesideTheReflectedCallsAn
     ExpectLine(engine::Str("  ", row.node_class, " x", row.count, ":"));
     nodes += row.count;
   }
-  EXPECT_EQ(nodes, 95);
-  ExpectLine("  MethodStepNode x17:");
-  ExpectLine("nodes 112\n");
+  EXPECT_EQ(nodes, 97);
+  ExpectLine("  MethodStepNode x18:");
+  ExpectLine("nodes 115\n");
   ExpectLine("nested 2\n  G001 ShowSuperZoomEffect\n  G002 ShowSuperZoomEffect\n");
   ExpectLine("external output X001 \"External_1\"\n");
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levels/japan/JPN_PagodaData.h"
+#include "game/levels/japan/JapanData.h"
 
 namespace cindral::levels::pagoda_box {
 
@@ -85,7 +86,8 @@ inline constexpr const char* kPartsSwapClip = "PagodaBoxPartsSwap";
 inline constexpr const char* kFirstItemCheckpoint = "JPN_PagodaBoxFirstPiece";
 inline constexpr const char* kSecondItemCheckpoint = "JPN_PagodaBoxSecondPiece";
 inline constexpr const char* kFinalPickupCheckpoint = "JPN_PagodaBoxFinalItem";
-inline constexpr const char* kUnlockedSubLevel = "JPN_Garden";
+// The area itself: unlocking it marks it finished.
+inline constexpr const char* kUnlockedSubLevel = japan::kJapanScene;
 inline constexpr const char* kAreaDoneEvent = "JPN_AreaDone";
 inline constexpr const char* kSwitchACommand = "pagoda switch a";
 inline constexpr const char* kSwitchBCommand = "pagoda switch b";

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/levels/garden/Garden.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JapanData.h"
+#include "game/levels/maritime/Maritime.h"
 #include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::levels::shelves {
@@ -164,11 +166,13 @@ inline constexpr const char* kToggledComponent = "BoxCollider";
 // The blackboard entry the disarm sets (the pagoda box marks the same entry).
 inline constexpr const char* kBoardRecord = "JPN_PagodaBox";
 inline constexpr const char* kBoardVariable = "InsertSolved";
-// The two cross-scene hints: scene and target of Set Hint Available 19 and 22.
-inline constexpr const char* kCrossScene1 = "Maritime";
-inline constexpr const char* kCrossTarget1 = "MAR_MedallionSocket";
-inline constexpr const char* kCrossScene2 = "Garden";
-inline constexpr const char* kCrossTarget2 = "GAR_ShrineLantern";
+// The two cross-scene hints: scene and target of Set Hint Available 19 and 22. The first points
+// at the maritime receiver that takes the chart pickup 1 gives, the second at the garden's lock,
+// whose hint the garden area graph withdraws once the lock is open.
+inline constexpr const char* kCrossScene1 = maritime::kMaritimeScene;
+inline constexpr const char* kCrossTarget1 = Maritime::kReceiver;
+inline constexpr const char* kCrossScene2 = Garden::kLockHintScene;
+inline constexpr const char* kCrossTarget2 = Garden::kLockHint;
 
 // The eleven clips (A to K) and which of them each Play Saved Animation node plays.
 inline constexpr const char* kClips[11] = {

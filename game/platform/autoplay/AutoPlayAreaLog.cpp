@@ -5,6 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/camera/Face.h"
@@ -164,7 +166,7 @@ void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) 
 void AutoPlayAreaLog::OnLevelComplete() {
   CountTimeSinceMark();
   level_complete_ = true;
-  level_complete_time_ = engine::Time::TimeAsDouble();
+  level_complete_time_ = earlier_seconds_ + engine::Time::TimeAsDouble();
   level_complete_place_ = open_.empty() ? std::string(kHub) : open_;
   if (!open_.empty() && open_ == finale_name_) {
     Place& area = PlaceNamed(open_);
@@ -223,6 +225,7 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
              std::string(time.size() < 10 ? 10 - time.size() : 0, ' '), time, "  ",
              Counted(place.checkpoints)));
   }
+  if (!carry_file_.empty()) engine::FileUtil::WriteFileAtomic(carry_file_, TableText());
   if (level_complete_) {
     Line(Str("Level Complete came in ", level_complete_place_, " at ",
              Seconds(level_complete_time_), " s of game time"));
@@ -230,6 +233,78 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
     Line("Level Complete did not come");
   }
   return true;
+}
+
+std::string AutoPlayAreaLog::TableText() const {
+  nlohmann::json places = nlohmann::json::array();
+  for (const Place& place : places_) {
+    places.push_back({{"name", place.name},
+                      {"outcome", OutcomeName(place.outcome)},
+                      {"seconds", place.seconds},
+                      {"checkpoints", place.checkpoints}});
+  }
+  nlohmann::json table = {{"places", places},
+                          {"seconds", earlier_seconds_ + engine::Time::TimeAsDouble()}};
+  if (level_complete_)
+    table["levelComplete"] = {{"place", level_complete_place_}, {"seconds", level_complete_time_}};
+  return table.dump(1) + "\n";
+}
+
+bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
+  std::string error;
+  std::optional<nlohmann::json> doc = engine::ParseJsonObject(text, "the area table", &error);
+  auto fail = [why](std::string what) {
+    if (why != nullptr) *why = std::move(what);
+    return false;
+  };
+  if (!doc) return fail(error);
+  const nlohmann::json* places = doc->contains("places") ? &(*doc)["places"] : nullptr;
+  if (places == nullptr || !places->is_array()) return fail("it has no list of places");
+  std::vector<Place> read;
+  for (const nlohmann::json& row : *places) {
+    if (!row.is_object() || !row.value("name", nlohmann::json()).is_string() ||
+        !row.value("seconds", nlohmann::json()).is_number() ||
+        !row.value("checkpoints", nlohmann::json()).is_number_integer())
+      return fail("a place lacks its name, seconds or checkpoints");
+    Place place{row["name"].get<std::string>()};
+    std::string outcome = row.value("outcome", std::string());
+    bool known = false;
+    for (Outcome each : {Outcome::kNotEntered, Outcome::kNotFinished, Outcome::kFinished}) {
+      if (outcome != OutcomeName(each)) continue;
+      place.outcome = each;
+      known = true;
+    }
+    if (!known) return fail(Str("the place '", place.name, "' has the outcome '", outcome, "'"));
+    place.seconds = row["seconds"].get<double>();
+    place.checkpoints = row["checkpoints"].get<int>();
+    read.push_back(std::move(place));
+  }
+  double seconds = doc->value("seconds", 0.0);
+  if (doc->contains("levelComplete")) {
+    const nlohmann::json& done = (*doc)["levelComplete"];
+    if (!done.is_object() || !done.value("place", nlohmann::json()).is_string())
+      return fail("its Level Complete names no place");
+    level_complete_ = true;
+    level_complete_place_ = done["place"].get<std::string>();
+    level_complete_time_ = done.value("seconds", 0.0);
+  }
+  places_ = std::move(read);
+  earlier_seconds_ = seconds;
+  return true;
+}
+
+void AutoPlayAreaLog::CarryOver(const std::string& path) {
+  carry_file_ = path;
+  std::string text;
+  if (!engine::FileUtil::ReadFile(path, text)) return;
+  std::string why;
+  if (!ReadTable(text, &why)) {
+    engine::Log::Warning(Str(kPrefix, "The area table '", path, "' is not used (", why,
+                             "); this run's table starts empty"));
+    places_.clear();
+    level_complete_ = false;
+    earlier_seconds_ = 0.0;
+  }
 }
 
 }  // namespace cindral

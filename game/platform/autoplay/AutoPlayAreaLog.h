@@ -54,6 +54,14 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // Closes an open visit as not finished (the run ended there), then logs the table and the
   // Level Complete line. Once only; false when it was done already.
   bool EndRun(const std::string& why);
+  // One playthrough spans several processes: the table read from this file (when it is there)
+  // is the start of this run's, and the whole table is written back at the run's end. An
+  // unreadable file is warned about and its table started afresh.
+  void CarryOver(const std::string& path);
+  // The table as the carry-over file holds it, and back; false (with `why`) for a text that
+  // is not such a table.
+  std::string TableText() const;
+  bool ReadTable(const std::string& text, std::string* why);
 
   bool Ended() const { return ended_; }
   bool LevelCompleteCame() const { return level_complete_; }
@@ -93,6 +101,8 @@ class AutoPlayAreaLog : public engine::Behaviour {
   std::string level_complete_place_;
   double level_complete_time_ = 0.0;
   bool ended_ = false;
+  std::string carry_file_;
+  double earlier_seconds_ = 0.0;  // game time of the earlier processes of the run
 };
 
 }  // namespace cindral

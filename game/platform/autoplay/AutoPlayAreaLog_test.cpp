@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/ControllerTestSupport.h"
 #include "game/core/SceneLoader.h"
@@ -219,6 +220,60 @@ TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {
   std::string last = Logged().Messages(LogLevel::kInfo).back();
   EXPECT_TRUE(engine::StartsWith(last, "AutoPlay: Level Complete came in Attic at ")) << last;
   EXPECT_TRUE(engine::EndsWith(last, " s of game time")) << last;
+}
+
+// The processes of one playthrough make one table: each reads the last one's file and writes
+// the whole table back; a file that is no table is set aside with a warning, not an error.
+TEST_F(AutoPlayAreaLogTest, TheTableCarriesOverFromProcessToProcessThroughItsFile) {
+  std::string file = (DataFolder() / "areas.json").string();
+  StartRunner();
+  log_->CarryOver(file);  // none yet: an empty start
+  Enter("Garden");
+  slots_->AddCheckpoint("Garden solved");
+  controller_->UnlockSubLevel("Garden");
+  Leave();
+  runner_->EndAreaLog("the run ended");
+  AutoPlayAreaLog::Place first = Row("Garden");
+  ASSERT_EQ(first.outcome, Outcome::kFinished);
+
+  // The next process: a log of its own, the game in the finale, Level Complete.
+  log_ = engine::GameObject::Create("Later")->AddComponent<AutoPlayAreaLog>();
+  log_->CarryOver(file);
+  EXPECT_EQ(Row("Garden").outcome, Outcome::kFinished);
+  EXPECT_DOUBLE_EQ(Row("Garden").seconds, first.seconds);
+  EXPECT_EQ(Row("Garden").checkpoints, 1);
+  Step();
+  Enter("Attic");
+  controller_->LevelComplete();
+  Step(2);
+  log_->EndRun("the run ended");
+  EXPECT_EQ(Row("Garden").outcome, Outcome::kFinished);
+  EXPECT_EQ(Row("Attic").outcome, Outcome::kFinished);
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
+  std::vector<std::string> rows = Lines("AutoPlay: Summary Garden ");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[1].find(" finished "), std::string::npos) << rows[1];
+
+  // A third reads the Level Complete of the second, at the run's game time.
+  AutoPlayAreaLog* third = engine::GameObject::Create("Third")->AddComponent<AutoPlayAreaLog>();
+  third->CarryOver(file);
+  EXPECT_TRUE(third->LevelCompleteCame());
+
+  std::string why;
+  for (const char* bad : {"not a table", "{\"places\": 3}",
+                          "{\"places\": [{\"name\": \"Garden\", \"outcome\": \"won\", "
+                          "\"seconds\": 1, \"checkpoints\": 0}]}"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(third->ReadTable(bad, &why));
+    EXPECT_FALSE(why.empty());
+  }
+  ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(file, "{\"places\": 3}"));
+  AutoPlayAreaLog* damaged = engine::GameObject::Create("Fourth")->AddComponent<AutoPlayAreaLog>();
+  damaged->CarryOver(file);
+  EXPECT_FALSE(damaged->LevelCompleteCame());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "The area table '" + file + "' is not used"))
+      << Logged().Dump();
 }
 
 // A game that resumes inside the finale enters it as it starts, and says so.

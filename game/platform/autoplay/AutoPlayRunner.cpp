@@ -61,6 +61,11 @@ bool AutoPlayCondition::Holds() const {
       CrossSceneEventManager* events = CrossSceneEventManager::Instance();
       return events != nullptr && events->HasFired(name);
     }
+    case Kind::kInputFree: {
+      // Outside the game (the front end) no graph holds the input.
+      CindralController* controller = CindralController::Instance();
+      return controller == nullptr || !controller->IsInputBlocked();
+    }
   }
   return true;
 }
@@ -73,6 +78,8 @@ std::string AutoPlayCondition::ToString() const {
       return Str("the checkpoint '", name, "'");
     case Kind::kEvent:
       return Str("the event '", name, "'");
+    case Kind::kInputFree:
+      return "the input to be free";
   }
   return "nothing";
 }
@@ -464,8 +471,10 @@ engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, floa
 }
 
 std::string AutoPlayRunner::StepNotReadyReason() const {
-  if (step_until_.IsSet() && !ConditionHolds(step_until_))
+  if (step_until_.IsSet() && !ConditionHolds(step_until_)) {
+    if (step_until_.kind == AutoPlayCondition::Kind::kInputFree) return "the input is blocked";
     return Str(step_until_.ToString(), " has not come");
+  }
   return NotReadyReason();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "game/core/ControllerTestSupport.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
@@ -126,6 +127,37 @@ TEST_F(AutoPlayRunnerGameTest, ACheckpointReachedWithoutASlotEndsTheWaitForIt) {
   EXPECT_FALSE(runner_->ConditionHolds({Kind::kCheckpoint, "Gate shut"}));
   EXPECT_FALSE(runner_->ConditionHolds({Kind::kEvent, "Gate open"}));
   EXPECT_TRUE(runner_->ConditionHolds({}));
+}
+
+// A graph's pause holds the input without moving the camera: a step may wait for it to end.
+class AutoPlayRunnerInputTest : public testing::ControllerTest {};
+
+TEST_F(AutoPlayRunnerInputTest, AStepWaitingForFreeInputGoesOnOnceTheLastBlockIsLet) {
+  DebugMenu::SetEnabled(true);
+  StartNewGame();
+  AutoPlayStep step{.kind = 1, .target = "HubFace", .wait = 0.1f};
+  step.until = {AutoPlayCondition::Kind::kInputFree, ""};
+  EXPECT_EQ(step.until.ToString(), "the input to be free");
+  AutoPlayScript script{"Pause", {{"", {step}}}, /*from_showing_scene=*/true};
+  auto* runner = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
+  runner->SetScripts({script});
+  runner->SetStartDelay(1.0e6f);
+  runner->SetSettleTime(0.1f);
+  Step();
+  controller_->BlockInput();
+  controller_->BlockInput();
+  EXPECT_FALSE(step.until.Holds());
+  runner->SkipDelay();
+  ASSERT_TRUE(StepUntil(
+      [&] { return runner->Status().find("the input is blocked") != std::string::npos; }, 300))
+      << runner->Status();
+  controller_->UnblockInput();
+  Step(60);
+  EXPECT_FALSE(runner->Finished()) << "one block is still held";
+  controller_->UnblockInput();
+  EXPECT_TRUE(step.until.Holds());
+  ASSERT_TRUE(StepUntil([&] { return runner->Finished(); }, 300)) << runner->Status();
+  EXPECT_EQ(runner->Failures(), 0) << Logged().Dump();
 }
 
 }  // namespace

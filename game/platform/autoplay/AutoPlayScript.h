@@ -9,16 +9,17 @@ enum class AutoPlayStepKind { kFocusFace = 1, kParentFace = 2, kAction = 3 };
 
 // What a step's wait also waits for: a checkpoint reached (in the current slot, or in the
 // script's play without one; see AutoPlayRunner::ConditionHolds), or a cross-scene event fired.
-// Either may have come before the step.
+// Either may have come before the step. Or the game's input free of blocks: a graph's pause
+// holds input without moving the camera, and a touch then is dropped.
 struct AutoPlayCondition {
-  enum class Kind { kNone, kCheckpoint, kEvent };
+  enum class Kind { kNone, kCheckpoint, kEvent, kInputFree };
   Kind kind = Kind::kNone;
   std::string name{};
 
   bool IsSet() const { return kind != Kind::kNone; }
   // In the game as it stands: the current slot holds the checkpoint, or the event has fired.
   bool Holds() const;
-  // "the checkpoint 'Name'", "the event 'Name'".
+  // "the checkpoint 'Name'", "the event 'Name'", "the input to be free".
   std::string ToString() const;
 };
 
@@ -34,6 +35,10 @@ struct AutoPlayStep {
   std::string action{};
   // The wait counts only once this holds.
   AutoPlayCondition until{};
+  // The step stands for play before its script (the development entry into an area, the
+  // messages of a game just started): played when the script is played alone, left out where
+  // another script includes it.
+  bool entry = false;
 
   // For lists and logs: the prefab when set, else the kind and the target.
   std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
@@ -79,12 +80,13 @@ bool ReadKind(const json& step, int& kind, const std::string& where, std::string
   return false;
 }
 
-// {"checkpoint": NAME} or {"event": NAME}: one of the two, with a name.
+// {"checkpoint": NAME}, {"event": NAME} or {"inputFree": true}: one of them.
 bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string& where,
                    std::string* error) {
   auto it = step.find("until");
   if (it == step.end() || it->is_null()) return true;
-  const char* form = ": \"until\" must be {\"checkpoint\": NAME} or {\"event\": NAME}";
+  const char* form =
+      ": \"until\" must be {\"checkpoint\": NAME}, {\"event\": NAME} or {\"inputFree\": true}";
   if (!it->is_object() || it->size() != 1) {
     *error = engine::Str(where, form);
     return false;
@@ -92,6 +94,10 @@ bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string
   auto first = it->begin();
   const std::string& key = first.key();
   const json& value = first.value();
+  if (key == "inputFree" && value.is_boolean() && value.get<bool>()) {
+    until.kind = AutoPlayCondition::Kind::kInputFree;
+    return true;
+  }
   if ((key != "checkpoint" && key != "event") || !value.is_string() ||
       value.get_ref<const std::string&>().empty()) {
     *error = engine::Str(where, form);
@@ -114,12 +120,15 @@ bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::
       !ReadString(j, "action", step.action, where, error) ||
       !ReadCondition(j, step.until, where, error))
     return false;
-  if (auto it = j.find("capture"); it != j.end() && !it->is_null()) {
+  for (auto [key, flag] : {std::pair<const char*, bool*>{"capture", &step.capture},
+                           std::pair<const char*, bool*>{"entry", &step.entry}}) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) continue;
     if (!it->is_boolean()) {
-      *error = engine::Str(where, ": \"capture\" must be true or false");
+      *error = engine::Str(where, ": \"", key, "\" must be true or false");
       return false;
     }
-    step.capture = it->get<bool>();
+    *flag = it->get<bool>();
   }
   return true;
 }
@@ -177,7 +186,16 @@ const json* ArrayMember(const json& object, const char* key, const std::string& 
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& text,
                                                             std::string* error,
-                                                            const std::string& source) {
+                                                            const std::string& source,
+                                                            const std::string& folder) {
+  return ParseAt(text, error, source, folder, 0);
+}
+
+std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string& text,
+                                                              std::string* error,
+                                                              const std::string& source,
+                                                              const std::string& folder,
+                                                              int depth) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
   std::optional<json> parsed = engine::ParseJsonObject(text, source, error);
@@ -261,9 +279,18 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
         AutoPlayStep step;
         std::string in_step = engine::Str(in_section, ", step ", i + 1);
         const json& js_step = (*steps)[i];
+        if (js_step.is_object() && js_step.contains("include")) {
+          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script"}, in_step,
+                          error) ||
+              !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
+                            section.steps, error))
+            return std::nullopt;
+          continue;
+        }
         if (js_step.is_object() &&
             !keys.Known(js_step, keys.Item(steps_node, i),
-                        {"kind", "target", "wait", "action", "capture", "until"}, in_step, error))
+                        {"kind", "target", "wait", "action", "capture", "until", "entry"}, in_step,
+                        error))
           return std::nullopt;
         if (!ReadStep(js_step, step, in_step, error)) return std::nullopt;
         section.steps.push_back(std::move(step));
@@ -277,12 +304,77 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& path,
                                                            std::string* error) {
+  return LoadAt(path, error, 0);
+}
+
+std::optional<AutoPlayScriptFile> AutoPlayScriptFile::LoadAt(const std::string& path,
+                                                             std::string* error, int depth) {
   std::string text;
   if (!engine::FileUtil::ReadFile(path, text)) {
     if (error != nullptr) *error = engine::Str("cannot read '", path, "'");
     return std::nullopt;
   }
-  return Parse(text, error, path);
+  return ParseAt(text, error, path, std::filesystem::path(path).parent_path().string(), depth);
+}
+
+bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, int depth,
+                                 const std::string& where, std::vector<AutoPlayStep>& steps,
+                                 std::string* error) {
+  std::string path;
+  std::string name;
+  if (!ReadString(step, "include", path, where, error) ||
+      !ReadString(step, "script", name, where, error))
+    return false;
+  // Content names its includes: inside the content's folders, never a path of its own choosing.
+  if (!engine::FileUtil::IsSafeRelativePath(path)) {
+    *error = engine::Str(where, ": the included file '", path,
+                         "' must be a relative path without '..' segments");
+    return false;
+  }
+  if (depth + 1 > kMaxIncludeDepth) {
+    *error = engine::Str(where, ": includes nest more than ", kMaxIncludeDepth,
+                         " deep (does a file include itself?)");
+    return false;
+  }
+  std::string full = folder.empty() ? path : (std::filesystem::path(folder) / path).string();
+  std::string why;
+  std::optional<AutoPlayScriptFile> included = LoadAt(full, &why, depth + 1);
+  if (!included) {
+    *error = engine::Str(where, ": the included file cannot be used: ", why);
+    return false;
+  }
+  const AutoPlayScript* chosen = nullptr;
+  for (const AutoPlayScript& script : included->scripts)
+    if (script.name == name || (name.empty() && included->scripts.size() == 1)) chosen = &script;
+  if (chosen == nullptr) {
+    *error = name.empty() ? engine::Str(where, ": '", full, "' holds several scripts: name one")
+                          : engine::Str(where, ": '", full, "' has no script named '", name, "'");
+    return false;
+  }
+  // Each section starts from a fresh game scene: only a one-section script continues the play.
+  if (chosen->sections.size() != 1) {
+    *error = engine::Str(where, ": the script '", chosen->name, "' of '", full, "' has ",
+                         chosen->sections.size(), " sections; only one can be included");
+    return false;
+  }
+  for (auto p = included->prefabs.begin(); p != included->prefabs.end(); ++p) {
+    // Copies and comparisons follow the nesting on the native stack.
+    if (engine::SceneFile::NestingDepth(p.value()) > engine::SceneFile::kMaxDepth) {
+      *error = engine::Str(where, ": the prefab '", p.key(), "' of '", full, "' nests too deep");
+      return false;
+    }
+    auto mine = prefabs.find(p.key());
+    if (mine == prefabs.end()) {
+      prefabs[p.key()] = p.value();
+    } else if (*mine != p.value()) {
+      *error = engine::Str(where, ": the prefab '", p.key(), "' of '", full,
+                           "' differs from the one of the same path here");
+      return false;
+    }
+  }
+  for (const AutoPlayStep& each : chosen->sections[0].steps)
+    if (!each.entry) steps.push_back(each);
+  return true;
 }
 
 bool AutoPlayScriptFile::InstallPrefabs() const {

@@ -20,9 +20,14 @@ class AutoPlayRunner;
 //         "until": {"checkpoint": "Box open"}}]}]}]}
 // A kind is 1, 2, 3 or its name; other numbers are kept (the runner fails such a step). Each
 // prefab is an object in scene-file form, registered under its resource path. A step's
-// "until" ({"checkpoint": NAME} or {"event": NAME}, a cross-scene event) holds its wait until
-// that has come. A script's "start" is "gameScene" (the default: its first section loads the
+// "until" ({"checkpoint": NAME}, {"event": NAME} a cross-scene event, or {"inputFree": true} no
+// input block held) holds its wait until that has come. A script's "start" is "gameScene" (the default: its first section loads the
 // game scene) or "showing" (it plays in the scene on the screen, such as the front end).
+// A step {"entry": true} stands for the play before its script (see AutoPlayStep::entry). In
+// place of a step, {"include": "areas/Garden.json", "script": "Garden"} plays that file's
+// one-section script (the file's only one when no name is given) without its entry steps; the
+// path is relative to this file's folder, and the included file's prefabs join this one's (a
+// path defined otherwise in both is refused).
 class AutoPlayScriptFile {
  public:
   std::vector<AutoPlayScript> scripts;
@@ -32,8 +37,10 @@ class AutoPlayScriptFile {
 
   // Null, with the reason in `error`, when the text is not such a script.
   // A key the format does not know is refused, naming it and its line and column in `source`.
+  // Includes are found under `folder` (empty: the working folder).
   static std::optional<AutoPlayScriptFile> Parse(const std::string& text, std::string* error,
-                                                 const std::string& source = "the script file");
+                                                 const std::string& source = "the script file",
+                                                 const std::string& folder = "");
   static std::optional<AutoPlayScriptFile> Load(const std::string& path, std::string* error);
 
   // Builds the prefabs as inactive templates that outlive scene loads and registers them by
@@ -41,6 +48,18 @@ class AutoPlayScriptFile {
   bool InstallPrefabs() const;
   // Hands the scripts and timings to the runner.
   void ApplyTo(AutoPlayRunner& runner) const;
+
+ private:
+  // Includes nest at most this deep, which also ends a file that includes itself.
+  static constexpr int kMaxIncludeDepth = 4;
+  static std::optional<AutoPlayScriptFile> ParseAt(const std::string& text, std::string* error,
+                                                   const std::string& source,
+                                                   const std::string& folder, int depth);
+  static std::optional<AutoPlayScriptFile> LoadAt(const std::string& path, std::string* error,
+                                                  int depth);
+  // The steps an include step names, its file's prefabs joined to this file's.
+  bool Include(const nlohmann::json& step, const std::string& folder, int depth,
+               const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error);
 };
 
 }  // namespace cindral

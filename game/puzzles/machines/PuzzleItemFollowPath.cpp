@@ -1,6 +1,7 @@
 #include "game/puzzles/machines/PuzzleItemFollowPath.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -89,9 +90,15 @@ void PuzzleItemFollowPath::Update() {
 }
 
 bool PuzzleItemFollowPath::RestsOnPoint(const PathFollower* follower) const {
-  const PathSliderPoint* point = follower->CurrentPoint();
-  return point != nullptr && Vector3::Distance(follower->GetTransform()->Position(),
-                                               point->GetTransform()->Position()) <= kOnPoint;
+  // The current point stays behind on a move to a neighbouring point, so a follower that
+  // stands on either end of its segment rests there too.
+  const Vector3 at = follower->GetTransform()->Position();
+  for (const PathSliderPoint* point :
+       {follower->CurrentPoint(), follower->FromPoint(), follower->ToPoint()}) {
+    if (point != nullptr && Vector3::Distance(at, point->GetTransform()->Position()) <= kOnPoint)
+      return true;
+  }
+  return false;
 }
 
 bool PuzzleItemFollowPath::IsUpright(const PathFollower* follower) const {

@@ -141,9 +141,25 @@ TEST_F(PuzzleItemFollowPathTest, BetweenPointsTiltedOrHeldKeepsItUnsolved) {
   EXPECT_TRUE(item_->CheckSolved());
 }
 
-TEST_F(PuzzleItemFollowPathTest, TheHandleAndItsFollowersAreNeverUsedAtOnce) {
-  PathFollower* f1 = Body("F1", b_, c_);
+// A move to a neighbouring point leaves the follower's current point where it started; standing
+// on the point it moved to, it rests there all the same.
+TEST_F(PuzzleItemFollowPathTest, FollowersMovedOntoANeighbouringPointRestTogetherThere) {
+  PathFollower* f1 = Body("F1", a_, b_);
   PathFollower* f2 = Body("F2", c_, b_);
+  Make({MakeGroup(0, {f1, f2})});
+  ASSERT_FALSE(item_->IsSolved());
+  f1->MoveToPoint(b_);
+  f2->MoveToPoint(b_);
+  ASSERT_TRUE(StepUntil([&] { return !f1->IsMovingToPoint() && !f2->IsMovingToPoint(); }, 120));
+  Step();
+  ASSERT_EQ(f1->CurrentPoint(), a_) << "the current point stays behind";
+  EXPECT_TRUE(item_->IsSolved());
+}
+
+TEST_F(PuzzleItemFollowPathTest, TheHandleAndItsFollowersAreNeverUsedAtOnce) {
+  // Apart, so that F1's move does not bring the pair together and solve it.
+  PathFollower* f1 = Body("F1", b_, c_);
+  PathFollower* f2 = Body("F2", a_, b_);
   Group group = MakeGroup(0, {f1, f2});
   PuzzleItemRotatable* handle = group.Handle.Get();
   Make({group});

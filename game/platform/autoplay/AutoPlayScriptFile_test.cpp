@@ -1,0 +1,148 @@
+// A play script built from others: an include plays another file's script in place, without
+// the steps that stand for the play before it.
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace cindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoPlayScriptFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("autoplay_include_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "areas");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name) << text;
+  }
+
+  std::optional<AutoPlayScriptFile> Load(const std::string& name, std::string* why) {
+    return AutoPlayScriptFile::Load((folder_ / name).string(), why);
+  }
+
+  static std::vector<std::string> Targets(const AutoPlayScriptFile& file) {
+    std::vector<std::string> targets;
+    for (const AutoPlayStep& step : file.scripts.at(0).sections.at(0).steps)
+      targets.push_back(step.target);
+    return targets;
+  }
+
+  fs::path folder_;
+};
+
+constexpr const char* kGarden = R"({"prefabs": {"AutoPlay/Tap": {"components": [
+    {"type": "AutoPlayTapObject"}]}, "AutoPlay/Enter": {"components": [{"type": "AutoPlayEnterArea"}]}},
+  "scripts": [{"name": "Garden", "sections": [{"steps": [
+    {"kind": "Action", "action": "AutoPlay/Enter", "target": "Door", "entry": true},
+    {"kind": "Action", "action": "AutoPlay/Tap", "target": "Gate", "wait": 2},
+    {"include": "Well.json"},
+    {"kind": "Action", "action": "AutoPlay/Tap", "target": "Bench",
+     "until": {"checkpoint": "Bench"}}]}]}]})";
+
+constexpr const char* kWell = R"({"prefabs": {"AutoPlay/Pinch": {"components": [
+    {"type": "AutoPlayPinch"}]}},
+  "scripts": [{"name": "Well", "sections": [{"steps": [
+    {"kind": "FocusFace", "target": "WellFace", "entry": true},
+    {"kind": "Action", "action": "AutoPlay/Pinch", "target": "Bucket"}]}]}]})";
+
+TEST_F(AutoPlayScriptFileTest, AnIncludePlaysTheScriptInPlaceWithoutItsEntryStepsAndJoinsItsPrefabs) {
+  Write("areas/Garden.json", kGarden);
+  Write("areas/Well.json", kWell);
+  Write("play.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
+    "scripts": [{"name": "Whole", "sections": [{"steps": [
+      {"kind": "FocusFace", "target": "Hall"},
+      {"include": "areas/Garden.json", "script": "Garden"},
+      {"kind": "FocusFace", "target": "Hall", "entry": true}]}]}]})");
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+  ASSERT_TRUE(file) << why;
+  // The including file's own entry steps stay: it is the one played.
+  EXPECT_EQ(Targets(*file),
+            (std::vector<std::string>{"Hall", "Gate", "Bucket", "Bench", "Hall"}));
+  const std::vector<AutoPlayStep>& steps = file->scripts[0].sections[0].steps;
+  EXPECT_FLOAT_EQ(steps[1].wait, 2.0f);
+  EXPECT_EQ(steps[3].until.name, "Bench");
+  EXPECT_TRUE(steps[4].entry);
+  for (const char* path : {"AutoPlay/Tap", "AutoPlay/Enter", "AutoPlay/Pinch"})
+    EXPECT_TRUE(file->prefabs.contains(path)) << path;
+
+  // Played alone, the area's script keeps its entry.
+  std::optional<AutoPlayScriptFile> alone = Load("areas/Garden.json", &why);
+  ASSERT_TRUE(alone) << why;
+  EXPECT_EQ(Targets(*alone), (std::vector<std::string>{"Door", "Gate", "Bucket", "Bench"}));
+}
+
+TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNamingWhy) {
+  Write("areas/Garden.json", kGarden);
+  Write("areas/Well.json", kWell);
+  Write("areas/Two.json", R"({"scripts": [{"name": "A", "sections": [{"steps": []}]},
+                                          {"name": "B", "sections": [{"steps": []}]}]})");
+  Write("areas/Sections.json", R"({"scripts": [{"name": "S", "sections": [{"steps": []},
+                                                                        {"steps": []}]}]})");
+  Write("areas/OtherTap.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [
+      {"type": "AutoPlayPinch"}]}}, "scripts": [{"sections": [{"steps": []}]}]})");
+  Write("areas/Self.json", R"({"scripts": [{"sections": [{"steps": [{"include": "Self.json"}]}]}]})");
+  struct Case {
+    const char* step;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"include": "../secret.json"})", "must be a relative path without '..' segments"},
+      {R"({"include": "/etc/passwd"})", "must be a relative path"},
+      {R"({"include": "areas/None.json"})", "cannot read"},
+      {R"({"include": "areas/Garden.json", "script": "Kitchen"})", "has no script named 'Kitchen'"},
+      {R"({"include": "areas/Two.json"})", "holds several scripts: name one"},
+      {R"({"include": "areas/Sections.json"})", "has 2 sections; only one can be included"},
+      {R"({"include": "areas/OtherTap.json"})",
+       "the prefab 'AutoPlay/Tap' of '"},
+      {R"({"include": "areas/Self.json"})", "includes nest more than 4 deep"},
+      {R"({"include": "areas/Well.json", "wait": 1})", "unknown key \"wait\""},
+      {R"({"include": 3})", "\"include\" must be a text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Write("play.json",
+          std::string(R"({"prefabs": {"AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
+                         "scripts": [{"sections": [{"steps": [)") +
+              c.step + "]}]}]}");
+    std::string why;
+    EXPECT_FALSE(Load("play.json", &why));
+    EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    EXPECT_NE(why.find("step 1"), std::string::npos) << why;
+  }
+}
+
+TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForFreeInputAndOnlyForTrue) {
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Parse(
+      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"inputFree": true}}]}]}]})",
+      &why);
+  ASSERT_TRUE(file) << why;
+  EXPECT_EQ(file->scripts[0].sections[0].steps[0].until.kind,
+            AutoPlayCondition::Kind::kInputFree);
+  for (const char* until : {R"({"inputFree": false})", R"({"inputFree": "yes"})"}) {
+    SCOPED_TRACE(until);
+    EXPECT_FALSE(AutoPlayScriptFile::Parse(
+        std::string(R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": )") + until +
+            "}]}]}]}",
+        &why));
+    EXPECT_NE(why.find("{\"inputFree\": true}"), std::string::npos) << why;
+  }
+}
+
+}  // namespace
+}  // namespace cindral
