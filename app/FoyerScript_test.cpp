@@ -1,5 +1,6 @@
 // The foyer's development script, played in the game's content: from the game scene into the
-// foyer past its gate, then by touches from the entry face.
+// foyer past its gate, then by touches from the entry face to the way out, with a trip to the
+// doll's house in between.
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -10,24 +11,30 @@ namespace {
 
 class FoyerScriptTest : public testing::AreaScriptTest {};
 
-// The foyer wakes without an error of its own and plays by touches from its opening item to the
-// reveal after the second medallion's pickup: the first medallion taken, fitted and placed, the
-// cube turned through the eyepiece to both targets by its rings, each flash's pickup taken, with
-// no input left blocked. The script stops there: the second medallion fits only once the doll's
-// house's medallion puzzle (HUB_MedallionPuzzle, in the game scene) is solved while it is held,
-// which takes the hub's thread out of the foyer and back; the foyer's placing of it, its stages
-// and its ending follow from that.
-TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesFromItsOpeningToTheSecondMedallionsReveal) {
+// The foyer wakes without an error of its own and plays by touches to its end: the first
+// medallion taken, fitted and placed, the cube turned through the eyepiece to both targets, each
+// flash's pickup taken, the first stage's button pair. The second medallion fits only once the
+// doll's house's medallion puzzle is solved while it is held: the back gesture from the first
+// face asks to leave and, left to run out, leaves; the puzzle is solved at the house, and its
+// entrance leads back. Then the second medallion placed, the mirror's messages, the rotators
+// turned, the second and third stages, the crank handle (the foyer is marked unlocked) and the
+// final item revealed and taken. The leave-area question takes the player back to the house,
+// where the area-complete screen is closed by its button, with no input left blocked.
+TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheSecondMedallion) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Foyer")) << log.Dump();
+  EXPECT_EQ(Lines(log, "Area Foyer entered at face FoyerFace"), 2) << log.Dump();
+  EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
-       "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone"},
-      Reach::kAtLeastOnce));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Face: FOY_Prop015")) << log.Dump();
-  EXPECT_TRUE(EndsWithInputFree(log));
+       "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone", "FOY_FinalRevealed",
+       "HUB_MedallionFitted", "FOY_FirstFlashSeen", "FOY_MessagesRead", "FOY_FinalFaceSet",
+       "FOY_CubeSolved", "FOY_FinalItemCollected"},
+      Reach::kOnceEachInOrder));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Foyer is unlocked")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Area Foyer finished")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameLayers.h"
 #include "game/frontend/LocalizeText.h"
@@ -29,9 +30,11 @@
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/scenefx/screen/FoundItemPopup.h"
@@ -241,6 +244,62 @@ TEST_F(GameSceneHudTest, TheAreaCompleteScreenClosesWithItsButtonAndTheHouseAnsw
   StepUntilIdle();
   EXPECT_FALSE(controller_->IsInputBlocked());
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The leave-area question is the HUD's world-space panel: hidden at first, shown as the back
+// gesture from an area's first face shows it, and answered "stay" by a touch on the scene once
+// its minimum time has passed; it then runs back and hides without leaving.
+TEST_F(GameSceneHudTest, TheLeavePanelShowsAndATouchAfterItsMinimumTimeCancelsIt) {
+  WorldSpaceUiPanel* panel = hud_->CurrentPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* canvas = panel->GetGameObject()->GetComponentInChildren<engine::Canvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  auto* group = canvas->GetGameObject()->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_FALSE(canvas->Enabled());
+
+  panel->SetFace(controller_->CurrentFace());
+  panel->Show(false);
+  EXPECT_TRUE(canvas->Enabled());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(TapOn("Hub"));
+  EXPECT_TRUE(panel->IsShowing()) << "too early to cancel";
+  StepSeconds(0.2f);
+  EXPECT_GT(group->Alpha(), 0.0f) << "the panel fades in with its timer";
+  ASSERT_TRUE(TapOn("Hub"));
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "The leave-area panel was cancelled"));
+  ASSERT_TRUE(StepUntil([&] { return !canvas->Enabled(); }, 120)) << "it runs back and hides";
+  StepUntilIdle();
+  EXPECT_FALSE(controller_->IsInputBlocked());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The house's medallion puzzle fits the foyer's second medallion only while it is held: touched
+// before, it fits nothing, and touched again once the medallion is held, it fits it then.
+TEST_F(GameSceneHudTest, TheHousesMedallionFitsTheSecondMedallionWhenTouchedAgainOnceItIsHeld) {
+  engine::GameObject* puzzle = engine::GameObject::Find("HUB_MedallionPuzzle");
+  ASSERT_NE(puzzle, nullptr);
+  ASSERT_TRUE(TapOn("HUB_MedallionPuzzle"));
+  StepUntilIdle();
+  EXPECT_TRUE(puzzle->GetComponent<PuzzleItem>()->IsSolved());
+  Take("FOY_MedallionB");
+  ASSERT_TRUE(TapOn("HUB_MedallionPuzzle"));
+  StepUntilIdle();
+  InventoryEntry* medallion = inventory_->FindItem("FOY_MedallionB");
+  ASSERT_NE(medallion, nullptr);
+  EXPECT_EQ(medallion->state_string, "Fitted");
+  // Each solve runs the graph to its checkpoint, which this scene without a save slot manager
+  // reports as not recorded.
+  int solves = 0;
+  for (const engine::LogEntry& entry : Logged().Entries()) {
+    if (entry.level != engine::LogLevel::kError) continue;
+    EXPECT_NE(entry.message.find("checkpoint 'HUB_MedallionFitted'"), std::string::npos)
+        << entry.message;
+    ++solves;
+  }
+  EXPECT_EQ(solves, 2) << "each touch solves it again";
 }
 
 }  // namespace
