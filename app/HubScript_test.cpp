@@ -59,16 +59,33 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
 }
 
 // Area 2 after the bulb on the first receiver and the key on the second, the nine items woken
-// and the last of them solved; area 4 after the crank and the item it wakes; area 3 after the
-// vane, the free-rotate item it brings out turned by a drag and the item that wakes solved.
+// and the last of them solved; area 4, the kitchen, after the crank and the item it wakes; area
+// 3, the study, after the vane, the free-rotate item it brings out turned by a drag and the item
+// that wakes solved.
 INSTANTIATE_TEST_SUITE_P(
     Threads, HubScriptTest,
-    ::testing::Values(
-        HubThread{
-            "OpenGarden", {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"}, "Garden"},
-        HubThread{"OpenStudy", {"DOL_CuriosityOpened", "DOL_Start"}, "Study"},
-        HubThread{"OpenKitchen", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"}, "Kitchen"}),
+    ::testing::Values(HubThread{"OpenGarden",
+                                {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"},
+                                "Garden"},
+                      HubThread{"OpenKitchen", {"DOL_CuriosityOpened", "DOL_Start"}, "Kitchen"},
+                      HubThread{"OpenStudy", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"}, "Study"}),
     [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
+
+// The lens on receiver #59 sends the kitchen's water-pit event, takes the camera to face #13,
+// plays the door's clip and then its loop, and the cutscene that follows ends on face #26 with
+// the kitchen's pantry bolt woken across scenes and the checkpoint saved.
+TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "hub" / "KitchenWater.json", 120.0f), 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(log), std::vector<std::string>{"DOL_MaritimeOpened"}) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "KIT_WaterPitOpened"));
+  const int to_face13 = FirstLine(log, "Face: DOL_Face013");
+  const int to_face26 = FirstLine(log, "Face: DOL_Face026");
+  EXPECT_GE(to_face13, 0) << log.Dump();
+  EXPECT_GT(to_face26, to_face13) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
 
 }  // namespace
 }  // namespace cindral::app

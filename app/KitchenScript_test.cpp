@@ -1,9 +1,5 @@
-// The kitchen's development script, played by touches in the game's content.
-//
-// Next, once the doll's house wakes the pantry's knob and bolt (they start disabled) and
-// reveals the pantry; on the way back: KIT_PantryKnob, KIT_PantryShelf,
-// KIT_PantryJarPickup and its prompt, until the event CUT_DOL_Kitchen (the area unlocked). The
-// eyepiece, owned by then in the whole game, is given after the development entry.
+// The kitchen's development script, played by touches in the game's content to the kitchen's
+// end. The eyepiece, owned by then in the whole game, is given after the development entry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,17 +12,22 @@ namespace {
 
 using KitchenScriptTest = testing::AreaScriptTest;
 
-// The stove's three knobs bring the camera to the flue, the dial and the flint, the bottle's cap
-// wakes its label and the final item's lock reveals its pickup. The tinder, dragged from the
-// bar, arms the flint, which a circling finger charges (the ignition); the kettle is taken, the
-// firewood placed, the grate arms the stove's eyepiece view and the eyepiece, put on by its
-// button, shows it; the damper and the oven door open the oven and its reward is taken. The pit by
-// touches: the hook hung, the crate opened and its wheel's prompt closed, the lever pulled, the
+// At the hub first, the house's two threads that reach into the kitchen: the lens on receiver
+// #59 starts its water and wakes the pantry's bolt, the cog on receiver #67 reveals the pantry
+// and wakes its knob and bolt, both across scenes while the kitchen is not loaded. In the
+// kitchen, the stove's three knobs bring the camera to the flue, the dial and the flint, the
+// bottle's cap wakes its label and the final item's lock reveals its pickup. The tinder, dragged
+// from the bar, arms the flint, which a circling finger charges (the ignition); the kettle is
+// taken, the firewood placed, the grate arms the stove's eyepiece view and the eyepiece, put on by
+// its button, shows it; the damper and the oven door open the oven and its reward is taken. The pit
+// by touches: the hook hung, the crate opened and its wheel's prompt closed, the lever pulled, the
 // wheel placed, the grille opened, the bells pulled in their order, the plug taken and pushed home
 // (the pit floods). The bottle's label gives the funnel, whose prompt opens its examine view with
 // no back button of its own: an item of the bar opened and closed brings the scene back. The final
-// item is taken and its prompt closed.
-TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) {
+// item is taken and its prompt closed. Then the pantry: the knob, its cutscene, the shelf, the
+// jar and its prompt, which end the kitchen: marked unlocked, its final cutscene, left to the hub
+// with the house's kitchen event, where the area-complete screen's Continue frees the input.
+TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));
   for (const char* face :
@@ -43,7 +44,17 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleAndTheFinalItemByTouches) 
        "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung", "KIT_PitRewardTaken",
        "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
       Reach::kAtLeastOnce));
-  EXPECT_TRUE(EndsWithInputFree(log));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log, {"DOL_MaritimeOpened", "DOL_LensPlaced", "KIT_FinalItemCollected", "KIT_PantryOpened"},
+      Reach::kOnceEachInOrder));
+  for (const char* face : {"KIT_FacePantryInside", "KIT_FacePantryJar", "KIT_FaceKitchenEnd"})
+    EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
+  EXPECT_TRUE(SendsEventOnce(log, "KIT_WaterPitOpened"));
+  EXPECT_TRUE(SendsEventOnce(log, "DOL_FlashDone"));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Kitchen"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Kitchen is unlocked")) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Kitchen finished")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 }  // namespace

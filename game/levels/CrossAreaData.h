@@ -36,6 +36,15 @@ inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 // The kitchen's scene, for hints other areas offer there.
 inline constexpr const char* kKitchenScene = "Kitchen";
 
+// The doll's house's event that starts the kitchen's water supply (sent when its receiver of the
+// lens takes its item).
+inline constexpr const char* kKitchenWaterPitEvent = "KIT_WaterPitOpened";
+
+// The kitchen's pantry items the doll's house makes active across scenes, by the kitchen's scene
+// name: the knob that opens the pantry and the bolt it replaces.
+inline constexpr const char* kKitchenPantryKnob = "KIT_PantryKnob";
+inline constexpr const char* kKitchenPantryBolt = "KIT_PantryBolt";
+
 // The doll's house's event that reveals the kitchen's pantry (sent after its cutscene that
 // follows the kitchen's first visit), and the one the kitchen sends when it is finished, which
 // the doll's house compares to play its kitchen cutscene.

@@ -59,9 +59,9 @@ inline constexpr NodeBlock kNodeLayout[] = {
     {"CompareBoolNode", 7},
 };
 
-// Areas 1-8: the names the sub-level events carry and the locking operation receives, in the
-// order the scene loader reports them.
-inline constexpr const char* kAreas[] = {nullptr,   "Foyer",     "Garden",   "Kitchen", "Study",
+// Areas 1-8: the names the sub-level events carry and the locking operation receives. Area 4,
+// the kitchen, opens before area 3, the study: the scene loader lists them in that gate order.
+inline constexpr const char* kAreas[] = {nullptr,   "Foyer",     "Garden",   "Study", kKitchenScene,
                                          "ArtRoom", "Curiosity", "Maritime", "Japan"};
 
 struct DelayRow {
@@ -108,10 +108,12 @@ inline constexpr HintRow kHints[15] = {
     {false, true, 6, 2},  {false, true, 6, 3},  {true, true, 3, 4},
 };
 inline constexpr const char* kHintTargets[] = {nullptr, "CUR_HintCabinet", "CUR_HintGlobe",
-                                               "CUR_HintSkeleton", "KIT_HintStove"};
+                                               "CUR_HintSkeleton", "STU_DeskObject177"};
 
-// Puzzle-state targets in area 4: one for state node 21, two for state node 31.
-inline constexpr const char* kStateTargets[] = {"STU_DeskLock", "STU_TrainDoor", "STU_GaugeLid"};
+// Puzzle-state targets in area 4, the kitchen's pantry: one for state node 21 (the bolt, woken
+// with the water supply), two for state node 31 (the knob and the bolt, with the reveal).
+inline constexpr const char* kStateTargets[] = {kKitchenPantryBolt, kKitchenPantryKnob,
+                                                kKitchenPantryBolt};
 
 inline constexpr const char* kCheckpoints[31] = {
     nullptr,
@@ -168,12 +170,12 @@ inline constexpr const char* kStoppedAnimation = "DOL_FanSpinSlow";
 
 // Cross-scene events 1-6, and which one each of the twelve senders sends.
 inline constexpr const char* kCrossSceneEvents[7] = {nullptr,
-                                                     "DOL_HouseOpened",
+                                                     kKitchenWaterPitEvent,
                                                      "DOL_FirstEvent",
                                                      "TutorialRevealDone",
                                                      "TutorialEyepieceDone",
                                                      "DOL_O224Event",
-                                                     "DOL_FlashDone"};
+                                                     kKitchenRevealEvent};
 inline constexpr int kSentEvent[13] = {0, 1, 2, 3, 4, 4, 3, 3, 6, 3, 4, 5, 5};
 
 // Blackboard reads: one object, four variables with their defaults.

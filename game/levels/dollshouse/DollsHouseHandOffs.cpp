@@ -23,7 +23,7 @@ std::string At(const char* node_class, int k, const char* input) {
 }  // namespace
 
 void DollsHouse::Builder::HandOffs() {
-  // After cutscene 7 and face #104 locked, the kitchen's stove hint.
+  // After cutscene 7 and face #104 locked, the study's desk hint.
   Chain({At("LockFaceNode", 19), At(kHint, 14)});
   // The eyepiece on at receiver #108's hold: its sound, a white fade out, and at its end the
   // eyepiece off without a sound and the fade back in.

@@ -1,5 +1,5 @@
 // The doll's house's last hand-offs, by drops and developer commands: the eyepiece switched off
-// under a white fade at receiver #108's hold and the stove hint after cutscene #106, and the
+// under a white fade at receiver #108's hold and the study's hint after cutscene #106, and the
 // three commands that lock an area round a cutscene; and the chains of these hand-offs, of the
 // hint bookkeeping and of the areas' cutscenes against their tables.
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ class DollsHouseHandOffsTest : public testing::DollsHouseRunTest {
 
 // With the eyepiece on when receiver #108's hold ends, #180's sound plays and the screen fades
 // to white over 0.2 s beside cutscene #106; covered, the eyepiece goes off and the screen comes
-// back. After the cutscene face #104 locks and the kitchen's stove hint is offered, its timer
+// back. After the cutscene face #104 locks and the study's desk hint is offered, its timer
 // restarted. With the eyepiece off only the cutscene runs.
 TEST_F(DollsHouseHandOffsTest, TheEyepieceOnAtReceiver108GoesOffUnderAWhiteFade) {
   for (bool eyepiece : {true, false}) {
@@ -62,8 +62,8 @@ TEST_F(DollsHouseHandOffsTest, TheEyepieceOnAtReceiver108GoesOffUnderAWhiteFade)
     FadeManager* fade = FadeManager::Instance();
     ASSERT_NE(fade, nullptr);
     FaceOf(104)->Unlock();
-    const HintRow& stove = kHints[14];
-    ASSERT_FALSE(HintOn(stove.area, kHintTargets[stove.target]));
+    const HintRow& desk = kHints[14];
+    ASSERT_FALSE(HintOn(desk.area, kHintTargets[desk.target]));
 
     Place(13, kItemStates[1]);
     ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(106); }, 60));
@@ -78,7 +78,7 @@ TEST_F(DollsHouseHandOffsTest, TheEyepieceOnAtReceiver108GoesOffUnderAWhiteFade)
     EXPECT_FALSE(EyepieceOn());
     ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(106); }, 600));
     ASSERT_TRUE(StepUntil([&] { return Locked(104); }, 120));
-    EXPECT_TRUE(HintOn(stove.area, kHintTargets[stove.target]));
+    EXPECT_TRUE(HintOn(desk.area, kHintTargets[desk.target]));
     StepThroughBlocks();
     EXPECT_TRUE(StepUntil([&] { return fade->IsClear(); }, 60));
     EXPECT_EQ(Blocks(), 0);

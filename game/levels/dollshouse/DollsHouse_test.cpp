@@ -229,13 +229,13 @@ TEST_F(DollsHouseGraphTest, NodeConstantsFollowTheLevelData) {
   EXPECT_NE(Const("SendCustomEventNode", 2, "Event Name"),
             Const("SendCustomEventNode", 1, "Event Name"));
 
-  // The eight areas are the scene loader's, in its order.
-  const std::vector<std::string>& areas = SceneLoader::Instance()->AreaNames();
-  ASSERT_EQ(areas.size(), 8u);
-  for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(Const("CompareStringNode", k, "B").AsString(), areas[static_cast<size_t>(k - 1)]);
-    EXPECT_EQ(DollsHouse::AreaName(k), areas[static_cast<size_t>(k - 1)]);
-  }
+  // The eight areas are the scene loader's, which lists them in the order the house opens
+  // them: area 4 before area 3.
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(Const("CompareStringNode", k, "B").AsString(), DollsHouse::AreaName(k));
+  std::vector<std::string> gate_order;
+  for (int k : {1, 2, 4, 3, 5, 6, 7, 8}) gate_order.push_back(DollsHouse::AreaName(k));
+  EXPECT_EQ(SceneLoader::Instance()->AreaNames(), gate_order);
   EXPECT_EQ(std::string(DollsHouse::AreaName(1)), Tutorial::Literal(31)) << "the tutorial's area";
 
   // Face moves, animations, hints: a row each where the table singles one out.

@@ -16,7 +16,7 @@ namespace cindral::levels::kitchen {
 
 // The kitchen's area graph. The three event names are the ones the doll's house sends and
 // compares (the maritime area also looks for the reveal).
-inline constexpr const char* kWaterPitEvent = "KIT_WaterPitOpened";
+inline constexpr const char* kWaterPitEvent = kKitchenWaterPitEvent;
 inline constexpr const char* kRevealEvent = kKitchenRevealEvent;
 inline constexpr const char* kFinishedEvent = kKitchenFinishedEvent;
 inline constexpr const char* kCommandA = "Open the water pit";
@@ -24,9 +24,9 @@ inline constexpr const char* kCommandB = "Reveal the pantry";
 
 // The doll's house activates the first item and its predecessor across scenes; the separate
 // item is also one of the dumbwaiter's objects.
-inline constexpr const char* kFirstItem = "KIT_PantryKnob";
+inline constexpr const char* kFirstItem = kKitchenPantryKnob;
 inline constexpr const char* kFirstItemPartner = "KIT_PantryKnobTurned";
-inline constexpr const char* kPredecessorItem = "KIT_PantryBolt";
+inline constexpr const char* kPredecessorItem = kKitchenPantryBolt;
 inline constexpr const char* kSuccessorItem = "KIT_PantryShelf";
 inline constexpr const char* kSeparateItem = "KIT_DumbwaiterHatch";
 inline constexpr const char* kPickupA = "KIT_PantryJarPickup";

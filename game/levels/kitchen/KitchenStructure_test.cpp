@@ -3,6 +3,8 @@
 // sets, its four text variables, its four method steps and its frame order.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/vscript/GraphTable.h"
@@ -59,11 +61,23 @@ TEST_F(KitchenStructureTest, ThirtyOneNodesTheTwoNestedGraphsAndThirtyFiveObject
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The doll's house reveals the pantry with the event of its eighth sender and plays its
-// kitchen cutscene on the name its twentieth comparison holds: the kitchen hears and sends those.
+// The doll's house starts the water supply with the event of its first sender, reveals the
+// pantry with that of its eighth and plays its kitchen cutscene on the name its twentieth
+// comparison holds: the kitchen hears and sends those.
 TEST(KitchenEventNamesTest, AreTheOnesTheDollsHouseSendsAndCompares) {
+  EXPECT_STREQ(kitchen::kWaterPitEvent, dollshouse::kCrossSceneEvents[dollshouse::kSentEvent[1]]);
   EXPECT_STREQ(kitchen::kRevealEvent, dollshouse::kCrossSceneEvents[dollshouse::kSentEvent[8]]);
   EXPECT_STREQ(kitchen::kFinishedEvent, dollshouse::CompareStringB(20));
+}
+
+// The house's area 4 is the kitchen's scene, and what it wakes there across scenes is the
+// pantry's knob and the bolt before it, nothing the kitchen does not hold.
+TEST(KitchenEventNamesTest, TheHousesAreaFourTargetsAreThePantrysKnobAndBolt) {
+  EXPECT_STREQ(dollshouse::kAreas[4], kKitchenScene);
+  EXPECT_STRNE(dollshouse::kAreas[3], kKitchenScene);
+  std::set<std::string> targets(std::begin(dollshouse::kStateTargets),
+                                std::end(dollshouse::kStateTargets));
+  EXPECT_EQ(targets, (std::set<std::string>{kitchen::kFirstItem, kitchen::kPredecessorItem}));
 }
 
 }  // namespace
