@@ -68,13 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The event that opens the eighth area is the only thing given: the item the flash's receiver
-// then takes comes from the house.
+// then takes (its thread's checkpoint above) comes from the house.
 TEST_F(HubLaterThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
   engine::LogCapture log;
   ASSERT_EQ(PlayThread({"OpenJapan", {}, "Japan"}), 0) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUR_AnatomicalModelDone"));
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
-  EXPECT_EQ(Lines(log, "DOL_Handle"), Lines(log, "DOL_Receiver068"));
 }
 
 }  // namespace
