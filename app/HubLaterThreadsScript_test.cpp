@@ -38,8 +38,8 @@ TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntran
   const std::string area = thread.area;
   const int entry = FirstLine(log, "Entering the area " + area);
   ASSERT_GE(entry, 0) << log.Dump();
-  const std::vector<engine::LogEntry> before(log.Entries().begin(),
-                                             log.Entries().begin() + entry);
+  std::vector<engine::LogEntry> before = log.Entries();
+  before.resize(static_cast<size_t>(entry));
   std::vector<std::string> errors;
   for (const engine::LogEntry& line : before)
     if (line.level == engine::LogLevel::kError) errors.push_back(line.message);
