@@ -55,8 +55,8 @@ TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntran
 // The seventh area after the dial brings out the weather vane, whose four switches, each woken
 // by a quarter turn of the vane, solve it; the fifth after the polished medallion; the sixth
 // after the weight; the first again after the spring on its own receiver; the eighth on the
-// event the sixth area's anatomical model sends, whose item the flash's receiver then takes
-// (the checkpoint after the flash's message).
+// event the house hears on its controller, whose item the flash's receiver then takes (the
+// checkpoint after the flash's message).
 INSTANTIATE_TEST_SUITE_P(
     Threads, HubLaterThreadsScriptTest,
     ::testing::Values(LaterThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HubLaterThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
   engine::LogCapture log;
   ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
-  EXPECT_TRUE(SendsEventOnce(log, "CUR_AnatomicalModelDone"));
+  EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
 }
 

@@ -95,9 +95,10 @@ inline constexpr const char* kThirdAreaHouseItem = "DOL_Weight";
 // The sixth area's final item: the receiver that brings out the weather vane, whose solve
 // opens the seventh.
 inline constexpr const char* kSixthAreaHouseItem = "DOL_Dial";
-// The sixth area's anatomical model sends this when it is done; the house hears it on the
-// controller once: it locks the eighth area and gives the item the flash's receiver takes.
-inline constexpr const char* kHouseOpeningEvent = "CUR_AnatomicalModelDone";
+// The event the house hears on its controller once: it locks the eighth area, jumps the camera
+// to a face of the house and gives the item the flash's receiver takes. The area that sends it
+// must send it while the player is at the hub, or the jump takes the camera out of the area.
+inline constexpr const char* kHouseOpeningEvent = "DOL_O224Event";
 inline constexpr const char* kHouseGivenItem = "DOL_Handle";
 // The medallion, from a pickup of the hub that the flash's thread wakes: the seventh area puts
 // it in this state, the only one in which the receiver that locks the fifth area takes it.

@@ -192,8 +192,7 @@ inline constexpr int kMovieScaling = 1;  // aspect fit
 // Hints in the house, and the area's finale event.
 inline constexpr const char* kHouseHintViewer = "CUR_DoorHintModel";
 inline constexpr const char* kHouseHintFinale = "CUR_DoorHintGlobe";
-// The doll's house hears it too: it is the event that opens its eighth area.
-inline constexpr const char* kFinaleEvent = kHouseOpeningEvent;
+inline constexpr const char* kFinaleEvent = "CUR_AnatomicalModelDone";
 
 // Checkpoints, by the stage that ends with them.
 inline constexpr const char* kCheckpointFirstReceiver = "CUR_JawPlaced";

@@ -42,7 +42,7 @@ TEST_F(AutoPlayGiveItemsInGameTest, GivesTheItemsInTheirStatesThenSendsTheEvents
   auto* give = engine::GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayGiveItems>();
   give->Items() = {"DOL_Medallion"};
   give->ItemStates() = {{"DOL_Medallion", "Polished"}, {"DOL_Absent", "Polished"}};
-  give->Events() = {"CUR_AnatomicalModelDone"};
+  give->Events() = {"DOL_O224Event"};
 
   EXPECT_TRUE(give->Execute(nullptr));
   InventoryEntry* medallion = inventory_->FindItem("DOL_Medallion");
@@ -50,13 +50,13 @@ TEST_F(AutoPlayGiveItemsInGameTest, GivesTheItemsInTheirStatesThenSendsTheEvents
   EXPECT_EQ(medallion->state_string, "Polished");
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
                                 "The inventory has no item 'DOL_Absent' to put in the state"));
-  EXPECT_TRUE(events->HasFired("CUR_AnatomicalModelDone"));
+  EXPECT_TRUE(events->HasFired("DOL_O224Event"));
 }
 
 TEST_F(AutoPlayGiveItemsInGameTest, EventsWithoutAnEventManagerAreLoggedAndNotRun) {
   MakeGame();
   auto* give = engine::GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayGiveItems>();
-  give->Events() = {"CUR_AnatomicalModelDone"};
+  give->Events() = {"DOL_O224Event"};
   EXPECT_FALSE(give->Execute(nullptr));
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
                                 "No cross-scene event manager to send the events with"));
