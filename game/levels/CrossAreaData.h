@@ -78,3 +78,71 @@ inline constexpr const char* kCicadaHintScene = "Japan";
 inline constexpr const char* kCicadaHintObject = "JPN_CicadaHint";
 
 }  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// What the areas hand to the doll's house, in the order of play. The house's receivers take
+// every item under the house's own name, so the area (or the hub pickup) that hands one over
+// gives it under the name here; each thread of the house starts from one of them.
+
+// The foyer's final item: the first receiver's, whose cutscene wakes the key's receiver.
+inline constexpr const char* kFoyerHouseItem = "DOL_Bulb";
+// The key's receiver's item, from a pickup of the hub.
+inline constexpr const char* kHubKeyItem = "DOL_Key";
+// The garden's final item: the receiver whose woken item opens the fourth area.
+inline constexpr const char* kGardenHouseItem = "DOL_Crank";
+// The fourth area's final item: the vane's receiver, whose free-rotate item opens the third.
+inline constexpr const char* kFourthAreaHouseItem = "DOL_Vane";
+// What the house's link to the third and fourth areas takes: a lens from the garden, a cog
+// from the third area's first visit, an emblem the fourth area assembles.
+inline constexpr const char* kGardenLensItem = "DOL_Lens";
+inline constexpr const char* kThirdAreaCogItem = "DOL_Cog";
+inline constexpr const char* kFourthAreaEmblemItem = "DOL_Emblem";
+inline constexpr const char* kEmblemAssembledState = "Assembled";
+// The third area's final item: the receiver whose placement locks the sixth area.
+inline constexpr const char* kThirdAreaHouseItem = "DOL_Weight";
+// The sixth area's final item: the receiver that brings out the weather vane, whose solve
+// opens the seventh.
+inline constexpr const char* kSixthAreaHouseItem = "DOL_Dial";
+// The event the house hears on its controller once: it locks the eighth area, jumps the camera
+// to a face of the house and gives the item the flash's receiver takes. The area that sends it
+// must send it while the player is at the hub, or the jump takes the camera out of the area.
+inline constexpr const char* kHouseOpeningEvent = "DOL_O224Event";
+inline constexpr const char* kHouseGivenItem = "DOL_Handle";
+// The medallion, from a pickup of the hub that the flash's thread wakes: the seventh area puts
+// it in this state, the only one in which the receiver that locks the fifth area takes it.
+inline constexpr const char* kHouseMedallion = "DOL_Medallion";
+inline constexpr const char* kHouseMedallionState = "Polished";
+// The seventh area's strongbox contents: the receiver that reveals the hub's last pickup.
+inline constexpr const char* kSeventhAreaHouseItem = "DOL_Gear";
+// The hub's last pickup: the receiver that wakes the ring linked with the fifth area.
+inline constexpr const char* kHubPlateItem = "DOL_Plate";
+// The eighth area's final item: the receiver named like it.
+inline constexpr const char* kEighthAreaHouseItem = "DOL_Spring";
+
+// Who hands over each item a receiver of the house takes: an area's scene, the hub's pickup
+// object that gives it, or the house itself (the item its graph gives).
+struct HouseItem {
+  const char* item;
+  const char* state;  // the state the receiver asks of it; null: any
+  const char* giver;
+};
+inline constexpr const char* kHouseGives = "DollsHouse";
+inline constexpr HouseItem kHouseItems[] = {
+    {kFoyerHouseItem, nullptr, "Foyer"},
+    {kHubKeyItem, nullptr, "DOL_Pickup166"},
+    {kGardenHouseItem, nullptr, "Garden"},
+    {kGardenLensItem, nullptr, "Garden"},
+    {kFourthAreaHouseItem, nullptr, "Study"},
+    {kFourthAreaEmblemItem, kEmblemAssembledState, "Study"},
+    {kThirdAreaCogItem, nullptr, "Kitchen"},
+    {kThirdAreaHouseItem, nullptr, "Kitchen"},
+    {kSixthAreaHouseItem, nullptr, "Curiosity"},
+    {kHouseGivenItem, nullptr, kHouseGives},
+    {kHouseMedallion, kHouseMedallionState, "DOL_Pickup057"},
+    {kSeventhAreaHouseItem, nullptr, "Maritime"},
+    {kHubPlateItem, nullptr, "DOL_Pickup077"},
+    {kEighthAreaHouseItem, nullptr, "Japan"},
+};
+
+}  // namespace cindral::levels

@@ -149,14 +149,26 @@ inline constexpr const char* kCheckpoints[31] = {
     "DOL_AtticReady",
 };
 
-// Placements 1-14: the correct item each receiver takes.
+// Placements 1-14: the correct item each receiver takes, as the areas hand them over.
 inline constexpr const char* kItems[15] = {
-    nullptr,      "DOL_Key",    "DOL_Crank",  "DOL_Lens",      "DOL_Gear",
-    "DOL_Bulb",   "DOL_Vane",   "DOL_Dial",   "DOL_Medallion", "DOL_Cog",
-    "DOL_Handle", "DOL_Weight", "DOL_Spring", "DOL_Emblem",    "DOL_Plate",
+    nullptr,
+    kHubKeyItem,             // receiver #4
+    kGardenHouseItem,        // #7
+    kGardenLensItem,         // #59
+    kSeventhAreaHouseItem,   // #14
+    kFoyerHouseItem,         // #16
+    kFourthAreaHouseItem,    // #22
+    kSixthAreaHouseItem,     // #61
+    kHouseMedallion,         // #65
+    kThirdAreaCogItem,       // #67
+    kHouseGivenItem,         // #68
+    kThirdAreaHouseItem,     // #80
+    kEighthAreaHouseItem,    // #100
+    kFourthAreaEmblemItem,   // #108
+    kHubPlateItem,           // #110
 };
 // The states placements 8 and 13 ask of their item.
-inline constexpr const char* kItemStates[] = {"Polished", "Assembled"};
+inline constexpr const char* kItemStates[] = {kHouseMedallionState, kEmblemAssembledState};
 
 // Animations 1-23; 10 and 19 play the same clip.
 inline constexpr const char* kAnimations[24] = {
@@ -174,7 +186,7 @@ inline constexpr const char* kCrossSceneEvents[7] = {nullptr,
                                                      "DOL_FirstEvent",
                                                      "TutorialRevealDone",
                                                      "TutorialEyepieceDone",
-                                                     "DOL_O224Event",
+                                                     kHouseOpeningEvent,
                                                      kKitchenRevealEvent};
 inline constexpr int kSentEvent[13] = {0, 1, 2, 3, 4, 4, 3, 3, 6, 3, 4, 5, 5};
 

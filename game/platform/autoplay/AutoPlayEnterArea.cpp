@@ -3,7 +3,6 @@
 #include "engine/base/StringUtil.h"
 #include "game/core/CindralController.h"
 #include "game/platform/autoplay/AutoPlayGiveItems.h"
-#include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
 
@@ -17,26 +16,12 @@ bool AutoPlayEnterArea::Execute(engine::GameObject* /*target*/) {
   }
   if (!items_.empty() || !item_states_.empty()) {
     if (!AutoPlayGiveItems::Give(items_, this)) return false;
-    InventoryManager* inventory = InventoryManager::Instance();
     // After the giving: the states are what the area finds.
-    for (const AutoPlayItemState& wanted : item_states_) {
-      InventoryEntry* entry = wanted.item.empty() ? nullptr : inventory->FindItem(wanted.item);
-      if (entry == nullptr) {
-        engine::Log::Error(engine::Str("The inventory has no item '", wanted.item,
-                                       "' to put in the state '", wanted.state, "'"),
-                           this);
-        continue;
-      }
-      entry->state_string = wanted.state;
-    }
+    AutoPlayGiveItems::SetStates(item_states_, this);
   }
   engine::Log::Info(engine::Str("AutoPlay: Entering the area ", area_, " past its gate"));
   controller->EnterSubLevelBlack(area_, fade_time_);
   return true;
-}
-
-void AutoPlayItemState::RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b) {
-  b.Field("item", &AutoPlayItemState::item).Field("state", &AutoPlayItemState::state);
 }
 
 void AutoPlayEnterArea::RegisterType(engine::TypeBuilder<AutoPlayEnterArea>& t) {

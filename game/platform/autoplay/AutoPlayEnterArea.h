@@ -3,18 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/FieldInfo.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
+#include "game/platform/autoplay/AutoPlayGiveItems.h"
 
 namespace cindral {
-
-// An inventory item's state string to set before the area is entered.
-struct AutoPlayItemState {
-  std::string item;
-  std::string state;
-
-  static void RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b);
-};
 
 // Development only: enters an area straight from the hub, past its gate, with the items it
 // needs from earlier areas given first and the item states it needs set (an item the hub's

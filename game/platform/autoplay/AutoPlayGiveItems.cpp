@@ -1,16 +1,31 @@
 #include "game/platform/autoplay/AutoPlayGiveItems.h"
 
 #include "engine/base/StringUtil.h"
+#include "game/nodes/CrossSceneEventManager.h"
 #include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
 
 bool AutoPlayGiveItems::Execute(engine::GameObject* /*target*/) {
-  if (items_.empty()) {
+  if (items_.empty() && item_states_.empty() && events_.empty()) {
     engine::Log::Error("No items to give", this);
     return false;
   }
-  return Give(items_, this);
+  if (!items_.empty() || !item_states_.empty()) {
+    if (!Give(items_, this)) return false;
+    SetStates(item_states_, this);
+  }
+  if (events_.empty()) return true;
+  CrossSceneEventManager* manager = CrossSceneEventManager::Instance();
+  if (manager == nullptr) {
+    engine::Log::Error("No cross-scene event manager to send the events with", this);
+    return false;
+  }
+  for (const std::string& name : events_) {
+    engine::Log::Info(engine::Str("AutoPlay: Sending the event ", name), this);
+    manager->SendEvent(name);
+  }
+  return true;
 }
 
 bool AutoPlayGiveItems::Give(const std::vector<std::string>& items,
@@ -27,8 +42,32 @@ bool AutoPlayGiveItems::Give(const std::vector<std::string>& items,
   return true;
 }
 
+void AutoPlayGiveItems::SetStates(const std::vector<AutoPlayItemState>& states,
+                                  const engine::Object* context) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  for (const AutoPlayItemState& wanted : states) {
+    InventoryEntry* entry = inventory == nullptr || wanted.item.empty()
+                                ? nullptr
+                                : inventory->FindItem(wanted.item);
+    if (entry == nullptr) {
+      engine::Log::Error(engine::Str("The inventory has no item '", wanted.item,
+                                     "' to put in the state '", wanted.state, "'"),
+                         context);
+      continue;
+    }
+    entry->state_string = wanted.state;
+  }
+}
+
+void AutoPlayItemState::RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b) {
+  b.Field("item", &AutoPlayItemState::item).Field("state", &AutoPlayItemState::state);
+}
+
 void AutoPlayGiveItems::RegisterType(engine::TypeBuilder<AutoPlayGiveItems>& t) {
-  t.Base<AutoPlayAction>().Field("items", &AutoPlayGiveItems::items_);
+  t.Base<AutoPlayAction>()
+      .Field("items", &AutoPlayGiveItems::items_)
+      .Field("itemStates", &AutoPlayGiveItems::item_states_)
+      .Field("events", &AutoPlayGiveItems::events_);
 }
 
 }  // namespace cindral

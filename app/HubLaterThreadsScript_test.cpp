@@ -1,0 +1,81 @@
+// The hub's later threads, each played alone as a development script (content/game/hub/
+// <Thread>.json): from a game-scene load the new game's two opening messages are closed, what
+// an earlier area hands over is given (an item, its state, or the event the area sends), the
+// doll's house's thread is played by touches to the opening of its area, and the area is
+// entered through the hub's entrance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AreaScriptTestSupport.h"
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+struct LaterThread {
+  const char* script;
+  // The thread's checkpoints, in the order they must come.
+  std::vector<std::string> checkpoints;
+  const char* area;
+};
+
+class HubLaterThreadsScriptTest : public testing::AreaScriptTest,
+                                  public ::testing::WithParamInterface<LaterThread> {
+ protected:
+  int PlayThread(const LaterThread& thread) {
+    return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
+  }
+};
+
+TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
+  const LaterThread& thread = GetParam();
+  engine::LogCapture log;
+  ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
+
+  // What the area logs as it wakes is its own: the hub's part ends at the area's entry.
+  const std::string area = thread.area;
+  const int entry = FirstLine(log, "Entering the area " + area);
+  ASSERT_GE(entry, 0) << log.Dump();
+  std::vector<engine::LogEntry> before = log.Entries();
+  before.resize(static_cast<size_t>(entry));
+  std::vector<std::string> errors;
+  for (const engine::LogEntry& line : before)
+    if (line.level == engine::LogLevel::kError) errors.push_back(line.message);
+  EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(before), thread.checkpoints) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
+      << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
+}
+
+// The seventh area after the dial brings out the weather vane, whose four switches, each woken
+// by a quarter turn of the vane, solve it; the fifth after the polished medallion; the sixth
+// after the weight; the first again after the spring on its own receiver; the eighth on the
+// event the house hears on its controller, whose item the flash's receiver then takes (the
+// checkpoint after the flash's message).
+INSTANTIATE_TEST_SUITE_P(
+    Threads, HubLaterThreadsScriptTest,
+    ::testing::Values(LaterThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
+                      LaterThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
+                      LaterThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
+                      LaterThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
+                      LaterThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"}),
+    [](const ::testing::TestParamInfo<LaterThread>& info) {
+      return std::string(info.param.script);
+    });
+
+// The event that opens the eighth area is the only thing given: the item the flash's receiver
+// then takes (its thread's checkpoint above) comes from the house.
+TEST_F(HubLaterThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
+}
+
+}  // namespace
+}  // namespace cindral::app

@@ -1,0 +1,116 @@
+// The items the doll's house's receivers take, against who hands them over: each receiver's
+// item is handed over once, in the state it asks, by an area, a hub pickup that gives it, or
+// the house itself; the hub's frame expects it on that receiver and the inventory defines it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/JsonSource.h"
+#include "game/levels/CrossAreaData.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
+#include "game/levels/dollshouse/DollsHouseScene.h"
+
+namespace cindral::levels {
+namespace {
+
+using namespace dollshouse;
+
+std::filesystem::path Content() {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  return std::filesystem::path(source != nullptr ? source : ".") / "content" / "game";
+}
+
+// The fields of each component of the hub's frame objects, by object name and component type.
+std::map<std::string, std::map<std::string, nlohmann::json>> HubFrameFields() {
+  std::ifstream in(Content() / "frames" / "Game.frame.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  std::optional<nlohmann::json> frame = engine::ParseJsonObject(text.str(), "Game", &error);
+  std::map<std::string, std::map<std::string, nlohmann::json>> fields;
+  if (!frame) {
+    ADD_FAILURE() << error;
+    return fields;
+  }
+  std::vector<const nlohmann::json*> objects;
+  const nlohmann::json& document = *frame;
+  if (document.contains("objects"))
+    for (const nlohmann::json& object : document.at("objects")) objects.push_back(&object);
+  while (!objects.empty()) {
+    const nlohmann::json& object = *objects.back();
+    objects.pop_back();
+    if (object.contains("children"))
+      for (const nlohmann::json& child : object.at("children")) objects.push_back(&child);
+    if (!object.contains("components")) continue;
+    for (const nlohmann::json& component : object.at("components"))
+      fields[object.value("name", "")][component.value("type", "")] =
+          component.value("fields", nlohmann::json::object());
+  }
+  return fields;
+}
+
+std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
+bool IsArea(const std::string& giver) {
+  for (int area = 1; area <= 8; ++area)
+    if (giver == kAreas[area]) return true;
+  return false;
+}
+
+TEST(DollsHouseItemsTest, EveryReceiversItemIsHandedOverOnceInTheStateItAsks) {
+  for (int k = 1; k <= 14; ++k) {
+    const std::string item = kItems[k];
+    const std::string wanted = k == 8 ? kItemStates[0] : k == 13 ? kItemStates[1] : "";
+    int givers = 0;
+    for (const HouseItem& row : kHouseItems) {
+      if (item != row.item) continue;
+      ++givers;
+      EXPECT_EQ(Text(row.state), wanted) << item;
+    }
+    EXPECT_EQ(givers, 1) << item << " (placement " << k << ")";
+  }
+  EXPECT_EQ(std::size(kHouseItems), 14u);
+}
+
+TEST(DollsHouseItemsTest, EachGiverIsAnAreaAHubPickupGivingTheItemOrTheHousesGift) {
+  auto frame = HubFrameFields();
+  for (const HouseItem& row : kHouseItems) {
+    const std::string giver = row.giver;
+    if (IsArea(giver)) continue;
+    if (giver == kHouseGives) {
+      // The house's second gift, on the event that opens its eighth area.
+      EXPECT_EQ(std::string(row.item), kItems[10]);
+      continue;
+    }
+    ASSERT_TRUE(frame.count(giver)) << giver << " is neither an area nor a hub object";
+    ASSERT_TRUE(frame[giver].count("InventoryItemPickup")) << giver << " is no pickup";
+    EXPECT_EQ(frame[giver]["InventoryItemPickup"].value("ItemName", ""), row.item) << giver;
+  }
+}
+
+TEST(DollsHouseItemsTest, TheHubFrameExpectsEachItemOnItsReceiverAndTheInventoryDefinesIt) {
+  auto frame = HubFrameFields();
+  for (int k = 1; k <= 14; ++k) {
+    const std::string receiver = kSceneObjects[kPlacementReceivers[k]].name;
+    ASSERT_TRUE(frame[receiver].count("PuzzleItemReceiveInventory")) << receiver;
+    EXPECT_EQ(frame[receiver]["PuzzleItemReceiveInventory"].value("ExpectedItems",
+                                                                  nlohmann::json::array()),
+              nlohmann::json::array({kItems[k]}))
+        << receiver;
+    EXPECT_TRUE(std::filesystem::exists(Content() / "resources" / "Inventory" /
+                                        (std::string(kItems[k]) + ".json")))
+        << kItems[k];
+  }
+}
+
+}  // namespace
+}  // namespace cindral::levels
