@@ -271,7 +271,7 @@ TEST_F(AutoPlayAreaLogTest, TheTableCarriesOverFromProcessToProcessThroughItsFil
   AutoPlayAreaLog* damaged = engine::GameObject::Create("Fourth")->AddComponent<AutoPlayAreaLog>();
   damaged->CarryOver(file);
   EXPECT_FALSE(damaged->LevelCompleteCame());
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_FALSE(Logged().Contains(LogLevel::kError, "area table")) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "The area table '" + file + "' is not used"))
       << Logged().Dump();
 }

@@ -55,6 +55,11 @@ TEST_F(AutoPlayGiveItemsInGameTest, GivesTheItemsInTheirStatesThenSendsTheEvents
 
 TEST_F(AutoPlayGiveItemsInGameTest, EventsWithoutAnEventManagerAreLoggedAndNotRun) {
   MakeGame();
+  // The game scene brings one of its own.
+  if (CrossSceneEventManager* manager = CrossSceneEventManager::Instance())
+    engine::Destroy(manager->GetGameObject());
+  Step();
+  ASSERT_EQ(CrossSceneEventManager::Instance(), nullptr);
   auto* give = engine::GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayGiveItems>();
   give->Events() = {"DOL_O224Event"};
   EXPECT_FALSE(give->Execute(nullptr));

@@ -135,7 +135,7 @@ class AutoPlayRunnerInputTest : public testing::ControllerTest {};
 TEST_F(AutoPlayRunnerInputTest, AStepWaitingForFreeInputGoesOnOnceTheLastBlockIsLet) {
   DebugMenu::SetEnabled(true);
   StartNewGame();
-  AutoPlayStep step{.kind = 1, .target = "HubFace", .wait = 0.1f};
+  AutoPlayStep step{.kind = 1, .target = "Hub", .wait = 0.1f};
   step.until = {AutoPlayCondition::Kind::kInputFree, ""};
   EXPECT_EQ(step.until.ToString(), "the input to be free");
   AutoPlayScript script{"Pause", {{"", {step}}}, /*from_showing_scene=*/true};
