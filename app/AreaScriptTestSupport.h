@@ -167,4 +167,19 @@ class AreaScriptTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
+// One of the hub's threads (content/game/hub/<script>.json): its checkpoints in the order they
+// must come, and the area it opens and enters.
+struct HubThread {
+  const char* script;
+  std::vector<std::string> checkpoints;
+  const char* area;
+};
+
+class HubThreadTest : public AreaScriptTest, public ::testing::WithParamInterface<HubThread> {
+ protected:
+  int PlayThread(const HubThread& thread) {
+    return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
+  }
+};
+
 }  // namespace cindral::app::testing

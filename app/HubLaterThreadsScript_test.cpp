@@ -14,23 +14,12 @@
 namespace cindral::app {
 namespace {
 
-struct LaterThread {
-  const char* script;
-  // The thread's checkpoints, in the order they must come.
-  std::vector<std::string> checkpoints;
-  const char* area;
-};
+using testing::HubThread;
 
-class HubLaterThreadsScriptTest : public testing::AreaScriptTest,
-                                  public ::testing::WithParamInterface<LaterThread> {
- protected:
-  int PlayThread(const LaterThread& thread) {
-    return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
-  }
-};
+class HubHubThreadsScriptTest : public testing::HubThreadTest {};
 
-TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
-  const LaterThread& thread = GetParam();
+TEST_P(HubHubThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
+  const HubThread& thread = GetParam();
   engine::LogCapture log;
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
 
@@ -58,19 +47,19 @@ TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntran
 // event the house hears on its controller, whose item the flash's receiver then takes (the
 // checkpoint after the flash's message).
 INSTANTIATE_TEST_SUITE_P(
-    Threads, HubLaterThreadsScriptTest,
-    ::testing::Values(LaterThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
-                      LaterThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
-                      LaterThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
-                      LaterThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
-                      LaterThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"}),
-    [](const ::testing::TestParamInfo<LaterThread>& info) {
+    Threads, HubHubThreadsScriptTest,
+    ::testing::Values(HubThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
+                      HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
+                      HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
+                      HubThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
+                      HubThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"}),
+    [](const ::testing::TestParamInfo<HubThread>& info) {
       return std::string(info.param.script);
     });
 
 // The event that opens the eighth area is the only thing given: the item the flash's receiver
 // then takes (its thread's checkpoint above) comes from the house.
-TEST_F(HubLaterThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
+TEST_F(HubHubThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
   engine::LogCapture log;
   ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));

@@ -13,20 +13,10 @@
 namespace cindral::app {
 namespace {
 
-struct HubThread {
-  const char* script;
-  // The thread's checkpoints, in the order they must come.
-  std::vector<std::string> checkpoints;
-  const char* area;
-};
+using testing::HubThread;
 
-class HubScriptTest : public testing::AreaScriptTest,
-                      public ::testing::WithParamInterface<HubThread> {
+class HubScriptTest : public testing::HubThreadTest {
  protected:
-  int PlayThread(const HubThread& thread) {
-    return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
-  }
-
   // The log's messages up to the area's entry: what the area logs as it wakes is its own.
   static std::vector<engine::LogEntry> BeforeTheArea(const engine::LogCapture& log,
                                                      const std::string& area) {
