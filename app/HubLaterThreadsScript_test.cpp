@@ -16,9 +16,9 @@ namespace {
 
 using testing::HubThread;
 
-class HubHubThreadsScriptTest : public testing::HubThreadTest {};
+class HubLaterThreadsScriptTest : public testing::HubThreadTest {};
 
-TEST_P(HubHubThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
+TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
   const HubThread& thread = GetParam();
   engine::LogCapture log;
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
@@ -29,16 +29,7 @@ TEST_P(HubHubThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntrance
   ASSERT_GE(entry, 0) << log.Dump();
   std::vector<engine::LogEntry> before = log.Entries();
   before.resize(static_cast<size_t>(entry));
-  std::vector<std::string> errors;
-  for (const engine::LogEntry& line : before)
-    if (line.level == engine::LogLevel::kError) errors.push_back(line.message);
-  EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
-  EXPECT_EQ(CheckpointsInOrder(before), thread.checkpoints) << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
-      << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
-      << log.Dump();
-  EXPECT_TRUE(EndsWithInputFree(log));
+  ExpectTheThreadPlayed(log, before, thread);
 }
 
 // The seventh area after the dial brings out the weather vane, whose four switches, each woken
@@ -47,7 +38,7 @@ TEST_P(HubHubThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntrance
 // event the house hears on its controller, whose item the flash's receiver then takes (the
 // checkpoint after the flash's message).
 INSTANTIATE_TEST_SUITE_P(
-    Threads, HubHubThreadsScriptTest,
+    Threads, HubLaterThreadsScriptTest,
     ::testing::Values(HubThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
                       HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
                       HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
@@ -59,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The event that opens the eighth area is the only thing given: the item the flash's receiver
 // then takes (its thread's checkpoint above) comes from the house.
-TEST_F(HubHubThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
+TEST_F(HubLaterThreadsScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
   engine::LogCapture log;
   ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));

@@ -35,17 +35,7 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
 
   const std::vector<engine::LogEntry> before = BeforeTheArea(log, thread.area);
-  std::vector<std::string> errors;
-  for (const engine::LogEntry& entry : before)
-    if (entry.level == engine::LogLevel::kError) errors.push_back(entry.message);
-  EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
-  EXPECT_EQ(CheckpointsInOrder(before), thread.checkpoints) << log.Dump();
-  const std::string area = thread.area;
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
-      << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
-      << log.Dump();
-  EXPECT_TRUE(EndsWithInputFree(log));
+  ExpectTheThreadPlayed(log, before, thread);
 }
 
 // Area 2 after the bulb on the first receiver and the key on the second, the nine items woken
