@@ -44,7 +44,7 @@ class AreaScriptTest : public ::testing::Test {
     return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
   }
   // One script of the playthrough (content/game/playthrough.json), in its own data folder.
-  int PlayPlaythroughScript(const std::string& script, float max_seconds = 600.0f) {
+  int PlayPlaythroughScript(const std::string& script, float max_seconds = kPlaythroughMaxSeconds) {
     return PlayFile(content_ / "playthrough.json", max_seconds, {script});
   }
   int PlayFile(const std::filesystem::path& script, float max_seconds,

@@ -5,6 +5,10 @@
 
 namespace cindral::app {
 
+// The game time one process of the playthrough may take: the whole game, with room to spare
+// (a process's own game time is far below it; the default limit suits a script of one area).
+inline constexpr float kPlaythroughMaxSeconds = 7200.0f;
+
 struct AutoPlayOptions {
   std::string script_file;
   std::string startup_scene;  // empty: "startup.scene.json" beside the script

@@ -115,7 +115,7 @@ int Spawn(const std::vector<std::string>& args, const fs::path& log) {
 // does (its frame time, time limit and start scene); `between` runs before each process after
 // the first, with its index. A failing process ends the run, as it ends the command.
 Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
-                    float max_seconds = AutoPlayOptions{}.max_seconds,
+                    float max_seconds = kPlaythroughMaxSeconds,
                     const std::function<void(size_t)>& between = {}) {
   fs::remove_all(data);
   fs::path notes = data.string() + "-logs";
@@ -278,7 +278,7 @@ TEST(PlaythroughDamagedSlotTest, ASlotFileCutShortIsReportedAndTheNextProcessEnd
   fs::path slot = data / (std::string(kSlotName) + ".save");
   std::vector<std::string> names = ScriptNames();
   ASSERT_GE(names.size(), 2u);
-  Playing run = PlayThrough({names[0], names[1]}, data, AutoPlayOptions{}.max_seconds, [&](size_t) {
+  Playing run = PlayThrough({names[0], names[1]}, data, kPlaythroughMaxSeconds, [&](size_t) {
     ASSERT_TRUE(fs::is_regular_file(slot));
     fs::resize_file(slot, fs::file_size(slot) / 2);
   });

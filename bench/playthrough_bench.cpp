@@ -60,6 +60,7 @@ void BM_Playthrough(benchmark::State& state) {
       options.startup_scene = (game / "startup.scene.json").string();
       options.data_dir = data.string();
       options.script_names = {each.name};
+      options.max_seconds = cindral::app::kPlaythroughMaxSeconds;
       options.allow_errors = true;
       AutoPlayReport report;
       int code = AutoPlayCommand::Run(options, &report);

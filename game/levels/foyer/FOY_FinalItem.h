@@ -19,7 +19,8 @@ class FOY_FinalItem : public FinalItemGraph {
   static constexpr const char* kHinted = "DOL_FinalItemSlot";
   // Every area's final item reveals itself with the same clip.
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
-  static constexpr const char* kExaminedItem = "FOY_FinalItem";
+  // Handed to the doll's house, under the house's name.
+  static constexpr const char* kExaminedItem = kFoyerHouseItem;
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
 
   FOY_FinalItem();
