@@ -24,7 +24,8 @@ class GAR_FinalItem : public FinalItemGraph {
   static constexpr const char* kHintScene = garden::kRewardHintScene;
   static constexpr const char* kHintName = "GAR_FinalItemSlot";
   static constexpr const char* kCheckpoint = "GAR_FinalItemCollected";
-  static constexpr const char* kExaminedItem = "GAR_FinalItem";
+  // Handed to the doll's house, under the house's name.
+  static constexpr const char* kExaminedItem = kGardenHouseItem;
 
   GAR_FinalItem();
 
