@@ -181,17 +181,20 @@ class HubThreadTest : public AreaScriptTest, public ::testing::WithParamInterfac
     return PlayFile(content_ / "hub" / (std::string(thread.script) + ".json"), 300.0f);
   }
 
-  // The hub's part (the log before the area's entry) has no error and the thread's checkpoints
-  // in order; the entrance opened, the area is ready and the run ends with input free.
-  void ExpectTheThreadPlayed(const engine::LogCapture& log,
-                             const std::vector<engine::LogEntry>& before,
-                             const HubThread& thread) {
+  // The hub's part (the log before the area's entry: what the area logs as it wakes is its
+  // own) has no error and the thread's checkpoints in order; the entrance opened, the area is
+  // ready and the run ends with input free.
+  void ExpectTheThreadPlayed(const engine::LogCapture& log, const HubThread& thread) {
+    const std::string area = thread.area;
+    const int entry = FirstLine(log, "Entering the area " + area);
+    ASSERT_GE(entry, 0) << log.Dump();
+    std::vector<engine::LogEntry> before = log.Entries();
+    before.resize(static_cast<size_t>(entry));
     std::vector<std::string> errors;
     for (const engine::LogEntry& entry : before)
       if (entry.level == engine::LogLevel::kError) errors.push_back(entry.message);
     EXPECT_EQ(errors, std::vector<std::string>()) << log.Dump();
     EXPECT_EQ(CheckpointsInOrder(before), thread.checkpoints) << log.Dump();
-    const std::string area = thread.area;
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entrance to " + area + " opened"))
         << log.Dump();
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))

@@ -22,14 +22,7 @@ TEST_P(HubLaterThreadsScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntran
   const HubThread& thread = GetParam();
   engine::LogCapture log;
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
-
-  // What the area logs as it wakes is its own: the hub's part ends at the area's entry.
-  const std::string area = thread.area;
-  const int entry = FirstLine(log, "Entering the area " + area);
-  ASSERT_GE(entry, 0) << log.Dump();
-  std::vector<engine::LogEntry> before = log.Entries();
-  before.resize(static_cast<size_t>(entry));
-  ExpectTheThreadPlayed(log, before, thread);
+  ExpectTheThreadPlayed(log, thread);
 }
 
 // The seventh area after the dial brings out the weather vane, whose four switches, each woken

@@ -15,27 +15,13 @@ namespace {
 
 using testing::HubThread;
 
-class HubScriptTest : public testing::HubThreadTest {
- protected:
-  // The log's messages up to the area's entry: what the area logs as it wakes is its own.
-  static std::vector<engine::LogEntry> BeforeTheArea(const engine::LogCapture& log,
-                                                     const std::string& area) {
-    std::vector<engine::LogEntry> kept;
-    for (const engine::LogEntry& entry : log.Entries()) {
-      if (entry.message.find("Entering the area " + area) != std::string::npos) break;
-      kept.push_back(entry);
-    }
-    return kept;
-  }
-};
+using HubScriptTest = testing::HubThreadTest;
 
 TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
   const HubThread& thread = GetParam();
   engine::LogCapture log;
   ASSERT_EQ(PlayThread(thread), 0) << log.Dump();
-
-  const std::vector<engine::LogEntry> before = BeforeTheArea(log, thread.area);
-  ExpectTheThreadPlayed(log, before, thread);
+  ExpectTheThreadPlayed(log, thread);
 }
 
 // Area 2 after the bulb on the first receiver and the key on the second, the nine items woken

@@ -14,11 +14,8 @@ bool AutoPlayEnterArea::Execute(engine::GameObject* /*target*/) {
         this);
     return false;
   }
-  if (!items_.empty() || !item_states_.empty()) {
-    if (!AutoPlayGiveItems::Give(items_, this)) return false;
-    // After the giving: the states are what the area finds.
-    AutoPlayGiveItems::SetStates(item_states_, this);
-  }
+  // The states are set after the giving: they are what the area finds.
+  if (!AutoPlayGiveItems::GiveInStates(items_, item_states_, this)) return false;
   engine::Log::Info(engine::Str("AutoPlay: Entering the area ", area_, " past its gate"));
   controller->EnterSubLevelBlack(area_, fade_time_);
   return true;

@@ -11,10 +11,7 @@ bool AutoPlayGiveItems::Execute(engine::GameObject* /*target*/) {
     engine::Log::Error("No items to give", this);
     return false;
   }
-  if (!items_.empty() || !item_states_.empty()) {
-    if (!Give(items_, this)) return false;
-    SetStates(item_states_, this);
-  }
+  if (!GiveInStates(items_, item_states_, this)) return false;
   if (events_.empty()) return true;
   CrossSceneEventManager* manager = CrossSceneEventManager::Instance();
   if (manager == nullptr) {
@@ -42,8 +39,11 @@ bool AutoPlayGiveItems::Give(const std::vector<std::string>& items,
   return true;
 }
 
-void AutoPlayGiveItems::SetStates(const std::vector<AutoPlayItemState>& states,
-                                  const engine::Object* context) {
+bool AutoPlayGiveItems::GiveInStates(const std::vector<std::string>& items,
+                                     const std::vector<AutoPlayItemState>& states,
+                                     const engine::Object* context) {
+  if (items.empty() && states.empty()) return true;
+  if (!Give(items, context)) return false;
   InventoryManager* inventory = InventoryManager::Instance();
   for (const AutoPlayItemState& wanted : states) {
     InventoryEntry* entry = inventory == nullptr || wanted.item.empty()
@@ -57,6 +57,7 @@ void AutoPlayGiveItems::SetStates(const std::vector<AutoPlayItemState>& states,
     }
     entry->state_string = wanted.state;
   }
+  return true;
 }
 
 void AutoPlayItemState::RegisterStruct(engine::StructBuilder<AutoPlayItemState>& b) {

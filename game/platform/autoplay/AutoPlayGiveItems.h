@@ -30,9 +30,11 @@ class AutoPlayGiveItems : public AutoPlayAction {
   // Gives the items to the inventory, logging each; false with an error line when there is no
   // inventory. Shared with the development entry into an area.
   static bool Give(const std::vector<std::string>& items, const engine::Object* context);
-  // Puts held items in their states; an item not held is an error line and is skipped.
-  static void SetStates(const std::vector<AutoPlayItemState>& states,
-                        const engine::Object* context);
+  // Gives the items, then puts held items in their states (an item not held is an error line
+  // and is skipped); false when the items cannot be given. Nothing to do is true.
+  static bool GiveInStates(const std::vector<std::string>& items,
+                           const std::vector<AutoPlayItemState>& states,
+                           const engine::Object* context);
 
   static void RegisterType(engine::TypeBuilder<AutoPlayGiveItems>& t);
 
