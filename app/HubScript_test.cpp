@@ -1,7 +1,8 @@
 // The hub's development scripts (content/game/hub/<Thread>.json): each starts from a game-scene
-// load, closes the new game's two opening messages, is given the items an earlier area hands
-// over, plays one doll's-house thread by touches to the opening of its area and enters that area
-// through the hub's entrance, a peek tap and a double tap as a player does.
+// load, closes the new game's two opening messages, is given what an earlier area hands over
+// (items, their states, or the event the area sends), plays one doll's-house thread by touches
+// to the opening of its area and enters that area through the hub's entrance, a peek tap and a
+// double tap as a player does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,31 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
   EXPECT_GE(to_face13, 0) << log.Dump();
   EXPECT_GT(to_face26, to_face13) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// The seventh area after the dial brings out the weather vane, whose four switches, each woken
+// by a quarter turn of the vane, solve it; the fifth after the polished medallion; the sixth
+// after the weight; the first again after the spring on its own receiver; the eighth on the
+// event the house hears on its controller, whose item the flash's receiver then takes (the
+// checkpoint after the flash's message).
+INSTANTIATE_TEST_SUITE_P(
+    LaterThreads, HubScriptTest,
+    ::testing::Values(HubThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
+                      HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
+                      HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
+                      HubThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
+                      HubThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"}),
+    [](const ::testing::TestParamInfo<HubThread>& info) {
+      return std::string(info.param.script);
+    });
+
+// The event that opens the eighth area is the only thing given: the item the flash's receiver
+// then takes (its thread's checkpoint above) comes from the house.
+TEST_F(HubScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
 }
 
 }  // namespace
