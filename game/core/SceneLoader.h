@@ -130,8 +130,9 @@ class SceneLoader : public engine::Behaviour {
   bool new_game_start_ = false;
   std::string target_scene_name_;
   bool direct_start_ = false;
-  std::vector<std::string> area_names_ = {"Foyer",   "Garden",    "Kitchen",  "Study",
-                                          "ArtRoom", "Curiosity", "Maritime", "Japan"};
+  // The order the doll's house opens them in.
+  std::vector<std::string> area_names_ = {"Foyer",     "Garden", "Kitchen",  "Study",
+                                          "Curiosity", "Japan",  "Maritime", "ArtRoom"};
   bool change_in_progress_ = false;
   std::vector<std::string> reported_achievements_;
 };

@@ -93,10 +93,11 @@ inline constexpr const char* kHubKeyItem = "DOL_Key";
 inline constexpr const char* kGardenHouseItem = "DOL_Crank";
 // The fourth area's final item: the vane's receiver, whose free-rotate item opens the third.
 inline constexpr const char* kFourthAreaHouseItem = "DOL_Vane";
-// What the house's link to the third and fourth areas takes: a lens from the garden, a cog
-// from the third area's first visit, an emblem the fourth area assembles.
+// What the house's link to the third and fourth areas takes: a lens and a cog from the garden
+// (the fourth area's water and pantry wait on them, so both come before it), an emblem the
+// fourth area assembles.
 inline constexpr const char* kGardenLensItem = "DOL_Lens";
-inline constexpr const char* kThirdAreaCogItem = "DOL_Cog";
+inline constexpr const char* kGardenCogItem = "DOL_Cog";
 inline constexpr const char* kFourthAreaEmblemItem = "DOL_Emblem";
 inline constexpr const char* kEmblemAssembledState = "Assembled";
 // The third area's final item: the receiver whose placement locks the sixth area.
@@ -133,10 +134,10 @@ inline constexpr HouseItem kHouseItems[] = {
     {kHubKeyItem, nullptr, "DOL_Pickup166"},
     {kGardenHouseItem, nullptr, "Garden"},
     {kGardenLensItem, nullptr, "Garden"},
-    {kFourthAreaHouseItem, nullptr, "Study"},
-    {kFourthAreaEmblemItem, kEmblemAssembledState, "Study"},
-    {kThirdAreaCogItem, nullptr, "Kitchen"},
-    {kThirdAreaHouseItem, nullptr, "Kitchen"},
+    {kGardenCogItem, nullptr, "Garden"},
+    {kFourthAreaHouseItem, nullptr, "Kitchen"},
+    {kFourthAreaEmblemItem, kEmblemAssembledState, "Kitchen"},
+    {kThirdAreaHouseItem, nullptr, "Study"},
     {kSixthAreaHouseItem, nullptr, "Curiosity"},
     {kHouseGivenItem, nullptr, kHouseGives},
     {kHouseMedallion, kHouseMedallionState, "DOL_Pickup057"},

@@ -160,7 +160,7 @@ inline constexpr const char* kItems[15] = {
     kFourthAreaHouseItem,    // #22
     kSixthAreaHouseItem,     // #61
     kHouseMedallion,         // #65
-    kThirdAreaCogItem,       // #67
+    kGardenCogItem,          // #67
     kHouseGivenItem,         // #68
     kThirdAreaHouseItem,     // #80
     kEighthAreaHouseItem,    // #100

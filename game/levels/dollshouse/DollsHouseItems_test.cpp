@@ -29,13 +29,14 @@ std::filesystem::path Content() {
   return std::filesystem::path(source != nullptr ? source : ".") / "content" / "game";
 }
 
-// The fields of each component of the hub's frame objects, by object name and component type.
-std::map<std::string, std::map<std::string, nlohmann::json>> HubFrameFields() {
-  std::ifstream in(Content() / "frames" / "Game.frame.json");
+// The fields of each component of a scene's frame objects, by object name and component type.
+std::map<std::string, std::map<std::string, nlohmann::json>> FrameFields(
+    const std::string& scene) {
+  std::ifstream in(Content() / "frames" / (scene + ".frame.json"));
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  std::optional<nlohmann::json> frame = engine::ParseJsonObject(text.str(), "Game", &error);
+  std::optional<nlohmann::json> frame = engine::ParseJsonObject(text.str(), scene, &error);
   std::map<std::string, std::map<std::string, nlohmann::json>> fields;
   if (!frame) {
     ADD_FAILURE() << error;
@@ -56,6 +57,10 @@ std::map<std::string, std::map<std::string, nlohmann::json>> HubFrameFields() {
           component.value("fields", nlohmann::json::object());
   }
   return fields;
+}
+
+std::map<std::string, std::map<std::string, nlohmann::json>> HubFrameFields() {
+  return FrameFields("Game");
 }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
@@ -85,7 +90,18 @@ TEST(DollsHouseItemsTest, EachGiverIsAnAreaAHubPickupGivingTheItemOrTheHousesGif
   auto frame = HubFrameFields();
   for (const HouseItem& row : kHouseItems) {
     const std::string giver = row.giver;
-    if (IsArea(giver)) continue;
+    if (IsArea(giver)) {
+      // An item handed over in a state is made by the area's play; any other is picked up
+      // there under the house's name.
+      if (row.state != nullptr) continue;
+      int pickups = 0;
+      for (auto& [name, components] : FrameFields(giver))
+        if (components.count("InventoryItemPickup") &&
+            components["InventoryItemPickup"].value("ItemName", "") == row.item)
+          ++pickups;
+      EXPECT_EQ(pickups, 1) << giver << " hands over " << row.item;
+      continue;
+    }
     if (giver == kHouseGives) {
       // The house's second gift, on the event that opens its eighth area.
       EXPECT_EQ(std::string(row.item), kItems[10]);

@@ -230,11 +230,11 @@ TEST_F(DollsHouseGraphTest, NodeConstantsFollowTheLevelData) {
             Const("SendCustomEventNode", 1, "Event Name"));
 
   // The eight areas are the scene loader's, which lists them in the order the house opens
-  // them: area 4 before area 3.
+  // them: each after the area whose item or event starts its thread.
   for (int k = 1; k <= 8; ++k)
     EXPECT_EQ(Const("CompareStringNode", k, "B").AsString(), DollsHouse::AreaName(k));
   std::vector<std::string> gate_order;
-  for (int k : {1, 2, 4, 3, 5, 6, 7, 8}) gate_order.push_back(DollsHouse::AreaName(k));
+  for (int k : {1, 2, 4, 3, 6, 8, 7, 5}) gate_order.push_back(DollsHouse::AreaName(k));
   EXPECT_EQ(SceneLoader::Instance()->AreaNames(), gate_order);
   EXPECT_EQ(std::string(DollsHouse::AreaName(1)), Tutorial::Literal(31)) << "the tutorial's area";
 
