@@ -26,6 +26,7 @@ TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
        "ART_CanvasSolved", "ART_VarnishTaken", "ART_CharcoalTaken"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(log.Contains("The area ArtRoom is unlocked")) << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Area ArtRoom finished")) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_ArtRoom"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }

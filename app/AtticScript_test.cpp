@@ -1,4 +1,5 @@
-// The attic's development script, played by touches in the game's content.
+// The attic's development script, played by touches in the game's content, in two sections as
+// the playthrough joins it: to the offering, then resumed inside the attic for its closing.
 //
 // Next: the panel's pages turned by its Next button, and the slot marked finished.
 #include <gtest/gtest.h>
@@ -36,15 +37,18 @@ std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
   return "";
 }
 
+// A slot is made at the front end (so that the game saves) and the attic entered past its gate.
 // The attic wakes on its watched face; each mover's dial, turned by a finger, sends its
 // traveller off (the HUD hidden, the mover's cutscene to its face, the eyepiece check), and the
 // entry it wakes, double-tapped, switches the attic's environment and saves. The locket is taken
 // and its prompt closed; the locket and the art room's palette (given at entry), dragged from
-// the bar onto the stand, make the offering; the key is taken (its cutscene) and dropped on the
-// final lock: the closing movie plays and the level is complete. The level-complete panel,
-// loaded from its prefab, is left by its Continue button, pressed by a touch: the game goes
-// and the front end is loaded again, so no game controller is left holding input blocks.
-TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteAndBackToTheFrontEndByTouches) {
+// the bar onto the stand, make the offering, which saves. The second section loads the game
+// scene afresh: the slot resumes inside the attic, at its first face, with its third
+// environment and the offering done. The key is taken (its cutscene) and dropped on the final
+// lock: the closing movie plays and the level is complete. The level-complete panel, loaded
+// from its prefab, is left by its Continue button, pressed by a touch: the game goes and the
+// front end is loaded again, so no game controller is left holding input blocks.
+TEST_F(AtticScriptTest, PlaysToTheOfferingResumesInsideTheAtticAndEndsAtTheFrontEnd) {
   engine::LogCapture log;
   ASSERT_EQ(Play("Attic"), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{})
@@ -52,17 +56,29 @@ TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteAndBackToTheFrontEndByT
   EXPECT_TRUE(log.Contains("Face: FIN_AtticFace")) << log.Dump();
   for (const char* stage : {"A", "B", "C"})
     EXPECT_TRUE(log.Contains(std::string("Face: FIN_Face") + stage)) << stage;
-  for (const char* checkpoint : {"FIN_Environment1", "FIN_Environment2", "FIN_Environment3",
-                                 "FIN_LocketTaken", "FIN_OfferingDone"})
-    EXPECT_TRUE(log.Contains(std::string("Checkpoint reached: ") + checkpoint)) << checkpoint;
+  EXPECT_TRUE(ReachesCheckpoints(log,
+                                 {"FIN_Environment1", "FIN_Environment2", "FIN_Environment3",
+                                  "FIN_LocketTaken", "FIN_OfferingDone"},
+                                 Reach::kOnceEachInOrder))
+      << log.Dump();
   EXPECT_TRUE(log.Contains("Face: FIN_OfferingFace")) << log.Dump();
-  EXPECT_TRUE(log.Contains("Face: FIN_KeyFace")) << log.Dump();
+  EXPECT_EQ(InputBlocksAtTheEndOf(log, 1), "0") << log.Dump();
+
+  // The second section is resumed inside the attic, after the offering.
+  const int section_one = LineOf(log, "AutoPlay: Section 1 done");
+  const int resumed = LineOf(log, "Resuming inside Attic");
+  ASSERT_GE(section_one, 0) << log.Dump();
+  EXPECT_GT(resumed, section_one) << log.Dump();
+  EXPECT_EQ(Lines(log, "Resuming inside Attic"), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Area Attic entered at face FIN_AtticFace (resumed)"))
+      << log.Dump();
+  EXPECT_GT(LineOf(log, "Face: FIN_KeyFace"), resumed) << log.Dump();
+
   EXPECT_TRUE(log.Contains("Handheld: played the movie 'Movies/FIN_Ending.mp4'")) << log.Dump();
   EXPECT_TRUE(log.Contains("AutoPlay: Level Complete came in Attic")) << log.Dump();
-  EXPECT_TRUE(log.Contains("Level complete")) << log.Dump();
   int complete = LineOf(log, "Level complete");
   int pressed = LineOf(log, "AutoPlay: Action AutoPlay/GameCompleteContinue");
-  ASSERT_GE(complete, 0) << log.Dump();
+  ASSERT_GT(complete, resumed) << log.Dump();
   EXPECT_GT(pressed, complete) << log.Dump();
   int front_end = -1;
   std::vector<engine::LogEntry> entries = log.Entries();
@@ -71,8 +87,8 @@ TEST_F(AtticScriptTest, PlaysFromTheMoversToLevelCompleteAndBackToTheFrontEndByT
       front_end = i;
   EXPECT_GT(front_end, pressed) << "the front end opens after Continue\n" << log.Dump();
   EXPECT_TRUE(log.Contains("AutoPlay: Script 1 done in scene FrontEnd")) << log.Dump();
-  EXPECT_TRUE(log.Contains("AutoPlay: Section 1 done")) << log.Dump();
-  EXPECT_EQ(InputBlocksAtTheEndOf(log, 1), "") << log.Dump();
+  EXPECT_TRUE(log.Contains("AutoPlay: Section 2 done")) << log.Dump();
+  EXPECT_EQ(InputBlocksAtTheEndOf(log, 2), "") << log.Dump();
 }
 
 }  // namespace

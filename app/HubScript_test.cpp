@@ -58,14 +58,16 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
 // by a quarter turn of the vane, solve it; the fifth after the polished medallion; the sixth
 // after the weight; the first again after the spring on its own receiver; the eighth on the
 // event the house hears on its controller, whose item the flash's receiver then takes (the
-// checkpoint after the flash's message).
+// checkpoint after the flash's message); the finale, the attic, by its own entrance with the art
+// room's palette for its offering.
 INSTANTIATE_TEST_SUITE_P(
     LaterThreads, HubScriptTest,
     ::testing::Values(HubThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
                       HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
                       HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
                       HubThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
-                      HubThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"}),
+                      HubThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"},
+                      HubThread{"OpenAttic", {}, "Attic"}),
     [](const ::testing::TestParamInfo<HubThread>& info) {
       return std::string(info.param.script);
     });

@@ -280,8 +280,8 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         std::string in_step = engine::Str(in_section, ", step ", i + 1);
         const json& js_step = (*steps)[i];
         if (js_step.is_object() && js_step.contains("include")) {
-          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script"}, in_step,
-                          error) ||
+          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section"},
+                          in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
                             section.steps, error))
             return std::nullopt;
@@ -351,10 +351,22 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
                           : engine::Str(where, ": '", full, "' has no script named '", name, "'");
     return false;
   }
-  // Each section starts from a fresh game scene: only a one-section script continues the play.
-  if (chosen->sections.size() != 1) {
+  // Each section starts from a fresh game scene, so one section at a time continues the play:
+  // the only one, or the one the step names (1 is the first).
+  size_t section = 0;
+  if (auto it = step.find("section"); it != step.end() && !it->is_null()) {
+    const size_t count = chosen->sections.size();
+    if (!it->is_number_integer() || it->get<long long>() < 1 ||
+        it->get<long long>() > static_cast<long long>(count)) {
+      *error = engine::Str(where, ": \"section\" must be a number from 1 to ", count,
+                           " (the sections of the script '", chosen->name, "' of '", full, "')");
+      return false;
+    }
+    section = static_cast<size_t>(it->get<long long>() - 1);
+  } else if (chosen->sections.size() != 1) {
     *error = engine::Str(where, ": the script '", chosen->name, "' of '", full, "' has ",
-                         chosen->sections.size(), " sections; only one can be included");
+                         chosen->sections.size(),
+                         " sections; only one can be included: name it with \"section\"");
     return false;
   }
   for (auto p = included->prefabs.begin(); p != included->prefabs.end(); ++p) {
@@ -372,7 +384,7 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
       return false;
     }
   }
-  for (const AutoPlayStep& each : chosen->sections[0].steps)
+  for (const AutoPlayStep& each : chosen->sections[section].steps)
     if (!each.entry) steps.push_back(each);
   return true;
 }

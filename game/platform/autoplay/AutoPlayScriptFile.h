@@ -57,7 +57,8 @@ class AutoPlayScriptFile {
                                                    const std::string& folder, int depth);
   static std::optional<AutoPlayScriptFile> LoadAt(const std::string& path, std::string* error,
                                                   int depth);
-  // The steps an include step names, its file's prefabs joined to this file's.
+  // The steps an include step names (one section of one script), its file's prefabs joined to
+  // this file's.
   bool Include(const nlohmann::json& step, const std::string& folder, int depth,
                const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error);
 };

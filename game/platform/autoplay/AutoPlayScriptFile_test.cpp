@@ -86,6 +86,31 @@ TEST_F(AutoPlayScriptFileTest, AnIncludePlaysTheScriptInPlaceWithoutItsEntryStep
   EXPECT_EQ(Targets(*alone), (std::vector<std::string>{"Door", "Gate", "Bucket", "Bench"}));
 }
 
+// A script played in two sections, the second after a fresh game-scene load, joins another
+// play a section at a time: each include names its section and leaves out its entry steps.
+TEST_F(AutoPlayScriptFileTest, AnIncludeMayNameOneSectionOfAScriptOfSeveral) {
+  Write("areas/Finale.json", R"({"scripts": [{"name": "Finale", "sections": [
+    {"steps": [{"kind": "FocusFace", "target": "Way", "entry": true},
+               {"kind": "FocusFace", "target": "Stand"}]},
+    {"steps": [{"kind": "FocusFace", "target": "Back", "entry": true},
+               {"kind": "FocusFace", "target": "Lock"},
+               {"kind": "FocusFace", "target": "Panel"}]}]}]})");
+  Write("play.json", R"({"scripts": [{"name": "Whole", "sections": [
+      {"steps": [{"kind": "FocusFace", "target": "Hall"},
+                 {"include": "areas/Finale.json", "script": "Finale", "section": 1}]},
+      {"steps": [{"include": "areas/Finale.json", "script": "Finale", "section": 2}]}]}]})");
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+  ASSERT_TRUE(file) << why;
+  ASSERT_EQ(file->scripts[0].sections.size(), 2u);
+  std::vector<std::vector<std::string>> targets;
+  for (const AutoPlaySection& section : file->scripts[0].sections) {
+    targets.emplace_back();
+    for (const AutoPlayStep& step : section.steps) targets.back().push_back(step.target);
+  }
+  EXPECT_EQ(targets, (std::vector<std::vector<std::string>>{{"Hall", "Stand"}, {"Lock", "Panel"}}));
+}
+
 TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNamingWhy) {
   Write("areas/Garden.json", kGarden);
   Write("areas/Well.json", kWell);
@@ -107,6 +132,9 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
       {R"({"include": "areas/Garden.json", "script": "Kitchen"})", "has no script named 'Kitchen'"},
       {R"({"include": "areas/Two.json"})", "holds several scripts: name one"},
       {R"({"include": "areas/Sections.json"})", "has 2 sections; only one can be included"},
+      {R"({"include": "areas/Sections.json", "section": 3})", "\"section\" must be a number from 1 to 2"},
+      {R"({"include": "areas/Sections.json", "section": 0})", "\"section\" must be a number from 1 to 2"},
+      {R"({"include": "areas/Sections.json", "section": "2"})", "\"section\" must be a number from 1 to 2"},
       {R"({"include": "areas/OtherTap.json"})",
        "the prefab 'AutoPlay/Tap' of '"},
       {R"({"include": "areas/Self.json"})", "includes nest more than 4 deep"},

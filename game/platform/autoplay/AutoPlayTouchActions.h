@@ -79,16 +79,25 @@ class AutoPlayDragObject : public AutoPlayTouchAction {
   int frames_ = 8;
 };
 
-// The inventory item `item` dragged from its slot on the bar onto the target receiver.
+// The inventory item `item` dragged from its slot on the bar onto the target receiver; an item
+// scrolled out of view is first brought in by pressing the bar's scroll buttons.
 class AutoPlayDragInventory : public AutoPlayTouchAction {
  public:
   void SetItem(std::string item) { item_ = std::move(item); }
+  // The bar's scroll buttons (paths), pressed first when the item is scrolled out of view;
+  // empty: such an item is refused.
+  void SetScrollButtons(std::string back, std::string forward) {
+    scroll_back_ = std::move(back);
+    scroll_forward_ = std::move(forward);
+  }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t);
 
  private:
   std::string item_;
   int frames_ = 8;
+  std::string scroll_back_;
+  std::string scroll_forward_;
 };
 
 // A tap that closes the message box or the found-item prompt, whichever is up, once it is ready

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -35,7 +36,7 @@ class TouchLog : public PuzzleItem {
   }
 };
 
-// The game with its HUD, a key on the bar, a lock that takes it, two touchable crates and a
+// The game with its HUD, a key on the bar (and six more items defined), a lock that takes it, two touchable crates and a
 // front-end style button on the HUD's canvas; every action plays through the input.
 class AutoPlayTouchActionsTest : public testing::InventoryTest {
  protected:
@@ -43,7 +44,8 @@ class AutoPlayTouchActionsTest : public testing::InventoryTest {
     InventoryTest::SetUp();
     engine::TypeRegistry::Global().Register<TouchLog>("AutoPlayTestTouchLog");
     DebugMenu::SetEnabled(true);
-    DefineItem("Key");
+    // The key, and the items that fill the bar past its slots.
+    for (const char* name : {"Key", "Cup", "Fan", "Gem", "Hat", "Ink", "Jar"}) DefineItem(name);
     for (const char* name : {"Lock", "LeftCrate", "RightCrate"}) Define(name, PuzzleItem::kActive);
     MakeGame();
     lock_ = MakeReceiver("Lock", {-1.5f, 0, 5}, {"Key"});
@@ -130,6 +132,53 @@ TEST_F(AutoPlayTouchActionsTest, AnInventoryItemIsDraggedFromItsSlotOntoTheRecei
   ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
                                          [](AutoPlayDragInventory& a) { a.SetItem("Key"); }));
   EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
+}
+
+// With more items than slots, an item out of view is brought in by presses of the bar's scroll
+// button, forward or back as it lies, and then dragged; without the buttons it is refused,
+// naming what the bar holds.
+TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfViewIsBroughtInByTheBarsButtonsThenDragged) {
+  const std::vector<std::string> more = {"Cup", "Fan", "Gem", "Hat", "Ink", "Jar"};
+  std::vector<std::string> wanted(more.begin(), more.end());
+  wanted.push_back("Key");
+  lock_->SetExpectedItems(wanted);
+  for (const std::string& name : more) Collect(name);
+  Step(10);
+  ASSERT_EQ(bar_->Items().size(), 7u);
+  int presses = 0;
+  for (auto [name, x, forward] : {std::tuple{"ScrollBack", 400.0f, false},
+                                  std::tuple{"ScrollForward", 800.0f, true}}) {
+    GameObject* button = GameObject::Create(name, hud_->GetTransform());
+    button->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({100, 100});
+    button->GetTransform()->SetPosition({x, kSlotY + 400.0f, 0});
+    button->AddComponent<engine::Button>()->OnClick().AddListener(
+        [this, forward, &presses](engine::BaseEventData*) {
+          ++presses;
+          forward ? bar_->ScrollForward() : bar_->ScrollBack();
+        });
+  }
+  Step();
+  struct Case {
+    const char* item;
+    int first_after;
+    int presses;
+  };
+  // "Jar" is the seventh: two presses forward; "Key", the first, two back.
+  for (const Case& c : {Case{"Jar", 2, 2}, Case{"Key", 0, 4}}) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(), [&](AutoPlayDragInventory& a) {
+      a.SetItem(c.item);
+      a.SetScrollButtons("ScrollBack", "ScrollForward");
+    }));
+    EXPECT_EQ(presses, c.presses);
+    EXPECT_EQ(drops_.back(), c.item);
+  }
+  for (int k = 0; k < 2; ++k) bar_->ScrollForward();
+  ASSERT_GT(bar_->FirstIndex(), 0);
+  EXPECT_FALSE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                          [](AutoPlayDragInventory& a) { a.SetItem("Cup"); }));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "'Cup' is not in a shown slot of the inventory bar (item 2 of"));
 }
 
 TEST_F(AutoPlayTouchActionsTest, DoubleTapAndPinchOnAFaceAreTheCamerasGestures) {
