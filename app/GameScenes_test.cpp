@@ -64,8 +64,8 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
 // A frame is built before the graphs' objects are made, so a field naming one of those cannot be
 // set: the writer says so and writes (or checks) nothing, where it used to drop the field.
 TEST_F(GameScenesTest, AFrameFieldThatCannotBeSetStopsTheWriter) {
-  const fs::path folder = fs::temp_directory_path() /
-                          ("cindral-scenes-" + std::to_string(::getpid())) / "content";
+  const fs::path folder =
+      fs::temp_directory_path() / ("cindral-scenes-" + std::to_string(::getpid())) / "content";
   fs::remove_all(folder);
   fs::create_directories(folder);
   fs::copy(Content() / "frames", folder / "frames", fs::copy_options::recursive);
@@ -84,7 +84,8 @@ TEST_F(GameScenesTest, AFrameFieldThatCannotBeSetStopsTheWriter) {
   ASSERT_EQ(faults.size(), 1u) << Logged().Dump();
   EXPECT_EQ(faults[0].rfind("Japan: ", 0), 0u) << faults[0];
   EXPECT_NE(faults[0].find("/FinalItemHintTarget"), std::string::npos) << faults[0];
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the frame of Japan does not build whole"));
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "the frame of Japan does not build whole"));
   for (bool check : {false, true}) {
     GameScenesOptions options;
     options.content_dir = folder.string();

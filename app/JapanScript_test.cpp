@@ -98,10 +98,10 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
     std::string item;
   };
   const Case cases[] = {
-      {"FinalItemPickup", levels::kEighthAreaHouseItem},        // the doll's house's
-      {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},  // taken back with it
+      {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
+      {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
       {"JPN_MedallionPickup", levels::maritime::kMedallionExamined},  // the shelves' receiver 3
-      {"ShelvesPickup1", "MAR_SeaChart"},                       // the maritime chart receiver
+      {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
   };
   const std::map<std::string, std::string> items = PickupItems();
   for (const Case& c : cases) {
