@@ -74,6 +74,8 @@ struct Built {
   std::string text;
   std::vector<std::string> clashes;
   std::vector<std::string> made;
+  // What building the frame warned of.
+  std::vector<std::string> frame_faults;
   // Resource path -> file text of each puzzle item's state definition.
   std::map<std::string, std::string> definitions;
 };
@@ -82,8 +84,17 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
                  const std::string& frame_text, const std::set<std::string>& game_names) {
   Built built;
   engine::Scene* scene = world.Scenes().CreateEditingScene(plan.scene);
-  engine::SceneFile::BuildFromText(*scene, frame_text,
-                                   (content / GameScenes::FrameFile(plan)).string());
+  {
+    // What the frame cannot hold (a field it cannot set, a reference to an object that only the
+    // graphs make, since those come after it) would be left out of the scene without a word.
+    engine::LogCapture frame_log;
+    engine::SceneFile::BuildFromText(*scene, frame_text,
+                                     (content / GameScenes::FrameFile(plan)).string());
+    for (engine::LogLevel level : {engine::LogLevel::kWarning, engine::LogLevel::kError})
+      for (std::string& line : frame_log.Messages(level)) built.frame_faults.push_back(line);
+  }
+  for (const std::string& fault : built.frame_faults)
+    Log::Error(Str("Game scenes: the frame of ", plan.scene, " does not build whole: ", fault));
 
   LevelSkeleton skeleton;
   skeleton.WithoutController();
@@ -251,7 +262,8 @@ std::string GameScenes::HostName(const std::string& host_type) {
 }
 
 std::map<std::string, std::string> GameScenes::Files(const std::string& content_dir,
-                                                     std::vector<std::string>* clashes) {
+                                                     std::vector<std::string>* clashes,
+                                                     std::vector<std::string>* frame_faults) {
   const fs::path content(content_dir);
   std::unique_ptr<engine::World> own;
   if (engine::World::Current() == nullptr) {
@@ -292,6 +304,9 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
     files[SceneFile(plan)] = built.text;
     if (clashes != nullptr)
       for (const std::string& clash : built.clashes) clashes->push_back(plan.scene + ": " + clash);
+    if (frame_faults != nullptr)
+      for (const std::string& fault : built.frame_faults)
+        frame_faults->push_back(plan.scene + ": " + fault);
     for (const auto& [path, text] : built.definitions) files["resources/" + path + ".json"] = text;
     bundles.push_back({{"name", BundleOf(plan)}, {"dependencies", json::array()}});
     files[Str("resources/", SubLevelAssetCache::kTextureListFolder, "/", plan.scene, ".json")] =
@@ -322,7 +337,13 @@ int GameScenes::Run(const GameScenesOptions& options) {
     return kUnusable;
   }
   std::vector<std::string> clashes;
-  std::map<std::string, std::string> files = Files(options.content_dir, &clashes);
+  std::vector<std::string> frame_faults;
+  std::map<std::string, std::string> files = Files(options.content_dir, &clashes, &frame_faults);
+  if (!frame_faults.empty()) {
+    Log::Error(Str("Game scenes: ", frame_faults.size(),
+                   " frame line(s) do not build; nothing is written or checked"));
+    return kUnusable;
+  }
   if (options.check) {
     std::vector<std::string> drifted = Drifted(options.content_dir, files);
     for (const std::string& path : drifted)

@@ -46,15 +46,18 @@ class GameScenes {
   static std::string HostName(const std::string& host_type);
 
   // Every generated file by its path under the content folder. Needs the registered types and
-  // a World (one is made when none exists). Join clashes are appended to `clashes`, each
-  // prefixed with its scene.
+  // a World (one is made when none exists). Join clashes are appended to `clashes`, and what a
+  // frame cannot build (each also logged as an error) to `frame_faults`, each prefixed with its
+  // scene.
   static std::map<std::string, std::string> Files(const std::string& content_dir,
-                                                  std::vector<std::string>* clashes = nullptr);
+                                                  std::vector<std::string>* clashes = nullptr,
+                                                  std::vector<std::string>* frame_faults = nullptr);
   // The paths of generated files that differ from (or are missing in) the content folder.
   static std::vector<std::string> Drifted(const std::string& content_dir,
                                           const std::map<std::string, std::string>& files);
 
-  // Write the files, or check them: 0 done (or current), 1 a file drifted, 2 unusable folder.
+  // Write the files, or check them: 0 done (or current), 1 a file drifted, 2 unusable folder or
+  // a frame that does not build whole.
   static int Run(const GameScenesOptions& options);
 };
 

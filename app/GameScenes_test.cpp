@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,41 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
       << "run cindral_scenes to write them again";
   for (const std::string& clash : clashes) std::cout << "join clash: " << clash << "\n";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// A frame is built before the graphs' objects are made, so a field naming one of those cannot be
+// set: the writer says so and writes (or checks) nothing, where it used to drop the field.
+TEST_F(GameScenesTest, AFrameFieldThatCannotBeSetStopsTheWriter) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("cindral-scenes-" + std::to_string(::getpid())) / "content";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy(Content() / "frames", folder / "frames", fs::copy_options::recursive);
+  {
+    std::ifstream in(folder / "frames" / "Japan.frame.json");
+    nlohmann::json frame = nlohmann::json::parse(in);
+    // The final item's hint target is one only the final-item graph's bindings make.
+    frame["objects"].push_back(
+        {{"name", "FrameProbe"},
+         {"components",
+          {{{"type", "Face"}, {"fields", {{"PuzzleObjects", {"/FinalItemHintTarget"}}}}}}}});
+    std::ofstream(folder / "frames" / "Japan.frame.json") << frame.dump(1);
+  }
+  std::vector<std::string> faults;
+  GameScenes::Files(folder.string(), nullptr, &faults);
+  ASSERT_EQ(faults.size(), 1u) << Logged().Dump();
+  EXPECT_EQ(faults[0].rfind("Japan: ", 0), 0u) << faults[0];
+  EXPECT_NE(faults[0].find("/FinalItemHintTarget"), std::string::npos) << faults[0];
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "the frame of Japan does not build whole"));
+  for (bool check : {false, true}) {
+    GameScenesOptions options;
+    options.content_dir = folder.string();
+    options.check = check;
+    EXPECT_EQ(GameScenes::Run(options), GameScenes::kUnusable) << "check " << check;
+  }
+  EXPECT_FALSE(fs::exists(folder / "streaming")) << "nothing is written";
+  fs::remove_all(folder.parent_path());
 }
 
 // The names of a scene file's objects, children included.

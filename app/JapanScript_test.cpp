@@ -1,5 +1,5 @@
 // The Japanese area's development script: past the tutorial's two opening messages at the hub,
-// into the area past its gate with the maritime area's medallion, then by touches:
+// into the area past its gate with nothing in hand, then by touches:
 // - the inro picked up on the area's first face and its two puzzles there (the second one's
 //   release pauses hold input, so its step waits them out), which open it and give it the state
 //   the shelves' first receiver asks; the inro dragged from the bar onto that receiver;
@@ -10,40 +10,107 @@
 //   three parts of the reveal's combination there); the three parts tapped: the reveal's
 //   cutscene ends on ShelvesObject14, whose item moves on to ShelvesObject06;
 // - there the key's pickup, the key on receiver 2, the item it wakes (a clip, then receiver 3),
-//   the medallion on receiver 3 (a clip, then the third pickup: the pagoda box's first piece);
+//   the medallion's pickup beside it (the maritime area, where the medallion is found, comes
+//   later) and the medallion on receiver 3 (a clip, then the third pickup: the pagoda box's
+//   first piece);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
 //   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
 //   pearl;
 // - back to the first face, the three parts on the pagoda's receivers there: the third plays the
-//   pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the switch check puzzle.
+//   pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the switch check;
+// - on PagodaBoxFaceJ the dials of the two switch chains: one quarter turn closes chain A, whose
+//   indicator's flow finds the check unsolved; two close chain B, whose indicator is the second
+//   switch-on the check waits for, so its flow plays the switch cutscene to PagodaBoxFaceG and
+//   releases the final pickup there: the seal, whose message leaves the area unlocked, sending
+//   JPN_AreaDone;
+// - past the area-complete panel, back in through the hub's entrance: the first face's final
+//   item reveals the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Next: the switch indicators and the final item, whose exit sends "JPN_AreaDone"; besides the
-// way out, the dragon (the pearl on its receiver A), the shelves' receiver 4 and face sequence,
-// the pagoda box's second piece and parts stage.
+// Next: besides the way out, the dragon (the pearl on its receiver A), the shelves' receiver 4
+// and face sequence, the pagoda box's second piece and parts stage.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
 #include "app/AreaScriptTestSupport.h"
+#include "app/GameContentTestSupport.h"
 #include "engine/base/Log.h"
+#include "game/levels/CrossAreaData.h"
+#include "game/levels/japan/JPN_FinalItem.h"
+#include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::app {
 namespace {
 
 class JapanScriptTest : public testing::AreaScriptTest {};
 
-TEST_F(JapanScriptTest, TheShelvesFirstHalfThePagodaBoxFirstPieceAndThePagodaPlayByTouchesWithoutErrors) {
+TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSpring) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Japan", log));
-  EXPECT_EQ(Lines(log, "The area Japan is ready"), 1);
+  EXPECT_EQ(Lines(log, "The area Japan is ready"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"JPN_InroOpened", "ShelvesObject01", "ShelvesCheckpoint16", "ShelvesCheckpoint13",
        "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesPickup1", "ShelvesCheckpoint18",
        "ShelvesCheckpoint17", "ShelvesCheckpoint09", "ShelvesCheckpoint08", "ShelvesPickup2",
        "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece",
-       "PagodaBoxPickupB", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale"},
+       "PagodaBoxPickupB", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
+       "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
-  EXPECT_TRUE(EndsWithInputFree(log));
+  EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, "JPN_AreaDone"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
+  // The way out comes first; the spring is the second visit's.
+  EXPECT_LT(FirstLine(log, "The area Japan is unlocked"),
+            FirstLine(log, "Cross-scene event sent: JPN_AreaDone"));
+  EXPECT_LT(FirstLine(log, "AutoPlay: Area Japan finished"),
+            FirstLine(log, "Checkpoint reached: JPN_FinalItemCollected"));
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// The item each pickup of the Japanese frame gives, by the pickup's object name.
+std::map<std::string, std::string> PickupItems() {
+  std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  std::map<std::string, std::string> items;
+  if (!frame.is_object()) return items;
+  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "InventoryItemPickup")
+        items[object.value("name", "")] =
+            component.value("fields", nlohmann::json::object()).value("ItemName", "");
+  return items;
+}
+
+// What the area hands over and takes in by its own pickups, under the names the other side
+// asks for, each an item the inventory defines.
+TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
+  struct Case {
+    const char* pickup;
+    std::string item;
+  };
+  const Case cases[] = {
+      {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
+      {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
+      {"JPN_MedallionPickup", levels::maritime::kMedallionExamined},  // the shelves' receiver 3
+      {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
+  };
+  const std::map<std::string, std::string> items = PickupItems();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(items.count(c.pickup)) << c.pickup;
+    EXPECT_EQ(items.at(c.pickup), c.item) << c.pickup;
+    EXPECT_TRUE(std::filesystem::exists(testing::GameContent() / "resources" / "Inventory" /
+                                        (c.item + ".json")))
+        << c.item;
+  }
 }
 
 }  // namespace
