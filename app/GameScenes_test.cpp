@@ -29,6 +29,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/dollshouse/DOL_Bell.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
@@ -132,6 +133,46 @@ TEST_F(GameScenesTest, AnAreaHoldsItsOwnObjectsOfTheNamesItSharesWithTheGameScen
     EXPECT_EQ(ObjectNames(files[GameScenes::SceneFile(*plan)]).count(c.name), 1u) << c.name;
     EXPECT_EQ(hub_names.count(c.name), 1u) << c.name;
   }
+}
+
+// The item a scene's pickup of that name gives, or empty.
+std::string PickupItem(const std::string& scene_text, const std::string& pickup) {
+  std::string item;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
+    if (!objects.is_array()) return;
+    for (const nlohmann::json& object : objects) {
+      if (!object.is_object()) continue;
+      if (object.value("name", "") == pickup && object.contains("components"))
+        for (const nlohmann::json& component : object["components"])
+          if (component.value("type", "") == "InventoryItemPickup")
+            item = component.value("fields", nlohmann::json::object()).value("ItemName", "");
+      if (object.contains("children")) walk(object["children"]);
+    }
+  };
+  nlohmann::json scene = nlohmann::json::parse(scene_text, nullptr, false);
+  if (scene.is_object()) walk(scene.value("objects", nlohmann::json::array()));
+  return item;
+}
+
+// The maritime strongbox's thread across scenes: the hub's pickup gives the item its bell rings,
+// the strongbox takes that item in the rung state, the bell's hint points at the strongbox's
+// receiver in its area, and the box's contents are the item the doll's house takes.
+TEST_F(GameScenesTest, TheStrongboxTakesTheGazeboTheHubsBellRingsAndHoldsTheHousesGear) {
+  auto files = GameScenes::Files(Content().string(), nullptr);
+  const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
+  const GameScenePlan* maritime = GameScenes::Find(levels::strongbox::kAreaScene);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(maritime, nullptr);
+  EXPECT_EQ(PickupItem(files[GameScenes::SceneFile(*hub)], "DOL_GazeboPickup"),
+            levels::DOL_Bell::kItemName);
+  EXPECT_STREQ(levels::DOL_Bell::kItemName, levels::strongbox::kCorrectItem);
+  EXPECT_STREQ(levels::DOL_Bell::kItemState, levels::strongbox::kRequiredState);
+  EXPECT_STREQ(levels::DOL_Bell::kHintScene, levels::strongbox::kAreaScene);
+  EXPECT_STREQ(levels::DOL_Bell::kHintTarget,
+               levels::strongbox::kNames[levels::strongbox::kReceiver]);
+  EXPECT_EQ(PickupItem(files[GameScenes::SceneFile(*maritime)],
+                       levels::strongbox::kNames[levels::strongbox::kPickup]),
+            levels::kSeventhAreaHouseItem);
 }
 
 // The hub the areas write their states and hints into is the scene the startup scene's loader

@@ -55,14 +55,17 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
 }
 
 // The seventh area after the dial brings out the weather vane, whose four switches, each woken
-// by a quarter turn of the vane, solve it; the fifth after the polished medallion; the sixth
+// by a quarter turn of the vane, solve it (the gazebo its strongbox takes is picked up and rung
+// by the bell on the way in); the fifth after the polished medallion; the sixth
 // after the weight; the first again after the spring on its own receiver; the eighth on the
 // event the house hears on its controller, whose item the flash's receiver then takes (the
 // checkpoint after the flash's message); the finale, the attic, by its own entrance with the art
 // room's palette for its offering.
 INSTANTIATE_TEST_SUITE_P(
     LaterThreads, HubScriptTest,
-    ::testing::Values(HubThread{"OpenMaritime", {"DOL_BulbPlaced", "DOL_KeyPlaced"}, "Maritime"},
+    ::testing::Values(HubThread{"OpenMaritime",
+                                {"DOL_BulbPlaced", "DOL_KeyPlaced", "DOL_BellDrawerOpened"},
+                                "Maritime"},
                       HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
                       HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
                       HubThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
@@ -71,6 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HubThread>& info) {
       return std::string(info.param.script);
     });
+
+// The gazebo comes from the hub's pickup and takes its state from the bell, which must ring
+// before its drawer wakes: the maritime area is entered holding it rung, and nothing else given
+// but the dial.
+TEST_F(HubScriptTest, TheMaritimeThreadRingsTheBellOverTheGazeboPickedUpAtTheHub) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayThread({"OpenMaritime", {}, "Maritime"}), 0) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 1) << log.Dump();
+  const int rung = FirstLine(log, "Checkpoint reached: DOL_BellDrawerOpened");
+  EXPECT_GT(rung, FirstLine(log, "Checkpoint reached: DOL_KeyPlaced")) << log.Dump();
+  EXPECT_LT(rung, FirstLine(log, "Entering the area Maritime")) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: DOL_Gazebo (BellRung)"), 1)
+      << log.Dump();
+}
 
 // The event that opens the eighth area is the only thing given: the item the flash's receiver
 // then takes (its thread's checkpoint above) comes from the house.

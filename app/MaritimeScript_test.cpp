@@ -1,30 +1,34 @@
-// The maritime area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the sea chart, the propeller, the radio valve, the crank
-// handle and the doll's house's gazebo in the state BellRung its bell gives it, then by
-// touches:
+// The maritime area's development script. Its entry (left out where the playthrough includes
+// it) closes the tutorial's two opening messages, takes the doll's house's medallion from the
+// hub's pickup #57 by a touch (the pickup woken as the house's own thread wakes it) and enters
+// the area past its gate with the sea chart and the doll's house's gazebo in the state BellRung
+// its bell gives it (the hub's thread into the area rings it). Then, by touches:
 // - the strongbox's four first mechanisms by taps;
 // - the area's final item and the medallion revealed, taken and examined (the medallion gives
-//   the doll's house's DOL_Medallion its state Polished);
+//   the doll's house's DOL_Medallion, the one taken at the hub, its state Polished);
 // - the dumbwaiter's two cranks turned to their stops by drags (its completion, the kitchen's
 //   tray made active, leaves no line in the log; the run's exit code says the drags were played);
 // - the chart dragged from the bar onto MAR_ChartReceiver, the pull handle MAR_PullHandle dragged
 //   down to its end and the wheel MAR_Wheel tapped: the finale's cutscene ends on MAR_FaceBridge
 //   and wakes the doll's house's DOL_MaritimeBeacon;
-// - the propeller dragged onto the submarine's MAR_SubmarineReceiverA: its tour of the overview
-//   and the tower ends with the submarine's first checkpoint; its valves MAR_SubmarineValveA and
-//   B tapped in turn (the first shows the valves' face and wakes the second, the second points
-//   the hint at the radio's receiver);
-// - the radio valve dragged onto MAR_RadioReceiver, the radio's switch MAR_RadioSwitch turned on
-//   by a finger and its dial MAR_RadioDial tapped (its solve offers the curiosity lens hint, with
-//   no log line);
-// - the crank handle dragged onto the submarine's MAR_SubmarineReceiverB, which shows its
-//   controls' face;
+// - the propeller taken from its pickup and dragged onto the submarine's MAR_SubmarineReceiverA:
+//   its tour of the overview and the tower ends with the submarine's first checkpoint; its valves
+//   MAR_SubmarineValveA and B tapped in turn (the first shows the valves' face and wakes the
+//   second, the second points the hint at the radio's receiver);
+// - the radio valve taken from its pickup and dragged onto MAR_RadioReceiver, the radio's switch
+//   MAR_RadioSwitch turned on by a finger and its dial MAR_RadioDial tapped (its solve offers the
+//   curiosity lens hint, with no log line);
+// - the crank handle taken from its pickup and dragged onto the submarine's
+//   MAR_SubmarineReceiverB, which shows its controls' face;
 // - the gazebo dragged onto the strongbox's receiver DOL_GazeboLid; MAR_StrongboxB1 and B2
 //   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
 //   lifted by its grip to its top and let go (it falls back onto the box, which opens);
-//   MAR_StrongboxContents tapped and its prompt closed: the deed MAR_StrongboxDeed is taken, the
-//   area is marked unlocked, the event MAR_StrongboxEmptied goes to the doll's house and the
-//   player is taken to the hub, where the area-complete screen is left by its Continue button.
+//   MAR_StrongboxContents tapped and its prompt closed: the contents are taken under the doll's
+//   house's name DOL_Gear, the area is marked unlocked, the event MAR_StrongboxEmptied goes to
+//   the doll's house and the player is taken to the hub, where the area-complete screen is left
+//   by its Continue button. The player leaves holding what the area hands over: the gear and the
+//   polished medallion for the hub, the examined medallion and the final item for the Japanese
+//   shelves.
 //
 // Not played: the submarine past its controls' face (its handles MAR_SubmarineHandleLeft and
 // Right, the lift lever, the lift's descent, the hologram's dive and the lift's pickup have no
@@ -82,6 +86,14 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
             FirstLine(log, "The area Maritime is unlocked"));
   EXPECT_EQ(Lines(log, "Area Maritime finished in"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+
+  // Only what stands for earlier play is given; the medallion comes from the hub's pickup.
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 2) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item DOL_Medallion"), 0);
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: DOL_Gear, DOL_Medallion (Polished), "
+                       "MAR_Medallion, MAR_Sextant"),
+            1)
+      << log.Dump();
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class DOL_Bell : public engine::ScriptGraph {
   static constexpr const char* kItemName = "DOL_Gazebo";
   static constexpr const char* kItemState = "BellRung";
   static constexpr const char* kCheckpoint = "DOL_BellDrawerOpened";
-  static constexpr const char* kHintScene = kHubScene;
+  // The rung gazebo's hint points at the maritime strongbox's receiver, which takes it.
+  static constexpr const char* kHintScene = "Maritime";
   static constexpr const char* kHintTarget = "DOL_GazeboLid";
   static constexpr float kSpinBelow = 5.0f;
   static constexpr float kSpinVelocity = 75.0f;

@@ -76,6 +76,8 @@ inline constexpr const char* kCorrectItem = "DOL_Gazebo";
 inline constexpr const char* kRequiredState = "BellRung";
 // The area unlocked on departure.
 inline constexpr const char* kAreaScene = maritime::kMaritimeScene;
+// What the contents pickup gives (the frame's pickup names it): the doll's house takes it.
+inline constexpr const char* kContentsItem = kSeventhAreaHouseItem;
 // The doll's house compares the events it receives with this.
 inline constexpr const char* kEndEvent = "MAR_StrongboxEmptied";
 inline constexpr const char* kCheckpoints[5] = {"MAR_StrongboxA4Solved", "MAR_StrongboxItemPlaced",

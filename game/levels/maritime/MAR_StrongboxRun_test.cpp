@@ -48,7 +48,6 @@ namespace {
 using namespace strongbox;
 constexpr float kClipSeconds = 0.3f;
 constexpr float kCutsceneSeconds = 0.5f;
-constexpr const char* kContentsItem = "MAR_StrongboxDeed";
 const engine::Vector3 kPickupAt = {0, -1.8f, 5};
 
 // On the game's controller: the first frame of each focus, while the camera is still on its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/curiosity/CUR_AnatomicalModelData.h"
 #include "game/puzzles/items/PuzzleItemNoiseRotor.h"
 
@@ -29,8 +30,8 @@ inline constexpr const char* kCuriosityDoneEvent = anatomy::kFinaleEvent;
 
 // The medallion: the doll's house places this item only in this state, and watches its receiver
 // of this name for drops; the Japanese shelves take the examined item.
-inline constexpr const char* kMedallionItem = "DOL_Medallion";
-inline constexpr const char* kMedallionItemState = "Polished";
+inline constexpr const char* kMedallionItem = kHouseMedallion;
+inline constexpr const char* kMedallionItemState = kHouseMedallionState;
 inline constexpr const char* kMedallionHintObject = "DOL_Receiver065";
 inline constexpr const char* kMedallionExamined = "MAR_Medallion";
 // The final item: the object whose inventory manager the examine uses is the game's one; the

@@ -26,6 +26,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/nodes/CrossSceneEventManager.h"
+#include "game/playeraids/InventoryManager.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
@@ -339,6 +340,7 @@ void AutoPlayRunner::NextStep() {
     section_ends_.push_back(end);
     Log(Str("Section ", section_index_ + 1, " done, state ", SaveStateDigest::ToHex(end.hash),
             controller != nullptr ? Str(", input blocks ", end.input_blocks) : std::string()));
+    LogHeldItems();
     LogMemory();
     NextSection();
     return;
@@ -611,6 +613,20 @@ void AutoPlayRunner::EndAreaLog(const std::string& why) {
 
 void AutoPlayRunner::Log(const std::string& message) {
   engine::Log::Info(std::string(kLogPrefix) + message);
+}
+
+void AutoPlayRunner::LogHeldItems() {
+  // What the section hands to the play after it, for scripts that join areas in turn.
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (inventory == nullptr) return;
+  std::string held;
+  for (const InventoryEntry& entry : inventory->Items()) {
+    if (entry.held_state != InventoryEntry::kHeld) continue;
+    if (!held.empty()) held += ", ";
+    held += entry.name;
+    if (!entry.state_string.empty()) held += Str(" (", entry.state_string, ")");
+  }
+  Log(Str("Held at the section's end: ", held.empty() ? std::string("nothing") : held));
 }
 
 void AutoPlayRunner::LogMemory() {

@@ -124,6 +124,7 @@ class AutoPlayRunner : public engine::Behaviour {
   // ready, or when there is no scene loader to wait for. The start delay is counted from then.
   static std::string FrontEndNotReadyReason();
   static void Log(const std::string& message);
+  static void LogHeldItems();
   static void LogMemory();
   // A label becomes part of a file name: no path separators, no "..".
   static bool IsSafeLabel(const std::string& label);
