@@ -126,16 +126,40 @@ bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
   for (size_t i = 0; i < bar->Items().size(); ++i)
     if (bar->Items()[i].item_name == item_) index = static_cast<int>(i);
   if (index < 0) return Fail(Str("'", item_, "' is not on the inventory bar"));
+  const int slots = static_cast<int>(bar->Slots().size());
   int slot = index - bar->FirstIndex();
-  InventoryViewerSlot* shown = slot >= 0 && slot < static_cast<int>(bar->Slots().size())
-                                   ? bar->Slots()[static_cast<size_t>(slot)].Get()
-                                   : nullptr;
+  // An item scrolled out of the slots is brought in first by the bar's scroll button, pressed
+  // as often as a player would; it then shows in the first or the last slot.
+  AutoPlayGesture gesture;
+  gesture.name = "drag";
+  if (slots > 0 && (slot < 0 || slot >= slots)) {
+    const bool forward = slot >= slots;
+    const char* name = forward ? kScrollForwardButton : kScrollBackButton;
+    engine::Transform* found = bar->GetTransform()->Find(name);
+    engine::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
+    if (button == nullptr || !button->ActiveInHierarchy())
+      return Fail(Str("'", item_, "' is scrolled out of the inventory bar's slots and the bar",
+                      " shows no ", name, " button"));
+    std::optional<Vector2> at = UiPointOf(button);
+    if (!at) return false;
+    const int presses = forward ? slot - (slots - 1) : -slot;
+    for (int i = 0; i < presses; ++i) {
+      AutoPlayGesture tap = AutoPlayTouches::Tap(*at);
+      gesture.frames.insert(gesture.frames.end(), tap.frames.begin(), tap.frames.end());
+      gesture.frames.emplace_back();
+    }
+    slot = forward ? slots - 1 : 0;
+  }
+  InventoryViewerSlot* shown =
+      slot >= 0 && slot < slots ? bar->Slots()[static_cast<size_t>(slot)].Get() : nullptr;
   if (shown == nullptr || !shown->GetGameObject()->ActiveInHierarchy())
     return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar"));
   std::optional<Vector2> from = UiPointOf(shown->GetGameObject());
   std::optional<Vector2> to = from ? PointOf(target) : std::nullopt;
-  return to &&
-         Play(AutoPlayTouches::Drag(*from, *to, frames_), Str(item_, " to ", target->Name()));
+  if (!to) return false;
+  AutoPlayGesture drag = AutoPlayTouches::Drag(*from, *to, frames_);
+  gesture.frames.insert(gesture.frames.end(), drag.frames.begin(), drag.frames.end());
+  return Play(std::move(gesture), Str(item_, " to ", target->Name()));
 }
 
 void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {

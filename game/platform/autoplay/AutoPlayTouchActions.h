@@ -79,9 +79,14 @@ class AutoPlayDragObject : public AutoPlayTouchAction {
   int frames_ = 8;
 };
 
-// The inventory item `item` dragged from its slot on the bar onto the target receiver.
+// The inventory item `item` dragged from its slot on the bar onto the target receiver. An item
+// scrolled out of the bar's slots is first brought in by taps on the bar's scroll button (a
+// child of the bar by one of the names below).
 class AutoPlayDragInventory : public AutoPlayTouchAction {
  public:
+  static constexpr const char* kScrollBackButton = "ScrollBack";
+  static constexpr const char* kScrollForwardButton = "ScrollForward";
+
   void SetItem(std::string item) { item_ = std::move(item); }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t);
