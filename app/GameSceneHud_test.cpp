@@ -200,6 +200,49 @@ TEST_F(GameSceneHudTest, TheBarTakesItemsThatAreDraggedOntoReceiversAndExamined)
   EXPECT_TRUE(inventory_->IsHeld(kLetter));
 }
 
+// More items than the bar's five slots: the bar's scroll buttons bring the later ones into its
+// slots, one a press, no further than the last item in the last slot, and back to the first.
+// A drag of an item scrolled out presses the button as often as it takes, then drags it from
+// its slot; without the button it is refused.
+TEST_F(GameSceneHudTest, TheBarsScrollButtonsBringItemsPastItsSlotsIntoView) {
+  for (const char* item :
+       {"DOL_Bulb", "DOL_Crank", "DOL_Lens", "DOL_Cog", "DOL_Vane", "DOL_Weight"})
+    inventory_->AddItem(item, nullptr, true);
+  inventory_->AddItem(kKey, nullptr, true);
+  StepUntilIdle();
+  InventoryViewer* bar = hud_->InventoryBar();
+  ASSERT_EQ(bar->Items().size(), 7u);
+  EXPECT_EQ(SlotOf(kKey), 6) << "past the last slot";
+  const struct {
+    const char* button;
+    int first;
+  } presses[] = {{"ScrollForward", 1}, {"ScrollForward", 2}, {"ScrollForward", 2},
+                 {"ScrollBack", 1},    {"ScrollBack", 0},    {"ScrollBack", 0}};
+  for (const auto& press : presses) {
+    ASSERT_TRUE(Press(std::string("Hud/Buttons/InventoryBar/") + press.button)) << press.button;
+    EXPECT_EQ(bar->FirstIndex(), press.first) << press.button;
+  }
+  engine::GameObject* receiver = engine::GameObject::Find("KeyReceiver");
+  ASSERT_NE(receiver, nullptr);
+  receiver->GetComponent<PuzzleItem>()->SetState(PuzzleItem::kActive);
+  Step();
+  ASSERT_TRUE(
+      Touch<AutoPlayDragInventory>(receiver, [](AutoPlayDragInventory& a) { a.SetItem(kKey); }));
+  EXPECT_FALSE(inventory_->IsHeld(kKey)) << "the receiver took the key" << Logged().Dump();
+  EXPECT_EQ(bar->FirstIndex(), 1) << "two presses forward, then the key left the bar";
+  StepUntilIdle();
+  // Back to the first item: the receiver refuses it and it stays on the bar, shown.
+  ASSERT_TRUE(Touch<AutoPlayDragInventory>(
+      receiver, [](AutoPlayDragInventory& a) { a.SetItem("DOL_Bulb"); }));
+  EXPECT_EQ(bar->FirstIndex(), 0);
+  EXPECT_TRUE(inventory_->IsHeld("DOL_Bulb"));
+  StepUntilIdle();
+  engine::GameObject::Find("ScrollForward")->SetActive(false);
+  EXPECT_FALSE(Touch<AutoPlayDragInventory>(
+      receiver, [](AutoPlayDragInventory& a) { a.SetItem("DOL_Weight"); }));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "shows no ScrollForward button"));
+}
+
 TEST_F(GameSceneHudTest, TheEyepieceButtonShowsOnceObtainedAndTogglesTheEyepiece) {
   GogglesController* goggles = GogglesController::Instance();
   ASSERT_NE(goggles, nullptr);

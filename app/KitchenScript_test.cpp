@@ -15,7 +15,8 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // At the hub first, the house's two threads that reach into the kitchen: the lens on receiver
 // #59 starts its water and wakes the pantry's bolt, the cog on receiver #67 reveals the pantry
 // and wakes its knob and bolt, both across scenes while the kitchen is not loaded. In the
-// kitchen, the stove's three knobs bring the camera to the flue, the dial and the flint, the
+// kitchen, the tinder, the firewood and the hook are taken from their pickups on its first face;
+// the stove's three knobs bring the camera to the flue, the dial and the flint, the
 // bottle's cap wakes its label and the final item's lock reveals its pickup. The tinder, dragged
 // from the bar, arms the flint, which a circling finger charges (the ignition); the kettle is
 // taken, the firewood placed, the grate arms the stove's eyepiece view and the eyepiece, put on by
@@ -24,9 +25,10 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // wheel placed, the grille opened, the bells pulled in their order, the plug taken and pushed home
 // (the pit floods). The bottle's label gives the funnel, whose prompt opens its examine view with
 // no back button of its own: an item of the bar opened and closed brings the scene back. The final
-// item is taken and its prompt closed. Then the pantry: the knob, its cutscene, the shelf, the
-// jar and its prompt, which end the kitchen: marked unlocked, its final cutscene, left to the hub
-// with the house's kitchen event, where the area-complete screen's Continue frees the input.
+// item, handed over under the house's name, is taken and its prompt closed. Then the pantry: the
+// knob, its cutscene, the shelf, the jar and its prompt, which end the kitchen: marked unlocked,
+// its final cutscene, left to the hub with the house's kitchen event, where the area-complete
+// screen's Continue frees the input.
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));

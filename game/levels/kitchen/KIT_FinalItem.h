@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
@@ -16,7 +17,8 @@ class KIT_FinalItem : public FinalItemGraph {
   static constexpr const char* kPickup = "KIT_FinalItemPickup";
   static constexpr const char* kCameraPoint = "KIT_FinalItemCamPoint";
   static constexpr const char* kReveal = "KIT_FinalItemReveal";
-  static constexpr const char* kExaminedItem = "KIT_FinalItem";
+  // Handed to the doll's house, under the house's name.
+  static constexpr const char* kExaminedItem = kFourthAreaHouseItem;
   static constexpr const char* kSpentItem = "KIT_Ladle";
   static constexpr const char* kCheckpoint = "KIT_FinalItemCollected";
 

@@ -39,7 +39,7 @@ TEST_F(KitFinalItemTest, TheGraphHasItsSevenNodesOneStepAndHearsOnlyTheTriggersS
        "  O003 \"KIT_FinalItemPickup\"\n", "  O004 \"KIT_FinalItemCamPoint\"\n",
        "  O005 \"KIT_FinalItemReveal\" kind Animation\n",
        "  O006 \"Inventory\" kind InventoryManager\n", "variables 1\n",
-       "  V001 string KIT_FinalItem\n", "per frame: N003 N004* N006*\n",
+       "  V001 string DOL_Vane\n", "per frame: N003 N004* N006*\n",
        "subscriptions: node events 2, scene events 5, shared events 0\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

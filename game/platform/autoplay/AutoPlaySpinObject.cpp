@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/base/StringUtil.h"
+#include "engine/scene/Time.h"
 
 namespace cindral {
 
@@ -31,13 +32,22 @@ AutoPlayGesture AutoPlaySpinObject::Circle(Vector2 centre, float radius, float t
   return g;
 }
 
+int AutoPlaySpinObject::Moves(float seconds, float frame_time, int frames) {
+  if (!(seconds > 0.0f) || !(frame_time > 0.0f) || !std::isfinite(seconds / frame_time))
+    return frames;
+  // Capped: a mistyped duration makes a long spin, not an overflow.
+  const double moves = std::round(static_cast<double>(seconds) / frame_time);
+  return static_cast<int>(std::clamp(moves, 1.0, static_cast<double>(kMaxMoves)));
+}
+
 bool AutoPlaySpinObject::Execute(engine::GameObject* target) {
   if (Required(target) == nullptr) return false;
   if (!(radius_ > 0.0f) || !(turns_ > 0.0f))
     return Fail(engine::Str("a spin needs a radius and turns above 0, not ", radius_, " and ",
                             turns_));
   std::optional<Vector2> centre = PointOf(target);
-  return centre && Play(Circle(*centre, radius_, turns_, frames_, clockwise_), target->Name());
+  const int moves = Moves(seconds_, engine::Time::DeltaTime(), frames_);
+  return centre && Play(Circle(*centre, radius_, turns_, moves, clockwise_), target->Name());
 }
 
 void AutoPlaySpinObject::RegisterType(engine::TypeBuilder<AutoPlaySpinObject>& t) {
@@ -45,6 +55,7 @@ void AutoPlaySpinObject::RegisterType(engine::TypeBuilder<AutoPlaySpinObject>& t
       .Field("radius", &AutoPlaySpinObject::radius_)
       .Field("turns", &AutoPlaySpinObject::turns_)
       .Field("frames", &AutoPlaySpinObject::frames_)
+      .Field("seconds", &AutoPlaySpinObject::seconds_)
       .Field("clockwise", &AutoPlaySpinObject::clockwise_);
 }
 

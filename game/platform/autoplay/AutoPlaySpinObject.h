@@ -7,7 +7,10 @@ namespace cindral {
 
 // A finger that circles the target's point on the screen, `turns` times in `frames` moves, at
 // `radius` pixels, without lifting: a wheel that is charged by being kept spinning (a straight
-// drag lifts too soon). Counter-clockwise on the screen unless `clockwise` is set.
+// drag lifts too soon). Counter-clockwise on the screen unless `clockwise` is set. With
+// `seconds` above 0 the moves last that much game time instead (one a frame, at the frame time
+// the spin starts in), so a wheel charged by its speed over time sees the same spin at any
+// frame rate.
 class AutoPlaySpinObject : public AutoPlayTouchAction {
  public:
   bool Execute(engine::GameObject* target) override;
@@ -16,11 +19,16 @@ class AutoPlaySpinObject : public AutoPlayTouchAction {
   // The gesture: down on the circle's right, round it, a still frame, then up.
   static AutoPlayGesture Circle(engine::Vector2 centre, float radius, float turns, int frames,
                                 bool clockwise);
+  // The moves a spin makes: `seconds` of frames of `frame_time`, at least one, when both are
+  // above 0 (at most kMaxMoves); else `frames`.
+  static int Moves(float seconds, float frame_time, int frames);
+  static constexpr int kMaxMoves = 1000000;
 
  private:
   float radius_ = 60.0f;
   float turns_ = 10.0f;
   int frames_ = 240;
+  float seconds_ = 0.0f;
   bool clockwise_ = false;
 };
 

@@ -46,5 +46,30 @@ TEST(AutoPlaySpinObjectTest, TheFingerCirclesTheCentreWithoutLiftingTheTurnsAske
   }
 }
 
+// A spin given in seconds makes as many moves as frames of the run's frame time fit in them, so
+// the finger keeps its speed at any frame rate; without seconds, or with no frame time to count
+// by, the frames asked.
+TEST(AutoPlaySpinObjectTest, ASpinInSecondsMakesAMoveAFrameOfTheFrameTime) {
+  struct Case {
+    float seconds;
+    float frame_time;
+    int frames;
+    int moves;
+  };
+  const Case cases[] = {
+      {8.0f, 1.0f / 60.0f, 240, 480},
+      {8.0f, 1.0f / 30.0f, 240, 240},
+      {0.0f, 1.0f / 60.0f, 240, 240},
+      {-1.0f, 1.0f / 60.0f, 240, 240},
+      {8.0f, 0.0f, 240, 240},
+      {0.001f, 1.0f / 60.0f, 240, 1},
+      {1e30f, 1.0f / 60.0f, 240, AutoPlaySpinObject::kMaxMoves},
+      {std::nanf(""), 1.0f / 60.0f, 240, 240},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AutoPlaySpinObject::Moves(c.seconds, c.frame_time, c.frames), c.moves)
+        << c.seconds << " s at " << c.frame_time;
+}
+
 }  // namespace
 }  // namespace cindral

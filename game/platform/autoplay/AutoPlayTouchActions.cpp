@@ -126,59 +126,46 @@ bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
   for (size_t i = 0; i < bar->Items().size(); ++i)
     if (bar->Items()[i].item_name == item_) index = static_cast<int>(i);
   if (index < 0) return Fail(Str("'", item_, "' is not on the inventory bar"));
-  // An item scrolled out of view is brought in by the bar's scroll buttons, a press at a time,
-  // as a player does; the slots stay where they are, so the drag starts where it will show.
-  const int slot_count = static_cast<int>(bar->Slots().size());
-  int first = bar->FirstIndex();
-  engine::GameObject* scroll = nullptr;
-  int presses = 0;
-  if (slot_count > 0 && (index < first || index >= first + slot_count)) {
-    const bool forward = index >= first + slot_count;
-    const std::string& path = forward ? scroll_forward_ : scroll_back_;
-    if (!path.empty()) {
-      scroll = Named(path, "scroll button");
-      if (scroll == nullptr) return false;
-      presses = forward ? index - (first + slot_count - 1) : first - index;
-      first += forward ? presses : -presses;
+  const int slots = static_cast<int>(bar->Slots().size());
+  int slot = index - bar->FirstIndex();
+  // An item scrolled out of the slots is brought in first by the bar's scroll button, pressed
+  // as often as a player would; it then shows in the first or the last slot.
+  AutoPlayGesture gesture;
+  gesture.name = "drag";
+  if (slots > 0 && (slot < 0 || slot >= slots)) {
+    const bool forward = slot >= slots;
+    const char* name = forward ? kScrollForwardButton : kScrollBackButton;
+    engine::Transform* found = bar->GetTransform()->Find(name);
+    engine::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
+    if (button == nullptr || !button->ActiveInHierarchy())
+      return Fail(Str("'", item_, "' is scrolled out of the inventory bar's slots and the bar",
+                      " shows no ", name, " button"));
+    std::optional<Vector2> at = UiPointOf(button);
+    if (!at) return false;
+    const int presses = forward ? slot - (slots - 1) : -slot;
+    for (int i = 0; i < presses; ++i) {
+      AutoPlayGesture tap = AutoPlayTouches::Tap(*at);
+      gesture.frames.insert(gesture.frames.end(), tap.frames.begin(), tap.frames.end());
+      gesture.frames.emplace_back();
     }
+    slot = forward ? slots - 1 : 0;
   }
-  int slot = index - first;
-  InventoryViewerSlot* shown = slot >= 0 && slot < slot_count
-                                   ? bar->Slots()[static_cast<size_t>(slot)].Get()
-                                   : nullptr;
-  if (shown == nullptr || !shown->GetGameObject()->ActiveInHierarchy()) {
-    // Which items the bar holds and shows says what the play left there.
-    std::string held;
-    for (const InventoryViewerItem& each : bar->Items())
-      held += (held.empty() ? "" : ", ") + each.item_name;
-    return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar (item ", index + 1,
-                    " of ", bar->Items().size(), ": ", held, "; ", slot_count,
-                    " slots from item ", bar->FirstIndex() + 1, ")"));
-  }
+  InventoryViewerSlot* shown =
+      slot >= 0 && slot < slots ? bar->Slots()[static_cast<size_t>(slot)].Get() : nullptr;
+  if (shown == nullptr || !shown->GetGameObject()->ActiveInHierarchy())
+    return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar"));
   std::optional<Vector2> from = UiPointOf(shown->GetGameObject());
   std::optional<Vector2> to = from ? PointOf(target) : std::nullopt;
   if (!to) return false;
-  AutoPlayGesture gesture = AutoPlayTouches::Drag(*from, *to, frames_);
-  if (presses > 0) {
-    std::optional<Vector2> button = UiPointOf(scroll);
-    if (!button) return false;
-    AutoPlayGesture taps;
-    for (int k = 0; k < presses; ++k) {
-      AutoPlayGesture tap = AutoPlayTouches::Tap(*button);
-      taps.frames.insert(taps.frames.end(), tap.frames.begin(), tap.frames.end());
-      taps.frames.emplace_back();  // a frame apart, so each press is a click of its own
-    }
-    gesture.frames.insert(gesture.frames.begin(), taps.frames.begin(), taps.frames.end());
-  }
+  AutoPlayGesture drag = AutoPlayTouches::Drag(*from, *to, frames_);
+  gesture.frames.insert(gesture.frames.end(), drag.frames.begin(), drag.frames.end());
   return Play(std::move(gesture), Str(item_, " to ", target->Name()));
 }
 
 void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("item", &AutoPlayDragInventory::item_)
-      .Field("frames", &AutoPlayDragInventory::frames_)
-      .Field("scrollBack", &AutoPlayDragInventory::scroll_back_)
-      .Field("scrollForward", &AutoPlayDragInventory::scroll_forward_);
+      .Field("frames", &AutoPlayDragInventory::frames_);
 }
 
 bool AutoPlayDismissMessage::Execute(engine::GameObject*) {

@@ -79,25 +79,21 @@ class AutoPlayDragObject : public AutoPlayTouchAction {
   int frames_ = 8;
 };
 
-// The inventory item `item` dragged from its slot on the bar onto the target receiver; an item
-// scrolled out of view is first brought in by pressing the bar's scroll buttons.
+// The inventory item `item` dragged from its slot on the bar onto the target receiver. An item
+// scrolled out of the bar's slots is first brought in by taps on the bar's scroll button (a
+// child of the bar by one of the names below).
 class AutoPlayDragInventory : public AutoPlayTouchAction {
  public:
+  static constexpr const char* kScrollBackButton = "ScrollBack";
+  static constexpr const char* kScrollForwardButton = "ScrollForward";
+
   void SetItem(std::string item) { item_ = std::move(item); }
-  // The bar's scroll buttons (paths), pressed first when the item is scrolled out of view;
-  // empty: such an item is refused.
-  void SetScrollButtons(std::string back, std::string forward) {
-    scroll_back_ = std::move(back);
-    scroll_forward_ = std::move(forward);
-  }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t);
 
  private:
   std::string item_;
   int frames_ = 8;
-  std::string scroll_back_;
-  std::string scroll_forward_;
 };
 
 // A tap that closes the message box or the found-item prompt, whichever is up, once it is ready

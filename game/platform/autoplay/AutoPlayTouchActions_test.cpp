@@ -146,9 +146,11 @@ TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfViewIsBroughtInByTheBarsButt
   Step(10);
   ASSERT_EQ(bar_->Items().size(), 7u);
   int presses = 0;
+  std::vector<GameObject*> buttons;
   for (auto [name, x, forward] : {std::tuple{"ScrollBack", 400.0f, false},
                                   std::tuple{"ScrollForward", 800.0f, true}}) {
-    GameObject* button = GameObject::Create(name, hud_->GetTransform());
+    GameObject* button = GameObject::Create(name, bar_->GetTransform());
+    buttons.push_back(button);
     button->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({100, 100});
     button->GetTransform()->SetPosition({x, kSlotY + 400.0f, 0});
     button->AddComponent<engine::Button>()->OnClick().AddListener(
@@ -168,17 +170,19 @@ TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfViewIsBroughtInByTheBarsButt
     SCOPED_TRACE(c.item);
     ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(), [&](AutoPlayDragInventory& a) {
       a.SetItem(c.item);
-      a.SetScrollButtons("ScrollBack", "ScrollForward");
     }));
     EXPECT_EQ(presses, c.presses);
     EXPECT_EQ(drops_.back(), c.item);
   }
+  // A bar that shows no scroll button cannot bring the item in: the drag fails saying so.
   for (int k = 0; k < 2; ++k) bar_->ScrollForward();
   ASSERT_GT(bar_->FirstIndex(), 0);
+  for (GameObject* button : buttons) button->SetActive(false);
   EXPECT_FALSE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
                                           [](AutoPlayDragInventory& a) { a.SetItem("Cup"); }));
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
-                                "'Cup' is not in a shown slot of the inventory bar (item 2 of"));
+                                "'Cup' is scrolled out of the inventory bar's slots and the bar "
+                                "shows no ScrollBack button"));
 }
 
 TEST_F(AutoPlayTouchActionsTest, DoubleTapAndPinchOnAFaceAreTheCamerasGestures) {
