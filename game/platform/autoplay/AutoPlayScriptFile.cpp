@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
@@ -369,23 +370,34 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
                          " sections; only one can be included: name it with \"section\"");
     return false;
   }
+  // A path the included file defines otherwise than this one keeps its own meaning there: its
+  // prefab joins under the path qualified by the file, and the included steps use that.
+  std::map<std::string, std::string> renamed;
   for (auto p = included->prefabs.begin(); p != included->prefabs.end(); ++p) {
     // Copies and comparisons follow the nesting on the native stack.
     if (engine::SceneFile::NestingDepth(p.value()) > engine::SceneFile::kMaxDepth) {
       *error = engine::Str(where, ": the prefab '", p.key(), "' of '", full, "' nests too deep");
       return false;
     }
-    auto mine = prefabs.find(p.key());
+    std::string key = p.key();
+    if (auto mine = prefabs.find(key); mine != prefabs.end() && *mine != p.value()) {
+      key = engine::Str(p.key(), "@", path);
+      renamed[p.key()] = key;
+    }
+    auto mine = prefabs.find(key);
     if (mine == prefabs.end()) {
-      prefabs[p.key()] = p.value();
+      prefabs[key] = p.value();
     } else if (*mine != p.value()) {
       *error = engine::Str(where, ": the prefab '", p.key(), "' of '", full,
-                           "' differs from the one of the same path here");
+                           "' differs from the one of the same path here and from '", key, "'");
       return false;
     }
   }
-  for (const AutoPlayStep& each : chosen->sections[section].steps)
-    if (!each.entry) steps.push_back(each);
+  for (const AutoPlayStep& each : chosen->sections[section].steps) {
+    if (each.entry) continue;
+    steps.push_back(each);
+    if (auto it = renamed.find(each.action); it != renamed.end()) steps.back().action = it->second;
+  }
   return true;
 }
 

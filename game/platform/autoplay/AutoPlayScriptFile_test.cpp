@@ -80,6 +80,24 @@ TEST_F(AutoPlayScriptFileTest, AnIncludePlaysTheScriptInPlaceWithoutItsEntryStep
   for (const char* path : {"AutoPlay/Tap", "AutoPlay/Enter", "AutoPlay/Pinch"})
     EXPECT_TRUE(file->prefabs.contains(path)) << path;
 
+  // A path an included file defines otherwise keeps its meaning in that file's steps only.
+  Write("areas/OtherTap.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [
+      {"type": "AutoPlayPinch"}]}}, "scripts": [{"sections": [{"steps": [
+      {"kind": "Action", "action": "AutoPlay/Tap", "target": "Rope"}]}]}]})");
+  Write("play.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
+    "scripts": [{"sections": [{"steps": [
+      {"include": "areas/OtherTap.json"},
+      {"kind": "Action", "action": "AutoPlay/Tap", "target": "Hall"}]}]}]})");
+  std::optional<AutoPlayScriptFile> both = Load("play.json", &why);
+  ASSERT_TRUE(both) << why;
+  const std::vector<AutoPlayStep>& joined = both->scripts[0].sections[0].steps;
+  ASSERT_EQ(joined.size(), 2u);
+  EXPECT_EQ(joined[0].action, "AutoPlay/Tap@areas/OtherTap.json");
+  EXPECT_EQ(joined[1].action, "AutoPlay/Tap");
+  EXPECT_EQ(both->prefabs["AutoPlay/Tap"]["components"][0]["type"], "AutoPlayTapObject");
+  EXPECT_EQ(both->prefabs["AutoPlay/Tap@areas/OtherTap.json"]["components"][0]["type"],
+            "AutoPlayPinch");
+
   // Played alone, the area's script keeps its entry.
   std::optional<AutoPlayScriptFile> alone = Load("areas/Garden.json", &why);
   ASSERT_TRUE(alone) << why;
@@ -118,8 +136,6 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
                                           {"name": "B", "sections": [{"steps": []}]}]})");
   Write("areas/Sections.json", R"({"scripts": [{"name": "S", "sections": [{"steps": []},
                                                                         {"steps": []}]}]})");
-  Write("areas/OtherTap.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [
-      {"type": "AutoPlayPinch"}]}}, "scripts": [{"sections": [{"steps": []}]}]})");
   Write("areas/Self.json", R"({"scripts": [{"sections": [{"steps": [{"include": "Self.json"}]}]}]})");
   struct Case {
     const char* step;
@@ -135,8 +151,6 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
       {R"({"include": "areas/Sections.json", "section": 3})", "\"section\" must be a number from 1 to 2"},
       {R"({"include": "areas/Sections.json", "section": 0})", "\"section\" must be a number from 1 to 2"},
       {R"({"include": "areas/Sections.json", "section": "2"})", "\"section\" must be a number from 1 to 2"},
-      {R"({"include": "areas/OtherTap.json"})",
-       "the prefab 'AutoPlay/Tap' of '"},
       {R"({"include": "areas/Self.json"})", "includes nest more than 4 deep"},
       {R"({"include": "areas/Well.json", "wait": 1})", "unknown key \"wait\""},
       {R"({"include": 3})", "\"include\" must be a text"},
