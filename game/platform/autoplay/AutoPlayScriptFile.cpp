@@ -281,7 +281,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         std::string in_step = engine::Str(in_section, ", step ", i + 1);
         const json& js_step = (*steps)[i];
         if (js_step.is_object() && js_step.contains("include")) {
-          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section"},
+          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
                             section.steps, error))
@@ -393,10 +393,31 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
       return false;
     }
   }
-  for (const AutoPlayStep& each : chosen->sections[section].steps) {
-    if (each.entry) continue;
-    steps.push_back(each);
-    if (auto it = renamed.find(each.action); it != renamed.end()) steps.back().action = it->second;
+  // A play that stops between two processes takes the included steps up to the one waiting
+  // for a checkpoint ("through"), and the next process the steps after it ("after").
+  std::vector<AutoPlayStep> chosen_steps;
+  for (const AutoPlayStep& each : chosen->sections[section].steps)
+    if (!each.entry) chosen_steps.push_back(each);
+  for (const char* bound : {"through", "after"}) {
+    std::string checkpoint;
+    if (!ReadString(step, bound, checkpoint, where, error)) return false;
+    if (checkpoint.empty()) continue;
+    auto at = std::find_if(chosen_steps.begin(), chosen_steps.end(), [&](const AutoPlayStep& s) {
+      return s.until.kind == AutoPlayCondition::Kind::kCheckpoint && s.until.name == checkpoint;
+    });
+    if (at == chosen_steps.end()) {
+      *error = engine::Str(where, ": the script '", chosen->name, "' of '", full,
+                           "' has no step waiting for the checkpoint '", checkpoint, "'");
+      return false;
+    }
+    if (std::string(bound) == "through")
+      chosen_steps.erase(at + 1, chosen_steps.end());
+    else
+      chosen_steps.erase(chosen_steps.begin(), at + 1);
+  }
+  for (AutoPlayStep& each : chosen_steps) {
+    if (auto it = renamed.find(each.action); it != renamed.end()) each.action = it->second;
+    steps.push_back(std::move(each));
   }
   return true;
 }

@@ -129,6 +129,36 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeMayNameOneSectionOfAScriptOfSeveral) {
   EXPECT_EQ(targets, (std::vector<std::vector<std::string>>{{"Hall", "Stand"}, {"Lock", "Panel"}}));
 }
 
+// A play split between two processes: the first includes an area up to the step that waits
+// for a checkpoint, the second (after going back in) the rest.
+TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopAtACheckpointOrGoOnAfterIt) {
+  Write("areas/Study.json", R"({"scripts": [{"name": "Study", "sections": [{"steps": [
+    {"kind": "FocusFace", "target": "Way", "entry": true},
+    {"kind": "FocusFace", "target": "Desk", "until": {"checkpoint": "Desk"}},
+    {"kind": "FocusFace", "target": "Drawer", "until": {"event": "Lamp"}},
+    {"kind": "FocusFace", "target": "Lamp", "until": {"checkpoint": "Lamp"}},
+    {"kind": "FocusFace", "target": "Train"}]}]}]})");
+  struct Case {
+    const char* bounds;
+    std::vector<std::string> targets;
+  };
+  const Case cases[] = {
+      {R"("through": "Desk")", {"Desk"}},
+      {R"("after": "Desk")", {"Drawer", "Lamp", "Train"}},
+      {R"("after": "Desk", "through": "Lamp")", {"Drawer", "Lamp"}},
+      {R"("after": "Lamp")", {"Train"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bounds);
+    Write("play.json", std::string(R"({"scripts": [{"sections": [{"steps": [
+        {"include": "areas/Study.json", )") + c.bounds + "}]}]}]}");
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    ASSERT_TRUE(file) << why;
+    EXPECT_EQ(Targets(*file), c.targets);
+  }
+}
+
 TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNamingWhy) {
   Write("areas/Garden.json", kGarden);
   Write("areas/Well.json", kWell);
@@ -152,6 +182,9 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
       {R"({"include": "areas/Sections.json", "section": 0})", "\"section\" must be a number from 1 to 2"},
       {R"({"include": "areas/Sections.json", "section": "2"})", "\"section\" must be a number from 1 to 2"},
       {R"({"include": "areas/Self.json"})", "includes nest more than 4 deep"},
+      {R"({"include": "areas/Garden.json", "through": "Gate"})",
+       "has no step waiting for the checkpoint 'Gate'"},
+      {R"({"include": "areas/Garden.json", "after": 2})", "\"after\" must be a text"},
       {R"({"include": "areas/Well.json", "wait": 1})", "unknown key \"wait\""},
       {R"({"include": 3})", "\"include\" must be a text"},
   };
