@@ -1,17 +1,18 @@
-// The playthrough's opening, its first script played alone: from the front end's buttons
-// through loading into the game scene, the tutorial from its opening to its second milestone by
-// touches alone, and through the area's entrance into the foyer.
+// The playthrough's opening played alone: from the front end's buttons through loading into the
+// game scene, the tutorial from its opening to its second milestone by touches alone, and
+// through the area's entrance into the foyer. And the whole playthrough: touches only.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
+#include "game/platform/autoplay/AutoPlayScriptFile.h"
 
 namespace cindral::app {
 namespace {
@@ -28,7 +29,9 @@ std::vector<std::string> After(const engine::LogCapture& log, const std::string&
 
 TEST_F(OpeningScriptTest, TheTutorialPlaysByTouchesFromTheFrontEndIntoTheFoyer) {
   engine::LogCapture log;
-  ASSERT_EQ(PlayPlaythroughScript("Playthrough"), AutoPlayCommand::kAllRan) << log.Dump();
+  ASSERT_EQ(PlayFile(content_ / "hub" / "Opening.json", kPlaythroughMaxSeconds, {"Opening"}),
+            AutoPlayCommand::kAllRan)
+      << log.Dump();
 
   EXPECT_EQ(After(log, "AutoPlay: Scene loaded: "),
             (std::vector<std::string>{"FrontEnd", "Loading", "Game", "Foyer"}));
@@ -58,28 +61,32 @@ TEST_F(OpeningScriptTest, TheTutorialPlaysByTouchesFromTheFrontEndIntoTheFoyer) 
   EXPECT_EQ(before_the_foyer, std::vector<std::string>()) << log.Dump();
 }
 
-// Every action the opening takes is a touch a player could make: no kind that sets state or
-// enters an area past its gate.
-TEST_F(OpeningScriptTest, EveryActionIsATouch) {
+// Every step of the whole playthrough, the included areas' and threads' included, is a touch a
+// player could make: no kind that sets state, gives items or enters an area past its gate.
+TEST_F(OpeningScriptTest, EveryStepOfThePlaythroughIsATouch) {
   const std::set<std::string> touches = {
-      "AutoPlayTapObject",       "AutoPlayDoubleTapFace",       "AutoPlayPinchFace",
-      "AutoPlayDragObject",      "AutoPlayDragInventory",       "AutoPlayDismissMessage",
-      "AutoPlayPressFrontEndButton", "AutoPlayTypeText"};
-  std::ifstream in(content_ / "playthrough.json");
-  nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_TRUE(script.is_object());
-  ASSERT_EQ(script["scripts"][0].value("name", ""), "Playthrough");
+      "AutoPlayTapObject",           "AutoPlayDoubleTapFace", "AutoPlayPinchFace",
+      "AutoPlayDragObject",          "AutoPlayDragInventory", "AutoPlayDismissMessage",
+      "AutoPlayPressFrontEndButton", "AutoPlayTypeText",      "AutoPlaySpinObject"};
+  std::string why;
+  std::optional<AutoPlayScriptFile> file =
+      AutoPlayScriptFile::Load((content_ / "playthrough.json").string(), &why);
+  ASSERT_TRUE(file) << why;
   std::set<std::string> used;
-  for (const nlohmann::json& section : script["scripts"][0]["sections"])
-    for (const nlohmann::json& step : section["steps"]) {
-      EXPECT_EQ(step.value("kind", ""), "Action") << step.dump();
-      std::string action = step.value("action", "");
-      for (const nlohmann::json& component : script["prefabs"][action]["components"]) {
-        std::string type = component.value("type", "");
-        EXPECT_EQ(touches.count(type), 1u) << action << " is a " << type;
-        used.insert(type);
+  size_t steps = 0;
+  for (const AutoPlayScript& script : file->scripts)
+    for (const AutoPlaySection& section : script.sections)
+      for (const AutoPlayStep& step : section.steps) {
+        ++steps;
+        ASSERT_EQ(step.kind, static_cast<int>(AutoPlayStepKind::kAction)) << step.ToString();
+        ASSERT_TRUE(file->prefabs.contains(step.action)) << step.action;
+        for (const nlohmann::json& component : file->prefabs[step.action]["components"]) {
+          std::string type = component.value("type", "");
+          EXPECT_EQ(touches.count(type), 1u) << step.ToString() << " is a " << type;
+          used.insert(type);
+        }
       }
-    }
+  EXPECT_GT(steps, 500u);
   for (const char* gesture : {"AutoPlayTapObject", "AutoPlayDoubleTapFace", "AutoPlayPinchFace",
                               "AutoPlayDragInventory", "AutoPlayDismissMessage"})
     EXPECT_EQ(used.count(gesture), 1u) << gesture;
