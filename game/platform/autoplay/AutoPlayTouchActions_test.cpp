@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/platform/DebugMenu.h"
@@ -44,6 +45,7 @@ class AutoPlayTouchActionsTest : public testing::InventoryTest {
     engine::TypeRegistry::Global().Register<TouchLog>("AutoPlayTestTouchLog");
     DebugMenu::SetEnabled(true);
     DefineItem("Key");
+    for (int k = 0; k < 12; ++k) DefineItem("Shell" + std::to_string(k));
     for (const char* name : {"Lock", "LeftCrate", "RightCrate"}) Define(name, PuzzleItem::kActive);
     MakeGame();
     lock_ = MakeReceiver("Lock", {-1.5f, 0, 5}, {"Key"});
@@ -130,6 +132,76 @@ TEST_F(AutoPlayTouchActionsTest, AnInventoryItemIsDraggedFromItsSlotOntoTheRecei
   ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
                                          [](AutoPlayDragInventory& a) { a.SetItem("Key"); }));
   EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
+}
+
+// The HUD fading back in takes no touches: the drag waits for the fade's end, then drops.
+TEST_F(AutoPlayTouchActionsTest, AnInventoryDragWaitsWhileTheHudFadesIn) {
+  auto* group = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
+  hud_->SetHudGroup(group);
+  group->SetAlpha(0.0f);
+  hud_->FadeHud(true);
+  Step();
+  ASSERT_TRUE(hud_->IsFading());
+  auto* action = GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayDragInventory>();
+  action->SetItem("Key");
+  ASSERT_TRUE(action->Execute(lock_->GetGameObject()));
+  Step(10);
+  EXPECT_TRUE(drops_.empty()) << "held while the HUD fades";
+  EXPECT_NE(AutoPlayTouches::Status().find("waits for the HUD to finish fading"), std::string::npos)
+      << AutoPlayTouches::Status();
+  ASSERT_TRUE(StepUntil([&] { return !hud_->IsFading(); }, 900));
+  ASSERT_TRUE(StepUntil([] { return !AutoPlayTouches::IsPlaying(); }, 120));
+  Step(3);
+  EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
+}
+
+// More items than slots: the bar's arrows are tapped until the item is in a slot, forward for
+// one past the last slot and back for one before the first, and the drag starts from that slot.
+// A bar without the arrow it needs cannot show the item, and says so.
+TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfTheBarIsTappedIntoViewByItsArrowsFirst) {
+  int forward = 0;
+  int back = 0;
+  InventoryViewer* bar = bar_;
+  auto arrow = [bar](const char* name, float x, int* taps, void (InventoryViewer::*scroll)()) {
+    GameObject* object = GameObject::Create(name, bar->GetTransform());
+    object->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({100, 100});
+    object->GetTransform()->SetPosition({x, kSlotY, 0});
+    object->AddComponent<engine::Button>()->OnClick().AddListener(
+        [bar, taps, scroll](engine::BaseEventData*) {
+          ++*taps;
+          (bar->*scroll)();
+        });
+    return object;
+  };
+  arrow(AutoPlayDragInventory::kScrollBack, 200, &back, &InventoryViewer::ScrollBack);
+  GameObject* forward_arrow =
+      arrow(AutoPlayDragInventory::kScrollForward, 1400, &forward, &InventoryViewer::ScrollForward);
+  for (int k = 0; k < 6; ++k) Collect("Shell" + std::to_string(k));
+  lock_->SetExpectedItems({"Key", "Shell5"});
+  ASSERT_EQ(bar_->Items().size(), 7u);
+  ASSERT_EQ(bar_->FirstIndex(), 0);
+
+  ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                         [](AutoPlayDragInventory& a) { a.SetItem("Shell5"); }));
+  EXPECT_EQ(forward, 2);
+  EXPECT_EQ(back, 0);
+  const int scrolled = bar_->FirstIndex();
+  EXPECT_GT(scrolled, 0);
+  ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                         [](AutoPlayDragInventory& a) { a.SetItem("Key"); }));
+  EXPECT_EQ(back, scrolled);
+  EXPECT_EQ(bar_->FirstIndex(), 0);
+  EXPECT_EQ(drops_, (std::vector<std::string>{"Shell5", "Key"}));
+
+  for (int k = 0; k < 6; ++k) Collect("Shell" + std::to_string(k + 6));
+  engine::DestroyImmediate(forward_arrow);
+  Logged().Clear();
+  EXPECT_FALSE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                          [](AutoPlayDragInventory& a) { a.SetItem("Shell11"); }));
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "and the bar has no ScrollForward button"))
+      << Logged().Dump();
+  EXPECT_EQ(drops_.size(), 2u);
 }
 
 TEST_F(AutoPlayTouchActionsTest, DoubleTapAndPinchOnAFaceAreTheCamerasGestures) {
