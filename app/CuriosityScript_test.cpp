@@ -1,12 +1,13 @@
 // The curiosity area's development script: from the game scene (the tutorial's two opening
-// messages closed) into the area with the eight items its receivers take, then the area's main
-// thread by touches to its end: the cabinet's lock, the four items dragged from the inventory bar
-// onto their receivers, the three pickups and their prompts, the ring turned two segments, the
-// lever and the star chart, the final item revealed, taken and examined, the sun-and-moon emblem
-// tapped open and its two found-item prompts closed, the iron's latch, reward release and pickup
-// tapped and its key examined, the anatomical model's four items dragged onto their sockets, its
-// key and lens taken, its chest zoomed into by a pinch (the movie), its viewer lever, clasp,
-// model and check button tapped, until the area is left for the hub.
+// messages closed) into the area, then the area's main thread by touches to its end: the eight
+// items its receivers and sockets take picked up from their pickups on the first face (nothing
+// else hands them over), each prompt closed, the cabinet's lock, the four items dragged from the
+// inventory bar onto their receivers, the three pickups and their prompts, the ring turned two
+// segments, the lever and the star chart, the final item revealed, taken and examined, the
+// sun-and-moon emblem tapped open and its two found-item prompts closed, the iron's latch, reward
+// release and pickup tapped and its key examined, the anatomical model's four items dragged onto
+// their sockets, its key and lens taken, its chest zoomed into by a pinch (the movie), its viewer
+// lever, clasp, model and check button tapped, until the area is left for the hub.
 //
 // Not played yet: the model's material piece (its two materials, set by the piece's selector and
 // knobs, end in CUR_AnatomyComplete and the event CUR_AnatomicalModelDone the maritime
@@ -40,7 +41,8 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
             "CUR_ModelSolved"},
       Reach::kOnceEachInOrder));
 
-  EXPECT_TRUE(SendsEventOnce(log, "CUR_AreaLeft"));
+  // The event the house plays its curiosity cutscene on.
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Curiosity"));
   // The area is marked unlocked, and the script ends back at the hub with no input block held.
   EXPECT_EQ(Lines(log, "Area Curiosity finished in"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));

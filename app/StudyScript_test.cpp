@@ -28,7 +28,7 @@
 // steam and moves on to STU_AeolipileFace, a pinch back; the final item's pickup touched while
 // locked (its reveal), taken and its prompt closed, its lock tapped (the examine view, left by its
 // back button), and the study's pickup taken: its prompt closed plays the closing cutscene, sends
-// "STU_StudyCompleted" and leaves for the hub, whose area-complete screen is left by Continue.
+// "CUT_DOL_Study" and leaves for the hub, whose area-complete screen is left by Continue.
 //
 // Not played yet: the desk's later stages (the selector STU_DeskObject096, the interlock, the
 // miniature and its rotor, the lens onto STU_DeskObject112 once something wakes that receiver,
@@ -65,7 +65,7 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
 
   // The study's pickup ends the area: unlocked, the closing event once, then the hub.
   EXPECT_TRUE(log.Contains("The area Study is unlocked")) << log.Dump();
-  EXPECT_TRUE(SendsEventOnce(log, "STU_StudyCompleted"));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Study"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }

@@ -55,6 +55,11 @@ inline constexpr const char* kKitchenFinishedEvent = "CUT_DOL_Kitchen";
 // compares to play its art-room cutscene.
 inline constexpr const char* kArtRoomExitEvent = "CUT_DOL_ArtRoom";
 
+// The events the curiosity area and the study send as they are left, which the doll's house
+// compares to play their cutscenes at the hub.
+inline constexpr const char* kCuriosityLeftEvent = "CUT_DOL_Curiosity";
+inline constexpr const char* kStudyClosingEvent = "CUT_DOL_Study";
+
 // The kitchen's water pit writes true under these names once the garden's back wall runs; the
 // back wall reads it when the garden loads. The back wall's second pickup is the water pit's
 // hint target in the garden's scene.
@@ -106,8 +111,9 @@ inline constexpr const char* kThirdAreaHouseItem = "DOL_Weight";
 // opens the seventh.
 inline constexpr const char* kSixthAreaHouseItem = "DOL_Dial";
 // The event the house hears on its controller once: it locks the eighth area, jumps the camera
-// to a face of the house and gives the item the flash's receiver takes. The area that sends it
-// must send it while the player is at the hub, or the jump takes the camera out of the area.
+// to a face of the house and gives the item the flash's receiver takes. It must be sent while
+// the player is at the hub, or the jump takes the camera out of the area: the house sends it
+// itself once the curiosity area's cutscene has played at the hub.
 inline constexpr const char* kHouseOpeningEvent = "DOL_O224Event";
 inline constexpr const char* kHouseGivenItem = "DOL_Handle";
 // The medallion, from a pickup of the hub that the flash's thread wakes: the seventh area puts

@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
@@ -16,7 +17,8 @@ class CUR_FinalItem : public FinalItemGraph {
   static constexpr const char* kReveal = "CUR_FinalItemReveal";
   static constexpr const char* kCameraPoint = "CUR_FinalItemCamPoint";
   static constexpr const char* kPickup = "CUR_FinalItemPickup";
-  static constexpr const char* kExaminedItem = "CUR_FinalItem";
+  // Handed to the doll's house, under the house's name.
+  static constexpr const char* kExaminedItem = kSixthAreaHouseItem;
   static constexpr const char* kRemovedItem = "CUR_WindingKey";
   static constexpr const char* kCheckpoint = "CUR_FinalItemCollected";
 

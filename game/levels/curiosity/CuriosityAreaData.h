@@ -2,6 +2,8 @@
 
 // Level data of the curiosity area's own graph: the names it looks up, its clips, checkpoints
 // and commands. The nested model and globe keep theirs beside their own declarations.
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::levels::curiosity {
 
 // The four watched puzzle items, in the order the graph numbers them.
@@ -79,6 +81,6 @@ inline constexpr const char* kCheckpoints[] = {
     "CUR_RingActivated", "CUR_ChartSeen",     "CUR_DrawerFilled"};
 
 inline constexpr const char* kDebugCommands[] = {"cur setup", "cur bird"};
-inline constexpr const char* kLeftEvent = "CUR_AreaLeft";
+inline constexpr const char* kLeftEvent = kCuriosityLeftEvent;
 
 }  // namespace cindral::levels::curiosity

@@ -216,8 +216,8 @@ inline constexpr const char* kCompareStrings[29] = {
     "CUT_DOL_Vane",    nullptr,
     "CUT_DOL_Garden",  "CUT_DOL_ArtRoom",
     "CUT_DOL_Kitchen", "CUT_DOL_Strongbox",
-    "CUT_DOL_Pagoda",  "CUT_DOL_Curiosity",
-    "CUT_DOL_Study",   "DOL_Key",
+    "CUT_DOL_Pagoda",  kCuriosityLeftEvent,
+    kStudyClosingEvent, "DOL_Key",
     "DOL_Lens",        "DOL_Medallion",
     "DOL_Emblem",
 };

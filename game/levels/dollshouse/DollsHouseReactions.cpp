@@ -226,6 +226,16 @@ void DollsHouse::Builder::AreaCutscenes() {
     L(step + ".Result", check);
     L(step + ".Out", In(heard));
   }
+  // Nothing in the areas sends the event that opens the eighth area; the house sends it itself
+  // once the curiosity area's cutscene has played here, so that its camera jump finds the
+  // player at the hub.
+  const std::string opening = "SendHouseOpening01";
+  g_.Method<CindralController>(
+      opening, "O002", [](CindralController&, const engine::SocketValues&) {
+        if (CrossSceneEventManager* events = CrossSceneEventManager::Instance())
+          events->SendEvent(kHouseOpeningEvent);
+      });
+  L(N(kSave, kSaves[5]) + ".Out", In(opening));
 }
 
 }  // namespace cindral::levels

@@ -653,8 +653,9 @@ std::string AreaEvent(const AreaEnd& area) { return CompareStringB(18 + area.rec
 std::string PlayedFlag(const AreaEnd& area) { return DollsHouse::kFlags[3 + area.receiver]; }
 
 // Each area's event plays its cutscene a frame later, marks it played only at its end and saves
-// its checkpoint; the art room's also wakes #183 and #184 and locks face #136. The same event
-// sent again starts nothing, and a name of no area starts nothing.
+// its checkpoint; the art room's also wakes #183 and #184 and locks face #136, the curiosity
+// area's sends the event that opens area 8. The same event sent again starts nothing, and a
+// name of no area starts nothing.
 TEST_F(DollsHouseReactionsTest, EachAreasEventPlaysItsCutsceneOnceWithItsCheckpoint) {
   for (const AreaEnd& area : kAreaEnds) {
     SCOPED_TRACE(AreaEvent(area));
@@ -671,9 +672,17 @@ TEST_F(DollsHouseReactionsTest, EachAreasEventPlaysItsCutsceneOnceWithItsCheckpo
     EXPECT_EQ(started_cutscenes_.size(), 1u) << "one cutscene";
     EXPECT_FALSE(component_->GetFlag(PlayedFlag(area))) << "marked at its end";
     EXPECT_FALSE(Checkpointed(Checkpoint(area.checkpoint)));
+    EXPECT_FALSE(events_->HasFired(kHouseOpeningEvent)) << "only after the cutscene";
     ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(area.cutscene); }, 600));
     ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(area.checkpoint)); }, 60));
     EXPECT_TRUE(component_->GetFlag(PlayedFlag(area)));
+    // The curiosity area's cutscene, played at the hub, is followed by the event that opens
+    // area 8, and the house's sequence for it runs there.
+    const bool opens = area.receiver == 5;
+    EXPECT_EQ(events_->HasFired(kHouseOpeningEvent), opens);
+    EXPECT_EQ(component_->GetFlag("o224SequenceDone"), opens);
+    EXPECT_EQ(AreaLocked(8), opens);
+    EXPECT_EQ(inventory_->IsHeld(kHouseGivenItem), opens);
     if (area.receiver == 1) {
       EXPECT_EQ(StateOf(183), 2);
       EXPECT_EQ(StateOf(184), 2);

@@ -19,7 +19,8 @@ class STU_FinalItem : public FinalItemGraph {
   static constexpr const char* kPickup = "STU_FinalItemPickup";
   static constexpr const char* kCameraPoint = "STU_FinalItemCamPoint";
   static constexpr const char* kReveal = "STU_FinalItemReveal";
-  static constexpr const char* kExaminedItem = "STU_FinalItem";
+  // Handed to the doll's house, under the house's name.
+  static constexpr const char* kExaminedItem = kThirdAreaHouseItem;
   static constexpr const char* kHintScene = kHubScene;
   static constexpr const char* kHintTarget = "DOL_StudyDoor";
   static constexpr const char* kCheckpoint = "STU_FinalItemCollected";

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/study/STU_Aeolipile.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_Train.h"
@@ -24,7 +25,7 @@ class Study : public engine::ScriptGraph {
   static constexpr const char* kCutscene = "STU_CutsceneStudyEnd";
   static constexpr const char* kEndFace = "STU_FaceStudyEnd";
   static constexpr const char* kController = kStudyController;
-  static constexpr const char* kClosingEvent = "STU_StudyCompleted";
+  static constexpr const char* kClosingEvent = kStudyClosingEvent;
   // Labels of the nested graphs.
   static constexpr const char* kDeskLabel = "G001";
   static constexpr const char* kTrainLabel = "G002";

@@ -1,7 +1,10 @@
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
 
+#include <cstdlib>
+
 #include "engine/base/Ref.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/camera/Face.h"
@@ -127,39 +130,46 @@ bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
     if (bar->Items()[i].item_name == item_) index = static_cast<int>(i);
   if (index < 0) return Fail(Str("'", item_, "' is not on the inventory bar"));
   const int slots = static_cast<int>(bar->Slots().size());
-  int slot = index - bar->FirstIndex();
-  // An item scrolled out of the slots is brought in first by the bar's scroll button, pressed
-  // as often as a player would; it then shows in the first or the last slot.
-  AutoPlayGesture gesture;
-  gesture.name = "drag";
-  if (slots > 0 && (slot < 0 || slot >= slots)) {
-    const bool forward = slot >= slots;
-    const char* name = forward ? kScrollForwardButton : kScrollBackButton;
-    engine::Transform* found = bar->GetTransform()->Find(name);
-    engine::GameObject* button = found != nullptr ? found->GetGameObject() : nullptr;
-    if (button == nullptr || !button->ActiveInHierarchy())
-      return Fail(Str("'", item_, "' is scrolled out of the inventory bar's slots and the bar",
-                      " shows no ", name, " button"));
-    std::optional<Vector2> at = UiPointOf(button);
-    if (!at) return false;
-    const int presses = forward ? slot - (slots - 1) : -slot;
-    for (int i = 0; i < presses; ++i) {
-      AutoPlayGesture tap = AutoPlayTouches::Tap(*at);
-      gesture.frames.insert(gesture.frames.end(), tap.frames.begin(), tap.frames.end());
-      gesture.frames.emplace_back();
-    }
-    slot = forward ? slots - 1 : 0;
+  // The first item shown once the item is in view, and the arrow taps that take the bar there.
+  int first = bar->FirstIndex();
+  if (index < first) first = index;
+  if (slots > 0 && index >= first + slots) first = index - slots + 1;
+  const int taps = first - bar->FirstIndex();
+  engine::GameObject* arrow = nullptr;
+  if (taps != 0) {
+    engine::Transform* found = bar->GetTransform()->Find(taps > 0 ? kScrollForward : kScrollBack);
+    arrow = found != nullptr ? found->GetGameObject() : nullptr;
+    if (arrow == nullptr || !arrow->ActiveInHierarchy() ||
+        arrow->GetComponent<engine::Button>() == nullptr)
+      return Fail(Str("'", item_, "' is scrolled out of the inventory bar (item ", index + 1,
+                      " of ", bar->Items().size(), ", the bar showing ", slots, " from item ",
+                      bar->FirstIndex() + 1, ") and the bar has no ",
+                      taps > 0 ? kScrollForward : kScrollBack, " button"));
   }
+  const int slot = index - first;
   InventoryViewerSlot* shown =
       slot >= 0 && slot < slots ? bar->Slots()[static_cast<size_t>(slot)].Get() : nullptr;
-  if (shown == nullptr || !shown->GetGameObject()->ActiveInHierarchy())
+  // A slot left empty only because the bar is not yet scrolled comes up with the taps.
+  if (shown == nullptr || (taps == 0 && !shown->GetGameObject()->ActiveInHierarchy()))
     return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar"));
+  std::optional<Vector2> tap_at = arrow != nullptr ? UiPointOf(arrow) : std::optional<Vector2>();
+  if (arrow != nullptr && !tap_at) return false;
   std::optional<Vector2> from = UiPointOf(shown->GetGameObject());
   std::optional<Vector2> to = from ? PointOf(target) : std::nullopt;
   if (!to) return false;
-  AutoPlayGesture drag = AutoPlayTouches::Drag(*from, *to, frames_);
-  gesture.frames.insert(gesture.frames.end(), drag.frames.begin(), drag.frames.end());
-  return Play(std::move(gesture), Str(item_, " to ", target->Name()));
+  // While the HUD fades it takes no touches, so each gesture waits for the fade to end.
+  auto when_hud_settled = [](AutoPlayGesture gesture) {
+    gesture.start_when = [] {
+      HudRoot* hud = HudRoot::Instance();
+      return hud == nullptr || !hud->IsFading();
+    };
+    gesture.start_when_text = "the HUD to finish fading";
+    return gesture;
+  };
+  for (int k = 0; k < std::abs(taps); ++k)
+    if (!Play(when_hud_settled(AutoPlayTouches::Tap(*tap_at)), arrow->Name())) return false;
+  return Play(when_hud_settled(AutoPlayTouches::Drag(*from, *to, frames_)),
+              Str(item_, " to ", target->Name()));
 }
 
 void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {

@@ -80,12 +80,13 @@ class AutoPlayDragObject : public AutoPlayTouchAction {
 };
 
 // The inventory item `item` dragged from its slot on the bar onto the target receiver. An item
-// scrolled out of the bar's slots is first brought in by taps on the bar's scroll button (a
-// child of the bar by one of the names below).
+// scrolled out of the bar's slots is first brought in by taps on the bar's arrow buttons (its
+// children ScrollBack and ScrollForward), as a player holding more items than slots would. Both
+// wait while the HUD fades, when it takes no touches.
 class AutoPlayDragInventory : public AutoPlayTouchAction {
  public:
-  static constexpr const char* kScrollBackButton = "ScrollBack";
-  static constexpr const char* kScrollForwardButton = "ScrollForward";
+  static constexpr const char* kScrollBack = "ScrollBack";
+  static constexpr const char* kScrollForward = "ScrollForward";
 
   void SetItem(std::string item) { item_ = std::move(item); }
   bool Execute(engine::GameObject* target) override;

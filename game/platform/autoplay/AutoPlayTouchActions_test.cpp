@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/platform/DebugMenu.h"
@@ -36,7 +36,7 @@ class TouchLog : public PuzzleItem {
   }
 };
 
-// The game with its HUD, a key on the bar (and six more items defined), a lock that takes it, two touchable crates and a
+// The game with its HUD, a key on the bar, a lock that takes it, two touchable crates and a
 // front-end style button on the HUD's canvas; every action plays through the input.
 class AutoPlayTouchActionsTest : public testing::InventoryTest {
  protected:
@@ -44,8 +44,8 @@ class AutoPlayTouchActionsTest : public testing::InventoryTest {
     InventoryTest::SetUp();
     engine::TypeRegistry::Global().Register<TouchLog>("AutoPlayTestTouchLog");
     DebugMenu::SetEnabled(true);
-    // The key, and the items that fill the bar past its slots.
-    for (const char* name : {"Key", "Cup", "Fan", "Gem", "Hat", "Ink", "Jar"}) DefineItem(name);
+    DefineItem("Key");
+    for (int k = 0; k < 12; ++k) DefineItem("Shell" + std::to_string(k));
     for (const char* name : {"Lock", "LeftCrate", "RightCrate"}) Define(name, PuzzleItem::kActive);
     MakeGame();
     lock_ = MakeReceiver("Lock", {-1.5f, 0, 5}, {"Key"});
@@ -134,55 +134,74 @@ TEST_F(AutoPlayTouchActionsTest, AnInventoryItemIsDraggedFromItsSlotOntoTheRecei
   EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
 }
 
-// With more items than slots, an item out of view is brought in by presses of the bar's scroll
-// button, forward or back as it lies, and then dragged; without the buttons it is refused,
-// naming what the bar holds.
-TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfViewIsBroughtInByTheBarsButtonsThenDragged) {
-  const std::vector<std::string> more = {"Cup", "Fan", "Gem", "Hat", "Ink", "Jar"};
-  std::vector<std::string> wanted(more.begin(), more.end());
-  wanted.push_back("Key");
-  lock_->SetExpectedItems(wanted);
-  for (const std::string& name : more) Collect(name);
-  Step(10);
-  ASSERT_EQ(bar_->Items().size(), 7u);
-  int presses = 0;
-  std::vector<GameObject*> buttons;
-  for (auto [name, x, forward] : {std::tuple{"ScrollBack", 400.0f, false},
-                                  std::tuple{"ScrollForward", 800.0f, true}}) {
-    GameObject* button = GameObject::Create(name, bar_->GetTransform());
-    buttons.push_back(button);
-    button->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({100, 100});
-    button->GetTransform()->SetPosition({x, kSlotY + 400.0f, 0});
-    button->AddComponent<engine::Button>()->OnClick().AddListener(
-        [this, forward, &presses](engine::BaseEventData*) {
-          ++presses;
-          forward ? bar_->ScrollForward() : bar_->ScrollBack();
-        });
-  }
+// The HUD fading back in takes no touches: the drag waits for the fade's end, then drops.
+TEST_F(AutoPlayTouchActionsTest, AnInventoryDragWaitsWhileTheHudFadesIn) {
+  auto* group = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
+  hud_->SetHudGroup(group);
+  group->SetAlpha(0.0f);
+  hud_->FadeHud(true);
   Step();
-  struct Case {
-    const char* item;
-    int first_after;
-    int presses;
+  ASSERT_TRUE(hud_->IsFading());
+  auto* action = GameObject::CreateIn(game_scene_, "Action")->AddComponent<AutoPlayDragInventory>();
+  action->SetItem("Key");
+  ASSERT_TRUE(action->Execute(lock_->GetGameObject()));
+  Step(10);
+  EXPECT_TRUE(drops_.empty()) << "held while the HUD fades";
+  EXPECT_NE(AutoPlayTouches::Status().find("waits for the HUD to finish fading"), std::string::npos)
+      << AutoPlayTouches::Status();
+  ASSERT_TRUE(StepUntil([&] { return !hud_->IsFading(); }, 900));
+  ASSERT_TRUE(StepUntil([] { return !AutoPlayTouches::IsPlaying(); }, 120));
+  Step(3);
+  EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
+}
+
+// More items than slots: the bar's arrows are tapped until the item is in a slot, forward for
+// one past the last slot and back for one before the first, and the drag starts from that slot.
+// A bar without the arrow it needs cannot show the item, and says so.
+TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfTheBarIsTappedIntoViewByItsArrowsFirst) {
+  int forward = 0;
+  int back = 0;
+  InventoryViewer* bar = bar_;
+  auto arrow = [bar](const char* name, float x, int* taps, void (InventoryViewer::*scroll)()) {
+    GameObject* object = GameObject::Create(name, bar->GetTransform());
+    object->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({100, 100});
+    object->GetTransform()->SetPosition({x, kSlotY, 0});
+    object->AddComponent<engine::Button>()->OnClick().AddListener(
+        [bar, taps, scroll](engine::BaseEventData*) {
+          ++*taps;
+          (bar->*scroll)();
+        });
+    return object;
   };
-  // "Jar" is the seventh: two presses forward; "Key", the first, two back.
-  for (const Case& c : {Case{"Jar", 2, 2}, Case{"Key", 0, 4}}) {
-    SCOPED_TRACE(c.item);
-    ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(), [&](AutoPlayDragInventory& a) {
-      a.SetItem(c.item);
-    }));
-    EXPECT_EQ(presses, c.presses);
-    EXPECT_EQ(drops_.back(), c.item);
-  }
-  // A bar that shows no scroll button cannot bring the item in: the drag fails saying so.
-  for (int k = 0; k < 2; ++k) bar_->ScrollForward();
-  ASSERT_GT(bar_->FirstIndex(), 0);
-  for (GameObject* button : buttons) button->SetActive(false);
+  arrow(AutoPlayDragInventory::kScrollBack, 200, &back, &InventoryViewer::ScrollBack);
+  GameObject* forward_arrow =
+      arrow(AutoPlayDragInventory::kScrollForward, 1400, &forward, &InventoryViewer::ScrollForward);
+  for (int k = 0; k < 6; ++k) Collect("Shell" + std::to_string(k));
+  lock_->SetExpectedItems({"Key", "Shell5"});
+  ASSERT_EQ(bar_->Items().size(), 7u);
+  ASSERT_EQ(bar_->FirstIndex(), 0);
+
+  ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                         [](AutoPlayDragInventory& a) { a.SetItem("Shell5"); }));
+  EXPECT_EQ(forward, 2);
+  EXPECT_EQ(back, 0);
+  const int scrolled = bar_->FirstIndex();
+  EXPECT_GT(scrolled, 0);
+  ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                         [](AutoPlayDragInventory& a) { a.SetItem("Key"); }));
+  EXPECT_EQ(back, scrolled);
+  EXPECT_EQ(bar_->FirstIndex(), 0);
+  EXPECT_EQ(drops_, (std::vector<std::string>{"Shell5", "Key"}));
+
+  for (int k = 0; k < 6; ++k) Collect("Shell" + std::to_string(k + 6));
+  engine::DestroyImmediate(forward_arrow);
+  Logged().Clear();
   EXPECT_FALSE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
-                                          [](AutoPlayDragInventory& a) { a.SetItem("Cup"); }));
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
-                                "'Cup' is scrolled out of the inventory bar's slots and the bar "
-                                "shows no ScrollBack button"));
+                                          [](AutoPlayDragInventory& a) { a.SetItem("Shell11"); }));
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "and the bar has no ScrollForward button"))
+      << Logged().Dump();
+  EXPECT_EQ(drops_.size(), 2u);
 }
 
 TEST_F(AutoPlayTouchActionsTest, DoubleTapAndPinchOnAFaceAreTheCamerasGestures) {
