@@ -240,7 +240,7 @@ TEST_F(GameSceneHudTest, TheBarsScrollButtonsBringItemsPastItsSlotsIntoView) {
   engine::GameObject::Find("ScrollForward")->SetActive(false);
   EXPECT_FALSE(Touch<AutoPlayDragInventory>(
       receiver, [](AutoPlayDragInventory& a) { a.SetItem("DOL_Weight"); }));
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "shows no ScrollForward button"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the bar has no ScrollForward button"));
 }
 
 TEST_F(GameSceneHudTest, TheEyepieceButtonShowsOnceObtainedAndTogglesTheEyepiece) {
