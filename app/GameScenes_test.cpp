@@ -97,20 +97,28 @@ TEST_F(GameScenesTest, AFrameFieldThatCannotBeSetStopsTheWriter) {
   fs::remove_all(folder.parent_path());
 }
 
-// The names of a scene file's objects, children included.
-std::set<std::string> ObjectNames(const std::string& scene_text) {
-  std::set<std::string> names;
+// Calls `visit` on each object of a scene file, children included.
+void ForEachObject(const std::string& scene_text,
+                   const std::function<void(const nlohmann::json&)>& visit) {
   std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
     if (!objects.is_array()) return;
     for (const nlohmann::json& object : objects) {
       if (!object.is_object()) continue;
-      if (object.contains("name") && object["name"].is_string())
-        names.insert(object["name"].get<std::string>());
+      visit(object);
       if (object.contains("children")) walk(object["children"]);
     }
   };
   nlohmann::json scene = nlohmann::json::parse(scene_text, nullptr, false);
   if (scene.is_object()) walk(scene.value("objects", nlohmann::json::array()));
+}
+
+// The names of a scene file's objects, children included.
+std::set<std::string> ObjectNames(const std::string& scene_text) {
+  std::set<std::string> names;
+  ForEachObject(scene_text, [&](const nlohmann::json& object) {
+    if (object.contains("name") && object["name"].is_string())
+      names.insert(object["name"].get<std::string>());
+  });
   return names;
 }
 
@@ -138,19 +146,12 @@ TEST_F(GameScenesTest, AnAreaHoldsItsOwnObjectsOfTheNamesItSharesWithTheGameScen
 // The item a scene's pickup of that name gives, or empty.
 std::string PickupItem(const std::string& scene_text, const std::string& pickup) {
   std::string item;
-  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& objects) {
-    if (!objects.is_array()) return;
-    for (const nlohmann::json& object : objects) {
-      if (!object.is_object()) continue;
-      if (object.value("name", "") == pickup && object.contains("components"))
-        for (const nlohmann::json& component : object["components"])
-          if (component.value("type", "") == "InventoryItemPickup")
-            item = component.value("fields", nlohmann::json::object()).value("ItemName", "");
-      if (object.contains("children")) walk(object["children"]);
-    }
-  };
-  nlohmann::json scene = nlohmann::json::parse(scene_text, nullptr, false);
-  if (scene.is_object()) walk(scene.value("objects", nlohmann::json::array()));
+  ForEachObject(scene_text, [&](const nlohmann::json& object) {
+    if (object.value("name", "") != pickup || !object.contains("components")) return;
+    for (const nlohmann::json& component : object["components"])
+      if (component.value("type", "") == "InventoryItemPickup")
+        item = component.value("fields", nlohmann::json::object()).value("ItemName", "");
+  });
   return item;
 }
 
