@@ -15,7 +15,7 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 // fountain, its path puzzle by a tap on each of the six pieces, its second item and its pickup,
 // the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
 // marks the garden unlocked and leaves it through the exit cutscene with the cross-scene event
-// GAR_GardenLeft. Back in the garden from the hub, the final item's lock reveals the keepsake,
+// CUT_DOL_Garden. Back in the garden from the hub, the final item's lock reveals the keepsake,
 // whose pickup takes the reward and is examined; the script ends there with no input blocked.
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
@@ -27,12 +27,12 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
        "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_FountainPathDone",
        "GAR_FountainDone", "GAR_ColumnADone", "GAR_ColumnBDone", "GAR_ColumnCDone"},
       Reach::kAtLeastOnce));
-  EXPECT_TRUE(SendsEventOnce(log, "GAR_GardenLeft"));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Garden"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
   // The keepsake is the revisit's: it comes after the way out.
   EXPECT_TRUE(ReachesCheckpoints(log, {"GAR_FinalItemCollected"}, Reach::kOnceEach));
   EXPECT_GT(FirstLine(log, "Checkpoint reached: GAR_FinalItemCollected"),
-            FirstLine(log, "Cross-scene event sent: GAR_GardenLeft"));
+            FirstLine(log, "Cross-scene event sent: CUT_DOL_Garden"));
   EXPECT_TRUE(EndsWithInputFree(log));
 }
 

@@ -23,7 +23,7 @@
 //   indicator's flow finds the check unsolved; two close chain B, whose indicator is the second
 //   switch-on the check waits for, so its flow plays the switch cutscene to PagodaBoxFaceG and
 //   releases the final pickup there: the seal, whose message leaves the area unlocked, sending
-//   JPN_AreaDone;
+//   CUT_DOL_Pagoda;
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item reveals the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
@@ -64,11 +64,11 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
-  EXPECT_TRUE(SendsEventOnce(log, "JPN_AreaDone"));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
   // The way out comes first; the spring is the second visit's.
   EXPECT_LT(FirstLine(log, "The area Japan is unlocked"),
-            FirstLine(log, "Cross-scene event sent: JPN_AreaDone"));
+            FirstLine(log, "Cross-scene event sent: CUT_DOL_Pagoda"));
   EXPECT_LT(FirstLine(log, "AutoPlay: Area Japan finished"),
             FirstLine(log, "Checkpoint reached: JPN_FinalItemCollected"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));

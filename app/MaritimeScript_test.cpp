@@ -24,7 +24,7 @@
 //   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
 //   lifted by its grip to its top and let go (it falls back onto the box, which opens);
 //   MAR_StrongboxContents tapped and its prompt closed: the contents are taken under the doll's
-//   house's name DOL_Gear, the area is marked unlocked, the event MAR_StrongboxEmptied goes to
+//   house's name DOL_Gear, the area is marked unlocked, the event CUT_DOL_Strongbox goes to
 //   the doll's house and the player is taken to the hub, where the area-complete screen is left
 //   by its Continue button. The player leaves holding what the area hands over: the gear and the
 //   polished medallion for the hub, the examined medallion and the final item for the Japanese
@@ -81,8 +81,8 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
   EXPECT_EQ(Lines(log, "The area Maritime is unlocked"), 1);
   EXPECT_GT(FirstLine(log, "The area Maritime is unlocked"),
             FirstLine(log, "Checkpoint reached: MAR_StrongboxOpened"));
-  EXPECT_TRUE(SendsEventOnce(log, "MAR_StrongboxEmptied"));
-  EXPECT_GT(FirstLine(log, "Cross-scene event sent: MAR_StrongboxEmptied"),
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Strongbox"));
+  EXPECT_GT(FirstLine(log, "Cross-scene event sent: CUT_DOL_Strongbox"),
             FirstLine(log, "The area Maritime is unlocked"));
   EXPECT_EQ(Lines(log, "Area Maritime finished in"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));

@@ -59,6 +59,11 @@ inline constexpr const char* kArtRoomExitEvent = "CUT_DOL_ArtRoom";
 // compares to play their cutscenes at the hub.
 inline constexpr const char* kCuriosityLeftEvent = "CUT_DOL_Curiosity";
 inline constexpr const char* kStudyClosingEvent = "CUT_DOL_Study";
+// Likewise the garden's as it is left, the maritime strongbox's once emptied and the Japanese
+// area's once its pagoda box is done.
+inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";
+inline constexpr const char* kStrongboxEmptiedEvent = "CUT_DOL_Strongbox";
+inline constexpr const char* kPagodaDoneEvent = "CUT_DOL_Pagoda";
 
 // The kitchen's water pit writes true under these names once the garden's back wall runs; the
 // back wall reads it when the garden loads. The back wall's second pickup is the water pit's

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/garden/GAR_BackWall.h"
 #include "game/levels/garden/GAR_Columns.h"
 #include "game/levels/garden/GAR_Fountain.h"
@@ -45,7 +46,7 @@ class Garden : public engine::ScriptGraph {
   static constexpr const char* kSeedCheckpoint = kSeedPickup;             // X4
   static constexpr const char* kRevealCheckpoint = "GAR_AreaRevealed";    // X5
   static constexpr const char* kPickupCheckpoint = "GAR_AreaPickupTaken"; // X6
-  static constexpr const char* kLeftEvent = "GAR_GardenLeft";             // X7
+  static constexpr const char* kLeftEvent = kGardenLeftEvent;             // X7
   static constexpr const char* kPickupHintScene = garden::kGardenScene;   // X8
   static constexpr const char* kPickupHint = "GAR_AreaPlanter";           // X9
   static constexpr const char* kLockHintScene = garden::kRewardHintScene; // X10

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JPN_PagodaData.h"
 #include "game/levels/japan/JapanData.h"
 
@@ -88,7 +89,7 @@ inline constexpr const char* kSecondItemCheckpoint = "JPN_PagodaBoxSecondPiece";
 inline constexpr const char* kFinalPickupCheckpoint = "JPN_PagodaBoxFinalItem";
 // The area itself: unlocking it marks it finished.
 inline constexpr const char* kUnlockedSubLevel = japan::kJapanScene;
-inline constexpr const char* kAreaDoneEvent = "JPN_AreaDone";
+inline constexpr const char* kAreaDoneEvent = kPagodaDoneEvent;
 inline constexpr const char* kSwitchACommand = "pagoda switch a";
 inline constexpr const char* kSwitchBCommand = "pagoda switch b";
 

@@ -79,7 +79,7 @@ inline constexpr const char* kAreaScene = maritime::kMaritimeScene;
 // What the contents pickup gives (the frame's pickup names it): the doll's house takes it.
 inline constexpr const char* kContentsItem = kSeventhAreaHouseItem;
 // The doll's house compares the events it receives with this.
-inline constexpr const char* kEndEvent = "MAR_StrongboxEmptied";
+inline constexpr const char* kEndEvent = kStrongboxEmptiedEvent;
 inline constexpr const char* kCheckpoints[5] = {"MAR_StrongboxA4Solved", "MAR_StrongboxItemPlaced",
                                                 "MAR_StrongboxB2Solved", "MAR_StrongboxB4Solved",
                                                 "MAR_StrongboxOpened"};
