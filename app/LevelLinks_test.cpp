@@ -1,0 +1,142 @@
+// The names that join the game's level graphs, read from the graphs the game hosts and from its
+// written scenes: every name one graph hears, reads or asks for is one that another graph, a
+// component or a scene says.
+#include "app/LevelLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameContentTestSupport.h"
+#include "game/levels/CrossAreaData.h"
+
+namespace cindral::app {
+namespace {
+
+using Kind = LevelLinks::Kind;
+
+// Uses whose other end the game leaves out on purpose, each with its reason.
+struct Exception {
+  Kind kind;
+  const char* name;
+  const char* reason;
+};
+constexpr Exception kExceptions[] = {
+    {Kind::kEvent, "", ""},  // placeholder, never matches
+};
+
+// Faults found when the check was first run, each still to be mended: the list only shrinks.
+struct Pending {
+  Kind kind;
+  const char* name;
+};
+constexpr Pending kPending[] = {
+    {Kind::kItem, "DOL_Emblem"},
+    {Kind::kItem, "DragonPlacedItemB"},
+    {Kind::kItem, "JPN_PagodaBoxPieceTwo"},
+    {Kind::kCutscene, "DOL_Key"},
+    {Kind::kTarget, "CUR_HintCabinet"},
+    {Kind::kTarget, "CUR_HintGlobe"},
+    {Kind::kTarget, "CUR_HintSkeleton"},
+    {Kind::kObject, "DOL_AtticDoor"},
+    {Kind::kObject, "DOL_FlashRig"},
+    {Kind::kTarget, "GAR_AreaSeedBed"},
+    {Kind::kTarget, "GAR_AreaPlanter"},
+    {Kind::kBlackboard, "KIT_WaterPit/GardenFlowing"},
+    {Kind::kTarget, "GAR_FinalItemSlot"},
+    {Kind::kTarget, "DOL_KitchenDoor"},
+    {Kind::kTarget, "GAR_HintChannel"},
+    {Kind::kTarget, "MAR_HintPump"},
+    {Kind::kTarget, "GAR_HintWell"},
+    {Kind::kItem, "KIT_Corkscrew"},
+    {Kind::kItem, "KIT_Lantern"},
+    {Kind::kTarget, "DOL_StudyHintDesk"},
+    {Kind::kTarget, "DOL_StudyHintRotor"},
+    {Kind::kTarget, "STU_TrainHint"},
+    {Kind::kTarget, "DOL_StudyDoor"},
+    {Kind::kTarget, "CUR_DoorHintModel"},
+    {Kind::kTarget, "CUR_DoorHintGlobe"},
+    {Kind::kItem, "GlobeKeyGold"},
+    {Kind::kItem, "CUR_IronCoal"},
+    {Kind::kTarget, "KIT_IronHint"},
+    {Kind::kItem, "CUR_EmblemKey"},
+    {Kind::kItem, "CUR_WindingKey"},
+    {Kind::kItem, "JPN_CicadaItem"},
+    {Kind::kBlackboard, "JPN_ParchmentCodexRecord/IconsReady"},
+    {Kind::kBlackboard, "JPN_StainedGlassWindow/IconsReady"},
+    {Kind::kEvent, "MaritimeReveal"},
+    {Kind::kItem, "MAR_Winch"},
+    {Kind::kTarget, "JPN_ShelvesReceiver"},
+    {Kind::kTarget, "JPN_ShelvesDrawer"},
+    {Kind::kTarget, "DOL_ArtRoomShelf"},
+    {Kind::kTarget, "DOL_ArtRoomEasel"},
+    {Kind::kItem, "ART_PaintTube"},
+    {Kind::kCutscene, "CUT_FIN_Intro"},
+};
+
+template <class Table>
+bool Listed(const Table& table, const LevelLinks::Fault& fault) {
+  return std::any_of(std::begin(table), std::end(table), [&](const auto& e) {
+    return e.kind == fault.use.kind && fault.use.name == e.name;
+  });
+}
+bool Excepted(const LevelLinks::Fault& fault) {
+  return Listed(kExceptions, fault) || Listed(kPending, fault);
+}
+
+class LevelLinksTest : public testing::GameContentTest {
+ protected:
+  void SetUp() override {
+    GameContentTest::SetUp();
+    facts_ = LevelLinks::Gather(testing::GameContent().string());
+  }
+  LevelLinks::Facts facts_;
+};
+
+TEST_F(LevelLinksTest, EveryJoiningNameHasItsOtherEnd) {
+  ASSERT_FALSE(facts_.graphs.empty());
+  std::string report;
+  int count = 0;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(facts_)) {
+    if (Excepted(fault)) continue;
+    ++count;
+    report += fault.Describe() + "\n";
+  }
+  EXPECT_EQ(count, 0) << report;
+}
+
+// An entry of either list that no longer fails is taken out, so neither hides a new fault.
+TEST_F(LevelLinksTest, EveryListedFaultStillOccurs) {
+  std::vector<LevelLinks::Fault> faults = LevelLinks::Check(facts_);
+  auto occurs = [&](Kind kind, const std::string& name) {
+    return std::any_of(faults.begin(), faults.end(), [&](const LevelLinks::Fault& f) {
+      return f.use.kind == kind && f.use.name == name;
+    });
+  };
+  for (const Exception& e : kExceptions) {
+    if (*e.name != 0) EXPECT_TRUE(occurs(e.kind, e.name)) << e.name << " is no exception any more";
+  }
+  for (const Pending& p : kPending) EXPECT_TRUE(occurs(p.kind, p.name)) << p.name << " is mended";
+}
+
+// The reader sees the game: every scene, the graphs the hosts nest, the senders and givers.
+TEST_F(LevelLinksTest, TheFactsCoverTheWholeGame) {
+  EXPECT_EQ(facts_.scenes.size(), 10u);
+  EXPECT_GT(facts_.graphs.size(), 50u);
+  auto read = [&](const std::string& graph) {
+    return std::find(facts_.graphs.begin(), facts_.graphs.end(), graph) != facts_.graphs.end();
+  };
+  EXPECT_TRUE(read("Game: DollsHouse"));
+  EXPECT_TRUE(read("Game: Tutorial"));  // nested by the house
+  EXPECT_TRUE(read("Maritime: MAR_Submarine"));
+  EXPECT_EQ(facts_.items_given.count(levels::kHubKeyItem), 1u);
+  EXPECT_EQ(facts_.events_sent.count(levels::kHouseOpeningEvent), 1u);
+  EXPECT_EQ(facts_.events_sent.count(levels::kKitchenWaterPitEvent), 1u);
+  EXPECT_FALSE(facts_.cutscenes.empty());
+  EXPECT_GT(facts_.uses.size(), 300u);
+}
+
+}  // namespace
+}  // namespace cindral::app
