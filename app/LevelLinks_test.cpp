@@ -116,7 +116,8 @@ TEST_F(LevelLinksTest, EveryListedFaultStillOccurs) {
     });
   };
   for (const Exception& e : kExceptions) {
-    if (*e.name != 0) EXPECT_TRUE(occurs(e.kind, e.name)) << e.name << " is no exception any more";
+    if (*e.name == 0) continue;
+    EXPECT_TRUE(occurs(e.kind, e.name)) << e.name << " is no exception any more";
   }
   for (const Pending& p : kPending) EXPECT_TRUE(occurs(p.kind, p.name)) << p.name << " is mended";
 }
