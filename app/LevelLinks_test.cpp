@@ -40,8 +40,6 @@ constexpr Pending kPending[] = {
     {Kind::kTarget, "CUR_HintCabinet"},
     {Kind::kTarget, "CUR_HintGlobe"},
     {Kind::kTarget, "CUR_HintSkeleton"},
-    {Kind::kObject, "DOL_AtticDoor"},
-    {Kind::kObject, "DOL_FlashRig"},
     {Kind::kTarget, "GAR_AreaSeedBed"},
     {Kind::kTarget, "GAR_AreaPlanter"},
     {Kind::kBlackboard, "KIT_WaterPit/GardenFlowing"},
