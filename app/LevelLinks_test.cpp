@@ -66,7 +66,6 @@ constexpr Pending kPending[] = {
     {Kind::kItem, "MAR_Winch"},
     {Kind::kTarget, "JPN_ShelvesReceiver"},
     {Kind::kTarget, "JPN_ShelvesDrawer"},
-    {Kind::kCutscene, "CUT_FIN_Intro"},
 };
 
 template <class Table>
