@@ -50,10 +50,6 @@ constexpr Pending kPending[] = {
     {Kind::kTarget, "GAR_HintWell"},
     {Kind::kItem, "KIT_Corkscrew"},
     {Kind::kItem, "KIT_Lantern"},
-    {Kind::kTarget, "DOL_StudyHintDesk"},
-    {Kind::kTarget, "DOL_StudyHintRotor"},
-    {Kind::kTarget, "STU_TrainHint"},
-    {Kind::kTarget, "DOL_StudyDoor"},
     {Kind::kTarget, "CUR_DoorHintModel"},
     {Kind::kTarget, "CUR_DoorHintGlobe"},
     {Kind::kItem, "GlobeKeyGold"},
@@ -68,10 +64,6 @@ constexpr Pending kPending[] = {
     {Kind::kItem, "MAR_Winch"},
     {Kind::kTarget, "JPN_ShelvesReceiver"},
     {Kind::kTarget, "JPN_ShelvesDrawer"},
-    {Kind::kTarget, "DOL_ArtRoomShelf"},
-    {Kind::kTarget, "DOL_ArtRoomEasel"},
-    {Kind::kItem, "ART_PaintTube"},
-    {Kind::kCutscene, "CUT_FIN_Intro"},
 };
 
 template <class Table>

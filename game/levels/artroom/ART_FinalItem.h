@@ -4,6 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
+#include "game/levels/artroom/ArtRoomData.h"
 
 namespace cindral::levels {
 
@@ -18,7 +19,7 @@ class ART_FinalItem : public FinalItemGraph {
   static constexpr const char* kCameraPoint = "ART_FinalItemCamPoint";
   // Every area's final item reveals itself with the same clip.
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
-  static constexpr const char* kRemovedItem = "ART_PaintTube";
+  static constexpr const char* kRemovedItem = kArtRoomThirdReward;
 
   ART_FinalItem();
 

@@ -13,7 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/artroom/ArtRoom.h"
 #include "game/levels/artroom/ArtRoomData.h"
+#include "game/levels/artroom/ArtRoomObjects.h"
 #include "game/levels/artroom/ArtRoomTestSupport.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -101,6 +103,8 @@ TEST_F(ArtFinalItemTest, TheRevealWaitsBothPausesAndThePickupOnlyWakesAfterTheCl
 }
 
 TEST_F(ArtFinalItemTest, DismissingThePromptExaminesTheItemThenRemovesTheUsedOne) {
+  // The used-up item is the one the art room's third-reward pickup gives.
+  EXPECT_STREQ(ART_FinalItem::kRemovedItem, ArtRoom::ObjectName(artroom::kThirdReward));
   Build();
   Collect(ART_FinalItem::kRemovedItem);
   TakeThePickup();

@@ -11,6 +11,8 @@ inline constexpr const char* kAtticScene = "Attic";
 inline constexpr const char* kArtRoomFinalItem = "ART_Palette";
 // The puzzle whose solve reveals the final item.
 inline constexpr const char* kArtRoomFinalPuzzle = "ART_EaselLock";
+// The third reward's pickup and the item it gives; the final item's collection uses it up.
+inline constexpr const char* kArtRoomThirdReward = "ART_Varnish";
 // The object carrying the inventory manager.
 inline constexpr const char* kArtRoomInventoryHost = "Inventory";
 

@@ -4,6 +4,7 @@
 // that only ArtRoom.cpp and the graph's tests read.
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
+#include "game/levels/artroom/ArtRoomData.h"
 
 namespace cindral::levels::artroom {
 
@@ -256,7 +257,7 @@ inline const char* NameOf(int o) {
       return "ART_Chisel";
     case kThirdReward:
     case kThirdRewardActive:
-      return "ART_Varnish";
+      return kArtRoomThirdReward;
     case kReveal1:
     case kReveal1Hidden:
       return "ART_SwitchReveal1";

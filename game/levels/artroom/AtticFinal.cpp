@@ -150,6 +150,7 @@ constexpr const char* kFinalReceiverName = "FIN_FinalLock";
 constexpr const char* kMoviePlayerName = "FIN_MoviePlayer";
 constexpr const char* kEnvironmentName = "FIN_Environment";
 constexpr const char* kOfferingFace = "FIN_OfferingFace";
+constexpr const char* kFirstMoverCutscene = "CUT_FIN_MoverA";
 
 const char* NameOf(int o) {
   if (o >= kHud1 && o < kHud1 + 11) return kController;
@@ -202,7 +203,7 @@ const char* NameOf(int o) {
     case kFlashSound:
       return "FIN_FlashSound";
     case kCutsceneA:
-      return "CUT_FIN_MoverA";
+      return kFirstMoverCutscene;
     case kCutsceneB:
       return "CUT_FIN_MoverB";
     case kCutsceneC:
@@ -338,9 +339,10 @@ const char* KindOf(int o) {
 constexpr const char* kPresets[] = {"Preset1", "Preset2", "Preset3"};
 constexpr const char* kCommands[] = {"attic preset 1", "attic preset 2", "attic preset 3",
                                      "attic ending"};
-constexpr const char* kNamedCutscene = "CUT_FIN_Intro";
+// The first cutscene the attic plays; its end is the one checkpoint of the mover stages.
+constexpr const char* kNamedCutscene = kFirstMoverCutscene;
 constexpr const char* kCheckpoints[] = {"FIN_LocketTaken",  "FIN_OfferingDone", "FIN_Environment1",
-                                        "FIN_Environment2", "FIN_Environment3", "FIN_IntroSeen"};
+                                        "FIN_Environment2", "FIN_Environment3", "FIN_MoverASeen"};
 constexpr const char* kSwitchedComponent = "Light";
 constexpr const char* kOfferingClip = "FIN_MusicBoxLoop";
 constexpr const char* kClosingClip = "FIN_DoorOpen";

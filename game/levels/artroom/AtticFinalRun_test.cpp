@@ -183,10 +183,12 @@ TEST_F(AtticRunTest, TheFinalePlaysFromTheArrivalToLevelCompleteAndTheFrontEnd) 
   ScriptTheMovie();
   Arrive();
   MoverStage("FIN_MoverA", "FIN_HintA", "FIN_ReactorA", "FIN_EntryA", "FIN_EntryACompanion");
+  EXPECT_EQ(CheckpointCount("FIN_MoverASeen"), 1) << "the first mover's cutscene is the named one";
   EntryStage("FIN_EntryA", 1, "FIN_Environment1");
   EXPECT_TRUE(HintOn("FIN_HintB"));
   EXPECT_TRUE(HintOn("FIN_HintE"));
   MoverStage("FIN_MoverB", "FIN_HintB", "FIN_ReactorB", "FIN_EntryB", "FIN_EntryBCompanion");
+  EXPECT_EQ(CheckpointCount("FIN_MoverASeen"), 1) << "another cutscene saves nothing";
   EntryStage("FIN_EntryB", 2, "FIN_Environment2");
   EXPECT_FALSE(Shown("FIN_Cobweb"));
   EXPECT_TRUE(HintOn("FIN_HintC"));
@@ -429,17 +431,17 @@ TEST_F(AtticRunTest, TheNamedCutsceneSavesItsCheckpointOncePerGraph) {
   };
   finished("CUT_FIN_Other");
   EXPECT_FALSE(component_->NamedCutsceneSaved());
-  EXPECT_FALSE(Checkpointed("FIN_IntroSeen"));
-  finished("CUT_FIN_Intro");
-  finished("CUT_FIN_Intro");
+  EXPECT_FALSE(Checkpointed("FIN_MoverASeen"));
+  finished("CUT_FIN_MoverA");
+  finished("CUT_FIN_MoverA");
   EXPECT_TRUE(component_->NamedCutsceneSaved());
-  EXPECT_EQ(CheckpointCount("FIN_IntroSeen"), 1);
+  EXPECT_EQ(CheckpointCount("FIN_MoverASeen"), 1);
   // A graph built anew, with no saved record, starts with the flag down and saves again.
   Again(kItems);
   BuildAttic();
   EXPECT_FALSE(component_->NamedCutsceneSaved());
-  finished("CUT_FIN_Intro");
-  EXPECT_TRUE(Checkpointed("FIN_IntroSeen"));
+  finished("CUT_FIN_MoverA");
+  EXPECT_TRUE(Checkpointed("FIN_MoverASeen"));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
