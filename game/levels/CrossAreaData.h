@@ -45,10 +45,8 @@ inline constexpr const char* kKitchenWaterPitEvent = "KIT_WaterPitOpened";
 inline constexpr const char* kKitchenPantryKnob = "KIT_PantryKnob";
 inline constexpr const char* kKitchenPantryBolt = "KIT_PantryBolt";
 
-// The doll's house's event that reveals the kitchen's pantry (sent after its cutscene that
-// follows the kitchen's first visit), and the one the kitchen sends when it is finished, which
-// the doll's house compares to play its kitchen cutscene.
-inline constexpr const char* kKitchenRevealEvent = "DOL_FlashDone";
+// The event the kitchen sends when it is finished, which the doll's house compares to play its
+// kitchen cutscene.
 inline constexpr const char* kKitchenFinishedEvent = "CUT_DOL_Kitchen";
 
 // The event the art room sends as the player leaves it by its exit, which the doll's house
@@ -156,5 +154,25 @@ inline constexpr HouseItem kHouseItems[] = {
     {kHubPlateItem, nullptr, "DOL_Pickup077"},
     {kEighthAreaHouseItem, nullptr, "Japan"},
 };
+
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// The maritime joints: the house's flash event, the dumbwaiter's tray, the hub's camera effects
+// and facade.
+
+// The doll's house sends this once the cutscene after the cog's receiver has played: the kitchen
+// reveals its pantry on it, the maritime area hides its tarpaulin and locks its hatch.
+inline constexpr const char* kHouseFlashEvent = "DOL_FlashDone";
+// The tray the maritime dumbwaiter makes active when it is done; the kitchen watches the solves
+// of its object of the same name.
+inline constexpr const char* kDumbwaiterTray = "KIT_DumbwaiterTray";
+// The game scene's camera effects, the controller's lighting source: every graph that flashes
+// writes its clip into it before the flash, so the clip it names is the one played.
+inline constexpr const char* kCameraEffects = "CameraEffects";
+// The hub's house facade: the tutorial and the doll's house animate it and swap its textures; the
+// kitchen's end and the maritime finale play their clips on it from their areas.
+inline constexpr const char* kHouseFacade = "HouseFacade";
 
 }  // namespace cindral::levels

@@ -187,7 +187,7 @@ inline constexpr const char* kCrossSceneEvents[7] = {nullptr,
                                                      "TutorialRevealDone",
                                                      "TutorialEyepieceDone",
                                                      kHouseOpeningEvent,
-                                                     kKitchenRevealEvent};
+                                                     kHouseFlashEvent};
 inline constexpr int kSentEvent[13] = {0, 1, 2, 3, 4, 4, 3, 3, 6, 3, 4, 5, 5};
 
 // Blackboard reads: one object, four variables with their defaults.
@@ -233,9 +233,9 @@ inline constexpr const char* kSetStrings[5] = {nullptr, "LightingBlowout", "Ligh
 inline constexpr const char* kFoundObjects[3] = {nullptr, "DOL_AtticDoor", "DOL_FlashRig"};
 
 // Scene object #1: the facade whose texture set a method step selects.
-inline constexpr const char* kTextureSwapped = "HouseFacade";
+inline constexpr const char* kTextureSwapped = kHouseFacade;
 // The fade-animation source both property links name.
-inline constexpr const char* kFadeSource = "CameraEffects";
+inline constexpr const char* kFadeSource = kCameraEffects;
 
 // 56 text variables: 15 start as level data (the blackboard names among them, V006-V009 the
 // names the ring's solved state is written under for the art room, twice), 41 empty.

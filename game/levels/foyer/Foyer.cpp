@@ -16,6 +16,7 @@
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/foyer/FoyerData.h"
 #include "game/levels/foyer/FoyerDeclaration.h"
@@ -64,8 +65,9 @@ using foyer_labels::Numbered;
 using foyer_labels::O;
 using foyer_labels::T;
 
-// The object carrying the fade animation source and the post effects.
-constexpr const char* kFadeCamera = "FOY_CameraEffects";
+// The object carrying the fade animation source and the post effects: the game scene's, whose
+// source the controller flashes.
+constexpr const char* kFadeCamera = kCameraEffects;
 constexpr const char* kControllerObject = LevelSkeleton::kControllerObject;
 
 // Scene object names by label, from 2 to 230; labels that share a name hold one object.

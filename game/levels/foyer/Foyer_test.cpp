@@ -15,6 +15,7 @@
 #include "engine/base/Variant.h"
 #include "engine/testing/EngineTest.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/GraphStructureTest.h"
 #include "game/levels/foyer/FoyerData.h"
 #include "game/levels/foyer/RegisterFoyerTypes.h"
@@ -120,7 +121,8 @@ TEST_F(FoyerStructureTest, TheObjectsShareTheirNamesAsTheLevelHasThem) {
 
   // O2 to O229 by label, the controller and the three command holders shared.
   EXPECT_NE(dump_.find("bindings 232\n"), std::string::npos) << dump_;
-  EXPECT_NE(dump_.find("  O002 \"FOY_CameraEffects\" kind FadeAnimationEventSource\n"),
+  EXPECT_NE(dump_.find("  O002 \"" + std::string(kCameraEffects) +
+                       "\" kind FadeAnimationEventSource\n"),
             std::string::npos);
   EXPECT_NE(dump_.find("  O229 \"" + std::string(Foyer::ObjectName(32)) + "\""), std::string::npos);
   int event_bindings = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/CrossAreaData.h"  // the kitchen's scene name
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -17,18 +17,18 @@ namespace cindral::levels::kitchen {
 // The kitchen's area graph. The three event names are the ones the doll's house sends and
 // compares (the maritime area also looks for the reveal).
 inline constexpr const char* kWaterPitEvent = kKitchenWaterPitEvent;
-inline constexpr const char* kRevealEvent = kKitchenRevealEvent;
+inline constexpr const char* kRevealEvent = kHouseFlashEvent;
 inline constexpr const char* kFinishedEvent = kKitchenFinishedEvent;
 inline constexpr const char* kCommandA = "Open the water pit";
 inline constexpr const char* kCommandB = "Reveal the pantry";
 
 // The doll's house activates the first item and its predecessor across scenes; the separate
-// item is also one of the dumbwaiter's objects.
+// item is the tray the maritime dumbwaiter makes active.
 inline constexpr const char* kFirstItem = kKitchenPantryKnob;
 inline constexpr const char* kFirstItemPartner = "KIT_PantryKnobTurned";
 inline constexpr const char* kPredecessorItem = kKitchenPantryBolt;
 inline constexpr const char* kSuccessorItem = "KIT_PantryShelf";
-inline constexpr const char* kSeparateItem = "KIT_DumbwaiterHatch";
+inline constexpr const char* kSeparateItem = kDumbwaiterTray;
 inline constexpr const char* kPickupA = "KIT_PantryJarPickup";
 inline constexpr const char* kPickupB = "KIT_PantryKeyPickup";
 inline constexpr const char* kRevealed = "KIT_PantryDoor";
@@ -42,7 +42,8 @@ inline constexpr const char* kPickupAFace = "KIT_FacePantryJar";
 inline constexpr const char* kEndHidden = "KIT_KitchenTable";
 inline constexpr const char* kFinalCutscene = "KIT_KitchenFinalCutscene";
 inline constexpr const char* kFinalFace = "KIT_FaceKitchenEnd";
-inline constexpr const char* kSharedAnimated = "KIT_KitchenClock";
+// The hub's facade, which the maritime finale animates too.
+inline constexpr const char* kSharedAnimated = kHouseFacade;
 
 // The hint of the curiosity area the key's message offers: the area name its graph compares,
 // and an object its anatomical model looks up.

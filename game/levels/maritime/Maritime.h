@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/maritime/MAR_Dumbwaiter.h"
 #include "game/levels/maritime/MAR_Radio.h"
 #include "game/levels/maritime/MAR_Strongbox.h"
@@ -21,14 +22,16 @@ class Maritime : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/Maritime";
   // Level data.
-  static constexpr const char* kFadeObject = "FadeAnimation";
+  // The game scene's: the controller flashes that object's clip, and the finale writes its own.
+  static constexpr const char* kFadeObject = kCameraEffects;
   static constexpr const char* kPullHandle = "MAR_PullHandle";
   static constexpr const char* kReceiver = "MAR_ChartReceiver";
   static constexpr const char* kPlacedPart = "MAR_ChartPlaced";
   static constexpr const char* kFinalMechanism = "MAR_Wheel";
   static constexpr const char* kCutscene = "MAR_CutsceneWheel";
   static constexpr const char* kCutsceneEndFace = "MAR_FaceBridge";
-  static constexpr const char* kSharedAnimated = "MAR_Lantern";
+  // The hub's facade, which the kitchen's end animates too.
+  static constexpr const char* kSharedAnimated = kHouseFacade;
   static constexpr const char* kActivatedItem = "DOL_MaritimeBeacon";
   static constexpr const char* kEventHidden = "MAR_Tarpaulin";
   static constexpr const char* kLitGroup = "MAR_DeckLights";
@@ -37,7 +40,7 @@ class Maritime : public engine::ScriptGraph {
   static constexpr const char* kSecondToggled = "MAR_ChartRolled";
   static constexpr const char* kFinaleObject = "MAR_BeaconLight";
   static constexpr const char* kEventLockedFace = "MAR_FaceHatch";
-  static constexpr const char* kRevealEvent = "MaritimeReveal";
+  static constexpr const char* kRevealEvent = kHouseFlashEvent;
   static constexpr const char* kFinaleClip = "MAR_LanternSwing";
   static constexpr const char* kFadeClip = "LightingBlowoutMaritime";
   static constexpr const char* kCheckpoints[3] = {"MAR_ChartPlaced", "MAR_HandlePulled",

@@ -44,7 +44,7 @@ inline constexpr const char* kFinalItemHintScene = "Maritime";
 inline constexpr const char* kFinalItemHintTargets[2] = {"JPN_ShelvesReceiver", "JPN_ShelvesDrawer"};
 
 // The dumbwaiter's tray, made active when the dumbwaiter is done; the kitchen watches its solves.
-inline constexpr const char* kDumbwaiterSharedItem = "KIT_DumbwaiterTray";
+inline constexpr const char* kDumbwaiterSharedItem = kDumbwaiterTray;
 
 // The radio's puzzle item offers this hint of the curiosity area.
 inline constexpr const char* kRadioHintScene = kCuriosityScene;

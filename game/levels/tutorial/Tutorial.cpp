@@ -22,6 +22,7 @@
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/tutorial/TutorialText.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
@@ -89,10 +90,10 @@ constexpr SceneObject kObjects[Tutorial::kObjectCount + 1] = {
     {nullptr, nullptr},
     {LevelSkeleton::kControllerObject, nullptr},           // 1 the game controller
     {"Goggles", "GogglesController"},                      // 2 the eyepiece
-    {"HouseFacade", "MaterialTextureSwapper"},             // 3 texture set, also animated
+    {kHouseFacade, "MaterialTextureSwapper"},              // 3 texture set, also animated
     {"HouseInterior", "MaterialTextureSwapper"},           // 4
     {"LensCamera", "LensLayerCamera"},                     // 5
-    {"CameraEffects", "QMPostFXStack"},                    // 6 post effects, lighting source
+    {kCameraEffects, "QMPostFXStack"},                     // 6 post effects, lighting source
     {"CamPointGallery", nullptr},                          // 7
     {"FaceFrontDoor", "Face"},                             // 8
     {"CamPointFrontDoor", nullptr},                        // 9
