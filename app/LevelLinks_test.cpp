@@ -60,7 +60,6 @@ constexpr Pending kPending[] = {
     {Kind::kItem, "JPN_CicadaItem"},
     {Kind::kBlackboard, "JPN_ParchmentCodexRecord/IconsReady"},
     {Kind::kBlackboard, "JPN_StainedGlassWindow/IconsReady"},
-    {Kind::kEvent, "MaritimeReveal"},
     {Kind::kItem, "MAR_Winch"},
     {Kind::kTarget, "JPN_ShelvesReceiver"},
     {Kind::kTarget, "JPN_ShelvesDrawer"},
