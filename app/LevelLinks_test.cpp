@@ -111,6 +111,41 @@ TEST_F(LevelLinksTest, EveryListedFaultStillOccurs) {
   for (const Pending& p : kPending) EXPECT_TRUE(occurs(p.kind, p.name)) << p.name << " is mended";
 }
 
+// Each joint mended once, put back the way it was at one end: the check names that graph and
+// the old name.
+struct ChangedBack {
+  const char* graph;
+  Kind kind;
+  const char* now;
+  const char* before;
+};
+constexpr ChangedBack kChangedBack[] = {
+    {"Maritime", Kind::kEvent, levels::kHouseFlashEvent, "MaritimeReveal"},
+    {"ART_FinalItem", Kind::kItem, "ART_Varnish", "ART_PaintTube"},
+    {"AtticFinal", Kind::kCutscene, "CUT_FIN_MoverA", "CUT_FIN_Intro"},
+};
+
+TEST_F(LevelLinksTest, AJointPutBackAtOneEndFailsNamingItsGraphAndName) {
+  for (const ChangedBack& row : kChangedBack) {
+    LevelLinks::Facts changed = facts_;
+    int renamed = 0;
+    for (LevelLinks::Use& use : changed.uses) {
+      if (use.graph != row.graph || use.kind != row.kind || use.name != row.now) continue;
+      use.name = row.before;
+      ++renamed;
+    }
+    ASSERT_GT(renamed, 0) << row.graph << " uses no " << row.now;
+    std::string report;
+    bool named = false;
+    for (const LevelLinks::Fault& fault : LevelLinks::Check(changed)) {
+      report += fault.Describe() + "\n";
+      named = named || (fault.use.graph == row.graph && fault.use.name == row.before &&
+                        fault.Describe().find(row.before) != std::string::npos);
+    }
+    EXPECT_TRUE(named) << row.graph << " " << row.before << "\n" << report;
+  }
+}
+
 // The reader sees the game: every scene, the graphs the hosts nest, the senders and givers.
 TEST_F(LevelLinksTest, TheFactsCoverTheWholeGame) {
   EXPECT_EQ(facts_.scenes.size(), 10u);
