@@ -91,7 +91,7 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 2) << log.Dump();
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item DOL_Medallion"), 0);
   EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: DOL_Gear, DOL_Medallion (Polished), "
-                       "MAR_Medallion, MAR_Sextant"),
+                       "JPN_PagodaInsert, MAR_Medallion"),
             1)
       << log.Dump();
 }

@@ -175,4 +175,32 @@ inline constexpr const char* kCameraEffects = "CameraEffects";
 // kitchen's end and the maritime finale play their clips on it from their areas.
 inline constexpr const char* kHouseFacade = "HouseFacade";
 
+// The Japanese area's insert, its parchment codex and the final items' flag.
+
+// The insert: the maritime final item hands it out and examines it, the shelves take it on their
+// receiver 5 and give it back when disarmed, the pagoda box takes it and gives it back; the
+// codex names it in its notice.
+inline constexpr const char* kPagodaInsertItem = "JPN_PagodaInsert";
+// The codex's record. The shelves' disarm and the pagoda box's insert raise its notice; the
+// maritime final item enables it once collected.
+inline constexpr const char* kCodexRecord = "JPN_PagodaBox";
+inline constexpr const char* kCodexNoticeFlag = "InsertSolved";
+// A final item's flag, false once taken and true once its message is dismissed: the Japanese
+// final item writes it under its own record, which the stained-glass window reads; the maritime
+// final item writes it under the codex's record, where it enables the codex.
+inline constexpr const char* kFinalItemCollectedFlag = "FinalItemCollected";
+inline constexpr const char* kJapanFinalItemRecord = "JPN_FinalItem";
+// The scene the shelves live in, and the two shelves objects the maritime final item offers
+// hints of there: the receiver that takes the insert back, and the item the disarm hides, whose
+// segment relay the shelves apply once the insert is back: the codex hears that relay change.
+inline constexpr const char* kShelvesScene = "Japan";
+inline constexpr const char* kShelvesInsertReceiver = "ShelvesReceiver5";
+inline constexpr const char* kShelvesInsertRelay = "ShelvesWatchedItem11";
+// Shelves objects the pagoda object looks up too: the pickup whose taking both read, the hint
+// object both offer, and shelf object 17, which the pagoda shows once its third part is placed
+// (its name is also the dragon's receiver B item, which the shelves take on receiver 4).
+inline constexpr const char* kShelvesWatchedPickup = "ShelvesObject56";
+inline constexpr const char* kShelvesPickupHintTarget = "ShelvesObject46";
+inline constexpr const char* kShelvesPart3Placed = "DragonPlacedItemB";
+
 }  // namespace cindral::levels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JapanData.h"
 
 namespace cindral::levels::dragon {
@@ -41,7 +42,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"DragonTouchPadB", "PuzzleItemButton"},                   // 23
     {"DragonCurveSlider", "PuzzleItemCurveSlider"},            // 24 the cage tower
     {"DragonFaceE", "Face"},                                   // 25
-    {"DragonPlacedItemB", "VisibilityController"},             // 26 also receiver B's item
+    {kShelvesPart3Placed, "VisibilityController"},             // 26 also receiver B's item
     {"DragonCutsceneA", "Cutscene"},                           // 27
     {"DragonFaceF", "Face"},                                   // 28
     {"DragonFaceG", "Face"},                                   // 29
@@ -112,9 +113,10 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
 // The name looked up when receiver B's item is in the wrong state; not bound at hook-up.
 inline constexpr const char* kStateHintTarget = "DragonStateHintTarget";
 
-// Items: receiver A takes the pearl; receiver B the object it shows, in its required state.
+// Items: receiver A takes the pearl; receiver B the object it shows, in its required state (the
+// shelves' and the pagoda's object of that name too).
 inline constexpr const char* kReceiverAItem = "JPN_DragonPearl";
-inline constexpr const char* kReceiverBItem = "DragonPlacedItemB";
+inline constexpr const char* kReceiverBItem = kShelvesPart3Placed;
 inline constexpr const char* kReceiverBState = "Polished";
 // The two items receiver A knows to be wrong, and the messages.
 inline constexpr const char* kWrongItemA = "JPN_Coin";

@@ -75,10 +75,11 @@ inline constexpr const char* kRevealList[kRevealCount] = {
 inline constexpr const char* kBoxPieceOne = "JPN_PagodaBoxPieceOne";
 inline constexpr const char* kBoxPieceTwo = "JPN_PagodaBoxPieceTwo";
 // Also the name under which the segment selector keeps its values.
-inline constexpr const char* kInsertItem = "JPN_PagodaInsert";
+inline constexpr const char* kInsertItem = kPagodaInsertItem;
 inline constexpr const char* kInsertMessage = "JPN_MSG_PAGODA_INSERT";
-inline constexpr const char* kInsertSolvedObject = "JPN_PagodaBox";
-inline constexpr const char* kInsertSolvedFlag = "InsertSolved";
+// The codex's notice, which the shelves' disarm raises too.
+inline constexpr const char* kInsertSolvedObject = kCodexRecord;
+inline constexpr const char* kInsertSolvedFlag = kCodexNoticeFlag;
 inline constexpr const char* kInsertHideKey = "PagodaInsert";
 
 inline constexpr const char* kBoxOpenClip = "PagodaBoxOpen";

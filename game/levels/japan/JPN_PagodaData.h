@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JapanData.h"
 
@@ -23,9 +24,9 @@ inline constexpr const char* kDragonPickupA = dragon::kObjects[39].name;
 inline constexpr const char* kDragonPickupC = dragon::kObjects[8].name;
 inline constexpr const char* kDragonHintTargetE = dragon::kObjects[49].name;
 
-// With the shelves.
-inline constexpr const char* kWatchedPickup = "JPN_ShelvesWatchedPickup";
-inline constexpr const char* kPickupHintTarget = "JPN_ShelvesPickupHintTarget";
-inline constexpr const char* kPart3PlacedObject = "PagodaPart3Placed";
+// With the shelves: their shelf objects 56, 46 and 17.
+inline constexpr const char* kWatchedPickup = kShelvesWatchedPickup;
+inline constexpr const char* kPickupHintTarget = kShelvesPickupHintTarget;
+inline constexpr const char* kPart3PlacedObject = kShelvesPart3Placed;
 
 }  // namespace cindral::levels::pagoda

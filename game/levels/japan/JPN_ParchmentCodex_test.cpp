@@ -106,7 +106,7 @@ TEST_F(ParchmentCodexTest, TheGraphHasItsThreeNodesTwoStepsAndHearsOnlyTheRelay)
             "  MethodStepNode x2: M001 M002\n"
             "  SetBlackboardBoolNode x1: N003\n"
             "bindings 2\n"
-            "  O001 \"JPN_ParchmentCodexRelay\" kind SegmentSelectorRelay events "
+            "  O001 \"ShelvesWatchedItem11\" kind SegmentSelectorRelay events "
             "SegmentSelectorRelay (Changed)\n"
             "  O002 \"Inventory\" kind InventoryManager\n"
             "variables 0\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/garden/Garden.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JapanData.h"
@@ -35,7 +36,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesWatchedItem08", "PuzzleItemButton"},        // 11 solved-watch item 8
     {"ShelvesWatchedItem09", "PuzzleItemButton"},        // 12 solved-watch item 9
     {"ShelvesWatchedItem10", "PuzzleItemCombo"},         // 13 solved-watch item 10
-    {"ShelvesWatchedItem11", "PuzzleItemButton"},        // 14 solved-watch item 11
+    {kShelvesInsertRelay, "PuzzleItemButton"},           // 14 solved-watch item 11
     {"ShelvesWatchedItem12", "PuzzleItemButton"},        // 15 solved-watch item 12
     {"ShelvesWatchedItem13", "PuzzleItemButton"},        // 16 solved-watch item 13
     {"ShelvesWatchedItem14", "PuzzleItemButton"},        // 17 solved-watch item 14
@@ -47,7 +48,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesReceiver2", "PuzzleItemReceiveInventory"},  // 23 receiver 2
     {"ShelvesReceiver3", "PuzzleItemReceiveInventory"},  // 24 receiver 3
     {"ShelvesReceiver4", "PuzzleItemReceiveInventory"},  // 25 receiver 4
-    {"ShelvesReceiver5", "PuzzleItemReceiveInventory"},  // 26 receiver 5
+    {kShelvesInsertReceiver, "PuzzleItemReceiveInventory"},   // 26 receiver 5
     {"ShelvesRotaryItem", "PuzzleItemRotateBetweenPoints"},   // 27 rotary item 1
     {"ShelvesPickup1", "InventoryItemPickup"},                // 28 pickup 1
     {"ShelvesPickup2", "InventoryItemPickup"},                // 29 pickup 2
@@ -78,7 +79,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesObject14", "Face"},                              // 54 shelf object 14
     {"ShelvesObject15", "PuzzleItemButton"},                  // 55 shelf object 15
     {"ShelvesObject16", "Face"},                              // 56 shelf object 16
-    {dragon::kReceiverBItem, "VisibilityController"},         // 57 shelf object 17
+    {kShelvesPart3Placed, "VisibilityController"},            // 57 shelf object 17
     {"ShelvesObject18", "PuzzleItemButton"},                  // 58 shelf object 18
     {"ShelvesObject19", "PuzzleItemButton"},                  // 59 shelf object 19
     {"ShelvesObject20", "PuzzleItemButton"},                  // 60 shelf object 20
@@ -107,7 +108,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesObject43", "Face"},                              // 83 shelf object 43
     {"ShelvesObject44", "Face"},                              // 84 shelf object 44
     {"ShelvesObject45", "Face"},                              // 85 shelf object 45
-    {"ShelvesObject46", nullptr},                             // 86 shelf object 46
+    {kShelvesPickupHintTarget, nullptr},                      // 86 shelf object 46
     {"ShelvesObject47", "ReceiverSlotsController"},           // 87 shelf object 47
     {"ShelvesObject48", "VisibilityController"},              // 88 shelf object 48
     {"ShelvesObject49", "VisibilityController"},              // 89 shelf object 49
@@ -117,7 +118,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesObject53", "VisibilityController"},              // 93 shelf object 53
     {"ShelvesObject54", "VisibilityController"},              // 94 shelf object 54
     {"ShelvesObject55", "VisibilityController"},              // 95 shelf object 55
-    {"ShelvesObject56", "InventoryItemPickup"},               // 96 shelf object 56
+    {kShelvesWatchedPickup, "InventoryItemPickup"},           // 96 shelf object 56
     {"ShelvesObject57", "Cutscene"},                          // 97 shelf object 57
     {"ShelvesObject58", "Face"},                              // 98 shelf object 58
     {"ShelvesObject59", "Cutscene"},                          // 99 shelf object 59
@@ -150,7 +151,7 @@ inline constexpr int kListBEntries[8] = {0, 1, 2, 0, 3, 4, 5, 6};
 // object the dragon and pagoda object graphs use too; item 4 is the one the disarm hands out;
 // item 5 is the medallion the maritime area hands over once examined.
 inline constexpr const char* kInventoryItems[5] = {"JPN_Inro", "JPN_ShelvesKey",
-                                                   dragon::kReceiverBItem, "JPN_PagodaInsert",
+                                                   dragon::kReceiverBItem, kPagodaInsertItem,
                                                    maritime::kMedallionExamined};
 // The state Place Inventory Item 1 requires of the inro: the state text other graphs give their
 // items too.
@@ -163,9 +164,9 @@ inline constexpr const char* kMessageTexts[2] = {"JPN_MSG_SHELVES_REARM",
 inline constexpr const char* kDeveloperCommand = "shelves reveal";
 // The component Toggle Component 1 to 3 switch off on a solved item.
 inline constexpr const char* kToggledComponent = "BoxCollider";
-// The blackboard entry the disarm sets (the pagoda box marks the same entry).
-inline constexpr const char* kBoardRecord = "JPN_PagodaBox";
-inline constexpr const char* kBoardVariable = "InsertSolved";
+// The blackboard entry the disarm sets: the codex's notice (the pagoda box marks it too).
+inline constexpr const char* kBoardRecord = kCodexRecord;
+inline constexpr const char* kBoardVariable = kCodexNoticeFlag;
 // The two cross-scene hints: scene and target of Set Hint Available 19 and 22. The first points
 // at the maritime receiver that takes the chart pickup 1 gives, the second at the garden's lock,
 // whose hint the garden area graph withdraws once the lock is open.

@@ -5,7 +5,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
-#include "game/levels/japan/JPN_ParchmentCodex.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -21,11 +21,12 @@ class JPN_StainedGlassWindow : public engine::ScriptGraph {
   static constexpr const char* kRings[kRingCount] = {
       "JPN_StainedGlassRing1", "JPN_StainedGlassRing2", "JPN_StainedGlassRing3",
       "JPN_StainedGlassRing4"};
-  static constexpr const char* kRecord = "JPN_StainedGlassWindow";
+  // The Japanese final item's record: the window's flag is the one that graph writes.
+  static constexpr const char* kRecord = kJapanFinalItemRecord;
   static constexpr const char* kSegmentEntries[kRingCount] = {"Ring1Segment", "Ring2Segment",
                                                               "Ring3Segment", "Ring4Segment"};
   // The same text as the codex's enabling flag, under this record.
-  static constexpr const char* kFlag = JPN_ParchmentCodex::kEnablingFlag;
+  static constexpr const char* kFlag = kFinalItemCollectedFlag;
 
   JPN_StainedGlassWindow();
 

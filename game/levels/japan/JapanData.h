@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::levels::japan {
 
 // Level data that the Japanese area's graphs share: one name finds one object in every graph
@@ -16,9 +18,9 @@ inline constexpr const char* kPagodaReceiverSlots = "PagodaReceiverSlots";
 namespace cindral::levels::japan {
 
 // The final item's blackboard flag: cleared when the item is collected, set when its message is
-// dismissed; the stained-glass window reads it (the variable name is every final item's).
-inline constexpr const char* kFinalItemFlagObject = "JPN_FinalItem";
-inline constexpr const char* kFinalItemFlagVariable = "FinalItemCollected";
+// dismissed; the stained-glass window reads it.
+inline constexpr const char* kFinalItemFlagObject = kJapanFinalItemRecord;
+inline constexpr const char* kFinalItemFlagVariable = kFinalItemCollectedFlag;
 
 }  // namespace cindral::levels::japan
 

@@ -34,14 +34,15 @@ inline constexpr const char* kMedallionItem = kHouseMedallion;
 inline constexpr const char* kMedallionItemState = kHouseMedallionState;
 inline constexpr const char* kMedallionHintObject = "DOL_Receiver065";
 inline constexpr const char* kMedallionExamined = "MAR_Medallion";
-// The final item: the object whose inventory manager the examine uses is the game's one; the
-// Japanese shelves, pagoda box and codex graphs share the examined item and the blackboard key,
-// the shelves graph the two hint targets.
-inline constexpr const char* kFinalItemExamined = "MAR_Sextant";
-inline constexpr const char* kFinalItemBlackboardObject = "JPN_Shelves";
-inline constexpr const char* kFinalItemBlackboardVariable = "SextantTaken";
-inline constexpr const char* kFinalItemHintScene = "Maritime";
-inline constexpr const char* kFinalItemHintTargets[2] = {"JPN_ShelvesReceiver", "JPN_ShelvesDrawer"};
+// The final item: the object whose inventory manager the examine uses is the game's one. The
+// item is the Japanese area's insert; the flag, under the codex's record, enables the codex; the
+// two hints are of shelves objects in the shelves' scene.
+inline constexpr const char* kFinalItemExamined = kPagodaInsertItem;
+inline constexpr const char* kFinalItemBlackboardObject = kCodexRecord;
+inline constexpr const char* kFinalItemBlackboardVariable = kFinalItemCollectedFlag;
+inline constexpr const char* kFinalItemHintScene = kShelvesScene;
+inline constexpr const char* kFinalItemHintTargets[2] = {kShelvesInsertReceiver,
+                                                         kShelvesInsertRelay};
 
 // The dumbwaiter's tray, made active when the dumbwaiter is done; the kitchen watches its solves.
 inline constexpr const char* kDumbwaiterSharedItem = kDumbwaiterTray;
