@@ -158,3 +158,22 @@ inline constexpr HouseItem kHouseItems[] = {
 };
 
 }  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// The anatomical model's flag for the maritime radio: the model's graph, its piece and the radio
+// keep their values under one object; the piece writes the flag true once both its materials
+// are applied, the radio starts in its second set-up on it and the submarine's last check waits
+// for it.
+inline constexpr const char* kAnatomicalModelBoard = "AnatomicalModel";
+inline constexpr const char* kSecondSetupFlag = "SecondSetup";
+
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// The submarine's compass, whose hint the anatomical model's finale offers in the maritime scene.
+inline constexpr const char* kCompassHintScene = "Maritime";
+inline constexpr const char* kCompassHintTarget = "MAR_SubmarineCompass";
+
+}  // namespace cindral::levels
