@@ -161,6 +161,14 @@ inline constexpr HouseItem kHouseItems[] = {
 
 namespace cindral::levels {
 
+// The foyer's cutscene the doll's house saves on: played after the foyer's crank handle is
+// taken, named as the foyer's graph names its object (the controller reports a cutscene by it).
+inline constexpr const char* kFoyerCrankCutscene = "FOY_Prop044";
+
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+
 // The anatomical model's flag for the maritime radio: the model's graph, its piece and the radio
 // keep their values under one object; the piece writes the flag true once both its materials
 // are applied, the radio starts in its second set-up on it and the submarine's last check waits

@@ -141,7 +141,7 @@ inline constexpr const char* kCheckpoints[31] = {
     "DOL_KitchenDone",
     "DOL_StrongboxDone",
     "DOL_PagodaBoxDone",
-    "DOL_CuriosityDone",
+    "DOL_FoyerCrankSeen",
     "DOL_StudyDone",
     "DOL_DropText",
     "DOL_FirstEvent",
@@ -217,7 +217,7 @@ inline constexpr const char* kCompareStrings[29] = {
     kGardenLeftEvent,  kArtRoomExitEvent,
     kKitchenFinishedEvent, kStrongboxEmptiedEvent,
     kPagodaDoneEvent,  kCuriosityLeftEvent,
-    kStudyClosingEvent, "DOL_Key",
+    kStudyClosingEvent, kFoyerCrankCutscene,
     "DOL_Lens",        "DOL_Medallion",
     "DOL_Emblem",
 };

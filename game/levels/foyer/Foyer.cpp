@@ -16,6 +16,7 @@
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/foyer/FoyerData.h"
 #include "game/levels/foyer/FoyerDeclaration.h"
@@ -80,7 +81,7 @@ constexpr const char* kObjectNames[] = {
     "FOY_Receiver028",   "FOY_Receiver028",   "FOY_Prop032",         "FOY_Prop033",
     "FOY_Cube010",       "FOY_Prop033",       "FOY_Prop036",         "FOY_Prop037",
     "FOY_Prop038",       "FOY_Prop039",       "FOY_Receiver009",     "FOY_Receiver009",
-    "FOY_Receiver028",   "FOY_Receiver028",   "FOY_Prop044",         kFinalItemKey,
+    "FOY_Receiver028",   "FOY_Receiver028",   kFoyerCrankCutscene,   kFinalItemKey,
     kFinalItemKey,       "FOY_Prop047",       "FOY_Prop048",         "FOY_Prop049",
     "FOY_Prop033",       "FOY_Prop016",       "FOY_Prop039",         "FOY_Cube010",
     "FOY_Prop033",       "FOY_Button025",     "FOY_Prop056",         "FOY_Prop056",
