@@ -28,9 +28,9 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
   EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
-      {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
-       "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone", "FOY_FinalRevealed",
-       "HUB_MedallionFitted", "FOY_FirstFlashSeen", "FOY_MessagesRead", "FOY_FinalFaceSet",
+      {"FOY_Opened", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_FirstItemPlaced",
+       "FOY_FirstFlashSeen", "FOY_SecondFlashSeen", "FOY_RevealDone", "FOY_FinalRevealed",
+       "HUB_MedallionFitted", "FOY_SecondItemPlaced", "FOY_MessagesRead", "FOY_FinalFaceSet",
        "FOY_CubeSolved", "FOY_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Foyer is unlocked")) << log.Dump();

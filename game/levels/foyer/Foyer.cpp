@@ -140,9 +140,9 @@ constexpr const char* kTexts[] = {
     kHubMedallionItem,      // 2
     kFoyerMedallionItem,    // 3
     "FOY_CubeOpen",         // 4: clips from here on as noted
-    "FOY_Opened",           // 5: checkpoints 5-8
-    "FOY_FirstItemPlaced",
-    "FOY_FirstFlashSeen",
+    "FOY_FirstItemPlaced",  // 5: checkpoints 5-8
+    "FOY_Opened",
+    "FOY_SecondItemPlaced",
     "FOY_CubeSolved",
     "FOY_DoorSwing",         // 9
     "FOY_GateTilt",          // 10
@@ -153,8 +153,8 @@ constexpr const char* kTexts[] = {
     "FOY_PanelSlide",        // 15
     "FOY_ButtonPairA",       // 16
     "FOY_ButtonPairB",       // 17
-    "FOY_SecondFlashSeen",   // 18
-    "FOY_SecondItemPlaced",  // 19
+    "FOY_FirstFlashSeen",    // 18
+    "FOY_SecondFlashSeen",   // 19
     "FOY_HINT_MEDALLION",    // 20
     "FOY_RotatorA",          // 21
     "FOY_RotatorB",          // 22
