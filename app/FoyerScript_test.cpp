@@ -18,8 +18,9 @@ class FoyerScriptTest : public testing::AreaScriptTest {};
 // face asks to leave and, left to run out, leaves; the puzzle is solved at the house, and its
 // entrance leads back. Then the second medallion placed, the mirror's messages, the rotators
 // turned, the second and third stages, the crank handle (the foyer is marked unlocked) and the
-// final item revealed and taken. The leave-area question takes the player back to the house,
-// where the area-complete screen is closed by its button, with no input left blocked.
+// final item revealed and taken; the crank handle's cutscene over, the doll's house saves its
+// checkpoint for it. The leave-area question takes the player back to the house, where the
+// area-complete screen is closed by its button, with no input left blocked.
 TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheSecondMedallion) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
@@ -27,12 +28,13 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
   EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
-      {"FOY_FirstItemPlaced", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_Opened",
-       "FOY_SecondFlashSeen", "FOY_SecondItemPlaced", "FOY_RevealDone", "FOY_FinalRevealed",
-       "HUB_MedallionFitted", "FOY_FirstFlashSeen", "FOY_MessagesRead", "FOY_FinalFaceSet",
+      {"FOY_Opened", "FOY_StagesDone", "FOY_MedallionFitted", "FOY_FirstItemPlaced",
+       "FOY_FirstFlashSeen", "FOY_SecondFlashSeen", "FOY_RevealDone", "FOY_FinalRevealed",
+       "HUB_MedallionFitted", "FOY_SecondItemPlaced", "FOY_MessagesRead", "FOY_FinalFaceSet",
        "FOY_CubeSolved", "FOY_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area Foyer is unlocked")) << log.Dump();
+  EXPECT_EQ(Lines(log, "Checkpoint reached: DOL_FoyerCrankSeen"), 1) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Area Foyer finished")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }

@@ -31,11 +31,10 @@ TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
 // that wakes solved.
 INSTANTIATE_TEST_SUITE_P(
     Threads, HubScriptTest,
-    ::testing::Values(HubThread{"OpenGarden",
-                                {"DOL_JapanOpened", "DOL_StudyOpened", "DOL_ArtRoomOpened"},
-                                "Garden"},
-                      HubThread{"OpenKitchen", {"DOL_CuriosityOpened", "DOL_Start"}, "Kitchen"},
-                      HubThread{"OpenStudy", {"DOL_TutorialAreaSeen", "DOL_FoyerOpened"}, "Study"}),
+    ::testing::Values(
+        HubThread{"OpenGarden", {"DOL_BulbPlaced", "DOL_KeyPlaced", "DOL_GardenOpened"}, "Garden"},
+        HubThread{"OpenKitchen", {"DOL_CrankPlaced", "DOL_KitchenOpened"}, "Kitchen"},
+        HubThread{"OpenStudy", {"DOL_VanePlaced", "DOL_StudyOpened"}, "Study"}),
     [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
 
 // The lens on receiver #59 sends the kitchen's water-pit event, takes the camera to face #13,
@@ -45,7 +44,7 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
   engine::LogCapture log;
   ASSERT_EQ(PlayFile(content_ / "hub" / "KitchenWater.json", 120.0f), 0) << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
-  EXPECT_EQ(CheckpointsInOrder(log), std::vector<std::string>{"DOL_MaritimeOpened"}) << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(log), std::vector<std::string>{"DOL_LensPlaced"}) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "KIT_WaterPitOpened"));
   const int to_face13 = FirstLine(log, "Face: DOL_Face013");
   const int to_face26 = FirstLine(log, "Face: DOL_Face026");
@@ -64,12 +63,12 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
 INSTANTIATE_TEST_SUITE_P(
     LaterThreads, HubScriptTest,
     ::testing::Values(HubThread{"OpenMaritime",
-                                {"DOL_BulbPlaced", "DOL_KeyPlaced", "DOL_BellDrawerOpened"},
+                                {"DOL_DialPlaced", "DOL_MaritimeOpened", "DOL_BellDrawerOpened"},
                                 "Maritime"},
-                      HubThread{"OpenArtRoom", {"DOL_CrankPlaced"}, "ArtRoom"},
-                      HubThread{"OpenCuriosity", {"DOL_AtticReady"}, "Curiosity"},
-                      HubThread{"OpenFoyer", {"DOL_VanePlaced"}, "Foyer"},
-                      HubThread{"OpenJapan", {"DOL_FirstEvent"}, "Japan"},
+                      HubThread{"OpenArtRoom", {"DOL_ArtRoomOpened"}, "ArtRoom"},
+                      HubThread{"OpenCuriosity", {"DOL_CuriosityOpened"}, "Curiosity"},
+                      HubThread{"OpenFoyer", {"DOL_SpringPlaced"}, "Foyer"},
+                      HubThread{"OpenJapan", {"DOL_FlashDone"}, "Japan"},
                       HubThread{"OpenAttic", {}, "Attic"}),
     [](const ::testing::TestParamInfo<HubThread>& info) {
       return std::string(info.param.script);
@@ -83,7 +82,7 @@ TEST_F(HubScriptTest, TheMaritimeThreadRingsTheBellOverTheGazeboPickedUpAtTheHub
   ASSERT_EQ(PlayThread({"OpenMaritime", {}, "Maritime"}), 0) << log.Dump();
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 1) << log.Dump();
   const int rung = FirstLine(log, "Checkpoint reached: DOL_BellDrawerOpened");
-  EXPECT_GT(rung, FirstLine(log, "Checkpoint reached: DOL_KeyPlaced")) << log.Dump();
+  EXPECT_GT(rung, FirstLine(log, "Checkpoint reached: DOL_MaritimeOpened")) << log.Dump();
   EXPECT_LT(rung, FirstLine(log, "Entering the area Maritime")) << log.Dump();
   EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: DOL_Gazebo (BellRung)"), 1)
       << log.Dump();
@@ -93,7 +92,7 @@ TEST_F(HubScriptTest, TheMaritimeThreadRingsTheBellOverTheGazeboPickedUpAtTheHub
 // then takes (its thread's checkpoint above) comes from the house.
 TEST_F(HubScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {
   engine::LogCapture log;
-  ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FirstEvent"}, "Japan"}), 0) << log.Dump();
+  ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FlashDone"}, "Japan"}), 0) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
 }

@@ -47,7 +47,7 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryTo
        "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
       Reach::kAtLeastOnce));
   EXPECT_TRUE(ReachesCheckpoints(
-      log, {"DOL_MaritimeOpened", "DOL_LensPlaced", "KIT_FinalItemCollected", "KIT_PantryOpened"},
+      log, {"DOL_LensPlaced", "DOL_CogPlaced", "KIT_FinalItemCollected", "KIT_PantryOpened"},
       Reach::kOnceEachInOrder));
   for (const char* face : {"KIT_FacePantryInside", "KIT_FacePantryJar", "KIT_FaceKitchenEnd"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;

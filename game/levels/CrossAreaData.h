@@ -203,4 +203,19 @@ inline constexpr const char* kShelvesWatchedPickup = "ShelvesObject56";
 inline constexpr const char* kShelvesPickupHintTarget = "ShelvesObject46";
 inline constexpr const char* kShelvesPart3Placed = "DragonPlacedItemB";
 
+// The foyer's cutscene the doll's house saves on: played after the foyer's crank handle is
+// taken, named as the foyer's graph names its object (the controller reports a cutscene by it).
+inline constexpr const char* kFoyerCrankCutscene = "FOY_Prop044";
+
+// The anatomical model's flag for the maritime radio: the model's graph, its piece and the radio
+// keep their values under one object; the piece writes the flag true once both its materials
+// are applied, the radio starts in its second set-up on it and the submarine's last check waits
+// for it.
+inline constexpr const char* kAnatomicalModelBoard = "AnatomicalModel";
+inline constexpr const char* kSecondSetupFlag = "SecondSetup";
+
+// The submarine's compass, whose hint the anatomical model's finale offers in the maritime scene.
+inline constexpr const char* kCompassHintScene = "Maritime";
+inline constexpr const char* kCompassHintTarget = "MAR_SubmarineCompass";
+
 }  // namespace cindral::levels

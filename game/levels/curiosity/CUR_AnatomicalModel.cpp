@@ -118,7 +118,7 @@ constexpr const char* kHintFirstPickup = "N047";
 constexpr const char* kHintHouseViewer = "N048";
 constexpr const char* kHintViewerReleaseOff = "N049";
 constexpr const char* kHintPieceOff = "N050";
-constexpr const char* kHintHouseFinale = "N051";
+constexpr const char* kHintCompass = "N051";
 constexpr const char* kUnlockDetailFace = "N052";
 constexpr const char* kUnlockZoomFace = "N053";
 constexpr const char* kUnlockModelFace = "N054";
@@ -280,12 +280,13 @@ class CUR_AnatomicalModel::Builder {
         .Set("Single Frame", false)
         .Set("Block Input", true);
   }
-  void Hint(const char* n, bool available, const char* house_target = nullptr) {
+  void Hint(const char* n, bool available, const char* target = nullptr,
+            const char* scene = kCuriosityHintScene) {
     auto node =
         g_.Node<SetHintAvailableNode>(n).Set("Available", available).Set("Reset Hint Timer", true);
-    if (house_target != nullptr) {
-      node.Set("Cross Scene: Scene Name", kCuriosityHintScene)
-          .Set("Cross Scene: Target Name", VariantList{house_target});
+    if (target != nullptr) {
+      node.Set("Cross Scene: Scene Name", scene)
+          .Set("Cross Scene: Target Name", VariantList{target});
     }
   }
   void Focus(const char* n, float speed) {
@@ -353,7 +354,7 @@ class CUR_AnatomicalModel::Builder {
     Hint(kHintHouseViewer, true, kHouseHintViewer);
     Hint(kHintViewerReleaseOff, false);
     Hint(kHintPieceOff, false);
-    Hint(kHintHouseFinale, true, kHouseHintFinale);
+    Hint(kHintCompass, true, kFinaleHintTarget, kFinaleHintScene);
 
     for (const char* n : {kUnlockDetailFace, kUnlockZoomFace, kUnlockModelFace, kUnlockEndingFaces,
                           kUnlockMaterialFaceFirst, kUnlockMaterialFaceSecond})
@@ -712,7 +713,7 @@ class CUR_AnatomicalModel::Builder {
     L(kSecondFlag, std::string(kCheckSecondFlag) + ".Bool");
     L(std::string(kCheckSecondFlag) + ".True", std::string(kHintPieceOff) + ".In");
     Targets(kHintPieceOff, {O(87)});
-    Run({kHintPieceOff, kHintHouseFinale, kSendFinale, kSaveFinale});
+    Run({kHintPieceOff, kHintCompass, kSendFinale, kSaveFinale});
     L(kFinaleEventName, std::string(kSendFinale) + ".Event Name");
   }
 

@@ -189,9 +189,11 @@ inline constexpr const char* kCompartmentThirdClip = "CompartmentReveal";
 inline constexpr const char* kMovie = "CUR_AnatomyMovie.mp4";
 inline constexpr int kMovieScaling = 1;  // aspect fit
 
-// Hints in the house, and the area's finale event.
+// The viewer's hint in the house, the finale's at the maritime submarine, and the area's finale
+// event.
 inline constexpr const char* kHouseHintViewer = "CUR_DoorHintModel";
-inline constexpr const char* kHouseHintFinale = "CUR_DoorHintGlobe";
+inline constexpr const char* kFinaleHintScene = kCompassHintScene;
+inline constexpr const char* kFinaleHintTarget = kCompassHintTarget;
 inline constexpr const char* kFinaleEvent = "CUR_AnatomicalModelDone";
 
 // Checkpoints, by the stage that ends with them.

@@ -202,8 +202,8 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
     for (const char* hinted :
          {kModel, kThirdReceiver, kZoomHint, kFirstPickupHint, kViewerRelease, kMaterialPiece})
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, hinted), false);
-    for (const char* house : {kHouseHintViewer, kHouseHintFinale})
-      hints_->AddHint(CrossSceneReference::MakeKey(kCuriosityHintScene, house), false);
+    hints_->AddHint(CrossSceneReference::MakeKey(kCuriosityHintScene, kHouseHintViewer), false);
+    hints_->AddHint(CrossSceneReference::MakeKey(kFinaleHintScene, kFinaleHintTarget), false);
     for (const char* placed : {kFirstPlaced, kFourthPlaced})
       Of<VisibilityController>(placed)->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (const char* hidden : {kSwapA, kSwapB, kRevealed, kZoomEffect, kFirstPickup})
@@ -450,7 +450,7 @@ class AnatomicalModelRunTest : public testing::CuriosityGraphTest {
   void ExpectFinale(int times) {
     EXPECT_EQ(Reached(kCheckpointFinale), times);
     EXPECT_EQ(HintOn(kMaterialPiece), false);
-    EXPECT_EQ(HintOn(kHouseHintFinale, kCuriosityHintScene), times > 0);
+    EXPECT_EQ(HintOn(kFinaleHintTarget, kFinaleHintScene), times > 0);
     EXPECT_EQ(events_->HasFired(kFinaleEvent), times > 0);
   }
 

@@ -164,8 +164,8 @@ class CuriosityRunTest : public testing::CuriosityGraphTest {
     }
     // The nested model's hints that the runs reach.
     hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, anatomy::kMaterialPiece), false);
-    hints_->AddHint(CrossSceneReference::MakeKey(kCuriosityHintScene, anatomy::kHouseHintFinale),
-                    false);
+    hints_->AddHint(
+        CrossSceneReference::MakeKey(anatomy::kFinaleHintScene, anatomy::kFinaleHintTarget), false);
     for (const char* placed : {kFirstReceiverShown, kSecondPlaced, kFourthPlaced})
       Visibility(placed)->SetVisibleForReason(false, VisibilityReason::kPlacedItem);
     for (const char* shown : kShownAfterRing)

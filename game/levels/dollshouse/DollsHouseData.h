@@ -115,38 +115,39 @@ inline constexpr const char* kHintTargets[] = {nullptr, "CUR_HintCabinet", "CUR_
 inline constexpr const char* kStateTargets[] = {kKitchenPantryBolt, kKitchenPantryKnob,
                                                 kKitchenPantryBolt};
 
+// Checkpoints 1-30, each named by what the step that saves it marks.
 inline constexpr const char* kCheckpoints[31] = {
     nullptr,
-    "DOL_Start",
-    "DOL_TutorialDone",
-    "DOL_TutorialAreaSeen",
-    "DOL_FoyerOpened",
-    "DOL_GardenOpened",
-    "DOL_KitchenOpened",
-    "DOL_StudyOpened",
-    "DOL_ArtRoomOpened",
-    "DOL_CuriosityOpened",
-    "DOL_MaritimeOpened",
-    "DOL_JapanOpened",
-    "DOL_KeyPlaced",
-    "DOL_CrankPlaced",
-    "DOL_LensPlaced",
-    "DOL_GearPlaced",
-    "DOL_BulbPlaced",
-    "DOL_VanePlaced",
-    "DOL_DialsSet",
-    "DOL_FlashDone",
-    "DOL_GardenDone",
-    "DOL_ArtRoomDone",
+    "DOL_KitchenOpened",   // item #10 solved, area 4 opened
+    "DOL_TutorialDone",    // the tutorial's area entered
+    "DOL_VanePlaced",      // receiver #22
+    "DOL_StudyOpened",     // item #107 solved, area 3 opened
+    "DOL_GearPlaced",      // receiver #14
+    "DOL_MedallionTaken",  // pickup #57's message
+    "DOL_KeyPlaced",       // receiver #4, the nine items woken
+    "DOL_GardenOpened",    // item #58 solved, area 2 opened
+    "DOL_CrankPlaced",     // receiver #7
+    "DOL_LensPlaced",      // receiver #59
+    "DOL_BulbPlaced",      // receiver #16, after the opening's cutscene
+    "DOL_MaritimeOpened",  // the weather vane solved, area 7 opened
+    "DOL_ArtRoomOpened",   // receiver #65, area 5 opened
+    "DOL_CogPlaced",       // receiver #67
+    "DOL_PlateTaken",      // pickup #77's message
+    "DOL_DialPlaced",      // receiver #61
+    "DOL_SpringPlaced",    // receiver #100, area 1 opened again
+    "DOL_StudyDone",       // 18-24: the areas' cutscenes at the house
+    "DOL_CuriosityDone",
     "DOL_KitchenDone",
     "DOL_StrongboxDone",
+    "DOL_GardenDone",
+    "DOL_ArtRoomDone",
     "DOL_PagodaBoxDone",
-    "DOL_CuriosityDone",
-    "DOL_StudyDone",
-    "DOL_DropText",
-    "DOL_FirstEvent",
-    "DOL_O224Sequence",
-    "DOL_AtticReady",
+    "DOL_FoyerCrankSeen",   // the foyer's crank-handle cutscene over
+    "DOL_KeyTaken",         // pickup #166's message
+    "DOL_DropText",         // the tutorial's finale
+    "DOL_FlashDone",        // the flash's message
+    "DOL_O224Sequence",     // item #69's cutscene over
+    "DOL_CuriosityOpened",  // receiver #80, area 6 opened
 };
 
 // Placements 1-14: the correct item each receiver takes, as the areas hand them over.
@@ -217,7 +218,7 @@ inline constexpr const char* kCompareStrings[29] = {
     kGardenLeftEvent,  kArtRoomExitEvent,
     kKitchenFinishedEvent, kStrongboxEmptiedEvent,
     kPagodaDoneEvent,  kCuriosityLeftEvent,
-    kStudyClosingEvent, "DOL_Key",
+    kStudyClosingEvent, kFoyerCrankCutscene,
     "DOL_Lens",        "DOL_Medallion",
     "DOL_Emblem",
 };

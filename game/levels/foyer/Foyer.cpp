@@ -82,7 +82,7 @@ constexpr const char* kObjectNames[] = {
     "FOY_Receiver028",   "FOY_Receiver028",   "FOY_Prop032",         "FOY_Prop033",
     "FOY_Cube010",       "FOY_Prop033",       "FOY_Prop036",         "FOY_Prop037",
     "FOY_Prop038",       "FOY_Prop039",       "FOY_Receiver009",     "FOY_Receiver009",
-    "FOY_Receiver028",   "FOY_Receiver028",   "FOY_Prop044",         kFinalItemKey,
+    "FOY_Receiver028",   "FOY_Receiver028",   kFoyerCrankCutscene,   kFinalItemKey,
     kFinalItemKey,       "FOY_Prop047",       "FOY_Prop048",         "FOY_Prop049",
     "FOY_Prop033",       "FOY_Prop016",       "FOY_Prop039",         "FOY_Cube010",
     "FOY_Prop033",       "FOY_Button025",     "FOY_Prop056",         "FOY_Prop056",
@@ -141,9 +141,9 @@ constexpr const char* kTexts[] = {
     kHubMedallionItem,      // 2
     kFoyerMedallionItem,    // 3
     "FOY_CubeOpen",         // 4: clips from here on as noted
-    "FOY_Opened",           // 5: checkpoints 5-8
-    "FOY_FirstItemPlaced",
-    "FOY_FirstFlashSeen",
+    "FOY_FirstItemPlaced",  // 5: checkpoints 5-8
+    "FOY_Opened",
+    "FOY_SecondItemPlaced",
     "FOY_CubeSolved",
     "FOY_DoorSwing",         // 9
     "FOY_GateTilt",          // 10
@@ -154,8 +154,8 @@ constexpr const char* kTexts[] = {
     "FOY_PanelSlide",        // 15
     "FOY_ButtonPairA",       // 16
     "FOY_ButtonPairB",       // 17
-    "FOY_SecondFlashSeen",   // 18
-    "FOY_SecondItemPlaced",  // 19
+    "FOY_FirstFlashSeen",    // 18
+    "FOY_SecondFlashSeen",   // 19
     "FOY_HINT_MEDALLION",    // 20
     "FOY_RotatorA",          // 21
     "FOY_RotatorB",          // 22

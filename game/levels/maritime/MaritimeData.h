@@ -19,7 +19,7 @@ inline constexpr const char* kSubmarineReceiverA = "MAR_SubmarineReceiverA";
 // The radio's item receiver: the submarine makes its hint available.
 inline constexpr const char* kRadioReceiver = "MAR_RadioReceiver";
 // The submarine's item whose hint the curiosity area makes available across scenes.
-inline constexpr const char* kCrossAreaItem = "MAR_SubmarineCompass";
+inline constexpr const char* kCrossAreaItem = kCompassHintTarget;
 // The camera shake the dumbwaiter and the submarine play (the dragon's too).
 inline constexpr const char* kSharedShake = "DragonShake";
 // The flag the noise rotor reads when it starts; the submarine's final check reads it too.

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/vscript/NodeAdapter.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemState.h"
@@ -51,12 +52,13 @@ struct AnatomyTuning {
 class AnatomicalModelPiece : public PuzzleItem {
  public:
   // The level's blackboard entries.
-  static constexpr const char* kBlackboardObject = "AnatomicalModel";
+  static constexpr const char* kBlackboardObject = levels::kAnatomicalModelBoard;
   static constexpr const char* kTuningIndex = "TuningIndex";
   // Read after a restore: both set restarts the puzzle, the first clear stops it.
   static constexpr const char* kStartedFlag = "TuningStarted";
   static constexpr const char* kRunningFlag = "TuningRunning";
-  static constexpr const char* kBothAppliedFlag = "BothPiecesApplied";
+  // The maritime radio reads it for its second set-up.
+  static constexpr const char* kBothAppliedFlag = levels::kSecondSetupFlag;
 
   using PieceEventHandler = engine::Event<engine::EventArgs>::Handler;
   engine::Event<engine::EventArgs> FirstMaterialApplied;

@@ -12,10 +12,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioByTriggerBox.h"
 #include "game/audio/AudioEventSource.h"
 #include "game/nodes/ObjectSyncBlackboard.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/puzzles/families/FamilyTestSupport.h"
+#include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
 #include "game/puzzles/families/PuzzleItemRotateBetweenPoints.h"
+#include "game/puzzles/framework/PuzzleItemEmpty.h"
+#include "game/puzzles/items/PuzzleItemNoiseRotor.h"
 #include "game/save/SaveManager.h"
 
 namespace cindral {
@@ -41,7 +46,9 @@ class AnatomicalModelPieceTest : public testing::FamilyTest {
   void SetUp() override {
     testing::PuzzleTest::SetUp();
     engine::TypeRegistry::Global().Register<SettableSelector>("AnatomySettableSelector");
-    for (const char* name : {"Item", "Other", "Combo", "Piece"}) Define(name, 2);
+    // The maritime radio's items too, for the one test that starts a radio beside the model.
+    for (const char* name : {"Item", "Other", "Combo", "Piece", "Radio", "Power", "DialA", "DialB"})
+      Define(name, 2);
     Build();
     Step();
   }
@@ -266,6 +273,43 @@ TEST_F(AnatomicalModelPieceTest, AKnobWithoutRangeOrATuningOutOfTheListStartsNot
   piece_->Activate();
   EXPECT_FALSE(piece_->Enabled());
   Step(10);
+}
+
+// Both pieces applied, the maritime radio, started once the model is done (its area comes
+// later), is in its second set-up: its first dial retires and the station dial wakes.
+TEST_F(AnatomicalModelPieceTest, BothPiecesAppliedPutTheMaritimeRadioInItsSecondSetUp) {
+  piece_->Activate();
+  selector_->Select(0);
+  HoldAt(first_, 60.0f, 70);
+  selector_->Select(1);
+  HoldAt(second_, 30.0f, 70);
+  ASSERT_TRUE(piece_->FirstApplied() && piece_->SecondApplied());
+
+  auto dial = [&](const char* name, std::vector<float> angles, Vector3 at) {
+    auto* d = MakeItem<PuzzleItemFreeRotateWithSolution>(name, at);
+    d->SetTargetAngles(std::move(angles));
+    d->GetGameObject()->AddComponent<VisibilityController>();
+    return d;
+  };
+  auto source = [&](const std::string& name) {
+    GameObject* object = GameObject::CreateIn(game_scene_, name);
+    object->AddComponent<AudioByTriggerBox>();
+    auto* s = object->AddComponent<AudioEventSource>();
+    s->SetReference(MakeSound(name));
+    return s;
+  };
+  PuzzleItemFreeRotateWithSolution* dial_a = dial("DialA", {90.0f}, {8, 0, 5});
+  PuzzleItemFreeRotateWithSolution* dial_b = dial("DialB", {0.0f, 120.0f}, {-8, 0, 5});
+  std::vector<engine::Ref<AudioEventSource>> stations = {source("Station0"), source("Station1")};
+  auto* radio = MakeItem<PuzzleItemNoiseRotor>("Radio", {0, 10, 5});
+  radio->SetDials(dial_a, dial_b);
+  radio->SetPowerItem(MakeItem<PuzzleItemEmpty>("Power", {0, 14, 5}));
+  radio->SetSources(source("Noise"), source("Signal"), stations);
+  Step();
+  EXPECT_EQ(dial_a->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(dial_b->GetState(), PuzzleItem::kActive);
+  EXPECT_FALSE(dial_a->GetComponent<VisibilityController>()->IsVisible());
+  EXPECT_TRUE(dial_b->GetComponent<VisibilityController>()->IsVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "game/audio/AudioEventSource.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateWithSolution.h"
@@ -24,8 +25,9 @@ struct SceneRestoredEventArgs;
 // the blackboard.
 class PuzzleItemNoiseRotor : public PuzzleItem {
  public:
-  static constexpr const char* kBlackboardObject = "Radio";
-  static constexpr const char* kSecondSetup = "SecondSetup";
+  // Its values live under the curiosity area's anatomical model, which sets the second set-up.
+  static constexpr const char* kBlackboardObject = levels::kAnatomicalModelBoard;
+  static constexpr const char* kSecondSetup = levels::kSecondSetupFlag;
   static constexpr const char* kPowerOn = "PowerOn";
   static constexpr const char* kTuned = "Tuned";
   static constexpr const char* kStation = "Station";
