@@ -65,27 +65,18 @@ inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";
 inline constexpr const char* kStrongboxEmptiedEvent = "CUT_DOL_Strongbox";
 inline constexpr const char* kPagodaDoneEvent = "CUT_DOL_Pagoda";
 
-// The kitchen's water pit writes true under these names once the garden's back wall runs; the
-// back wall reads it when the garden loads. The back wall's second pickup is the water pit's
-// hint target in the garden's scene.
+// The kitchen's water pit writes true under these names while its water is diverted (away from
+// the pit, to the garden) and false when it returns; the garden's back wall reads it when the
+// garden loads and runs its water on true. The back wall's second pickup is the hint the pit
+// offers in the garden's scene at the diversion.
 inline constexpr const char* kWaterPitFlowObject = "KIT_WaterPit";
-inline constexpr const char* kWaterPitFlowVariable = "GardenFlowing";
+inline constexpr const char* kWaterPitFlowVariable = "Diverted";
 inline constexpr const char* kGardenBackWallPickup = "GAR_BackWallPickupB";
 
 // Every area's final item: the object whose inventory manager opens the examine view, and the
 // clip its display object plays to reveal the item.
 inline constexpr const char* kInventoryHost = "Inventory";
 inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
-
-}  // namespace cindral::levels
-
-namespace cindral::levels {
-
-// The Japanese area's cicada: the inventory item the garden's final item opens in the examine
-// view and the cicada gives its new state, and the hint both make available by scene and name.
-inline constexpr const char* kCicadaItem = "JPN_CicadaItem";
-inline constexpr const char* kCicadaHintScene = "Japan";
-inline constexpr const char* kCicadaHintObject = "JPN_CicadaHint";
 
 }  // namespace cindral::levels
 
@@ -156,5 +147,26 @@ inline constexpr HouseItem kHouseItems[] = {
     {kHubPlateItem, nullptr, "DOL_Pickup077"},
     {kEighthAreaHouseItem, nullptr, "Japan"},
 };
+
+}  // namespace cindral::levels
+
+namespace cindral::levels {
+
+// The garden's final item and the cicada, the water pit's hints in the garden and maritime area.
+
+// The garden's scene: the water pit asks whether it may be entered and offers two hints there;
+// the back wall compares the area loaded with it.
+inline constexpr const char* kGardenScene = "Garden";
+// The garden's final item hands out the house's crank (kGardenHouseItem) and opens it in the
+// examine view; the Japanese area's cicada gives that item its new state. Both make this hint of
+// the garden's scene available, the cicada also by its object when one of that name is found.
+inline constexpr const char* kGardenFinalItemHintScene = kGardenScene;
+inline constexpr const char* kGardenFinalItemHint = "GAR_FinalItemSlot";
+// The water pit's other hints: the one in the garden offered once its second pickup is taken,
+// and the one in the maritime area it offers once the pit is flooded and takes back at a
+// diversion.
+inline constexpr const char* kWaterPitGardenHint = "GAR_HintWell";
+inline constexpr const char* kWaterPitMaritimeScene = "Maritime";
+inline constexpr const char* kWaterPitMaritimeHint = "MAR_HintPump";
 
 }  // namespace cindral::levels
