@@ -33,8 +33,11 @@ inline constexpr const char* kHubScene = "Game";
 // together; the art room holds an object of the same name in its own scene.
 inline constexpr const char* kArtRoomLinkedPuzzle = "DOL_ArtLinkRing";
 
-// The kitchen's scene, for hints other areas offer there.
+// The areas' scenes, for the hints, states and loads other areas address there.
 inline constexpr const char* kKitchenScene = "Kitchen";
+inline constexpr const char* kGardenScene = "Garden";
+inline constexpr const char* kMaritimeScene = "Maritime";
+inline constexpr const char* kJapanScene = "Japan";
 
 // The doll's house's event that starts the kitchen's water supply (sent when its receiver of the
 // lens takes its item).
@@ -63,27 +66,18 @@ inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";
 inline constexpr const char* kStrongboxEmptiedEvent = "CUT_DOL_Strongbox";
 inline constexpr const char* kPagodaDoneEvent = "CUT_DOL_Pagoda";
 
-// The kitchen's water pit writes true under these names once the garden's back wall runs; the
-// back wall reads it when the garden loads. The back wall's second pickup is the water pit's
-// hint target in the garden's scene.
+// The kitchen's water pit writes true under these names while its water is diverted (away from
+// the pit, to the garden) and false when it returns; the garden's back wall reads it when the
+// garden loads and runs its water on true. The back wall's second pickup is the hint the pit
+// offers in the garden's scene at the diversion.
 inline constexpr const char* kWaterPitFlowObject = "KIT_WaterPit";
-inline constexpr const char* kWaterPitFlowVariable = "GardenFlowing";
+inline constexpr const char* kWaterPitFlowVariable = "Diverted";
 inline constexpr const char* kGardenBackWallPickup = "GAR_BackWallPickupB";
 
 // Every area's final item: the object whose inventory manager opens the examine view, and the
 // clip its display object plays to reveal the item.
 inline constexpr const char* kInventoryHost = "Inventory";
 inline constexpr const char* kFinalItemRevealClip = "FinalItemReveal";
-
-}  // namespace cindral::levels
-
-namespace cindral::levels {
-
-// The Japanese area's cicada: the inventory item the garden's final item opens in the examine
-// view and the cicada gives its new state, and the hint both make available by scene and name.
-inline constexpr const char* kCicadaItem = "JPN_CicadaItem";
-inline constexpr const char* kCicadaHintScene = "Japan";
-inline constexpr const char* kCicadaHintObject = "JPN_CicadaHint";
 
 }  // namespace cindral::levels
 
@@ -141,18 +135,18 @@ inline constexpr const char* kHouseGives = "DollsHouse";
 inline constexpr HouseItem kHouseItems[] = {
     {kFoyerHouseItem, nullptr, "Foyer"},
     {kHubKeyItem, nullptr, "DOL_Pickup166"},
-    {kGardenHouseItem, nullptr, "Garden"},
-    {kGardenLensItem, nullptr, "Garden"},
-    {kGardenCogItem, nullptr, "Garden"},
+    {kGardenHouseItem, nullptr, kGardenScene},
+    {kGardenLensItem, nullptr, kGardenScene},
+    {kGardenCogItem, nullptr, kGardenScene},
     {kFourthAreaHouseItem, nullptr, "Kitchen"},
     {kFourthAreaEmblemItem, kEmblemAssembledState, "Kitchen"},
     {kThirdAreaHouseItem, nullptr, "Study"},
     {kSixthAreaHouseItem, nullptr, "Curiosity"},
     {kHouseGivenItem, nullptr, kHouseGives},
     {kHouseMedallion, kHouseMedallionState, "DOL_Pickup057"},
-    {kSeventhAreaHouseItem, nullptr, "Maritime"},
+    {kSeventhAreaHouseItem, nullptr, kMaritimeScene},
     {kHubPlateItem, nullptr, "DOL_Pickup077"},
-    {kEighthAreaHouseItem, nullptr, "Japan"},
+    {kEighthAreaHouseItem, nullptr, kJapanScene},
 };
 
 }  // namespace cindral::levels
@@ -193,7 +187,7 @@ inline constexpr const char* kJapanFinalItemRecord = "JPN_FinalItem";
 // The scene the shelves live in, and the two shelves objects the maritime final item offers
 // hints of there: the receiver that takes the insert back, and the item the disarm hides, whose
 // segment relay the shelves apply once the insert is back: the codex hears that relay change.
-inline constexpr const char* kShelvesScene = "Japan";
+inline constexpr const char* kShelvesScene = kJapanScene;
 inline constexpr const char* kShelvesInsertReceiver = "ShelvesReceiver5";
 inline constexpr const char* kShelvesInsertRelay = "ShelvesWatchedItem11";
 // Shelves objects the pagoda object looks up too: the pickup whose taking both read, the hint
@@ -215,7 +209,20 @@ inline constexpr const char* kAnatomicalModelBoard = "AnatomicalModel";
 inline constexpr const char* kSecondSetupFlag = "SecondSetup";
 
 // The submarine's compass, whose hint the anatomical model's finale offers in the maritime scene.
-inline constexpr const char* kCompassHintScene = "Maritime";
+inline constexpr const char* kCompassHintScene = kMaritimeScene;
 inline constexpr const char* kCompassHintTarget = "MAR_SubmarineCompass";
+
+// The garden's final item and the cicada, the water pit's hints in the garden and maritime area.
+// The garden's final item hands out the house's crank (kGardenHouseItem) and opens it in the
+// examine view; the Japanese area's cicada gives that item its new state. Both make this hint of
+// the garden's scene available, the cicada also by its object when one of that name is found.
+inline constexpr const char* kGardenFinalItemHintScene = kGardenScene;
+inline constexpr const char* kGardenFinalItemHint = "GAR_FinalItemSlot";
+// The water pit's other hints: the one in the garden offered once its second pickup is taken,
+// and the one in the maritime area it offers once the pit is flooded and takes back at a
+// diversion.
+inline constexpr const char* kWaterPitGardenHint = "GAR_HintWell";
+inline constexpr const char* kWaterPitMaritimeScene = kMaritimeScene;
+inline constexpr const char* kWaterPitMaritimeHint = "MAR_HintPump";
 
 }  // namespace cindral::levels

@@ -50,7 +50,7 @@ TEST_F(BackWallStructureTest, FiftyNodesSevenCallsFourDelaysAndTenPlayersInTheir
            "(On Button Pressed)\n",
            "  D002 <script master> shared",
            "variables 10\n",
-           "  V005 string KIT_WaterPit\n  V006 string GardenFlowing\n",
+           "  V005 string KIT_WaterPit\n  V006 string Diverted\n",
            "external output X001 \"External_1\"\n",
            "per frame: N002 N004 N006 N009 N021 N029 N031 N032 N041 N042 N005* N033* N044* "
            "N045*\n",

@@ -10,7 +10,7 @@ namespace cindral::levels {
 
 // The garden's final item (the shared form of FinalItemGraph), a graph with its own component
 // beside the area graph. The garden's reward is the item it takes from the inventory; its hint
-// is offered by scene and name.
+// is offered by scene and name, the same hint the Japanese area's cicada offers.
 class GAR_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/GAR_FinalItem";
@@ -22,9 +22,9 @@ class GAR_FinalItem : public FinalItemGraph {
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
   static constexpr const char* kRemovedItem = garden::kReward;
   static constexpr const char* kHintScene = garden::kRewardHintScene;
-  static constexpr const char* kHintName = "GAR_FinalItemSlot";
+  static constexpr const char* kHintName = kGardenFinalItemHint;
   static constexpr const char* kCheckpoint = "GAR_FinalItemCollected";
-  // Handed to the doll's house, under the house's name.
+  // Handed to the doll's house, under the house's name; the cicada gives it its new state.
   static constexpr const char* kExaminedItem = kGardenHouseItem;
 
   GAR_FinalItem();

@@ -221,6 +221,20 @@ class GardenAreaTest : public ColumnsTest {
     return animation != nullptr && animation->IsPlaying(clip);
   }
 
+  // The back wall's objects by its numbering, and its running effect as it runs once its first
+  // clip has played.
+  bool WallShown(int o) const { return Wall<VisibilityController>(o)->IsVisible(); }
+  bool WallPlaying(int o, int clip) const {
+    auto* animation = Wall<engine::Animation>(o);
+    return animation != nullptr && animation->IsPlaying(GAR_BackWall::kClips[clip]);
+  }
+  bool Emitting(int o) const { return Wall<engine::ParticleSystem>(o)->IsEmitting(); }
+  bool WallSounding(int o) const { return Wall<AudioEventSource>(o)->IsPlaying(); }
+  bool EffectRunning() const {
+    return WallShown(10) && Emitting(6) && Emitting(3) && WallPlaying(14, 3) && WallSounding(8);
+  }
+  void UntilEffect() { ASSERT_LT(Until([&] { return EffectRunning(); }), 2400); }
+
   // The player's moves.
   void TapNamed(const std::string& name) {
     engine::GameObject* object = Named(name);

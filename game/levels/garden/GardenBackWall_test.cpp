@@ -21,14 +21,7 @@ using Wall_ = GAR_BackWall;
 
 class GardenBackWallTest : public testing::GardenAreaTest {
  protected:
-  bool WallShown(int o) const { return Wall<VisibilityController>(o)->IsVisible(); }
   bool WallLocked(int o) const { return Wall<Face>(o)->IsLocked(); }
-  bool WallPlaying(int o, int clip) const {
-    auto* animation = Wall<engine::Animation>(o);
-    return animation != nullptr && animation->IsPlaying(Wall_::kClips[clip]);
-  }
-  bool Emitting(int o) const { return Wall<engine::ParticleSystem>(o)->IsEmitting(); }
-  bool WallSounding(int o) const { return Wall<AudioEventSource>(o)->IsPlaying(); }
   bool WallFlag(const char* flag) const {
     return garden_->back_wall.VariableValue(flag)->AsBool();
   }
@@ -42,11 +35,6 @@ class GardenBackWallTest : public testing::GardenAreaTest {
   void Flowing(bool flag) {
     blackboard_->Set(kWaterPitFlowObject, kWaterPitFlowVariable, engine::Variant(flag));
   }
-  // The running effect as it runs once its first clip has played.
-  bool EffectRunning() const {
-    return WallShown(10) && Emitting(6) && Emitting(3) && WallPlaying(14, 3) && WallSounding(8);
-  }
-  void UntilEffect() { ASSERT_LT(Until([&] { return EffectRunning(); }), 2400); }
 };
 
 TEST_F(GardenBackWallTest, TheItemPlacedRunsTheCutsceneAndItsPickupsOpenThePuzzleAndAHint) {

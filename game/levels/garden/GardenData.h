@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 
 // Level data that the garden's graphs share: a name here is looked up by more than one of them,
@@ -7,7 +8,7 @@
 namespace cindral::levels::garden {
 
 // The garden's sub-level, as the area events carry it.
-inline constexpr const char* kGardenScene = "Garden";
+inline constexpr const char* kGardenScene = levels::kGardenScene;
 // The object carrying the game controller; every garden graph finds it by this name.
 inline constexpr const char* kControllerObject = LevelSkeleton::kControllerObject;
 // The scrying bowl's portal: the columns graph arms it, the bowl's graph closes it.
@@ -26,6 +27,6 @@ inline constexpr const char* kFountainReceiver = "GAR_FountainReceiver";
 // area graph out of the garden, and the final-item graph removes the item of that name.
 inline constexpr const char* kReward = "GAR_Reward";
 // The scene name under which the area graph and the final-item graph address one hint.
-inline constexpr const char* kRewardHintScene = kGardenScene;
+inline constexpr const char* kRewardHintScene = levels::kGardenFinalItemHintScene;
 
 }  // namespace cindral::levels::garden

@@ -26,14 +26,16 @@ JPN_Cicada::JPN_Cicada() {
   // Its unsolve and locked touch are heard and lead nowhere.
   Bind("O002", kPuzzle).Events<PuzzleItem>().Kind("PuzzleItemButton");
   Bind("O003", kAnimated).Kind("Animation");
-  Bind("O004", kCicadaHintObject).Kind("HintLink");
+  // The garden's hint object: it lives in the garden's scene, so here the hint is reached by its
+  // scene and name (a stand-in of its name, without a hint link, is all this scene holds).
+  Bind("O004", kGardenFinalItemHint);
   Bind("O005", kCameraPoint);
   Bind("O006", kPoseTaker);
   Bind("O007", kPoseGiver);
   Bind("O008", kInventoryHost);
 
   Node<SetInventoryItemStateNode>("N001")
-      .Set("Target", VariantList{kCicadaItem})
+      .Set("Target", VariantList{kGardenHouseItem})
       .Set("New State", kNewState);
   Node<WaitNode>("N002")
       .Set("Duration", kPause)
@@ -41,8 +43,8 @@ JPN_Cicada::JPN_Cicada() {
       .Set("Block Input", true);
   Node<SetHintAvailableNode>("N003")
       .Set("Available", true)
-      .Set("Cross Scene: Scene Name", std::string(kCicadaHintScene))
-      .Set("Cross Scene: Target Name", VariantList{kCicadaHintObject})
+      .Set("Cross Scene: Scene Name", std::string(kGardenFinalItemHintScene))
+      .Set("Cross Scene: Target Name", VariantList{kGardenFinalItemHint})
       .Set("Reset Hint Timer", true);
   Node<SaveProgressAndCheckpointNode>("N004")
       .Set("With Checkpoint", kCheckpoint)
@@ -62,8 +64,8 @@ JPN_Cicada::JPN_Cicada() {
   Node<CopyTransformNode>("N007").Set("Copy local space (world if false)", true);
   Node<SetHintSetNode>("N008")
       .Set("Set", kHintSet)
-      .Set("Cross Scene: Scene Name", std::string(kCicadaHintScene))
-      .Set("Cross Scene: Target Name", VariantList{kCicadaHintObject})
+      .Set("Cross Scene: Scene Name", std::string(kGardenFinalItemHintScene))
+      .Set("Cross Scene: Target Name", VariantList{kGardenFinalItemHint})
       .Set("Reset Hint Timer", true);
   auto exit_allowed = [this](const char* label, const char* binding, bool allowed) {
     Method<InventoryManager>(label, binding,

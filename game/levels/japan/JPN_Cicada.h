@@ -8,10 +8,10 @@ namespace cindral::levels {
 
 // The cicada of the Japanese area. Its puzzle solved: leaving the examine view is forbidden, one
 // object takes over another's local pose, a blocked 1 s pause, the camera moves to a point of
-// the face, the cicada clip plays (blocking, saved); when it ends the cicada item gets its new
-// state, the cicada hint is made available and switched to its set 1 (by its object and by its
-// scene and name), leaving the examine view is allowed again and the game saves. Every solve
-// runs it all again; the graph keeps nothing.
+// the face, the cicada clip plays (blocking, saved); when it ends the item the garden's final
+// item hands out gets its new state, that graph's hint is made available and switched to its
+// set 1 (by its object and by its scene and name), leaving the examine view is allowed again and
+// the game saves. Every solve runs it all again; the graph keeps nothing.
 class JPN_Cicada : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/JPN_Cicada";

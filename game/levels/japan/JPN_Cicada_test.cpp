@@ -35,14 +35,15 @@ class JpnCicadaTest : public testing::JapanGraphTest {
              const std::string& saved = std::string(),
              const std::function<void()>& before_start = nullptr) {
     Define(JPN_Cicada::kPuzzle, PuzzleItem::kActive);
-    DefineItem(kCicadaItem);
+    DefineItem(kGardenHouseItem);
     skeleton_ = std::make_unique<LevelSkeleton>(
         [](const std::string& name) { return Definition(kGameScene, name); });
     skeleton_->LeaveOut(kInventoryHost);  // the game's own
-    skeleton_->Kind("HintLink",
-                    [](engine::GameObject& object) { object.AddComponent<HintLink>(); });
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<JPN_Cicada_Component, JPN_Cicada>(*skeleton_, [&](engine::GameObject&) {
+      // The hint object as its own scene holds it, loaded beside the cicada.
+      if (engine::GameObject* hint = skeleton_->Find(kGardenFinalItemHint); hint && hint_linked_)
+        hint->AddComponent<HintLink>();
       hints_->AddHint(DirectKey(), false);
       hints_->AddHint(CrossKey(), false);
       if (engine::GameObject* body = skeleton_->Find(JPN_Cicada::kAnimated)) {
@@ -60,17 +61,17 @@ class JpnCicadaTest : public testing::JapanGraphTest {
     Step();
   }
   static std::string DirectKey() {
-    return CrossSceneReference::MakeKey(kGameScene, kCicadaHintObject);
+    return CrossSceneReference::MakeKey(kGameScene, kGardenFinalItemHint);
   }
   static std::string CrossKey() {
-    return CrossSceneReference::MakeKey(kCicadaHintScene, kCicadaHintObject);
+    return CrossSceneReference::MakeKey(kGardenFinalItemHintScene, kGardenFinalItemHint);
   }
   bool Hinted(const std::string& key) const { return hints_->IsHintAvailableByKey(key); }
   int HintSet(const std::string& key) const { return hints_->FindHint(key)->set_index; }
-  std::string ItemState() { return inventory_->FindItem(kCicadaItem)->state_string; }
+  std::string ItemState() { return inventory_->FindItem(kGardenHouseItem)->state_string; }
   // The cicada item held, as when the garden's final item has handed it over (the examine view
   // itself would take the taps the puzzle needs here).
-  void Examine() { Collect(kCicadaItem); }
+  void Examine() { Collect(kGardenHouseItem); }
   void Solve() {
     Tap(LevelSkeleton::ItemPosition(0));
     ASSERT_TRUE(puzzle_->IsSolved());
@@ -81,6 +82,7 @@ class JpnCicadaTest : public testing::JapanGraphTest {
   }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
+  bool hint_linked_ = true;
   JPN_Cicada_Component* component_ = nullptr;
   PuzzleItemButton* puzzle_ = nullptr;
   engine::Animation* clip_ = nullptr;
@@ -104,7 +106,7 @@ TEST_F(JpnCicadaTest, TheGraphHasItsEightNodesTwoStepsOneDelayAndEightObjectVari
                "  O002 \"JPN_CicadaPuzzle\" kind PuzzleItemButton events PuzzleItem (On Solved, On "
                "UnSolved, LockedTouch)\n",
                "  O003 \"JPN_CicadaBody\" kind Animation\n",
-               "  O004 \"JPN_CicadaHint\" kind HintLink\n",
+               "  O004 \"GAR_FinalItemSlot\"\n",
                "  O005 \"JPN_CicadaCameraPoint\"\n",
                "  O006 \"JPN_CicadaShell\"\n",
                "  O007 \"JPN_CicadaShellPose\"\n",
@@ -149,17 +151,26 @@ TEST_F(JpnCicadaTest, ASolveRunsTheWholeSequenceInOrderAndEndsWithTheExitOpenAnd
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The hint object in no loaded scene: its scene-and-name key is still reached.
+// The hint object in no loaded scene, or only a stand-in of its name without a hint link (as the
+// Japanese area's scene holds): its scene-and-name key is still reached, without a word.
 TEST_F(JpnCicadaTest, WithoutTheHintObjectTheHintIsReachedByItsSceneAndName) {
-  Build([](LevelSkeleton& skeleton) { skeleton.LeaveOut(kCicadaHintObject); });
-  Examine();
-  Solve();
-  FramesUntil([&] { return Checkpointed(JPN_Cicada::kCheckpoint); });
-  EXPECT_TRUE(Hinted(CrossKey()));
-  EXPECT_EQ(HintSet(CrossKey()), JPN_Cicada::kHintSet);
-  EXPECT_FALSE(Hinted(DirectKey()));
-  EXPECT_TRUE(inventory_->ExamineExitAllowed());
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  for (bool stand_in : {false, true}) {
+    SCOPED_TRACE(stand_in ? "a stand-in without a hint link" : "no object of its name");
+    hint_linked_ = false;
+    Build([&](LevelSkeleton& skeleton) {
+      if (!stand_in) skeleton.LeaveOut(kGardenFinalItemHint);
+    });
+    ASSERT_EQ(skeleton_->Find(kGardenFinalItemHint) != nullptr, stand_in);
+    Examine();
+    Solve();
+    FramesUntil([&] { return Checkpointed(JPN_Cicada::kCheckpoint); });
+    EXPECT_TRUE(Hinted(CrossKey()));
+    EXPECT_EQ(HintSet(CrossKey()), JPN_Cicada::kHintSet);
+    EXPECT_FALSE(Hinted(DirectKey()));
+    EXPECT_TRUE(inventory_->ExamineExitAllowed());
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 // Not guarded: solved, unsolved and solved again runs it all a second time; the unsolve alone
@@ -168,7 +179,7 @@ TEST_F(JpnCicadaTest, EverySolveRunsTheSequenceAgainAndAnUnsolveAloneDoesNothing
   Build();
   Solve();
   FramesUntil([&] { return Checkpointed(JPN_Cicada::kCheckpoint); });
-  EXPECT_FALSE(inventory_->IsHeld(kCicadaItem)) << "not held: the state step skips it";
+  EXPECT_FALSE(inventory_->IsHeld(kGardenHouseItem)) << "not held: the state step skips it";
   EXPECT_EQ(CheckpointCount(JPN_Cicada::kCheckpoint), 1);
   puzzle_->Unsolve();
   StepSeconds(3.0f);
@@ -229,7 +240,7 @@ TEST_F(JpnCicadaTest, SavedAfterTheCheckpointTheRestoreReplaysNothing) {
 TEST_F(JpnCicadaTest, TheSceneHoldsEveryNamedObjectAndWithoutTheCameraPointTheRunStopsThere) {
   Build();
   for (const char* name : {JPN_Cicada::kPuzzle, JPN_Cicada::kAnimated, JPN_Cicada::kCameraPoint,
-                           JPN_Cicada::kPoseTaker, JPN_Cicada::kPoseGiver, kCicadaHintObject})
+                           JPN_Cicada::kPoseTaker, JPN_Cicada::kPoseGiver, kGardenFinalItemHint})
     EXPECT_NE(skeleton_->Find(name), nullptr) << name;
   Again();
 

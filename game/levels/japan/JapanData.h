@@ -27,6 +27,6 @@ inline constexpr const char* kFinalItemFlagVariable = kFinalItemCollectedFlag;
 namespace cindral::levels::japan {
 
 // The area's scene, for the hints its graphs offer by scene and name.
-inline constexpr const char* kJapanScene = "Japan";
+inline constexpr const char* kJapanScene = levels::kJapanScene;
 
 }  // namespace cindral::levels::japan

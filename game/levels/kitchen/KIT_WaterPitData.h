@@ -42,16 +42,18 @@ inline constexpr const char* kSideD = "KIT_PitDryBed";
 inline constexpr const char* kHintObject = "KIT_PitBellPulls";
 inline constexpr const char* kController = "CindralController";
 
-// The other areas: the first is asked whether it can load and holds two remote hints.
-inline constexpr const char* kFirstOtherArea = "Garden";
-inline constexpr const char* kSecondOtherArea = "Maritime";
-inline constexpr const char* kRemoteHint1 = "GAR_HintWell";
-inline constexpr const char* kRemoteHint2 = "GAR_HintChannel";
-inline constexpr const char* kRemoteHint3 = "MAR_HintPump";
+// The other areas: the first is asked whether it can load and holds two remote hints (the
+// second one the back wall's second pickup, offered at a diversion).
+inline constexpr const char* kFirstOtherArea = kGardenScene;
+inline constexpr const char* kSecondOtherArea = kWaterPitMaritimeScene;
+inline constexpr const char* kRemoteHint1 = kWaterPitGardenHint;
+inline constexpr const char* kRemoteHint2 = kGardenBackWallPickup;
+inline constexpr const char* kRemoteHint3 = kWaterPitMaritimeHint;
 
-// The record other areas read: flowing away from the pit, and the pit flooded.
-inline constexpr const char* kRecord = "KIT_WaterPit";
-inline constexpr const char* kFlowVariable = "Diverted";
+// The record other areas read: flowing away from the pit (the garden's back wall reads it), and
+// the pit flooded.
+inline constexpr const char* kRecord = kWaterPitFlowObject;
+inline constexpr const char* kFlowVariable = kWaterPitFlowVariable;
 inline constexpr const char* kPitVariable = "Flooded";
 
 inline constexpr const char* kLoopClip = "PitBucketSway";

@@ -10,7 +10,7 @@ namespace cindral::levels::maritime {
 // areas: one name finds one object in every graph, so these must stay equal across them.
 
 // The maritime area's scene, for hints addressed across scenes.
-inline constexpr const char* kMaritimeScene = "Maritime";
+inline constexpr const char* kMaritimeScene = levels::kMaritimeScene;
 // The object that carries the game's controller, and the one that carries the eyepiece's.
 inline constexpr const char* kControllerObject = "CindralController";
 inline constexpr const char* kEyepieceObject = "Goggles";
