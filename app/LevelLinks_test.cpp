@@ -11,6 +11,7 @@
 
 #include "app/GameContentTestSupport.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/curiosity/CUR_GlobeData.h"
 
 namespace cindral::app {
 namespace {
@@ -37,26 +38,13 @@ constexpr Pending kPending[] = {
     {Kind::kItem, "DragonPlacedItemB"},
     {Kind::kItem, "JPN_PagodaBoxPieceTwo"},
     {Kind::kCutscene, "DOL_Key"},
-    {Kind::kTarget, "CUR_HintCabinet"},
-    {Kind::kTarget, "CUR_HintGlobe"},
-    {Kind::kTarget, "CUR_HintSkeleton"},
     {Kind::kTarget, "GAR_AreaSeedBed"},
     {Kind::kTarget, "GAR_AreaPlanter"},
     {Kind::kBlackboard, "KIT_WaterPit/GardenFlowing"},
     {Kind::kTarget, "GAR_FinalItemSlot"},
-    {Kind::kTarget, "DOL_KitchenDoor"},
     {Kind::kTarget, "GAR_HintChannel"},
     {Kind::kTarget, "MAR_HintPump"},
     {Kind::kTarget, "GAR_HintWell"},
-    {Kind::kItem, "KIT_Corkscrew"},
-    {Kind::kItem, "KIT_Lantern"},
-    {Kind::kTarget, "CUR_DoorHintModel"},
-    {Kind::kTarget, "CUR_DoorHintGlobe"},
-    {Kind::kItem, "GlobeKeyGold"},
-    {Kind::kItem, "CUR_IronCoal"},
-    {Kind::kTarget, "KIT_IronHint"},
-    {Kind::kItem, "CUR_EmblemKey"},
-    {Kind::kItem, "CUR_WindingKey"},
     {Kind::kItem, "JPN_CicadaItem"},
     {Kind::kBlackboard, "JPN_ParchmentCodexRecord/IconsReady"},
     {Kind::kBlackboard, "JPN_StainedGlassWindow/IconsReady"},
@@ -161,6 +149,18 @@ TEST_F(LevelLinksTest, TheFactsCoverTheWholeGame) {
   EXPECT_EQ(facts_.events_sent.count(levels::kKitchenWaterPitEvent), 1u);
   EXPECT_FALSE(facts_.cutscenes.empty());
   EXPECT_GT(facts_.uses.size(), 300u);
+}
+
+// The globe's graph gives a key back only after it was tried in the wrong receiver, so each of
+// its three keys must come from a pickup of the curiosity scene.
+TEST_F(LevelLinksTest, TheGlobeKeysComeFromPickupsOfItsScene) {
+  for (const char* key : {levels::globe::kFirstReceiverItem, levels::globe::kSecondReceiverItem,
+                          levels::globe::kThirdReceiverItem}) {
+    auto given = facts_.items_given.find(key);
+    ASSERT_NE(given, facts_.items_given.end()) << key;
+    EXPECT_EQ(given->second.rfind("Curiosity:", 0), 0u) << key << " from " << given->second;
+    EXPECT_NE(given->second.find("#InventoryItemPickup"), std::string::npos) << given->second;
+  }
 }
 
 }  // namespace

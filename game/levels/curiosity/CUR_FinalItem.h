@@ -4,6 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
+#include "game/levels/curiosity/CuriosityAreaData.h"
 
 namespace cindral::levels {
 
@@ -19,7 +20,7 @@ class CUR_FinalItem : public FinalItemGraph {
   static constexpr const char* kPickup = "CUR_FinalItemPickup";
   // Handed to the doll's house, under the house's name.
   static constexpr const char* kExaminedItem = kSixthAreaHouseItem;
-  static constexpr const char* kRemovedItem = "CUR_WindingKey";
+  static constexpr const char* kRemovedItem = curiosity::kPickupItems[1];  // the feather
   static constexpr const char* kCheckpoint = "CUR_FinalItemCollected";
 
   CUR_FinalItem();

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/curiosity/CUR_SunMoonEmblem.h"
 
 namespace cindral::levels {
 
@@ -50,7 +51,8 @@ class CUR_Iron : public engine::ScriptGraph {
   static constexpr const char* kLowered = "IronSliderLowered";
   static constexpr const char* kRaised = "IronSliderRaised";
   static constexpr const char* kGivenItem = "CUR_IronKey";
-  static constexpr const char* kSpentItem = "CUR_IronCoal";
+  // The emblem's sun disc, which the iron uses up.
+  static constexpr const char* kSpentItem = CUR_SunMoonEmblem::kFirstItem;
   static constexpr const char* kKitchenHintTarget = "KIT_IronHint";
   static constexpr const char* kCheckpoint = "CUR_IronFinished";
   static constexpr int kFirstLockSegment = 6;

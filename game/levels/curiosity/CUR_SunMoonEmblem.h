@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/curiosity/CuriosityAreaData.h"
 
 namespace cindral::levels {
 
@@ -21,7 +22,7 @@ class CUR_SunMoonEmblem : public engine::ScriptGraph {
   static constexpr const char* kOpeningClip = "SunMoonEmblemOpen";
   static constexpr const char* kFirstItem = "CUR_SunDisc";
   static constexpr const char* kSecondItem = "CUR_MoonDisc";
-  static constexpr const char* kRemovedItem = "CUR_EmblemKey";
+  static constexpr const char* kRemovedItem = curiosity::kPickupItems[2];  // the compass
   static constexpr const char* kCheckpoint = "CUR_SunMoonEmblemOpened";
   static constexpr float kPause = 0.5f;
 

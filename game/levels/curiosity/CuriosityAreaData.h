@@ -17,6 +17,9 @@ inline constexpr const char* kReceiverItems[] = {"CUR_BrassBird", "CUR_ShelfFigu
 // The three pickups.
 inline constexpr const char* kPickups[] = {"CUR_SpyglassPickup", "CUR_FeatherPickup",
                                            "CUR_CompassPickup"};
+// What they give. No receiver takes them: the final item uses up the feather and the
+// sun-and-moon emblem the compass.
+inline constexpr const char* kPickupItems[] = {"CUR_Spyglass", "CUR_Feather", "CUR_Compass"};
 inline constexpr const char* kRing = "CUR_SegmentRing";
 inline constexpr const char* kAnimated[] = {"CUR_Cabinet", "CUR_RingMechanism", "CUR_BirdCage"};
 // Shown by the first receiver; also the second receiver's item and the second checkpoint.

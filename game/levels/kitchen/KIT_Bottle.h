@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/kitchen/KIT_StoveData.h"
 
 namespace cindral::levels {
 
@@ -19,7 +20,7 @@ class KIT_Bottle : public engine::ScriptGraph {
   static constexpr const char* kFirstItem = "KIT_BottleCap";
   static constexpr const char* kSecondItem = "KIT_BottleLabel";
   static constexpr const char* kReward = "KIT_Funnel";  // also the disabled object's name
-  static constexpr const char* kSpentItem = "KIT_Corkscrew";
+  static constexpr const char* kSpentItem = stove::kFirstPickupItem;  // the stove's kettle
   static constexpr const char* kHintTarget = "KIT_WaterPitFunnelSlot";
   static constexpr const char* kCheckpoint = "KIT_BottleOpened";
 

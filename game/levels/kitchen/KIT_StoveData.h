@@ -21,6 +21,8 @@ inline constexpr const char* kSwing = "KIT_StoveHatch";
 inline constexpr const char* kFirstReceiver = "KIT_StoveWoodSlot";
 inline constexpr const char* kSecondReceiver = "KIT_StoveTinderSlot";
 inline constexpr const char* kFirstPickup = "KIT_StoveKettlePickup";
+// What it gives; nothing takes it, the bottle uses it up.
+inline constexpr const char* kFirstPickupItem = "KIT_Kettle";
 inline constexpr const char* kSecondPickup = "KIT_StoveRewardPickup";
 inline constexpr const char* kSecondSlider = "KIT_StoveFlueSlider";
 inline constexpr const char* kAnimatedItem = "KIT_StoveDial";
