@@ -28,29 +28,16 @@ constexpr Exception kExceptions[] = {
     {Kind::kEvent, "", ""},  // placeholder, never matches
 };
 
-// Faults found when the check was first run, each still to be mended: the list only shrinks.
+// Faults still to be mended, the list only shrinks: items two receivers take whose giver the
+// Japanese area's scene does not hold yet (the shelves and the dragon both take the first, the
+// pagoda box the second), placed with the area's play.
 struct Pending {
   Kind kind;
   const char* name;
 };
 constexpr Pending kPending[] = {
-    {Kind::kItem, "DOL_Emblem"},
     {Kind::kItem, "DragonPlacedItemB"},
     {Kind::kItem, "JPN_PagodaBoxPieceTwo"},
-    {Kind::kCutscene, "DOL_Key"},
-    {Kind::kTarget, "GAR_AreaSeedBed"},
-    {Kind::kTarget, "GAR_AreaPlanter"},
-    {Kind::kBlackboard, "KIT_WaterPit/GardenFlowing"},
-    {Kind::kTarget, "GAR_FinalItemSlot"},
-    {Kind::kTarget, "GAR_HintChannel"},
-    {Kind::kTarget, "MAR_HintPump"},
-    {Kind::kTarget, "GAR_HintWell"},
-    {Kind::kItem, "JPN_CicadaItem"},
-    {Kind::kBlackboard, "JPN_ParchmentCodexRecord/IconsReady"},
-    {Kind::kBlackboard, "JPN_StainedGlassWindow/IconsReady"},
-    {Kind::kItem, "MAR_Winch"},
-    {Kind::kTarget, "JPN_ShelvesReceiver"},
-    {Kind::kTarget, "JPN_ShelvesDrawer"},
 };
 
 template <class Table>
@@ -111,6 +98,21 @@ constexpr ChangedBack kChangedBack[] = {
     {"Maritime", Kind::kEvent, levels::kHouseFlashEvent, "MaritimeReveal"},
     {"ART_FinalItem", Kind::kItem, "ART_Varnish", "ART_PaintTube"},
     {"AtticFinal", Kind::kCutscene, "CUT_FIN_MoverA", "CUT_FIN_Intro"},
+    {"GAR_BackWall", Kind::kBlackboard, "KIT_WaterPit/Diverted", "KIT_WaterPit/GardenFlowing"},
+    {"KIT_WaterPit", Kind::kTarget, levels::kGardenBackWallPickup, "GAR_HintChannel"},
+    {"JPN_Cicada", Kind::kItem, levels::kGardenHouseItem, "JPN_CicadaItem"},
+    {"JPN_ParchmentCodex", Kind::kBlackboard, "JPN_PagodaBox/FinalItemCollected",
+     "JPN_ParchmentCodexRecord/IconsReady"},
+    {"JPN_StainedGlassWindow", Kind::kBlackboard, "JPN_FinalItem/FinalItemCollected",
+     "JPN_StainedGlassWindow/IconsReady"},
+    {"MAR_FinalItem", Kind::kTarget, levels::kShelvesInsertReceiver, "JPN_ShelvesReceiver"},
+    {"JPN_PagodaObject", Kind::kObject, levels::kShelvesWatchedPickup, "JPN_ShelvesWatchedPickup"},
+    {"Kitchen", Kind::kObject, levels::kDumbwaiterTray, "KIT_DumbwaiterHatch"},
+    {"Maritime", Kind::kObject, levels::kCameraEffects, "FadeAnimation"},
+    {"DollsHouse", Kind::kCutscene, levels::kFoyerCrankCutscene, "DOL_Key"},
+    {"DollsHouse", Kind::kItem, levels::kKitchenLanternItem, "DOL_Emblem"},
+    {"CUR_Iron", Kind::kItem, "CUR_SunDisc", "CUR_IronCoal"},
+    {"KIT_Bottle", Kind::kItem, "KIT_Kettle", "KIT_Corkscrew"},
 };
 
 TEST_F(LevelLinksTest, AJointPutBackAtOneEndFailsNamingItsGraphAndName) {

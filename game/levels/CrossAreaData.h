@@ -96,12 +96,12 @@ inline constexpr const char* kGardenHouseItem = "DOL_Crank";
 // The fourth area's final item: the vane's receiver, whose free-rotate item opens the third.
 inline constexpr const char* kFourthAreaHouseItem = "DOL_Vane";
 // What the house's link to the third and fourth areas takes: a lens and a cog from the garden
-// (the fourth area's water and pantry wait on them, so both come before it), an emblem the
-// fourth area assembles.
+// (the fourth area's water and pantry wait on them, so both come before it), and the fourth
+// area's lantern once its stairs have lit it (its pickup is the kitchen's).
 inline constexpr const char* kGardenLensItem = "DOL_Lens";
 inline constexpr const char* kGardenCogItem = "DOL_Cog";
-inline constexpr const char* kFourthAreaEmblemItem = "DOL_Emblem";
-inline constexpr const char* kEmblemAssembledState = "Assembled";
+inline constexpr const char* kKitchenLanternItem = "KIT_Lantern";
+inline constexpr const char* kLanternLitState = "Lit";
 // The third area's final item: the receiver whose placement locks the sixth area.
 inline constexpr const char* kThirdAreaHouseItem = "DOL_Weight";
 // The sixth area's final item: the receiver that brings out the weather vane, whose solve
@@ -139,7 +139,7 @@ inline constexpr HouseItem kHouseItems[] = {
     {kGardenLensItem, nullptr, kGardenScene},
     {kGardenCogItem, nullptr, kGardenScene},
     {kFourthAreaHouseItem, nullptr, "Kitchen"},
-    {kFourthAreaEmblemItem, kEmblemAssembledState, "Kitchen"},
+    {kKitchenLanternItem, kLanternLitState, kKitchenScene},
     {kThirdAreaHouseItem, nullptr, "Study"},
     {kSixthAreaHouseItem, nullptr, "Curiosity"},
     {kHouseGivenItem, nullptr, kHouseGives},

@@ -165,11 +165,11 @@ inline constexpr const char* kItems[15] = {
     kHouseGivenItem,         // #68
     kThirdAreaHouseItem,     // #80
     kEighthAreaHouseItem,    // #100
-    kFourthAreaEmblemItem,   // #108
+    kKitchenLanternItem,     // #108
     kHubPlateItem,           // #110
 };
 // The states placements 8 and 13 ask of their item.
-inline constexpr const char* kItemStates[] = {kHouseMedallionState, kEmblemAssembledState};
+inline constexpr const char* kItemStates[] = {kHouseMedallionState, kLanternLitState};
 
 // Animations 1-23; 10 and 19 play the same clip.
 inline constexpr const char* kAnimations[24] = {
@@ -219,8 +219,8 @@ inline constexpr const char* kCompareStrings[29] = {
     kKitchenFinishedEvent, kStrongboxEmptiedEvent,
     kPagodaDoneEvent,  kCuriosityLeftEvent,
     kStudyClosingEvent, kFoyerCrankCutscene,
-    "DOL_Lens",        "DOL_Medallion",
-    "DOL_Emblem",
+    kGardenLensItem,   kHouseMedallion,
+    kKitchenLanternItem,
 };
 inline const char* CompareStringB(int k) {
   if (k >= 1 && k <= 8) return kAreas[k];

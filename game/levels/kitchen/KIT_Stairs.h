@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -38,8 +39,9 @@ class KIT_Stairs : public engine::ScriptGraph {
   static constexpr const char* kStageOneSound = "KIT_StairsSound1";
   static constexpr const char* kStageTwoSound = "KIT_StairsSound2";
   static constexpr const char* kStageThreeSound = "KIT_StairsSound3";
-  static constexpr const char* kLantern = "KIT_Lantern";  // the item and its examined object
-  static constexpr const char* kLanternState = "Lit";
+  // The item and its examined object; the doll's house takes it in this state.
+  static constexpr const char* kLantern = kKitchenLanternItem;
+  static constexpr const char* kLanternState = kLanternLitState;
   static constexpr const char* kHatchClip = "StairsHatchOpen";
   static constexpr const char* kStageOneCheckpoint = "KIT_StairsStage1";
   static constexpr const char* kStageTwoCheckpoint = "KIT_StairsStage2";

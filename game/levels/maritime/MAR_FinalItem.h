@@ -21,6 +21,7 @@ class MAR_FinalItem : public FinalItemGraph {
   static constexpr const char* kCameraPoint = "MAR_FinalItemCamPoint";
   static constexpr const char* kMechanism = "MAR_FinalItemLock";
   static constexpr const char* kPickup = "MAR_FinalItemPickup";
+  // The winch handle the area's pickup gives, spent on the final mechanism.
   static constexpr const char* kSpentItem = "MAR_Winch";
   static constexpr const char* kCheckpoint = "MAR_FinalItemCollected";
 
