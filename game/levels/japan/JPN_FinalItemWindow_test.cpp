@@ -12,19 +12,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/ScriptMasterComponent.h"
-#include "game/levels/FinalItemTestSupport.h"
-#include "game/levels/japan/JPN_FinalItem.h"
+#include "game/levels/japan/JPN_FinalItemTestSupport.h"
 #include "game/levels/japan/JPN_StainedGlassWindow.h"
-#include "game/levels/japan/JapanTestSupport.h"
-#include "game/nodes/CrossSceneReference.h"
-#include "game/playeraids/HintLink.h"
-#include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemInstance.h"
 
 namespace cindral::levels {
 namespace {
 
-constexpr const char* kPickedItem = "JPN_FinalItem";
+using testing::kPickedItem;
 
 class WindowIconCounter : public engine::Behaviour, public engine::CameraCallbacks {
  public:
@@ -32,19 +27,8 @@ class WindowIconCounter : public engine::Behaviour, public engine::CameraCallbac
   int renders = 0;
 };
 
-class FinalItemWindowTest : public testing::FinalItemTest<testing::JapanGraphTest,
-                                                          JPN_FinalItem_Component, JPN_FinalItem> {
+class FinalItemWindowTest : public testing::JpnFinalItemTest {
  protected:
-  FinalItemWindowTest()
-      : FinalItemTest({JPN_FinalItem::kTrigger, JPN_FinalItem::kPickup, JPN_FinalItem::kReveal,
-                       kPickedItem, JPN_FinalItem::kSpentItem, JPN_FinalItem::kCheckpoint}) {}
-  void ShapeArea(LevelSkeleton& skeleton) override {
-    skeleton.Kind("HintLink", [this](engine::GameObject& object) {
-      object.AddComponent<HintLink>();
-      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, object.Name()), false);
-    });
-  }
-
   // The window placed now with the area's script master, its start seen on the taken item's
   // icons.
   int WindowStartRenders() {

@@ -23,6 +23,7 @@
 #include "game/levels/dollshouse/DollsHouseRunTestSupport.h"
 #include "game/levels/maritime/Maritime.h"
 #include "game/levels/maritime/MaritimeData.h"
+#include "game/levels/maritime/MaritimeTestSupport.h"
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/CrossSceneReference.h"
@@ -101,26 +102,7 @@ class MaritimeHouseJointsTest : public testing::DollsHouseRunTest {
       for (const auto& child : object->Children()) open.push_back(child.get());
     }
   }
-  static std::vector<std::string> MachineNames() {
-    MAR_Strongbox strongbox;
-    MAR_Dumbwaiter dumbwaiter;
-    MAR_Submarine submarine;
-    MAR_Radio radio;
-    std::vector<std::string> names;
-    for (engine::ScriptGraph* graph : std::initializer_list<engine::ScriptGraph*>{
-             &strongbox, &dumbwaiter, &submarine, &radio}) {
-      graph->OnAwake();
-      const std::string dump = graph->DescribeStructure();
-      graph->OnDestroy();
-      for (const std::string& line : testing::StructureDump(dump).Section("bindings")) {
-        const std::size_t open = line.find('"');
-        const std::size_t close = line.find('"', open + 1);
-        if (open != std::string::npos && close != std::string::npos)
-          names.push_back(line.substr(open + 1, close - open - 1));
-      }
-    }
-    return names;
-  }
+  static std::vector<std::string> MachineNames() { return testing::MachineBindingNames(); }
 
   template <class C>
   C* InArea(const char* name) const {

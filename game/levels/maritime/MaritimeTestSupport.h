@@ -4,6 +4,7 @@
 // with the area's types, and what their runs and restores need beside it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/LevelGraphTestSupport.h"
 #include "game/levels/StructureDump.h"
+#include "game/levels/maritime/Maritime.h"
 #include "game/levels/maritime/RegisterMaritimeTypes.h"
 
 namespace cindral::levels::testing {
@@ -49,5 +51,27 @@ class MaritimeGraphTest : public LevelGraphTest {
     Step();
   }
 };
+
+// The names the maritime area's nested machine graphs bind, from their structure dumps.
+inline std::vector<std::string> MachineBindingNames() {
+  MAR_Strongbox strongbox;
+  MAR_Dumbwaiter dumbwaiter;
+  MAR_Submarine submarine;
+  MAR_Radio radio;
+  std::vector<std::string> names;
+  for (engine::ScriptGraph* graph :
+       std::initializer_list<engine::ScriptGraph*>{&strongbox, &dumbwaiter, &submarine, &radio}) {
+    graph->OnAwake();
+    const std::string dump = graph->DescribeStructure();
+    graph->OnDestroy();
+    for (const std::string& line : StructureDump(dump).Section("bindings")) {
+      const std::size_t open = line.find('"');
+      const std::size_t close = line.find('"', open + 1);
+      if (open != std::string::npos && close != std::string::npos)
+        names.push_back(line.substr(open + 1, close - open - 1));
+    }
+  }
+  return names;
+}
 
 }  // namespace cindral::levels::testing

@@ -114,24 +114,7 @@ class MaritimeTest : public testing::MaritimeGraphTest {
     Step();
   }
 
-  // The names the nested graphs bind, from their structure dumps.
-  static std::vector<std::string> MachineNames() {
-    MAR_Strongbox strongbox;
-    MAR_Dumbwaiter dumbwaiter;
-    MAR_Submarine submarine;
-    MAR_Radio radio;
-    std::vector<std::string> names;
-    for (engine::ScriptGraph* graph : std::initializer_list<engine::ScriptGraph*>{
-             &strongbox, &dumbwaiter, &submarine, &radio}) {
-      for (const std::string& line : Section(Structure(*graph), "bindings")) {
-        const std::size_t open = line.find('"');
-        const std::size_t close = line.find('"', open + 1);
-        if (open != std::string::npos && close != std::string::npos)
-          names.push_back(line.substr(open + 1, close - open - 1));
-      }
-    }
-    return names;
-  }
+  static std::vector<std::string> MachineNames() { return testing::MachineBindingNames(); }
 
   // Every nested graph's external output, which must never come.
   void HearNestedOutputs() {
