@@ -21,12 +21,6 @@ namespace {
 
 using testing::kPickedItem;
 
-class WindowIconCounter : public engine::Behaviour, public engine::CameraCallbacks {
- public:
-  void OnPreRender() override { ++renders; }
-  int renders = 0;
-};
-
 class FinalItemWindowTest : public testing::JpnFinalItemTest {
  protected:
   // The window placed now with the area's script master, its start seen on the taken item's
@@ -37,7 +31,7 @@ class FinalItemWindowTest : public testing::JpnFinalItemTest {
       ADD_FAILURE() << "the item is not held";
       return -1;
     }
-    auto* counter = instance->IconCamera()->GetGameObject()->AddComponent<WindowIconCounter>();
+    auto* counter = instance->IconCamera()->GetGameObject()->AddComponent<testing::IconRenderCounter>();
     engine::GameObject::CreateIn(game_scene_, std::string(engine::ScriptMaster::kObjectName))
         ->AddComponent<engine::ScriptMasterComponent>()
         ->SetPrimary(true);

@@ -33,12 +33,7 @@ constexpr const char* kHeldItem = "JPN_Lantern";
 constexpr float kSegmentAngle = 45.0f;
 constexpr int kNone = -1;  // an entry never written
 
-// On a held item's icon camera: counts its icon renders.
-class IconRenderCounter : public engine::Behaviour, public engine::CameraCallbacks {
- public:
-  void OnPreRender() override { ++renders; }
-  int renders = 0;
-};
+using testing::IconRenderCounter;
 
 class StainedGlassWindowTest : public testing::JapanGraphTest {
  protected:
