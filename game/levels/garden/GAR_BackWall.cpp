@@ -280,6 +280,8 @@ class GAR_BackWall::Builder {
     g_.Node<engine::CompareBoolNode>(N(46));
     g_.Node<LogicalAndNode>(N(47));
     for (int n = 48; n <= 50; ++n) g_.Node<engine::SetBoolNode>(N(n));
+    // Clear the three flags as a solve starts (their own nodes: a node's Out links once).
+    for (int n = 51; n <= 53; ++n) g_.Node<engine::SetBoolNode>(N(n));
     g_.ExternalOutput("X001", kExternalOutput);
     L(N(15) + ".Out", "X001");
 
@@ -317,6 +319,9 @@ class GAR_BackWall::Builder {
     L(N(48) + ".Target", kFlagA);
     L(N(49) + ".Target", kFlagB);
     L(N(50) + ".Target", kFlagC);
+    L(N(51) + ".Target", kFlagA);
+    L(N(52) + ".Target", kFlagB);
+    L(N(53) + ".Target", kFlagC);
   }
 
   // M1-M6, then P1 (a read of the puzzle's solved flag that keeps its last value without it).
@@ -363,8 +368,10 @@ class GAR_BackWall::Builder {
 
   // E-K and the completion check.
   void Solve() {
-    Run({O(7, 1) + ".On Solved", N(17) + ".Turn Off", N(22) + ".Stop Emitting", In(26), In(6),
-         In(31), In(33)});
+    // A solve starts with the branches' flags cleared, so that a later solve shows the HUD and
+    // saves checkpoint 3 once, when its own last branch ends.
+    Run({O(7, 1) + ".On Solved", N(51) + ".Set False", N(52) + ".Set False", N(53) + ".Set False",
+         N(17) + ".Turn Off", N(22) + ".Stop Emitting", In(26), In(6), In(31), In(33)});
     Run({N(33) + ".After Delay", M(5) + ".In", N(40) + ".Turn On", M(3) + ".In", M(4) + ".In",
          In(34), In(45), In(44)});
     Run({N(34) + ".Finished", In(19), M(2) + ".In", In(18), N(48) + ".Set True", In(47)});
@@ -397,7 +404,7 @@ class GAR_BackWall::Builder {
     L("D002.Button Name", kCommandText2);
     L(kCommandText2, N(43) + ".A");
     Run({"D002.On Button Pressed", In(43)});
-    Run({N(43) + ".Same", N(17) + ".Turn Off"});
+    Run({N(43) + ".Same", N(51) + ".Set False"});
   }
 
   GAR_BackWall& g_;

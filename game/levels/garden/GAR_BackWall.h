@@ -25,7 +25,7 @@ namespace cindral::levels {
 class GAR_BackWall : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/GAR_BackWall";
-  static constexpr int kNodeCount = 50;
+  static constexpr int kNodeCount = 53;
   static constexpr int kObjectCount = 30;
   static constexpr const char* kExternalOutput = "External_1";
   // Graph variables.

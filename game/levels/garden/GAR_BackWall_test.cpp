@@ -16,12 +16,12 @@ namespace {
 
 using BackWallStructureTest = testing::GardenGraphTest;
 
-TEST_F(BackWallStructureTest, FiftyNodesSevenCallsFourDelaysAndTenPlayersInTheirOrder) {
+TEST_F(BackWallStructureTest, FiftyThreeNodesSevenCallsFourDelaysAndTenPlayersInTheirOrder) {
   GAR_BackWall graph;
   graph.OnAwake();
   const std::string dump = graph.DescribeStructure();
   for (const char* line : {
-           "nodes 57\n",
+           "nodes 60\n",
            "  CompareBoolNode x1: N046\n",
            "  CompareStringNode x3: N003 N007 N043\n",
            "  FocusOnFaceNode x1: N014\n",
@@ -36,7 +36,7 @@ TEST_F(BackWallStructureTest, FiftyNodesSevenCallsFourDelaysAndTenPlayersInTheir
            "  PlaySavedAnimationNode x8: N002 N004 N009 N029 N031 N032 N041 N042\n",
            "  SaveProgressAndCheckpointNode x3: N036 N037 N039\n",
            "  SaveProgressNode x1: N038\n",
-           "  SetBoolNode x3: N048 N049 N050\n",
+           "  SetBoolNode x6: N048 N049 N050 N051 N052 N053\n",
            "  SetHintAvailableNode x2: N016 N018\n",
            "  SetPuzzleStateNode x3: N008 N010 N024\n",
            "  StopAudioEventSourceNode x1: N026\n",

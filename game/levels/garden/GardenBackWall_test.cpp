@@ -156,21 +156,26 @@ TEST_F(GardenBackWallTest, TheSolveHidesTheHudUntilItsThreeBranchesAreDone) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The flags stay set: a later solve (developer command 2) reaches the completion at the end of
-// each branch, so the HUD is shown three times.
-TEST_F(GardenBackWallTest, ALaterSolveReachesTheCompletionAtEachBranchEnd) {
+// A later solve (the developer command or the puzzle solved again) starts with the branches'
+// flags cleared: the HUD comes back once, at the end of the last branch, and checkpoint 3 is
+// saved once.
+TEST_F(GardenBackWallTest, ALaterSolveReachesTheCompletionOnceAtItsLastBranch) {
   BuildGarden();
   for (const char* flag : {Wall_::kFlagA, Wall_::kFlagB, Wall_::kFlagC})
     garden_->back_wall.SetVariableValue(flag, engine::Variant(true));
   const size_t hud_before = HudCalls().size();
+  const int saved_before = CheckpointCount(Wall_::kCheckpoints[3]);
   Command(Wall_::kCommandSolve);
+  for (const char* flag : {Wall_::kFlagA, Wall_::kFlagB, Wall_::kFlagC})
+    EXPECT_FALSE(WallFlag(flag)) << flag << " cleared as the solve starts";
   ASSERT_LT(FramesUntil([&] { return WallShown(24); }, nullptr, 3600), 3600);
   ASSERT_LT(FramesUntil([&] { return WallPlaying(13, 5); }, nullptr, 600), 600);
   StepThroughBlocks();
   int shown = 0;
   for (size_t k = hud_before; k < HudCalls().size(); ++k) shown += HudCalls()[k] ? 1 : 0;
-  EXPECT_EQ(shown, 3);
-  EXPECT_TRUE(Checkpointed(Wall_::kCheckpoints[3]));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(CheckpointCount(Wall_::kCheckpoints[3]), saved_before + 1);
+  EXPECT_TRUE(HudCalls().back()) << "shown at the end";
 }
 
 // The garden's load starts the effect only when the water pit's flag is true and the puzzle is
