@@ -70,7 +70,7 @@ void StopSound(SaveableAudioEventPlayer& sound, const SocketValues&) { sound.Sto
 KIT_WaterPit::KIT_WaterPit() {
   Var("V001", false).Expose(kFirstDiversionDone);
   Var("V002", false).Expose(kPitCutscenePlayed);
-  Var("V003", std::string(kIdleText)).Expose(kFlowText);
+  Var("V003", std::string(kDryText)).Expose(kFlowText);
   Var("V004", false).Expose(kPlugPlaced);
   Var("V005", false);          // the diversion cutscene ended
   Var("V006", false);          // the diversion delay ended
@@ -286,6 +286,9 @@ KIT_WaterPit::KIT_WaterPit() {
   // What the per-frame step drives, in its order.
   std::string sway, half_open, open, rising, draining, spout_in, spout_away, diversion_wait,
       first_reveal, second_reveal;
+  // Where the supply's chain ends, and the plug's flood check: a plug placed on a dry pit floods
+  // it only once the water comes.
+  std::string supply_end, plug_flood;
   auto out = [](const std::string& label) { return label + ".Out"; };
 
   // Chain 1, the water supply: the bucket woken and swaying, the pit filled and flowing.
@@ -307,6 +310,7 @@ KIT_WaterPit::KIT_WaterPit() {
     chain({out(stream), in(flowing)});
     chain({out(flowing), in(saved)});
     chain({out(saved), in(flow_sound)});
+    supply_end = out(flow_sound);
   }
 
   // Chain 2, the flow selector settled: diverted above segment 0, back into the pit on it.
@@ -400,6 +404,8 @@ KIT_WaterPit::KIT_WaterPit() {
     std::string g3 = group(3, false, false);
     std::string g5 = group(5, false, false);
     std::string plugged = compare_bool("V004");
+    // Back before the first diversion's delay ran out: its late stream and sound never come.
+    Link(segment + ".Equal", diversion_wait + ".Stop");
     Link(segment + ".Equal", in(flag));
     Link(out(flag), in(loadable));
     Link(loadable + ".Result", "V011");
@@ -476,6 +482,7 @@ KIT_WaterPit::KIT_WaterPit() {
     Link(placed + ".Correct", in(retired));
     Link(out(retired), mark + ".Set True");
     Link(out(mark), in(idle));
+    plug_flood = in(idle);
 
     std::string hidden = visibility({obj(kPitWater)});
     std::string g1 = group(1, false, true);
@@ -643,6 +650,19 @@ KIT_WaterPit::KIT_WaterPit() {
     std::string remote_on = remote_hint(true, kFirstOtherArea, kRemoteHint1);
     Link("O010.On Message Dimissed", in(remote_on));
     Link(out(remote_on), in(checkpoint(kPickup2Checkpoint)));
+  }
+
+  // The supply's first run: the dry pit now fills; a plug already in floods it.
+  {
+    std::string dry = next();
+    Node<engine::CompareStringNode>(dry).Set("B", kDryText);
+    Link("V003", dry + ".A");
+    std::string idle = set_text(kIdleText);
+    std::string plugged = compare_bool("V004");
+    Link(supply_end, in(dry));
+    Link(dry + ".Same", in(idle));
+    Link(out(idle), in(plugged));
+    Link(plugged + ".True", plug_flood);
   }
 
   UpdateOrder({sway, half_open, open, rising, draining, spout_in, spout_away, diversion_wait,

@@ -66,6 +66,9 @@ inline constexpr const char* kItem1 = "KIT_Hook";
 inline constexpr const char* kItem2 = "KIT_Wheel";  // puzzle item 1's reward
 inline constexpr const char* kItem3 = "KIT_Plug";
 
+// The flow text: dry until the supply runs, then idle (flowing into the pit), flooded or
+// diverted.
+inline constexpr const char* kDryText = "Dry";
 inline constexpr const char* kIdleText = "Idle";
 inline constexpr const char* kTextA = "Flooded";
 inline constexpr const char* kTextB = "Diverted";

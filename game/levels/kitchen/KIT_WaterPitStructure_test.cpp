@@ -14,16 +14,16 @@ namespace {
 
 using WaterPitStructureTest = testing::KitchenGraphTest;
 
-TEST_F(WaterPitStructureTest, HundredAndOneNodesThirtyThreeStepsAndFortyTwoObjectsInNinetyEight) {
+TEST_F(WaterPitStructureTest, HundredAndFourNodesThirtyThreeStepsAndFortyTwoObjectsInNinetyEight) {
   KIT_WaterPit graph;
   const std::string dump = Structure(graph);
   ExpectLines(
       dump,
-      {"nodes 134\n",
+      {"nodes 137\n",
        "  AddToInventoryNode x1: N071\n",
-       "  CompareBoolNode x4: N014 N024 N027 N031\n",
+       "  CompareBoolNode x5: N014 N024 N027 N031 N104\n",
        "  CompareIntNode x1: N005\n",
-       "  CompareStringNode x1: N046\n",
+       "  CompareStringNode x2: N046 N102\n",
        "  FocusOnFaceNode x5: N061 N074 N080 N091 N095\n",
        "  LockFaceNode x7: N036 N052 N059 N072 N078 N089 N093\n",
        "  LogicalAndNode x1: N021\n",
@@ -38,7 +38,7 @@ TEST_F(WaterPitStructureTest, HundredAndOneNodesThirtyThreeStepsAndFortyTwoObjec
        "N097 N100\n",
        "  SetHintSetNode x2: N025 N054\n",
        "  SetPuzzleStateNode x10: N001 N002 N044 N058 N062 N063 N066 N067 N075 N096\n",
-       "  SetStringNode x3: N013 N028 N038\n",
+       "  SetStringNode x4: N013 N028 N038 N103\n",
        "  ToggleVisibilityNode x6: N004 N012 N039 N047 N070 N082\n",
        "  TriggerCutsceneNode x3: N017 N034 N048\n",
        "  UnlockFaceNode x5: N060 N073 N079 N090 N094\n",
@@ -56,7 +56,7 @@ TEST_F(WaterPitStructureTest, HundredAndOneNodesThirtyThreeStepsAndFortyTwoObjec
        "variables 11\n",
        "  V001 bool false exposed firstDiversionDone\n",
        "  V002 bool false exposed pitCutscenePlayed\n",
-       "  V003 string Idle exposed flowText\n",
+       "  V003 string Dry exposed flowText\n",
        "  V004 bool false exposed plugPlaced\n",
        "  V005 bool false\n",
        "  V006 bool false\n",

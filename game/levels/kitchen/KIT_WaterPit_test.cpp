@@ -259,6 +259,46 @@ TEST_F(KitWaterPitTest, ThePlugPlacedWhileDivertedFloodsThePitOnTheNextReturnOnl
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Back into the pit before the first diversion's delay has run out: the delay stops, so its
+// late stream and drain sound never start over the flowing pit (where a save would keep them).
+TEST_F(KitWaterPitTest, AReturnBeforeTheFirstDiversionsDelayEndsStopsItsLateStreamAndSound) {
+  Build();
+  Shoot(kDiversionCutscene, 1.0f);
+  Supply();
+  Turn(1);
+  Settle();
+  ASSERT_FALSE(Streaming(2)) << "the delay still runs";
+  Turn(0);
+  Settle();
+  ASSERT_EQ(FlowText(), kIdleText);
+  ASSERT_FALSE(Streaming(2));
+  Logged().Clear();
+  StepSeconds(kDiversionDelay);
+  EXPECT_FALSE(Streaming(2));
+  EXPECT_FALSE(Sounding(kSound2));
+  EXPECT_TRUE(Streaming(1)) << "the pit's own stream flows";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The plug placed while the pit is still dry floods nothing; the supply, when it comes, fills the
+// pit and the plug floods it.
+TEST_F(KitWaterPitTest, ThePlugOnADryPitFloodsItOnlyOnceTheWaterComes) {
+  Build();
+  ASSERT_EQ(FlowText(), kDryText);
+  Plug();
+  Step();
+  EXPECT_FALSE(Cutscene());
+  EXPECT_FALSE(Record(kPitVariable));
+  EXPECT_EQ(FlowText(), kDryText);
+  for (int k : {1, 2, 3}) EXPECT_FALSE(Locked(kFaces[k - 1])) << "face " << k;
+  Supply();
+  EXPECT_TRUE(Cutscene()) << "the pit cutscene once the water comes";
+  FramesUntil([&] { return Record(kPitVariable); });
+  Step();
+  for (int k : {1, 2, 3}) EXPECT_TRUE(Locked(kFaces[k - 1])) << "face " << k;
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Saved after the first diversion and the flood with the saver beside the component, restored
 // in a fresh World: the four variables come back, so the next return floods nothing and plays
 // no cutscene, and the next diversion is not a first one.
@@ -320,7 +360,7 @@ TEST_F(KitWaterPitTest, WithoutASaverTheFlagsStartAgainAndTheDiversionCutsceneRe
   Restore(saved, false);
   EXPECT_FALSE(Flag(KIT_WaterPit::kFirstDiversionDone));
   EXPECT_FALSE(Flag(KIT_WaterPit::kPitCutscenePlayed));
-  EXPECT_EQ(FlowText(), kIdleText);
+  EXPECT_EQ(FlowText(), kDryText) << "its start value";
   EXPECT_FALSE(Flag(KIT_WaterPit::kPlugPlaced));
   EXPECT_TRUE(Shown(kReceiver3)) << "the scene keeps the plug";
   Turn(0);
