@@ -245,5 +245,47 @@ TEST_F(GardenBackWallTest, WithoutItsSolveCutsceneTheGateNeverOpensAndTheHudStay
   EXPECT_FALSE(Checkpointed(Wall_::kCheckpoints[3]));
 }
 
+// Saved once the item is placed and both pickups are taken, restored in a fresh World: what the
+// nodes wrote comes back (the placed copy, the receiver retired, the puzzle active, the faces'
+// locks), the cutscene does not play again, and the puzzle solved afterwards runs its whole
+// sequence to the HUD and the closing checkpoint.
+TEST_F(GardenBackWallTest, PlacedAndTakenThenRestoredInAFreshWorldTheSolveStillRuns) {
+  BuildGarden();
+  Wall<Face>(23)->Unlock();
+  Wall<Face>(12)->Unlock();
+  DropOn(kBackWallItem, Wall(15)->Name());
+  ASSERT_LT(Until([&] { return Wall<PuzzleItem>(11)->IsActive(); }), 600);
+  StepThroughBlocks();
+  TakePickup(Wall(18)->Name());
+  TakePickup(Wall(11)->Name());
+  ASSERT_LT(Until([&] { return Wall<PuzzleItem>(7)->IsActive(); }), 120);
+  StepThroughBlocks();
+  const bool locked9 = WallLocked(9), locked5 = WallLocked(5), locked12 = WallLocked(12);
+  const std::string saved = SavedGameScene();
+
+  Again();
+  BuildGarden(saved);
+  EXPECT_TRUE(WallShown(15)) << "the placed copy";
+  EXPECT_TRUE(Wall<PuzzleItem>(15)->IsDisabled());
+  EXPECT_TRUE(Wall<PuzzleItem>(7)->IsActive());
+  EXPECT_EQ(WallLocked(9), locked9);
+  EXPECT_EQ(WallLocked(5), locked5);
+  EXPECT_EQ(WallLocked(12), locked12);
+  StepSeconds(2.0f);
+  EXPECT_FALSE(Wall<engine::Cutscene>(2)->IsPlaying()) << "not again";
+  EXPECT_FALSE(inventory_->IsHeld(kBackWallItem));
+
+  const size_t hud_before = HudCalls().size();
+  Wall<PathSliderPoint>(22)->SetUseable(false);
+  TapNamed(Wall(7)->Name());
+  ASSERT_TRUE(Wall<PuzzleItem>(7)->IsSolved());
+  ASSERT_LT(FramesUntil([&] { return Checkpointed(Wall_::kCheckpoints[3]); }, nullptr, 3600),
+            3600);
+  StepThroughBlocks();
+  ASSERT_GT(HudCalls().size(), hud_before);
+  EXPECT_TRUE(HudCalls().back()) << "the HUD back at the end";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
