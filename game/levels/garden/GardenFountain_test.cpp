@@ -168,5 +168,40 @@ TEST_F(GardenFountainTest, WithoutItsFaceTheSolvesCameraMoveNeverEndsAndTheHudSt
   EXPECT_FALSE(Checkpointed(Spring_::kCheckpoints[2]));
 }
 
+// Saved after the path's solve, restored in a fresh World: what the nodes wrote comes back
+// (the receiver retired, the placed object, the faces, the second item active, the flipped
+// objects), nothing replays, and the second item and the pickup still play to checkpoint 3.
+TEST_F(GardenFountainTest, SolvedThenRestoredInAFreshWorldTheSecondItemAndPickupStillRun) {
+  BuildGarden();
+  Place();
+  SpringItem(1)->ItemSolved();
+  ASSERT_LT(Until([&] { return Checkpointed(Spring_::kCheckpoints[2]); }), 2400);
+  StepThroughBlocks();
+  const std::string saved = SavedGameScene();
+
+  Again();
+  BuildGarden(saved);
+  EXPECT_TRUE(SpringItem(5)->IsDisabled());
+  EXPECT_TRUE(SpringShown(4));
+  EXPECT_TRUE(SpringItem(17)->IsActive());
+  EXPECT_TRUE(SpringLocked(16));
+  for (int o : {9, 10, 11, 12, 13, 14}) EXPECT_FALSE(SpringShown(o)) << o;
+  const size_t hud_before = HudCalls().size();
+  StepSeconds(4.0f);
+  EXPECT_EQ(HudCalls().size(), hud_before) << "nothing replays";
+
+  Spring<Face>(27)->Lock();
+  Spring<Face>(26)->Unlock();
+  TapNamed(Spring(17)->Name());
+  ASSERT_TRUE(SpringItem(17)->IsSolved());
+  ASSERT_LT(Until([&] { return SpringItem(28)->IsActive(); }), 600);
+  StepThroughBlocks();
+  Spring<Face>(27)->Unlock();
+  TakePickup(Spring(28)->Name());
+  EXPECT_TRUE(Checkpointed(Spring_::kCheckpoints[3]));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 }  // namespace
 }  // namespace cindral::levels
