@@ -205,7 +205,7 @@ TEST_F(AutoPlayCommandTest, TheFailureLineNamesTheFirstErrorsObjectAndTheStepRun
       EXPECT_FALSE(log.Contains(engine::LogLevel::kWarning, "error line(s)")) << log.Dump();
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Summary Hub "));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Level Complete did not come"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Level Complete not reached in this process"));
     fs::remove_all(folder_ / "data");
   }
 }

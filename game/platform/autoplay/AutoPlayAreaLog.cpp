@@ -81,7 +81,8 @@ void AutoPlayAreaLog::Watch(CindralController* controller) {
   if (controller != nullptr && controller == watched_.Get() && watching_) return;
   if (watching_) {
     CountTimeSinceMark();
-    if (!open_.empty()) CloseVisit("the game scene closed");
+    // The process's game scene closing mid-area: a later process may resume the visit.
+    if (!open_.empty()) CloseVisit("the game scene closed", "paused");
     at_hub_ = false;
   }
   loaded_.Reset();
@@ -157,6 +158,13 @@ void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) 
     Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds), " s of game time, ",
              Counted(area.checkpoints)));
     open_.clear();
+  } else if (PlaceNamed(open_).outcome == Outcome::kFinished) {
+    // A revisit of a finished area ends without a new unlock: it stays finished.
+    Place& area = PlaceNamed(open_);
+    Line(Str("Area ", area.name, " left again (finished before) ", Where(), "; ",
+             Seconds(area.seconds), " s of game time, ", Counted(area.checkpoints)));
+    open_.clear();
+    open_unlocked_ = false;
   } else {
     CloseVisit("it was left without being marked unlocked");
   }
@@ -179,10 +187,10 @@ void AutoPlayAreaLog::OnLevelComplete() {
   at_hub_ = false;
 }
 
-void AutoPlayAreaLog::CloseVisit(const std::string& why) {
+void AutoPlayAreaLog::CloseVisit(const std::string& why, const char* state) {
   Place& area = PlaceNamed(open_);
   if (area.outcome != Outcome::kFinished) area.outcome = Outcome::kNotFinished;
-  Line(Str("Area ", area.name, " not finished (", why, ") ", Where(), "; ", Seconds(area.seconds),
+  Line(Str("Area ", area.name, " ", state, " (", why, ") ", Where(), "; ", Seconds(area.seconds),
            " s of game time, ", Counted(area.checkpoints)));
   open_.clear();
   open_unlocked_ = false;
@@ -230,7 +238,7 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
     Line(Str("Level Complete came in ", level_complete_place_, " at ",
              Seconds(level_complete_time_), " s of game time"));
   } else {
-    Line("Level Complete did not come");
+    Line("Level Complete not reached in this process");
   }
   return true;
 }

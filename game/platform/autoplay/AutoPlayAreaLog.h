@@ -81,7 +81,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   Place& PlaceNamed(const std::string& name);
   // Adds the game time since the last mark to the place the player is in.
   void CountTimeSinceMark();
-  void CloseVisit(const std::string& why);
+  void CloseVisit(const std::string& why, const char* state = "not finished");
   std::string Where() const;
 
   engine::Ref<CindralController> watched_;

@@ -112,6 +112,14 @@ TEST_F(AutoPlayAreaLogTest, EachVisitIsEnteredAtItsFirstFaceAndEndsWithOneOutcom
                                                  " s of game time, 2 checkpoint(s)")});
   EXPECT_EQ(Lines("AutoPlay: Area Garden entered").size(), 2u);
   EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kNotFinished);
+
+  // A revisit left without a new unlock stays finished, and says so.
+  Enter("Garden");
+  Leave();
+  EXPECT_EQ(Lines("AutoPlay: Area Garden not finished").size(), 1u) << "the first visit's only";
+  EXPECT_EQ(Lines("AutoPlay: Area Garden left again (finished before) ").size(), 1u)
+      << Logged().Dump();
+  EXPECT_EQ(Row("Garden").outcome, Outcome::kFinished);
 }
 
 // The area open when the run ends is not finished, naming the step and its condition: at a
@@ -199,7 +207,7 @@ TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFin
   EXPECT_EQ(table[0].checkpoints, 1);
   EXPECT_GT(table[0].seconds, 0.0);
   EXPECT_TRUE(engine::EndsWith(rows[1], " s  1 checkpoint(s)")) << rows[1];
-  EXPECT_EQ(Logged().Messages(LogLevel::kInfo).back(), "AutoPlay: Level Complete did not come");
+  EXPECT_EQ(Logged().Messages(LogLevel::kInfo).back(), "AutoPlay: Level Complete not reached in this process");
 }
 
 TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {
@@ -288,14 +296,15 @@ TEST_F(AutoPlayAreaLogTest, AResumeInTheFinaleIsAnEntryMarkedResumed) {
   EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
 }
 
-TEST_F(AutoPlayAreaLogTest, TheGameSceneClosingInsideAnAreaEndsTheVisitNotFinished) {
+TEST_F(AutoPlayAreaLogTest, TheGameSceneClosingInsideAnAreaPausesTheVisitNotFinished) {
   StartRunner();
   Enter("Garden");
   engine::Destroy(controller_->GetGameObject());
   Step(2);
   std::vector<std::string> lines =
-      Lines("AutoPlay: Area Garden not finished (the game scene closed)");
+      Lines("AutoPlay: Area Garden paused (the game scene closed)");
   EXPECT_EQ(lines.size(), 1u) << Logged().Dump();
+  EXPECT_EQ(Row("Garden").outcome, Outcome::kNotFinished) << "until a later process resumes it";
   EXPECT_EQ(log_->OpenArea(), "");
 }
 

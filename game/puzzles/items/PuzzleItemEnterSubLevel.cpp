@@ -170,7 +170,10 @@ void PuzzleItemEnterSubLevel::Enter() {
     engine::Log::Error("An area entrance was used without a game controller", this);
     return;
   }
-  engine::Log::Info(engine::Str("Entrance to ", sub_level_name_, " opened"), this);
+  engine::Log::Info(sub_level_name_.empty()
+                        ? std::string("An entrance that loads no area opened")
+                        : engine::Str("Entrance to ", sub_level_name_, " opened"),
+                    this);
   if (!sub_level_name_.empty()) controller->LoadSubLevel(sub_level_name_);
   activated_ = true;
   if (HintLink* link = GetComponent<HintLink>()) {
