@@ -192,6 +192,7 @@ int Player::Play(const PlayerOptions& options) {
   int settle = static_cast<int>(std::ceil(kSettleSeconds / options.dt));
   int limit = frames >= 0 ? frames : kDefaultFrames;
   bool scripted = !options.input_file.empty();
+  bool cut_short = false;
   while (true) {
     if (frames >= 0 && played >= frames) break;
     if (frames < 0) {
@@ -200,7 +201,15 @@ int Player::Play(const PlayerOptions& options) {
       } else if (!scripted && played >= limit) {
         break;
       }
-      if (played >= 100000) break;  // a script whose keys never arrive
+      // A script whose waits never end: stop, and say that its later events are dropped.
+      if (played >= kScriptFrameLimit) {
+        Log::Warning(Str("The touch file's events did not all play within ", kScriptFrameLimit,
+                         " frames (", script->EventCount() - script->DeliveredCount(), " of ",
+                         script->EventCount(), " left); the run stops (give --frames to play "
+                         "longer)"));
+        cut_short = true;
+        break;
+      }
     }
     if (engine::Application::QuitRequested()) break;
     world.Step(options.dt);
@@ -221,7 +230,7 @@ int Player::Play(const PlayerOptions& options) {
     Log::Error("The run's last save failed");
     return kFailed;
   }
-  return kRan;
+  return cut_short ? kFailed : kRan;
 }
 
 }  // namespace cindral::app

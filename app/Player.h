@@ -38,13 +38,15 @@ struct PlayerSession {
 class Player {
  public:
   static constexpr int kDefaultFrames = 300;
+  // Without --frames, a touch file's run stops here even if its events have not all played.
+  static constexpr int kScriptFrameLimit = 100000;
   // Frames played after the last scripted event, so its consequences show in the log.
   static constexpr float kSettleSeconds = 1.0f;
 
   // Exit codes of Run.
   static constexpr int kRan = 0;
-  static constexpr int kFailed = 1;      // an error was logged, or the run's last save was not
-                                         // written
+  static constexpr int kFailed = 1;      // an error was logged, the run's last save was not
+                                         // written, or a touch file's events were cut short
   static constexpr int kLoadFailed = 2;  // a scene (or the input) could not be loaded, or the
                                          // game's start-up gave up
 

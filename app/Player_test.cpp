@@ -69,6 +69,21 @@ TEST_F(PlayerTest, RunsUntilTheScriptEndsAndRefusesBadInput) {
   EXPECT_EQ(Player::Run(options), 2);
 }
 
+// Without --frames, a touch file whose events lie past the frame limit is cut short: the run
+// says so and ends with 1, where it used to stop without a word and report success.
+TEST_F(PlayerTest, ATouchFileCutShortByTheFrameLimitIsAWarningAndExitCodeOne) {
+  engine::LogCapture log;
+  PlayerOptions options;
+  options.scene_file = Write("Tiny.scene.json", R"({"objects": []})");
+  options.dt = 1.0f;
+  options.input_file = Write("touches.txt", "0.5 down 0 10 10\n200000 up 0\n");
+  options.data_dir = (folder_ / "data").string();
+  EXPECT_EQ(Player::Run(options), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "(1 of 2 left); the run stops"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 100000 frames"));
+}
+
 TEST_F(PlayerTest, ASceneFileThatCannotBeLoadedEndsTheRunWithExitCodeTwo) {
   std::string deep = R"({"objects": [)";
   for (int i = 0; i < 1001; ++i) deep += R"({"name": "C", "children": [)";
