@@ -234,7 +234,9 @@ TEST_F(BundleManagerTest, ABundleLoadedUnderOneCaseIsLetGoUnderAnother) {
     ASSERT_TRUE(StepUntil(
         [&] { return Loaded("items") && Loaded("shared") && (op == nullptr || op->IsDone()); },
         10));
-    if (op != nullptr) EXPECT_FALSE(op->Failed());
+    if (op != nullptr) {
+      EXPECT_FALSE(op->Failed());
+    }
     EXPECT_EQ(Count("items"), 1);
     BundleManager::UnloadAssetBundle(c.unload);
     Settle();

@@ -281,9 +281,15 @@ TEST_F(DollsHouseHandOffsTest, TheLastChainsLinkTheirStepsAsTheirTablesTell) {
       if (line.rfind(label, 0) == 0) values.push_back(line);
   EXPECT_EQ(values.size(), 5u);
   for (const std::string& line : values) {
-    if (line.rfind("V006 ", 0) == 0) EXPECT_NE(line.find(kArtRoomLinkObject), std::string::npos);
-    if (line.rfind("V007 ", 0) == 0) EXPECT_NE(line.find(kArtRoomLinkVariable), std::string::npos);
-    if (line.rfind("V088 ", 0) == 0) EXPECT_NE(line.find("false"), std::string::npos) << line;
+    if (line.rfind("V006 ", 0) == 0) {
+      EXPECT_NE(line.find(kArtRoomLinkObject), std::string::npos);
+    }
+    if (line.rfind("V007 ", 0) == 0) {
+      EXPECT_NE(line.find(kArtRoomLinkVariable), std::string::npos);
+    }
+    if (line.rfind("V088 ", 0) == 0) {
+      EXPECT_NE(line.find("false"), std::string::npos) << line;
+    }
   }
   EXPECT_EQ(Text("V053"), "") << "the two read names stay empty and unused";
   EXPECT_EQ(Text("V054"), "");

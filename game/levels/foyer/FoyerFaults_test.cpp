@@ -154,7 +154,9 @@ TEST_F(FoyerFaultsTest, AMissingCutsceneIsLoggedOnceAndLeavesTheInputFree) {
     EXPECT_EQ(Blocks(), 0);
     // Kept as the chain is: the HUD hidden before the clip is shown again only by the
     // cutscene's end.
-    if (c.cutscene == 71) EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
+    if (c.cutscene == 71) {
+      EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
+    }
     Again();
   }
 }

@@ -95,10 +95,11 @@ TEST_F(GardenFountainTest, EachPieceTapHandsItsOwnFollowerAndAPieceWithoutOneIsS
     EXPECT_TRUE(step->WasCalled());
     const bool bare = piece == 32;
     EXPECT_EQ(Warnings(), bare ? 1 : 0) << Logged().Dump();
-    if (bare)
+    if (bare) {
       EXPECT_NE(Logged().Dump().find("Graph 'GAR_Fountain': step 'P004' finds no PathFollower"),
                 std::string::npos)
           << Logged().Dump();
+    }
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
   }
 }
