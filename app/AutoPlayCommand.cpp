@@ -80,6 +80,12 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   AutoPlayReport own;
   AutoPlayReport& filled = report != nullptr ? *report : own;
   filled = AutoPlayReport{};
+  // A hash list that cannot be written is found before the run, not after it.
+  if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, {})) {
+    Log::Error(Str("The hash list '", options.hash_list_file,
+                   "' cannot be written; nothing is played"));
+    return kUnreadable;
+  }
   int code;
   {
     HashLineSink sink(filled.hash_lines);

@@ -52,7 +52,8 @@ class AutoPlayCommand {
   static constexpr int kAllRan = 0;
   static constexpr int kStepFailed = 1;  // a step or a section failed, the run broke off, or an
                                          // error was logged
-  static constexpr int kUnreadable = 2;  // the script (or the start scene) cannot be loaded
+  static constexpr int kUnreadable = 2;  // the script (or the start scene) cannot be loaded, or
+                                         // the hash list cannot be written
   static constexpr int kTimedOut = 3;
 
   // Under the player's error rule (see ApplyErrorRule). The report, when given, is filled

@@ -454,6 +454,16 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   engine::LogCapture log;
   EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has no script named 'Third'")) << log.Dump();
+
+  // A hash list in a folder that does not exist is refused before anything plays.
+  options_.script_names = {"Second"};
+  options_.hash_list_file = (folder_ / "no-such-folder" / "hashes.txt").string();
+  engine::LogCapture refused;
+  AutoPlayReport report;
+  EXPECT_EQ(AutoPlayCommand::Run(options_, &report), AutoPlayCommand::kUnreadable);
+  EXPECT_TRUE(refused.Contains(engine::LogLevel::kError, "cannot be written; nothing is played"))
+      << refused.Dump();
+  EXPECT_EQ(report.frames, 0);
 }
 
 TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {

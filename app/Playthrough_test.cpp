@@ -232,7 +232,9 @@ TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) 
       sections += 1;
       // A section that ends in the front end has no game controller, and nothing to block.
       size_t blocks = line.find(", input blocks ");
-      if (blocks != std::string::npos) EXPECT_EQ(line.substr(blocks), ", input blocks 0") << line;
+      if (blocks != std::string::npos) {
+        EXPECT_EQ(line.substr(blocks), ", input blocks 0") << line;
+      }
     }
   }
   EXPECT_GE(sections, 3);
