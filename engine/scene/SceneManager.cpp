@@ -266,8 +266,10 @@ Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,
   SceneEventArgs args;
   args.scene = raw;
   args.mode = mode;
-  Log::Info(Str("Scene ", name, mode == LoadSceneMode::kAdditive ? " loaded beside the others"
-                                                                  : " loaded"));
+  // A scene that failed to build is loaded as far as it went, and said so.
+  Log::Info(Str("Scene ", name,
+                mode == LoadSceneMode::kAdditive ? " loaded beside the others" : " loaded",
+                built ? "" : ", incomplete (its build failed)"));
   SceneLoaded.Invoke(nullptr, args);
   return raw;
 }

@@ -142,6 +142,27 @@ TEST_F(SceneManagerTest, UnknownScenesAndBadUnloadsFailCleanly) {
   EXPECT_TRUE(SceneManager::UnloadSceneAsync("Hub")->Failed());  // the last scene stays
 }
 
+// A scene whose builder fails is loaded as far as it went: an error, then a load line that says
+// it is incomplete, never a plain "loaded".
+TEST_F(SceneManagerTest, AFailedBuildIsLoadedAsIncompleteNotAsLoaded) {
+  GetWorld().Scenes().RegisterBuilder("Broken", [](Scene& scene) {
+    GameObject::CreateIn(&scene, "Half");
+    return false;
+  });
+  SceneManager::LoadScene("Broken");
+  Step();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "Scene 'Broken' was not built completely"));
+  EXPECT_TRUE(
+      Logged().Contains(LogLevel::kInfo, "Scene Broken loaded, incomplete (its build failed)"))
+      << Logged().Dump();
+  EXPECT_EQ(GetWorld().Scenes().FailedBuilds(), std::vector<std::string>{"Broken"});
+  Logged().Clear();
+  SceneManager::LoadScene("Hub");
+  Step();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Scene Hub loaded"));
+  EXPECT_FALSE(Logged().Contains(LogLevel::kInfo, "incomplete"));
+}
+
 TEST_F(SceneManagerTest, ActiveSceneReceivesNewObjectsAndSingleLoadResetsLevelTime) {
   SceneManager::LoadScene("Hub");
   Step();
