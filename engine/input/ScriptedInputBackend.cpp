@@ -273,6 +273,7 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
   next_ = 0;
   last_time_ = 0.0;
   last_frame_ = -1;
+  warned_line_ = -1;
   skipped_ = 0;
 
   std::map<int, Vector2> finger_positions;
@@ -356,13 +357,15 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
 void ScriptedInputBackend::AddEvent(const ScriptEvent& event, std::string_view source_name,
                                     int line_number) {
   if (event.by_frame) {
-    if (event.frame < last_frame_) {
+    if (event.frame < last_frame_ && line_number != warned_line_) {
+      warned_line_ = line_number;
       Log::Warning(Str(source_name, ":", line_number, ": frame ", event.frame,
                        " comes after frame ", last_frame_, "; it plays after the line before"));
     }
     last_frame_ = std::max(last_frame_, event.frame);
   } else {
-    if (event.time < last_time_) {
+    if (event.time < last_time_ && line_number != warned_line_) {
+      warned_line_ = line_number;
       Log::Warning(Str(source_name, ":", line_number, ": time ", event.time, " comes after time ",
                        last_time_, "; it plays after the line before"));
     }

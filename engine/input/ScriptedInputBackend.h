@@ -79,6 +79,7 @@ class ScriptedInputBackend : public InputBackend {
   size_t next_ = 0;
   double last_time_ = 0.0;
   int last_frame_ = -1;
+  int warned_line_ = -1;  // a line of many events (a text) warns once
   int skipped_ = 0;
 };
 

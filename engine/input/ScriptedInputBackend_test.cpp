@@ -165,6 +165,14 @@ TEST(ScriptedInputBackendTest, KeyGoingBackwardsWarnsAndPlaysAfterTheLineBefore)
   EXPECT_TRUE(log.Contains(LogLevel::kWarning, "s:2: time 0.2 comes after time 0.5"));
   EXPECT_TRUE(log.Contains(LogLevel::kWarning, "s:4: frame 4 comes after frame 9"));
   EXPECT_EQ(Frames(PollFrames(backend, 40)), (std::vector<int>{30, 30, 30, 30}));
+
+  // A text line going backwards is one line: one warning, not one per character.
+  ScriptedInputBackend typed;
+  LogCapture text_log;
+  typed.LoadString("0.5 mouse_down 0\n0.2 text abcd\n", "t");
+  EXPECT_EQ(text_log.Count(LogLevel::kWarning), 1) << text_log.Dump();
+  EXPECT_TRUE(text_log.Contains(LogLevel::kWarning, "t:2: time 0.2 comes after time 0.5"));
+  EXPECT_EQ(typed.EventCount(), 5u);
 }
 
 TEST(ScriptedInputBackendTest, LoadFile) {
