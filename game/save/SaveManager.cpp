@@ -56,7 +56,8 @@ void FollowMove(SaveManager& manager, const engine::GameObjectMovedEventArgs& mo
   if (from == nullptr) return;
   SceneSaveRegistration* to = manager.FindRegistration(moved.to->Name());
   if (to == from) return;
-  for (SaveableBehaviour* saveable : moved.object->GetComponentsInChildren<SaveableBehaviour>(true)) {
+  for (SaveableBehaviour* saveable :
+       moved.object->GetComponentsInChildren<SaveableBehaviour>(true)) {
     if (SaveManager::IsPending(saveable)) continue;
     const int before = from->Count();
     from->Remove(saveable);
