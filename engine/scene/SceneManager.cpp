@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectMoves.h"
 #include "engine/scene/SceneLoadPacing.h"
 #include "engine/scene/World.h"
 
@@ -221,11 +223,16 @@ void SceneSystem::MoveGameObjectToScene(GameObject* object, Scene* scene) {
   std::unique_ptr<GameObject> owned = from != nullptr ? from->TakeRoot(object) : nullptr;
   if (!owned) return;
   scene->AddRoot(std::move(owned));
+  Ref<GameObject> moved(object);
   if (scene->IsLoaded() && object->ActiveSelf() && !object->ActiveInHierarchy()) {
     world_.ActivateHierarchy(object);
   } else if (!scene->IsLoaded() && object->ActiveInHierarchy()) {
     world_.DeactivateHierarchy(object);
   }
+  // A waking callback may have destroyed it; nobody is told about a moved corpse.
+  if (!moved || moved->IsDestroyed()) return;
+  GameObjectMoves& moves = world_.Module<GameObjectMoves>();
+  if (moves.Moved.HasHandlers()) moves.Moved.Invoke(object, {object, from, scene});
 }
 
 Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectMoves.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadPacing.h"
 #include "engine/scene/World.h"
@@ -206,6 +207,27 @@ TEST_F(SceneManagerTest, RootsAfterOneLeavingOrDestroyedWhileWakingStillWake) {
   ASSERT_NE(GameObject::Find("Menu"), nullptr);
   EXPECT_TRUE(GameObject::Find("Menu")->ActiveInHierarchy());
   EXPECT_EQ(GameObject::Find("Gone"), nullptr);
+}
+
+// A root carried to another scene is announced once, after it has woken there, with both
+// scenes; a move that does not happen (to its own scene, of a child, of nothing) is not.
+TEST_F(SceneManagerTest, AMovedRootIsAnnouncedOnceWithBothScenes) {
+  Scene* hall = SceneManager::CreateScene("Hall");
+  Scene* attic = SceneManager::CreateScene("Attic");
+  GameObject* lamp = GameObject::CreateIn(hall, "Lamp");
+  GameObject* bulb = GameObject::Create("Bulb", lamp->GetTransform());
+  std::vector<std::string> heard;
+  GameObjectMoves::Current()->Moved.Add([&heard](Object*, const GameObjectMovedEventArgs& moved) {
+    heard.push_back(moved.object->Name() + " " + moved.from->Name() + ">" + moved.to->Name() +
+                    (moved.object->ActiveInHierarchy() ? " awake" : ""));
+  });
+  SceneManager::MoveGameObjectToScene(lamp, hall);
+  SceneManager::MoveGameObjectToScene(bulb, attic);
+  SceneManager::MoveGameObjectToScene(nullptr, attic);
+  EXPECT_TRUE(heard.empty());
+  SceneManager::MoveGameObjectToScene(lamp, attic);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Lamp Hall>Attic awake"}));
+  EXPECT_EQ(lamp->GetScene(), attic);
 }
 
 }  // namespace

@@ -13,7 +13,20 @@ void GogglesReactiveBase::Awake() {
 }
 
 void GogglesReactiveBase::Start() {
-  if (listen_on_start_) Listen();
+  if (listen_on_start_ && !loaded_) Listen();
+}
+
+void GogglesReactiveBase::SaveState(SavedState&) { saved_listening_ = listening_; }
+
+void GogglesReactiveBase::LoadState(const SavedState& state, int) {
+  // A save written before the flag was kept leaves the arming as the level starts it.
+  if (state.FindField(kListeningField) == nullptr) return;
+  loaded_ = true;
+  if (saved_listening_) {
+    Listen();
+  } else {
+    StopListening();
+  }
 }
 
 void GogglesReactiveBase::OnDisable() { ReleaseMove(); }
@@ -131,6 +144,7 @@ void GogglesReactiveBase::RegisterType(engine::TypeBuilder<GogglesReactiveBase>&
       .Field("playMoveSound", &GogglesReactiveBase::play_move_sound_)
       .Field("listenOnStart", &GogglesReactiveBase::listen_on_start_)
       .Field("stopAfterFinish", &GogglesReactiveBase::stop_after_finish_)
+      .SaveField(kListeningField, &GogglesReactiveBase::saved_listening_)
       .Message("Listen", &GogglesReactiveBase::Listen)
       .Message("StopListening", &GogglesReactiveBase::StopListening)
       .Message("EnableAndSync", &GogglesReactiveBase::EnableAndSync);

@@ -13,13 +13,20 @@ struct GogglesEventArgs;
 
 // Moves the camera into a dedicated eyepiece view of an object when the eyepiece is switched on
 // at its normal face, and back when it is switched off there. A move holds an input block and
-// stops eyepiece toggling until it ends, is stopped, or the component goes.
+// stops eyepiece toggling until it ends, is stopped, or the component goes. Whether it listens
+// is saved: a load subscribes it again (or stops it) without moving the camera, and a loaded
+// choice wins over listen-on-start.
 class GogglesReactiveBase : public SaveableBehaviour {
  public:
+  static constexpr const char* kListeningField = "listening";
+
   void Awake() override;
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  void SaveState(SavedState& state) override;
+  void LoadState(const SavedState& state, int version) override;
 
   void Listen();
   void StopListening();
@@ -60,6 +67,9 @@ class GogglesReactiveBase : public SaveableBehaviour {
   bool listen_on_start_ = false;
   bool stop_after_finish_ = false;
   bool listening_ = false;
+  // listening_ as the save holds it; applied through Listen and StopListening on a load.
+  bool saved_listening_ = false;
+  bool loaded_ = false;
   engine::Ref<Face> eyepiece_face_;
   bool moving_ = false;
   engine::Subscription activated_;

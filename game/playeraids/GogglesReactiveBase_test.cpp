@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "game/camera/CameraTestSupport.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/save/SavedState.h"
 
 namespace cindral {
 namespace {
@@ -60,6 +64,54 @@ TEST_F(GogglesReactiveBaseTest, WithoutAFaceOfItsOwnTheMoveIsRefused) {
   EXPECT_FALSE(controller_->HasInputBlocks());
   EXPECT_TRUE(goggles_->AllowToggle());
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no face to move to"));
+}
+
+// The arming comes back from a record applied before the start: a listening one reacts without
+// being armed again, a stopped one stays deaf even with listen-on-start, and a record written
+// before the flag was kept leaves the level's own start alone.
+TEST_F(GogglesReactiveBaseTest, TheArmingComesBackFromItsRecordAndWinsOverListenOnStart) {
+  struct Case {
+    const char* name;
+    bool saved_listening;
+    bool flag_in_record;
+    bool listen_on_start;
+    bool listens;
+  };
+  const Case cases[] = {
+      {"armed", true, true, false, true},
+      {"stopped, listen on start", false, true, true, false},
+      {"older record, listen on start", false, false, true, true},
+      {"older record", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* saved_object = engine::GameObject::CreateIn(scene_, "Saved");
+    GogglesReactiveBase* saved = MakeReactive(saved_object);
+    if (!c.saved_listening) saved->StopListening();
+    std::unique_ptr<SavedState> state = saved->CaptureState();
+    ASSERT_NE(state, nullptr);
+    if (!c.flag_in_record)
+      std::erase_if(state->fields, [](const auto& field) {
+        return field.first == GogglesReactiveBase::kListeningField;
+      });
+    engine::DestroyImmediate(saved_object);
+
+    auto* loaded = eyepiece_->GetGameObject()->AddComponent<GogglesReactiveBase>();
+    loaded->SetNormalFace(normal_);
+    loaded->SetListenOnStart(c.listen_on_start);
+    loaded->RestoreMarkedFields(*state);
+    loaded->LoadState(*state, 0);
+    Step();
+    EXPECT_EQ(loaded->IsListening(), c.listens);
+    goggles_->Activate(false);
+    EXPECT_EQ(loaded->IsMoving(), c.listens);
+    StepUntil([&] { return !loaded->IsMoving(); }, 600);
+    EXPECT_EQ(controller_->CurrentFace(), c.listens ? eyepiece_ : normal_);
+    goggles_->Deactivate(false);
+    StepUntil([&] { return !loaded->IsMoving(); }, 600);
+    EXPECT_EQ(controller_->CurrentFace(), normal_);
+    engine::DestroyImmediate(loaded);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameObjectMoves.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/save/CloudPluginBridge.h"
@@ -46,6 +47,24 @@ std::string SceneOf(const engine::Component* component) {
   return scene != nullptr ? scene->Name() : std::string();
 }
 
+// A registered saveable carried to another scene with its object belongs to that scene's
+// registration from now on; left in the first, it would be captured into the wrong scene and,
+// once destroyed, stay there as a dead entry. One still pending finds its scene at the flush.
+void FollowMove(SaveManager& manager, const engine::GameObjectMovedEventArgs& moved) {
+  if (moved.object == nullptr || moved.from == nullptr || moved.to == nullptr) return;
+  SceneSaveRegistration* from = manager.FindRegistration(moved.from->Name());
+  if (from == nullptr) return;
+  SceneSaveRegistration* to = manager.FindRegistration(moved.to->Name());
+  if (to == from) return;
+  for (SaveableBehaviour* saveable :
+       moved.object->GetComponentsInChildren<SaveableBehaviour>(true)) {
+    if (SaveManager::IsPending(saveable)) continue;
+    const int before = from->Count();
+    from->Remove(saveable);
+    if (from->Count() < before && to != nullptr) to->Add(saveable);
+  }
+}
+
 }  // namespace
 
 SaveManager* SaveManager::Instance() { return g_instance.Get(); }
@@ -57,6 +76,11 @@ void SaveManager::Awake() {
   engine::DontDestroyOnLoad(GetGameObject());
   store_ = std::make_unique<SaveDataStore>();
   g_instance = this;
+  if (engine::GameObjectMoves* moves = engine::GameObjectMoves::Current()) {
+    moves->Moved.Add(this, [this](engine::Object*, const engine::GameObjectMovedEventArgs& moved) {
+      FollowMove(*this, moved);
+    });
+  }
 }
 
 void SaveManager::OnDestroy() {
@@ -319,8 +343,15 @@ void SaveManager::Unregister(SaveableBehaviour* saveable) {
   }
   SaveManager* manager = Instance();
   if (manager == nullptr) return;
-  if (SceneSaveRegistration* registration = manager->FindRegistration(SceneOf(saveable)))
+  if (SceneSaveRegistration* registration = manager->FindRegistration(SceneOf(saveable))) {
+    const int before = registration->Count();
     registration->Remove(saveable);
+    if (registration->Count() < before) return;
+  }
+  // Held by another scene's registration (moved before the manager could follow it): each
+  // removes only its own entry.
+  for (const auto& r : manager->registrations_)
+    if (SceneSaveRegistration* registration = r.Get()) registration->Remove(saveable);
 }
 
 void SaveManager::FlushPending() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/save/SavedStateRegistry.h"
@@ -268,6 +269,53 @@ TEST_F(SaveableTest, ACapturedRecordNamingMissingComponentsChangesNothing) {
   Registration()->ApplySceneState(state);
   EXPECT_EQ(counter->value_, 3);
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0);
+}
+
+// A saveable carried to another scene with its object is captured with that scene, and once
+// destroyed it leaves no dead entry behind in either; one carried to a scene without a
+// registration is no longer saved at all.
+TEST_F(SaveableTest, AMovedSaveableBelongsToItsNewScene) {
+  struct Case {
+    const char* name;
+    bool flushed_before_move;
+    bool target_registered;
+  };
+  const Case cases[] = {{"registered, to an area", true, true},
+                        {"still pending, to an area", false, true},
+                        {"registered, to a plain scene", true, false}};
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string area_name = "Area" + std::to_string(k++);
+    engine::Scene* area = c.target_registered ? MakeSaveScene(area_name) : MakeScene(area_name);
+    auto* counter = Make<Counter>("Carried");
+    counter->value_ = 6;
+    if (c.flushed_before_move) ASSERT_TRUE(Registration()->Contains(counter));
+    engine::SceneManager::MoveGameObjectToScene(counter->GetGameObject(), area);
+    manager_->FlushPending();
+
+    EXPECT_FALSE(RegistrationOf(scene_)->Contains(counter));
+    EXPECT_EQ(Registration()->CaptureScene()->states.size(), 0u);
+    if (c.target_registered) {
+      EXPECT_TRUE(RegistrationOf(area)->Contains(counter));
+      std::unique_ptr<SceneSaveState> captured = RegistrationOf(area)->CaptureScene();
+      ASSERT_EQ(captured->states.size(), 1u);
+      EXPECT_EQ(captured->states[0]->object_name, "Carried");
+      counter->value_ = 0;
+      RegistrationOf(area)->ApplySceneState(*captured);
+      EXPECT_EQ(counter->value_, 6);
+    }
+
+    engine::DestroyImmediate(counter->GetGameObject());
+    Step();
+    Logged().Clear();
+    EXPECT_EQ(Registration()->CaptureScene()->states.size(), 0u);
+    if (c.target_registered) {
+      EXPECT_EQ(RegistrationOf(area)->Count(), 0);
+      EXPECT_EQ(RegistrationOf(area)->CaptureScene()->states.size(), 0u);
+    }
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  }
 }
 
 }  // namespace

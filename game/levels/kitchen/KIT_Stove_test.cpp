@@ -425,6 +425,29 @@ TEST_F(KitStoveTest, AnArmedStoveSavedBeforeItsFirstMoveRecordsNoCheckpointAfter
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Armed with the eyepiece off, saved, restored in a fresh World and not armed again: the
+// eyepiece switched on at the desk still takes the camera into the stove's view, and the damper
+// reached there works.
+TEST_F(KitStoveTest, AnArmedStoveStaysArmedAfterARestoreAndItsDamperIsReachedThroughTheEyepiece) {
+  Build();
+  Get<PuzzleItem>(kDropUnlocked)->SetState(PuzzleItem::kActive);
+  Tap(At(kDropUnlocked));
+  ASSERT_TRUE(Stove()->IsListening());
+  ASSERT_FALSE(Stove()->IsMoving());
+  std::string saved = SavedGameScene();
+
+  Again(Items());
+  Build(nullptr, saved);
+  EXPECT_TRUE(Stove()->IsListening());
+  goggles_->Activate(false);
+  EXPECT_TRUE(Stove()->IsMoving());
+  Settle();
+  EXPECT_EQ(controller_->CurrentFace(), FaceOf(kStove));
+  Flash();
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Before the slider is retired its tray follows its solve and unsolve; the hatch's handle
 // follows its upper limit and its unsolve, and no other of their events.
 TEST_F(KitStoveTest, TheFollowersTakeTheirPosesFromTheSliderAndTheHatch) {

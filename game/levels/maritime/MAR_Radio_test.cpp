@@ -231,6 +231,60 @@ TEST_F(MarRadioTest, ThePlacementComesBackFromASaveAndTheSwitchStillWorks) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved after the placement with the switch off or on, restored in a fresh World: the released
+// switch stays released. One saved on stays on with no power-down; both then turn by a hand's
+// release past halfway, powering the set on after the forward clip and off at once.
+TEST_F(MarRadioTest, TheReleasedSwitchStillTurnsBothWaysAfterARestore) {
+  struct Case {
+    const char* name;
+    bool saved_on;
+  };
+  const Case cases[] = {{"saved off", false}, {"saved on", true}};
+  auto release_at = [this](float angle) {
+    switch_->SetAngle(angle);
+    switch_->Wake();
+    Step(90);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    Place();
+    if (c.saved_on) {
+      release_at(70.0f);
+      StepSeconds(kPoweredSeconds + 0.2f);
+      ASSERT_TRUE(switch_->IsOn());
+      ASSERT_TRUE(Powered());
+    }
+    const std::string saved = SavedGameScene();
+    Again();
+    Build(nullptr, saved);
+    Logged().Clear();
+    Step(30);
+    EXPECT_EQ(switch_->IsOn(), c.saved_on);
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kInfo, MAR_Radio::kSwitchLog))
+        << "the restored switch does not flip";
+    EXPECT_FALSE(Clip(MAR_Radio::kPowered)->IsPlaying());
+
+    if (c.saved_on) {
+      release_at(20.0f);
+      EXPECT_FALSE(switch_->IsOn());
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, MAR_Radio::kSwitchLog));
+      EXPECT_FALSE(Powered());
+      StepSeconds(kPoweredSeconds + 0.2f);
+      Logged().Clear();
+    }
+    release_at(70.0f);
+    EXPECT_TRUE(switch_->IsOn()) << "the switch is not held off again";
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, MAR_Radio::kSwitchLog));
+    FramesUntil([&] { return !Clip(MAR_Radio::kPowered)->IsPlaying(); });
+    Step(2);
+    EXPECT_TRUE(Powered());
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // An empty switch variable ends the placement at the hold-off step, with an error naming the
 // graph and the step: no reveal, hint or checkpoint.
 TEST_F(MarRadioTest, AMissingSwitchEndsThePlacementAtTheHoldOffStep) {

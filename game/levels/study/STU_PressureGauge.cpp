@@ -28,7 +28,8 @@ STU_PressureGauge::STU_PressureGauge() {
   Var("V004", std::string(kMediumLoop));
   Var("V005", std::string(kToMaximum));
   Var("V006", std::string(kMaximumLoop));
-  Var("V007", false);  // at (or rising to) maximum
+  // At (or rising to) maximum; kept over a reload, as the loop it gates is.
+  Var("V007", false).Expose(kAtMaximumVar);
 
   // The inputs' two parameters, written by whichever input runs.
   BindUnnamed("P001");  // Target

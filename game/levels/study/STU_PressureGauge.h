@@ -11,7 +11,9 @@ namespace cindral::levels {
 // (Particle Player), cross-fade the gauge's clips by where it was and raise "At Zero",
 // "At Medium" or "At Maximum" with the new clip already started. The rise to maximum and the
 // fall to medium go on into their loops when their clip ends, unless the level changed
-// meanwhile. The graph binds nothing of the scene; on its own it does nothing.
+// meanwhile. The graph binds nothing of the scene; on its own it does nothing. Whether the gauge
+// is at maximum is exposed, so that a state saver beside the component keeps it with the loop
+// the gauge's animation saver keeps.
 class STU_PressureGauge : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/STU_PressureGauge";
@@ -30,6 +32,8 @@ class STU_PressureGauge : public engine::ScriptGraph {
   static constexpr const char* kToMaximum = "GaugeToMax";                // E
   static constexpr const char* kMaximumLoop = "GaugeMaxLoop";            // F
   static constexpr float kFadeLength = 0.2f;
+  // The exposed value: at (or rising to) maximum.
+  static constexpr const char* kAtMaximumVar = "AtMaximumVar";
 
   STU_PressureGauge();
 
@@ -38,7 +42,7 @@ class STU_PressureGauge : public engine::ScriptGraph {
   }
 };
 
-// Drives the STU_PressureGauge graph; it has no exposed variables.
+// Drives the STU_PressureGauge graph; its one exposed value is kept by a state saver beside it.
 class STU_PressureGaugeComponent : public engine::GraphComponent {
  public:
   STU_PressureGaugeComponent();

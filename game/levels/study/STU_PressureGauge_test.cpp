@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
+#include "game/nodes/UScriptStateSaver.h"
 #include "game/save/AnimationSaver.h"
 
 namespace cindral::levels {
@@ -33,7 +34,9 @@ class StuPressureGaugeTest : public testing::StudyGraphTest {
   void SetUp() override {
     StudyGraphTest::SetUp();
     outputs_.clear();
-    component_ = BuildGraph<STU_PressureGaugeComponent, STU_PressureGauge>(skeleton_);
+    // The level places a state saver beside the component.
+    component_ = BuildGraph<STU_PressureGaugeComponent, STU_PressureGauge>(
+        skeleton_, [](engine::GameObject& holder) { holder.AddComponent<UScriptStateSaver>(); });
     gauge_ = engine::GameObject::CreateIn(game_scene_, "Gauge");
     for (const auto& [letter, clip] : kClips) animation_ = GiveClip(gauge_, clip, kClipSeconds);
     saver_ = gauge_->AddComponent<AnimationSaver>();
@@ -93,7 +96,7 @@ TEST_F(StuPressureGaugeTest, TheGraphHasItsNodesStepsAndSocketsAndBindsNothingOf
                "  SetNormalizedAnimationPositionNode x1: N006\n",
                "  PlayAnimationCrossFadingNode x5: N007 N009 N010 N011 N014\n",
                "  MethodStepNode x6: M001 M002 M003 M004 M005 M006\n", "variables 7\n",
-               "  V007 bool false\n", "per frame: N004 N007 N009 N010 N011 N014\n",
+               "  V007 bool false exposed AtMaximumVar\n", "per frame: N004 N007 N009 N010 N011 N014\n",
                "subscriptions: node events 12, scene events 0, shared events 0\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
@@ -198,16 +201,23 @@ TEST_F(StuPressureGaugeTest, ACallWithoutItsObjectsEndsAtTheStepThatNeedsThemAnd
   }
 }
 
-// The loop F saved and restored: the gauge keeps looping after a reload; D, recorded as not
-// looping, comes back at rest.
+// The loop F saved and restored: the gauge keeps looping after a reload, and knows it is at
+// maximum: raised again it plays nothing, dropped to zero it falls by A. D, recorded as not
+// looping, comes back at rest, and zero from there is B.
 TEST_F(StuPressureGaugeTest, ARestoredGaugeLoopsAtMaximumButRestsAtMedium) {
   struct Case {
     const char* what;
     std::vector<const char*> inputs;
     const char* playing_after_load;
+    bool at_maximum_after_load;
+    const char* input_after_load;
+    const char* outputs_after_load;
   };
-  const Case cases[] = {{"at maximum", {G::kMaximum}, "F"},
-                        {"at medium", {G::kMaximum, G::kMedium}, ""}};
+  const Case cases[] = {
+      {"at maximum, dropped to zero", {G::kMaximum}, "F", true, G::kZero, "At Zero:AF"},
+      {"at maximum, raised again", {G::kMaximum}, "F", true, G::kMaximum, "At Maximum:F"},
+      {"at medium, dropped to zero", {G::kMaximum, G::kMedium}, "", false, G::kZero,
+       "At Zero:B"}};
   bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +238,11 @@ TEST_F(StuPressureGaugeTest, ARestoredGaugeLoopsAtMaximumButRestsAtMedium) {
     LoadGameScene(saved);
     StepSeconds(1.0f);
     EXPECT_EQ(Playing(), c.playing_after_load);
-    EXPECT_FALSE(AtMaximum()) << "the graph keeps nothing";
+    EXPECT_EQ(AtMaximum(), c.at_maximum_after_load);
+    outputs_.clear();
+    ASSERT_TRUE(Call(c.input_after_load, gauge_, particles_->GetGameObject()));
+    EXPECT_EQ(outputs_, c.outputs_after_load);
+    StepSeconds(1.0f);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
   }
 }

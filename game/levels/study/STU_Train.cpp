@@ -259,8 +259,8 @@ void STU_Train::Builder::Variables() {
   g_.Var(kSideText, std::string()).Expose(kSideText);
   for (const Receiver& r : kReceivers) g_.Var(r.dropped, std::string());
   g_.Var("DebugCommandVar", std::string());
-  // Not exposed: a reload mid-hint forgets that the hint is showing.
-  g_.Var("GogglesHintVar", false);
+  // Kept over a reload: the zoom that ends the hint and brings the HUD button back reads it.
+  g_.Var(kGogglesHint, false).Expose(kGogglesHint);
   g_.Var("DistanceVar1", 0.0f);
   g_.Var("DistanceVar2", 0.0f);
   g_.Var("LocalPositionVar", engine::Vector3{0, 0, 0});

@@ -13,14 +13,16 @@ namespace cindral::levels {
 // The study's model railway: items dropped on its receivers, the puzzles solved around it, the
 // train's departure and its stop by a slider, faces moved to, locked and unlocked, the scene's
 // saved animations, the glow item, the super-zoom effects and the goggles hint. The study graph
-// nests it; it saves nothing itself: its two exposed values are kept by the state saver beside
-// the host's component.
+// nests it; it saves nothing itself: its exposed values are kept by the state saver beside the
+// host's component.
 class STU_Train : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/STU_Train";
   // The exposed values, in the component's order.
   static constexpr const char* kTrainRunning = "TrainRunningVar";
   static constexpr const char* kSideText = "SideTextVar";
+  // Whether the goggles hint runs; exposed for the saver only.
+  static constexpr const char* kGogglesHint = "GogglesHintVar";
   static constexpr const char* kExternalOutput = "External_1";
   // The nested graphs, labelled as nodes.
   static constexpr const char* kZoomEffect1 = "ZoomEffect1";

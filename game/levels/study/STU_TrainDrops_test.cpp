@@ -147,6 +147,36 @@ TEST_F(TrainDropsTest, WithTheGogglesOnTheHintTextFollowsAndEachActivationReplay
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved while the hint runs with the eyepiece on, restored in a fresh World: an activation shows
+// the hint's text again, and the zoom in still ends the hint and saves.
+TEST_F(TrainDropsTest, AHintSavedWhileItRunsIsEndedByTheZoomInAfterARestore) {
+  Build();
+  auto* goggles = Of<GogglesController>(kGoggles);
+  ASSERT_NE(goggles, nullptr);
+  goggles->Activate(false);
+  ASSERT_TRUE(graph_->Table()->RunInput("GogglesState1", "In"));
+  StepSeconds(0.6f);
+  ASSERT_EQ(hint_text_->Text(), kTextKeys[2]);
+  const std::string saved = SavedGameScene();
+
+  Again({kItemNames[4]});
+  Build(saved);
+  EXPECT_TRUE(graph_->VariableValue(STU_Train::kGogglesHint)->AsBool());
+  goggles = Of<GogglesController>(kGoggles);
+  ASSERT_NE(goggles, nullptr);
+  goggles->Activate(false);
+  StepSeconds(0.6f);
+  EXPECT_EQ(hint_text_->Text(), kTextKeys[2]) << "the hint replays on an activation";
+  auto* view = Of<FaceZoomView>(kZoomView);
+  ASSERT_NE(view, nullptr);
+  view->ZoomInStarted.Invoke(view);
+  Step();
+  EXPECT_FALSE(graph_->VariableValue(STU_Train::kGogglesHint)->AsBool());
+  EXPECT_FALSE(hint_text_->IsShowing());
+  EXPECT_TRUE(Checkpointed(CheckpointName(12)));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Without the goggles object the eyepiece reads as off, so the hint shows its first text; the
 // zoom in that ends the hint stops at the button's step with an error naming the graph and the
 // step, and the save after it does not come.

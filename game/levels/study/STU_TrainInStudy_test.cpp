@@ -85,16 +85,18 @@ TEST_F(TrainInStudyTest, TheAreasSaverKeepsTheTrainsValuesUnderItsLabel) {
   EXPECT_TRUE(TrainGraph().ZoomTransition1().IsRegistered());
   EXPECT_TRUE(Kept(STU_Train::kTrainRunning));
   EXPECT_TRUE(Kept(STU_Train::kSideText));
-  EXPECT_FALSE(Kept("GogglesHintVar"));
+  EXPECT_TRUE(Kept(STU_Train::kGogglesHint));
 
   TrainGraph().SetTrainRunning(true);
   TrainGraph().SetSideText(kSideRight);
+  TrainGraph().SetVariableValue(STU_Train::kGogglesHint, true);
   const std::string saved = SavedGameScene();
   Again();
   Build(saved);
   Logged().Clear();
   EXPECT_TRUE(TrainGraph().TrainRunning());
   EXPECT_EQ(TrainGraph().SideText(), kSideRight);
+  EXPECT_TRUE(TrainGraph().VariableValue(STU_Train::kGogglesHint)->AsBool());
 
   // The restored train is running: its slider stops it and the next item comes on.
   Train(kStopSlider)->GetComponent<PuzzleItem>()->ItemSolved();

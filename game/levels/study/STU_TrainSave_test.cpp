@@ -1,6 +1,6 @@
 // The train graph saved through the state saver beside its host's component and restored in a
-// fresh World: its two exposed values come back under the host's nest label; the goggles hint
-// flag does not.
+// fresh World: its two exposed values and the goggles hint flag come back under the host's nest
+// label.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,12 +43,12 @@ TEST_F(TrainSaveTest, TheRunningFlagAndTheSideComeBackInAFreshWorld) {
   EXPECT_EQ(Blocks(), 0);
 }
 
-// Kept as designed: the hint flag is not exposed, so a reload mid-hint forgets it.
-TEST_F(TrainSaveTest, TheGogglesHintFlagIsNotKept) {
+// A reload mid-hint keeps the hint running.
+TEST_F(TrainSaveTest, TheGogglesHintFlagIsKept) {
   const std::string saved = SavedRunning();
   Again({kItemNames[0]});
   Build(saved);
-  EXPECT_FALSE(graph_->VariableValue("GogglesHintVar")->AsBool());
+  EXPECT_TRUE(graph_->VariableValue(STU_Train::kGogglesHint)->AsBool());
 }
 
 // The component reads and writes the graph's two values directly.

@@ -179,16 +179,17 @@ TEST_F(TrainStructureTest, EachPickupIsItsOwnOnlyPuzzleItemInAWrittenScene) {
   GetWorld().Scenes().CloseEditingScene(scene);
 }
 
-// The two exposed values in the component's order; the goggles hint is not kept.
-TEST_F(TrainStructureTest, TheTrainRunningFlagAndTheSideAreExposed) {
+// The two exposed values in the component's order, and the goggles hint for the saver.
+TEST_F(TrainStructureTest, TheTrainRunningFlagTheSideAndTheGogglesHintAreExposed) {
   const std::vector<std::string> variables = Section(dump_, "variables");
   ASSERT_GE(variables.size(), 2u);
   EXPECT_EQ(variables[0], "TrainRunningVar bool false exposed TrainRunningVar");
   EXPECT_EQ(variables[1], "SideTextVar string  exposed SideTextVar");
   int exposed = 0;
   for (const std::string& line : variables) exposed += line.find(" exposed ") != std::string::npos;
-  EXPECT_EQ(exposed, 2);
-  EXPECT_NE(dump_.find("  GogglesHintVar bool false\n"), std::string::npos) << dump_;
+  EXPECT_EQ(exposed, 3);
+  EXPECT_NE(dump_.find("  GogglesHintVar bool false exposed GogglesHintVar\n"), std::string::npos)
+      << dump_;
 }
 
 // Animations, the nested graphs, the running sound, then the delays.

@@ -74,7 +74,8 @@ void PuzzleItemSwitch::RegisterType(engine::TypeBuilder<PuzzleItemSwitch>& t) {
       .Field("audio", &PuzzleItemSwitch::audio_)
       .Field("IsOn", &PuzzleItemSwitch::is_on_, engine::kSerialized | engine::kSaved)
       .Field("unsolveAtZero", &PuzzleItemSwitch::unsolve_at_zero_)
-      .Field("springBack", &PuzzleItemSwitch::spring_back_);
+      // Saved: the game clears it at run time, and an on switch restored held off would flip off.
+      .Field("springBack", &PuzzleItemSwitch::spring_back_, engine::kSerialized | engine::kSaved);
 }
 
 }  // namespace cindral

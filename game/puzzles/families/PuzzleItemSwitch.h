@@ -28,7 +28,7 @@ class PuzzleItemSwitch : public PuzzleItemRotatable {
   void SetOn(bool on);
   // Requests a move to off, unsolves and wakes the switch.
   void ForceOff();
-  // While set the switch can never turn on.
+  // While set the switch can never turn on. Saved, so that a release by the game survives a load.
   void SetSpringBack(bool spring_back) { spring_back_ = spring_back; }
 
   float MaxAngle() const { return max_angle_; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/save/SceneSaveState.h"
 
@@ -136,6 +138,38 @@ TEST_F(SwitchTest, IsOnIsSavedBesideTheAngle) {
   RegistrationOf(game_scene_)->ApplySceneState(*saved);
   EXPECT_TRUE(switch_->IsOn());
   EXPECT_FLOAT_EQ(switch_->TotalAngle(), 90.0f);
+}
+
+// A switch the level holds off and the game released: the release comes back from a save, and a
+// save written before the flag was kept loads with the level's value.
+TEST_F(SwitchTest, TheReleasedHoldOffIsSavedAndASaveWithoutItKeepsTheLevelsValue) {
+  struct Case {
+    const char* name;
+    bool drop_flag_from_record;
+    bool turns_on;
+  };
+  const Case cases[] = {{"saved release", false, true}, {"older save", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    switch_->SetSpringBack(true);
+    ReleaseAt(0.0f);
+    switch_->SetSpringBack(false);
+    manager_->FlushPending();
+    auto saved = RegistrationOf(game_scene_)->CaptureScene();
+    if (c.drop_flag_from_record) {
+      for (auto& state : saved->states)
+        std::erase_if(state->fields, [](const auto& field) { return field.first == "springBack"; });
+    }
+    std::string error;
+    auto read = SceneSaveState::FromXml(saved->ToXml(), &error);
+    ASSERT_NE(read, nullptr) << error;
+    switch_->SetSpringBack(true);  // as the level builds it
+    RegistrationOf(game_scene_)->ApplySceneState(*read);
+    ReleaseAt(70.0f);
+    EXPECT_EQ(switch_->IsOn(), c.turns_on);
+    switch_->ForceOff();
+    StepUntil([&] { return !switch_->Enabled(); }, 600);
+  }
 }
 
 }  // namespace
