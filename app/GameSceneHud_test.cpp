@@ -44,8 +44,6 @@ namespace cindral::app {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path Content() { return testing::GameContent(); }
-
 constexpr const char* kKey = "TUT_ITEM_KEY";
 constexpr const char* kLetter = "TUT_ITEM_LETTER";
 
@@ -116,8 +114,9 @@ class GameSceneHudTest : public testing::GameContentTest {
     ASSERT_TRUE(prompt_()->GetGameObject()->ActiveSelf()) << "no prompt for " << item;
     StepSeconds(1.0f);
     // The tutorial tells of the first item found beside its prompt.
-    if (engine::FindObjectOfType<MessageBox>(true)->IsPending())
+    if (engine::FindObjectOfType<MessageBox>(true)->IsPending()) {
       ASSERT_TRUE(Touch<AutoPlayDismissMessage>(nullptr, [](AutoPlayDismissMessage&) {}));
+    }
     ASSERT_TRUE(TapOn("Hub"));
     StepSeconds(0.5f);
     EXPECT_FALSE(prompt_()->GetGameObject()->ActiveSelf()) << "the touch closes the prompt";

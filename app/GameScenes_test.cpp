@@ -239,10 +239,11 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
       for (const std::string& line : Logged().Messages(level)) {
         const bool of_the_file = line.find(plan.scene + ".scene.json") != std::string::npos ||
                                  line.find("[Bundles]") != std::string::npos;
-        if (of_the_file)
+        if (of_the_file) {
           ADD_FAILURE() << line;
-        else if (level == engine::LogLevel::kError)
+        } else if (level == engine::LogLevel::kError) {
           std::cout << plan.scene << " wakes with: " << line << "\n";
+        }
       }
     }
     if (plan.area) engine::SceneManager::UnloadSceneAsync(scene);

@@ -290,7 +290,9 @@ TEST_F(SaveableTest, AMovedSaveableBelongsToItsNewScene) {
     engine::Scene* area = c.target_registered ? MakeSaveScene(area_name) : MakeScene(area_name);
     auto* counter = Make<Counter>("Carried");
     counter->value_ = 6;
-    if (c.flushed_before_move) ASSERT_TRUE(Registration()->Contains(counter));
+    if (c.flushed_before_move) {
+      ASSERT_TRUE(Registration()->Contains(counter));
+    }
     engine::SceneManager::MoveGameObjectToScene(counter->GetGameObject(), area);
     manager_->FlushPending();
 

@@ -307,7 +307,9 @@ class ShelvesTest : public JapanGraphTest {
   bool Locked(int o) const { return Of<Face>(o)->IsLocked(); }
   bool Shown(int o) const {
     auto* visibility = Of<VisibilityController>(o);
-    if (visibility == nullptr) ADD_FAILURE() << Obj(o) << " has no visibility";
+    if (visibility == nullptr) {
+      ADD_FAILURE() << Obj(o) << " has no visibility";
+    }
     return visibility != nullptr && visibility->IsVisible();
   }
   const HintEntry* HintOf(const std::string& scene, const std::string& name) const {

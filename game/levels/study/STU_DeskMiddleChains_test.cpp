@@ -99,7 +99,9 @@ TEST_F(DeskChainsTest, TheNotchedSliderTakesItsFirstConfiguration) {
     Solve(196);
     EXPECT_EQ(slider->ConfigurationIndex(), c.index);
     EXPECT_EQ(slider->NotchCount(), c.notches < 0 ? notches_before : c.notches);
-    if (c.spacing > 0) EXPECT_NEAR(slider->NotchSpacing(), c.spacing, 1e-5f);
+    if (c.spacing > 0) {
+      EXPECT_NEAR(slider->NotchSpacing(), c.spacing, 1e-5f);
+    }
     EXPECT_EQ(State(92), PuzzleItem::kActive);
     EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
   }

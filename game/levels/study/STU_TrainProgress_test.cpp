@@ -108,7 +108,9 @@ TEST_F(TrainProgressTest, TheLaterPickupsMessagesRunTheirClipsLocksAndSaves) {
     ASSERT_TRUE(UntilSaved(c.checkpoint)) << Logged().Dump();
     EXPECT_EQ(Playing(kAnimated, c.clip), c.playing_at_save);
     EXPECT_TRUE(Locked(c.locked));
-    if (c.unlocked != 0) EXPECT_FALSE(Locked(c.unlocked));
+    if (c.unlocked != 0) {
+      EXPECT_FALSE(Locked(c.unlocked));
+    }
     for (int o : c.hints) EXPECT_TRUE(HintOn(o)) << o;
     StepSeconds(2 * kClipSeconds);
     EXPECT_EQ(Blocks(), 0);
