@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+class ScriptGraph;
 
 // Base of graph logic objects and of the script nodes they hold. A graph gives every node and
 // nested graph its owner, and passes on the lifecycle its component receives, so a node that
@@ -22,6 +27,14 @@ class GraphLogic : public Object {
   GameObject* Owner() const { return owner_.Get(); }
   virtual void SetOwner(GameObject* owner);
 
+  // "Graph 'G': node 'N'" for the log lines of a node a graph declared; "Node" otherwise.
+  std::string Placement() const;
+  // Set by the graph that declares the node.
+  void SetPlacement(const ScriptGraph* graph, std::string label) {
+    placed_in_ = graph;
+    label_ = std::move(label);
+  }
+
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual void OnEnable() {}
@@ -33,6 +46,9 @@ class GraphLogic : public Object {
 
  private:
   Ref<GameObject> owner_;
+  // The declaring graph owns the node, so it outlives it.
+  const ScriptGraph* placed_in_ = nullptr;
+  std::string label_;
 };
 
 }  // namespace engine

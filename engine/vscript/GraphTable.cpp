@@ -106,7 +106,11 @@ int GraphTable::AddNode(std::string label, const NodeAdapterBase& adapter,
   slot.output_links.resize(slot.adapter->Outputs().size());
   slot.value_links.resize(slot.adapter->Values().size());
   slot.event_routes.assign(slot.adapter->Events().size(), -1);
-  if (slot.object == nullptr) Fail(Str("node '", slot.label, "' could not be made"));
+  if (slot.object == nullptr) {
+    Fail(Str("node '", slot.label, "' could not be made"));
+  } else {
+    slot.object->SetPlacement(&graph_, slot.label);
+  }
   nodes_.push_back(std::move(slot));
   return static_cast<int>(nodes_.size()) - 1;
 }

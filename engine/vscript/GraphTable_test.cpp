@@ -557,6 +557,15 @@ TEST_F(GraphTableTest, ANodeStepWithoutAnObjectItNeedsEndsOnlyItsChainNamingGrap
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "no socket 'Nothing'"));
 }
 
+// A node's own log lines can say where it sits; one no graph declared says only that it is a
+// node.
+TEST_F(GraphTableTest, ADeclaredNodeKnowsItsGraphAndLabelForItsLogLines) {
+  NeedyGraph graph;
+  EXPECT_EQ(graph.NodeAs<ProbeNode>("N002")->Placement(), "Graph 'NeedyGraph': node 'N002'");
+  ProbeNode loose;
+  EXPECT_EQ(loose.Placement(), "Node");
+}
+
 TEST_F(GraphTableTest, PropertyLinksReadTheTypeDefaultWhenTheComponentIsMissing) {
   ContractGraph& graph = Start();
   crank_->speed = 4.5f;

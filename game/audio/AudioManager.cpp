@@ -264,6 +264,18 @@ void AudioManager::Release(AudioEventSource* source) {
   source_pool_.Return(source->GetGameObject());
 }
 
+void AudioManager::ReleaseWhenFinished(AudioEventSource* source) {
+  if (!engine::IsAlive(source)) return;
+  if (!source->IsPlaying() && !IsPausedByManager(source)) {
+    Release(source);
+    return;
+  }
+  for (const OneShotRecord& record : one_shots_) {
+    if (record.source.Get() == source) return;
+  }
+  one_shots_.push_back({engine::Ref<AudioEventSource>(source), {}});
+}
+
 bool AudioManager::SetupSource(AudioEventSource* source, const AudioEventReference& reference) {
   if (!engine::IsAlive(source)) return false;
   std::optional<AudioBank::EventList> events = FindEventData(reference);

@@ -80,6 +80,9 @@ class AudioManager : public engine::Behaviour {
   AudioEventSource* SpawnAt(const AudioEventReference& reference, const engine::Vector3& position);
   // Gives a spawned or finished source back to the pool; the caller must not use it again.
   void Release(AudioEventSource* source);
+  // Release once it has stopped: a spawned source still playing (a loop fading out) is
+  // tracked as a one-shot from now on. The caller must not use it again.
+  void ReleaseWhenFinished(AudioEventSource* source);
   // Sets the source up for the reference; false, leaving it untouched, when unresolved.
   bool SetupSource(AudioEventSource* source, const AudioEventReference& reference);
 

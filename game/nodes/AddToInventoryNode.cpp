@@ -1,11 +1,13 @@
 #include "game/nodes/AddToInventoryNode.h"
 
 #include "engine/base/Log.h"
+#include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
 
-void AddToInventoryNode::In(const std::vector<std::string>& target, bool suppress_message) {
+void AddToInventoryNode::In(const std::vector<std::string>& target, bool suppress_message,
+                            bool hand_back) {
   InventoryManager* inventory = InventoryManager::Instance();
   if (inventory == nullptr) {
     engine::Log::Error("Add to inventory: there is no inventory");
@@ -14,12 +16,15 @@ void AddToInventoryNode::In(const std::vector<std::string>& target, bool suppres
   std::weak_ptr<int> alive = alive_token_;
   for (const std::string& name : target) {
     if (!inventory->HasItem(name)) continue;
-    inventory->AddItem(
-        name,
-        [this, alive] {
-          if (alive.lock() && OnDismissed.HasHandlers()) OnDismissed.Invoke(this);
-        },
-        suppress_message);
+    auto dismissed = [this, alive] {
+      if (alive.lock() && OnDismissed.HasHandlers()) OnDismissed.Invoke(this);
+    };
+    InventoryEntry* entry = inventory->FindItem(name);
+    if (hand_back && entry != nullptr && entry->held_state == InventoryEntry::kHeld) {
+      if (!suppress_message) inventory->ShowAddedMessage(*entry, dismissed);
+      continue;
+    }
+    inventory->AddItem(name, dismissed, suppress_message);
   }
 }
 
@@ -30,8 +35,11 @@ void AddToInventoryNode::RegisterType(engine::TypeBuilder<AddToInventoryNode>& t
 void AddToInventoryNode::DescribeSockets(engine::NodeAdapter<AddToInventoryNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int suppress = a.Socket("Suppress Message", false);
-  a.Input("In", [=](AddToInventoryNode& n,
-                    const engine::SocketValues& s) { n.In(s.Texts(target), s.Bool(suppress)); })
+  int hand_back = a.Socket("Hand Back", false);
+  a.Input("In",
+          [=](AddToInventoryNode& n, const engine::SocketValues& s) {
+            n.In(s.Texts(target), s.Bool(suppress), s.Bool(hand_back));
+          })
       .Output("Out", &AddToInventoryNode::Out)
       .Raises("On Dismissed", &AddToInventoryNode::OnDismissed)
       .Alias("Dismissed", "On Dismissed");

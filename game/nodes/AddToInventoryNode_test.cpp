@@ -80,6 +80,41 @@ TEST_F(ItemNodesTest, AddToInventoryRaisesOnDismissedOncePerShownMessage) {
   EXPECT_EQ(dismissed, 2);
 }
 
+// An item handed back that is still held shows its message and is not added twice; one that
+// is not held is added as usual; without Hand Back a held item stays the inventory's error.
+TEST_F(ItemNodesTest, AddToInventoryHandsBackAHeldItemAsItsMessageOnly) {
+  struct Case {
+    const char* what;
+    bool held_before;
+    bool hand_back;
+    bool suppress;
+    int dismissed;
+    int errors;
+  };
+  const Case cases[] = {
+      {"held, handed back", true, true, false, 1, 0},
+      {"held, handed back quietly", true, true, true, 0, 0},
+      {"not held, handed back", false, true, false, 1, 0},
+      {"held, added again", true, false, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    inventory_->RemoveItem("Key");
+    inventory_->ResetItem("Key");
+    if (c.held_before) inventory_->AddItem("Key", nullptr, true);
+    Step();
+    Logged().Clear();
+    AddToInventoryNode node;
+    int dismissed = 0;
+    node.OnDismissed.Add([&](engine::Object*, const engine::EventArgs&) { ++dismissed; });
+    node.In({"Key"}, c.suppress, c.hand_back);
+    EXPECT_TRUE(inventory_->IsHeld("Key"));
+    for (int i = 0; i < 2; ++i) DismissPrompt();
+    EXPECT_EQ(dismissed, c.dismissed);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), c.errors) << Logged().Dump();
+  }
+}
+
 TEST_F(ItemNodesTest, AddToGogglesAndToggleGoggles) {
   auto* goggles = GameObject::CreateIn(game_scene_, "Goggles")->AddComponent<GogglesController>();
   goggles->SetLensNames({"Red"});

@@ -204,9 +204,13 @@ void WorldSpaceUiPanel::Release() {
 void WorldSpaceUiPanel::OnDisable() { Release(); }
 
 void WorldSpaceUiPanel::OnDestroy() {
-  // After a hide the loop fades out by itself.
   Release();
   face_unfocused_.Remove();
+  // The loop goes back to the pool, after a hide once its fade has run out.
+  if (AudioEventSource* source = open_sound_source_.Get()) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->ReleaseWhenFinished(source);
+  }
+  open_sound_source_.Reset();
 }
 
 void WorldSpaceUiPanel::UpdateSaveRequest() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/AudioEventSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/mechanisms/scene/PostEffectTransition.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/rendering/GraphicsQualitySettings.h"
@@ -139,6 +140,56 @@ TEST_F(WorldSpaceUiPanelTest, APanelTakenAwayWhileItsLoopFadesLeavesNoLoopPlayin
     Seconds(0.5f);
     EXPECT_FALSE(loop->IsPlaying());
     EXPECT_EQ(loop->Volume(), 0.0f);
+  }
+}
+
+// However the panel goes, its loop goes back to the audio pool: at once when silent, after its
+// fade when the area was just left.
+TEST_F(WorldSpaceUiPanelTest, ThePanelGoneItsLoopIsHandedBackToThePool) {
+  enum class Before { kShowing, kCancelled, kLeft };
+  struct Case {
+    const char* name;
+    Before before;
+    bool fading;  // still playing when the panel goes
+  };
+  const Case cases[] = {
+      {"mid-show", Before::kShowing, false},
+      {"cancelled and silent", Before::kCancelled, false},
+      {"area left, loop fading", Before::kLeft, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Build();
+    SetField("openSound", MakeSound("Wind"));
+    Step();
+    panel_->Show(false);
+    Seconds(0.7f);
+    AudioEventSource* loop = panel_->OpenSoundSource();
+    ASSERT_NE(loop, nullptr);
+    if (c.before == Before::kCancelled) {
+      panel_->Close();
+      ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 120));
+      Seconds(0.2f);
+    } else if (c.before == Before::kLeft) {
+      ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 120));
+      Step(5);
+    }
+    ASSERT_EQ(loop->IsPlaying(), c.fading);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    engine::DestroyImmediate(panel_->GetGameObject());
+    Step();
+    ASSERT_TRUE(engine::IsAlive(loop));
+    if (c.fading) {
+      EXPECT_TRUE(loop->IsPlaying()) << "the fade runs on";
+      EXPECT_NE(loop->GetTransform()->Parent(), audio->SourceRoot());
+      Seconds(0.6f);
+    }
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_EQ(loop->GetTransform()->Parent(), audio->SourceRoot());
+    EXPECT_EQ(audio->SourcePool().GetComponent<AudioEventSource>(), loop)
+        << "the next spawn takes it";
   }
 }
 

@@ -30,10 +30,13 @@
 #include "game/nodes/ToggleVisibilityNode.h"
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/nodes/UnlockFaceNode.h"
+#include "game/nodes/VisibilityController.h"
+#include "game/nodes/VisibilityReason.h"
 #include "game/nodes/WaitNode.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
@@ -188,6 +191,8 @@ constexpr const char* kPlaceCorrect[7] = {nullptr,           kFirstReceiverItem,
                                           kSecondReceiverItem, kThirdReceiverItem,
                                           kFirstReceiverItem, kFirstReceiverItem,
                                           kSecondReceiverItem};
+// Placements 4 to 6 are the trials; the three additions hand their items back.
+constexpr int kFirstTrialPlacement = 4;
 constexpr bool kGogglesAudio[4] = {false, false, true, false};
 constexpr const char* kAddItem[4] = {nullptr, kFirstReceiverItem, kFirstReceiverItem,
                                      kSecondReceiverItem};
@@ -382,9 +387,10 @@ class CUR_Globe::Builder {
         g_.Node<CheckPathSliderBetweenPointsNode>(label);
         break;
       case Kind::kPlaceInventoryItem:
+        // A trial only lends the item: it stays in the inventory, so no save can lose it.
         g_.Node<PlaceInventoryItemNode>(label)
             .Set("CorrectObject", kPlaceCorrect[n])
-            .Set("RemoveFromInventory", true)
+            .Set("RemoveFromInventory", n < kFirstTrialPlacement)
             .Set("CorrectState", std::string());
         break;
       case Kind::kToggleVisibility:
@@ -409,7 +415,8 @@ class CUR_Globe::Builder {
       case Kind::kAddToInventory:
         g_.Node<AddToInventoryNode>(label)
             .Set("Target", VariantList{kAddItem[n]})
-            .Set("Suppress Message", false);
+            .Set("Suppress Message", false)
+            .Set("Hand Back", true);
         break;
     }
   }
@@ -635,23 +642,25 @@ class CUR_Globe::Builder {
 
   void Turntable() {
     // The turntable at rest: five sets of links, each opened on its segment (the last from
-    // segment 7 up) and closed on any other, in turn.
+    // segment 7 up) and closed otherwise, in turn. Each set's two tests split the segments, so
+    // a rest never opens a set and closes it again.
     L(O(39) + ".On Finished Moving", Segment(11) + ".In");
     L(Segment(11) + ".Out", CI(19) + ".In");
     for (int c = 19; c <= 23; ++c) L(V(19), CI(c) + ".A");
     const struct {
       int compare;
       const char* open;
+      const char* close;
       std::vector<int> on, off;
-    } sets[5] = {{19, ".Equal", {55, 56, 68}, {58, 57, 67}},
-                 {20, ".Equal", {48, 53, 45, 46, 47}, {50, 54, 52, 51, 49}},
-                 {21, ".Equal", {59, 63}, {60, 64}},
-                 {22, ".Equal", {61, 66}, {62, 65}},
-                 {23, ".Greater or Equal", {70, 72}, {69, 71}}};
+    } sets[5] = {{19, ".Equal", ".Not Equal", {55, 56, 68}, {58, 57, 67}},
+                 {20, ".Equal", ".Not Equal", {48, 53, 45, 46, 47}, {50, 54, 52, 51, 49}},
+                 {21, ".Equal", ".Not Equal", {59, 63}, {60, 64}},
+                 {22, ".Equal", ".Not Equal", {61, 66}, {62, 65}},
+                 {23, ".Greater or Equal", ".Less", {70, 72}, {69, 71}}};
     for (const auto& set : sets) {
       const std::string next = set.compare < 23 ? CI(set.compare + 1) + ".In" : std::string();
       for (int branch = 0; branch < 2; ++branch) {
-        std::string from = CI(set.compare) + (branch == 0 ? set.open : ".Not Equal");
+        std::string from = CI(set.compare) + (branch == 0 ? set.open : set.close);
         for (int link : branch == 0 ? set.on : set.off) {
           L(from, SetLink(link) + ".In");
           from = SetLink(link) + ".Out";
@@ -905,5 +914,27 @@ class CUR_Globe::Builder {
 CUR_Globe::CUR_Globe() { Builder(*this).Build(); }
 
 CUR_Globe::~CUR_Globe() = default;
+
+void CUR_Globe::OnStart() {
+  ScriptGraph::OnStart();
+  EndTrialsLeftBySave();
+}
+
+void CUR_Globe::EndTrialsLeftBySave() {
+  // A trial runs on its messages, which no save keeps: one saved in its course comes back with
+  // its receiver taking items again and the lent item gone from it (the inventory never gave
+  // it up). Outside a trial these are already so.
+  for (const char* trial : kTrial) {
+    engine::GameObject* object = FindNamed(trial);
+    if (auto* shown = object != nullptr ? object->GetComponent<VisibilityController>() : nullptr)
+      shown->SetVisibleForReason(false, VisibilityReason::kScript);
+  }
+  for (const char* receiver : {kReceiver[1], kReceiver[2]}) {
+    engine::GameObject* object = FindNamed(receiver);
+    if (auto* taking = object != nullptr ? object->GetComponent<PuzzleItemReceiveInventory>()
+                                         : nullptr)
+      taking->SetEnabled(true);
+  }
+}
 
 }  // namespace cindral::levels

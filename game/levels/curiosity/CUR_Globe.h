@@ -13,7 +13,8 @@ namespace cindral::levels {
 //
 // Nested in the area's graph. It exposes nothing and saves nothing itself: its progress is
 // carried by puzzle states, path links, visibility, face locks, saved clips, the inventory and
-// the beam's record. Its external output is never raised.
+// the beam's record. A trial placement, which lives on its messages alone, is ended at start.
+// Its external output is never raised.
 class CUR_Globe : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/CUR_Globe";
@@ -25,10 +26,13 @@ class CUR_Globe : public engine::ScriptGraph {
   CUR_Globe();
   ~CUR_Globe() override;
 
+  void OnStart() override;
+
   static void RegisterType(engine::TypeBuilder<CUR_Globe>& t) { t.Base<engine::ScriptGraph>(); }
 
  private:
   class Builder;
+  void EndTrialsLeftBySave();
 };
 
 }  // namespace cindral::levels

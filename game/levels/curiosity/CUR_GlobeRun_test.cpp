@@ -515,6 +515,25 @@ TEST_F(GlobeRunTest, TheTurntableOpensOneSetOfLinksAndTheSwitchesTheirJunctions)
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// On a turntable of more than eight segments, a rest from segment 7 up leaves the last set
+// open, and one below it closed.
+TEST_F(GlobeRunTest, ATurntableRestingFromSegmentSevenUpKeepsTheLastSetOpen) {
+  Build();
+  Ring(kTurntable)->SetSegmentCount(10);
+  const struct {
+    int segment;
+    bool open;
+  } cases[] = {{7, true}, {8, true}, {9, true}, {6, false}, {8, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.segment);
+    RestRing(kTurntable, c.segment);
+    ASSERT_EQ(graph_->VariableValue("V019")->AsInt(), c.segment);
+    EXPECT_EQ(Open(kTurntablePoint[7], 2), c.open);
+    EXPECT_EQ(Open(kTurntablePoint[0], 1), c.open);
+  }
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 TEST_F(GlobeRunTest, FromTheFirstReceiverThroughTheStagesToTheFinale) {
   Build();
   Of<BeamTracer>(kBeam)->SetBeamActive(true);  // lit, as the area leaves it
@@ -597,10 +616,10 @@ TEST_F(GlobeRunTest, ASaveAfterTheFourthCutsceneComesBackAndGoesOnToTheFinale) {
 }
 
 // A wrong item changes only the kept name. A trial: the first receiver's item on the second
-// receiver shows in it, the receiver stops taking items, the message comes after 0.5 s;
-// dismissed, the item comes back with its own message, and only once that is dismissed does the
-// receiver take items again. The right item then fills the receiver, its trial binding
-// reporting a wrong item and doing nothing.
+// receiver shows in it (lent: the inventory keeps it), the receiver stops taking items, the
+// message comes after 0.5 s; dismissed, the item is handed back with its own message, and only
+// once that is dismissed does the receiver take items again. The right item then fills the
+// receiver, its trial binding reporting a wrong item and doing nothing.
 TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFillsTheReceiver) {
   Build();
   for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
@@ -615,7 +634,7 @@ TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFil
   EXPECT_EQ(Blocks(), 0);
   auto* taking = Of<PuzzleItemReceiveInventory>(kReceiver[1]);
   DragOnto(kFirstReceiverItem, kReceiver[1]);
-  EXPECT_FALSE(inventory_->IsHeld(kFirstReceiverItem));
+  EXPECT_TRUE(inventory_->IsHeld(kFirstReceiverItem)) << "lent, not given up";
   EXPECT_TRUE(Visible(kTrial[0]));
   EXPECT_FALSE(taking->Enabled());
   EXPECT_TRUE(Active(kReceiver[1])) << "a trial fills nothing";
@@ -639,6 +658,43 @@ TEST_F(GlobeRunTest, ATrialPlacementShowsTheItemAndHandsItBackAndTheRightItemFil
   EXPECT_EQ(Reached(kCheckpoints[7]), 1);
   Settle();
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// A save in the course of a trial, before its message or while it shows, comes back with the
+// lent item in the inventory, the receiver taking items and the trial's item gone from it; the
+// first receiver and the trial's receiver both fill as usual.
+TEST_F(GlobeRunTest, ASaveDuringATrialKeepsItsItemAndLeavesBothReceiversFillable) {
+  const struct {
+    const char* when;
+    float after_drop;
+  } cases[] = {{"before the message", 0.1f}, {"while the message shows", 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    Build();
+    for (const char* item : {kFirstReceiverItem, kSecondReceiverItem, kThirdReceiverItem})
+      Collect(item);
+    DragOnto(kFirstReceiverItem, kReceiver[1]);
+    Seconds(c.after_drop);
+    ASSERT_TRUE(Visible(kTrial[0]));
+    ASSERT_FALSE(Of<PuzzleItemReceiveInventory>(kReceiver[1])->Enabled());
+    const std::string saved = SavedGameScene();
+
+    Again();
+    Build(saved);
+    Step(5);
+    EXPECT_TRUE(inventory_->IsHeld(kFirstReceiverItem)) << "the lent item is kept";
+    EXPECT_FALSE(Visible(kTrial[0]));
+    EXPECT_TRUE(Of<PuzzleItemReceiveInventory>(kReceiver[1])->Enabled());
+    EXPECT_EQ(Blocks(), 0);
+    FirstReceiver();
+    DragOnto(kSecondReceiverItem, kReceiver[1]);
+    EXPECT_TRUE(Disabled(kReceiver[1]));
+    EXPECT_TRUE(Active(kReceiverItem[1]));
+    EXPECT_EQ(Reached(kCheckpoints[7]), 1);
+    Settle();
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 // The developer command runs the whole finale before the final item is solved; another text

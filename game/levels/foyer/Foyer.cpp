@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/StringUtil.h"
@@ -386,8 +387,12 @@ void Foyer::Declaration::Variables() {
         "pairSolved1b",      "pairSolved2a",      "pairSolved2b",      "pairSolved3a",
         "pairSolved3b",      "pairSolved4a",      "pairSolved4b",      "pairSolved5a",
         "pairSolved5b",      "pairSolved6a",      "pairSolved6b",      "examineHintShowing",
-        "pair1PuzzleSolved", "pair2PuzzleSolved", "pair6PuzzleSolved", "finalPuzzleSolved"})
-    g_.Var(flag, false);
+        "pair1PuzzleSolved", "pair2PuzzleSolved", "pair6PuzzleSolved", "finalPuzzleSolved"}) {
+    auto var = g_.Var(flag, false);
+    // A rotator's raised flag is kept with its saved angle, or a restored raised rotator
+    // lowers without its clip.
+    if (std::string_view(flag).starts_with("rotatorRaised")) var.Expose(flag);
+  }
   g_.Var(Foyer::kFaceTextPending, false).Expose(Foyer::kFaceTextPending);
   g_.Var(Foyer::kMessageFaceShown, false).Expose(Foyer::kMessageFaceShown);
 }

@@ -125,6 +125,47 @@ TEST_F(FoyerPuzzlesTest, TheOtherRotatorsPlayTheirOwnClipsAndEachStopsTheClipBef
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// A rotator raised before a save is still raised after it: lowering it in the restored game
+// plays its clip back (rotator 1's end switching the sliders' pull), and raising it again
+// plays forward once more.
+TEST_F(FoyerPuzzlesTest, ARotatorRaisedBeforeASaveLowersAfterTheRestore) {
+  struct Case {
+    int rotator, target, clip;
+    bool switches_sliders;
+  };
+  const Case cases[] = {{18, 19, 10, true}, {144, 142, 34, false}, {146, 145, 35, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.rotator));
+    BuildFoyer();
+    TurnRotator(c.rotator, 130.0f);
+    ASSERT_TRUE(Playing(c.target, c.clip));
+    WaitForClip(c.target, c.clip);
+    StepThroughBlocks();
+    const std::string saved = SavedGameScene();
+    Again();
+
+    BuildFoyer(saved);
+    ASSERT_TRUE(Component<PuzzleItemRotateBetweenPoints>(c.rotator)->AtUpperLimit());
+    for (int o : {20, 21, 22, 23}) SetGravity(o, 0.5f);
+    TurnRotator(c.rotator, -40.0f);
+    EXPECT_TRUE(PlayingBack(c.target, c.clip)) << "lowered, it tilts back";
+    WaitForClip(c.target, c.clip);
+    StepThroughBlocks();
+    if (c.switches_sliders) {
+      EXPECT_EQ(Gravity(21), 1.0f);
+      EXPECT_EQ(Gravity(23), 0.0f);
+    } else {
+      EXPECT_EQ(Gravity(21), 0.5f);
+    }
+    TurnRotator(c.rotator, 130.0f);
+    EXPECT_TRUE(Playing(c.target, c.clip)) << "and raised again, it tilts forward";
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // A slider without its component: the tilt's end switches the other one alone, quietly.
 TEST_F(FoyerPuzzlesTest, ATiltEndWithoutTheSlidersComponentChangesNothingElse) {
   BuildFoyer(std::string(), [](LevelSkeleton& s) { s.WithoutComponent(Name(20)); });

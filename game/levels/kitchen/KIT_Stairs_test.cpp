@@ -322,27 +322,29 @@ TEST_F(KitStairsTest, UnsolvesAndLockedTouchesChangeNothingAndASecondSolveRunsTh
 
 // What each gap in the level leaves of the stage it stops. A missing pose, camera point, clip
 // holder or inventory-manager object ends its stage there with an error naming graph and step;
-// a clip on an object without an animator never ends, and the exit stays forbidden.
+// a clip that cannot play (an object without an animator, or no clip) never ends, so each such
+// play is an error naming graph and node, and the exit stays forbidden.
 TEST_F(KitStairsTest, EachGapEndsOnlyTheStageThatNeedsIt) {
   struct Case {
     const char* what;
     const char* left_out;
     const char* without_component;
     bool inventory_elsewhere;
-    const char* error;  // the step the one error names, or none
+    std::vector<const char*> errors;  // the step or node each error names
     bool stage_one_done;
     bool stage_two_started;  // the exit forbidden
     bool stage_two_done;
   };
   const Case cases[] = {
-      {"no first clip holder", S::kFirstClipHolder, nullptr, false, "step 'M011'", false, true,
+      {"no first clip holder", S::kFirstClipHolder, nullptr, false, {"step 'M011'"}, false, true,
        true},
-      {"no second pose", S::kSecondPose, nullptr, false, "step 'N013'", true, true, false},
-      {"no camera point", S::kCameraPoint, nullptr, false, "step 'N014'", true, true, false},
-      {"no inventory-manager object", nullptr, nullptr, true, "step 'M001'", true, false, false},
-      {"a flight without its animator", nullptr, S::kFlight, false, nullptr, false, true, false},
+      {"no second pose", S::kSecondPose, nullptr, false, {"step 'N013'"}, true, true, false},
+      {"no camera point", S::kCameraPoint, nullptr, false, {"step 'N014'"}, true, true, false},
+      {"no inventory-manager object", nullptr, nullptr, true, {"step 'M001'"}, true, false, false},
+      {"a flight without its animator", nullptr, S::kFlight, false,
+       {"node 'N008'", "node 'N009'"}, false, true, false},
       {"a second clip holder without its clip link", nullptr, S::kSecondClipHolder, false,
-       nullptr, true, true, false},
+       {"node 'N009'"}, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -364,14 +366,11 @@ TEST_F(KitStairsTest, EachGapEndsOnlyTheStageThatNeedsIt) {
     EXPECT_EQ(ExitAllowed(), !c.stage_two_started || c.stage_two_done);
     EXPECT_EQ(Checkpointed(S::kStageTwoCheckpoint), c.stage_two_done);
     EXPECT_EQ(Blocks(), 0) << "no block is left behind";
-    if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    EXPECT_EQ(Errors(), static_cast<int>(c.errors.size())) << Logged().Dump();
+    for (const char* error : c.errors)
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
-                                    std::string("'KIT_Stairs': ") + c.error))
+                                    std::string("'KIT_Stairs': ") + error))
           << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    }
     heard_.clear();
     Again();
   }

@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/vscript/CompareBoolNode.h"
 #include "engine/vscript/CompareGameObjectsNode.h"
@@ -232,6 +235,23 @@ Maritime::Maritime() {
   Link("M003.Out", "N024.In");
   Link("N024.Target", kFadeClipName);
   Link("N024.Out", "N025.In");
+
+  // Each nested graph's external output is heard from the wake on; none carries anything on.
+  for (auto [nested, name] : {std::pair<ScriptGraph*, const char*>{&strongbox,
+                                                                    MAR_Strongbox::kExternalOutput},
+                              {&dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
+                              {&submarine, MAR_Submarine::kExternalOutput},
+                              {&radio, MAR_Radio::kExternalOutput}}) {
+    if (engine::Event<engine::EventArgs>* output = nested->ExternalOutputEvent(name))
+      OnNodeEvent(*output, this, &Maritime::OnNestedOutput);
+  }
+}
+
+void Maritime::OnNestedOutput(engine::Object* sender, const engine::EventArgs&) {
+  const auto* nested = dynamic_cast<const ScriptGraph*>(sender);
+  engine::Log::Info(engine::Str("Maritime: the external output of ",
+                                nested != nullptr ? nested->GraphName() : std::string("a graph"),
+                                " arrived; nothing follows it"));
 }
 
 bool Maritime::Pulled() const {

@@ -63,6 +63,9 @@ class Maritime : public engine::ScriptGraph {
   MAR_Radio radio;
 
   static void RegisterType(engine::TypeBuilder<Maritime>& t) { t.Base<engine::ScriptGraph>(); }
+
+ private:
+  void OnNestedOutput(engine::Object* sender, const engine::EventArgs& args);
 };
 
 // Drives the maritime area graph; the area's state saver sits beside it.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -298,6 +299,37 @@ TEST_F(MaritimeTest, TheRevealEventHidesItsObjectAndLocksItsFaceAndNoOtherNameDo
 
 // A missing pull handle ends the placement right after the receiver's state, with an error
 // naming the graph and the step; the nested graphs go on.
+// The graph hears each nested machine's external output: a line naming the machine, and
+// nothing else follows.
+TEST_F(MaritimeTest, EachNestedMachinesExternalOutputIsHeardAndLeadsNowhere) {
+  Build();
+  Maritime* g = component_->Graph();
+  const std::pair<engine::ScriptGraph*, const char*> outputs[] = {
+      {&g->strongbox, MAR_Strongbox::kExternalOutput},
+      {&g->dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
+      {&g->submarine, MAR_Submarine::kExternalOutput},
+      {&g->radio, MAR_Radio::kExternalOutput}};
+  int raised = 0;
+  for (const auto& [graph, name] : outputs) {
+    SCOPED_TRACE(graph->GraphName());
+    Logged().Clear();
+    graph->ExternalOutputEvent(name)->Invoke(graph);
+    Step();
+    EXPECT_EQ(nested_outputs_, ++raised);
+    const std::vector<std::string> lines = Logged().Messages(engine::LogLevel::kInfo);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) {
+                              return line.find("external output of " + graph->GraphName()) !=
+                                     std::string::npos;
+                            }),
+              1)
+        << Logged().Dump();
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  }
+  EXPECT_FALSE(component_->GetPulled());
+  EXPECT_FALSE(Handle()->Armed());
+}
+
 TEST_F(MaritimeTest, AMissingPullHandleEndsThePlacementAfterTheReceiversState) {
   Build(std::string(), [](LevelSkeleton& skeleton) { skeleton.LeaveOut(M::kPullHandle); });
   DropOnObject(kChart, skeleton_->Find(M::kReceiver));

@@ -77,9 +77,13 @@ void PuzzleItemRotateBetweenPoints::CheckSolved() {
   if (at) {
     if (solve_only_when_released_ && IsTouched()) return;
     ItemSolved();
-    if (cancel_touches_on_solve_) CancelTouches();
+    // Once per arrival: the finger that brought it here is let go of, a later one may turn it
+    // back.
+    if (cancel_touches_on_solve_ && !solve_touches_cancelled_) CancelTouches();
+    solve_touches_cancelled_ = true;
     return;
   }
+  solve_touches_cancelled_ = false;
   if (unsolve_when_leaving_ && IsSolved()) Unsolve();
 }
 

@@ -79,6 +79,8 @@ class PuzzleItemRotateBetweenPoints : public PuzzleItemRotatable {
   bool unsolve_when_leaving_ = false;
   bool solve_at_lower_limit_ = false;
   bool cancel_touches_on_limit_hit_ = false;
+  // The touches were cancelled on this stay at the solving limit.
+  bool solve_touches_cancelled_ = false;
 };
 
 }  // namespace cindral

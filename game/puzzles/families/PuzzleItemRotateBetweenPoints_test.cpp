@@ -92,16 +92,28 @@ TEST_F(LeverTest, ADragPastALimitLeavesTheLeverOnIt) {
   EXPECT_FLOAT_EQ(lever_->TotalAngle(), 0.0f);
 }
 
-TEST_F(LeverTest, ASolvedLeverAtItsLimitCancelsNewTouches) {
+// The touches are cancelled once on arriving at the solving limit, so a later finger can turn
+// the lever back; the next arrival cancels again.
+TEST_F(LeverTest, ALeverSolvedAtItsLimitCancelsTheTouchesOnceAndCanBeTurnedBack) {
   MakeLever();
   lever_->SetCancelTouchesOnSolve(true);
-  lever_->SetAngle(90.0f);
-  lever_->Wake();
-  Step();
+  Down(OnCircle(kFront, 0.4f, 0.0f));
+  TurnTo(89.0f);
   ASSERT_TRUE(lever_->IsSolved());
-  Down(OnCircle(kFront, 0.4f, 90.0f));
-  EXPECT_EQ(lever_->GetTouchInterface()->TouchCount(), 0);
-  EXPECT_FLOAT_EQ(lever_->TotalAngle(), 90.0f);
+  EXPECT_EQ(lever_->GetTouchInterface()->TouchCount(), 0) << "the arriving finger is let go of";
+  Up();
+  Step();
+
+  Down(OnCircle(kFront, 0.4f, lever_->TotalAngle()));
+  Step(2);
+  EXPECT_EQ(lever_->GetTouchInterface()->TouchCount(), 1) << "a new finger at the limit is kept";
+  TurnTo(40.0f);
+  EXPECT_NEAR(lever_->TotalAngle(), 40.0f, 1.0f);
+  EXPECT_EQ(lever_->GetTouchInterface()->TouchCount(), 1);
+
+  TurnTo(89.0f);
+  EXPECT_EQ(lever_->GetTouchInterface()->TouchCount(), 0) << "each arrival lets go again";
+  Up();
 }
 
 TEST_F(LeverTest, MovingALimitPullsTheLeverInAndAMovedLimitNeverSolves) {

@@ -58,7 +58,8 @@ void PuzzleItemAnimatedPathRotor::OnStateChanged(int state) {
                            static_cast<PuzzleItem*>(main_rotor_.Get())}) {
     if (item != nullptr) item->SetState(state);
   }
-  if (state == kDisabled) SetEnabled(false);
+  // Disabled, the machine stops its per-frame passes; active again, it resumes them.
+  SetEnabled(state == kActive);
 }
 
 void PuzzleItemAnimatedPathRotor::Update() {

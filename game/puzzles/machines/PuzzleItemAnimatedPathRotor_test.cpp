@@ -230,6 +230,24 @@ TEST_F(PuzzleItemAnimatedPathRotorTest, ItsStateReachesTheRotorsAndDisablesItsel
   EXPECT_EQ(vertical_->GetState(), PuzzleItem::kActive) << "locked passes nothing on";
 }
 
+TEST_F(PuzzleItemAnimatedPathRotorTest, DisabledThenActiveItRunsTheMachineAgain) {
+  Make(/*start=*/1);
+  rotor_->SetState(PuzzleItem::kDisabled);
+  Step();
+  rotor_->SetState(PuzzleItem::kActive);
+  EXPECT_TRUE(rotor_->Enabled());
+  rotor_->SetState(PuzzleItem::kLocked);
+  EXPECT_TRUE(rotor_->Enabled()) << "locked leaves it running";
+  rotor_->SetState(PuzzleItem::kActive);
+  TurnTo(-360.0f);
+  EXPECT_NEAR(StopTime(), 0.5f, 1e-3f) << "the main rotor scrubs the stop again";
+  EXPECT_TRUE(route_[2]->Useable());
+  vertical_->HitUpperLimit.Invoke(vertical_);
+  ASSERT_TRUE(StepUntil([&] { return !rotor_->VerticalWaiting(); }, 120))
+      << "the sent rotor is given its state back";
+  EXPECT_EQ(body_->CurrentPoint(), route_[2]);
+}
+
 TEST_F(PuzzleItemAnimatedPathRotorTest, DestroyedItNoLongerHearsTheRotors) {
   Make();
   engine::DestroyImmediate(rotor_->GetGameObject());

@@ -22,7 +22,13 @@ void PlayAnimationPlayableNode::In(engine::GameObject* target, engine::Animation
                              clip != nullptr ? clip->Name() : std::string());
   auto* animator = engine::IsAlive(target) ? target->GetComponent<engine::Animator>() : nullptr;
   if (animator == nullptr || clip == nullptr) {
-    if (animator != nullptr) engine::Log::Warning("Play Animation Playable: no clip to play");
+    // Finished never comes: the chain waiting on it stops here, so the level data is at fault.
+    const char* missing = !engine::IsAlive(target) ? "no target"
+                          : animator == nullptr    ? "a target without an animator"
+                                                   : "no clip";
+    engine::Log::Error(engine::Str(Placement(), " (Play Animation Playable) has ", missing,
+                                   "; nothing plays and its chain stops here"),
+                       engine::IsAlive(target) ? target : nullptr);
     ReleaseBlock();
     return;
   }

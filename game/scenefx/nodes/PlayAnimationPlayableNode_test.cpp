@@ -80,6 +80,36 @@ TEST_F(PlayNodesTest, APlayableWithoutAnAnimatorStartsNothingAndLetsAHeldBlockGo
   EXPECT_EQ(Blocks(), 0) << "a loop never blocks";
 }
 
+// Finished never comes for a run that cannot start, so each such In is an error saying what is
+// missing.
+TEST_F(PlayNodesTest, APlayableThatCannotStartIsAnErrorNamingWhatIsMissing) {
+  engine::GameObject* lid = MakeLid();
+  engine::GameObject* plain = engine::GameObject::CreateIn(game_scene_, "Plain");
+  struct Case {
+    engine::GameObject* target;
+    bool with_clip;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {nullptr, true, "has no target"},
+      {plain, true, "has a target without an animator"},
+      {lid, false, "has no clip"},
+  };
+  PlayAnimationPlayableNode& node = Graph().playable;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    Logged().Clear();
+    node.In(c.target, c.with_clip ? ClipOf(lid) : nullptr, 1.0f, WrapMode::Once, true, true);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.missing)) << Logged().Dump();
+    EXPECT_FALSE(node.IsWatching());
+    EXPECT_EQ(Blocks(), 0);
+  }
+  Logged().Clear();
+  node.In(lid, ClipOf(lid));
+  EXPECT_TRUE(Logged().Entries().empty()) << Logged().Dump();
+}
+
 class PortalNodeTest : public PlayNodesTest {
  protected:
   void SetUp() override {

@@ -211,7 +211,7 @@ int MaterialRenderEffect::TextureSize() const {
   float high = settings != nullptr ? settings->HighRateScale() : 0.5f;
   float low = settings != nullptr ? settings->LowRateScale() : 0.4f;
   float size = static_cast<float>(engine::Screen::Width()) *
-               (GraphicsQualitySettings::Current().high_frame_rate ? high : low);
+               (GraphicsQualitySettings::Current().low_end ? low : high);
   if (half_resolution_) size *= 0.5f;
   return engine::Mathf::RoundToInt(std::min(size, static_cast<float>(kMaxTextureSize)));
 }

@@ -38,7 +38,7 @@ struct GoopSurfaceSettings {
 };
 
 // Shared, read-only settings of one kind of area window (a data asset): the render-texture
-// size by frame-rate mode, the texture property, the enter item's curves and the liquid's waves.
+// size by device tier, the texture property, the enter item's curves and the liquid's waves.
 class MaterialRenderEffectSettings : public engine::Object {
  public:
   static constexpr const char* kAssetName = "DollsHousePortalData";

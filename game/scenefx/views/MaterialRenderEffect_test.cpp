@@ -111,30 +111,38 @@ class MaterialRenderEffectTest : public testing::CameraTest {
   MaterialRenderEffect* window_ = nullptr;
 };
 
-TEST_F(MaterialRenderEffectTest, TextureSizeFollowsScreenFrameRateAndHalving) {
+// The size goes by the device's tier, whatever its frame rate.
+TEST_F(MaterialRenderEffectTest, TextureSizeFollowsScreenDeviceTierAndHalving) {
   struct Case {
     int width;
+    bool low_end;
     bool high_rate;
     bool half;
     int size;
   };
   const Case cases[] = {
-      {1334, true, false, 667},  {1334, false, false, 534},   // 533.6 rounded
-      {3000, true, false, 1024}, {3000, false, false, 1024},  // 1500 and 1200 capped
-      {3000, true, true, 750},   {3000, false, true, 600},
+      {1334, false, true, false, 667},   {1334, true, false, false, 534},  // 533.6 rounded
+      {1334, false, false, false, 667},  {1334, true, true, false, 534},   // frame rate aside
+      {3000, false, true, false, 1024},  {3000, true, true, false, 1024},  // 1500, 1200 capped
+      {3000, false, false, true, 750},   {3000, true, false, true, 600},
   };
   Build();
+  GraphicsSettingsData& graphics = GraphicsQualitySettings::Current();
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.width << " " << c.high_rate << " " << c.half);
+    SCOPED_TRACE(::testing::Message() << c.width << " low end " << c.low_end << " high rate "
+                                      << c.high_rate << " half " << c.half);
     engine::Screen::SetResolution(c.width, 800);
-    GraphicsQualitySettings::Current().high_frame_rate = c.high_rate;
+    graphics.low_end = c.low_end;
+    graphics.high_frame_rate = c.high_rate;
     window_->SetHalfResolution(c.half);
     EXPECT_EQ(window_->TextureSize(), c.size);
   }
   engine::Screen::SetResolution(1334, 750);
-  GraphicsQualitySettings::Current().high_frame_rate = false;
+  graphics.low_end = true;
+  graphics.high_frame_rate = true;
   window_->SetHalfResolution(false);
   window_->SetLive(true);
+  graphics.low_end = false;
   ASSERT_NE(window_->Texture(), nullptr);
   EXPECT_EQ(window_->Texture()->Width(), 534);
   EXPECT_EQ(window_->Texture()->Height(), 534);
