@@ -150,12 +150,13 @@ TEST_F(WorldSpaceUiPanelTest, ThePanelGoneItsLoopIsHandedBackToThePool) {
   struct Case {
     const char* name;
     Before before;
-    bool fading;  // still playing when the panel goes
+    bool playing;  // when the panel goes
+    bool fading;   // and it plays on after that
   };
   const Case cases[] = {
-      {"mid-show", Before::kShowing, false},
-      {"cancelled and silent", Before::kCancelled, false},
-      {"area left, loop fading", Before::kLeft, true},
+      {"mid-show", Before::kShowing, true, false},
+      {"cancelled and silent", Before::kCancelled, false, false},
+      {"area left, loop fading", Before::kLeft, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +176,7 @@ TEST_F(WorldSpaceUiPanelTest, ThePanelGoneItsLoopIsHandedBackToThePool) {
       ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 120));
       Step(5);
     }
-    ASSERT_EQ(loop->IsPlaying(), c.fading);
+    ASSERT_EQ(loop->IsPlaying(), c.playing);
     AudioManager* audio = AudioManager::Instance();
     ASSERT_NE(audio, nullptr);
     engine::DestroyImmediate(panel_->GetGameObject());

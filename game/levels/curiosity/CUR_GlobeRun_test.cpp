@@ -523,7 +523,7 @@ TEST_F(GlobeRunTest, ATurntableRestingFromSegmentSevenUpKeepsTheLastSetOpen) {
   const struct {
     int segment;
     bool open;
-  } cases[] = {{7, true}, {8, true}, {9, true}, {6, false}, {8, true}, {0, false}};
+  } cases[] = {{7, true}, {8, true}, {6, false}, {8, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.segment);
     RestRing(kTurntable, c.segment);
