@@ -137,6 +137,7 @@ TEST_F(FoyerPuzzlesTest, ARotatorRaisedBeforeASaveLowersAfterTheRestore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.rotator));
     BuildFoyer();
+    Lengthen(c.target, c.clip, 1.0f);
     TurnRotator(c.rotator, 130.0f);
     ASSERT_TRUE(Playing(c.target, c.clip));
     WaitForClip(c.target, c.clip);
@@ -145,6 +146,7 @@ TEST_F(FoyerPuzzlesTest, ARotatorRaisedBeforeASaveLowersAfterTheRestore) {
     Again();
 
     BuildFoyer(saved);
+    Lengthen(c.target, c.clip, 1.0f);
     ASSERT_TRUE(Component<PuzzleItemRotateBetweenPoints>(c.rotator)->AtUpperLimit());
     for (int o : {20, 21, 22, 23}) SetGravity(o, 0.5f);
     TurnRotator(c.rotator, -40.0f);
