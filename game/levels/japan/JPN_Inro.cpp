@@ -24,7 +24,6 @@
 namespace cindral::levels {
 
 using engine::VariantList;
-using japan::kJapanScene;
 
 namespace {
 
