@@ -747,7 +747,10 @@ void GraphTable::RunInput(int index, int input) {
              "', which is missing; the chain ends here"));
     return;
   }
-  if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
+  {
+    ScriptRuntime::StepScope step(graph_, node.label);
+    if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
+  }
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;
     Variant value = adapter.Values()[v].get(*node.object);

@@ -32,6 +32,8 @@ namespace {
 using Journal = std::vector<std::string>;
 Journal g_journal;
 bool g_journal_polls = false;
+// What each probe's input saw as the running step.
+Journal g_steps;
 
 // An event component: added to a bound object that lacks one.
 class LatchEvent : public GraphEventNode {
@@ -98,6 +100,7 @@ class ProbeNode : public GraphLogic {
               std::string names;
               for (GameObject* o : s.Objects(target)) names += o != nullptr ? o->Name() : "-";
               g_journal.push_back(n.tag + (names.empty() ? "" : " " + names));
+              g_steps.push_back(ScriptRuntime::DescribeRunningStep());
               n.open = true;
               if (s.Bool(fail)) throw std::runtime_error("probe failure");
               if (s.Bool(raise)) n.Raised.Invoke(&n);
@@ -298,6 +301,7 @@ class GraphTableTest : public testing::GraphRuntimeTest {
   void SetUp() override {
     GraphRuntimeTest::SetUp();
     g_journal.clear();
+    g_steps.clear();
     g_journal_polls = false;
     TypeRegistry::Global().Register<LatchEvent>("TestGraphTableLatch");
     TypeRegistry::Global().Register<CommandEvent>("TestGraphTableCommand");
@@ -454,6 +458,26 @@ TEST_F(GraphTableTest, AnEventRaisedInsideAnInputRunsBeforeTheOutputsAreRead) {
   graph.Table()->RunInput("N010", "In");  // N010 raises, its handler closes it: Open reads false
   EXPECT_EQ(Take(), Journal{"raiser"});
   EXPECT_FALSE(graph.NodeAs<ProbeNode>("N010")->open);
+}
+
+// Each input knows the step it runs as, also deep in a fan-out and inside a nested graph; the
+// outer step comes back when an inner one returns, and none is left once the chain is over.
+TEST_F(GraphTableTest, AnInputKnowsTheGraphAndStepItRunsAs) {
+  ContractGraph& graph = Start();
+  Take();
+  g_steps.clear();
+  Solve(lever_);
+  EXPECT_EQ(g_steps, (Journal{"graph 'ContractGraph', step 'N001'",
+                              "graph 'ContractGraph', step 'N007'",
+                              "graph 'ContractGraph', step 'N008'",
+                              "graph 'ContractGraph', step 'N009'",
+                              "graph 'ContractGraph', step 'N002'"}));
+  g_steps.clear();
+  ASSERT_TRUE(graph.child.RunExternalInput("Ring"));
+  EXPECT_EQ(g_steps, (Journal{"graph 'ChildGraph', step 'N001'",
+                              "graph 'ContractGraph', step 'N009'"}));
+  EXPECT_EQ(ScriptRuntime::RunningStep(), nullptr);
+  EXPECT_EQ(ScriptRuntime::DescribeRunningStep(), "a graph written by hand");
 }
 
 TEST_F(GraphTableTest, EventValuesFeedVariablesAndValueOutputsWriteThemBack) {

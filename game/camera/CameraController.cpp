@@ -377,20 +377,24 @@ void CameraController::MoveToFaceInstant(Camera* view) {
   MoveToView(view, true, nullptr, nullptr, false);
 }
 
-void CameraController::AwaitMove(MoveFinishedHandler callback, const char* move) {
-  if (move_finished_) {
-    engine::Log::Warning(engine::Str("The camera's ", move, " replaced a move still awaited on ",
-                                     GetGameObject()->Name(), "; its waiter is dropped"),
-                         this);
-  }
+CameraController::MoveFinishedHandler CameraController::AwaitMove(MoveFinishedHandler callback,
+                                                                  const char* move) {
+  MoveFinishedHandler displaced = std::move(move_finished_);
   move_finished_ = std::move(callback);
+  if (displaced) {
+    engine::Log::Info(engine::Str("The camera's ", move, " replaced a move still awaited on ",
+                                  GetGameObject()->Name(), "; that move counts as finished"),
+                      this);
+  }
+  return displaced;
 }
 
 void CameraController::MoveWithinFace(MoveFinishedHandler callback, const Vector3& target) {
-  AwaitMove(std::move(callback), "move within the face");
+  MoveFinishedHandler displaced = AwaitMove(std::move(callback), "move within the face");
   mode_ = CameraMode::WithinFace;
   within_face_target_ = target;
   move_time_ = 0.0f;
+  if (displaced) displaced();
 }
 
 void CameraController::DropPinch() {
@@ -438,7 +442,8 @@ void CameraController::MoveToView(Camera* view, bool instant, MoveFinishedHandle
     limits->CapturePose(camera);
     if (dof != nullptr) dof->SetFocusEnabled(limits->IsFocusEnabled() && limits->FocusAmount() > 0);
     if (Camera* own = own_camera_.Get()) own->SetFieldOfView(view->FieldOfView());
-    AwaitMove(nullptr, "instant move to a view");
+    MoveFinishedHandler displaced = AwaitMove(nullptr, "instant move to a view");
+    if (displaced) displaced();
     if (callback) callback();
     return;
   }
@@ -508,8 +513,9 @@ void CameraController::MoveToView(Camera* view, bool instant, MoveFinishedHandle
   }
 
   target_rotation_ = Quaternion::LookRotation(target_rotation_ * Vector3::Forward(), Vector3::Up());
-  AwaitMove(std::move(callback), "move to a view");
+  MoveFinishedHandler displaced = AwaitMove(std::move(callback), "move to a view");
   if (zoom_sound_.IsValid() && play_zoom_sound) zoom_sound_.PlayAttached(nullptr);
+  if (displaced) displaced();
 }
 
 void CameraController::FollowCutscene(engine::Cutscene* cutscene, Camera* end_view,
@@ -517,7 +523,7 @@ void CameraController::FollowCutscene(engine::Cutscene* cutscene, Camera* end_vi
   cutscene_ = cutscene;
   pending_view_ = end_view;
   cutscene_end_transform_ = end_transform;
-  AwaitMove(std::move(callback), "cutscene follow");
+  MoveFinishedHandler displaced = AwaitMove(std::move(callback), "cutscene follow");
   UnsubscribeDirector();
   director_subscription_ = engine::DirectorCamera::CameraUpdated().Add(
       this, [this](engine::Object* sender, const engine::DirectorCameraArgs& args) {
@@ -532,6 +538,7 @@ void CameraController::FollowCutscene(engine::Cutscene* cutscene, Camera* end_vi
     }
   }
   DropPinch();
+  if (displaced) displaced();
 }
 
 void CameraController::OnCutsceneCameraUpdate(engine::Object* sender,

@@ -160,9 +160,10 @@ class CameraController : public engine::Behaviour {
                          const engine::Quaternion& target_rotation, float position_fraction,
                          float rotation_fraction, float min_step, float min_angle);
   void FinishMove();
-  // Takes the waiter of the next move; a waiter still pending is dropped with a warning, since
-  // the chain behind it would otherwise stall without a word.
-  void AwaitMove(MoveFinishedHandler callback, const char* move);
+  // Takes the waiter of the next move and hands back the one still pending, if any. The caller
+  // runs it as finished once its own move is set up: the chain behind a replaced move goes on
+  // rather than stalling, and whatever it starts next takes over from a settled camera.
+  [[nodiscard]] MoveFinishedHandler AwaitMove(MoveFinishedHandler callback, const char* move);
   void CompleteCutsceneFollow();
   void OnCutsceneCameraUpdate(engine::Object* sender, const engine::DirectorCameraArgs& args);
   void UnsubscribeDirector();

@@ -101,23 +101,63 @@ TEST_F(CameraControllerTest, MoveFinishesAfterHalfASecondWithItsCallbackOnce) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(CameraControllerTest, AMoveReplacingOneStillAwaitedDropsItsWaiterWithAWarning) {
-  int first = 0;
-  int second = 0;
-  driver_->MoveToFace(
-      far_->ViewCamera(), false, [&first] { ++first; }, nullptr, false);
-  Step(2);
-  driver_->MoveToFace(
-      near_->ViewCamera(), false, [&second] { ++second; }, nullptr, false);
-  ASSERT_TRUE(StepUntilIdle());
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 1);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "replaced a move still awaited"))
-      << Logged().Dump();
+// A move that takes the camera from one still awaited ends the awaited one's waiter as
+// finished, once the new move is under way; a waiter that starts a move of its own in turn ends
+// the one that replaced it, and the camera goes where the last request sent it.
+TEST_F(CameraControllerTest, AMoveReplacingOneStillAwaitedEndsItsWaiterAsFinished) {
+  struct Case {
+    const char* what;
+    bool instant;      // the replacing move is instant
+    bool chain_moves;  // the replaced waiter sends the camera back to the near face
+  };
+  const Case cases[] = {{"eased by eased", false, false},
+                        {"eased by instant", true, false},
+                        {"the replaced waiter moves on", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(controller_->SetCurrentFace(near_->GetGameObject()) ||
+                driver_->CurrentView() == near_->ViewCamera());
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    CameraMode mode_in_first = CameraMode::FreeLook;
+    engine::Camera* view_in_first = nullptr;
+    driver_->MoveToFace(
+        far_->ViewCamera(), false,
+        [&] {
+          ++first;
+          mode_in_first = driver_->Mode();
+          view_in_first = driver_->CurrentView();
+          if (c.chain_moves)
+            driver_->MoveToFace(
+                near_->ViewCamera(), false, [&third] { ++third; }, nullptr, false);
+        },
+        nullptr, false);
+    Step(2);
+    Logged().Clear();
+    if (c.instant) {
+      driver_->MoveToFaceInstant(far_->ViewCamera());
+    } else {
+      driver_->MoveToFace(
+          far_->ViewCamera(), true, [&second] { ++second; }, nullptr, false);
+    }
+    EXPECT_EQ(first, 1) << "ended at once";
+    EXPECT_EQ(view_in_first, far_->ViewCamera()) << "after the new move was set up";
+    if (!c.instant && !c.chain_moves) {
+      EXPECT_EQ(mode_in_first, CameraMode::FocusMove);
+    }
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "counts as finished")) << Logged().Dump();
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0) << Logged().Dump();
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, c.instant ? 0 : 1) << "every waiter ends once";
+    EXPECT_EQ(third, c.chain_moves ? 1 : 0);
+    EXPECT_EQ(driver_->CurrentView(), c.chain_moves ? near_->ViewCamera() : far_->ViewCamera());
+  }
   // A move after the last one ended has nothing to replace.
   Logged().Clear();
   driver_->MoveToFaceInstant(far_->ViewCamera());
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0) << Logged().Dump();
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kInfo, "counts as finished")) << Logged().Dump();
 }
 
 TEST_F(CameraControllerTest, MoveReachesTheEntryPoseExactly) {

@@ -219,9 +219,13 @@ class CindralController : public engine::Behaviour {
   // The face becomes current without any camera work.
   void AdoptCurrentFace(Face* face);
   void MoveCameraWithinFace(engine::Transform* target, MoveFinishedHandler callback);
-  // Ignored while another transition cutscene runs; input counts as blocked until it ends.
-  void PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
+  // Input counts as blocked until it ends. Asked for while another one plays (or ends), it
+  // waits its turn and starts once those before it have finished, in the order asked. False
+  // when refused (no cutscene or no end face): the callback is then never called.
+  bool PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
                               engine::Transform* end_transform, CutsceneCallback callback);
+  // The transition cutscenes waiting their turn, first in line first.
+  std::vector<engine::Cutscene*> QueuedCutscenes() const;
   // The back handler when one is set, else GoBack.
   void Back();
   // To the current face's parent, unless it is locked or the face may not go back.
@@ -378,8 +382,18 @@ class CindralController : public engine::Behaviour {
   bool FirstLockedClaim(const std::shared_ptr<TouchRecord>& touch, PuzzleItem* item);
 
   // Face navigation.
+  struct QueuedCutscene {
+    engine::Ref<engine::Cutscene> cutscene;
+    engine::Ref<Face> face;
+    engine::Ref<engine::Transform> end_transform;
+    CutsceneCallback callback;
+  };
+  // Starts at once; false (logged) when the camera cannot follow it.
+  bool StartTransitionCutscene(engine::Cutscene* cutscene, Face* face,
+                               engine::Transform* end_transform, CutsceneCallback callback);
   void OnTransitionCutsceneFinished();
-  void OnFocusCutsceneDone(engine::Cutscene* cutscene);
+  // Starts the first queued cutscene that still exists, unless one already plays.
+  void StartQueuedCutscene();
   void SetFace(Face* face);
   void FadeExamineLoop();
 
@@ -444,7 +458,9 @@ class CindralController : public engine::Behaviour {
   engine::Ref<Face> pending_face_;
   engine::Ref<engine::Cutscene> running_cutscene_;
   std::vector<CutsceneCallback> cutscene_callbacks_;
-  MoveFinishedHandler pending_focus_callback_;
+  std::vector<QueuedCutscene> queued_cutscenes_;
+  // While the ending cutscene's waiters run, a new start queues behind those already waiting.
+  bool cutscene_ending_ = false;
   BackHandler back_handler_;
   bool is_examining_item_ = false;
   engine::Ref<AudioEventSource> examine_loop_;

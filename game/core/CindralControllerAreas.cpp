@@ -412,9 +412,7 @@ void CindralController::BeginLevelExitFade(engine::Transform* snap_point, Face* 
     LevelSceneInfo* data = areas != nullptr ? areas->GetAreaData(current_area_index_) : nullptr;
     if (data != nullptr) cutscene = data->IntroCutscene();
   }
-  size_t waiting = cutscene_callbacks_.size();
-  if (cutscene != nullptr) PlayTransitionCutscene(cutscene, end_face, nullptr, callback);
-  bool taken = cutscene_callbacks_.size() > waiting;
+  bool taken = cutscene != nullptr && PlayTransitionCutscene(cutscene, end_face, nullptr, callback);
   engine::Ref<CindralController> self(this);
   if (FadeManager* fade = FadeManager::EnsureInstance()) {
     fade->SetCovered(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));

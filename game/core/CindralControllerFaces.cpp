@@ -160,9 +160,11 @@ bool CindralController::FocusOnFace(engine::GameObject* target, MoveFinishedHand
 
   FaceChanging.Invoke(this, FaceChangingEventArgs{current, face});
   if (cutscene != nullptr) {
-    pending_focus_callback_ = std::move(callback);
+    // Each focus keeps its own waiter: a second one queued behind it must not take it over.
     PlayTransitionCutscene(cutscene, end_face, end_transform,
-                           [this](engine::Cutscene* c) { OnFocusCutsceneDone(c); });
+                           [callback = std::move(callback)](engine::Cutscene*) {
+                             if (callback) callback();
+                           });
     return true;
   }
 
@@ -187,45 +189,71 @@ void CindralController::MoveCameraWithinFace(engine::Transform* target,
   driver->MoveWithinFace(std::move(callback), target->Position());
 }
 
-void CindralController::PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
+bool CindralController::PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
                                                engine::Transform* end_transform,
                                                CutsceneCallback callback) {
-  // Refused as the controller's rules say, but never silently: whoever waits for the callback
-  // would otherwise wait for good without a word.
+  // Refused, but never silently: whoever waits for the callback would otherwise wait for good
+  // without a word.
   if (cutscene == nullptr || face == nullptr) {
     Log::Warning(Str("A transition cutscene request without ",
                      cutscene == nullptr ? "a cutscene" : "an end face", " is ignored"),
                  this);
-    return;
+    return false;
   }
-  if (engine::Cutscene* running = running_cutscene_.Get()) {
-    Log::Warning(Str("The transition cutscene ", cutscene->GetGameObject()->Name(),
-                     " is ignored: ", running->GetGameObject()->Name(), " is still playing"),
-                 this);
-    return;
+  // A running cutscene destroyed with its scene never ends: those behind it go first.
+  if (!cutscene_ending_ && running_cutscene_.Get() == nullptr) StartQueuedCutscene();
+  if (engine::Cutscene* running = running_cutscene_.Get(); running != nullptr || cutscene_ending_) {
+    Log::Info(Str("The transition cutscene ", cutscene->GetGameObject()->Name(),
+                  " waits its turn behind ",
+                  running != nullptr ? running->GetGameObject()->Name() : std::string("the one ending"),
+                  " (", queued_cutscenes_.size(), " before it in the queue)"),
+              this);
+    queued_cutscenes_.push_back({cutscene, face, end_transform, std::move(callback)});
+    return true;
   }
+  return StartTransitionCutscene(cutscene, face, end_transform, std::move(callback));
+}
+
+std::vector<engine::Cutscene*> CindralController::QueuedCutscenes() const {
+  std::vector<engine::Cutscene*> queued;
+  for (const QueuedCutscene& entry : queued_cutscenes_) queued.push_back(entry.cutscene.Get());
+  return queued;
+}
+
+bool CindralController::StartTransitionCutscene(engine::Cutscene* cutscene, Face* face,
+                                                engine::Transform* end_transform,
+                                                CutsceneCallback callback) {
   CameraController* driver = GetCameraController();
   engine::Camera* view = face->ViewCamera();
   if (driver == nullptr || view == nullptr) {
     // Nothing would hand the camera back, and input would stay blocked.
-    Log::Error("A transition cutscene needs the camera driver and a face with a view", this);
-    return;
+    Log::Error(Str("The transition cutscene ", cutscene->GetGameObject()->Name(),
+                   " needs the camera driver and a face with a view"),
+               this);
+    return false;
   }
   running_cutscene_ = cutscene;
   SetCutscenePlaying(true);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  if (callback) cutscene_callbacks_.push_back(std::move(callback));
+  pending_face_ = face;
   cutscene->Play();
   engine::Ref<Face> arriving = face;
-  driver->FollowCutscene(cutscene, view, end_transform, [this, arriving] {
+  engine::Ref<engine::Cutscene> started = cutscene;
+  driver->FollowCutscene(cutscene, view, end_transform, [this, arriving, started] {
+    // A follow replaced after its cutscene already handed over belongs to nobody now.
+    if (running_cutscene_.Get() != started.Get()) return;
     OnTransitionCutsceneFinished();
     if (Face* f = arriving.Get()) f->OnCameraArrived();
+    cutscene_ending_ = false;
+    StartQueuedCutscene();
   });
-  pending_face_ = face;
   FaceChanging.Invoke(this, FaceChangingEventArgs{current_face_.Get(), face});
-  if (callback) cutscene_callbacks_.push_back(std::move(callback));
+  return true;
 }
 
 void CindralController::OnTransitionCutsceneFinished() {
+  cutscene_ending_ = true;
   engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
   if (Face* current = current_face_.Get()) current->Unfocus();
   Face* pending = pending_face_.Get();
@@ -244,11 +272,20 @@ void CindralController::OnTransitionCutsceneFinished() {
   CutsceneFinished.Invoke(this, CutsceneEventArgs{name});
 }
 
-void CindralController::OnFocusCutsceneDone(engine::Cutscene*) {
-  if (!pending_focus_callback_) return;
-  MoveFinishedHandler callback = std::move(pending_focus_callback_);
-  pending_focus_callback_ = nullptr;
-  callback();
+void CindralController::StartQueuedCutscene() {
+  while (!queued_cutscenes_.empty() && running_cutscene_.Get() == nullptr && !cutscene_ending_) {
+    QueuedCutscene next = std::move(queued_cutscenes_.front());
+    queued_cutscenes_.erase(queued_cutscenes_.begin());
+    engine::Cutscene* cutscene = next.cutscene.Get();
+    Face* face = next.face.Get();
+    if (cutscene == nullptr || face == nullptr) {
+      // Its scene went while it waited; whoever asked went with it.
+      Log::Warning("A queued transition cutscene (or its end face) was destroyed while waiting",
+                   this);
+      continue;
+    }
+    StartTransitionCutscene(cutscene, face, next.end_transform.Get(), std::move(next.callback));
+  }
 }
 
 void CindralController::Back() {

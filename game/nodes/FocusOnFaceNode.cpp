@@ -64,8 +64,8 @@ void FocusOnFaceNode::In(engine::GameObject* face, float speed_factor,
   }
   int focus = ++focuses_;
   auto alive = std::weak_ptr<int>(alive_token_);
-  // A move that replaces this one drops its waiter: the block goes with it (unless a newer
-  // focus of the node holds it), and the chain after the node does not run.
+  // A waiter dropped uncalled (its queued cutscene went with its scene) lets the block go too,
+  // unless a newer focus of the node holds it.
   auto waiter = std::make_shared<WaiterDrop>([this, alive, focus] {
     if (alive.lock() && focus == focuses_) block_.Release();
   });

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
@@ -148,39 +151,78 @@ TEST_F(FaceNodesTest, FocusOnTheShownFaceOrOnAnObjectWithoutAFaceReleasesAtOnce)
   EXPECT_EQ(controller_->InputBlockCount(), 0);
 }
 
-// Another move takes the camera while the node's focus is awaited: the camera drops the node's
-// waiter with its warning, and the node's block goes with it; the node's chain never runs.
-TEST_F(FaceNodesTest, AFocusWhoseMoveIsReplacedLetsItsBlockGo) {
+// Another move takes the camera while the node's focus is awaited: the camera ends the node's
+// waiter as finished, so its chain goes on and its block goes.
+TEST_F(FaceNodesTest, AFocusWhoseMoveIsReplacedFinishesAndLetsItsBlockGo) {
   FocusOnFaceNode& focus = Graph().focus;
   focus.In(left_->GetGameObject());
   ASSERT_EQ(controller_->InputBlockCount(), 1);
   ASSERT_TRUE(controller_->FocusOnFace(right_->GetGameObject(), nullptr, false, nullptr, false));
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "replaced a move still awaited"))
-      << Logged().Dump();
+  EXPECT_EQ(Graph().FinishedOf(&focus), 1) << "ended as finished";
   EXPECT_FALSE(focus.HoldsBlock());
   EXPECT_EQ(controller_->InputBlockCount(), 0);
   ASSERT_TRUE(StepUntilIdle());
   Step();
   EXPECT_EQ(controller_->CurrentFace(), right_);
-  EXPECT_EQ(Graph().FinishedOf(&focus), 0);
+  EXPECT_EQ(Graph().FinishedOf(&focus), 1);
   EXPECT_EQ(controller_->InputBlockCount(), 0);
 }
 
-TEST_F(FaceNodesTest, ATransitionCutscenesFinishedIgnoresAnotherCutscene) {
+// Two transition cutscenes asked for in one frame both play, the second once the first has
+// ended; each node hears only its own cutscene's end, and the camera ends on the second's face.
+TEST_F(FaceNodesTest, ACutsceneAskedForWhileAnotherPlaysWaitsItsTurnAndBothFinish) {
   engine::Cutscene* first = MakeCutscene("Sweep", 0.5f);
   engine::Cutscene* second = MakeCutscene("Other", 0.5f);
+  std::vector<std::string> heard;
+  engine::ScopedSubscription listening = controller_->CutsceneFinished.Add(
+      [&heard](engine::Object*, const CutsceneEventArgs& e) { heard.push_back(e.Name); });
   Graph().cutscene.In(first->GetGameObject(), left_->GetGameObject());
-  EXPECT_TRUE(controller_->IsInputBlocked());
-  Graph().other_cutscene.In(second->GetGameObject(), right_->GetGameObject());  // refused
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning,
-                                "The transition cutscene Other is ignored: Sweep is still playing"))
-      << Logged().Dump();
-  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 600));
+  Graph().other_cutscene.In(second->GetGameObject(), right_->GetGameObject());
+  EXPECT_TRUE(first->IsPlaying());
+  EXPECT_FALSE(second->IsPlaying()) << "waits its turn";
+  EXPECT_EQ(controller_->QueuedCutscenes(), std::vector<engine::Cutscene*>{second});
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == 1; }, 600));
   EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 1);
   EXPECT_EQ(Graph().FinishedOf(&Graph().other_cutscene), 0);
+  EXPECT_TRUE(second->IsPlaying()) << "started as the first ended";
+  EXPECT_TRUE(controller_->IsInputBlocked());
+  EXPECT_TRUE(controller_->QueuedCutscenes().empty());
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 600));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Sweep", "Other"}));
+  EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 1);
+  EXPECT_EQ(Graph().FinishedOf(&Graph().other_cutscene), 1);
+  EXPECT_EQ(controller_->CurrentFace(), right_);
+  EXPECT_FALSE(controller_->IsInputBlocked());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
 
-  Graph().cutscene.In(nullptr, left_->GetGameObject());
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene"));
+// Broken data ends the chain at the node with an error that names the cutscene; nothing is
+// asked of the controller.
+TEST_F(FaceNodesTest, ATriggerWithoutItsCutsceneOrEndFaceEndsItsChainWithAnError) {
+  engine::Cutscene* sweep = MakeCutscene("Sweep", 0.5f);
+  GameObject* plain = GameObject::CreateIn(scene_, "Plain");
+  struct Case {
+    const char* what;
+    GameObject* cutscene;
+    GameObject* end_face;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no object", nullptr, left_->GetGameObject(), "the cutscene object does not exist"},
+      {"no cutscene on it", plain, left_->GetGameObject(), "the object Plain has no cutscene"},
+      {"no end face", sweep->GetGameObject(), plain, "the cutscene Sweep has no end face"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Logged().Clear();
+    Graph().cutscene.In(c.cutscene, c.end_face);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
+    EXPECT_FALSE(controller_->IsCutscenePlaying());
+    EXPECT_FALSE(sweep->IsPlaying());
+    Step(3);
+    EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 0);
+  }
 }
 
 TEST_F(FaceNodesTest, LockAndUnlockSkipTargetsWithoutAFace) {

@@ -1,8 +1,12 @@
 #include "game/nodes/TriggerCutsceneNode.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/cutscene/Cutscene.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vscript/ScriptRuntime.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 
@@ -10,21 +14,35 @@ namespace cindral {
 
 void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* end_face,
                              engine::GameObject* end_transform) {
-  if (!engine::IsAlive(cutscene) || !engine::IsAlive(end_face)) {
-    engine::Log::Warning("Trigger Cutscene needs a cutscene and an end face");
+  // Broken level data: the chain stops here, loudly enough that a playthrough fails on it.
+  auto broken = [&](const std::string& what) {
+    engine::Log::Error(engine::Str("Trigger Cutscene in ", engine::ScriptRuntime::DescribeRunningStep(),
+                                   ": ", what, "; the chain ends here"));
+  };
+  std::string name = engine::IsAlive(cutscene) ? cutscene->Name() : std::string("none");
+  if (!engine::IsAlive(cutscene)) {
+    broken("the cutscene object does not exist");
     return;
   }
   auto* component = cutscene->GetComponent<engine::Cutscene>();
-  cutscene_ = component;
-  Face* face = end_face->GetComponent<Face>();
-  engine::Transform* point =
-      engine::IsAlive(end_transform) ? end_transform->GetTransform() : nullptr;
-  CindralController* controller = CindralController::Instance();
-  if (controller == nullptr || component == nullptr) {
-    engine::Log::Warning("Trigger Cutscene: no game controller, or the object has no cutscene",
-                         cutscene);
+  if (component == nullptr) {
+    broken(engine::Str("the object ", name, " has no cutscene"));
     return;
   }
+  Face* face = engine::IsAlive(end_face) ? end_face->GetComponent<Face>() : nullptr;
+  if (face == nullptr) {
+    broken(engine::Str("the cutscene ", name, " has no end face"));
+    return;
+  }
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) {
+    engine::Log::Warning(
+        engine::Str("Trigger Cutscene: no game controller to play the cutscene ", name), cutscene);
+    return;
+  }
+  cutscene_ = component;
+  engine::Transform* point =
+      engine::IsAlive(end_transform) ? end_transform->GetTransform() : nullptr;
   std::weak_ptr<int> alive = alive_token_;
   controller->PlayTransitionCutscene(component, face, point,
                                      [this, alive](engine::Cutscene* finished) {

@@ -17,7 +17,8 @@ namespace cindral {
 
 // The "Trigger Cutscene" node: plays a transition cutscene through the controller, after which
 // the camera eases into the end face (and onto the end transform); Finished when the cutscene
-// this node started has finished, never for another one.
+// this node started has finished, never for another one. Asked while another cutscene plays,
+// the controller queues it, so Finished still comes once it has played.
 class TriggerCutsceneNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Trigger Cutscene";

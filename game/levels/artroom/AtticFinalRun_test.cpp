@@ -506,8 +506,9 @@ TEST_F(AtticRunTest, AMoverWhoseCutsceneCannotStartLeavesTheHudHiddenAndItsEntry
   EXPECT_FALSE(IsActive("FIN_EntryA"));
   EXPECT_FALSE(IsActive("FIN_EntryACompanion"));
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "utscene"));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph 'AtticFinal'"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The curiosity area graph where its play meets a gap: the ring at rest while the camera has no
-// face, the closing and exit cutscenes refused, and the seven flags of the host and its model
+// face, the closing and exit cutscenes broken or queued, and the seven flags of the host and its model
 // saved together and restored in a fresh World.
 #include <gtest/gtest.h>
 
@@ -43,36 +43,21 @@ TEST_F(CuriosityRunTest, WithNoCurrentFaceTheRingAtRestPosesTheMechanismAtOnce) 
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Kept as the graph has it: the closing cutscene after the flash and the exit cutscene, refused
-// because their object has no cutscene or (the exit's) because another one plays, leave their
-// stage waiting with a warning; nothing after them runs, and input is not held. (Another
-// cutscene started during the glide before the closing one takes the camera from the glide,
-// whose end then never comes: that stage waits before its cutscene is asked for.)
-TEST_F(CuriosityRunTest, ARefusedClosingOrExitCutsceneLeavesItsStageWaiting) {
+// Broken data: the closing cutscene after the flash and the exit cutscene, their object
+// without its cutscene, end their chain with one error naming the graph and the cutscene; their
+// stage waits, and input is not held.
+TEST_F(CuriosityRunTest, AClosingOrExitCutsceneWithoutItsCutsceneEndsItsChainWithAnError) {
   struct Case {
     const char* what;
     bool exit;  // the exit cutscene, else the closing one after the flash
-    bool busy;  // another cutscene plays, else the object has no cutscene
   };
-  const Case cases[] = {{"closing, no cutscene", false, false},
-                        {"exit, busy", true, true},
-                        {"exit, no cutscene", true, false}};
-  const char* kBlocker = kCutscenes[0];
+  const Case cases[] = {{"closing", false}, {"exit", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const char* refused = c.exit ? kCutscenes[3] : kCutscenes[2];
-    Build({}, nullptr, [&](LevelSkeleton& skeleton) {
-      if (!c.busy) skeleton.WithoutComponent(refused);
-    });
-    Shoot(kBlocker, 3.0f);
-    auto block = [&] {
-      controller_->PlayTransitionCutscene(Of<engine::Cutscene>(kBlocker), Of<Face>(kExitEndFace),
-                                          nullptr, nullptr);
-      ASSERT_TRUE(Of<engine::Cutscene>(kBlocker)->IsPlaying());
-    };
+    const char* broken = c.exit ? kCutscenes[3] : kCutscenes[2];
+    Build({}, nullptr, [&](LevelSkeleton& skeleton) { skeleton.WithoutComponent(broken); });
     GogglesOn();
     if (c.exit) {
-      if (c.busy) block();
       Dismissed(kPickups[0]);
       EXPECT_EQ(unlocked_, std::vector<std::string>{kCuriosityScene}) << "the steps before it ran";
       EXPECT_FALSE(goggles_->IsActive());
@@ -86,16 +71,13 @@ TEST_F(CuriosityRunTest, ARefusedClosingOrExitCutsceneLeavesItsStageWaiting) {
     FramesUntil([&] { return !Cutting() && Blocks() == 0 && !driver_->IsMovingWithinFace(); },
                 nullptr, 1800);
     Seconds(1.0f);
-    if (auto* cutscene = Of<engine::Cutscene>(refused)) EXPECT_FALSE(cutscene->IsPlaying());
-    if (c.busy) {
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning,
-                                    std::string("The transition cutscene ") + refused +
-                                        " is ignored: " + kBlocker + " is still playing"))
-          << Logged().Dump();
-    } else {
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "the object has no cutscene"))
-          << Logged().Dump();
-    }
+    EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    bool named = false;
+    for (const std::string& m : Logged().Messages(engine::LogLevel::kError))
+      named = named || (m.find("Trigger Cutscene in graph '") != std::string::npos &&
+                        m.find(std::string("the object ") + broken + " has no cutscene") !=
+                            std::string::npos);
+    EXPECT_TRUE(named) << Logged().Dump();
     if (c.exit) {
       EXPECT_FALSE(events_->HasFired(kLeftEvent)) << "the stage waits";
       EXPECT_EQ(HudClip(), kHudHide);
@@ -104,9 +86,42 @@ TEST_F(CuriosityRunTest, ARefusedClosingOrExitCutsceneLeavesItsStageWaiting) {
       EXPECT_EQ(Reached(kCheckpoints[7]), 0);
     }
     EXPECT_EQ(Blocks(), 0);
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
     Again();
   }
+}
+
+// The exit asked for while another cutscene plays waits its turn: it plays once the other one
+// ends, and the area is left with its doll's-house event, as in play without the other one.
+TEST_F(CuriosityRunTest, TheExitCutsceneAskedForWhileAnotherPlaysPlaysAfterItAndTheAreaIsLeft) {
+  Build();
+  const char* kBlocker = kCutscenes[0];
+  Shoot(kBlocker, 3.0f);
+  int blocker_ended = 0;
+  controller_->PlayTransitionCutscene(Of<engine::Cutscene>(kBlocker), Of<Face>(kExitEndFace),
+                                      nullptr, [&](engine::Cutscene*) { ++blocker_ended; });
+  ASSERT_TRUE(Of<engine::Cutscene>(kBlocker)->IsPlaying());
+  GogglesOn();
+  Dismissed(kPickups[0]);
+  EXPECT_EQ(unlocked_, std::vector<std::string>{kCuriosityScene}) << "the steps before it ran";
+  EXPECT_EQ(HudClip(), kHudHide);
+  bool exit_waited = false;
+  FramesUntil(
+      [&] {
+        exit_waited = exit_waited || (!controller_->QueuedCutscenes().empty() &&
+                                      controller_->QueuedCutscenes().front() ==
+                                          Of<engine::Cutscene>(kCutscenes[3]));
+        return CutscenePlaying(3);
+      },
+      nullptr, 900);
+  EXPECT_TRUE(exit_waited) << "queued behind the other one";
+  EXPECT_EQ(blocker_ended, 1) << "the other one ended first";
+  EXPECT_TRUE(CutscenePlaying(3));
+  EXPECT_FALSE(events_->HasFired(kLeftEvent)) << "not before its own end";
+  Settle();
+  EXPECT_TRUE(events_->HasFired(kLeftEvent));
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "is ignored")) << Logged().Dump();
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 // The host's four bools and the model's three, set by play where the area's own play reaches

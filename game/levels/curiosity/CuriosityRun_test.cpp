@@ -404,9 +404,9 @@ TEST_F(CuriosityRunTest, AMissingMarkerEndsOnlyItsOwnCallWithAnError) {
   EXPECT_TRUE(named) << Logged().Dump();
 }
 
-// Kept as the graph has it: a cutscene refused because another one plays leaves its stage
-// waiting; nothing after it runs, and input is not held.
-TEST_F(CuriosityRunTest, ARefusedCutsceneLeavesTheFirstReceiversStageWaiting) {
+// The first receiver's cutscene asked for while another plays waits its turn: its stage opens
+// once both have played, with its checkpoint, and input is not held.
+TEST_F(CuriosityRunTest, TheFirstReceiversCutsceneWaitsForAnotherOneAndItsStageGoesOn) {
   Build();
   Shoot(kCutscenes[3], 3.0f);
   Drop(kReceivers[0], kReceiverItems[0]);
@@ -415,12 +415,14 @@ TEST_F(CuriosityRunTest, ARefusedCutsceneLeavesTheFirstReceiversStageWaiting) {
                                       nullptr, nullptr);
   ASSERT_TRUE(CutscenePlaying(3));
   Seconds(1.2f);
-  EXPECT_FALSE(CutscenePlaying(0)) << "refused";
+  EXPECT_FALSE(CutscenePlaying(0)) << "waits its turn";
   EXPECT_EQ(HudClip(), kHudHide);
+  FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 900);
+  EXPECT_FALSE(CutscenePlaying(3)) << "after the other one";
   Settle();
-  Seconds(1.0f);
-  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage waits";
-  EXPECT_EQ(Reached(kCheckpoints[1]), 0);
+  EXPECT_EQ(HudClip(), kHudShow) << "the HUD comes back";
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive) << "the stage goes on";
+  EXPECT_EQ(Reached(kCheckpoints[1]), 1);
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

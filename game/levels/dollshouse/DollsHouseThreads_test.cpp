@@ -817,9 +817,10 @@ TEST_F(DollsHouseThreadsTest, ReceiverEightyRunsTheAtticForAnyItemItAccepts) {
   }
 }
 
-// A cutscene that cannot play leaves the HUD hidden by the step before it: the thread stalls
-// there without an error loop and the input is free.
-TEST_F(DollsHouseThreadsTest, ACutsceneThatNeverPlaysLeavesTheHudHiddenAndTheInputFree) {
+// Broken data: a cutscene object without its cutscene ends its thread with one error naming
+// the graph and the cutscene; the HUD hidden by the step before it stays hidden, without an
+// error loop, and the input is free.
+TEST_F(DollsHouseThreadsTest, ACutsceneWithoutItsComponentEndsItsThreadWithOneError) {
   struct Case {
     int placement;
     int cutscene;
@@ -836,7 +837,11 @@ TEST_F(DollsHouseThreadsTest, ACutsceneThatNeverPlaysLeavesTheHudHiddenAndTheInp
     EXPECT_FALSE(Checkpointed(Checkpoint(c.checkpoint)));
     StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0);
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                  std::string("the object ") +
+                                      DollsHouse::ObjectName(c.cutscene) + " has no cutscene"))
+        << Logged().Dump();
     Again();
   }
 }

@@ -148,8 +148,8 @@ TEST_F(FoyerFaultsTest, AMissingCutsceneIsLoggedOnceAndLeavesTheInputFree) {
          at = dump.find("Trigger Cutscene", at + 1))
       ++warned;
     EXPECT_EQ(warned, 1) << dump;
-    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "no cutscene"));
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "has no cutscene")) << dump;
+    EXPECT_EQ(Errors(), 1) << dump;
     EXPECT_EQ(StateOf(c.untouched), c.before);
     EXPECT_EQ(Blocks(), 0);
     // Kept as the chain is: the HUD hidden before the clip is shown again only by the

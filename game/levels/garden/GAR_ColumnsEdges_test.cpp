@@ -214,10 +214,10 @@ TEST_F(ColumnsEdgesTest, EveryCutsceneAndTheFaceItEndsOnAreInTheScene) {
   EXPECT_EQ(checked, 6);
 }
 
-// A cutscene that cannot start never finishes: its flag stays unset, the HUD stays hidden and
-// the closing checkpoint is lost, while the rest of the stage plays (the cutscene node's own
-// rule; the level-data check above keeps the scene from it).
-TEST_F(ColumnsEdgesTest, ACutsceneThatCannotStartLeavesItsGateShut) {
+// Broken data: a cutscene that does not exist ends its chain with one error naming the graph
+// and the step, so its flag stays unset, the HUD stays hidden and the closing checkpoint is
+// lost, while the rest of the stage plays (the level-data check above keeps the scene from it).
+TEST_F(ColumnsEdgesTest, ACutsceneThatDoesNotExistLeavesItsGateShutWithAnError) {
   struct Case {
     const char* what;
     std::vector<int> left_out, bare;
@@ -240,8 +240,9 @@ TEST_F(ColumnsEdgesTest, ACutsceneThatCannotStartLeavesItsGateShut) {
     EXPECT_FALSE(Checkpointed(Checkpoint(2)));
     EXPECT_EQ(HudCalls(), std::vector<bool>{false}) << "the HUD stays hidden";
     EXPECT_EQ(Blocks(), 0);
-    EXPECT_NE(Logged().Dump().find("Trigger Cutscene"), std::string::npos);
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+        << Logged().Dump();
+    EXPECT_EQ(Errors(), 1) << Logged().Dump();
     left_out_.clear();
     bare_.clear();
     Again();

@@ -534,10 +534,10 @@ TEST_F(DragonFlowsTest, AMissingObjectEndsItsChainAndAMissingComponentIsSkipped)
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }
 
-// Kept as the level has it: a cutscene that cannot start (its object without its cutscene)
-// never reports its end, so the HUD it hid stays hidden and what its end would do never
+// Broken data: a cutscene object without its cutscene ends its chain with one error naming the
+// graph and the cutscene, so the HUD it hid stays hidden and what its end would do never
 // happens. The test scene therefore carries every cutscene and end face the flows start.
-TEST_F(DragonFlowsTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsEndUndone) {
+TEST_F(DragonFlowsTest, ACutsceneWithoutItsComponentEndsItsChainWithAnError) {
   Build();
   for (int o : {27, 34, 53}) EXPECT_NE(Of<engine::Cutscene>(o), nullptr) << Obj(o);
   for (int o : {28, 32}) EXPECT_NE(Of<Face>(o), nullptr) << Obj(o);
@@ -551,7 +551,12 @@ TEST_F(DragonFlowsTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsEndUndon
   EXPECT_FALSE(Checkpointed(kCheckpoints[0]));
   EXPECT_EQ(State(22), PuzzleItem::kDisabled) << "cutscene A's end never comes";
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                std::string("the object ") + Obj(27) + " has no cutscene"))
+      << Logged().Dump();
 }
 
 }  // namespace

@@ -495,22 +495,26 @@ TEST_F(ShelvesFlowsTest, WithoutItem11ThePlacedBackChainEndsAtTheSegmentStep) {
   EXPECT_FALSE(box_->IsShown());
 }
 
-// --- Kept as the level has it.
+// --- Two cutscenes meeting.
 
-// A cutscene refused while another holds the camera never finishes: the HUD the reveal hid
-// stays hidden, and the reveal's ending (faces, states, checkpoint) never comes.
-TEST_F(ShelvesFlowsTest, ARevealRefusedWhileAnotherCutsceneRunsLeavesTheHudHidden) {
+// A reveal asked for while another cutscene holds the camera waits its turn: it plays once the
+// other one has ended, then the HUD comes back and the reveal's ending (faces, states,
+// checkpoint) comes, as without the other one.
+TEST_F(ShelvesFlowsTest, ARevealAskedForWhileAnotherCutsceneRunsPlaysAfterItAndEnds) {
   with_camera_tracks_ = true;
   Build();
   Solve(SW(2));
   ASSERT_EQ(controller_->RunningCutscene(), Of<engine::Cutscene>(SO(59)));
   Command(kDeveloperCommand);
-  EXPECT_FALSE(Of<engine::Cutscene>(SO(61))->IsPlaying()) << "refused";
-  EXPECT_LT(UntilCheckpoint(15), 900);
-  Step(120);
-  EXPECT_FALSE(Reached(9));
-  EXPECT_EQ(LastHudClip(), testing::kHudHideClip);
-  EXPECT_EQ(State(SW(6)), PuzzleItem::kDisabled);
+  EXPECT_FALSE(Of<engine::Cutscene>(SO(61))->IsPlaying()) << "waits its turn";
+  EXPECT_EQ(controller_->QueuedCutscenes(),
+            std::vector<engine::Cutscene*>{Of<engine::Cutscene>(SO(61))});
+  EXPECT_LT(UntilCheckpoint(15), 900) << "the other one ends first";
+  EXPECT_LT(UntilCheckpoint(9), 900);
+  EXPECT_EQ(LastHudClip(), testing::kHudShowClip);
+  EXPECT_EQ(State(SW(6)), PuzzleItem::kActive);
+  EXPECT_TRUE(controller_->QueuedCutscenes().empty());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 // The private flags are the graph's own: a reload starts them false whatever the clips show.

@@ -532,7 +532,7 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_FALSE(Flag("V002"));
          EXPECT_FLOAT_EQ(graph_->VariableValue("V003")->AsFloat(), 0.0f);
        },
-       "step 'M002'"},
+       "'KIT_Stove': step 'M002'"},
       {"a stove without its eyepiece reaction: the calls are skipped, the flag set", nullptr,
        kStove, arm,
        [this] {
@@ -550,7 +550,7 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_EQ(StateOf(kSecondReceiver), PuzzleItem::kDisabled);
          EXPECT_FALSE(Checkpointed(kSecondDropCheckpoint));
        },
-       "step 'M004'"},
+       "'KIT_Stove': step 'M004'"},
       {"no third flip-book: the later ones and the cutscene never start", kFlipBooks[2], nullptr,
        ignite,
        [this] {
@@ -559,8 +559,8 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_FALSE(Locked(kIgnitionFaceA));
          EXPECT_FALSE(Checkpointed(kIgnitionCheckpoint));
        },
-       "step 'M008'"},
-      {"a cutscene that cannot start: the ignition's follow-up never comes", nullptr,
+       "'KIT_Stove': step 'M008'"},
+      {"a cutscene object without its cutscene: the ignition's follow-up never comes", nullptr,
        kFirstCutscene, ignite,
        [this] {
          EXPECT_TRUE(Locked(kIgnitionFaceA));
@@ -569,11 +569,11 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_FALSE(Flag("V001"));
          EXPECT_FALSE(Checkpointed(kIgnitionCheckpoint));
        },
-       nullptr},
+       "graph 'KIT_Stove', step 'N049': the object KIT_StoveIgnitionCutscene has no cutscene"},
       {"no slider pose: the tray's copy ends its chain", kSliderSolvedPose, nullptr,
        [this] { Get<PuzzleItem>(kFirstSlider)->ItemSolved(); },
        [this] { EXPECT_EQ(LocalAt(kSliderFollower), Vector3(0, 0, 0)); },
-       "step 'N058'"},
+       "'KIT_Stove': step 'N058'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -589,7 +589,7 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
     if (c.error != nullptr) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
-                                    std::string("'KIT_Stove': ") + c.error))
+                                    c.error))
           << Logged().Dump();
     } else {
       EXPECT_EQ(Errors(), 0) << Logged().Dump();

@@ -415,7 +415,7 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
          EXPECT_EQ(FlowText(), kIdleText);
        },
        nullptr},
-      {"a diversion cutscene that cannot start: the delay's stream comes, no save",
+      {"a cutscene object without its cutscene: the delay's stream comes, no save",
        [](LevelSkeleton& skeleton) { skeleton.WithoutComponent(kDiversionCutscene); },
        [this] {
          Supply();
@@ -427,7 +427,7 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
          EXPECT_FALSE(Flag("V005"));
          EXPECT_EQ(Saves(), 0);
        },
-       nullptr},
+       "graph 'KIT_WaterPit', step 'N017': the object KIT_PitDiversionCutscene has no cutscene"},
       {"the first other area cannot load: the sluice's hint is left alone", nullptr,
        [this] {
          areas_->SubLevels().back().state = SubLevelEntry::kUnreached;
@@ -448,7 +448,7 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
          EXPECT_FALSE(SurfaceOn());
          EXPECT_FALSE(Sounding(kSound1));
        },
-       "step 'M001'"},
+       "'KIT_WaterPit': step 'M001'"},
       {"a wrong item on the plug's receiver keeps only its name", nullptr,
        [this] {
          Supply();
@@ -478,7 +478,7 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
     if (c.error != nullptr) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
       EXPECT_TRUE(
-          Logged().Contains(engine::LogLevel::kError, std::string("'KIT_WaterPit': ") + c.error))
+          Logged().Contains(engine::LogLevel::kError, c.error))
           << Logged().Dump();
     } else {
       EXPECT_EQ(Errors(), 0) << Logged().Dump();

@@ -340,7 +340,7 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
          EXPECT_TRUE(Locked(kRevealFace));
          EXPECT_TRUE(Locked(kCutsceneFace));
        },
-       "step 'M001'"},
+       "'Kitchen': step 'M001'"},
       {"a door without its visibility controller: the call skipped, the rule goes on", nullptr,
        nullptr, true, reveal,
        [this] {
@@ -348,7 +348,7 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
          EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip));
        },
        nullptr},
-      {"a final cutscene that cannot start: HUD hidden, area unlocked, nothing sent", nullptr,
+      {"a cutscene object without its cutscene: HUD hidden, area unlocked, nothing sent", nullptr,
        kFinalCutscene, false, end,
        [this] {
          EXPECT_TRUE(HudHiding());
@@ -357,7 +357,7 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
          StepSeconds(2.0f);
          EXPECT_FALSE(Sent(kFinishedEvent));
        },
-       nullptr},
+       "graph 'Kitchen', step 'N026': the object KIT_KitchenFinalCutscene has no cutscene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -373,7 +373,7 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
     EXPECT_EQ(Blocks(), 0);
     if (c.error != nullptr) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, std::string("'Kitchen': ") + c.error))
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error))
           << Logged().Dump();
     } else {
       EXPECT_EQ(Errors(), 0) << Logged().Dump();

@@ -389,9 +389,9 @@ TEST_F(MarStrongboxTest, AMissingControllerObjectEndsTheDepartureAtItsFirstStep)
       << Logged().Dump();
 }
 
-// Kept as the level has it: a closing cutscene that cannot start leaves the HUD hidden and the
-// area unlocked, sends no end event and keeps the player inside; the cutscene step warns.
-TEST_F(MarStrongboxTest, AClosingCutsceneThatCannotStartLeavesThePlayerInsideWithTheHudHidden) {
+// Broken data: a closing cutscene whose object does not exist ends its chain with one error
+// naming the step; the HUD stays hidden, the area unlocked, and no end event is sent.
+TEST_F(MarStrongboxTest, AClosingCutsceneWhoseObjectIsMissingEndsItsChainWithAnError) {
   Build([](LevelSkeleton& skeleton) { skeleton.LeaveOut(kNames[kClosingCutscene]); });
   ItemOf(kPickup)->SetState(PuzzleItem::kActive);
   Tap(kPickupAt);
@@ -400,9 +400,11 @@ TEST_F(MarStrongboxTest, AClosingCutsceneThatCannotStartLeavesThePlayerInsideWit
   EXPECT_FALSE(HudShown());
   EXPECT_EQ(unlocked_, kAreaScene);
   EXPECT_FALSE(events_->HasFired(kEndEvent));
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene needs a cutscene"))
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
       << Logged().Dump();
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }
 
 // The B chain from the drop to the cover, saved after the placement's checkpoint and restored

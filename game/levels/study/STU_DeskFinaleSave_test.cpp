@@ -92,7 +92,7 @@ TEST_F(DeskFinaleSaveTest, AFaceWithoutItsComponentIsSkippedByTheLock) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Kept as the level designs it: a cutscene that cannot start leaves the HUD hidden, the pickup's
+// Broken data: a missing cutscene ends its chain with an error and leaves the HUD hidden, the pickup's
 // ten faces locked, and the reveal's two puzzles unchanged; the cutscene node says why.
 TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {
   prepare_ = [this](LevelSkeleton& skeleton) {
@@ -105,8 +105,7 @@ TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {
   StepSeconds(1.0f);
   EXPECT_FALSE(HudShown());
   for (int s : {157, 160, 161, 159, 158, 162, 163, 224, 225, 226}) EXPECT_TRUE(Locked(s)) << s;
-  const int warned = Logged().Count(engine::LogLevel::kWarning);
-  EXPECT_GT(warned, 0) << "the cutscene node says why";
+  EXPECT_EQ(Errors(), 1) << "the cutscene node says why: " << Logged().Dump();
 
   Solve(167);
   StepSeconds(3.0f);
@@ -114,9 +113,10 @@ TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {
   EXPECT_EQ(State(172), PuzzleItem::kDisabled);
   EXPECT_EQ(State(265), PuzzleItem::kDisabled);
   EXPECT_FALSE(Saved(252));
-  EXPECT_GT(Logged().Count(engine::LogLevel::kWarning), warned);
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 2) << "each missing cutscene named: " << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
+      << Logged().Dump();
 }
 
 // The rotor's cutscene missing: the pickup is never woken nor the desk saved, while the two
@@ -139,8 +139,9 @@ TEST_F(DeskFinaleSaveTest, WithoutTheRotorsCutsceneTheTurningStillStartsAndStops
   EXPECT_FALSE(Saved(190));
   EXPECT_EQ(State(155), PuzzleItem::kDisabled);
   EXPECT_TRUE(Locked(156));
-  EXPECT_GT(Logged().Count(engine::LogLevel::kWarning), 0) << "the cutscene node says why";
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << "the cutscene node says why: " << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
+      << Logged().Dump();
 }
 
 // Saved at the rotor's checkpoint: the pickup awake, the face unlocked and the prompt flag come

@@ -138,9 +138,9 @@ TEST_F(TrainDepartureTest, SavedRunningTheRestoredTrainLoopsAndTheSliderStopsIt)
   EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);
 }
 
-// Kept as designed: a cutscene that cannot start never finishes, so the train leaves and loops
-// but never counts as running, and neither the hint nor the save comes.
-TEST_F(TrainDepartureTest, ARefusedCutsceneLeavesTheTrainLoopingButNeverRunning) {
+// Broken data: a cutscene that does not exist ends its chain with an error, so the train leaves
+// and loops but never counts as running, and neither the hint nor the save comes.
+TEST_F(TrainDepartureTest, AMissingCutsceneLeavesTheTrainLoopingButNeverRunning) {
   left_out_.push_back(Name(48));
   Build();
   graph_->SetSideText(kSideLeft);
@@ -152,6 +152,7 @@ TEST_F(TrainDepartureTest, ARefusedCutsceneLeavesTheTrainLoopingButNeverRunning)
   TapOn(kStopSlider);
   Step(120);
   EXPECT_TRUE(Playing(kAnimated, 19)) << "the slider does nothing for ever";
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
 }
 
 // Without the controller's object the HUD step's error names the graph and the step and ends

@@ -172,7 +172,7 @@ namespace {
 
 // The end of the study when the level lacks a piece: a machine without its component is
 // skipped and the chain goes on; a missing machine ends only that chain with one error naming
-// the graph and the step; a closing cutscene that cannot start leaves the HUD hidden, the study
+// the graph and the step; a missing closing cutscene ends its chain with one error and leaves the HUD hidden, the study
 // unlocked and the player inside.
 TEST_F(StudyTest, TheEndOfTheStudyWithoutItsMachineOrItsCutscene) {
   struct Case {
@@ -214,7 +214,9 @@ TEST_F(StudyTest, TheEndOfTheStudyWithoutItsMachineOrItsCutscene) {
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "M001")) << Logged().Dump();
     } else {
       EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "the HUD stays hidden";
-      EXPECT_GE(Logged().Count(engine::LogLevel::kWarning), 1) << Logged().Dump();
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
+          << Logged().Dump();
     }
     controller_->SubLevelUnlocked.Remove(heard);
   }

@@ -922,8 +922,8 @@ TEST_F(TutorialGraphTest, OnlyTheCranksSolveSwitchesTheHiddenGroup) {
 }
 
 // Back at the house with the key: the house cutscene once, with the HUD hidden for it; later
-// visits show the line after 0.5 s. A cutscene that cannot play never finishes, and the HUD
-// stays hidden (kept as the graph has it).
+// visits show the line after 0.5 s. A cutscene object without its cutscene (broken data) ends
+// the chain with one error naming it, and the HUD stays hidden.
 TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHidden) {
   for (bool playable : {true, false}) {
     SCOPED_TRACE(playable ? "cutscene" : "no cutscene");
@@ -942,6 +942,10 @@ TEST_F(TutorialGraphTest, TheHouseCutscenePlaysOnceAndAMissingOneLeavesTheHudHid
       EXPECT_FALSE(hud_buttons_->BlocksRaycasts());
       EXPECT_EQ(Message(), "");
       EXPECT_TRUE(Locked(13));
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                    std::string("the object ") + Obj(94) + " has no cutscene"))
+          << Logged().Dump();
       Again();
       continue;
     }
