@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -118,14 +119,16 @@ class MaritimeTest : public testing::MaritimeGraphTest {
   static std::vector<std::string> MachineNames() { return testing::MachineBindingNames(); }
 
   // Every nested graph's external output, which must never come.
-  void HearNestedOutputs() {
+  // The nested machines with the names of their external outputs.
+  std::vector<std::pair<engine::ScriptGraph*, const char*>> NestedOutputs() const {
     Maritime* g = component_->Graph();
-    const std::pair<engine::ScriptGraph*, const char*> outputs[] = {
-        {&g->strongbox, MAR_Strongbox::kExternalOutput},
-        {&g->dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
-        {&g->submarine, MAR_Submarine::kExternalOutput},
-        {&g->radio, MAR_Radio::kExternalOutput}};
-    for (const auto& [graph, name] : outputs) {
+    return {{&g->strongbox, MAR_Strongbox::kExternalOutput},
+            {&g->dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
+            {&g->submarine, MAR_Submarine::kExternalOutput},
+            {&g->radio, MAR_Radio::kExternalOutput}};
+  }
+  void HearNestedOutputs() {
+    for (const auto& [graph, name] : NestedOutputs()) {
       engine::Event<engine::EventArgs>* event = graph->ExternalOutputEvent(name);
       ASSERT_NE(event, nullptr) << name;
       event->Add([this](engine::Object*, const engine::EventArgs&) { ++nested_outputs_; });
@@ -297,20 +300,12 @@ TEST_F(MaritimeTest, TheRevealEventHidesItsObjectAndLocksItsFaceAndNoOtherNameDo
   EXPECT_EQ(GraphErrors(), 0) << Logged().Dump();
 }
 
-// A missing pull handle ends the placement right after the receiver's state, with an error
-// naming the graph and the step; the nested graphs go on.
 // The graph hears each nested machine's external output: a line naming the machine, and
 // nothing else follows.
 TEST_F(MaritimeTest, EachNestedMachinesExternalOutputIsHeardAndLeadsNowhere) {
   Build();
-  Maritime* g = component_->Graph();
-  const std::pair<engine::ScriptGraph*, const char*> outputs[] = {
-      {&g->strongbox, MAR_Strongbox::kExternalOutput},
-      {&g->dumbwaiter, MAR_Dumbwaiter::kExternalOutput},
-      {&g->submarine, MAR_Submarine::kExternalOutput},
-      {&g->radio, MAR_Radio::kExternalOutput}};
   int raised = 0;
-  for (const auto& [graph, name] : outputs) {
+  for (const auto& [graph, name] : NestedOutputs()) {
     SCOPED_TRACE(graph->GraphName());
     Logged().Clear();
     graph->ExternalOutputEvent(name)->Invoke(graph);
@@ -330,6 +325,8 @@ TEST_F(MaritimeTest, EachNestedMachinesExternalOutputIsHeardAndLeadsNowhere) {
   EXPECT_FALSE(Handle()->Armed());
 }
 
+// A missing pull handle ends the placement right after the receiver's state, with an error
+// naming the graph and the step; the nested graphs go on.
 TEST_F(MaritimeTest, AMissingPullHandleEndsThePlacementAfterTheReceiversState) {
   Build(std::string(), [](LevelSkeleton& skeleton) { skeleton.LeaveOut(M::kPullHandle); });
   DropOnObject(kChart, skeleton_->Find(M::kReceiver));
