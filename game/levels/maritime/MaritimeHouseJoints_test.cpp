@@ -113,14 +113,7 @@ class MaritimeHouseJointsTest : public testing::DollsHouseRunTest {
   bool MadeHere(const char* name) const {
     return std::find(made_here_.begin(), made_here_.end(), name) != made_here_.end();
   }
-  int MaritimeErrors() {
-    int n = 0;
-    for (const engine::LogEntry& entry : Logged().Entries())
-      if (entry.level == engine::LogLevel::kError &&
-          entry.message.find("'Maritime'") != std::string::npos)
-        ++n;
-    return n;
-  }
+  int MaritimeErrors() { return testing::MaritimeGraphErrors(Logged()); }
 
   engine::Scene* area_ = nullptr;
   MaritimeComponent* maritime_ = nullptr;

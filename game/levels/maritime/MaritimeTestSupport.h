@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -72,6 +73,16 @@ inline std::vector<std::string> MachineBindingNames() {
     }
   }
   return names;
+}
+
+// The error lines that name the maritime area graph.
+inline int MaritimeGraphErrors(const engine::LogCapture& log) {
+  int n = 0;
+  for (const engine::LogEntry& entry : log.Entries())
+    if (entry.level == engine::LogLevel::kError &&
+        entry.message.find("'Maritime'") != std::string::npos)
+      ++n;
+  return n;
 }
 
 }  // namespace cindral::levels::testing

@@ -151,14 +151,7 @@ class MaritimeTest : public testing::MaritimeGraphTest {
     Step();
   }
   bool Shown(const char* name) const { return Item<VisibilityController>(name)->IsVisible(); }
-  int GraphErrors() {
-    int n = 0;
-    for (const engine::LogEntry& entry : Logged().Entries())
-      if (entry.level == engine::LogLevel::kError &&
-          entry.message.find("'Maritime'") != std::string::npos)
-        ++n;
-    return n;
-  }
+  int GraphErrors() { return testing::MaritimeGraphErrors(Logged()); }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   MaritimeComponent* component_ = nullptr;
