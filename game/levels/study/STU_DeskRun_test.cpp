@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "engine/base/FieldInfo.h"
 #include "engine/vscript/InputEvents.h"
 #include "engine/vscript/ScriptMaster.h"
+#include "game/audio/AudioEventReference.h"
 #include "game/camera/Face.h"
 #include "game/levels/study/STU_Desk.h"
 #include "game/levels/study/STU_DeskData.h"
@@ -179,6 +181,35 @@ TEST_F(DeskRunTest, TheEyepieceHandOverOpensTheNextStageOnArrival) {
   EXPECT_TRUE(HintOn(297));
   EXPECT_TRUE(HintOn(298));
   EXPECT_EQ(G::CheckpointName(78), G::ObjectName(143));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// S143 solved with the eyepiece on: it goes off without its switch-off sound, the player's
+// switch does nothing while the camera moves, and on arrival it works again.
+TEST_F(DeskRunTest, TheHandOverSwitchesTheEyepieceOffSilentlyAndHoldsItOffUntilArrival) {
+  BuildClean();
+  GogglesController* goggles = Of<GogglesController>(331);
+  ASSERT_NE(goggles, nullptr);
+  ASSERT_EQ(GogglesController::Instance(), goggles);
+  const AudioEventReference off = MakeSound("GogglesOff");
+  SetField(goggles, "OffSound", engine::FieldTraits<AudioEventReference>::ToVariant(off));
+  goggles->Activate(false);
+  Solve(143);
+  EXPECT_FALSE(goggles->IsActive());
+  EXPECT_EQ(Plays(off), 0) << "silently";
+  // The arrival's steps run in one call, the switch allowed again before the checkpoint.
+  int frames = 0;
+  bool switched_on = false;
+  for (; !Saved(78) && frames < 1800; ++frames) {
+    goggles->Toggle();
+    switched_on = switched_on || goggles->IsActive();
+    Step();
+  }
+  ASSERT_TRUE(Saved(78)) << Logged().Dump();
+  EXPECT_GT(frames, 0) << "the camera moved for a while";
+  EXPECT_FALSE(switched_on);
+  goggles->Toggle();
+  EXPECT_TRUE(goggles->IsActive()) << "the switch works again";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FieldInfo.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/InputEvents.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/UScriptEvents.h"
+#include "game/audio/AudioEventReference.h"
 #include "game/core/CindralController.h"
 #include "game/levels/study/StudyTestSupport.h"
 #include "game/mechanisms/path/PathSliderSlidOverPointEvent.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/nodes/DebugCommandEventNode.h"
+#include "game/playeraids/GogglesController.h"
 #include "game/puzzles/families/PuzzleItemSteamPistonThreeValves.h"
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 
@@ -148,6 +152,43 @@ TEST_F(StudyTest, DismissingThePickupsMessageEndsTheStudy) {
   EXPECT_FALSE(hud_buttons_->BlocksRaycasts()) << "the HUD stays hidden";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
   controller_->SubLevelUnlocked.Remove(heard);
+}
+
+// With the eyepiece on, the pickup's message switches it off with its switch-off sound, after
+// the area's unlock and the HUD's hiding and before the closing cutscene starts.
+TEST_F(StudyTest, TheEndOfTheStudySwitchesTheEyepieceOffWithItsSoundBeforeTheCutscene) {
+  Build();
+  GogglesController* goggles = GogglesController::Instance();
+  ASSERT_NE(goggles, nullptr);
+  const AudioEventReference off = MakeSound("GogglesOff");
+  SetField(goggles, "OffSound", engine::FieldTraits<AudioEventReference>::ToVariant(off));
+  goggles->Activate(false);
+  auto* cutscene = Named(Study::kCutscene)->GetComponent<engine::Cutscene>();
+  ASSERT_NE(cutscene, nullptr);
+  int unlocks = 0, offs = 0;
+  bool before_cutscene = false, after_unlock = false, hud_hidden = false;
+  auto unlocked = controller_->SubLevelUnlocked.Add(
+      [&](engine::Object*, const SubLevelEventArgs&) { ++unlocks; });
+  auto heard = goggles->Deactivated.Add([&](engine::Object*, const GogglesEventArgs&) {
+    ++offs;
+    before_cutscene = !cutscene->IsPlaying();
+    after_unlock = unlocks == 1;
+    hud_hidden = !hud_buttons_->BlocksRaycasts();
+  });
+  Logged().Clear();
+  Named(kStudyPickup)->GetComponent<InventoryItemPickup>()->RaiseMessageDismissed();
+  EXPECT_FALSE(goggles->IsActive());
+  EXPECT_EQ(offs, 1);
+  EXPECT_TRUE(before_cutscene);
+  EXPECT_TRUE(after_unlock);
+  EXPECT_TRUE(hud_hidden);
+  EXPECT_EQ(Plays(off), 1) << "with its sound";
+  EXPECT_TRUE(cutscene->IsPlaying());
+  ASSERT_LT(FramesUntil([&] { return events_->HasFired(Study::kClosingEvent); }), 600);
+  EXPECT_FALSE(goggles->IsActive());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  goggles->Deactivated.Remove(heard);
+  controller_->SubLevelUnlocked.Remove(unlocked);
 }
 
 // A nested graph's output, were it raised, writes one line and nothing else.
