@@ -183,5 +183,61 @@ TEST_F(GardenRunTest, TheGardenPlaysFromTheFirstPlacementToTheExit) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved at one of the area graph's checkpoints, restored in a fresh World: what its nodes wrote
+// comes back (the lock and its handle off, the pickup open, the face, the hints), nothing
+// replays, and the rest plays on to the exit: each later sequence saves its checkpoint and the
+// reward's message leaves the garden with its event.
+TEST_F(GardenRunTest, SavedMidWayAndRestoredInAFreshWorldTheAreasSequencesPlayOnToTheExit) {
+  struct Case {
+    const char* after;
+    bool pickup_taken;  // the first pickup's sequence before the save
+  };
+  for (const Case& c : {Case{"the reveal", false}, Case{"the first pickup", true}}) {
+    SCOPED_TRACE(c.after);
+    if (garden_ != nullptr) Again();
+    BuildGarden();
+    Of<Face>(Garden::kFace)->Lock();
+    TapNamed(Garden::kLock);
+    ASSERT_LT(Until([&] { return Checkpointed(Garden::kRevealCheckpoint); }), 600);
+    StepThroughBlocks();
+    if (c.pickup_taken) TakePickup(Garden::kPickup);
+    const bool face_locked = Of<Face>(Garden::kFace)->IsLocked();
+    EXPECT_EQ(face_locked, c.pickup_taken);
+    const std::string saved = SavedGameScene();
+
+    Again();
+    BuildGarden(saved);
+    EXPECT_TRUE(Of<PuzzleItem>(Garden::kLock)->IsDisabled());
+    EXPECT_TRUE(Of<PuzzleItem>(Garden::kLockHandle)->IsDisabled());
+    EXPECT_EQ(Of<Face>(Garden::kFace)->IsLocked(), face_locked);
+    EXPECT_TRUE(RecordedOn(Named(Garden::kChest), Garden::kChestClip));
+    EXPECT_FALSE(GardenHint(Garden::kLockHint));
+    EXPECT_EQ(GardenHint(Garden::kPickupHint), c.pickup_taken);
+    EXPECT_EQ(inventory_->IsHeld(Garden::kPickup), c.pickup_taken);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(PlayingNamed(Garden::kChest, Garden::kChestClip)) << "nothing replays";
+    EXPECT_EQ(Blocks(), 0);
+
+    if (!c.pickup_taken) {
+      TakePickup(Garden::kPickup);
+      EXPECT_TRUE(Of<Face>(Garden::kFace)->IsLocked());
+      EXPECT_TRUE(GardenHint(Garden::kPickupHint));
+      EXPECT_TRUE(Checkpointed(Garden::kPickupCheckpoint));
+    }
+    TakePickup(Garden::kSeedPickup);
+    EXPECT_TRUE(GardenHint(Garden::kSeedHint));
+    EXPECT_TRUE(Checkpointed(Garden::kSeedCheckpoint));
+    // As the bowl's flash leaves it.
+    Of<PuzzleItem>(Garden::kReward)->SetState(PuzzleItem::kActive);
+    goggles_->Activate(false);
+    TakePickup(Garden::kReward);
+    EXPECT_FALSE(goggles_->IsActive());
+    ASSERT_LT(Until([&] { return events_->HasFired(Garden::kLeftEvent); }), 600);
+    StepThroughBlocks();
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  }
+}
+
 }  // namespace
 }  // namespace cindral::levels
