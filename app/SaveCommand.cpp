@@ -134,8 +134,8 @@ std::string SaveCommand::Describe(const std::string& bytes, bool* damaged,
   std::string out;
   bool bad = false;
   SaveProgressHeader header = SaveFile::ReadHeader(bytes);
-  out += Str("header (", SaveProgressHeader::kSize, " bytes, of ", bytes.size(),
-             "):", header.IsValid() ? " sound" : " NOT VALID", "\n");
+  out += Str("header (", SaveProgressHeader::kSize, " bytes, of ", bytes.size(), "):",
+             header.IsValid() ? " sound" : " NOT VALID", "\n");
   out += Str("  version             ", header.version, "\n");
   out += Str("  slot block length   ", header.slot_block_length, "\n");
   out += Str("  scene data length   ", header.scene_data_length, "\n");
@@ -173,13 +173,13 @@ std::string SaveCommand::Describe(const std::string& bytes, bool* damaged,
     std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(entry, &why);
     if (state == nullptr) {
       out += Str("scene ", entry.scene_name, ": its saved state cannot be read (", why, ")\n");
-      engine::Log::Error(
-          Str("The saved state of scene ", entry.scene_name, " cannot be read (", why, ")"));
+      engine::Log::Error(Str("The saved state of scene ", entry.scene_name, " cannot be read (",
+                             why, ")"));
       bad = true;
       continue;
     }
-    out += Str("scene ", entry.scene_name, " (version ", state->version, ", ", state->states.size(),
-               " records):\n");
+    out += Str("scene ", entry.scene_name, " (version ", state->version, ", ",
+               state->states.size(), " records):\n");
     for (const auto& record : state->states) out += RecordText(*record);
   }
   if (damaged != nullptr) *damaged = bad;
@@ -203,8 +203,8 @@ int SaveCommand::Run(const SaveOptions& options) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
   if (status != SlotFileStatus::kOk || damaged) {
-    engine::Log::Error(
-        Str("The save file '", options.file, "' is damaged: the game would not continue it"));
+    engine::Log::Error(Str("The save file '", options.file,
+                           "' is damaged: the game would not continue it"));
     return kDamaged;
   }
   return kSound;
