@@ -230,6 +230,13 @@ class GraphReader {
       uses(LevelLinks::Kind::kItem, "Target");
     } else if (type == "GetGameObjectByNameNode") {
       uses(LevelLinks::Kind::kObject, "Name");
+    } else if (type == "SaveProgressAndCheckpointNode" || type == "AddTelemetryCheckpointNode") {
+      // The node records the name trimmed; level data may give it in "With Checkpoint".
+      for (const char* socket : {"Checkpoint Name", "With Checkpoint"})
+        each(socket, [&](const std::string& name) {
+          std::string trimmed = engine::Trim(name);
+          if (!trimmed.empty()) facts_.checkpoints.insert(trimmed);
+        });
     }
     // Scenes named by a method step's arguments (areas loaded, entered, locked, unlocked).
     for (size_t k = 0; k < node.extra_sockets.size(); ++k) {
@@ -291,6 +298,29 @@ void ReadPrefabs(const fs::path& bundles, LevelLinks::Facts& facts,
   }
 }
 
+// Reads the graph a component type hosts, built in the editing scene.
+void ReadHost(engine::Scene* editing, const std::string& type, const std::string& scene,
+              bool must_be_graph, LevelLinks::Facts& facts) {
+  engine::GameObject* holder = engine::GameObject::CreateIn(editing, GameScenes::HostName(type));
+  auto* host = dynamic_cast<engine::GraphComponent*>(holder->AddComponent(type));
+  auto* graph = host != nullptr ? dynamic_cast<engine::ScriptGraph*>(host->Logic()) : nullptr;
+  if (graph == nullptr) {
+    if (must_be_graph)
+      engine::Log::Error(Str("Level links: '", type, "' in ", scene, " is no graph component"));
+    return;
+  }
+  // The editing scene wakes nothing: the declaration is resolved here, as Awake would.
+  graph->OnAwake();
+  GraphReader(facts, scene).Read(*graph);
+  graph->OnDestroy();
+}
+
+// Reads every graph the game's scenes host.
+void ReadSceneHosts(engine::Scene* editing, LevelLinks::Facts& facts) {
+  for (const GameScenePlan& plan : GameScenes::Scenes())
+    for (const std::string& type : plan.hosts) ReadHost(editing, type, plan.scene, true, facts);
+}
+
 bool Has(const std::map<std::string, std::string>& map, const std::string& key) {
   return map.count(key) != 0;
 }
@@ -342,32 +372,30 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
     return facts;
   }
   engine::Scene* editing = world->Scenes().CreateEditingScene("LevelLinks");
-  auto read_host = [&](const std::string& type, const std::string& scene, bool must_be_graph) {
-    engine::GameObject* holder = engine::GameObject::CreateIn(editing, GameScenes::HostName(type));
-    auto* host = dynamic_cast<engine::GraphComponent*>(holder->AddComponent(type));
-    auto* graph = host != nullptr ? dynamic_cast<engine::ScriptGraph*>(host->Logic()) : nullptr;
-    if (graph == nullptr) {
-      if (must_be_graph)
-        engine::Log::Error(Str("Level links: '", type, "' in ", scene, " is no graph component"));
-      return;
-    }
-    // The editing scene wakes nothing: the declaration is resolved here, as Awake would.
-    graph->OnAwake();
-    GraphReader(facts, scene).Read(*graph);
-    graph->OnDestroy();
-  };
   {
     // Prefab components that are no graph are expected; only graphs are read.
     engine::LogCapture quiet;
     for (const auto& [type, file] : prefab_types) {
       if (type.find("Component") == std::string::npos) continue;
-      read_host(type, levels::kHubScene, false);
+      ReadHost(editing, type, levels::kHubScene, false, facts);
     }
   }
-  for (const GameScenePlan& plan : GameScenes::Scenes())
-    for (const std::string& type : plan.hosts) read_host(type, plan.scene, true);
+  ReadSceneHosts(editing, facts);
   world->Scenes().CloseEditingScene(editing);
   return facts;
+}
+
+std::set<std::string> LevelLinks::DeclaredCheckpoints() {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) {
+    engine::Log::Error("Level links: no World to build the graphs in");
+    return {};
+  }
+  Facts facts;
+  engine::Scene* editing = world->Scenes().CreateEditingScene("LevelLinks");
+  ReadSceneHosts(editing, facts);
+  world->Scenes().CloseEditingScene(editing);
+  return facts.checkpoints;
 }
 
 std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {

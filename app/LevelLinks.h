@@ -54,6 +54,8 @@ class LevelLinks {
     std::map<std::string, std::string> blackboard_written;  // "Object/Variable" -> first writer
     std::map<std::string, std::string> items_given;         // item -> first giver
     std::vector<Use> uses;
+    // The checkpoint names the graphs record.
+    std::set<std::string> checkpoints;
     // The graphs read, "Scene: Graph" (nested ones under their host's scene).
     std::vector<std::string> graphs;
   };
@@ -61,6 +63,9 @@ class LevelLinks {
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
   // World.
   static Facts Gather(const std::string& content_dir);
+  // The checkpoint names recorded by the graphs the game's scenes host, read from the graphs'
+  // declarations alone (no content file). Needs the game's types registered and a World.
+  static std::set<std::string> DeclaredCheckpoints();
   // The uses of `facts` whose other end is missing, in the order read.
   static std::vector<Fault> Check(const Facts& facts);
 };

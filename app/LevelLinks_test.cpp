@@ -12,6 +12,7 @@
 #include "app/GameContentTestSupport.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/curiosity/CUR_GlobeData.h"
+#include "game/levels/kitchen/KitchenData.h"
 
 namespace cindral::app {
 namespace {
@@ -151,6 +152,16 @@ TEST_F(LevelLinksTest, TheFactsCoverTheWholeGame) {
   EXPECT_EQ(facts_.events_sent.count(levels::kKitchenWaterPitEvent), 1u);
   EXPECT_FALSE(facts_.cutscenes.empty());
   EXPECT_GT(facts_.uses.size(), 300u);
+}
+
+// The checkpoints are read from the graphs' declarations, those of the scenes' graphs alone
+// being all of them (no prefab's graph records one), so a tool can name them without the
+// content files.
+TEST_F(LevelLinksTest, TheCheckpointsAreThoseTheScenesGraphsRecord) {
+  EXPECT_GT(facts_.checkpoints.size(), 20u);
+  EXPECT_EQ(facts_.checkpoints.count("DOL_TutorialDone"), 1u);
+  EXPECT_EQ(facts_.checkpoints.count(levels::kitchen::kCutsceneCheckpoint), 1u);
+  EXPECT_EQ(LevelLinks::DeclaredCheckpoints(), facts_.checkpoints);
 }
 
 // The globe's graph gives a key back only after it was tried in the wrong receiver, so each of

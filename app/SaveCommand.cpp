@@ -1,13 +1,23 @@
 #include "app/SaveCommand.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
+#include <vector>
 
+#include "app/DemoDirector.h"
+#include "app/LevelLinks.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/scene/World.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/save/VariantXml.h"
 
 namespace cindral::app {
 
@@ -15,18 +25,112 @@ using engine::Str;
 
 namespace {
 
-// The slot record's XML, one element a line.
-std::string Indented(const std::string& xml) {
+// "label      value", the values in one column.
+std::string Line(std::string_view label, const std::string& value) {
+  std::string line = Str("  ", label);
+  line.resize(std::max<size_t>(line.size() + 1, 22), ' ');
+  return Str(line, value, "\n");
+}
+
+// A stored value as the dump shows it: nothing stored reads as unset, an empty text as "".
+std::string ValueText(const engine::Variant& value) {
+  if (value.GetKind() == engine::Variant::Kind::kNull) return "unset";
+  if (value.GetKind() == engine::Variant::Kind::kString && value.AsString().empty()) return "\"\"";
+  return value.ToString();
+}
+
+std::string SlotRecordText(const SaveSlotInfo& info, const CheckpointNames& names) {
+  std::string out = Str("slot record (progress score ", info.ProgressScore(), "):\n");
+  out += Line("name", info.name);
+  out += Line("level index", info.level_index == -1 ? "-1 (none: the game continues at the hub)"
+                                                    : std::to_string(info.level_index));
+  out += Line("new games", std::to_string(info.new_game_count));
+  out += Line("resets", std::to_string(info.reset_count));
+  out += Line("dev-save loads", std::to_string(info.dev_save_load_count));
+  out += Line("hint help shown", info.hint_help_shown ? "true" : "false");
+  out += Line("finished", info.finished ? "true" : "false");
+  out += Line("checkpoints", std::to_string(info.checkpoints.size()));
+  for (int hash : info.checkpoints) {
+    auto name = names.find(hash);
+    out += name != names.end() ? Str("    ", name->second, " (", hash, ")\n")
+                               : Str("    ", hash, " (no graph of the game names it)\n");
+  }
+  out += Line("options", info.options ? Str("volume step ", info.options->volume_step, ", hints ",
+                                            info.options->hints_enabled ? "on" : "off")
+                                      : std::string("unset"));
+  out += Line("play time", Str(VariantXml::FloatText(info.play_time), " s"));
+  // The largest float is the record's word for no completion yet.
+  out += Line("best time", info.best_time == std::numeric_limits<float>::max()
+                               ? std::string("unset (no completion yet)")
+                               : Str(VariantXml::FloatText(info.best_time), " s"));
+  return out;
+}
+
+std::vector<pugi::xml_node> Elements(const pugi::xml_node& node) {
+  std::vector<pugi::xml_node> elements;
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element) elements.push_back(child);
+  return elements;
+}
+
+// The value of an element that holds exactly one value element.
+std::optional<engine::Variant> SoleValue(const pugi::xml_node& holder) {
+  std::vector<pugi::xml_node> elements = Elements(holder);
+  engine::Variant value;
+  if (elements.size() != 1 || !VariantXml::Read(elements[0], value, nullptr)) return std::nullopt;
+  return value;
+}
+
+// One field of a record's own type, as its save element holds it: a value on the line; a
+// dictionary's items (a key and a value each) one a line beneath; anything else as its XML.
+std::string RecordFieldText(const SavedStateField& field, const SavedState& record) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size())) return xml + "\n";
-  std::ostringstream out;
-  doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
-  return out.str();
+  pugi::xml_node data = doc.append_child("Data");
+  field.write(record, data);
+  if (std::optional<engine::Variant> value = SoleValue(data))
+    return Str("    ", field.name, " = ", ValueText(*value), "\n");
+  std::vector<pugi::xml_node> elements = Elements(data);
+  if (elements.empty()) return Str("    ", field.name, " = (empty)\n");
+  std::string out = Str("    ", field.name, ":\n");
+  for (const pugi::xml_node& element : elements) {
+    std::vector<pugi::xml_node> pair = Elements(element);
+    std::optional<engine::Variant> key, value;
+    if (pair.size() == 2 && (key = SoleValue(pair[0])) && (value = SoleValue(pair[1]))) {
+      out += Str("      ", ValueText(*key), " = ", ValueText(*value), "\n");
+      continue;
+    }
+    std::ostringstream xml;
+    element.print(xml, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8,
+                  3);
+    out += xml.str();
+  }
+  return out;
+}
+
+std::string RecordText(const SavedState& record) {
+  std::string out = Str("  ", record.object_name, "  ", record.type_name, "\n");
+  for (const auto& [name, value] : record.fields)
+    out += Str("    ", name, " = ", ValueText(value), "\n");
+  // The fields the record's own type adds (a puzzle's solved and enabled flags).
+  if (const SavedStateType* type = SavedStateRegistry::Global().Find(typeid(record)))
+    for (const SavedStateField& field : type->fields) out += RecordFieldText(field, record);
+  return out;
 }
 
 }  // namespace
 
-std::string SaveCommand::Describe(const std::string& bytes, bool* damaged) {
+CheckpointNames SaveCommand::KnownCheckpoints() {
+  std::optional<engine::World> own;
+  if (engine::World::Current() == nullptr) own.emplace();
+  CheckpointNames names;
+  std::set<std::string> declared = LevelLinks::DeclaredCheckpoints();
+  declared.insert(DemoDirector::kCheckpoint);
+  for (const std::string& name : declared) names.emplace(SaveSlotInfo::CheckpointHash(name), name);
+  return names;
+}
+
+std::string SaveCommand::Describe(const std::string& bytes, bool* damaged,
+                                  const CheckpointNames& names) {
   std::string out;
   bool bad = false;
   SaveProgressHeader header = SaveFile::ReadHeader(bytes);
@@ -46,8 +150,7 @@ std::string SaveCommand::Describe(const std::string& bytes, bool* damaged) {
     if (damaged != nullptr) *damaged = true;
     return out;
   }
-  out += Str("slot record (progress score ", contents->info.ProgressScore(), "):\n");
-  out += Indented(contents->info.ToXml());
+  out += SlotRecordText(contents->info, names);
 
   if (header.scene_data_length == 0) {
     if (!SaveFile::CheckSceneBlock(bytes, &why)) {
@@ -77,11 +180,7 @@ std::string SaveCommand::Describe(const std::string& bytes, bool* damaged) {
     }
     out += Str("scene ", entry.scene_name, " (version ", state->version, ", ",
                state->states.size(), " records):\n");
-    for (const auto& record : state->states) {
-      out += Str("  ", record->object_name, "  ", record->type_name, "\n");
-      for (const auto& [name, value] : record->fields)
-        out += Str("    ", name, " = ", value.ToString(), "\n");
-    }
+    for (const auto& record : state->states) out += RecordText(*record);
   }
   if (damaged != nullptr) *damaged = bad;
   return out;
@@ -100,7 +199,7 @@ int SaveCommand::Run(const SaveOptions& options) {
   std::optional<std::string> bytes = SaveFile::ReadAllBytes(options.file);
   if (!bytes) return kUnreadable;
   bool damaged = false;
-  std::string text = Describe(*bytes, &damaged);
+  std::string text = Describe(*bytes, &damaged, KnownCheckpoints());
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
   if (status != SlotFileStatus::kOk || damaged) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace cindral::app {
@@ -8,9 +9,12 @@ struct SaveOptions {
   std::string file;
 };
 
-// `cindral save FILE`: prints a save slot file as text (its header words, its slot record and
-// each scene's saved records) through the game's own readers, so that a damaged file is
-// reported as the game reports it.
+// Checkpoint names by the hash the slot record stores.
+using CheckpointNames = std::map<int, std::string>;
+
+// `cindral save FILE`: prints a save slot file as text (its header words, every field of its
+// slot record and every saved field of each scene's records) through the game's own readers,
+// so that a damaged file is reported as the game reports it.
 class SaveCommand {
  public:
   static constexpr int kSound = 0;
@@ -19,7 +23,12 @@ class SaveCommand {
 
   static int Run(const SaveOptions& options);
   // The text printed for a file's bytes; `damaged` tells whether the game would refuse it.
-  static std::string Describe(const std::string& bytes, bool* damaged);
+  // Checkpoints found in `names` are printed by name, the stored number beside.
+  static std::string Describe(const std::string& bytes, bool* damaged,
+                              const CheckpointNames& names = {});
+  // The checkpoints the game records: those its graphs declare, and the demo's. Needs the
+  // game's types registered; builds the graphs in a World of its own when none is current.
+  static CheckpointNames KnownCheckpoints();
 };
 
 }  // namespace cindral::app

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/DemoDirector.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "game/puzzles/framework/PuzzleItemState.h"
+#include "game/puzzles/framework/PuzzleStateRegistryState.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveSlotInfo.h"
 #include "game/save/SceneSaveState.h"
@@ -18,6 +25,7 @@ namespace cindral::app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Str;
 
 class SaveCommandTest : public ::testing::Test {
  protected:
@@ -64,6 +72,54 @@ TEST_F(SaveCommandTest, PrintsTheHeaderTheSlotRecordAndTheSceneRecords) {
   EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
 }
 
+// Every field of the slot record, and every saved field of a record, the fields of the record's
+// own type among them; checkpoints by the names the graphs give them, unset values as unset.
+TEST_F(SaveCommandTest, EveryFieldOfEverySavedRecordIsPrinted) {
+  SaveSlotInfo info("Demo");
+  const int tutorial = SaveSlotInfo::CheckpointHash("DOL_TutorialDone");
+  info.checkpoints = {tutorial, 12345};
+  SceneSaveState scene;
+  scene.scene_name = "Game";
+  auto item = std::make_unique<PuzzleItemState>();
+  item->object_name = "Button";
+  item->type_name = "PuzzleItemButton";
+  item->solved = true;
+  item->fields.emplace_back("pressed", engine::Variant(false));
+  item->fields.emplace_back("Target", engine::Variant(std::string()));
+  scene.states.push_back(std::move(item));
+  auto registry = std::make_unique<PuzzleStateRegistryState>();
+  registry->object_name = "GameController";
+  registry->type_name = "PuzzleStateRegistry";
+  registry->states.emplace("Game::Button", 2);
+  registry->states.emplace("Game::Dial", 0);
+  scene.states.push_back(std::move(registry));
+  std::vector<SceneSaveEntry> entries = {{"Game", scene.ToXml()}};
+
+  engine::LogCapture log;
+  std::string printed;
+  ASSERT_EQ(Run(SaveFile::Build(info, &entries), &printed), SaveCommand::kSound) << log.Dump();
+  for (const std::string& expected : std::vector<std::string>{
+           "  level index         -1 (none: the game continues at the hub)\n",
+           "  checkpoints         2\n", Str("    DOL_TutorialDone (", tutorial, ")\n"),
+           "    12345 (no graph of the game names it)\n",
+           "  options             volume step 10, hints on\n",
+           "  best time           unset (no completion yet)\n",
+           "  Button  PuzzleItemButton\n    pressed = false\n    Target = \"\"\n"
+           "    solved = true\n    enabled = false\n",
+           "  GameController  PuzzleStateRegistry\n    states:\n      Game::Button = 2\n"
+           "      Game::Dial = 0\n"})
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+  EXPECT_EQ(printed.find("3.4028235e+38"), std::string::npos) << printed;
+  EXPECT_EQ(log.Count(engine::LogLevel::kWarning) + log.Count(engine::LogLevel::kError), 0)
+      << log.Dump();
+
+  info.best_time = 95.5f;
+  info.options.reset();
+  ASSERT_EQ(Run(SaveFile::Build(info, &entries), &printed), SaveCommand::kSound);
+  EXPECT_NE(printed.find("  best time           95.5 s\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  options             unset\n"), std::string::npos) << printed;
+}
+
 // Damage is reported as the game reports it, and the file is left as it was.
 TEST_F(SaveCommandTest, ADamagedFileIsReportedAsTheGameReportsIt) {
   struct Case {
@@ -94,6 +150,62 @@ TEST_F(SaveCommandTest, ADamagedFileIsReportedAsTheGameReportsIt) {
   missing.file = (folder_ / "Nobody.save").string();
   EXPECT_EQ(SaveCommand::Run(missing), SaveCommand::kUnreadable);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "No save file at")) << log.Dump();
+}
+
+// The records of a dump by "scene/object  type": each field's printed value by its name.
+std::map<std::string, std::map<std::string, std::string>> Records(const std::string& dump) {
+  std::map<std::string, std::map<std::string, std::string>> records;
+  std::istringstream lines(dump);
+  std::string line, scene, record;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("scene ")) {
+      scene = line.substr(6, line.find(' ', 6) - 6);
+    } else if (!scene.empty() && line.starts_with("  ") && line[2] != ' ') {
+      record = Str(scene, "/", line.substr(2));
+    } else if (!record.empty() && line.starts_with("    ") && line[4] != ' ') {
+      size_t equals = line.find(" = ");
+      if (equals != std::string::npos)
+        records[record][line.substr(4, equals - 4)] = line.substr(equals + 3);
+    }
+  }
+  return records;
+}
+
+// The demo's own slot, as its first run leaves it: the dump shows the three puzzles it solves
+// in the game scene solved, and the checkpoint it records by name.
+TEST(SaveCommandDemoTest, TheDemoSlotShowsItsThreePuzzlesSolved) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path content = fs::path(source) / "content" / "demo";
+  fs::path data = fs::temp_directory_path() / ("cindral-save-demo-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  PlayerOptions options;
+  options.scene_file = (content / "startup.scene.json").string();
+  options.input_file = (content / "session.touches").string();
+  options.data_dir = data.string();
+  {
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), 0) << log.Dump();
+  }
+  SaveOptions save;
+  save.file = (data / "Demo.save").string();
+  ::testing::internal::CaptureStdout();
+  int code = SaveCommand::Run(save);
+  std::string printed = ::testing::internal::GetCapturedStdout();
+  fs::remove_all(data);
+  ASSERT_EQ(code, SaveCommand::kSound) << printed;
+  auto records = Records(printed);
+  for (const char* puzzle : {"Game/Button  PuzzleItemButton", "Game/Dial  PuzzleItemRotateSegments",
+                             "Game/Slider  PuzzleItemNotchedSlider"}) {
+    SCOPED_TRACE(puzzle);
+    ASSERT_EQ(records.count(puzzle), 1u) << printed;
+    EXPECT_EQ(records[puzzle]["solved"], "true") << printed;
+  }
+  EXPECT_EQ(records["Game/Door  PuzzleItemEnterSubLevel"]["solved"], "false") << printed;
+  EXPECT_NE(printed.find(Str("    ", DemoDirector::kCheckpoint, " (",
+                             SaveSlotInfo::CheckpointHash(DemoDirector::kCheckpoint), ")\n")),
+            std::string::npos)
+      << printed;
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ GameObject* BuildPrefabFromText(const std::string& text, const PrefabSource& fro
                    parsed ? std::string() : Str(" (", why, ")")));
     return nullptr;
   }
+  // As in scene files: the parser keeps one value of a repeated key, the others would be lost.
+  std::vector<std::string> repeated = RepeatedKeys(text, path);
+  for (const std::string& line : repeated)
+    Log::Error(Str(who, ": ", line, "; the prefab is not loaded"));
+  if (!repeated.empty()) return nullptr;
   json object = std::move(*parsed);
   if (!object.contains("name")) object["name"] = from.stem;
   object["active"] = false;

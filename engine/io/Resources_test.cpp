@@ -360,6 +360,26 @@ TEST_F(ResourcesTest, PrefabFilesLoadAsTemplateGameObjects) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
+// A prefab is read as scene files are: a misspelt key is named with the key meant, a repeated
+// key refuses the prefab with its place.
+TEST_F(ResourcesTest, APrefabsKeysAreCheckedAsASceneFilesAre) {
+  Write("Panels/Misspelt.prefab.json", R"({"chidren": [{"name": "Next"}]})");
+  Write("Panels/Twice.prefab.json", "{\"children\": [],\n \"children\": [{\"name\": \"Next\"}]}");
+  MakeScene("Game");
+  GameObject* misspelt = Resources::Load<GameObject>("Panels/Misspelt");
+  ASSERT_NE(misspelt, nullptr);
+  EXPECT_EQ(misspelt->Children().size(), 0u);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "/Misspelt: an object entry has no key 'chidren' (did you mean "
+                                "'children'?)"))
+      << Logged().Dump();
+  EXPECT_EQ(Resources::Load<GameObject>("Panels/Twice"), nullptr);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                "Panels/Twice:2:2: the key 'children' is given again in the same "
+                                "object (first at line 1, column 2); the prefab is not loaded"))
+      << Logged().Dump();
+}
+
 TEST_F(ResourcesTest, AssetsAddedInMemoryComeFirstAndStay) {
   auto made = std::make_unique<TestItem>();
   made->label = "made";

@@ -214,6 +214,40 @@ int JsonSpans::Item(int node, size_t index) const {
   return At(node).items[index];
 }
 
+std::vector<std::string> RepeatedKeys(std::string_view text, std::string_view source) {
+  JsonSpans spans;
+  if (!spans.Scan(text)) return {};
+  std::vector<std::pair<size_t, std::string>> found;  // the repeat's offset, its message
+  std::vector<size_t> order;
+  for (int n = 0; n < spans.Count(); ++n) {
+    const auto& members = spans.At(n).members;
+    if (members.size() < 2) continue;
+    // Sorted by key, equal keys kept in the text's order: each run's first is the original.
+    order.resize(members.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return members[a].first < members[b].first; });
+    for (size_t i = 1, first = 0; i < order.size(); ++i) {
+      if (members[order[i]].first != members[order[first]].first) {
+        first = i;
+        continue;
+      }
+      size_t at = spans.At(members[order[i]].second).key;
+      auto [line, column] = LineAndColumn(text, at);
+      auto [first_line, first_column] =
+          LineAndColumn(text, spans.At(members[order[first]].second).key);
+      found.emplace_back(
+          at, Str(source, ":", line, ":", column, ": the key '", members[order[i]].first,
+                  "' is given again in the same object (first at line ", first_line, ", column ",
+                  first_column, ")"));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> out;
+  for (auto& [at, message] : found) out.push_back(std::move(message));
+  return out;
+}
+
 void TextEdits::Replace(size_t begin, size_t end, std::string text) {
   edits_.push_back({begin, end, std::move(text)});
 }

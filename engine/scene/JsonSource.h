@@ -24,6 +24,12 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view 
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string_view source,
                                               std::string* error);
 
+// Each key that an object of the text gives again after its first (the parser keeps one value
+// and drops the others without a word), in the text's order: "source:line:column: the key 'k'
+// is given again in the same object (first at line L, column C)". Empty when there is none, or when
+// the text is not one JSON value.
+std::vector<std::string> RepeatedKeys(std::string_view text, std::string_view source);
+
 // Where each value of a JSON text lies. Built without recursion, so nesting costs no stack.
 class JsonSpans {
  public:
@@ -40,6 +46,8 @@ class JsonSpans {
   bool Scan(std::string_view text);
 
   int Root() const { return nodes_.empty() ? -1 : 0; }
+  // Every value, in the order of the text: a node is 0 .. Count() - 1.
+  int Count() const { return static_cast<int>(nodes_.size()); }
   const Node& At(int node) const { return nodes_[static_cast<size_t>(node)]; }
   // The member's node, or -1 (not an object, or no such key).
   int Member(int node, std::string_view key) const;

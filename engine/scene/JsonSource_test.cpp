@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -60,6 +61,31 @@ TEST(JsonSourceTest, EditsReplaceOnlyTheValuesTheyName) {
   overlapping.Replace(3, 7, "y");
   EXPECT_FALSE(overlapping.Apply(text, out));
   for (const char* bad : {"{", "[1,", "{\"a\" 1}", "1 2", ""}) EXPECT_FALSE(spans.Scan(bad)) << bad;
+}
+
+// Each later copy of a key within one object is named at its place, with its first; the same
+// key in two objects, or as a value, is no repeat.
+TEST(JsonSourceTest, RepeatedKeysAreNamedWhereTheyStand) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "b": {"a": 2}, "c": ["a", {"a": 3}]})", {}},
+      {"{\"a\": 1,\n \"a\": 2}",
+       {"f.json:2:2: the key 'a' is given again in the same object (first at line 1, column 2)"}},
+      {R"({"a": 1, "\u0061": 2})",
+       {"f.json:1:10: the key 'a' is given again in the same object (first at line 1, column 2)"}},
+      {R"([{"x": {"k": 1, "k": 2, "k": 3}}, {"y": 0, "y": 0}])",
+       {"f.json:1:17: the key 'k' is given again in the same object (first at line 1, column 9)",
+        "f.json:1:25: the key 'k' is given again in the same object (first at line 1, column 9)",
+        "f.json:1:44: the key 'y' is given again in the same object (first at line 1, column 36)"}},
+      {R"({"a": 1, "a": )", {}},  // not JSON: the parser reports it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(RepeatedKeys(c.text, "f.json"), c.found);
+  }
 }
 
 TEST(JsonSourceTest, DeepNestingCostsNoStack) {

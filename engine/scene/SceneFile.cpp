@@ -92,8 +92,43 @@ struct PendingFields {
   std::string type_name;
 };
 
+// The keys each kind of entry may have. Any other is a slip (a misspelt key would drop what it
+// holds without a word), reported with the key likely meant.
+const std::vector<std::string>& SceneKeys() {
+  static const auto* keys = new std::vector<std::string>{"name", "objects"};
+  return *keys;
+}
+const std::vector<std::string>& ObjectKeys() {
+  static const auto* keys = new std::vector<std::string>{
+      "name", "active", "layer", "tag", "transform", "components", "children"};
+  return *keys;
+}
+const std::vector<std::string>& TransformKeys() {
+  static const auto* keys = new std::vector<std::string>{"position", "rotation", "euler", "scale"};
+  return *keys;
+}
+const std::vector<std::string>& ComponentKeys() {
+  static const auto* keys = new std::vector<std::string>{"type", "enabled", "fields"};
+  return *keys;
+}
+
+void WarnUnknownKeys(const json& j, const std::vector<std::string>& known, const char* entry,
+                     const std::string& where) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
+    std::string meant = DidYouMean(it.key(), known);
+    if (meant.empty()) meant = Str(" (its keys are ", Join(known, ", "), ")");
+    Log::Warning(Str(where, ": ", entry, " has no key '", it.key(), "'", meant,
+                     "; what it holds is ignored"));
+  }
+}
+
 void ReadTransform(Transform* t, const json& j, const std::string& where) {
-  if (!j.is_object()) return;
+  if (!j.is_object()) {
+    Log::Warning(Str(where, ": \"transform\" must be an object"));
+    return;
+  }
+  WarnUnknownKeys(j, TransformKeys(), "a transform", where);
   float f[4];
   auto floats = [&](const char* key, size_t n) {
     if (!j.contains(key)) return false;
@@ -135,10 +170,12 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
   }
   for (const auto& cj : components) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      if (cj.is_object()) WarnUnknownKeys(cj, ComponentKeys(), "a component entry", here);
       Log::Warning(Str(here, ": a component needs a \"type\""));
       continue;
     }
     std::string type_name = cj["type"].get<std::string>();
+    WarnUnknownKeys(cj, ComponentKeys(), "a component entry", Str(here, "#", type_name));
     Component* c = nullptr;
     if (type_name == "Transform" || type_name == object->GetTransform()->TypeName()) {
       c = object->GetTransform();
@@ -152,7 +189,10 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
       c = object->AddComponent(type_name);
     }
     if (c == nullptr) continue;
-    if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
+    if (cj.contains("enabled") && !cj["enabled"].is_boolean()) {
+      Log::Warning(Str(here, "#", type_name, ": \"enabled\" ", JsonText(cj["enabled"]),
+                       " is not true or false; the component stays as it is"));
+    } else if (cj.contains("enabled")) {
       // Behaviours and other components with an enabled flag (colliders) alike.
       bool enabled = cj["enabled"].get<bool>();
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -180,7 +220,15 @@ GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const st
   GameObject* object =
       parent != nullptr ? GameObject::Create(name, parent) : GameObject::CreateIn(&scene, name);
   if (object == nullptr) return nullptr;
-  if (j.contains("active") && j["active"].is_boolean()) object->SetActive(j["active"].get<bool>());
+  WarnUnknownKeys(j, ObjectKeys(), "an object entry", here);
+  if (auto active = j.find("active"); active != j.end()) {
+    if (active->is_boolean()) {
+      object->SetActive(active->get<bool>());
+    } else {
+      Log::Warning(Str(here, ": \"active\" ", JsonText(*active),
+                       " is not true or false; the object stays active"));
+    }
+  }
   if (j.contains("layer")) {
     int layer = 0;
     const json& v = j["layer"];
@@ -191,7 +239,14 @@ GameObject* BuildObject(Scene& scene, Transform* parent, const json& j, const st
           Str(here, ": layer ", JsonText(v), " is not a layer (0 to 31); layer 0 is kept"));
     }
   }
-  if (j.contains("tag") && j["tag"].is_string()) object->SetTag(j["tag"].get<std::string>());
+  if (auto tag = j.find("tag"); tag != j.end()) {
+    if (tag->is_string()) {
+      object->SetTag(tag->get<std::string>());
+    } else {
+      Log::Warning(Str(here, ": the tag ", JsonText(*tag),
+                       " is not text; the object keeps the default tag"));
+    }
+  }
   if (j.contains("transform")) ReadTransform(object->GetTransform(), j["transform"], here);
   if (j.contains("components")) ReadComponents(object, j["components"], here, pending);
   return object;
@@ -332,6 +387,7 @@ ReferenceCodec SceneFile::CodecFor(Scene* scene) {
 }
 
 bool SceneFile::Build(Scene& scene, const json& j, const std::string& source) {
+  if (j.is_object()) WarnUnknownKeys(j, SceneKeys(), "a scene file", source);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     Log::Error(Str(source, ": not a scene file (it needs an \"objects\" list)"));
     return false;
@@ -355,6 +411,10 @@ bool SceneFile::BuildFromText(Scene& scene, const std::string& text, const std::
     Log::Error(Str(error, " (the scene file is not valid JSON)"));
     return false;
   }
+  // The parser keeps one value of a repeated key: the others would be lost unseen.
+  std::vector<std::string> repeated = RepeatedKeys(text, source);
+  for (const std::string& line : repeated) Log::Error(Str(line, "; the scene file is not loaded"));
+  if (!repeated.empty()) return false;
   return Build(scene, *j, source);
 }
 

@@ -19,7 +19,8 @@ class Scene;
 //                 "components": [{"type": "Camera", "enabled": true, "fields": {...}}],
 //                 "children": [...]}]}
 // References name objects by hierarchy path within the scene ("/Root/Child"), components by
-// path and type ("/Root/Child#Face"), assets by resource path.
+// path and type ("/Root/Child#Face"), assets by resource path. Any other key is a warning
+// naming the key likely meant; a key given twice in one object refuses the file.
 class SceneFile {
  public:
   // Objects nest at most this deep: deeper files are refused whole, since the hierarchy's own

@@ -175,6 +175,35 @@ TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
       {"{\"objects\": [\n  {\"name\": \"A\"},\n]}", LogLevel::kError, "where.json:3:1: "},
       {"{\"objects\": [\n  {\"name\": \"A\"}", LogLevel::kError, "where.json:2:16: "},
       {"[1, 2]", LogLevel::kError, "not a scene file"},
+      // A misspelt key would drop what it holds: the key meant is named.
+      {R"({"objects": [{"name": "A", "compnents": [{"type": "Gadget"}]}]})", LogLevel::kWarning,
+       "where.json:/A: an object entry has no key 'compnents' (did you mean 'components'?)"},
+      {R"({"objects": [{"name": "A", "chidren": [{"name": "B"}]}]})", LogLevel::kWarning,
+       "where.json:/A: an object entry has no key 'chidren' (did you mean 'children'?)"},
+      {R"({"objects": [{"name": "A", "transfrom": {"position": [1, 2, 3]}}]})", LogLevel::kWarning,
+       "where.json:/A: an object entry has no key 'transfrom' (did you mean 'transform'?)"},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "transform": {"positon": [1, 2, 3]}}]}]})",
+       LogLevel::kWarning,
+       "where.json:/A/B: a transform has no key 'positon' (did you mean 'position'?)"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "feilds": {"count": 1}}]}]})",
+       LogLevel::kWarning,
+       "where.json:/A#Gadget: a component entry has no key 'feilds' (did you mean 'fields'?)"},
+      {R"({"objects": [{"name": "A", "components": [{"tpye": "Gadget"}]}]})", LogLevel::kWarning,
+       "where.json:/A: a component entry has no key 'tpye' (did you mean 'type'?)"},
+      {R"({"objetcs": [], "objects": []})", LogLevel::kWarning,
+       "where.json: a scene file has no key 'objetcs' (did you mean 'objects'?)"},
+      {R"({"objects": [{"name": "A", "colour": 1}]})", LogLevel::kWarning,
+       "where.json:/A: an object entry has no key 'colour' (its keys are name, active, layer, tag, "
+       "transform, components, children)"},
+      // A repeated key keeps one of its values: at any depth it is an error, with its place.
+      {"{\"objects\": [{\"name\": \"A\"}],\n \"objects\": []}", LogLevel::kError,
+       "where.json:2:2: the key 'objects' is given again in the same object (first at line 1, "
+       "column 2); the scene file is not loaded"},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Gadget\",\n"
+       "  \"fields\": {\"count\": 1,\n    \"count\": 2}}]}]}",
+       LogLevel::kError,
+       "where.json:3:5: the key 'count' is given again in the same object (first at line 2, "
+       "column 14)"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -185,6 +214,34 @@ TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
     SceneFile::BuildFromText(*scene, c.text, "where.json");
     EXPECT_TRUE(log.Contains(c.level, c.logged)) << log.Dump();
   }
+}
+
+// What a misspelt key held is not guessed at: the rest of the entry is built as written. A
+// repeated key refuses the file whole, since either of its values may be the one meant.
+TEST_F(SceneFileTest, AMisspeltKeyIsSkippedAndARepeatedKeyRefusesTheFile) {
+  Scene* scene = LoadSceneText("Misspelt", R"({"objects": [
+    {"name": "A", "layer": 2, "chidren": [{"name": "Lost"}],
+     "transform": {"positon": [9, 9, 9], "scale": [2, 2, 2]},
+     "components": [{"type": "Gadget", "enabled": false, "feilds": {"count": 4}}]}]})");
+  ASSERT_NE(scene, nullptr);
+  GameObject* a = scene->FindByPath("/A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Layer(), 2);
+  EXPECT_EQ(a->GetTransform()->ChildCount(), 0);
+  EXPECT_EQ(a->GetTransform()->LocalPosition(), Vector3::Zero());
+  EXPECT_EQ(a->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+  ASSERT_NE(a->GetComponent<Gadget>(), nullptr);
+  EXPECT_FALSE(a->GetComponent<Gadget>()->Enabled());
+  EXPECT_EQ(a->GetComponent<Gadget>()->count, 0);
+  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 3) << Logged().Dump();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+
+  Scene* repeated = LoadSceneText("Repeated", R"({"objects": [{"name": "First"}],
+                                                  "objects": [{"name": "Second"}]})");
+  ASSERT_NE(repeated, nullptr);
+  EXPECT_EQ(repeated->RootCount(), 0);
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "the key 'objects' is given again"))
+      << Logged().Dump();
 }
 
 TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
