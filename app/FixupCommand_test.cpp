@@ -112,7 +112,7 @@ TEST_F(FixupCommandTest, ReplacesTheTargetsKeepingTheirSetUpAndRepairsReferences
   EXPECT_EQ(marker["components"][0]["fields"]["target"], "/Level/LampA#BoxCollider");
   for (const json& shade : a["children"]) {
     if (shade["name"] == "Shade") {
-      EXPECT_TRUE(shade["components"].empty());
+      EXPECT_FALSE(shade.contains("components"));
     }
   }
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has 2 children named 'Shade'"));
