@@ -261,9 +261,12 @@ namespace {
 
 std::string Describe(const engine::Object* o) {
   if (const auto* go = dynamic_cast<const GameObject*>(o)) return go->Path();
-  if (const auto* c = dynamic_cast<const Component*>(o))
-    return c->GetGameObject() != nullptr ? Str(c->GetGameObject()->Path(), "#", c->TypeName())
-                                         : c->TypeName();
+  if (const auto* c = dynamic_cast<const Component*>(o)) {
+    if (c->GetGameObject() == nullptr) return c->TypeName();
+    // An object's transform stands for the object.
+    if (c == c->GetGameObject()->GetTransform()) return c->GetGameObject()->Path();
+    return Str(c->GetGameObject()->Path(), "#", c->TypeName());
+  }
   return o->Name();
 }
 
@@ -296,8 +299,10 @@ void HierarchyFixup::RecordLosses(GameObject* old) {
     gone.insert(o);
     if (o != old && map_.count(o) == 0) dropped_.push_back(o->Path());
     for (const auto& c : o->Components()) gone.insert(c.get());
-    for (const auto& child : o->Children())
-      if (!child->IsDestroyed()) open.push_back(child.get());
+    // Reversed onto the stack, so the objects are named in the order of the hierarchy.
+    const auto& children = o->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (!(*child)->IsDestroyed()) open.push_back(child->get());
   }
   engine::Scene* scene = old->GetScene();
   if (scene == nullptr) return;
