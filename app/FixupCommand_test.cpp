@@ -425,7 +425,7 @@ TEST_F(FixupOnTheDemoTest, AButtonPrefabLeavesOneButtonAndTheDemoStillSolvesItsP
   json box = json::parse(GameSceneText())["objects"][3];
   ASSERT_EQ(box["name"], "Box");
   const json& button = Child(Child(box, "Front"), "Button");
-  EXPECT_EQ(Types(button), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider",
+  ASSERT_EQ(Types(button), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider",
                                                      "TouchInterface", "PuzzleItemButton"}));
   EXPECT_EQ(button["components"][4]["fields"]["StateDefinition"], "PuzzleStates/Game_Button");
 
