@@ -331,13 +331,10 @@ const json* DefaultFields(const std::string& type_name) {
 }
 
 // The n-th component of the type among a written list, or null.
-const json* NthComponent(const json& list, const std::string& type, int n, size_t* index) {
+const json* NthComponent(const json& list, const std::string& type, int n) {
   if (!list.is_array()) return nullptr;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].value("type", "") != type || n-- != 0) continue;
-    if (index != nullptr) *index = i;
-    return &list[i];
-  }
+  for (const json& c : list)
+    if (c.value("type", "") == type && n-- == 0) return &c;
   return nullptr;
 }
 
@@ -414,7 +411,7 @@ Out WriteEntry(const json& now, const Source& old, const Source& prefab) {
         std::vector<Source> from;
         for (size_t i = 0; i < inner.size(); ++i) {
           const json* read =
-              inner[i].read != nullptr ? NthComponent(*inner[i].read, type, n, nullptr) : nullptr;
+              inner[i].read != nullptr ? NthComponent(*inner[i].read, type, n) : nullptr;
           if (read != nullptr)
             from.push_back({inner[i].text, inner[i].spans, ComponentNode(*sources[i], type, n),
                             read});
