@@ -244,6 +244,26 @@ TEST_F(FixupCommandTest, DroppedObjectsAreNamedAndAReferenceToOneKeepsTheFile) {
   }
 }
 
+// A kept child made beside two of the prefab's of its name can be named by no path: a
+// reference moved to it would read back as another object, so nothing is written.
+TEST_F(FixupCommandTest, AReferenceThatWouldReadBackAsAnotherObjectKeepsTheFile) {
+  std::string scene = kScene;
+  const std::string shade = R"({"name": "Shade", "components": [{"type": "ColliderToggle"}]})";
+  scene.replace(scene.find(shade), shade.size(),
+                R"({"name": "Shade", "tag": "KeepOnReplace", "components": [{"type": "BoxCollider"}]})");
+  const std::string target = R"("target": "/Level/LampA#BoxCollider"}}]}]}]})";
+  scene.replace(scene.find(target), target.size(),
+                R"("target": "/Level/LampA/Shade#BoxCollider"}}]}]}]})");
+  std::ofstream(ScenePath()) << scene;
+  engine::LogCapture log;
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "/Level/Switch#ColliderToggle field 'target' points at what "
+                           "\"/Level/LampA/Shade#BoxCollider\" would not name again"))
+      << log.Dump();
+  EXPECT_EQ(FileText(), scene);
+}
+
 // A child matched by name keeps its own place, as the replaced object does; references that
 // are not repaired are named as they are left empty.
 TEST_F(FixupCommandTest, AMatchedChildKeepsItsPlaceAndUnrepairedReferencesAreNamed) {
