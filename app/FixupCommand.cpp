@@ -603,25 +603,30 @@ class Splice {
     if (component_node < 0) return;
     std::vector<std::string> added;
     int fields_node = spans_.Member(component_node, "fields");
-    auto change = [&](int in_node, const std::string& key, const json& value) {
+    // A changed value is written over the old one; what of it still reads as it did (the
+    // rest of an event's calls) stays as it was written.
+    auto change = [&](int in_node, const std::string& key, const json& value, const json* read) {
       int member = spans_.Member(in_node, key);
-      if (member >= 0) {
-        const auto& span = spans_.At(member);
-        edits_.Replace(span.begin, span.end, value.dump());
-        return true;
-      }
-      return false;
+      if (member < 0) return false;
+      const auto& span = spans_.At(member);
+      std::vector<Source> old;
+      if (read != nullptr) old.push_back({text_, &spans_, member, read});
+      edits_.Replace(span.begin, span.end,
+                     TextAt(Merge(value, old, nullptr), IndentOf(text_, span.begin),
+                            ColumnOf(text_, span.begin)));
+      return true;
     };
     if (was.value("enabled", json(true)) != now.value("enabled", json(true)) &&
-        !change(component_node, "enabled", now.value("enabled", json(true))))
+        !change(component_node, "enabled", now.value("enabled", json(true)), nullptr))
       edits_.Insert(spans_.At(component_node).end - 1,
                     Str(", \"enabled\": ", now.value("enabled", json(true)).dump()));
     const json& before = MemberOrEmpty(was, "fields");
     const json& fields = MemberOrEmpty(now, "fields");
     if (!fields.is_object()) return;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      if (before.is_object() && before.contains(it.key()) && before[it.key()] == *it) continue;
-      if (!change(fields_node, it.key(), *it))
+      const json* read = before.is_object() && before.contains(it.key()) ? &before[it.key()] : nullptr;
+      if (read != nullptr && *read == *it) continue;
+      if (!change(fields_node, it.key(), *it, read))
         added.push_back(Str(json(it.key()).dump(), ": ", it->dump()));
     }
     if (added.empty()) return;

@@ -273,11 +273,19 @@ TEST_F(FixupCommandTest, AMatchedChildKeepsItsPlaceAndUnrepairedReferencesAreNam
   std::string bulb = R"({"name": "Bulb", )";
   scene.replace(scene.find(bulb), bulb.size(),
                 R"({"name": "Bulb", "transform": {"position": [0.5, 2, -0.2]}, )");
+  // An event's call whose target is left empty: the rest of the call stays as written.
+  std::string toggle = R"({"name": "Switch", "components": [)";
+  scene.replace(scene.find(toggle), toggle.size(),
+                toggle + R"({"type": "Button", "fields": {"onClick": {"persistentCalls": [
+          {"target": "/Level/LampB", "method": "Toggle"}]}}}, )");
   std::ofstream(ScenePath()) << scene;
   options_.fix_references = false;
   engine::LogCapture log;
   ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
   EXPECT_NE(FileText().find(R"("transform": {"position": [0.5, 2, -0.2]})"), std::string::npos)
+      << FileText();
+  EXPECT_EQ(Child(File()["objects"][0], "Switch")["components"][0]["fields"]["onClick"],
+            json::parse(R"({"persistentCalls": [{"target": null, "method": "Toggle"}]})"))
       << FileText();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning,
                            "/Level/Switch#ColliderToggle field 'target' named "
