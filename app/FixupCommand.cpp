@@ -501,7 +501,8 @@ std::string TextAt(const Out& value, size_t indent, size_t column) {
       parts.push_back(pad + k + TextAt(member, pad.size(), pad.size() + k.size()));
     }
   } else {
-    for (const auto& item : value.items) parts.push_back(pad + TextAt(item, pad.size(), pad.size()));
+    for (const auto& item : value.items)
+      parts.push_back(pad + TextAt(item, pad.size(), pad.size()));
   }
   bool object = value.kind == '{';
   return Str(object ? "{" : "[", "\n", engine::Join(parts, ",\n"), "\n", std::string(indent, ' '),
@@ -624,7 +625,8 @@ class Splice {
     const json& fields = MemberOrEmpty(now, "fields");
     if (!fields.is_object()) return;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      const json* read = before.is_object() && before.contains(it.key()) ? &before[it.key()] : nullptr;
+      const json* read =
+          before.is_object() && before.contains(it.key()) ? &before[it.key()] : nullptr;
       if (read != nullptr && *read == *it) continue;
       if (!change(fields_node, it.key(), *it, read))
         added.push_back(Str(json(it.key()).dump(), ": ", it->dump()));

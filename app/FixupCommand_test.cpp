@@ -206,7 +206,8 @@ TEST_F(FixupCommandTest, DroppedObjectsAreNamedAndAReferenceToOneKeepsTheFile) {
   const Case cases[] = {
       {"nothing names them", "", "", ""},
       {"named from outside", switch_target,
-       R"({"type": "ColliderToggle", "fields": {"target": "/Level/LampA/Extra#BoxCollider"}}]}]}]})",
+       R"({"type": "ColliderToggle", "fields": {"target": "/Level/LampA/Extra#BoxCollider"}})"
+       "]}]}]}",
        "/Level/Switch#ColliderToggle field 'target' names '/Level/LampA/Extra#BoxCollider', "
        "which the replacement drops"},
       {"named from the replaced object", R"("fields": {"target": "/Level/LampA#BoxCollider"}}],
@@ -239,7 +240,8 @@ TEST_F(FixupCommandTest, DroppedObjectsAreNamedAndAReferenceToOneKeepsTheFile) {
       EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
       EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "2 object(s) dropped")) << log.Dump();
     }
-    for (const char* dropped : {"'/Level/LampA/Extra' is dropped", "'/Level/LampA/Shade' is dropped"})
+    for (const char* dropped :
+         {"'/Level/LampA/Extra' is dropped", "'/Level/LampA/Shade' is dropped"})
       EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, dropped)) << log.Dump();
   }
 }
@@ -250,7 +252,8 @@ TEST_F(FixupCommandTest, AReferenceThatWouldReadBackAsAnotherObjectKeepsTheFile)
   std::string scene = kScene;
   const std::string shade = R"({"name": "Shade", "components": [{"type": "ColliderToggle"}]})";
   scene.replace(scene.find(shade), shade.size(),
-                R"({"name": "Shade", "tag": "KeepOnReplace", "components": [{"type": "BoxCollider"}]})");
+                R"({"name": "Shade", "tag": "KeepOnReplace", )"
+                R"("components": [{"type": "BoxCollider"}]})");
   const std::string target = R"("target": "/Level/LampA#BoxCollider"}}]}]}]})";
   scene.replace(scene.find(target), target.size(),
                 R"("target": "/Level/LampA/Shade#BoxCollider"}}]}]}]})");
@@ -268,7 +271,8 @@ TEST_F(FixupCommandTest, AReferenceThatWouldReadBackAsAnotherObjectKeepsTheFile)
 // are not repaired are named as they are left empty.
 TEST_F(FixupCommandTest, AMatchedChildKeepsItsPlaceAndUnrepairedReferencesAreNamed) {
   std::ofstream(folder_ / "resources" / "Props" / "Lamp.json")
-      << R"({"name": "Lamp", "children": [{"name": "Bulb", "transform": {"position": [0, 1, 0]}}]})";
+      << R"({"name": "Lamp",
+             "children": [{"name": "Bulb", "transform": {"position": [0, 1, 0]}}]})";
   std::string scene = kScene;
   std::string bulb = R"({"name": "Bulb", )";
   scene.replace(scene.find(bulb), bulb.size(),
@@ -315,11 +319,13 @@ TEST_F(FixupCommandTest, UnchangedValuesAreWrittenAsTheyWereRead) {
   for (const char* text : {R"("transform": {"position": [-1, 0.8, -0.2], "euler": [0, 90, 0]})",
                            R"({"type": "BoxCollider", "fields": {"size": [3, 0.10, 2.5]}})",
                            R"({"type": "Light", "fields": {"range": 3, "intensity": 1.50}})",
-                           R"({"persistentCalls": [{"target": "/Level/LampA", "method": "Toggle"}]})"})
+                           R"({"persistentCalls": [{"target": "/Level/LampA", )"
+                           R"("method": "Toggle"}]})"})
     EXPECT_NE(written.find(text), std::string::npos) << text << " in " << written;
   json lamp = File()["objects"][0]["children"][0];
   EXPECT_FALSE(lamp.contains("children")) << written;
-  EXPECT_EQ(Types(lamp), (std::vector<std::string>{"MeshFilter", "BoxCollider", "Light", "Button"}));
+  EXPECT_EQ(Types(lamp),
+            (std::vector<std::string>{"MeshFilter", "BoxCollider", "Light", "Button"}));
 }
 
 // Only the replaced object's entry changes: every other byte of the demo's game scene (its
