@@ -768,6 +768,19 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
     Log::Error("Nothing to replace: name at least one --target");
     return FixupCommand::kUnusable;
   }
+  // A target inside another (or named twice) would be gone before its turn came.
+  for (size_t i = 0; i < targets.size(); ++i) {
+    for (size_t j = 0; j < targets.size(); ++j) {
+      if (i == j) continue;
+      const engine::Transform* t = targets[i]->GetTransform();
+      while (t != nullptr && t->GetGameObject() != targets[j].Get()) t = t->Parent();
+      if (t == nullptr) continue;
+      Log::Error(Str("The target '", options.targets[i], "' is ",
+                     targets[i].Get() == targets[j].Get() ? "the same as" : "inside",
+                     " the target '", options.targets[j], "'"));
+      return FixupCommand::kUnusable;
+    }
+  }
   if (!unkept.empty()) {
     for (const std::string& what : unkept)
       Log::Error(Str("A replacement would not keep ", what));

@@ -161,9 +161,14 @@ TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
   no_root.reference_root = "/Level/Nowhere";
   FixupOptions nothing = options_;
   nothing.targets.clear();
+  FixupOptions nested = options_;
+  nested.targets = {"/Level/LampA/Bulb", "/Level/LampA"};
+  FixupOptions twice = options_;
+  twice.targets = {"/Level/LampB", "/Level/LampB"};
   for (const Case& c : {Case{"missing target", no_target}, Case{"missing prefab", no_prefab},
                         Case{"unsafe prefab path", unsafe_prefab}, Case{"missing root", no_root},
-                        Case{"no target", nothing}}) {
+                        Case{"no target", nothing}, Case{"a target inside another", nested},
+                        Case{"a target twice", twice}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FixupCommand::Run(c.options), FixupCommand::kUnusable);
     EXPECT_EQ(FileText(), kScene);
