@@ -128,8 +128,9 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "fixup", "replace objects of a scene file by copies of a prefab, keeping their set-up");
   fix->footer(
       "Exit codes: 0 written; 1 a replacement failed (the file is left as it was); 2 the command "
-      "line, the scene, the prefab or a path cannot be used, or a replaced object holds what the "
-      "tool cannot keep (the file is left as it was).");
+      "line, the scene, the prefab or a path cannot be used, a replaced object or the prefab "
+      "holds what the tool cannot keep, or a reference would lose what it names (the file is "
+      "left as it was).");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();

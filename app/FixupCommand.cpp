@@ -34,25 +34,39 @@ using engine::Str;
 using nlohmann::json;
 
 // A prefab file holds one object entry, bare or as the only object of a scene file.
-bool BuildPrefab(engine::Scene& holder, const std::string& resource) {
+struct Prefab {
+  std::string text;
+  engine::JsonSpans spans;
+  json file;      // as a scene file
+  int node = -1;  // the entry in the text
+};
+
+bool BuildPrefab(engine::Scene& holder, const std::string& resource, Prefab& prefab) {
   auto* asset = engine::Resources::Load<engine::TextAsset>(resource);
   if (asset == nullptr) {
     Log::Error(Str("No prefab resource '", resource, "'"));
     return false;
   }
+  prefab.text = asset->Text();
   std::string error;
-  std::optional<json> parsed = engine::ParseJsonObject(asset->Text(), resource, &error);
-  if (!parsed) {
+  std::optional<json> parsed = engine::ParseJsonObject(prefab.text, resource, &error);
+  if (!parsed || !prefab.spans.Scan(prefab.text)) {
     Log::Error(Str("The prefab resource cannot be used: ", error));
     return false;
   }
   json& j = *parsed;
-  if (!j.contains("objects")) j = json{{"objects", json::array({std::move(j)})}};
-  if (!j["objects"].is_array() || j["objects"].size() != 1) {
+  prefab.node = prefab.spans.Root();
+  if (j.contains("objects")) {
+    prefab.node = prefab.spans.Item(prefab.spans.Member(prefab.node, "objects"), 0);
+  } else {
+    j = json{{"objects", json::array({std::move(j)})}};
+  }
+  if (!j["objects"].is_array() || j["objects"].size() != 1 || !j["objects"][0].is_object()) {
     Log::Error(Str("The prefab resource '", resource, "' must hold exactly one object"));
     return false;
   }
   j["objects"][0]["active"] = true;
+  prefab.file = j;
   return engine::SceneFile::Build(holder, j, resource) && holder.RootCount() == 1;
 }
 
@@ -166,58 +180,138 @@ void FindUnkept(const json& entry, engine::GameObject* object, std::vector<std::
   }
 }
 
-// A replaced object's entry as the file shows it: the keys in the order people write them,
-// and what a new object or component has anyway left out.
-nlohmann::ordered_json Readable(const json& entry, const json* defaults_of(const std::string&)) {
-  static const char* const kFirst[] = {"name",   "active", "layer",      "tag",     "transform",
-                                       "type",   "enabled", "fields",    "position", "rotation",
-                                       "euler",  "scale",   "components", "children"};
-  nlohmann::ordered_json out;
-  if (entry.is_array()) {
-    out = nlohmann::ordered_json::array();
-    for (const json& item : entry) out.push_back(Readable(item, defaults_of));
+// Where a value of a rewritten entry may come from: a value read from a file (the scene or the
+// prefab), with what it read as. A value that reads as it did is written as it was read.
+struct Source {
+  std::string_view text;
+  const engine::JsonSpans* spans = nullptr;
+  int node = -1;                // -1: the file leaves the value out, so it read as the default
+  const json* read = nullptr;   // the value as built, written by the scene writer
+};
+
+Source MemberSource(const Source& s, const std::string& key) {
+  if (s.read == nullptr || !s.read->is_object()) return {};
+  auto it = s.read->find(key);
+  if (it == s.read->end()) return {};
+  return {s.text, s.spans, s.node >= 0 ? s.spans->Member(s.node, key) : -1, &*it};
+}
+
+// The node of the file's k-th list item that is an object (the reader skips the others).
+int ObjectItem(const Source& s, int list, size_t k) {
+  if (list < 0) return -1;
+  const auto& node = s.spans->At(list);
+  if (node.kind != '[') return -1;
+  for (int item : node.items) {
+    if (s.spans->At(item).kind != '{') continue;
+    if (k-- == 0) return item;
+  }
+  return -1;
+}
+
+// A text being laid out: a scalar as it is written, or an object or list of such.
+struct Out {
+  char kind = 'v';
+  std::string scalar;
+  std::vector<std::pair<std::string, Out>> members;  // keys as written, quotes included
+  std::vector<Out> items;
+
+  static Out Object() {
+    Out o;
+    o.kind = '{';
+    return o;
+  }
+  static Out List() {
+    Out o;
+    o.kind = '[';
+    return o;
+  }
+  void Add(const std::string& key, Out value) {
+    members.emplace_back(json(key).dump(), std::move(value));
+  }
+  bool Empty() const { return kind == '{' ? members.empty() : kind == '[' && items.empty(); }
+};
+
+Out FromJson(const json& value) {
+  if (value.is_object()) {
+    Out out = Out::Object();
+    for (auto it = value.begin(); it != value.end(); ++it) out.Add(it.key(), FromJson(*it));
     return out;
   }
-  if (!entry.is_object()) return entry;
-  out = nlohmann::ordered_json::object();
-  auto keep = [&](const std::string& key, const json& value) {
-    if (key == "active" && value == true) return;
-    if (key == "layer" && value == 0) return;
-    if (key == "tag" && value == "Untagged") return;
-    if (key == "enabled" && value == true) return;
-    if (key == "fields" && entry.contains("type") && entry["type"].is_string()) {
-      const json* defaults = defaults_of(entry["type"].get<std::string>());
-      json changed = json::object();
-      for (auto it = value.begin(); it != value.end(); ++it)
-        if (defaults == nullptr || !defaults->contains(it.key()) || (*defaults)[it.key()] != *it)
-          changed[it.key()] = *it;
-      if (!changed.empty()) out[key] = Readable(changed, defaults_of);
-      return;
-    }
-    if (key == "transform" && value.is_object()) {
-      nlohmann::ordered_json t = nlohmann::ordered_json::object();
-      const std::pair<const char*, json> kIdentity[] = {
-          {"position", json::array({0.0, 0.0, 0.0})},
-          {"rotation", json::array({0.0, 0.0, 0.0, 1.0})},
-          {"euler", json::array({0.0, 0.0, 0.0})},
-          {"scale", json::array({1.0, 1.0, 1.0})}};
-      for (const auto& [part, identity] : kIdentity) {
-        auto it = value.find(part);
-        if (it != value.end() && *it != identity) t[part] = *it;
-      }
-      if (!t.empty()) out[key] = t;
-      return;
-    }
-    out[key] = Readable(value, defaults_of);
-  };
-  for (const char* key : kFirst)
-    if (entry.contains(key)) keep(key, entry[key]);
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    bool placed = false;
-    for (const char* key : kFirst) placed = placed || it.key() == key;
-    if (!placed) keep(it.key(), *it);
+  if (value.is_array()) {
+    Out out = Out::List();
+    for (const json& item : value) out.items.push_back(FromJson(item));
+    return out;
+  }
+  Out out;
+  out.scalar = value.dump();
+  return out;
+}
+
+// The file's value as it was written, laid out afresh.
+Out FromText(std::string_view text, const engine::JsonSpans& spans, int node) {
+  const auto& n = spans.At(node);
+  Out out;
+  out.kind = n.kind;
+  if (n.kind == '{') {
+    for (const auto& [key, member] : n.members) out.Add(key, FromText(text, spans, member));
+  } else if (n.kind == '[') {
+    for (int item : n.items) out.items.push_back(FromText(text, spans, item));
+  } else {
+    out.scalar = std::string(text.substr(n.begin, n.end - n.begin));
   }
   return out;
+}
+
+// A value of the rewritten entry: as the first source read it, when it still reads so (left
+// out when that file left it out and `omit` is given); an object member by member and a list
+// item by item otherwise, each judged the same way; what no source holds, as the writer wrote
+// it.
+Out Merge(const json& now, const std::vector<Source>& sources, bool* omit) {
+  for (const Source& s : sources) {
+    if (s.read == nullptr || *s.read != now) continue;
+    if (s.node >= 0) return FromText(s.text, *s.spans, s.node);
+    if (omit != nullptr) {
+      *omit = true;
+      return {};
+    }
+    break;
+  }
+  if (now.is_object()) {
+    // The keys in the order the first file holding the value wrote them, then the rest.
+    std::vector<std::string> keys;
+    for (const Source& s : sources) {
+      if (s.node < 0 || s.spans->At(s.node).kind != '{') continue;
+      for (const auto& [key, member] : s.spans->At(s.node).members)
+        if (now.contains(key) && std::find(keys.begin(), keys.end(), key) == keys.end())
+          keys.push_back(key);
+      break;
+    }
+    for (auto it = now.begin(); it != now.end(); ++it)
+      if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) keys.push_back(it.key());
+    Out out = Out::Object();
+    for (const std::string& key : keys) {
+      std::vector<Source> inner;
+      for (const Source& s : sources) inner.push_back(MemberSource(s, key));
+      bool left_out = false;
+      Out value = Merge(now[key], inner, &left_out);
+      if (!left_out) out.Add(key, std::move(value));
+    }
+    return out;
+  }
+  if (now.is_array()) {
+    Out out = Out::List();
+    for (size_t i = 0; i < now.size(); ++i) {
+      std::vector<Source> inner;
+      for (const Source& s : sources) {
+        if (s.read == nullptr || !s.read->is_array() || i >= s.read->size()) continue;
+        int node = s.node >= 0 && s.spans->At(s.node).kind == '[' ? s.spans->Item(s.node, i) : -1;
+        inner.push_back({s.text, s.spans, node, &(*s.read)[i]});
+      }
+      out.items.push_back(Merge(now[i], inner, nullptr));
+    }
+    return out;
+  }
+  return FromJson(now);
 }
 
 // A new component's fields, by type, for leaving defaults out of the written entries.
@@ -232,42 +326,185 @@ const json* DefaultFields(const std::string& type_name) {
   engine::ReferenceCodec codec;
   codec.write = [](const engine::Object*) { return std::string(); };
   json fields = engine::FieldsToJson(*instance, codec);
+  if (fields.contains("enabled")) fields.erase("enabled");
   return &cache->emplace(type_name, std::move(fields)).first->second;
 }
 
+// The n-th component of the type among a written list, or null.
+const json* NthComponent(const json& list, const std::string& type, int n) {
+  if (!list.is_array()) return nullptr;
+  for (const json& c : list)
+    if (c.value("type", "") == type && n-- == 0) return &c;
+  return nullptr;
+}
+
+// The file's entry for the n-th component of the type on an object entry, or -1.
+int ComponentNode(const Source& entry, const std::string& type, int n) {
+  if (entry.node < 0) return -1;
+  int list = entry.spans->Member(entry.node, "components");
+  if (list < 0 || entry.spans->At(list).kind != '[') return -1;
+  for (int item : entry.spans->At(list).items) {
+    int type_node = entry.spans->Member(item, "type");
+    if (type_node < 0) continue;
+    const auto& span = entry.spans->At(type_node);
+    json name = json::parse(entry.text.substr(span.begin, span.end - span.begin), nullptr, false);
+    if (!name.is_string()) continue;
+    const engine::TypeInfo* info = engine::TypeRegistry::Global().Find(name.get<std::string>());
+    if (info != nullptr && info->Name() == type && n-- == 0) return item;
+  }
+  return -1;
+}
+
+const char* const kEntryOrder[] = {"name", "active", "layer", "tag", "transform", "components",
+                                   "children"};
+const char* const kComponentOrder[] = {"type", "enabled", "fields"};
+
+// An entry of the rewritten object: what the old object or the prefab's object wrote stays as
+// it was written, and the rest of what the writer wrote goes in without its defaults. Either
+// source may be missing (a child the prefab lacks, a child of the prefab's own).
+Out WriteEntry(const json& now, const Source& old, const Source& prefab) {
+  static const json* const kEntryDefaults =
+      new json{{"active", true}, {"layer", 0}, {"tag", "Untagged"}};
+  const Source* const sources[] = {&old, &prefab};
+  Out out = Out::Object();
+  for (const char* key : kEntryOrder) {
+    auto value = now.find(key);
+    if (value == now.end()) continue;
+    const std::string k = key;
+    std::vector<Source> inner;
+    for (const Source* s : sources) inner.push_back(MemberSource(*s, k));
+    if (k == "transform") {
+      // The parts one by one: the old object's place and the prefab's scale meet here. A file
+      // may give the rotation as "euler", which the reader applies last.
+      static const std::pair<const char*, json> kIdentity[] = {
+          {"position", json::array({0.0, 0.0, 0.0})},
+          {"rotation", json::array({0.0, 0.0, 0.0, 1.0})},
+          {"scale", json::array({1.0, 1.0, 1.0})}};
+      Out t = Out::Object();
+      for (const auto& [part, identity] : kIdentity) {
+        const json& v = (*value)[part];
+        bool done = false;
+        for (const Source& s : inner) {
+          Source p = MemberSource(s, part);
+          if (p.read == nullptr || *p.read != v) continue;
+          int euler = s.node >= 0 && std::string(part) == "rotation"
+                          ? s.spans->Member(s.node, "euler")
+                          : -1;
+          if (euler >= 0) {
+            t.Add("euler", FromText(s.text, *s.spans, euler));
+          } else if (p.node >= 0) {
+            t.Add(part, FromText(s.text, *s.spans, p.node));
+          }
+          done = true;
+          break;
+        }
+        if (!done && v != identity) t.Add(part, FromJson(v));
+      }
+      if (!t.Empty()) out.Add(k, std::move(t));
+    } else if (k == "components") {
+      Out list = Out::List();
+      std::map<std::string, int> seen;
+      for (const json& c : *value) {
+        std::string type = c.value("type", "");
+        int n = seen[type]++;
+        // The n-th of the type on each side: the one the replacement made it from.
+        std::vector<Source> from;
+        for (size_t i = 0; i < inner.size(); ++i) {
+          const json* read =
+              inner[i].read != nullptr ? NthComponent(*inner[i].read, type, n) : nullptr;
+          if (read != nullptr)
+            from.push_back({inner[i].text, inner[i].spans, ComponentNode(*sources[i], type, n),
+                            read});
+        }
+        json defaults = {{"type", type}, {"enabled", true}};
+        if (const json* fields = DefaultFields(type)) defaults["fields"] = *fields;
+        Out component = Out::Object();
+        for (const char* ck : kComponentOrder) {
+          if (!c.contains(ck)) continue;
+          std::vector<Source> member;
+          for (const Source& s : from) member.push_back(MemberSource(s, ck));
+          member.push_back(MemberSource({{}, nullptr, -1, &defaults}, ck));
+          bool left_out = false;
+          Out v = Merge(c[ck], member, std::string(ck) == "type" ? nullptr : &left_out);
+          if (!left_out && !(std::string(ck) == "fields" && v.Empty()))
+            component.Add(ck, std::move(v));
+        }
+        list.items.push_back(std::move(component));
+      }
+      if (!list.Empty()) out.Add(k, std::move(list));
+    } else if (k == "children") {
+      Out list = Out::List();
+      const Source& old_children = inner[0];
+      const Source& prefab_children = inner[1];
+      for (size_t i = 0; i < value->size(); ++i) {
+        const json& child = (*value)[i];
+        std::string name = child.value("name", "");
+        // The old object's child of that name, when it had only one; the prefab's child at the
+        // same place (its children come first, in order).
+        Source old_child;
+        if (old_children.read != nullptr && old_children.read->is_array()) {
+          int count = 0;
+          size_t index = 0;
+          for (size_t j = 0; j < old_children.read->size(); ++j)
+            if ((*old_children.read)[j].value("name", "") == name && count++ == 0) index = j;
+          if (count == 1)
+            old_child = {old_children.text, old_children.spans,
+                         ObjectItem(old_children, old_children.node, index),
+                         &(*old_children.read)[index]};
+        }
+        Source prefab_child;
+        if (prefab_children.read != nullptr && prefab_children.read->is_array() &&
+            i < prefab_children.read->size() &&
+            (*prefab_children.read)[i].value("name", "") == name)
+          prefab_child = {prefab_children.text, prefab_children.spans,
+                          ObjectItem(prefab_children, prefab_children.node, i),
+                          &(*prefab_children.read)[i]};
+        list.items.push_back(WriteEntry(child, old_child, prefab_child));
+      }
+      if (!list.Empty()) out.Add(k, std::move(list));
+    } else {
+      inner.push_back(MemberSource({{}, nullptr, -1, kEntryDefaults}, k));
+      bool left_out = false;
+      Out v = Merge(*value, inner, k == "name" ? nullptr : &left_out);
+      if (!left_out) out.Add(k, std::move(v));
+    }
+  }
+  return out;
+}
+
 // One line, spaced as people write it: {"type": "Light", "fields": {"range": 2}}.
-std::string OneLine(const nlohmann::ordered_json& value) {
-  if (value.is_object()) {
+std::string OneLine(const Out& value) {
+  if (value.kind == '{') {
     std::vector<std::string> members;
-    for (auto it = value.begin(); it != value.end(); ++it)
-      members.push_back(Str(nlohmann::ordered_json(it.key()).dump(), ": ", OneLine(*it)));
+    for (const auto& [key, member] : value.members)
+      members.push_back(Str(key, ": ", OneLine(member)));
     return Str("{", engine::Join(members, ", "), "}");
   }
-  if (value.is_array()) {
+  if (value.kind == '[') {
     std::vector<std::string> items;
-    for (const auto& item : value) items.push_back(OneLine(item));
+    for (const auto& item : value.items) items.push_back(OneLine(item));
     return Str("[", engine::Join(items, ", "), "]");
   }
-  return value.dump();
+  return value.scalar;
 }
 
 // The text of a value that starts at `column` of a line indented by `indent`: on one line when
 // it fits in 100 columns, else a member or item a line, indented two more.
-std::string TextAt(const nlohmann::ordered_json& value, size_t indent, size_t column) {
+std::string TextAt(const Out& value, size_t indent, size_t column) {
   std::string line = OneLine(value);
-  if (column + line.size() <= 100 || (!value.is_object() && !value.is_array()) || value.empty())
-    return line;
+  if (column + line.size() <= 100 || value.kind == 'v' || value.Empty()) return line;
   std::string pad(indent + 2, ' ');
   std::vector<std::string> parts;
-  if (value.is_object()) {
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      std::string key = nlohmann::ordered_json(it.key()).dump() + ": ";
-      parts.push_back(pad + key + TextAt(*it, pad.size(), pad.size() + key.size()));
+  if (value.kind == '{') {
+    for (const auto& [key, member] : value.members) {
+      std::string k = key + ": ";
+      parts.push_back(pad + k + TextAt(member, pad.size(), pad.size() + k.size()));
     }
   } else {
-    for (const auto& item : value) parts.push_back(pad + TextAt(item, pad.size(), pad.size()));
+    for (const auto& item : value.items)
+      parts.push_back(pad + TextAt(item, pad.size(), pad.size()));
   }
-  bool object = value.is_object();
+  bool object = value.kind == '{';
   return Str(object ? "{" : "[", "\n", engine::Join(parts, ",\n"), "\n", std::string(indent, ' '),
              object ? "}" : "]");
 }
@@ -290,8 +527,9 @@ size_t IndentOf(std::string_view text, size_t offset) {
 // other byte stays as read.
 class Splice {
  public:
-  Splice(std::string_view text, const engine::JsonSpans& spans, const std::set<Place>& replaced)
-      : text_(text), spans_(spans), replaced_(replaced) {}
+  Splice(std::string_view text, const engine::JsonSpans& spans, const std::set<Place>& replaced,
+         const Source& prefab)
+      : text_(text), spans_(spans), replaced_(replaced), prefab_(prefab) {}
 
   void Entries(int list_node, const json& entries, const json& before, const json& after,
                const Place& parent) {
@@ -323,8 +561,9 @@ class Splice {
         if (replaced_.count(place) != 0) {
           const auto& span = spans_.At(node);
           size_t column = ColumnOf(text_, span.begin);
+          Out entry_text = WriteEntry(now, {text_, &spans_, node, &was}, prefab_);
           edits_.Replace(span.begin, span.end,
-                         TextAt(Readable(now, DefaultFields), IndentOf(text_, span.begin), column));
+                         TextAt(entry_text, IndentOf(text_, span.begin), column));
           continue;
         }
         Components(entry, node, was, now);
@@ -365,25 +604,31 @@ class Splice {
     if (component_node < 0) return;
     std::vector<std::string> added;
     int fields_node = spans_.Member(component_node, "fields");
-    auto change = [&](int in_node, const std::string& key, const json& value) {
+    // A changed value is written over the old one; what of it still reads as it did (the
+    // rest of an event's calls) stays as it was written.
+    auto change = [&](int in_node, const std::string& key, const json& value, const json* read) {
       int member = spans_.Member(in_node, key);
-      if (member >= 0) {
-        const auto& span = spans_.At(member);
-        edits_.Replace(span.begin, span.end, value.dump());
-        return true;
-      }
-      return false;
+      if (member < 0) return false;
+      const auto& span = spans_.At(member);
+      std::vector<Source> old;
+      if (read != nullptr) old.push_back({text_, &spans_, member, read});
+      edits_.Replace(span.begin, span.end,
+                     TextAt(Merge(value, old, nullptr), IndentOf(text_, span.begin),
+                            ColumnOf(text_, span.begin)));
+      return true;
     };
     if (was.value("enabled", json(true)) != now.value("enabled", json(true)) &&
-        !change(component_node, "enabled", now.value("enabled", json(true))))
+        !change(component_node, "enabled", now.value("enabled", json(true)), nullptr))
       edits_.Insert(spans_.At(component_node).end - 1,
                     Str(", \"enabled\": ", now.value("enabled", json(true)).dump()));
     const json& before = MemberOrEmpty(was, "fields");
     const json& fields = MemberOrEmpty(now, "fields");
     if (!fields.is_object()) return;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      if (before.is_object() && before.contains(it.key()) && before[it.key()] == *it) continue;
-      if (!change(fields_node, it.key(), *it))
+      const json* read =
+          before.is_object() && before.contains(it.key()) ? &before[it.key()] : nullptr;
+      if (read != nullptr && *read == *it) continue;
+      if (!change(fields_node, it.key(), *it, read))
         added.push_back(Str(json(it.key()).dump(), ": ", it->dump()));
     }
     if (added.empty()) return;
@@ -400,8 +645,64 @@ class Splice {
   std::string_view text_;
   const engine::JsonSpans& spans_;
   const std::set<Place>& replaced_;
+  const Source& prefab_;
   engine::TextEdits edits_;
 };
+
+// The references of the scene that the file could not name: written as a path (and a type),
+// each must read back as the object it points at. Two components of a type on one object, or
+// two siblings of a name, can be told apart by nothing but the first.
+void CheckNames(const engine::Variant& v, const engine::FieldType& type,
+                const engine::ReferenceCodec& codec, const std::string& where,
+                std::vector<std::string>& out) {
+  switch (type.kind) {
+    case engine::FieldKind::kObjectRef: {
+      engine::Object* o = v.AsObject();
+      if (dynamic_cast<engine::GameObject*>(o) == nullptr &&
+          dynamic_cast<engine::Component*>(o) == nullptr)
+        return;
+      std::string text = codec.write(o);
+      if (codec.resolve(text, type) != o)
+        out.push_back(Str(where, " points at what \"", text, "\" would not name again"));
+      return;
+    }
+    case engine::FieldKind::kList:
+      if (const engine::VariantList* list = v.AsList(); list != nullptr && type.element)
+        for (size_t i = 0; i < list->size(); ++i)
+          CheckNames((*list)[i], *type.element, codec, Str(where, "[", i, "]"), out);
+      return;
+    case engine::FieldKind::kStruct:
+      if (type.struct_info == nullptr) return;
+      for (const auto& member : type.struct_info->fields)
+        if (const engine::Variant* item = v.Find(member.name))
+          CheckNames(*item, member.type, codec, Str(where, ".", member.name), out);
+      return;
+    default:
+      return;
+  }
+}
+
+std::vector<std::string> UnnameableReferences(engine::Scene& scene) {
+  engine::ReferenceCodec codec = engine::SceneFile::CodecFor(&scene);
+  std::vector<std::string> out;
+  std::vector<engine::GameObject*> open;
+  for (engine::GameObject* root : scene.GetRootGameObjects()) open.push_back(root);
+  while (!open.empty()) {
+    engine::GameObject* o = open.back();
+    open.pop_back();
+    if (o->IsDestroyed()) continue;
+    for (const auto& c : o->Components()) {
+      const engine::TypeInfo* type = c->Type();
+      if (c->IsDestroyed() || type == nullptr) continue;
+      for (const engine::FieldInfo* field : type->AllFields())
+        if (field->IsSerialized() && field->get)
+          CheckNames(field->get(*c), field->type, codec,
+                     Str(o->Path(), "#", type->Name(), " field '", field->name, "'"), out);
+    }
+    for (const auto& child : o->Children()) open.push_back(child.get());
+  }
+  return out;
+}
 
 // The entry of the file an object was built from, found by its place.
 const json* EntryAt(const json& file, const Place& place) {
@@ -436,7 +737,18 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
   if (!engine::SceneFile::Build(*scene, file, scene_path.string())) return FixupCommand::kUnusable;
 
   engine::Scene* prefab_holder = scenes.CreateEditingScene("fixup prefab");
-  if (!BuildPrefab(*prefab_holder, options.prefab)) return FixupCommand::kUnusable;
+  Prefab prefab;
+  if (!BuildPrefab(*prefab_holder, options.prefab, prefab)) return FixupCommand::kUnusable;
+  // What the copies would lack of the prefab is refused as what they would lose of the old.
+  std::vector<std::string> unusable;
+  FindUnkept(prefab.file["objects"][0], prefab_holder->GetRootGameObjects().front(), unusable);
+  if (!unusable.empty()) {
+    for (const std::string& what : unusable)
+      Log::Error(Str("The prefab '", options.prefab, "' cannot be copied whole: ", what));
+    Log::Error(Str(scene_path.string(), " is left as it was: the prefab holds ", unusable.size(),
+                   " thing(s) the tool cannot copy"));
+    return FixupCommand::kUnusable;
+  }
 
   std::vector<engine::Ref<engine::GameObject>> targets;
   std::set<Place> replaced;
@@ -455,6 +767,19 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
   if (targets.empty()) {
     Log::Error("Nothing to replace: name at least one --target");
     return FixupCommand::kUnusable;
+  }
+  // A target inside another (or named twice) would be gone before its turn came.
+  for (size_t i = 0; i < targets.size(); ++i) {
+    for (size_t j = 0; j < targets.size(); ++j) {
+      if (i == j) continue;
+      const engine::Transform* t = targets[i]->GetTransform();
+      while (t != nullptr && t->GetGameObject() != targets[j].Get()) t = t->Parent();
+      if (t == nullptr) continue;
+      Log::Error(Str("The target '", options.targets[i], "' is ",
+                     targets[i].Get() == targets[j].Get() ? "the same as" : "inside",
+                     " the target '", options.targets[j], "'"));
+      return FixupCommand::kUnusable;
+    }
   }
   if (!unkept.empty()) {
     for (const std::string& what : unkept)
@@ -486,6 +811,31 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
                    scene_path.string(), " is left as it was"));
     return FixupCommand::kReplacementFailed;
   }
+  // Objects the prefab has no place for go; a reference to one of them that stays in the file
+  // would be left empty, so the file is not written.
+  for (const std::string& path : fixup->Dropped())
+    Log::Warning(Str("'", path, "' is dropped: no object of the prefab takes its place"));
+  size_t broken = 0;
+  for (const auto& lost : fixup->LostReferences()) {
+    if (lost.dropped) {
+      Log::Error(Str(lost.holder, " names '", lost.target, "', which the replacement drops"));
+      ++broken;
+    } else {
+      Log::Warning(Str(lost.holder, " named '", lost.target, "'; not repaired, it is left empty"));
+    }
+  }
+  if (broken > 0) {
+    Log::Error(Str(scene_path.string(), " is left as it was: ", broken,
+                   " reference(s) would lose what they name"));
+    return FixupCommand::kUnusable;
+  }
+  std::vector<std::string> ambiguous = UnnameableReferences(*scene);
+  if (!ambiguous.empty()) {
+    for (const std::string& what : ambiguous) Log::Error(what);
+    Log::Error(Str(scene_path.string(), " is left as it was: ", ambiguous.size(),
+                   " reference(s) would read back as another object"));
+    return FixupCommand::kUnusable;
+  }
   json after = engine::SceneFile::Write(*scene)["objects"];
 
   engine::JsonSpans spans;
@@ -493,7 +843,11 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
     Log::Error(Str(scene_path.string(), ": the text cannot be followed; it is left as it was"));
     return FixupCommand::kUnusable;
   }
-  Splice splice(text, spans, replaced);
+  // The prefab's entry as read; its "active" is the tool's own (the prefab is built active).
+  json prefab_read = engine::SceneFile::Write(*prefab_holder)["objects"][0];
+  prefab_read.erase("active");
+  Source prefab_source{prefab.text, &prefab.spans, prefab.node, &prefab_read};
+  Splice splice(text, spans, replaced, prefab_source);
   splice.Entries(spans.Member(spans.Root(), "objects"), file["objects"], before, after, {});
   std::string written;
   if (!splice.Edits().Apply(text, written)) {
@@ -502,8 +856,13 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
   }
   if (!engine::FileUtil::WriteFileAtomic(scene_path.string(), written))
     return FixupCommand::kUnusable;
+  size_t emptied = fixup->LostReferences().size();
   Log::Info(Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(), " (",
-                splice.Edits().Count(), " change(s); the rest of the file is as it was)"));
+                splice.Edits().Count(), " change(s)",
+                fixup->Dropped().empty() ? ""
+                                         : Str(", ", fixup->Dropped().size(), " object(s) dropped"),
+                emptied == 0 ? "" : Str(", ", emptied, " reference(s) left empty"),
+                "; the rest of the file is as it was)"));
   return FixupCommand::kWritten;
 }
 

@@ -22,7 +22,9 @@ class FixupCommand {
  public:
   static constexpr int kWritten = 0;
   static constexpr int kReplacementFailed = 1;  // the file is left as it was
-  static constexpr int kUnusable = 2;           // the scene, the prefab or a path is unusable
+  // The scene, the prefab or a path is unusable, or the result would lose what it holds or
+  // what a reference names; the file is left as it was.
+  static constexpr int kUnusable = 2;
 
   static int Run(const FixupOptions& options);
 };

@@ -9,12 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 
 namespace cindral::app {
 namespace fs = std::filesystem;
 namespace {
 
+using engine::Str;
 using nlohmann::json;
 
 // A lamp prefab with its own mesh, collider and bulb (and two shades, which no old child can
@@ -112,7 +115,7 @@ TEST_F(FixupCommandTest, ReplacesTheTargetsKeepingTheirSetUpAndRepairsReferences
   EXPECT_EQ(marker["components"][0]["fields"]["target"], "/Level/LampA#BoxCollider");
   for (const json& shade : a["children"]) {
     if (shade["name"] == "Shade") {
-      EXPECT_TRUE(shade["components"].empty());
+      EXPECT_FALSE(shade.contains("components"));
     }
   }
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "has 2 children named 'Shade'"));
@@ -158,16 +161,176 @@ TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
   no_root.reference_root = "/Level/Nowhere";
   FixupOptions nothing = options_;
   nothing.targets.clear();
+  FixupOptions nested = options_;
+  nested.targets = {"/Level/LampA/Bulb", "/Level/LampA"};
+  FixupOptions twice = options_;
+  twice.targets = {"/Level/LampB", "/Level/LampB"};
   for (const Case& c : {Case{"missing target", no_target}, Case{"missing prefab", no_prefab},
                         Case{"unsafe prefab path", unsafe_prefab}, Case{"missing root", no_root},
-                        Case{"no target", nothing}}) {
+                        Case{"no target", nothing}, Case{"a target inside another", nested},
+                        Case{"a target twice", twice}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FixupCommand::Run(c.options), FixupCommand::kUnusable);
     EXPECT_EQ(FileText(), kScene);
   }
-  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << R"({"objects": []})";
+  // Prefabs that cannot be used, or not copied whole: refused before anything is written.
+  struct Prefab {
+    const char* text;
+    const char* names;
+  };
+  const Prefab prefabs[] = {
+      {R"({"objects": []})", "must hold exactly one object"},
+      {R"({"name": "Lamp", "components": [{"type": "NoSuchComponent"}]})",
+       "/Lamp: the component \"NoSuchComponent\" of an unknown type"},
+      {R"({"name": "Lamp", "children": [{"name": "Bulb", "components": [
+          {"type": "ColliderToggle", "fields": {"targte": null}}]}]})",
+       "/Lamp/Bulb#ColliderToggle: the unknown field 'targte'"},
+  };
+  for (const Prefab& prefab : prefabs) {
+    SCOPED_TRACE(prefab.text);
+    std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << prefab.text;
+    engine::LogCapture log;
+    EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, prefab.names)) << log.Dump();
+    EXPECT_EQ(FileText(), kScene);
+  }
+}
+
+// An old object the prefab has no place for is dropped, and named. A reference to it (or to
+// one of its components) that stays in the file would be written empty: from outside the
+// replaced object or from the replacement's own components, the file is then left as it was.
+TEST_F(FixupCommandTest, DroppedObjectsAreNamedAndAReferenceToOneKeepsTheFile) {
+  struct Case {
+    const char* what;
+    std::string from;  // a text of kScene
+    std::string to;
+    const char* refused;  // empty: written
+  };
+  const std::string switch_target =
+      R"({"type": "ColliderToggle", "fields": {"target": "/Level/LampA#BoxCollider"}}]}]}]})";
+  const Case cases[] = {
+      {"nothing names them", "", "", ""},
+      {"named from outside", switch_target,
+       R"({"type": "ColliderToggle", "fields": {"target": "/Level/LampA/Extra#BoxCollider"}})"
+       "]}]}]}",
+       "/Level/Switch#ColliderToggle field 'target' names '/Level/LampA/Extra#BoxCollider', "
+       "which the replacement drops"},
+      {"named from the replaced object", R"("fields": {"target": "/Level/LampA#BoxCollider"}}],
+      "children")",
+       R"("fields": {"target": "/Level/LampA/Extra#BoxCollider"}}],
+      "children")",
+       "/Level/LampA#ColliderToggle field 'target' names '/Level/LampA/Extra#BoxCollider', "
+       "which the replacement drops"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string scene = kScene;
+    if (!c.from.empty()) {
+      size_t at = scene.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      scene.replace(at, c.from.size(), c.to);
+    }
+    // Extra gets a collider to be named by.
+    std::string extra = R"({"name": "Extra", "components": [{"type": "ColliderToggle"}]})";
+    scene.replace(scene.find(extra), extra.size(),
+                  R"({"name": "Extra", "components": [{"type": "BoxCollider"}]})");
+    std::ofstream(ScenePath()) << scene;
+    engine::LogCapture log;
+    if (*c.refused != '\0') {
+      EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.refused)) << log.Dump();
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "is left as it was")) << log.Dump();
+      EXPECT_EQ(FileText(), scene);
+    } else {
+      EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "2 object(s) dropped")) << log.Dump();
+    }
+    for (const char* dropped :
+         {"'/Level/LampA/Extra' is dropped", "'/Level/LampA/Shade' is dropped"})
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, dropped)) << log.Dump();
+  }
+}
+
+// A kept child made beside two of the prefab's of its name can be named by no path: a
+// reference moved to it would read back as another object, so nothing is written.
+TEST_F(FixupCommandTest, AReferenceThatWouldReadBackAsAnotherObjectKeepsTheFile) {
+  std::string scene = kScene;
+  const std::string shade = R"({"name": "Shade", "components": [{"type": "ColliderToggle"}]})";
+  scene.replace(scene.find(shade), shade.size(),
+                R"({"name": "Shade", "tag": "KeepOnReplace", )"
+                R"("components": [{"type": "BoxCollider"}]})");
+  const std::string target = R"("target": "/Level/LampA#BoxCollider"}}]}]}]})";
+  scene.replace(scene.find(target), target.size(),
+                R"("target": "/Level/LampA/Shade#BoxCollider"}}]}]}]})");
+  std::ofstream(ScenePath()) << scene;
+  engine::LogCapture log;
   EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
-  EXPECT_EQ(FileText(), kScene);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "/Level/Switch#ColliderToggle field 'target' points at what "
+                           "\"/Level/LampA/Shade#BoxCollider\" would not name again"))
+      << log.Dump();
+  EXPECT_EQ(FileText(), scene);
+}
+
+// A child matched by name keeps its own place, as the replaced object does; references that
+// are not repaired are named as they are left empty.
+TEST_F(FixupCommandTest, AMatchedChildKeepsItsPlaceAndUnrepairedReferencesAreNamed) {
+  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json")
+      << R"({"name": "Lamp",
+             "children": [{"name": "Bulb", "transform": {"position": [0, 1, 0]}}]})";
+  std::string scene = kScene;
+  std::string bulb = R"({"name": "Bulb", )";
+  scene.replace(scene.find(bulb), bulb.size(),
+                R"({"name": "Bulb", "transform": {"position": [0.5, 2, -0.2]}, )");
+  // An event's call whose target is left empty: the rest of the call stays as written.
+  std::string toggle = R"({"name": "Switch", "components": [)";
+  scene.replace(scene.find(toggle), toggle.size(),
+                toggle + R"({"type": "Button", "fields": {"onClick": {"persistentCalls": [
+          {"target": "/Level/LampB", "method": "Toggle"}]}}}, )");
+  std::ofstream(ScenePath()) << scene;
+  options_.fix_references = false;
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  EXPECT_NE(FileText().find(R"("transform": {"position": [0.5, 2, -0.2]})"), std::string::npos)
+      << FileText();
+  EXPECT_EQ(Child(File()["objects"][0], "Switch")["components"][0]["fields"]["onClick"],
+            json::parse(R"({"persistentCalls": [{"target": null, "method": "Toggle"}]})"))
+      << FileText();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning,
+                           "/Level/Switch#ColliderToggle field 'target' named "
+                           "'/Level/LampA#BoxCollider'; not repaired, it is left empty"))
+      << log.Dump();
+}
+
+// A value read from the file (the scene's or the prefab's) that the replacement did not change
+// is written as it was read: its numbers, its defaults left out, a turned parent's child's place,
+// an event's calls.
+TEST_F(FixupCommandTest, UnchangedValuesAreWrittenAsTheyWereRead) {
+  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << R"({"name": "Lamp",
+    "components": [{"type": "MeshFilter"}, {"type": "BoxCollider"},
+                   {"type": "Light", "fields": {"range": 3, "intensity": 1.50}}]})";
+  const std::string scene = R"({"objects": [
+  {"name": "Level", "transform": {"euler": [10, 33, 0], "scale": [0.3, 0.3, 0.3]}, "children": [
+    {"name": "LampA", "transform": {"position": [-1, 0.8, -0.2], "euler": [0, 90, 0]},
+     "components": [
+       {"type": "BoxCollider", "fields": {"size": [3, 0.10, 2.5]}},
+       {"type": "Button", "fields": {"onClick": {"persistentCalls": [
+         {"target": "/Level/LampA", "method": "Toggle"}]}}}]}]}]})";
+  std::ofstream(ScenePath()) << scene;
+  options_.targets = {"/Level/LampA"};
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  std::string written = FileText();
+  for (const char* text : {R"("transform": {"position": [-1, 0.8, -0.2], "euler": [0, 90, 0]})",
+                           R"({"type": "BoxCollider", "fields": {"size": [3, 0.10, 2.5]}})",
+                           R"({"type": "Light", "fields": {"range": 3, "intensity": 1.50}})",
+                           R"({"persistentCalls": [{"target": "/Level/LampA", )"
+                           R"("method": "Toggle"}]})"})
+    EXPECT_NE(written.find(text), std::string::npos) << text << " in " << written;
+  json lamp = File()["objects"][0]["children"][0];
+  EXPECT_FALSE(lamp.contains("children")) << written;
+  EXPECT_EQ(Types(lamp),
+            (std::vector<std::string>{"MeshFilter", "BoxCollider", "Light", "Button"}));
 }
 
 // Only the replaced object's entry changes: every other byte of the demo's game scene (its
@@ -252,6 +415,87 @@ TEST_F(FixupCommandTest, WhatTheToolCannotReadIsKeptOrTheWriteRefused) {
     EXPECT_TRUE(refused.Contains(engine::LogLevel::kError, c.names)) << refused.Dump();
     EXPECT_EQ(FileText(), scene);
   }
+}
+
+// The demo's content, copied; the tool runs on its game scene and the demo is played on what
+// it wrote.
+class FixupOnTheDemoTest : public FixupCommandTest {
+ protected:
+  void SetUp() override {
+    FixupCommandTest::SetUp();
+    const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    content_ = folder_ / "content";
+    fs::copy(fs::path(source) / "content" / "demo", content_, fs::copy_options::recursive);
+    fs::create_directories(content_ / "resources" / "Props");
+    options_.scene_file = GameScene().string();
+    options_.resources_dir = (content_ / "resources").string();
+  }
+  fs::path GameScene() const {
+    return content_ / "streaming" / "AssetBundles" / "iOS" / "game_scene" / "Game.scene.json";
+  }
+  std::string GameSceneText() const {
+    std::ifstream in(GameScene());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void WritePrefab(const std::string& name, const std::string& text) {
+    std::ofstream(content_ / "resources" / "Props" / (name + ".json")) << text;
+    options_.prefab = "Props/" + name;
+  }
+
+  fs::path content_;
+};
+
+// The button replaced by a button prefab holds one of each component, the old button's
+// settings on the prefab's own, so the reference the face holds still names the one that
+// works: the demo solves its three puzzles on the written scene.
+TEST_F(FixupOnTheDemoTest, AButtonPrefabLeavesOneButtonAndTheDemoStillSolvesItsPuzzles) {
+  WritePrefab("Button", R"({"name": "Button", "components": [
+    {"type": "MeshFilter"}, {"type": "MeshRenderer"},
+    {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.2]}},
+    {"type": "TouchInterface"}, {"type": "PuzzleItemButton"}]})");
+  options_.targets = {"/Box/Front/Button"};
+  {
+    engine::LogCapture log;
+    ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  }
+  json box = json::parse(GameSceneText())["objects"][3];
+  ASSERT_EQ(box["name"], "Box");
+  const json& button = Child(Child(box, "Front"), "Button");
+  ASSERT_EQ(Types(button), (std::vector<std::string>{"MeshFilter", "MeshRenderer", "BoxCollider",
+                                                     "TouchInterface", "PuzzleItemButton"}));
+  EXPECT_EQ(button["components"][4]["fields"]["StateDefinition"], "PuzzleStates/Game_Button");
+
+  PlayerOptions play;
+  play.scene_file = (content_ / "startup.scene.json").string();
+  play.input_file = (content_ / "session.touches").string();
+  play.data_dir = (folder_ / "data").string();
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(play), 0) << log.Dump();
+  for (const char* solved : {"Demo: solved Button", "Demo: solved Dial", "Demo: solved Slider"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, solved)) << solved;
+  EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+}
+
+// The box replaced by a prefab without its faces and items: its own face would name none of
+// them, so the tool names what it would drop and what would be emptied, and writes nothing.
+TEST_F(FixupOnTheDemoTest, APrefabLackingTheBoxsChildrenIsRefusedAndTheFileKept) {
+  WritePrefab("Plain", R"({"name": "Plain", "components": [{"type": "MeshFilter"}]})");
+  options_.targets = {"/Box"};
+  const std::string original = GameSceneText();
+  engine::LogCapture log;
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_EQ(GameSceneText(), original);
+  for (const char* dropped : {"'/Box/BoxView'", "'/Box/Front'", "'/Box/Front/FrontView'",
+                              "'/Box/Front/Button'", "'/Box/Front/Dial'", "'/Box/Front/Slider'",
+                              "'/Box/Top'", "'/Box/Top/TopView'", "'/Box/Door'"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, Str(dropped, " is dropped"))) << dropped;
+  for (const char* emptied : {"/Box#Face field 'ChildFaces[0]' names '/Box/Front'",
+                              "/Box#Face field 'ChildFaces[1]' names '/Box/Top'",
+                              "/Box#Face field 'PuzzleObjects[0]' names '/Box/Door'"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, emptied)) << log.Dump();
 }
 
 }  // namespace

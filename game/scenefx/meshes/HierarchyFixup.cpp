@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
@@ -26,12 +28,11 @@ using engine::Transform;
 // What the prefab brings of these is what the replacement is for (its pose, its look): the
 // prefab's own stand for the old ones and nothing is copied onto them.
 constexpr const char* kPrefabOwnedTypes[] = {"Transform", "MeshFilter", "Renderer"};
-// One of these on an object is enough: the old settings go onto the prefab's own.
-constexpr const char* kReusedTypes[] = {"Collider", "Rigidbody"};
 
-Component* SameTypeOn(GameObject* object, const engine::TypeInfo* type) {
+// The n-th component of exactly that type on the object, or null.
+Component* NthOfType(GameObject* object, const engine::TypeInfo* type, int nth) {
   for (const auto& c : object->Components())
-    if (!c->IsDestroyed() && c->Type() == type) return c.get();
+    if (!c->IsDestroyed() && c->Type() == type && nth-- == 0) return c.get();
   return nullptr;
 }
 
@@ -94,6 +95,8 @@ void CopyFields(const Component& from, Component& to, bool with_properties) {
 void HierarchyFixup::ReplaceAll() {
   replaced_ = 0;
   failed_ = 0;
+  dropped_.clear();
+  lost_.clear();
   if (prefab_.Get() == nullptr) {
     Log::Error("HierarchyFixup: no prefab to replace with", GetGameObject());
     return;
@@ -131,10 +134,15 @@ GameObject* HierarchyFixup::Replace(GameObject* o) {
   n->SetName(o->Name());
   n->GetTransform()->SetParent(place->Parent(), true);
   n->GetTransform()->SetSiblingIndex(place->GetSiblingIndex() + 1);
+  // The old local pose exactly: the world pose passed through two parents drifts in the last
+  // digits.
+  n->GetTransform()->SetLocalPosition(place->LocalPosition());
+  n->GetTransform()->SetLocalRotation(place->LocalRotation());
   try {
     MakeTaggedChildren(o, n);
     CopyHierarchy(o, n);
     if (fix_references_) RepairAll(n);
+    RecordLosses(o);
   } catch (const FixupError& e) {
     Log::Error(Str("Replacing failed: '", o->Path(), "' is kept: ", e.what()), o);
     engine::DestroyImmediate(n);
@@ -167,8 +175,11 @@ void HierarchyFixup::MakeTaggedChildren(GameObject* from, GameObject* to) {
 void HierarchyFixup::CopyHierarchy(GameObject* from, GameObject* to) {
   to->SetLayer(from->Layer());
   map_[from] = to;
+  // The n-th old component of a type goes onto the n-th of the copy: references name a
+  // component by its type, so a second one of a type beside the prefab's could never be named.
+  std::unordered_map<const engine::TypeInfo*, int> seen;
   for (const auto& c : from->Components())
-    if (!c->IsDestroyed()) CopyComponent(c.get(), to);
+    if (!c->IsDestroyed()) CopyComponent(c.get(), to, seen[c->Type()]++);
   for (const auto& child : from->Children()) {
     if (child->IsDestroyed()) continue;
     GameObject* counterpart = FindUniqueChild(to, child->Name());
@@ -177,11 +188,15 @@ void HierarchyFixup::CopyHierarchy(GameObject* from, GameObject* to) {
                  child.get());
       counterpart = MakeEmptyLike(child.get(), to);
     }
-    if (counterpart != nullptr) CopyHierarchy(child.get(), counterpart);
+    if (counterpart == nullptr) continue;
+    // A child matched by name keeps its own place, as the replaced object does.
+    counterpart->GetTransform()->SetLocalPosition(child->GetTransform()->LocalPosition());
+    counterpart->GetTransform()->SetLocalRotation(child->GetTransform()->LocalRotation());
+    CopyHierarchy(child.get(), counterpart);
   }
 }
 
-void HierarchyFixup::CopyComponent(Component* c, GameObject* to) {
+void HierarchyFixup::CopyComponent(Component* c, GameObject* to, int nth) {
   const engine::TypeInfo* type = c->Type();
   if (type == nullptr)
     throw FixupError("one of its components has a type no file can name, so it cannot be copied");
@@ -193,12 +208,15 @@ void HierarchyFixup::CopyComponent(Component* c, GameObject* to) {
     map_[c] = to->GetTransform();
     return;
   }
-  Component* copy = SameTypeOn(to, type);
-  if (copy != nullptr && IsAny(type, kPrefabOwnedTypes)) {
-    map_[c] = copy;
-    return;
+  if (IsAny(type, kPrefabOwnedTypes)) {
+    Component* own = NthOfType(to, type, nth);
+    if (own == nullptr) own = NthOfType(to, type, 0);
+    if (own != nullptr) {
+      map_[c] = own;
+      return;
+    }
   }
-  if (copy != nullptr && !IsAny(type, kReusedTypes)) copy = nullptr;
+  Component* copy = NthOfType(to, type, nth);
   if (copy == nullptr) copy = to->AddComponent(type->Name());
   if (copy == nullptr)
     throw FixupError(
@@ -237,6 +255,77 @@ void HierarchyFixup::Repair(GameObject* object) {
     }
   }
   for (const auto& child : object->Children()) Repair(child.get());
+}
+
+namespace {
+
+std::string Describe(const engine::Object* o) {
+  if (const auto* go = dynamic_cast<const GameObject*>(o)) return go->Path();
+  if (const auto* c = dynamic_cast<const Component*>(o)) {
+    if (c->GetGameObject() == nullptr) return c->TypeName();
+    // An object's transform stands for the object.
+    if (c == c->GetGameObject()->GetTransform()) return c->GetGameObject()->Path();
+    return Str(c->GetGameObject()->Path(), "#", c->TypeName());
+  }
+  return o->Name();
+}
+
+// Every reference in the value to an object of `gone`, with where in the value it sits.
+void FindGone(const engine::Variant& v, const std::unordered_set<const engine::Object*>& gone,
+              const std::string& where,
+              std::vector<std::pair<std::string, const engine::Object*>>& out) {
+  if (v.GetKind() == engine::Variant::Kind::kObject) {
+    const engine::Object* o = v.AsObject();
+    if (o != nullptr && gone.count(o) != 0) out.emplace_back(where, o);
+  } else if (const engine::VariantList* list = v.AsList()) {
+    for (size_t i = 0; i < list->size(); ++i)
+      FindGone((*list)[i], gone, Str(where, "[", i, "]"), out);
+  } else if (const engine::VariantMap* map = v.AsMap()) {
+    for (const auto& [key, item] : *map) FindGone(item, gone, Str(where, ".", key), out);
+  }
+}
+
+}  // namespace
+
+// What is about to go with the old object: its objects that nothing of the replacement stands
+// for, and every reference still naming one of its objects or components, which destroying it
+// leaves empty.
+void HierarchyFixup::RecordLosses(GameObject* old) {
+  std::unordered_set<const engine::Object*> gone;
+  std::vector<GameObject*> open{old};
+  while (!open.empty()) {
+    GameObject* o = open.back();
+    open.pop_back();
+    gone.insert(o);
+    if (o != old && map_.count(o) == 0) dropped_.push_back(o->Path());
+    for (const auto& c : o->Components()) gone.insert(c.get());
+    // Reversed onto the stack, so the objects are named in the order of the hierarchy.
+    const auto& children = o->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (!(*child)->IsDestroyed()) open.push_back(child->get());
+  }
+  engine::Scene* scene = old->GetScene();
+  if (scene == nullptr) return;
+  open.clear();
+  for (GameObject* root : scene->GetRootGameObjects()) open.push_back(root);
+  std::vector<std::pair<std::string, const engine::Object*>> found;
+  while (!open.empty()) {
+    GameObject* o = open.back();
+    open.pop_back();
+    if (o == nullptr || o->IsDestroyed() || gone.count(o) != 0) continue;
+    for (const auto& c : o->Components()) {
+      if (c->IsDestroyed() || c.get() == this || c->Type() == nullptr) continue;
+      for (const engine::FieldInfo* field : c->Type()->AllFields()) {
+        if (!field->IsSerialized() || !field->get) continue;
+        found.clear();
+        FindGone(field->get(*c), gone, field->name, found);
+        for (const auto& [where, target] : found)
+          lost_.push_back({Str(Describe(c.get()), " field '", where, "'"), Describe(target),
+                           map_.count(target) == 0});
+      }
+    }
+    for (const auto& child : o->Children()) open.push_back(child.get());
+  }
 }
 
 void HierarchyFixup::RegisterType(engine::TypeBuilder<HierarchyFixup>& t) {

@@ -38,6 +38,18 @@ class HierarchyFixup : public engine::Behaviour {
   int ReplacedCount() const { return replaced_; }
   int FailedCount() const { return failed_; }
 
+  // A reference that will be empty once the old objects are gone: it was not repaired, or what
+  // it named has no counterpart in the replacement.
+  struct LostReference {
+    std::string holder;  // "/Level/Switch#ColliderToggle field 'targets[1]'"
+    std::string target;  // "/Level/LampA/Extra" or "/Level/LampA/Extra#ColliderToggle"
+    bool dropped = false;  // the target has no counterpart
+  };
+  // Since the last ReplaceAll: the old objects that no object of a replacement stands for
+  // (their components go with them), and the references left empty.
+  const std::vector<std::string>& Dropped() const { return dropped_; }
+  const std::vector<LostReference>& LostReferences() const { return lost_; }
+
   engine::GameObject* Prefab() const { return prefab_.Get(); }
   void SetPrefab(engine::GameObject* prefab) { prefab_ = prefab; }
   engine::GameObject* Target() const { return target_.Get(); }
@@ -56,7 +68,8 @@ class HierarchyFixup : public engine::Behaviour {
  private:
   void MakeTaggedChildren(engine::GameObject* from, engine::GameObject* to);
   void CopyHierarchy(engine::GameObject* from, engine::GameObject* to);
-  void CopyComponent(engine::Component* c, engine::GameObject* to);
+  void CopyComponent(engine::Component* c, engine::GameObject* to, int nth);
+  void RecordLosses(engine::GameObject* old);
   void RepairAll(engine::GameObject* replaced);
   void Repair(engine::GameObject* object);
 
@@ -70,6 +83,8 @@ class HierarchyFixup : public engine::Behaviour {
   std::unordered_set<const engine::Object*> visited_;
   int replaced_ = 0;
   int failed_ = 0;
+  std::vector<std::string> dropped_;
+  std::vector<LostReference> lost_;
 };
 
 }  // namespace cindral
