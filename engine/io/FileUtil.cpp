@@ -96,8 +96,8 @@ std::string TemporaryPathFor(const fs::path& target) {
 
 }  // namespace
 
-bool FileUtil::ReadFile(const std::string& path, std::string& out, std::string* why) {
-  return ReadRegularFile(path, out, why);
+bool FileUtil::ReadFile(const std::string& path, std::string& out) {
+  return ReadRegularFile(path, out);
 }
 
 bool FileUtil::WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -95,10 +95,9 @@ TEST_F(FileUtilTest, WriteOverANamedPipeIsRefusedAndThePipeStays) {
       << Logged().Dump();
   EXPECT_TRUE(fs::is_fifo(DataFolder() / "pipe"));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"persistent", "pipe"}));
-  std::string why;
-  std::string out;
-  EXPECT_FALSE(FileUtil::ReadFile(PathOf("pipe"), out, &why));
-  EXPECT_EQ(why, "it is a named pipe, not a regular file");
+  std::string out = "kept";
+  EXPECT_FALSE(FileUtil::ReadFile(PathOf("pipe"), out));
+  EXPECT_EQ(out, "kept");
 }
 
 TEST_F(FileUtilTest, ReadFileFailsQuietlyOnMissingFilesAndFolders) {
