@@ -350,12 +350,13 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& path,
                                                            std::string* error) {
   Loading loading;
-  const AutoPlayScriptFile* file = LoadAt(path, error, 0, loading);
+  AutoPlayScriptFile* file = LoadAt(path, error, 0, loading);
   if (file == nullptr) return std::nullopt;
-  return *file;
+  // Moved, not copied: a copy of the prefabs follows their nesting on the native stack.
+  return std::move(*file);
 }
 
-const AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::string* error,
+AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::string* error,
                                                      int depth, Loading& loading) {
   auto key = std::make_pair(path, depth);
   auto known = loading.files.find(key);

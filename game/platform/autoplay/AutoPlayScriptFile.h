@@ -63,8 +63,8 @@ class AutoPlayScriptFile {
                                                    const std::string& folder, int depth,
                                                    Loading& loading);
   // The file as read at that depth, kept in `loading`; null with the reason in `error`.
-  static const AutoPlayScriptFile* LoadAt(const std::string& path, std::string* error, int depth,
-                                          Loading& loading);
+  static AutoPlayScriptFile* LoadAt(const std::string& path, std::string* error, int depth,
+                                    Loading& loading);
   // The steps an include step names (one section of one script), its file's prefabs joined to
   // this file's.
   bool Include(const nlohmann::json& step, const std::string& folder, int depth,
