@@ -264,8 +264,7 @@ std::string AutoPlayAreaLog::TableText() const {
 
 namespace {
 
-// A number of the table, from 0 to `high`; null (the default) when the key is missing and that
-// is allowed.
+// A number of the table, from 0 to `high`; 0 when the key is missing and that is allowed.
 bool ReadNumber(const nlohmann::json& object, const char* key, double high, bool required,
                 double& out) {
   auto it = object.find(key);
