@@ -9,6 +9,7 @@
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogCounter.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"
@@ -80,7 +81,17 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   AutoPlayReport own;
   AutoPlayReport& filled = report != nullptr ? *report : own;
   filled = AutoPlayReport{};
-  // A hash list that cannot be written is found before the run, not after it.
+  // A hash list or an area table that cannot be used is found before the run, not after it;
+  // either may be missing (it is made), but what is there must be a regular file: a named pipe
+  // would hold the run, and a device would be replaced by the table.
+  for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
+                            std::pair{&options.area_table_file, "area table"}}) {
+    if (file->empty()) continue;
+    if (std::string why = engine::NotARegularFile(*file, engine::IfMissing::kAllow); !why.empty()) {
+      Log::Error(Str("The ", what, " '", *file, "' cannot be used: ", why, "; nothing is played"));
+      return kUnreadable;
+    }
+  }
   if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, {})) {
     Log::Error(Str("The hash list '", options.hash_list_file,
                    "' cannot be written; nothing is played"));
@@ -181,7 +192,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
     world.Step(options.dt);
     elapsed += options.dt;
     report.frames += 1;
-    if (session.startup_failed || !world.Scenes().FailedBuilds().empty()) {
+    if (session.StartupFailed() || !world.Scenes().FailedBuilds().empty()) {
       Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
                      " s"));
       if (AutoPlayRunner* stopped = runner.Get()) stopped->EndAreaLog("the game stopped");

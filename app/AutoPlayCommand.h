@@ -53,7 +53,8 @@ class AutoPlayCommand {
   static constexpr int kStepFailed = 1;  // a step or a section failed, the run broke off, or an
                                          // error was logged
   static constexpr int kUnreadable = 2;  // the script (or the start scene) cannot be loaded, or
-                                         // the hash list cannot be written
+                                         // the hash list or the area table cannot be used (one
+                                         // that is no regular file included)
   static constexpr int kTimedOut = 3;
 
   // Under the player's error rule (see ApplyErrorRule). The report, when given, is filled

@@ -1,6 +1,9 @@
 #include "app/AutoPlayCommand.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -214,17 +217,17 @@ TEST_F(AutoPlayCommandTest, AnUnreadableScriptEndsWithExitCodeTwo) {
   const std::string cases[] = {
       "{oops",
       R"({"scripts": []})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": "Jump"}]}]}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"target": "Front"}]}]}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "wait": -1}]}]}]})",
-      R"({"scripts": [{"sections": "all"}]})",
-      R"({"prefabs": [], "scripts": [{"sections": []}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": "Door"}]}]}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"flag": "Door"}}]}]}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"event": ""}}]}]}]})",
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"event": "A",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": "Jump"}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"target": "Front"}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": 1, "wait": -1}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": "all"}]})",
+      R"({"prefabs": [], "scripts": [{"name": "A", "sections": []}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": 1, "until": "Door"}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": 1, "until": {"flag": "Door"}}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": 1, "until": {"event": ""}}]}]}]})",
+      R"({"scripts": [{"name": "A", "sections": [{"steps": [{"kind": 1, "until": {"event": "A",
           "checkpoint": "B"}}]}]}]})",
-      R"({"scripts": [{"start": "frontEnd", "sections": []}]})",
+      R"({"scripts": [{"name": "A", "start": "frontEnd", "sections": []}]})",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
@@ -246,7 +249,7 @@ TEST_F(AutoPlayCommandTest, AnUnknownKeyIsRefusedWithItsNameAndPlace) {
     const char* says;
   };
   const Case cases[] = {
-      {"{\"scripts\": [{\"sections\": [{\"steps\": [\n"
+      {"{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": [\n"
        "  {\"kind\": \"FocusFace\", \"target\": \"Front\", \"wiat\": 1}]}]}]}",
        "bad.json:2:44: script 1, section 1, step 1: unknown key \"wiat\" (did you mean 'wait'?)"},
       {"{\"startdelay\": 1, \"scripts\": [{\"sections\": []}]}",
@@ -279,7 +282,7 @@ TEST_F(AutoPlayCommandTest, APrefabNestedTooDeepIsRefusedBeforeItIsCopied) {
     for (int i = 0; i < depth; ++i) prefab += "]}";
     std::ofstream(folder_ / "deep.json")
         << R"({"prefabs": {"AutoPlay/Deep": )" << prefab
-        << R"(}, "scripts": [{"sections": [{"steps": []}]}]})";
+        << R"(}, "scripts": [{"name": "A", "sections": [{"steps": []}]}]})";
     engine::LogCapture log;
     options_.script_file = (folder_ / "deep.json").string();
     EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable);
@@ -464,6 +467,107 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   EXPECT_TRUE(refused.Contains(engine::LogLevel::kError, "cannot be written; nothing is played"))
       << refused.Dump();
   EXPECT_EQ(report.frames, 0);
+}
+
+// What is not a regular file is refused before anything plays: a named pipe used to hold the
+// run for ever, and a device given as the area table was replaced by the table (exit 0).
+TEST_F(AutoPlayCommandTest, AFileThatIsNoRegularFileIsRefusedWithExitCodeTwo) {
+  const fs::path pipe = folder_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string script = Script(R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})");
+  struct Case {
+    std::string AutoPlayOptions::*file;
+    fs::path path;
+    std::string says;
+  };
+  const std::string piped = "it is a named pipe, not a regular file";
+  const std::string device = "it is a device, not a regular file";
+  const Case cases[] = {
+      {&AutoPlayOptions::script_file, pipe, "cannot be used: cannot read '" + pipe.string() + "': " + piped},
+      {&AutoPlayOptions::script_file, "/dev/null", "cannot be used: cannot read '/dev/null': " + device},
+      {&AutoPlayOptions::startup_scene, pipe, "No scene file at '" + pipe.string() + "' (" + piped},
+      {&AutoPlayOptions::hash_list_file, pipe,
+       "The hash list '" + pipe.string() + "' cannot be used: " + piped + "; nothing is played"},
+      {&AutoPlayOptions::hash_list_file, "/dev/null", "The hash list '/dev/null' cannot be used: " + device},
+      {&AutoPlayOptions::hash_list_file, folder_, "it is a folder, not a regular file"},
+      {&AutoPlayOptions::area_table_file, pipe,
+       "The area table '" + pipe.string() + "' cannot be used: " + piped + "; nothing is played"},
+      {&AutoPlayOptions::area_table_file, "/dev/null", "The area table '/dev/null' cannot be used: " + device},
+      {&AutoPlayOptions::area_table_file, folder_, "it is a folder, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    AutoPlayOptions options = options_;
+    options.script_file = script;
+    options.*c.file = c.path.string();
+    engine::LogCapture log;
+    AutoPlayReport report;
+    EXPECT_EQ(AutoPlayCommand::Run(options, &report), AutoPlayCommand::kUnreadable) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.says)) << log.Dump();
+    EXPECT_EQ(report.frames, 0);
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  engine::LogCapture log;
+  EXPECT_EQ(AutoPlayCommand::ListScripts(pipe.string()), AutoPlayCommand::kUnreadable);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, piped)) << log.Dump();
+}
+
+// The area table an earlier process of the playthrough left: a value of the wrong type used to
+// abort the next process (exit 134). It is warned about, and this run's table replaces it.
+TEST_F(AutoPlayCommandTest, AnAreaTableOfTheWrongTypesIsWarnedAboutAndReplaced) {
+  const std::string place = R"({"name": "Hub", "outcome": "not finished", "seconds": 2, "checkpoints": 1})";
+  struct Case {
+    std::string table;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"places": [)" + engine::ReplaceAll(place, R"("seconds": 2)", R"("seconds": "2")") + "]}",
+       "the place 'Hub' has the seconds \"2\""},
+      {R"({"places": [)" + engine::ReplaceAll(place, R"("not finished")", "1") + "]}",
+       "the place 'Hub' has the outcome 1"},
+      {R"({"places": [)" + place + R"(], "seconds": -3, "levelComplete": {"place": "Attic"}})",
+       "its seconds are -3"},
+      {R"({"places": [)" + place + R"(], "levelComplete": {"place": "Attic", "seconds": {}}})",
+       "its Level Complete has the seconds {}"},
+  };
+  options_.script_file = Script(R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})");
+  options_.area_table_file = (folder_ / "areas.json").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::ofstream(options_.area_table_file) << c.table;
+    engine::LogCapture log;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning,
+                             "The area table '" + options_.area_table_file + "' is not used"))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, c.says)) << log.Dump();
+    std::string text;
+    ASSERT_TRUE(engine::FileUtil::ReadFile(options_.area_table_file, text));
+    nlohmann::json written = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(written.is_object()) << text;
+    EXPECT_TRUE(written["seconds"].is_number()) << text;
+    EXPECT_TRUE(written["places"].is_array()) << text;
+    EXPECT_FALSE(written.contains("levelComplete")) << text;
+    fs::remove_all(folder_ / "data");
+  }
+}
+
+// A file whose script names the playthrough cannot ask for is refused before anything is
+// listed: `./run playthrough` used to play a script twice, or ask for names the file lacked.
+TEST_F(AutoPlayCommandTest, ScriptNamesThatCannotBeAskedForAreRefusedByTheListing) {
+  for (const char* scripts : {R"({"sections": []})",
+                              R"({"name": "A", "sections": []}, {"name": "A", "sections": []})",
+                              R"({"name": "Play\nContinue", "sections": []})"}) {
+    SCOPED_TRACE(scripts);
+    std::ofstream(folder_ / "names.json") << R"({"scripts": [)" << scripts << "]}";
+    engine::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(AutoPlayCommand::ListScripts((folder_ / "names.json").string()),
+              AutoPlayCommand::kUnreadable);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "script")) << log.Dump();
+  }
 }
 
 TEST(AutoPlayLabelTest, LabelsThatWouldLeaveTheFolderAreRefused) {

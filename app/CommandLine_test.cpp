@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 
 namespace cindral::app {
 namespace {
@@ -91,6 +93,42 @@ TEST_F(CommandLineTest, AutoplayRefusesBadLimitsAndAnUnreadableScript) {
   engine::LogCapture log;
   EXPECT_EQ(autoplay({"--startup", (folder_ / "Tiny.scene.json").string()}, &errors), 2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "cannot be used")) << log.Dump();
+}
+
+// Every file a subcommand reads or writes must be a regular file: a named pipe used to hold the
+// command for ever, and a device given as the area table was replaced by it. Each ends with 2.
+TEST_F(CommandLineTest, AFileThatIsNoRegularFileEndsEverySubcommandWithTwo) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string scene = (folder_ / "Tiny.scene.json").string();
+  const std::string script = (folder_ / "script.json").string();
+  std::ofstream(script) << R"({"scripts": [{"name": "A", "sections": []}]})";
+  const std::vector<std::string> cases[] = {
+      {"run", pipe},
+      {"run", scene, "--input", pipe},
+      {"run", scene, "--input", "/dev/null"},
+      {"autoplay", pipe},
+      {"autoplay", "/dev/null", "--list-scripts"},
+      {"autoplay", script, "--startup", scene, "--hash-list", pipe},
+      {"autoplay", script, "--startup", scene, "--area-table", pipe},
+      {"autoplay", script, "--startup", scene, "--area-table", "/dev/null"},
+      {"save", pipe},
+      {"save", "/dev/null"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(engine::Join(args, " "));
+    std::vector<std::string> line = {"cindral"};
+    line.insert(line.end(), args.begin(), args.end());
+    if (args[0] != "save") line.insert(line.end(), {"--data", (folder_ / "data").string()});
+    std::vector<const char*> argv;
+    for (const std::string& a : line) argv.push_back(a.c_str());
+    engine::LogCapture log;
+    EXPECT_EQ(CommandLine::Main(static_cast<int>(argv.size()), argv.data()), 2) << log.Dump();
+    EXPECT_GT(log.Count(engine::LogLevel::kError), 0);
+    engine::Log::SetEchoToStdout(false);
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 // The script names go to standard output alone, one a line, and nothing is played.

@@ -14,6 +14,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogCounter.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/io/Application.h"
@@ -46,6 +47,10 @@ std::string DefaultDataDir() {
 
 PlayerSession::~PlayerSession() = default;
 
+bool PlayerSession::StartupFailed() const {
+  return startup_failed || (world != nullptr && StartupSceneLoader::StartUpFailed());
+}
+
 void Player::RegisterTypes() {
   engine::RegisterEngineTypes(engine::TypeRegistry::Global());
   RegisterGameTypes(engine::TypeRegistry::Global());
@@ -59,8 +64,8 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
 
   std::error_code ec;
   fs::path scene_path = fs::absolute(options.scene_file, ec);
-  if (ec || !fs::is_regular_file(scene_path, ec)) {
-    Log::Error(Str("No scene file at '", options.scene_file, "'"));
+  if (std::string why = engine::NotARegularFile(scene_path.string()); ec || !why.empty()) {
+    Log::Error(Str("No scene file at '", options.scene_file, "' (", ec ? ec.message() : why, ")"));
     return kLoadFailed;
   }
   if (!(options.dt > 0.0f) || !std::isfinite(options.dt)) {
@@ -219,7 +224,7 @@ int Player::Play(const PlayerOptions& options) {
                      " cannot be loaded; the run stops after ", played, " frames"));
       return kLoadFailed;
     }
-    if (session.startup_failed) {
+    if (session.StartupFailed()) {
       Log::Error(Str("The game did not start; the run stops after ", played, " frames"));
       return kLoadFailed;
     }

@@ -32,6 +32,8 @@ struct PlayerSession {
   std::unique_ptr<engine::World> world;
   engine::ScriptedInputBackend* script = nullptr;
   ~PlayerSession();
+  // The start scene's loader, or one of a start scene after it, gave up.
+  bool StartupFailed() const;
 };
 
 // The headless player: loads a scene file, steps it with scripted input and echoes the log.

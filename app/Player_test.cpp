@@ -1,6 +1,7 @@
 #include "app/Player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -342,6 +343,53 @@ TEST_F(DemoContentTest, AStartUpLoaderThatRefersToItselfEndsTheRunWithExitCodeTw
         << log.Dump();
     EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
+  }
+}
+
+// Two start scenes naming each other used to load each other for ever, and the run ended with
+// 0: a cycle of start scenes is the configuration error a self-reference is (exit code 2).
+TEST_F(DemoContentTest, StartScenesNamingEachOtherEndTheRunWithExitCodeTwo) {
+  const fs::path startup = folder_ / "content" / "startup.scene.json";
+  nlohmann::json scene = nlohmann::json::parse(Read(startup));
+  auto name_next = [&scene](const char* next) {
+    for (auto& object : scene["objects"])
+      if (object["name"] == "Startup") object["components"][0]["fields"]["nextSceneName"] = next;
+    return scene.dump(2);
+  };
+  std::ofstream(folder_ / "content" / "other.scene.json") << name_next("startup");
+  std::ofstream(startup) << name_next("other");
+  options_.input_file.clear();
+  options_.frames = 1200;
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+  std::vector<std::string> errors = log.Messages(engine::LogLevel::kError);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& line) {
+                            return line.find("nextSceneName names the start scene 'startup', "
+                                             "which the start-up came through already (startup "
+                                             "to other to startup)") != std::string::npos;
+                          }),
+            1)
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start")) << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
+}
+
+// A touch file that is no regular file is refused before the run: a named pipe used to hold
+// it for ever, and a device was read as an empty script.
+TEST_F(DemoContentTest, ATouchFileThatIsNoRegularFileEndsTheRunWithExitCodeTwo) {
+  const fs::path pipe = folder_ / "touches.pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (auto [file, why] : {std::pair<std::string, const char*>{pipe.string(), "it is a named pipe"},
+                           std::pair<std::string, const char*>{"/dev/null", "it is a device"}}) {
+    SCOPED_TRACE(file);
+    options_.input_file = file;
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "input script '" + file +
+                                                           "' cannot be read: " + why))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Played "));
   }
 }
 

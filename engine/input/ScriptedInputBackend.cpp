@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <span>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/input/DeviceOrientation.h"
 #include "engine/input/KeyCode.h"
@@ -251,20 +249,17 @@ class LineParser {
 }  // namespace
 
 bool ScriptedInputBackend::LoadFile(const std::string& path) {
-  std::error_code error;
-  std::ifstream file;
-  if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file.is_open() || file.bad()) {
-    Log::Error(Str("input script '", path, "' cannot be read"));
+  std::string text;
+  std::string why;
+  if (!ReadRegularFile(path, text, &why)) {
+    Log::Error(Str("input script '", path, "' cannot be read: ", why));
     events_.clear();
     next_ = 0;
     last_time_ = 0.0;
     last_frame_ = -1;
     return false;
   }
-  LoadString(text.str(), path);
+  LoadString(text, path);
   return true;
 }
 

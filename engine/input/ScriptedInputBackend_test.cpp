@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputBackend.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,13 +190,26 @@ TEST(ScriptedInputBackendTest, LoadFile) {
   EXPECT_EQ(log.Count(LogLevel::kWarning), 0) << log.Dump();
   std::filesystem::remove(path);
 
-  for (const std::filesystem::path& unreadable : {dir / "no-such.touches", dir}) {
+  // A named pipe used to hold the load until something wrote to it; a device read as empty.
+  std::filesystem::path pipe = dir / "ScriptedInputBackendTest.pipe";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, const char*> unreadable[] = {
+      {dir / "no-such.touches", "it does not exist"},
+      {dir, "it is a folder"},
+      {pipe, "it is a named pipe, not a regular file"},
+      {"/dev/null", "it is a device, not a regular file"},
+  };
+  for (const auto& [file, why] : unreadable) {
+    SCOPED_TRACE(file);
     log.Clear();
-    EXPECT_FALSE(backend.LoadFile(unreadable.string()));
-    EXPECT_TRUE(log.Contains(LogLevel::kError, "cannot be read")) << log.Dump();
+    EXPECT_FALSE(backend.LoadFile(file.string()));
+    EXPECT_TRUE(log.Contains(LogLevel::kError, "cannot be read: " + std::string(why)))
+        << log.Dump();
     EXPECT_EQ(backend.EventCount(), 0u);
     EXPECT_TRUE(backend.Finished());
   }
+  std::filesystem::remove(pipe);
 }
 
 TEST(ScriptedInputBackendTest, DrivesAnInputStateFrameByFrame) {

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 
 namespace engine {
@@ -96,34 +97,16 @@ std::string TemporaryPathFor(const fs::path& target) {
 }  // namespace
 
 bool FileUtil::ReadFile(const std::string& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  std::string content;
-  content.reserve(static_cast<size_t>(st.st_size));
-  char buffer[64 * 1024];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  out = std::move(content);
-  return true;
+  return ReadRegularFile(path, out);
 }
 
 bool FileUtil::WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (path.empty()) {
     Log::Error("WriteFileAtomic: no file name was given");
+    return false;
+  }
+  if (std::string why = NotARegularFile(path, IfMissing::kAllow); !why.empty()) {
+    Log::Error(Str("Cannot write '", path, "': ", why, "; it is left as it is"));
     return false;
   }
   fs::path target(path);

@@ -19,15 +19,15 @@ class FileUtil {
   };
   static constexpr int kAlways = -1;
 
-  // The whole file into `out`. False when it is missing or cannot be read; logs nothing (a
-  // missing file is often expected), so the caller says what it means.
+  // The whole file into `out`. False when it is missing, is no regular file (a named pipe is
+  // refused, never waited on) or cannot be read; logs nothing. ReadRegularFile gives the reason.
   static bool ReadFile(const std::string& path, std::string& out);
 
   // Replaces the file whole: the bytes go to a temporary in the same folder, which is synced
   // to disk and renamed over the old file, and then the folder is synced. On failure the old
   // file is untouched, the temporary is removed, an error is logged and the result is false.
-  // The folder must exist. Temporaries of this naming that an interrupted write of a process no
-  // longer running left in the folder are removed first.
+  // The folder must exist, and what is at the path a regular file (a device is never replaced).
+  // Temporaries an interrupted write of a process no longer running left are removed first.
   static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
   // Renames a damaged file to "<path>.damaged" (or ".damaged.2" and on, so an older damaged

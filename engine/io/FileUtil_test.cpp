@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,21 @@ TEST_F(FileUtilTest, WriteIntoAMissingFolderOrOverAFolderFails) {
   EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("persistent"), "x"));
   EXPECT_TRUE(fs::is_directory(DataFolder() / "persistent"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"persistent"});
+}
+
+// A write given a named pipe used to rename its temporary over it: what is there is no file of
+// the game's, and stays as it was.
+TEST_F(FileUtilTest, WriteOverANamedPipeIsRefusedAndThePipeStays) {
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(FileUtil::WriteFileAtomic(PathOf("pipe"), "x"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                "it is a named pipe, not a regular file; it is left as it is"))
+      << Logged().Dump();
+  EXPECT_TRUE(fs::is_fifo(DataFolder() / "pipe"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"persistent", "pipe"}));
+  std::string out = "kept";
+  EXPECT_FALSE(FileUtil::ReadFile(PathOf("pipe"), out));
+  EXPECT_EQ(out, "kept");
 }
 
 TEST_F(FileUtilTest, ReadFileFailsQuietlyOnMissingFilesAndFolders) {

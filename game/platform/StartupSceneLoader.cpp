@@ -1,5 +1,8 @@
 #include "game/platform/StartupSceneLoader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Resources.h"
@@ -14,6 +17,28 @@
 
 namespace cindral {
 
+namespace {
+
+// The start-up of one World: the start scenes it has come through, in order (a next scene
+// among them would bring them back over and over), and whether a loader failed.
+struct StartUpPassage : engine::WorldModule {
+  std::vector<std::string> scenes;
+  bool failed = false;
+};
+
+StartUpPassage* Passage() {
+  engine::World* world = engine::World::Current();
+  return world != nullptr ? &world->Module<StartUpPassage>() : nullptr;
+}
+
+}  // namespace
+
+bool StartupSceneLoader::StartUpFailed() {
+  engine::World* world = engine::World::Current();
+  const StartUpPassage* passage = world != nullptr ? world->FindModule<StartUpPassage>() : nullptr;
+  return passage != nullptr && passage->failed;
+}
+
 void StartupSceneLoader::Start() {
   FadeManager::EnsureInstance();
   BeginLoad();
@@ -25,6 +50,20 @@ std::string StartupSceneLoader::ConfigurationError() const {
   if (scene != nullptr && next_scene_name_ == scene->Name())
     return engine::Str("nextSceneName names the start scene '", next_scene_name_,
                        "' itself; it must name the scene that follows it");
+  if (const StartUpPassage* passage = Passage(); passage != nullptr) {
+    const std::vector<std::string>& came = passage->scenes;
+    auto before = std::find(came.begin(), came.end(), next_scene_name_);
+    if (before != came.end()) {
+      std::vector<std::string> cycle(before, came.end());
+      if (scene != nullptr && (cycle.empty() || cycle.back() != scene->Name()))
+        cycle.push_back(scene->Name());
+      cycle.push_back(next_scene_name_);
+      return engine::Str("nextSceneName names the start scene '", next_scene_name_,
+                         "', which the start-up came through already (", engine::Join(cycle, " to "),
+                         "): the start scenes would load each other for ever; it must name the "
+                         "scene that follows them");
+    }
+  }
   if (const engine::GameObject* prefab = scene_loader_prefab_.Get()) {
     if (prefab->GetComponentInChildren<StartupSceneLoader>(true) != nullptr)
       return engine::Str("sceneLoaderPrefab names '", prefab->Path(),
@@ -39,6 +78,11 @@ void StartupSceneLoader::BeginLoad() {
     Fail(error);
     return;
   }
+  const engine::Scene* own = GetGameObject()->GetScene();
+  if (StartUpPassage* passage = Passage(); passage != nullptr && own != nullptr &&
+                                           (passage->scenes.empty() ||
+                                            passage->scenes.back() != own->Name()))
+    passage->scenes.push_back(own->Name());
   if (SceneLoader::Instance() == nullptr) {
     engine::GameObject* prefab = scene_loader_prefab_.Get();
     if (prefab != nullptr) {
@@ -109,11 +153,22 @@ void StartupSceneLoader::AllowActivation() {
 
 void StartupSceneLoader::Fail(const std::string& why) {
   state_ = kFailed;
+  // The start-up ends here.
+  if (StartUpPassage* passage = Passage()) {
+    passage->scenes.clear();
+    passage->failed = true;
+  }
   engine::Log::Error(why, this);
   LoadFailed.Invoke(this);
 }
 
 void StartupSceneLoader::CleanUp() {
+  // A next scene without a start-up loader of its own ends the start-up's passage.
+  bool handed_on = false;
+  for (StartupSceneLoader* loader : engine::FindObjectsOfType<StartupSceneLoader>(true))
+    handed_on = handed_on || loader != this;
+  if (StartUpPassage* passage = Passage(); passage != nullptr && !handed_on)
+    passage->scenes.clear();
   if (AchievementService* service = AchievementService::Instance()) service->Authenticate();
   if (engine::GameObject* root = startup_root_.Get()) engine::Destroy(root);
   engine::DestroyImmediate(GetGameObject());

@@ -36,9 +36,13 @@ class StartupSceneLoader : public engine::Behaviour {
   // reported as a failed load instead.
   void BeginLoad();
   // Empty, or the one line that names the field at fault: a next scene that is the start scene
-  // itself, or a scene loader prefab that holds a start-up loader (its own object, or the
-  // startup root with the two fields swapped).
+  // itself or one the start-up came through already (start scenes naming each other), or a
+  // scene loader prefab that holds a start-up loader (its own object, or the startup root with
+  // the two fields swapped).
   std::string ConfigurationError() const;
+  // Whether a start-up loader of the current World has failed: the start scenes after the
+  // first are loaded by the start-up itself, so no one has subscribed to their loaders.
+  static bool StartUpFailed();
   // The fade's completion: the held scene may activate.
   void AllowActivation();
 

@@ -174,5 +174,50 @@ TEST_F(StartupSceneLoaderTest, ALoaderThatRefersToItselfIsAConfigurationError) {
   }
 }
 
+// Two start scenes naming each other used to load each other for ever: the second one's loader
+// finds its next scene among those the start-up came through, which is the configuration error a
+// self-reference is.
+TEST_F(StartupSceneLoaderTest, StartScenesNamingEachOtherAreAConfigurationError) {
+  // Each a start scene whose loader names the other, as a start scene file would hold it.
+  for (auto [name, next] : {std::pair{"Startup", "Other"}, std::pair{"Other", "Startup"}}) {
+    GetWorld().Scenes().RegisterBuilder(name, [next = std::string(next)](engine::Scene& scene) {
+      auto* loader =
+          engine::GameObject::CreateIn(&scene, "Loader")->AddComponent<StartupSceneLoader>();
+      loader->SetNextSceneName(next);
+      return true;
+    });
+  }
+  StartupSceneLoader* first = MakeLoader("Other");
+  engine::ScopedSubscription first_failures = first->LoadFailed.Add(
+      [this](engine::Object*, const engine::EventArgs&) { ++failed_; });
+  EXPECT_FALSE(StartupSceneLoader::StartUpFailed());
+  Step(200, 0.1f);  // long enough for the two to hand over several times
+  EXPECT_FALSE(loader_);  // the first handed over to the second
+  std::vector<StartupSceneLoader*> left = engine::FindObjectsOfType<StartupSceneLoader>(true);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0]->GetGameObject()->GetScene()->Name(), "Other");
+  EXPECT_EQ(left[0]->GetState(), StartupSceneLoader::kFailed);
+  EXPECT_TRUE(StartupSceneLoader::StartUpFailed());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kError,
+      "nextSceneName names the start scene 'Startup', which the start-up came through already "
+      "(Startup to Other to Startup): the start scenes would load each other for ever"))
+      << Logged().Dump();
+}
+
+// A start-up that reached a scene of the game has ended: a later loader may name the start
+// scene it came through (the game going back to its start).
+TEST_F(StartupSceneLoaderTest, AStartUpThatReachedItsNextSceneLeavesNoPassageBehind) {
+  MakeLoader();
+  ASSERT_TRUE(StepUntil([&] { return !loader_; }, 100, 0.1f));
+  engine::Scene* next = engine::SceneManager::GetSceneByName("Next");
+  ASSERT_NE(next, nullptr);
+  auto* again = engine::GameObject::CreateIn(next, "Again")->AddComponent<StartupSceneLoader>();
+  again->SetNextSceneName("Startup");
+  EXPECT_EQ(again->ConfigurationError(), "");
+  EXPECT_FALSE(StartupSceneLoader::StartUpFailed());
+}
+
 }  // namespace
 }  // namespace cindral

@@ -1,9 +1,13 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/scene/JsonSource.h"
@@ -25,7 +29,9 @@ namespace {
 constexpr const char* kPrefix = "AutoPlay: ";
 constexpr const char* kHub = "Hub";
 
-void Line(const std::string& text) { engine::Log::Info(kPrefix + text); }
+// Area names come from content and from the table file: a line break in one must not make a
+// log line of its own.
+void Line(const std::string& text) { engine::Log::Info(kPrefix + engine::OneLine(text)); }
 
 std::string Seconds(double seconds) {
   char text[32];
@@ -105,11 +111,9 @@ void AutoPlayAreaLog::Watch(CindralController* controller) {
 }
 
 AutoPlayAreaLog::Place& AutoPlayAreaLog::PlaceNamed(const std::string& name) {
-  auto found = std::find_if(places_.begin(), places_.end(),
-                            [&name](const Place& place) { return place.name == name; });
-  if (found != places_.end()) return *found;
-  places_.push_back(Place{name});
-  return places_.back();
+  auto [at, added] = index_.emplace(name, places_.size());
+  if (added) places_.push_back(Place{name});
+  return places_[at->second];
 }
 
 void AutoPlayAreaLog::CountTimeSinceMark() {
@@ -204,17 +208,17 @@ std::vector<AutoPlayAreaLog::Place> AutoPlayAreaLog::Table() const {
   names.insert(names.end(), areas.begin(), areas.end());
   std::string finale =
       finale_name_.empty() ? std::string(SceneLoader::kFinaleAreaName) : finale_name_;
-  if (std::find(names.begin(), names.end(), finale) == names.end()) names.push_back(finale);
-  for (const Place& place : places_) {
-    if (place.outcome != Outcome::kNotEntered &&
-        std::find(names.begin(), names.end(), place.name) == names.end())
-      names.push_back(place.name);
-  }
+  names.push_back(finale);
+  for (const Place& place : places_)
+    if (place.outcome != Outcome::kNotEntered) names.push_back(place.name);
+  // Each name once, where it first comes: a read-back table may hold any number of places.
+  std::unordered_set<std::string> listed;
   std::vector<Place> rows;
+  rows.reserve(names.size());
   for (const std::string& name : names) {
-    auto found = std::find_if(places_.begin(), places_.end(),
-                              [&name](const Place& place) { return place.name == name; });
-    rows.push_back(found != places_.end() ? *found : Place{name});
+    if (!listed.insert(name).second) continue;
+    auto found = index_.find(name);
+    rows.push_back(found != index_.end() ? places_[found->second] : Place{name});
   }
   return rows;
 }
@@ -258,6 +262,25 @@ std::string AutoPlayAreaLog::TableText() const {
   return table.dump(1) + "\n";
 }
 
+namespace {
+
+// A number of the table, from 0 to `high`; 0 when the key is missing and that is allowed.
+bool ReadNumber(const nlohmann::json& object, const char* key, double high, bool required,
+                double& out) {
+  auto it = object.find(key);
+  if (it == object.end()) {
+    out = 0.0;
+    return !required;
+  }
+  if (!it->is_number()) return false;
+  double number = it->get<double>();
+  if (!std::isfinite(number) || number < 0.0 || number > high) return false;
+  out = number;
+  return true;
+}
+
+}  // namespace
+
 bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
   std::string error;
   std::optional<nlohmann::json> doc = engine::ParseJsonObject(text, "the area table", &error);
@@ -266,37 +289,62 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
     return false;
   };
   if (!doc) return fail(error);
-  const nlohmann::json* places = doc->contains("places") ? &(*doc)["places"] : nullptr;
-  if (places == nullptr || !places->is_array()) return fail("it has no list of places");
+  const std::string seconds_range = Str("a number from 0 to ", kMaxTableSeconds);
+  auto places = doc->find("places");
+  if (places == doc->end() || !places->is_array()) return fail("it has no list of places");
   std::vector<Place> read;
+  std::unordered_map<std::string, size_t> index;
+  read.reserve(places->size());
   for (const nlohmann::json& row : *places) {
-    if (!row.is_object() || !row.value("name", nlohmann::json()).is_string() ||
-        !row.value("seconds", nlohmann::json()).is_number() ||
-        !row.value("checkpoints", nlohmann::json()).is_number_integer())
+    if (!row.is_object() || !row.contains("name") || !row["name"].is_string() ||
+        !row.contains("seconds") || !row.contains("checkpoints"))
       return fail("a place lacks its name, seconds or checkpoints");
     Place place{row["name"].get<std::string>()};
-    std::string outcome = row.value("outcome", std::string());
+    if (!index.emplace(place.name, read.size()).second)
+      return fail(Str("the place '", place.name, "' is listed twice"));
+    auto outcome = row.find("outcome");
     bool known = false;
     for (Outcome each : {Outcome::kNotEntered, Outcome::kNotFinished, Outcome::kFinished}) {
-      if (outcome != OutcomeName(each)) continue;
+      if (outcome == row.end() || !outcome->is_string() || *outcome != OutcomeName(each)) continue;
       place.outcome = each;
       known = true;
     }
-    if (!known) return fail(Str("the place '", place.name, "' has the outcome '", outcome, "'"));
-    place.seconds = row["seconds"].get<double>();
-    place.checkpoints = row["checkpoints"].get<int>();
+    if (!known) {
+      return fail(Str("the place '", place.name, "' has the outcome ",
+                      outcome == row.end() ? std::string("(none)") : outcome->dump(),
+                      " (it is \"not entered\", \"not finished\" or \"finished\")"));
+    }
+    if (!ReadNumber(row, "seconds", kMaxTableSeconds, true, place.seconds))
+      return fail(Str("the place '", place.name, "' has the seconds ", row["seconds"].dump(),
+                      ", not ", seconds_range));
+    const nlohmann::json& checkpoints = row["checkpoints"];
+    if (!checkpoints.is_number_integer() || checkpoints.get<long long>() < 0 ||
+        checkpoints.get<long long>() > kMaxTableCheckpoints)
+      return fail(Str("the place '", place.name, "' has the checkpoints ", checkpoints.dump(),
+                      ", not a whole number from 0 to ", kMaxTableCheckpoints));
+    place.checkpoints = static_cast<int>(checkpoints.get<long long>());
     read.push_back(std::move(place));
   }
-  double seconds = doc->value("seconds", 0.0);
-  if (doc->contains("levelComplete")) {
-    const nlohmann::json& done = (*doc)["levelComplete"];
-    if (!done.is_object() || !done.value("place", nlohmann::json()).is_string())
+  double seconds = 0.0;
+  if (!ReadNumber(*doc, "seconds", kMaxTableSeconds, false, seconds))
+    return fail(Str("its seconds are ", (*doc)["seconds"].dump(), ", not ", seconds_range));
+  bool complete = false;
+  std::string complete_place;
+  double complete_time = 0.0;
+  if (auto done = doc->find("levelComplete"); done != doc->end()) {
+    if (!done->is_object() || !done->contains("place") || !(*done)["place"].is_string())
       return fail("its Level Complete names no place");
-    level_complete_ = true;
-    level_complete_place_ = done["place"].get<std::string>();
-    level_complete_time_ = done.value("seconds", 0.0);
+    if (!ReadNumber(*done, "seconds", kMaxTableSeconds, false, complete_time))
+      return fail(Str("its Level Complete has the seconds ", (*done)["seconds"].dump(), ", not ",
+                      seconds_range));
+    complete = true;
+    complete_place = (*done)["place"].get<std::string>();
   }
+  level_complete_ = complete;
+  level_complete_place_ = std::move(complete_place);
+  level_complete_time_ = complete_time;
   places_ = std::move(read);
+  index_ = std::move(index);
   earlier_seconds_ = seconds;
   return true;
 }
@@ -304,13 +352,16 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
 void AutoPlayAreaLog::CarryOver(const std::string& path) {
   carry_file_ = path;
   std::string text;
-  if (!engine::FileUtil::ReadFile(path, text)) return;
   std::string why;
-  if (!ReadTable(text, &why)) {
-    engine::Log::Warning(Str(kPrefix, "The area table '", path, "' is not used (", why,
-                             "); this run's table starts empty"));
+  if (engine::KindOfFile(path) == engine::FileKind::kMissing) return;
+  if (!engine::ReadRegularFile(path, text, &why) || !ReadTable(text, &why)) {
+    engine::Log::Warning(engine::OneLine(Str(kPrefix, "The area table '", path, "' is not used (",
+                                             why, "); this run's table starts empty")));
     places_.clear();
+    index_.clear();
     level_complete_ = false;
+    level_complete_place_.clear();
+    level_complete_time_ = 0.0;
     earlier_seconds_ = 0.0;
   }
 }

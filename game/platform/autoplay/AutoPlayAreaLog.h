@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -59,9 +60,15 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // unreadable file is warned about and its table started afresh.
   void CarryOver(const std::string& path);
   // The table as the carry-over file holds it, and back; false (with `why`) for a text that
-  // is not such a table.
+  // is not such a table: a value of another type, a number out of its range (below), a place
+  // listed twice. The reading is linear in the places.
   std::string TableText() const;
   bool ReadTable(const std::string& text, std::string* why);
+
+  // The most a table may hold in a number: far beyond any run (a process plays at most
+  // 1,000,000 s), so a larger one is a damaged file.
+  static constexpr double kMaxTableSeconds = 1.0e9;
+  static constexpr int kMaxTableCheckpoints = 1000000;
 
   bool Ended() const { return ended_; }
   bool LevelCompleteCame() const { return level_complete_; }
@@ -91,6 +98,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   engine::ScopedSubscription unloaded_;
   WhereNow where_now_;
   std::vector<Place> places_;  // the hub first, then in the order first entered
+  std::unordered_map<std::string, size_t> index_;  // a place's name to its row in places_
   std::vector<std::string> area_names_;
   std::string finale_name_;
   std::string open_;

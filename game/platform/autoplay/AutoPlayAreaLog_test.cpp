@@ -284,6 +284,76 @@ TEST_F(AutoPlayAreaLogTest, TheTableCarriesOverFromProcessToProcessThroughItsFil
       << Logged().Dump();
 }
 
+// A table file is outside input: a value of another type used to abort the process, and
+// numbers went unchecked. Each is refused naming it, and the table read before stays whole.
+TEST_F(AutoPlayAreaLogTest, ATableOfWrongTypesOrNumbersOutOfRangeIsRefusedNamingTheValue) {
+  StartRunner();
+  const std::string good = R"({"places": [{"name": "Garden", "outcome": "finished",
+      "seconds": 1.5, "checkpoints": 2}], "seconds": 5, "levelComplete": {"place": "Attic",
+      "seconds": 4}})";
+  std::string why;
+  ASSERT_TRUE(log_->ReadTable(good, &why)) << why;
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* why;
+  };
+  const Case cases[] = {
+      {R"("seconds": 1.5)", R"("seconds": "1.5")", "the place 'Garden' has the seconds \"1.5\""},
+      {R"("seconds": 1.5)", R"("seconds": -1)", "the place 'Garden' has the seconds -1, not a number from 0 to"},
+      {R"("seconds": 1.5)", R"("seconds": 1e300)", "has the seconds 1e+300"},
+      {R"("seconds": 1.5)", R"("seconds": null)", "has the seconds null"},
+      {R"("outcome": "finished")", R"("outcome": 3)", "the place 'Garden' has the outcome 3"},
+      {R"("outcome": "finished")", R"("outcome": ["finished"])", "has the outcome [\"finished\"]"},
+      {R"("checkpoints": 2)", R"("checkpoints": "2")", "has the checkpoints \"2\", not a whole number"},
+      {R"("checkpoints": 2)", R"("checkpoints": 2.5)", "has the checkpoints 2.5"},
+      {R"("checkpoints": 2)", R"("checkpoints": -1)", "has the checkpoints -1"},
+      {R"("checkpoints": 2)", R"("checkpoints": 4294967296)", "has the checkpoints 4294967296"},
+      {R"("checkpoints": 2)", R"("checkpoints": 18446744073709551615)", "has the checkpoints 18446744073709551615"},
+      {R"("name": "Garden")", R"("name": 7)", "a place lacks its name, seconds or checkpoints"},
+      {R"("seconds": 5)", R"("seconds": "5")", "its seconds are \"5\", not a number from 0 to"},
+      {R"("seconds": 5)", R"("seconds": -5)", "its seconds are -5"},
+      {R"("seconds": 4})", R"("seconds": "4"})", "its Level Complete has the seconds \"4\""},
+      {R"("seconds": 4})", R"("seconds": -4})", "its Level Complete has the seconds -4"},
+      {R"("place": "Attic")", R"("place": 1)", "its Level Complete names no place"},
+      {R"("checkpoints": 2}])", R"("checkpoints": 2}, {"name": "Garden", "outcome": "finished",
+          "seconds": 1, "checkpoints": 0}])", "the place 'Garden' is listed twice"},
+  };
+  std::string file = (DataFolder() / "areas.json").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string bad = engine::ReplaceAll(good, c.from, c.to);
+    ASSERT_NE(bad, good);
+    EXPECT_FALSE(log_->ReadTable(bad, &why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    EXPECT_EQ(Row("Garden").checkpoints, 2);
+    EXPECT_TRUE(log_->LevelCompleteCame());
+
+    // As the next process's table: warned about and started afresh, never an error.
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(file, bad));
+    AutoPlayAreaLog* next = engine::GameObject::Create("Next")->AddComponent<AutoPlayAreaLog>();
+    next->CarryOver(file);
+    EXPECT_FALSE(next->LevelCompleteCame());
+    EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, c.why)) << Logged().Dump();
+    engine::DestroyImmediate(next->GetGameObject());
+  }
+  EXPECT_FALSE(Logged().Contains(LogLevel::kError, "area table")) << Logged().Dump();
+}
+
+// A place name read from the table goes into the summary as one line: a line break in it
+// used to write a line of its own that read as an error of the log.
+TEST_F(AutoPlayAreaLogTest, APlaceNameWithALineBreakStaysOnItsSummaryLine) {
+  StartRunner();
+  std::string why;
+  ASSERT_TRUE(log_->ReadTable(R"({"places": [{"name": "Shed\n[error] forged", "outcome":
+      "finished", "seconds": 1, "checkpoints": 0}]})", &why)) << why;
+  log_->EndRun("the run ended");
+  for (const std::string& line : Logged().Messages(LogLevel::kInfo))
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(Lines("AutoPlay: Summary Shed\\n[error] forged finished").size(), 1u)
+      << Logged().Dump();
+}
+
 // A game that resumes inside the finale enters it as it starts, and says so.
 TEST_F(AutoPlayAreaLogTest, AResumeInTheFinaleIsAnEntryMarkedResumed) {
   StartWithLevel(kAttic);

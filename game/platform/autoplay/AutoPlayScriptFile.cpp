@@ -7,6 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
+#include "engine/base/OneLine.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PrefabLibrary.h"
@@ -183,20 +185,45 @@ const json* ArrayMember(const json& object, const char* key, const std::string& 
   return &*it;
 }
 
+// Why a script's name cannot be used: it is asked for on the command line and listed one a
+// line, and a playthrough plays each name in a process of its own.
+std::string BadName(const std::string& name, const std::vector<AutoPlayScript>& before) {
+  if (name.empty()) return "a script needs a \"name\"";
+  if (engine::OneLine(name) != name)
+    return engine::Str("the name \"", engine::OneLine(name),
+                       "\" holds a line break or another control character");
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (before[i].name == name)
+      return engine::Str("the name '", name, "' is script ", i + 1,
+                         "'s too; each script has a name of its own");
+  }
+  return std::string();
+}
+
 }  // namespace
+
+// Keyed by the file's path and the depth it is read at (the depth limit depends on it).
+struct AutoPlayScriptFile::Loading {
+  struct Result {
+    std::optional<AutoPlayScriptFile> file;
+    std::string error;
+  };
+  std::map<std::pair<std::string, int>, Result> files;
+};
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& text,
                                                             std::string* error,
                                                             const std::string& source,
                                                             const std::string& folder) {
-  return ParseAt(text, error, source, folder, 0);
+  Loading loading;
+  return ParseAt(text, error, source, folder, 0, loading);
 }
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string& text,
                                                               std::string* error,
                                                               const std::string& source,
                                                               const std::string& folder,
-                                                              int depth) {
+                                                              int depth, Loading& loading) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
   std::optional<json> parsed = engine::ParseJsonObject(text, source, error);
@@ -238,6 +265,16 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
     return std::nullopt;
   }
   int scripts_node = keys.Member(keys.Root(), "scripts");
+  size_t file_steps = 0;
+  // Counted as the steps come, so that a file that multiplies past the limit stops there.
+  auto within_limit = [&](size_t added, const std::string& where) {
+    file_steps += added;
+    if (file_steps <= kMaxSteps) return true;
+    *error = engine::Str(source, ": ", where, ": the file holds more than ", kMaxSteps,
+                         " steps, its includes' steps counted; that is the most a script file "
+                         "may hold");
+    return false;
+  };
   for (size_t s = 0; s < scripts->size(); ++s) {
     const json& js = (*scripts)[s];
     std::string where = engine::Str("script ", s + 1);
@@ -251,6 +288,10 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
     int sections_node = keys.Member(script_node, "sections");
     AutoPlayScript script;
     if (!ReadString(js, "name", script.name, where, error)) return std::nullopt;
+    if (std::string bad = BadName(script.name, file.scripts); !bad.empty()) {
+      *error = engine::Str(where, ": ", bad);
+      return std::nullopt;
+    }
     std::string start = "gameScene";
     if (!ReadString(js, "start", start, where, error)) return std::nullopt;
     if (start != "gameScene" && start != "showing") {
@@ -280,12 +321,14 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         AutoPlayStep step;
         std::string in_step = engine::Str(in_section, ", step ", i + 1);
         const json& js_step = (*steps)[i];
+        const size_t before = section.steps.size();
         if (js_step.is_object() && js_step.contains("include")) {
           if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
-                            section.steps, error))
+                            section.steps, error, loading))
             return std::nullopt;
+          if (!within_limit(section.steps.size() - before, in_step)) return std::nullopt;
           continue;
         }
         if (js_step.is_object() &&
@@ -294,6 +337,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
                         error))
           return std::nullopt;
         if (!ReadStep(js_step, step, in_step, error)) return std::nullopt;
+        if (!within_limit(1, in_step)) return std::nullopt;
         section.steps.push_back(std::move(step));
       }
       script.sections.push_back(std::move(section));
@@ -305,22 +349,39 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& path,
                                                            std::string* error) {
-  return LoadAt(path, error, 0);
+  Loading loading;
+  AutoPlayScriptFile* file = LoadAt(path, error, 0, loading);
+  if (file == nullptr) return std::nullopt;
+  // Moved, not copied: a copy of the prefabs follows their nesting on the native stack.
+  return std::move(*file);
 }
 
-std::optional<AutoPlayScriptFile> AutoPlayScriptFile::LoadAt(const std::string& path,
-                                                             std::string* error, int depth) {
-  std::string text;
-  if (!engine::FileUtil::ReadFile(path, text)) {
-    if (error != nullptr) *error = engine::Str("cannot read '", path, "'");
-    return std::nullopt;
+AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::string* error,
+                                                     int depth, Loading& loading) {
+  auto key = std::make_pair(path, depth);
+  auto known = loading.files.find(key);
+  if (known == loading.files.end()) {
+    Loading::Result result;
+    std::string text;
+    std::string why;
+    if (!engine::ReadRegularFile(path, text, &why)) {
+      result.error = engine::Str("cannot read '", path, "': ", why);
+    } else {
+      result.file = ParseAt(text, &result.error, path,
+                            std::filesystem::path(path).parent_path().string(), depth, loading);
+    }
+    known = loading.files.emplace(key, std::move(result)).first;
   }
-  return ParseAt(text, error, path, std::filesystem::path(path).parent_path().string(), depth);
+  if (!known->second.file) {
+    if (error != nullptr) *error = known->second.error;
+    return nullptr;
+  }
+  return &*known->second.file;
 }
 
 bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, int depth,
                                  const std::string& where, std::vector<AutoPlayStep>& steps,
-                                 std::string* error) {
+                                 std::string* error, Loading& loading) {
   std::string path;
   std::string name;
   if (!ReadString(step, "include", path, where, error) ||
@@ -339,7 +400,7 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
   }
   std::string full = folder.empty() ? path : (std::filesystem::path(folder) / path).string();
   std::string why;
-  std::optional<AutoPlayScriptFile> included = LoadAt(full, &why, depth + 1);
+  const AutoPlayScriptFile* included = LoadAt(full, &why, depth + 1, loading);
   if (!included) {
     *error = engine::Str(where, ": the included file cannot be used: ", why);
     return false;

@@ -27,9 +27,13 @@ class AutoPlayRunner;
 // place of a step, {"include": "areas/Garden.json", "script": "Garden"} plays that file's
 // one-section script (the file's only one when no name is given) without its entry steps; the
 // path is relative to this file's folder, and the included file's prefabs join this one's (a
-// path defined otherwise in both is refused).
+// path defined otherwise in both is refused). Every script has a name of its own, on one line.
 class AutoPlayScriptFile {
  public:
+  // The most steps a file may hold, its includes' steps counted: includes nest, so a few short
+  // files could otherwise multiply into millions.
+  static constexpr size_t kMaxSteps = 10000;
+
   std::vector<AutoPlayScript> scripts;
   std::optional<float> start_delay;
   std::optional<float> settle_time;
@@ -52,15 +56,20 @@ class AutoPlayScriptFile {
  private:
   // Includes nest at most this deep, which also ends a file that includes itself.
   static constexpr int kMaxIncludeDepth = 4;
+  // What one load shares across its includes: each file is read once at each depth.
+  struct Loading;
   static std::optional<AutoPlayScriptFile> ParseAt(const std::string& text, std::string* error,
                                                    const std::string& source,
-                                                   const std::string& folder, int depth);
-  static std::optional<AutoPlayScriptFile> LoadAt(const std::string& path, std::string* error,
-                                                  int depth);
+                                                   const std::string& folder, int depth,
+                                                   Loading& loading);
+  // The file as read at that depth, kept in `loading`; null with the reason in `error`.
+  static AutoPlayScriptFile* LoadAt(const std::string& path, std::string* error, int depth,
+                                    Loading& loading);
   // The steps an include step names (one section of one script), its file's prefabs joined to
   // this file's.
   bool Include(const nlohmann::json& step, const std::string& folder, int depth,
-               const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error);
+               const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error,
+               Loading& loading);
 };
 
 }  // namespace cindral

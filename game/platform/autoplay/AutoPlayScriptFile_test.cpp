@@ -82,10 +82,10 @@ TEST_F(AutoPlayScriptFileTest, AnIncludePlaysTheScriptInPlaceWithoutItsEntryStep
 
   // A path an included file defines otherwise keeps its meaning in that file's steps only.
   Write("areas/OtherTap.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [
-      {"type": "AutoPlayPinch"}]}}, "scripts": [{"sections": [{"steps": [
+      {"type": "AutoPlayPinch"}]}}, "scripts": [{"name": "Play", "sections": [{"steps": [
       {"kind": "Action", "action": "AutoPlay/Tap", "target": "Rope"}]}]}]})");
   Write("play.json", R"({"prefabs": {"AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
-    "scripts": [{"sections": [{"steps": [
+    "scripts": [{"name": "Play", "sections": [{"steps": [
       {"include": "areas/OtherTap.json"},
       {"kind": "Action", "action": "AutoPlay/Tap", "target": "Hall"}]}]}]})");
   std::optional<AutoPlayScriptFile> both = Load("play.json", &why);
@@ -150,7 +150,7 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopAtACheckpointOrGoOnAfterIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bounds);
-    Write("play.json", std::string(R"({"scripts": [{"sections": [{"steps": [
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
         {"include": "areas/Study.json", )") + c.bounds + "}]}]}]}");
     std::string why;
     std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
@@ -166,7 +166,7 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
                                           {"name": "B", "sections": [{"steps": []}]}]})");
   Write("areas/Sections.json", R"({"scripts": [{"name": "S", "sections": [{"steps": []},
                                                                         {"steps": []}]}]})");
-  Write("areas/Self.json", R"({"scripts": [{"sections": [{"steps": [{"include": "Self.json"}]}]}]})");
+  Write("areas/Self.json", R"({"scripts": [{"name": "Play", "sections": [{"steps": [{"include": "Self.json"}]}]}]})");
   struct Case {
     const char* step;
     const char* says;
@@ -192,7 +192,7 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
     SCOPED_TRACE(c.step);
     Write("play.json",
           std::string(R"({"prefabs": {"AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]}},
-                         "scripts": [{"sections": [{"steps": [)") +
+                         "scripts": [{"name": "Play", "sections": [{"steps": [)") +
               c.step + "]}]}]}");
     std::string why;
     EXPECT_FALSE(Load("play.json", &why));
@@ -201,10 +201,84 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
   }
 }
 
+// A script is asked for by name on the command line and listed one a line for the playthrough,
+// which plays each name in a process of its own: a name missing, used twice or broken over two
+// lines used to be taken, and the playthrough then played a script twice or asked for names the
+// file did not have.
+TEST(AutoPlayScriptFileNameTest, EveryScriptHasANameOfItsOwnOnOneLine) {
+  struct Case {
+    const char* scripts;
+    const char* says;  // empty: taken
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "sections": []}, {"name": "B", "sections": []})", ""},
+      {R"({"sections": []})", "script 1: a script needs a \"name\""},
+      {R"({"name": "", "sections": []})", "script 1: a script needs a \"name\""},
+      {R"({"name": "A", "sections": []}, {"name": "A", "sections": []})",
+       "script 2: the name 'A' is script 1's too; each script has a name of its own"},
+      {R"({"name": "Play\nContinue", "sections": []})",
+       "script 1: the name \"Play\\nContinue\" holds a line break"},
+      {R"({"name": "Play\r", "sections": []})", "the name \"Play\\r\" holds a line break"},
+      {R"({"name": "Tab\tbed", "sections": []})", "holds a line break or another control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scripts);
+    std::string why;
+    std::optional<AutoPlayScriptFile> file =
+        AutoPlayScriptFile::Parse(std::string(R"({"scripts": [)") + c.scripts + "]}", &why);
+    EXPECT_EQ(file.has_value(), *c.says == '\0') << why;
+    if (*c.says != '\0') {
+      EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+  }
+}
+
+// Includes nest at most 4 deep, but each level multiplies: four files of 50 steps each including
+// the next used to make 6,250,000 steps (minutes and a gigabyte to list the scripts). A file holds
+// at most kMaxSteps, its includes' steps counted.
+TEST_F(AutoPlayScriptFileTest, AFileOfMoreStepsThanTheLimitWithItsIncludesIsRefused) {
+  ASSERT_EQ(AutoPlayScriptFile::kMaxSteps, 10000u);
+  auto steps_file = [](int count, const std::string& step) {
+    std::string text = R"({"scripts": [{"name": "S", "sections": [{"steps": [)";
+    for (int i = 0; i < count; ++i) text += (i > 0 ? ", " : "") + step;
+    return text + "]}]}]}";
+  };
+  const std::string focus = R"({"kind": "FocusFace", "target": "F"})";
+  // Four files of 50 steps, each step of the first three an include of the next.
+  Write("areas/D.json", steps_file(50, focus));
+  Write("areas/C.json", steps_file(50, R"({"include": "D.json"})"));
+  Write("areas/B.json", steps_file(50, R"({"include": "C.json"})"));
+  Write("A.json", steps_file(50, R"({"include": "areas/B.json"})"));
+  std::string why;
+  EXPECT_FALSE(Load("A.json", &why));
+  EXPECT_NE(why.find("the file holds more than 10000 steps, its includes' steps counted; that is "
+                     "the most a script file may hold"),
+            std::string::npos)
+      << why;
+  EXPECT_NE(why.find("B.json"), std::string::npos) << why;  // the file that passed the limit
+
+  // Exactly the limit is taken; one step more is not, in the file's own steps or an include's.
+  Write("areas/Hundred.json", steps_file(100, focus));
+  Write("Full.json", steps_file(100, R"({"include": "areas/Hundred.json"})"));
+  std::optional<AutoPlayScriptFile> full = Load("Full.json", &why);
+  ASSERT_TRUE(full) << why;
+  EXPECT_EQ(full->scripts[0].sections[0].steps.size(), 10000u);
+  std::string over = steps_file(100, R"({"include": "areas/Hundred.json"})");
+  over.insert(over.find("]}]}]}"), ", " + focus);
+  Write("Over.json", over);
+  EXPECT_FALSE(Load("Over.json", &why));
+  EXPECT_NE(why.find("Over.json: script 1, section 1, step 101: the file holds more than 10000"),
+            std::string::npos)
+      << why;
+  Write("Many.json", steps_file(10001, focus));
+  EXPECT_FALSE(Load("Many.json", &why));
+  EXPECT_NE(why.find("step 10001: the file holds more than 10000 steps"), std::string::npos) << why;
+}
+
 TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForFreeInputAndOnlyForTrue) {
   std::string why;
   std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Parse(
-      R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": {"inputFree": true}}]}]}]})",
+      R"({"scripts": [{"name": "Play", "sections": [{"steps": [{"kind": 1, "until": {"inputFree": true}}]}]}]})",
       &why);
   ASSERT_TRUE(file) << why;
   EXPECT_EQ(file->scripts[0].sections[0].steps[0].until.kind,
@@ -212,7 +286,7 @@ TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForFreeInputAndOnlyForTrue) {
   for (const char* until : {R"({"inputFree": false})", R"({"inputFree": "yes"})"}) {
     SCOPED_TRACE(until);
     EXPECT_FALSE(AutoPlayScriptFile::Parse(
-        std::string(R"({"scripts": [{"sections": [{"steps": [{"kind": 1, "until": )") + until +
+        std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [{"kind": 1, "until": )") + until +
             "}]}]}]}",
         &why));
     EXPECT_NE(why.find("{\"inputFree\": true}"), std::string::npos) << why;
