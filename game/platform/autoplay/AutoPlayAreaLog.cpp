@@ -43,7 +43,7 @@ std::string Counted(int checkpoints) { return Str(checkpoints, " checkpoint(s)")
 
 // The names quoted and joined, a few lines' worth each so that the log stays readable.
 std::vector<std::string> NameLines(const std::vector<std::string>& names) {
-  constexpr size_t kWidth = 100;
+  constexpr size_t kWidth = 140;
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& name : names) {
@@ -206,10 +206,18 @@ void AutoPlayAreaLog::LogAccount() const {
   }
   Line(Str("Checkpoints the graphs declare, reached in all: ", reached, " of ", declared, " in ",
            account.size(), " areas"));
+  std::vector<Place> rows = Table();
   for (const CheckpointAccount& area : account) {
     const std::string name = Padded(area.area, 10);
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const Place& place) { return place.name == area.area; });
+    // An area never entered has all its names unreached: --list-checkpoints names them.
+    bool unentered = area.reached.empty() &&
+                     (row == rows.end() || row->outcome == Outcome::kNotEntered);
     Line(Str("Checkpoints ", name, " ", area.reached.size(), " of ",
-             area.reached.size() + area.never.size(), " reached"));
+             area.reached.size() + area.never.size(), " reached",
+             unentered ? " (not entered)" : ""));
+    if (unentered) continue;
     for (const std::string& names : NameLines(area.never))
       Line(Str("Checkpoints ", name, " never reached: ", names));
   }

@@ -322,8 +322,8 @@ TEST_F(AutoPlayAreaLogTest, TheCheckpointAccountCountsTheDeclaredOnesOverTheRuns
                 "AutoPlay: Checkpoints Hub        never reached: 'Garden opened'",
                 "AutoPlay: Checkpoints Garden     1 of 2 reached",
                 "AutoPlay: Checkpoints Garden     never reached: 'Garden solved'",
-                "AutoPlay: Checkpoints Kitchen    0 of 1 reached",
-                "AutoPlay: Checkpoints Kitchen    never reached: 'Stove lit'"}))
+                // All of an area never entered are unreached: its names are left out.
+                "AutoPlay: Checkpoints Kitchen    0 of 1 reached (not entered)"}))
       << Logged().Dump();
   EXPECT_EQ(log_->Undeclared(), std::vector<std::string>{"'Not declared' in Garden"});
   EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
@@ -381,17 +381,19 @@ TEST_F(AutoPlayAreaLogTest, WithoutTheDeclaredCheckpointsNoAccountIsTold) {
 TEST_F(AutoPlayAreaLogTest, ManyNamesNeverReachedTakeAFewShortLines) {
   std::vector<AutoPlayDeclaredCheckpoint> declared;
   for (int i = 0; i < 40; ++i)
-    declared.push_back({"Study", "STU_Desk", engine::Str("STU_DeskCheckpoint", 100 + i)});
+    declared.push_back({"Garden", "GAR_Columns", engine::Str("GAR_ColumnCheckpoint", 100 + i)});
   StartRunner();
   log_->SetDeclaredCheckpoints(declared);
+  Enter("Garden");
+  Leave();
   runner_->EndAreaLog("the run ended");
-  std::vector<std::string> lines = Lines("AutoPlay: Checkpoints Study      never reached: ");
+  std::vector<std::string> lines = Lines("AutoPlay: Checkpoints Garden     never reached: ");
   ASSERT_GT(lines.size(), 1u);
   // Not a line a name either: each line is filled.
   EXPECT_LT(lines.size(), declared.size() / 3);
   std::string told;
   for (const std::string& line : lines) {
-    EXPECT_LT(line.size(), 180u) << line;
+    EXPECT_LT(line.size(), 200u) << line;
     told += line;
   }
   for (const AutoPlayDeclaredCheckpoint& each : declared) {
