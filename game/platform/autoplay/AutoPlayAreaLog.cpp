@@ -212,8 +212,8 @@ void AutoPlayAreaLog::LogAccount() const {
     auto row = std::find_if(rows.begin(), rows.end(),
                             [&](const Place& place) { return place.name == area.area; });
     // An area never entered has all its names unreached: --list-checkpoints names them.
-    bool unentered = area.reached.empty() &&
-                     (row == rows.end() || row->outcome == Outcome::kNotEntered);
+    bool unentered =
+        area.reached.empty() && (row == rows.end() || row->outcome == Outcome::kNotEntered);
     Line(Str("Checkpoints ", name, " ", area.reached.size(), " of ",
              area.reached.size() + area.never.size(), " reached",
              unentered ? " (not entered)" : ""));
