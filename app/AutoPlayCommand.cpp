@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 
+#include "app/GameScenes.h"
+#include "app/LevelLinks.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogCounter.h"
@@ -119,6 +121,27 @@ int AutoPlayCommand::ListScripts(const std::string& script_file) {
   return kAllRan;
 }
 
+std::vector<AutoPlayDeclaredCheckpoint> AutoPlayCommand::DeclaredCheckpoints() {
+  Player::RegisterTypes();
+  std::optional<engine::World> own;
+  if (engine::World::Current() == nullptr) own.emplace();
+  std::vector<AutoPlayDeclaredCheckpoint> declared;
+  for (const LevelLinks::Checkpoint& row : LevelLinks::DeclaredCheckpointRows()) {
+    // The game scene's graphs run at the hub.
+    const GameScenePlan* plan = GameScenes::Find(row.scene);
+    bool hub = plan != nullptr && !plan->area;
+    declared.push_back({hub ? AutoPlayRunner::kHubAreaName : row.scene, row.graph, row.name});
+  }
+  return declared;
+}
+
+int AutoPlayCommand::ListCheckpoints() {
+  for (const AutoPlayDeclaredCheckpoint& each : DeclaredCheckpoints())
+    std::printf("%s\t%s\t%s\n", each.area.c_str(), each.graph.c_str(), each.name.c_str());
+  std::fflush(stdout);
+  return kAllRan;
+}
+
 int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report) {
   std::string why;
   std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(options.script_file, &why);
@@ -160,6 +183,8 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   player.data_dir = options.data_dir;
   player.resources_dir = options.resources_dir;
   player.dt = options.dt;
+  // Read before the game's World is made, in one of their own: the game sees none of it.
+  std::vector<AutoPlayDeclaredCheckpoint> declared = DeclaredCheckpoints();
   PlayerSession session;
   // The switch is read as the start scene wakes.
   if (Player::Open(player, session, [] { DebugMenu::SetEnabled(true); }) != Player::kRan)
@@ -177,6 +202,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   if (!options.area_table_file.empty()) {
     if (AutoPlayAreaLog* areas = added->AreaLog()) areas->CarryOver(options.area_table_file);
   }
+  if (AutoPlayAreaLog* areas = added->AreaLog()) areas->SetDeclaredCheckpoints(std::move(declared));
   engine::Ref<AutoPlayRunner> runner(added);
 
   engine::World& world = *session.world;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
+
 namespace cindral::app {
 
 // The game time one process of the playthrough may take: the whole game, with room to spare
@@ -63,6 +65,11 @@ class AutoPlayCommand {
   // Writes the names of the file's scripts to standard output, one a line: 0, or kUnreadable
   // (logged).
   static int ListScripts(const std::string& script_file);
+  // The checkpoints the game's graphs can save, by area as the area table names them, read
+  // from the graphs' declarations (in a World of their own when none is current).
+  static std::vector<AutoPlayDeclaredCheckpoint> DeclaredCheckpoints();
+  // Writes them to standard output, one a line: area, graph and name, separated by tabs. 0.
+  static int ListCheckpoints();
 
  private:
   static int Play(const AutoPlayOptions& options, AutoPlayReport& report);

@@ -121,6 +121,18 @@ int CommandLine::Main(int argc, const char* const* argv) {
   bool list_scripts = false;
   play->add_flag("--list-scripts", list_scripts,
                  "write the names of the file's scripts, one a line, and play nothing");
+  // Needs no script: once given, the script is no longer required.
+  bool list_checkpoints = false;
+  CLI::Option* script_option = play->get_option("script");
+  play->add_flag_callback(
+          "--list-checkpoints",
+          [&] {
+            list_checkpoints = true;
+            script_option->required(false);
+          },
+          "write the checkpoints the game's graphs can save, one a line (area, graph and name, "
+          "tab-separated), and play nothing")
+      ->trigger_on_parse();
 
   FixupOptions fixup;
   bool no_fix_references = false;
@@ -165,6 +177,7 @@ int CommandLine::Main(int argc, const char* const* argv) {
 
   // The reference goes to standard output alone; its log lines stay on standard error.
   if (list->parsed()) return TypesCommand::Run(types);
+  if (play->parsed() && list_checkpoints) return AutoPlayCommand::ListCheckpoints();
   if (play->parsed() && list_scripts) return AutoPlayCommand::ListScripts(autoplay.script_file);
   engine::Log::SetEchoToStdout(true);
   engine::Log::SetEchoLevel(engine::LogLevel::kInfo);

@@ -235,7 +235,11 @@ class GraphReader {
       for (const char* socket : {"Checkpoint Name", "With Checkpoint"})
         each(socket, [&](const std::string& name) {
           std::string trimmed = engine::Trim(name);
-          if (!trimmed.empty()) facts_.checkpoints.insert(trimmed);
+          if (trimmed.empty()) return;
+          facts_.checkpoints.insert(trimmed);
+          LevelLinks::Checkpoint row{scene_, graph_, trimmed};
+          std::vector<LevelLinks::Checkpoint>& rows = facts_.checkpoint_rows;
+          if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
         });
     }
     // Scenes named by a method step's arguments (areas loaded, entered, locked, unlocked).
@@ -385,7 +389,7 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
   return facts;
 }
 
-std::set<std::string> LevelLinks::DeclaredCheckpoints() {
+std::vector<LevelLinks::Checkpoint> LevelLinks::DeclaredCheckpointRows() {
   engine::World* world = engine::World::Current();
   if (world == nullptr) {
     engine::Log::Error("Level links: no World to build the graphs in");
@@ -395,7 +399,13 @@ std::set<std::string> LevelLinks::DeclaredCheckpoints() {
   engine::Scene* editing = world->Scenes().CreateEditingScene("LevelLinks");
   ReadSceneHosts(editing, facts);
   world->Scenes().CloseEditingScene(editing);
-  return facts.checkpoints;
+  return facts.checkpoint_rows;
+}
+
+std::set<std::string> LevelLinks::DeclaredCheckpoints() {
+  std::set<std::string> names;
+  for (const Checkpoint& row : DeclaredCheckpointRows()) names.insert(row.name);
+  return names;
 }
 
 std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {

@@ -44,6 +44,14 @@ class LevelLinks {
     std::string Describe() const;
   };
 
+  // A checkpoint a graph records: the scene the graph runs in, the graph, the name.
+  struct Checkpoint {
+    std::string scene;
+    std::string graph;
+    std::string name;
+    bool operator==(const Checkpoint&) const = default;
+  };
+
   // Everything read: the uses, and what stands at their other ends.
   struct Facts {
     std::set<std::string> scenes;
@@ -54,8 +62,10 @@ class LevelLinks {
     std::map<std::string, std::string> blackboard_written;  // "Object/Variable" -> first writer
     std::map<std::string, std::string> items_given;         // item -> first giver
     std::vector<Use> uses;
-    // The checkpoint names the graphs record.
+    // The checkpoint names the graphs record, and each with its scene and graph (once, in
+    // the order read).
     std::set<std::string> checkpoints;
+    std::vector<Checkpoint> checkpoint_rows;
     // The graphs read, "Scene: Graph" (nested ones under their host's scene).
     std::vector<std::string> graphs;
   };
@@ -66,6 +76,8 @@ class LevelLinks {
   // The checkpoint names recorded by the graphs the game's scenes host, read from the graphs'
   // declarations alone (no content file). Needs the game's types registered and a World.
   static std::set<std::string> DeclaredCheckpoints();
+  // The same, each with the scene its graph runs in and the graph, in the scenes' order.
+  static std::vector<Checkpoint> DeclaredCheckpointRows();
   // The uses of `facts` whose other end is missing, in the order read.
   static std::vector<Fault> Check(const Facts& facts);
 };

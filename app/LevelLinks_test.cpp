@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,26 @@ TEST_F(LevelLinksTest, TheCheckpointsAreThoseTheScenesGraphsRecord) {
   EXPECT_EQ(facts_.checkpoints.count("DOL_TutorialDone"), 1u);
   EXPECT_EQ(facts_.checkpoints.count(levels::kitchen::kCutsceneCheckpoint), 1u);
   EXPECT_EQ(LevelLinks::DeclaredCheckpoints(), facts_.checkpoints);
+}
+
+// Each checkpoint comes with the scene its graph runs in and the graph, a nested graph's under
+// its host's scene, each once.
+TEST_F(LevelLinksTest, EachCheckpointIsReadWithItsSceneAndGraph) {
+  std::vector<LevelLinks::Checkpoint> rows = LevelLinks::DeclaredCheckpointRows();
+  std::set<std::string> names;
+  for (const LevelLinks::Checkpoint& row : rows) {
+    names.insert(row.name);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), row), 1) << row.scene << " " << row.name;
+  }
+  EXPECT_EQ(names, facts_.checkpoints);
+  auto scene_of = [&](const std::string& name) {
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&](const LevelLinks::Checkpoint& row) { return row.name == name; });
+    return found != rows.end() ? found->scene + "/" + found->graph : std::string("(none)");
+  };
+  EXPECT_EQ(scene_of("DOL_TutorialDone"), std::string(levels::kHubScene) + "/DollsHouse");
+  EXPECT_EQ(scene_of(levels::kitchen::kCutsceneCheckpoint), "Kitchen/Kitchen");
+  EXPECT_EQ(scene_of("KIT_StoveLit"), "Kitchen/KIT_Stove") << "a nested graph";
 }
 
 // The globe's graph gives a key back only after it was tried in the wrong receiver, so each of

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/OneLine.h"
@@ -45,6 +46,36 @@ std::string Padded(std::string text, size_t width) {
 }
 
 std::string Counted(int checkpoints) { return Str(checkpoints, " checkpoint(s)"); }
+
+// The names quoted and joined, a few lines' worth each so that the log stays readable.
+std::vector<std::string> NameLines(const std::vector<std::string>& names) {
+  constexpr size_t kWidth = 140;
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& name : names) {
+    std::string quoted = Str("'", name, "'");
+    if (!line.empty() && line.size() + quoted.size() + 2 > kWidth) {
+      lines.push_back(line + ",");
+      line.clear();
+    }
+    line += (line.empty() ? "" : ", ") + quoted;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The checkpoint names a table file's place holds; absent in a table written before they were
+// kept. False for anything but a list of texts.
+bool ReadReached(const nlohmann::json& row, std::vector<std::string>& reached) {
+  if (!row.contains("reached")) return true;
+  const nlohmann::json& names = row["reached"];
+  if (!names.is_array()) return false;
+  for (const nlohmann::json& name : names) {
+    if (!name.is_string()) return false;
+    reached.push_back(name.get<std::string>());
+  }
+  return true;
+}
 
 std::string FirstFaceOf(CindralController* controller, const std::string& area) {
   SubLevelManager* areas =
@@ -126,7 +157,79 @@ void AutoPlayAreaLog::CountTimeSinceMark() {
   mark_ = now;
 }
 
-void AutoPlayAreaLog::CountCheckpoint(const std::string& place) { PlaceNamed(place).checkpoints++; }
+void AutoPlayAreaLog::CountCheckpoint(const std::string& place, const std::string& name) {
+  Place& counted = PlaceNamed(place);
+  counted.checkpoints++;
+  if (!name.empty() &&
+      std::find(counted.reached.begin(), counted.reached.end(), name) == counted.reached.end())
+    counted.reached.push_back(name);
+}
+
+void AutoPlayAreaLog::SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared) {
+  declared_ = std::move(declared);
+  has_declared_ = true;
+}
+
+std::vector<AutoPlayAreaLog::CheckpointAccount> AutoPlayAreaLog::Account() const {
+  std::set<std::string> reached;
+  for (const Place& place : places_) reached.insert(place.reached.begin(), place.reached.end());
+  std::vector<std::string> areas;
+  for (const Place& row : Table()) areas.push_back(row.name);
+  for (const AutoPlayDeclaredCheckpoint& each : declared_)
+    if (std::find(areas.begin(), areas.end(), each.area) == areas.end()) areas.push_back(each.area);
+  std::vector<CheckpointAccount> account;
+  for (const std::string& area : areas) {
+    CheckpointAccount entry{area};
+    std::set<std::string> seen;  // a name two graphs of the area record counts once
+    for (const AutoPlayDeclaredCheckpoint& each : declared_) {
+      if (each.area != area || !seen.insert(each.name).second) continue;
+      (reached.count(each.name) != 0 ? entry.reached : entry.never).push_back(each.name);
+    }
+    if (!seen.empty()) account.push_back(std::move(entry));
+  }
+  return account;
+}
+
+std::vector<std::string> AutoPlayAreaLog::Undeclared() const {
+  std::set<std::string> declared;
+  for (const AutoPlayDeclaredCheckpoint& each : declared_) declared.insert(each.name);
+  std::vector<std::string> out;
+  for (const Place& place : places_)
+    for (const std::string& name : place.reached)
+      if (declared.count(name) == 0) out.push_back(Str("'", name, "' in ", place.name));
+  return out;
+}
+
+void AutoPlayAreaLog::LogAccount() const {
+  std::vector<CheckpointAccount> account = Account();
+  size_t reached = 0;
+  size_t declared = 0;
+  for (const CheckpointAccount& area : account) {
+    reached += area.reached.size();
+    declared += area.reached.size() + area.never.size();
+  }
+  Line(Str("Checkpoints the graphs declare, reached in all: ", reached, " of ", declared, " in ",
+           account.size(), " areas"));
+  std::vector<Place> rows = Table();
+  for (const CheckpointAccount& area : account) {
+    const std::string name = Padded(area.area, 10);
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const Place& place) { return place.name == area.area; });
+    // An area never entered has all its names unreached: --list-checkpoints names them.
+    bool unentered =
+        area.reached.empty() && (row == rows.end() || row->outcome == Outcome::kNotEntered);
+    Line(Str("Checkpoints ", name, " ", area.reached.size(), " of ",
+             area.reached.size() + area.never.size(), " reached",
+             unentered ? " (not entered)" : ""));
+    if (unentered) continue;
+    for (const std::string& names : NameLines(area.never))
+      Line(Str("Checkpoints ", name, " never reached: ", names));
+  }
+  for (const std::string& checkpoint : Undeclared())
+    engine::Log::Warning(Str(kPrefix, "The checkpoint ", checkpoint,
+                             " was reached, but no graph of the game declares it; it counts for "
+                             "no area"));
+}
 
 std::string AutoPlayAreaLog::Where() const {
   return where_now_ ? where_now_() : std::string("with no step running");
@@ -237,6 +340,7 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
              std::string(time.size() < 10 ? 10 - time.size() : 0, ' '), time, "  ",
              Counted(place.checkpoints)));
   }
+  if (has_declared_) LogAccount();
   if (!carry_file_.empty()) engine::FileUtil::WriteFileAtomic(carry_file_, TableText());
   if (level_complete_) {
     Line(Str("Level Complete came in ", level_complete_place_, " at ",
@@ -253,7 +357,8 @@ std::string AutoPlayAreaLog::TableText() const {
     places.push_back({{"name", place.name},
                       {"outcome", OutcomeName(place.outcome)},
                       {"seconds", place.seconds},
-                      {"checkpoints", place.checkpoints}});
+                      {"checkpoints", place.checkpoints},
+                      {"reached", place.reached}});
   }
   nlohmann::json table = {{"places", places},
                           {"seconds", earlier_seconds_ + engine::Time::TimeAsDouble()}};
@@ -323,6 +428,8 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
       return fail(Str("the place '", place.name, "' has the checkpoints ", checkpoints.dump(),
                       ", not a whole number from 0 to ", kMaxTableCheckpoints));
     place.checkpoints = static_cast<int>(checkpoints.get<long long>());
+    if (!ReadReached(row, place.reached))
+      return fail(Str("the place '", place.name, "' has checkpoints reached that are no names"));
     read.push_back(std::move(place));
   }
   double seconds = 0.0;

@@ -15,6 +15,14 @@ namespace cindral {
 
 class CindralController;
 
+// A checkpoint a graph of the game can save: the area whose scene runs the graph ("Hub" for the
+// game scene), the graph, and the name it records.
+struct AutoPlayDeclaredCheckpoint {
+  std::string area;
+  std::string graph;
+  std::string name;
+};
+
 // The automated play's account of the areas: a line as the game controller enters an area
 // (its name and first face), one outcome line as the visit ends, and at the run's end a table of
 // the hub, the loader's areas in their order and the finale area, then the Level Complete line.
@@ -24,6 +32,10 @@ class CindralController;
 // the unlock, the game scene gone, the run over) is not finished, naming the step the run was on
 // and what that step waited for. The hub is finished once the finale area is entered. Game time
 // and checkpoints add up over an area's visits within the run.
+//
+// Given the checkpoints the game's graphs declare, the table's end also tells, per area, how
+// many of its declared checkpoints the run reached (anywhere) and names those never reached; a
+// checkpoint reached that no graph declares is warned about and counted for no area.
 //
 // It sits beside the runner (which can idle for whole steps) and watches each frame: a game
 // scene loaded for a section brings a new controller.
@@ -36,6 +48,14 @@ class AutoPlayAreaLog : public engine::Behaviour {
     Outcome outcome = Outcome::kNotEntered;
     double seconds = 0.0;  // game time spent in it
     int checkpoints = 0;
+    std::vector<std::string> reached{};  // the checkpoint names reached in it, once each
+  };
+
+  // The declared checkpoints of one area, split by whether the run reached them.
+  struct CheckpointAccount {
+    std::string area;
+    std::vector<std::string> reached{};
+    std::vector<std::string> never{};
   };
 
   // Where the run is, for a visit that ends unfinished: "at step 'X' (script 1, section 2,
@@ -51,7 +71,13 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // Follows the controller of the moment (none: the visit open is closed, unfinished).
   void Watch(CindralController* controller);
   // A checkpoint reached in this place ("Hub" outside the areas).
-  void CountCheckpoint(const std::string& place);
+  void CountCheckpoint(const std::string& place, const std::string& name);
+  // The checkpoints the account is kept against; without them the run's end tells none.
+  void SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared);
+  // Per area with declared checkpoints, in the table's order: those reached and those not.
+  std::vector<CheckpointAccount> Account() const;
+  // The checkpoints reached that no graph declares, each "'Name' in Place", by place.
+  std::vector<std::string> Undeclared() const;
   // Closes an open visit as not finished (the run ended there), then logs the table and the
   // Level Complete line. Once only; false when it was done already.
   bool EndRun(const std::string& why);
@@ -90,6 +116,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void CountTimeSinceMark();
   void CloseVisit(const std::string& why, const char* state = "not finished");
   std::string Where() const;
+  void LogAccount() const;
 
   engine::Ref<CindralController> watched_;
   bool watching_ = false;  // a controller was watched (it may be destroyed since)
@@ -111,6 +138,8 @@ class AutoPlayAreaLog : public engine::Behaviour {
   bool ended_ = false;
   std::string carry_file_;
   double earlier_seconds_ = 0.0;  // game time of the earlier processes of the run
+  bool has_declared_ = false;
+  std::vector<AutoPlayDeclaredCheckpoint> declared_;
 };
 
 }  // namespace cindral

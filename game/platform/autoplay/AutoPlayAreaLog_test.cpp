@@ -354,6 +354,126 @@ TEST_F(AutoPlayAreaLogTest, APlaceNameWithALineBreakStaysOnItsSummaryLine) {
       << Logged().Dump();
 }
 
+// The checkpoints the graphs declare are accounted per area: reached (in any place) of those
+// declared, the rest named. The names reached carry over with the table's file, so the last
+// process accounts for the whole run; a checkpoint no graph declares is warned about and counted
+// for no area.
+TEST_F(AutoPlayAreaLogTest, TheCheckpointAccountCountsTheDeclaredOnesOverTheRunsProcesses) {
+  const std::vector<AutoPlayDeclaredCheckpoint> declared = {
+      {AutoPlayRunner::kHubAreaName, "DollsHouse", "Garden opened"},
+      {"Garden", "Garden", "Gate seen"},
+      {"Garden", "GAR_Fountain", "Garden solved"},
+      {"Garden", "GAR_Columns", "Gate seen"},  // recorded by two graphs: one checkpoint
+      {"Kitchen", "Kitchen", "Stove lit"},
+  };
+  const std::string file = (DataFolder() / "areas.json").string();
+  StartRunner();
+  log_->SetDeclaredCheckpoints(declared);
+  log_->CarryOver(file);
+  Enter("Garden");
+  slots_->AddCheckpoint("Gate seen");
+  slots_->AddCheckpoint("Gate seen");
+  slots_->AddCheckpoint("Not declared");
+  Leave();
+  runner_->EndAreaLog("the run ended");
+  std::vector<AutoPlayAreaLog::CheckpointAccount> account = log_->Account();
+  ASSERT_EQ(account.size(), 3u);
+  EXPECT_EQ(account[0].area, AutoPlayRunner::kHubAreaName);
+  EXPECT_EQ(account[0].never, std::vector<std::string>{"Garden opened"});
+  EXPECT_EQ(account[1].area, "Garden");
+  EXPECT_EQ(account[1].reached, std::vector<std::string>{"Gate seen"});
+  EXPECT_EQ(account[1].never, std::vector<std::string>{"Garden solved"});
+  EXPECT_EQ(account[2].area, "Kitchen");
+  EXPECT_EQ(Row("Garden").checkpoints, 3) << "the table still counts every checkpoint reached";
+  EXPECT_EQ(Lines("AutoPlay: Checkpoints "),
+            (std::vector<std::string>{
+                "AutoPlay: Checkpoints the graphs declare, reached in all: 1 of 4 in 3 areas",
+                "AutoPlay: Checkpoints Hub        0 of 1 reached",
+                "AutoPlay: Checkpoints Hub        never reached: 'Garden opened'",
+                "AutoPlay: Checkpoints Garden     1 of 2 reached",
+                "AutoPlay: Checkpoints Garden     never reached: 'Garden solved'",
+                // All of an area never entered are unreached: its names are left out.
+                "AutoPlay: Checkpoints Kitchen    0 of 1 reached (not entered)"}))
+      << Logged().Dump();
+  EXPECT_EQ(log_->Undeclared(), std::vector<std::string>{"'Not declared' in Garden"});
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "The checkpoint 'Not declared' in Garden was reached, but no "
+                                "graph of the game declares it"))
+      << Logged().Dump();
+
+  // The next process reads the names reached so far and adds its own.
+  log_ = engine::GameObject::Create("Later")->AddComponent<AutoPlayAreaLog>();
+  log_->SetDeclaredCheckpoints(declared);
+  log_->CarryOver(file);
+  EXPECT_EQ(Row("Garden").reached, (std::vector<std::string>{"Gate seen", "Not declared"}));
+  log_->CountCheckpoint("Garden", "Garden solved");
+  log_->CountCheckpoint(AutoPlayRunner::kHubAreaName, "Garden opened");
+  log_->EndRun("the run ended");
+  account = log_->Account();
+  ASSERT_EQ(account.size(), 3u);
+  EXPECT_TRUE(account[0].never.empty());
+  EXPECT_EQ(account[1].reached, (std::vector<std::string>{"Gate seen", "Garden solved"}));
+  EXPECT_TRUE(account[1].never.empty());
+  EXPECT_EQ(account[2].never, std::vector<std::string>{"Stove lit"});
+  std::vector<std::string> all = Lines("AutoPlay: Checkpoints the graphs declare, ");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1], "AutoPlay: Checkpoints the graphs declare, reached in all: 3 of 4 in 3 areas");
+  EXPECT_EQ(Lines("AutoPlay: Checkpoints Garden     never reached: ").size(), 1u)
+      << "the first process's only";
+
+  // A table written before the names were kept reads; names that are no list of texts do not.
+  std::string why;
+  EXPECT_TRUE(log_->ReadTable(R"({"places": [{"name": "Garden", "outcome": "finished",
+                                  "seconds": 1, "checkpoints": 2}]})",
+                              &why))
+      << why;
+  EXPECT_TRUE(Row("Garden").reached.empty());
+  for (const char* reached : {"\"Gate seen\"", "[1]", "{}"}) {
+    SCOPED_TRACE(reached);
+    EXPECT_FALSE(log_->ReadTable(
+        engine::Str(R"({"places": [{"name": "Garden", "outcome": "finished", "seconds": 1, )",
+                    R"("checkpoints": 2, "reached": )", reached, "}]}"),
+        &why));
+    EXPECT_NE(why.find("'Garden'"), std::string::npos) << why;
+  }
+}
+
+// Without the declared checkpoints (a runner the command did not set up) no account is told.
+TEST_F(AutoPlayAreaLogTest, WithoutTheDeclaredCheckpointsNoAccountIsTold) {
+  StartRunner();
+  slots_->AddCheckpoint("Anything");
+  runner_->EndAreaLog("the run ended");
+  EXPECT_TRUE(Lines("AutoPlay: Checkpoints ").empty()) << Logged().Dump();
+  EXPECT_FALSE(Logged().Contains(LogLevel::kWarning, "declares it")) << Logged().Dump();
+}
+
+// Many names never reached take a few lines, each of them short, and every name is told once.
+TEST_F(AutoPlayAreaLogTest, ManyNamesNeverReachedTakeAFewShortLines) {
+  std::vector<AutoPlayDeclaredCheckpoint> declared;
+  for (int i = 0; i < 40; ++i)
+    declared.push_back({"Garden", "GAR_Columns", engine::Str("GAR_ColumnCheckpoint", 100 + i)});
+  StartRunner();
+  log_->SetDeclaredCheckpoints(declared);
+  Enter("Garden");
+  Leave();
+  runner_->EndAreaLog("the run ended");
+  std::vector<std::string> lines = Lines("AutoPlay: Checkpoints Garden     never reached: ");
+  ASSERT_GT(lines.size(), 1u);
+  // Not a line a name either: each line is filled.
+  EXPECT_LT(lines.size(), declared.size() / 3);
+  std::string told;
+  for (const std::string& line : lines) {
+    EXPECT_LT(line.size(), 200u) << line;
+    told += line;
+  }
+  for (const AutoPlayDeclaredCheckpoint& each : declared) {
+    const std::string quoted = "'" + each.name + "'";
+    size_t at = told.find(quoted);
+    ASSERT_NE(at, std::string::npos) << each.name;
+    EXPECT_EQ(told.find(quoted, at + 1), std::string::npos) << each.name;
+  }
+}
+
 // A game that resumes inside the finale enters it as it starts, and says so.
 TEST_F(AutoPlayAreaLogTest, AResumeInTheFinaleIsAnEntryMarkedResumed) {
   StartWithLevel(kAttic);

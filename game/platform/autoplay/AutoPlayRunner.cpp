@@ -132,7 +132,7 @@ void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventA
   AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::OfCurrentState(),
                                 !args.first_time};
   Log(Str("Checkpoint ", checkpoint.ToString()));
-  if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area);
+  if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area, args.checkpoint_name);
   checkpoints_.push_back(std::move(checkpoint));
 }
 
