@@ -41,6 +41,8 @@ class NumberedMultiMaterialValueAnimator final : public MultiMaterialValueAnimat
     t.template Base<MultiMaterialValueAnimator>();
   }
 };
+// Each the same as MultiMaterialValueAnimator under a type of its own, so one object can carry
+// several.
 using MultiMaterialValueAnimator2 = NumberedMultiMaterialValueAnimator<2>;
 using MultiMaterialValueAnimator3 = NumberedMultiMaterialValueAnimator<3>;
 using MultiMaterialValueAnimator4 = NumberedMultiMaterialValueAnimator<4>;
