@@ -114,8 +114,9 @@ std::string Folder(const TypePurpose* purpose) {
 std::span<const TypePurpose> TypesCommand::Purposes() { return kPurposes; }
 
 const TypePurpose* TypesCommand::FindPurpose(std::string_view type) {
-  auto it = std::lower_bound(std::begin(kPurposes), std::end(kPurposes), type,
-                             [](const TypePurpose& p, std::string_view t) { return std::string_view(p.type) < t; });
+  auto it = std::lower_bound(
+      std::begin(kPurposes), std::end(kPurposes), type,
+      [](const TypePurpose& p, std::string_view t) { return std::string_view(p.type) < t; });
   return it != std::end(kPurposes) && std::string_view(it->type) == type ? &*it : nullptr;
 }
 
@@ -190,7 +191,8 @@ std::string TypesCommand::Reference() {
         instances.emplace_back(type, type->Create());
       } else {
         for (const TypeInfo* other : types)
-          if (!other->IsAbstract() && other->IsA(type)) instances.emplace_back(other, other->Create());
+          if (!other->IsAbstract() && other->IsA(type))
+            instances.emplace_back(other, other->Create());
       }
       out += "| field | kind | default |\n|---|---|---|\n";
       for (const engine::FieldInfo* f : fields) {

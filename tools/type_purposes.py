@@ -30,7 +30,8 @@ COMMENT_LINE = re.compile(r"^\s*//+ ?(.*)$")
 LIST_ITEM = re.compile(r"^\s*(?:[-*]|\d+[.)])\s")
 USING_LINE = re.compile(r"^\s*using\s+\w+\s*=")
 # A full stop ends the sentence when what follows starts a new one.
-SENTENCE_END = re.compile(r"(?<!\be\.g)(?<!\bi\.e)(?<!\betc)(?<!\bvs)(?<!\.\.)[.!?](?=\s+[^a-z\s]|$)")
+SENTENCE_END = re.compile(
+    r"(?<!\be\.g)(?<!\bi\.e)(?<!\betc)(?<!\bvs)(?<!\.\.)[.!?](?=\s+[^a-z\s]|$)")
 
 
 def is_test_file(path):
@@ -38,13 +39,14 @@ def is_test_file(path):
     return "_test." in name or "TestSupport" in name
 
 
-def source_files():
+def source_files(root):
     for top in SOURCE_DIRS:
-        for root, _, files in os.walk(os.path.join(ROOT, top)):
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
             for f in sorted(files):
                 if f.endswith((".h", ".cpp")):
-                    path = os.path.join(root, f)
-                    yield os.path.relpath(path, ROOT), path
+                    path = os.path.join(folder, f)
+                    yield os.path.relpath(path, root).replace(os.sep, "/"), path
 
 
 def read(path):
@@ -107,8 +109,10 @@ def definitions(headers):
     return found
 
 
-def build_table():
-    files = {rel: read(path) for rel, path in source_files()}
+def build_table(root=ROOT):
+    """The rows (type, header, purpose) sorted by type, and the errors that keep them from
+    being written."""
+    files = {rel: read(path) for rel, path in source_files(root)}
     headers = {rel: text for rel, text in files.items()
                if rel.endswith(".h") and not is_test_file(rel)}
     defined = definitions(headers)
@@ -116,7 +120,8 @@ def build_table():
     for name, where in sorted(registrations(files).items()):
         hits = defined.get(name, [])
         if not hits:
-            errors.append(f"{name} (registered in {where[0]}): no class or alias of that name in a header")
+            errors.append(f"{name} (registered in {where[0]}): no class or alias of that name "
+                          "in a header")
             continue
         if len({rel for rel, _ in hits}) > 1:
             places = ", ".join(rel for rel, _ in hits)
