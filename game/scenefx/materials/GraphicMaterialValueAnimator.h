@@ -36,7 +36,7 @@ class NumberedGraphicMaterialValueAnimator final : public GraphicMaterialValueAn
     t.template Base<GraphicMaterialValueAnimator>();
   }
 };
-// Each the same as GraphicMaterialValueAnimator under a type of its own, so one graphic can carry
+// GraphicMaterialValueAnimator again as a type of its own per number, so one graphic can carry
 // several.
 using GraphicMaterialValueAnimator2 = NumberedGraphicMaterialValueAnimator<2>;
 using GraphicMaterialValueAnimator3 = NumberedGraphicMaterialValueAnimator<3>;

@@ -81,7 +81,7 @@ class NumberedMaterialValueAnimator final : public MaterialValueAnimator {
     t.template Base<MaterialValueAnimator>();
   }
 };
-// Each the same as MaterialValueAnimator under a type of its own, so one object can carry several.
+// MaterialValueAnimator again as a type of its own per number, so one object can carry several.
 using MaterialValueAnimator2 = NumberedMaterialValueAnimator<2>;
 using MaterialValueAnimator3 = NumberedMaterialValueAnimator<3>;
 using MaterialValueAnimator4 = NumberedMaterialValueAnimator<4>;

@@ -41,7 +41,7 @@ class NumberedMultiMaterialValueAnimator final : public MultiMaterialValueAnimat
     t.template Base<MultiMaterialValueAnimator>();
   }
 };
-// Each the same as MultiMaterialValueAnimator under a type of its own, so one object can carry
+// MultiMaterialValueAnimator again as a type of its own per number, so one object can carry
 // several.
 using MultiMaterialValueAnimator2 = NumberedMultiMaterialValueAnimator<2>;
 using MultiMaterialValueAnimator3 = NumberedMultiMaterialValueAnimator<3>;

@@ -44,7 +44,7 @@ class NumberedSharedMaterialValueAnimator final : public SharedMaterialValueAnim
     t.template Base<SharedMaterialValueAnimator>();
   }
 };
-// Each the same as SharedMaterialValueAnimator under a type of its own, so one object can carry
+// SharedMaterialValueAnimator again as a type of its own per number, so one object can carry
 // several.
 using SharedMaterialValueAnimator2 = NumberedSharedMaterialValueAnimator<2>;
 using SharedMaterialValueAnimator3 = NumberedSharedMaterialValueAnimator<3>;
