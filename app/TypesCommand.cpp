@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/Player.h"
 #include "engine/base/Log.h"
@@ -60,14 +63,62 @@ std::string Cell(const std::string& text) {
   return engine::ReplaceAll(engine::ReplaceAll(text, "|", "\\|"), "\n", " ");
 }
 
-std::string DefaultText(const nlohmann::json& value) {
+// JSON with a space after each separator, so that a long default wraps where it is shown, and a
+// struct's members in their registered order, as its kind lists them.
+std::string JsonText(const nlohmann::json& value, const FieldType* type) {
+  if (value.is_array()) {
+    const FieldType* element =
+        type != nullptr && type->kind == FieldKind::kList ? type->element.get() : nullptr;
+    std::vector<std::string> items;
+    for (const nlohmann::json& item : value) items.push_back(JsonText(item, element));
+    return Str("[", engine::Join(items, ", "), "]");
+  }
+  if (value.is_object()) {
+    std::vector<std::string> members;
+    std::set<std::string> written;
+    if (type != nullptr && type->kind == FieldKind::kStruct && type->struct_info != nullptr) {
+      for (const auto& f : type->struct_info->fields) {
+        auto it = value.find(f.name);
+        if (it == value.end()) continue;
+        members.push_back(Str(nlohmann::json(f.name).dump(), ": ", JsonText(*it, &f.type)));
+        written.insert(f.name);
+      }
+    }
+    for (const auto& [key, member] : value.items())
+      if (written.count(key) == 0)
+        members.push_back(Str(nlohmann::json(key).dump(), ": ", JsonText(member, nullptr)));
+    return Str("{", engine::Join(members, ", "), "}");
+  }
+  return value.dump();
+}
+
+// The default whole: a long list or struct is never cut, or the reference would not say it.
+std::string DefaultText(const nlohmann::json& value, const FieldType& type) {
   if (value.is_null()) return "none";
-  std::string text = value.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return Str("`", text, "`");
+  return Str("`", JsonText(value, &type), "`");
+}
+
+const TypePurpose kPurposes[] = {
+#include "app/TypePurposes.inc"
+};
+
+constexpr const char* kNoHeader = "(no header found)";
+
+std::string Folder(const TypePurpose* purpose) {
+  if (purpose == nullptr) return kNoHeader;
+  return fs::path(purpose->header).parent_path().generic_string();
 }
 
 }  // namespace
+
+std::span<const TypePurpose> TypesCommand::Purposes() { return kPurposes; }
+
+const TypePurpose* TypesCommand::FindPurpose(std::string_view type) {
+  auto it = std::lower_bound(
+      std::begin(kPurposes), std::end(kPurposes), type,
+      [](const TypePurpose& p, std::string_view t) { return std::string_view(p.type) < t; });
+  return it != std::end(kPurposes) && std::string_view(it->type) == type ? &*it : nullptr;
+}
 
 std::string TypesCommand::Reference() {
   Player::RegisterTypes();
@@ -90,21 +141,40 @@ std::string TypesCommand::Reference() {
     out += Str("Generated from the type registry by `cindral types --out ", kReferenceFile,
                "`; a test fails when this file is out of date. It lists the ", types.size(),
                " component types a scene file can name in an object's `components` (see the "
-               "README's scene-file format), each with its own fields in registration order; a "
-               "type also has the fields of its base. A field's default is its value in a new "
-               "component; `none` is an empty reference. Abstract types are bases only.\n\n");
+               "README's scene-file format), each with what it is for, its header, and its own "
+               "fields in registration order; a type also has the fields of its base. The purpose "
+               "is the first sentence of the comment above the class in its header, collected by "
+               "`tools/type_purposes.py` into `app/TypePurposes.inc`. A field's default is its "
+               "value in a new component, written whole; `none` is an empty reference. Abstract "
+               "types are bases only; the defaults of their fields are those of the types built "
+               "on them.\n\n");
     out += "References are written as a hierarchy path (`/Root/Child`), a path and a component "
            "type (`/Root/Child#Face`) or a resource path for assets. Enums take a name or a "
            "number.\n\n";
+
+    out += "## Index by folder\n\n";
+    std::map<std::string, std::vector<std::string>> by_folder;
+    for (const TypeInfo* type : types)
+      by_folder[Folder(FindPurpose(type->Name()))].push_back(
+          Str("[", type->Name(), "](#", Anchor(type->Name()), ")"));
+    for (const auto& [folder, links] : by_folder)
+      out += Str("- `", folder, "`: ", engine::Join(links, ", "), "\n");
+    out += "\n";
+
     engine::ReferenceCodec codec;
     codec.write = [](const engine::Object*) { return std::string(); };
     for (const TypeInfo* type : types) {
       out += Str("## ", type->Name(), "\n\n");
+      const TypePurpose* purpose = FindPurpose(type->Name());
+      out += purpose != nullptr ? Str(purpose->purpose, "\n\n")
+                                : "No purpose: tools/type_purposes.py did not find its class.\n\n";
       std::vector<std::string> facts;
       if (const TypeInfo* base = type->Base())
         facts.push_back(Str("Base: [", base->Name(), "](#", Anchor(base->Name()), ")."));
       if (type->IsAbstract()) facts.push_back("Abstract.");
-      if (!type->Description().empty()) facts.push_back(Cell(type->Description()));
+      if (purpose != nullptr) facts.push_back(Str("Header: `", purpose->header, "`."));
+      if (const std::string& text = type->Description(); !text.empty())
+        facts.push_back(Str("Editor description: ", text, text.ends_with('.') ? "" : "."));
       if (!facts.empty()) out += engine::Join(facts, " ") + "\n\n";
 
       std::vector<const engine::FieldInfo*> fields;
@@ -114,13 +184,38 @@ std::string TypesCommand::Reference() {
         out += "No fields of its own.\n\n";
         continue;
       }
-      std::unique_ptr<engine::Object> instance = type->Create();
+      // An abstract type has no instance of its own: its fields' defaults are read from the
+      // concrete types built on it, and named by type where those differ.
+      std::vector<std::pair<const TypeInfo*, std::unique_ptr<engine::Object>>> instances;
+      if (!type->IsAbstract()) {
+        instances.emplace_back(type, type->Create());
+      } else {
+        for (const TypeInfo* other : types)
+          if (!other->IsAbstract() && other->IsA(type))
+            instances.emplace_back(other, other->Create());
+      }
       out += "| field | kind | default |\n|---|---|---|\n";
       for (const engine::FieldInfo* f : fields) {
-        std::string value = "";
-        if (instance != nullptr)
-          value = DefaultText(engine::VariantToJson(f->get(*instance), f->type, codec));
-        out += Str("| `", f->name, "` | ", Cell(KindText(f->type)), " | ", Cell(value), " |\n");
+        std::vector<std::pair<std::string, std::vector<std::string>>> values;
+        for (const auto& [owner, instance] : instances) {
+          if (instance == nullptr) continue;
+          std::string value =
+              DefaultText(engine::VariantToJson(f->get(*instance), f->type, codec), f->type);
+          auto it = std::find_if(values.begin(), values.end(),
+                                 [&](const auto& v) { return v.first == value; });
+          if (it == values.end()) it = values.insert(values.end(), {value, {}});
+          it->second.push_back(owner->Name());
+        }
+        // The most common value first; the others with the types that have them.
+        std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
+          return a.second.size() > b.second.size();
+        });
+        std::string text = values.empty() ? "" : values.front().first;
+        std::vector<std::string> others;
+        for (size_t i = 1; i < values.size(); ++i)
+          others.push_back(Str(values[i].first, " in ", engine::Join(values[i].second, ", ")));
+        if (!others.empty()) text += Str(", but ", engine::Join(others, "; "));
+        out += Str("| `", f->name, "` | ", Cell(KindText(f->type)), " | ", Cell(text), " |\n");
       }
       out += "\n";
     }

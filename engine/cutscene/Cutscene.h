@@ -31,7 +31,8 @@ struct CutsceneArgs {
   bool reached_end = false;
 };
 
-// A timeline of a fixed length made of groups, tracks and clips, laid out as a tree of objects:
+// A timeline of a fixed length that plays clips on the objects of its actors. It is made of
+// groups, tracks and clips, laid out as a tree of objects:
 //
 //   cutscene object (Cutscene)
 //     group object (CutsceneGroup: the actor)      one per child, in child order

@@ -11,6 +11,7 @@ namespace engine {
 
 class Touch;
 
+// Turns touches and the mouse into the interface's pointer events.
 // Pointer events from the frame's touches (each finger its own pointer) or, when no finger is
 // down and a mouse is present, from the mouse's left button (pointer -1):
 // - enter and exit as the pointer moves between objects (to each object up to the common

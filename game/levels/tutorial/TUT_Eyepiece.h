@@ -26,6 +26,7 @@ class TUT_Eyepiece : public engine::ScriptGraph {
   static void RegisterType(engine::TypeBuilder<TUT_Eyepiece>& t) { t.Base<engine::ScriptGraph>(); }
 };
 
+// Drives the eyepiece lesson's graph on the lesson's object.
 class TUT_EyepieceComponent : public engine::GraphComponent {
  public:
   static constexpr const char* kMenuText = "uScript/Graphs/TUT_Eyepiece";

@@ -19,10 +19,11 @@ struct FlintMultiSparkState : PuzzleItemRotatableState {
   static void RegisterFields(SavedStateBuilder<FlintMultiSparkState>& b);
 };
 
-// A wheel spun freely. Once armed by a level graph, spinning fast emits sparks at a rate that
-// grows with the speed (optionally only while a watched transform turns with the wheel inside
-// an angle window), and spinning the negative way with a finger on it charges the wheel; a
-// full charge solves it and a light fades in. Armed is saved; a solved wheel loads lit.
+// A flint wheel, spun freely, that strikes sparks and can be charged. Once armed by a level
+// graph, spinning fast emits sparks at a rate that grows with the speed (optionally only while a
+// watched transform turns with the wheel inside an angle window), and spinning the negative way
+// with a finger on it charges the wheel; a full charge solves it and a light fades in.
+// Armed is saved; a solved wheel loads lit.
 class PuzzleItemFlintMultiSpark : public PuzzleItemFreeRotate {
  public:
   void Awake() override;

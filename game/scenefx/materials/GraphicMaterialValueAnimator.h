@@ -36,6 +36,8 @@ class NumberedGraphicMaterialValueAnimator final : public GraphicMaterialValueAn
     t.template Base<GraphicMaterialValueAnimator>();
   }
 };
+// GraphicMaterialValueAnimator again as a type of its own per number, so one graphic can carry
+// several.
 using GraphicMaterialValueAnimator2 = NumberedGraphicMaterialValueAnimator<2>;
 using GraphicMaterialValueAnimator3 = NumberedGraphicMaterialValueAnimator<3>;
 using GraphicMaterialValueAnimator4 = NumberedGraphicMaterialValueAnimator<4>;

@@ -81,6 +81,7 @@ class NumberedMaterialValueAnimator final : public MaterialValueAnimator {
     t.template Base<MaterialValueAnimator>();
   }
 };
+// MaterialValueAnimator again as a type of its own per number, so one object can carry several.
 using MaterialValueAnimator2 = NumberedMaterialValueAnimator<2>;
 using MaterialValueAnimator3 = NumberedMaterialValueAnimator<3>;
 using MaterialValueAnimator4 = NumberedMaterialValueAnimator<4>;

@@ -41,6 +41,8 @@ class NumberedMultiMaterialValueAnimator final : public MultiMaterialValueAnimat
     t.template Base<MultiMaterialValueAnimator>();
   }
 };
+// MultiMaterialValueAnimator again as a type of its own per number, so one object can carry
+// several.
 using MultiMaterialValueAnimator2 = NumberedMultiMaterialValueAnimator<2>;
 using MultiMaterialValueAnimator3 = NumberedMultiMaterialValueAnimator<3>;
 using MultiMaterialValueAnimator4 = NumberedMultiMaterialValueAnimator<4>;

@@ -44,6 +44,8 @@ class NumberedSharedMaterialValueAnimator final : public SharedMaterialValueAnim
     t.template Base<SharedMaterialValueAnimator>();
   }
 };
+// SharedMaterialValueAnimator again as a type of its own per number, so one object can carry
+// several.
 using SharedMaterialValueAnimator2 = NumberedSharedMaterialValueAnimator<2>;
 using SharedMaterialValueAnimator3 = NumberedSharedMaterialValueAnimator<3>;
 using SharedMaterialValueAnimator4 = NumberedSharedMaterialValueAnimator<4>;
