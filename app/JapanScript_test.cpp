@@ -19,7 +19,10 @@
 //   pearl;
 // - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
 //   cutscene B on DragonFaceF, where the two pull sliders are dragged to their ends (each plays
-//   its sequence; slider B's solve wakes pickup C, the pagoda box's second piece);
+//   its sequence; slider B's solve wakes pickup C, the pagoda box's second piece); there too
+//   the cage tower, pulled out with two fingers on its grips (its chains break) and slid onto
+//   its target, then the second curve slider the same way (the dials' stage ends), and the
+//   watched button that wakes pickup A;
 // - back to the first face, the second piece on the pagoda box's receiver B (its cutscene ends
 //   on PagodaBoxFaceE), the parts swap there, whose pickup A gives the jade scale, polished from
 //   the start;
@@ -40,8 +43,8 @@
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item reveals the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Next: the dragon's cage tower (a two-finger pull) and what its chains wake; the shelves'
-// pickup 5 and pickup 4.
+// Next: the dragon's pickups A and B (no taker names their items yet); the shelves' pickup 5
+// and pickup 4.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,7 +79,8 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
        "ShelvesCheckpoint17", "ShelvesCheckpoint09", "ShelvesCheckpoint08", "ShelvesPickup2",
        "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece",
        "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointJ", "DragonCheckpointC",
-       "DragonCheckpointB", "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
+       "DragonCheckpointB", "DragonCheckpointH", "DragonCheckpointE", "DragonCheckpointI",
+       "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
        "ShelvesCheckpoint19", "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint24",
        "DragonCheckpointA", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
