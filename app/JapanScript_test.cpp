@@ -17,6 +17,22 @@
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
 //   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
 //   pearl;
+// - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
+//   cutscene B on DragonFaceF, where the two pull sliders are dragged to their ends (each plays
+//   its sequence; slider B's solve wakes pickup C, the pagoda box's second piece); there too
+//   the cage tower, pulled out with two fingers on its grips (its chains break) and slid onto
+//   its target, then the second curve slider the same way (the dials' stage ends), and the
+//   watched button that wakes pickup A;
+// - back to the first face, the second piece on the pagoda box's receiver B (its cutscene ends
+//   on PagodaBoxFaceE), the parts swap there, whose pickup A gives the jade scale, polished from
+//   the start;
+// - back to the first face, the scale on the shelves' receiver 4: its clip and cutscene end on
+//   ShelvesObject14, where the face sequence's three items stand, the first the one the reveal
+//   wakes; each solve brings the camera back there, the third plays the finale;
+// - puzzle item 1 there: its cutscene ends on ShelvesObject26, whose pickup 6 hands the scale
+//   back from the shelves (its cutscene ends on ShelvesObject68);
+// - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
+//   DragonFaceF;
 // - back to the first face, the three parts on the pagoda's receivers there: the third plays the
 //   pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the switch check;
 // - on PagodaBoxFaceJ the dials of the two switch chains: one quarter turn closes chain A, whose
@@ -27,8 +43,8 @@
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item reveals the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Next: besides the way out, the dragon (the pearl on its receiver A), the shelves' receiver 4
-// and face sequence, the pagoda box's second piece and parts stage.
+// Next: the dragon's pickups A and B (no taker names their items yet); the shelves' pickup 5
+// and pickup 4.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +58,9 @@
 #include "app/GameContentTestSupport.h"
 #include "engine/base/Log.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JPN_FinalItem.h"
+#include "game/levels/japan/JPN_PagodaBoxData.h"
 #include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::app {
@@ -60,7 +78,11 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
        "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesPickup1", "ShelvesCheckpoint18",
        "ShelvesCheckpoint17", "ShelvesCheckpoint09", "ShelvesCheckpoint08", "ShelvesPickup2",
        "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece",
-       "PagodaBoxPickupB", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
+       "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointJ", "DragonCheckpointC",
+       "DragonCheckpointB", "DragonCheckpointH", "DragonCheckpointE", "DragonCheckpointI",
+       "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
+       "ShelvesCheckpoint19", "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint24",
+       "DragonCheckpointA", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
@@ -102,6 +124,11 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
       {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
       {"JPN_MedallionPickup", levels::maritime::kMedallionExamined},  // the shelves' receiver 3
       {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
+      // The pagoda box's two receivers.
+      {"DragonPickupC", levels::pagoda_box::kBoxPieceTwo},
+      // The shelves' receiver 4, and back from it the dragon's receiver B.
+      {"PagodaBoxPickupA", levels::dragon::kReceiverBItem},
+      {"ShelvesPickup6", levels::dragon::kReceiverBItem},
   };
   const std::map<std::string, std::string> items = PickupItems();
   for (const Case& c : cases) {
@@ -111,6 +138,19 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
                                         (c.item + ".json")))
         << c.item;
   }
+}
+
+// The dragon's receiver B asks its item in a state no graph gives it on the way: the item is
+// defined in that state.
+TEST(JapanFrameTest, TheJadeScaleStartsInTheStateTheDragonsReceiverBAsks) {
+  std::ifstream in(testing::GameContent() / "resources" / "Inventory" /
+                   (std::string(levels::dragon::kReceiverBItem) + ".json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json item = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(item.is_object()) << text.str();
+  EXPECT_EQ(item.value("fields", nlohmann::json::object()).value("InitialState", ""),
+            levels::dragon::kReceiverBState);
 }
 
 }  // namespace

@@ -30,18 +30,6 @@ constexpr Exception kExceptions[] = {
     {Kind::kEvent, "", ""},  // placeholder, never matches
 };
 
-// Faults still to be mended, the list only shrinks: items two receivers take whose giver the
-// Japanese area's scene does not hold yet (the shelves and the dragon both take the first, the
-// pagoda box the second), placed with the area's play.
-struct Pending {
-  Kind kind;
-  const char* name;
-};
-constexpr Pending kPending[] = {
-    {Kind::kItem, "DragonPlacedItemB"},
-    {Kind::kItem, "JPN_PagodaBoxPieceTwo"},
-};
-
 template <class Table>
 bool Listed(const Table& table, const LevelLinks::Fault& fault) {
   return std::any_of(std::begin(table), std::end(table), [&](const auto& e) {
@@ -49,7 +37,7 @@ bool Listed(const Table& table, const LevelLinks::Fault& fault) {
   });
 }
 bool Excepted(const LevelLinks::Fault& fault) {
-  return Listed(kExceptions, fault) || Listed(kPending, fault);
+  return Listed(kExceptions, fault);
 }
 
 class LevelLinksTest : public testing::GameContentTest {
@@ -73,7 +61,7 @@ TEST_F(LevelLinksTest, EveryJoiningNameHasItsOtherEnd) {
   EXPECT_EQ(count, 0) << report;
 }
 
-// An entry of either list that no longer fails is taken out, so neither hides a new fault.
+// An exception that no longer fails is taken out, so none hides a new fault.
 TEST_F(LevelLinksTest, EveryListedFaultStillOccurs) {
   std::vector<LevelLinks::Fault> faults = LevelLinks::Check(facts_);
   auto occurs = [&](Kind kind, const std::string& name) {
@@ -85,7 +73,6 @@ TEST_F(LevelLinksTest, EveryListedFaultStillOccurs) {
     if (*e.name == 0) continue;
     EXPECT_TRUE(occurs(e.kind, e.name)) << e.name << " is no exception any more";
   }
-  for (const Pending& p : kPending) EXPECT_TRUE(occurs(p.kind, p.name)) << p.name << " is mended";
 }
 
 // Each joint mended once, put back the way it was at one end: the check names that graph and

@@ -392,6 +392,26 @@ TEST_F(FaceSequenceTest, AfterTheThirdSolveTheArrivalRaisesItsEventAndClosesEver
     for (int d : {0, 1}) EXPECT_NEAR(box->Fader()->ValueOf(d), kOff, 0.011f) << name << d;
 }
 
+// A machine without boxes has no path for the second item to choose by; with the second
+// step's cutscene as the default, the three items in turn still raise the three events, once
+// each, and the third completes the sequence.
+TEST_F(FaceSequenceTest, WithoutBoxesTheDefaultCutsceneCarriesTheSecondStep) {
+  sequence_->SetCutscenes(cutscenes_[2], cutscenes_[1], cutscenes_[2], cutscenes_[3],
+                          cutscenes_[4]);
+  zoom_view_->SetZoomOutCutscene(nullptr);
+  Run(nullptr);
+  CountEvents();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(sequence_->IsComplete());
+    items_[i]->ItemSolved();
+    ASSERT_TRUE(StepUntilIdle());
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(raised_[e], e <= i ? 1 : 0) << e;
+    EXPECT_EQ(controller_->CurrentFace(), return_face_);
+  }
+  EXPECT_TRUE(sequence_->IsComplete());
+}
+
 TEST_F(FaceSequenceTest, AZoomFaceWithoutAParentMovesNoCamera) {
   MakeRow();
   zoom_faces_[0]->SetParentFace(nullptr);

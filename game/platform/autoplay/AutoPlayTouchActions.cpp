@@ -109,13 +109,20 @@ bool AutoPlayDragObject::Execute(engine::GameObject* target) {
   if (destination == nullptr) return false;
   std::optional<Vector2> from = PointOf(target);
   std::optional<Vector2> to = from ? PointOf(destination) : std::nullopt;
-  return to && Play(AutoPlayTouches::Drag(*from, *to, frames_),
-                    Str(target->Name(), " to ", destination->Name()));
+  if (!to) return false;
+  if (with_.empty())
+    return Play(AutoPlayTouches::Drag(*from, *to, frames_),
+                Str(target->Name(), " to ", destination->Name()));
+  engine::GameObject* second = Named(with_, "second finger's object");
+  std::optional<Vector2> beside = second != nullptr ? PointOf(second) : std::nullopt;
+  return beside && Play(AutoPlayTouches::DragTwo(*from, *beside, *to, frames_),
+                        Str(target->Name(), " and ", second->Name(), " to ", destination->Name()));
 }
 
 void AutoPlayDragObject::RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("to", &AutoPlayDragObject::to_)
+      .Field("with", &AutoPlayDragObject::with_)
       .Field("frames", &AutoPlayDragObject::frames_);
 }
 

@@ -67,15 +67,18 @@ class AutoPlayPinchFace : public AutoPlayTouchAction {
   int frames_ = 6;
 };
 
-// A finger from the target to the object named `to`, in `frames` moves.
+// A finger from the target to the object named `to`, in `frames` moves. With `with` named, a
+// second finger comes down on that object and moves alongside (a handle held by two grips).
 class AutoPlayDragObject : public AutoPlayTouchAction {
  public:
   void SetDestination(std::string name) { to_ = std::move(name); }
+  void SetSecondFinger(std::string name) { with_ = std::move(name); }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t);
 
  private:
   std::string to_;
+  std::string with_;
   int frames_ = 8;
 };
 

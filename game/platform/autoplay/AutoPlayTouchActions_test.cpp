@@ -128,6 +128,28 @@ TEST_F(AutoPlayTouchActionsTest, ADragGoesFromOneObjectToTheOther) {
   EXPECT_TRUE(right_->starts.empty());
 }
 
+// A second finger comes down on its own object with the first and moves by the same offset.
+TEST_F(AutoPlayTouchActionsTest, ATwoFingerDragMovesTheSecondFingerAlongside) {
+  // Items that keep a second finger (else the camera takes both).
+  left_->SetAllowMultiTouch(true);
+  right_->SetAllowMultiTouch(true);
+  ASSERT_TRUE(Run<AutoPlayDragObject>(left_->GetGameObject(), [](AutoPlayDragObject& a) {
+    a.SetDestination("Lock");
+    a.SetSecondFinger("RightCrate");
+  }));
+  ASSERT_EQ(left_->ends.size(), 1u);
+  ASSERT_EQ(right_->ends.size(), 1u);
+  const Vector2 offset = ScreenOf({-1.5f, 0, 5}) - ScreenOf({1.0f, -1.0f, 5});
+  EXPECT_LT(Distance(left_->ends[0], ScreenOf({-1.5f, 0, 5})), 1.0f);
+  EXPECT_LT(Distance(right_->starts[0], ScreenOf({2.0f, 1.0f, 5})), 1.0f);
+  EXPECT_LT(Distance(right_->ends[0], ScreenOf({2.0f, 1.0f, 5}) + offset), 1.0f);
+  EXPECT_FALSE(Run<AutoPlayDragObject>(left_->GetGameObject(), [](AutoPlayDragObject& a) {
+    a.SetDestination("Lock");
+    a.SetSecondFinger("NoSuchCrate");
+  }));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no active object is named 'NoSuchCrate'"));
+}
+
 TEST_F(AutoPlayTouchActionsTest, AnInventoryItemIsDraggedFromItsSlotOntoTheReceiver) {
   ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(),
                                          [](AutoPlayDragInventory& a) { a.SetItem("Key"); }));

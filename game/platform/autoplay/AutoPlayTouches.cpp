@@ -132,6 +132,25 @@ AutoPlayGesture AutoPlayTouches::Drag(Vector2 from, Vector2 to, int move_frames)
   return g;
 }
 
+AutoPlayGesture AutoPlayTouches::DragTwo(Vector2 from, Vector2 second, Vector2 to,
+                                         int move_frames) {
+  AutoPlayGesture g;
+  g.name = "two-finger drag";
+  int steps = std::max(move_frames, 1);
+  const Vector2 offset = to - from;
+  g.frames.push_back({InputEvent::TouchDown(kFirstFinger, from),
+                      InputEvent::TouchDown(kFirstFinger + 1, second)});
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    g.frames.push_back({InputEvent::TouchMove(kFirstFinger, from + offset * t),
+                        InputEvent::TouchMove(kFirstFinger + 1, second + offset * t)});
+  }
+  g.frames.emplace_back();
+  g.frames.push_back({InputEvent::TouchUp(kFirstFinger, to),
+                      InputEvent::TouchUp(kFirstFinger + 1, second + offset)});
+  return g;
+}
+
 AutoPlayGesture AutoPlayTouches::Pinch(Vector2 centre, float spread, float scale,
                                        int move_frames) {
   AutoPlayGesture g;

@@ -54,6 +54,9 @@ class AutoPlayTouches : public engine::Behaviour {
   static AutoPlayGesture Tap(engine::Vector2 at, int hold_frames = kTapFrames);
   static AutoPlayGesture DoubleTap(engine::Vector2 at);
   static AutoPlayGesture Drag(engine::Vector2 from, engine::Vector2 to, int move_frames);
+  // As Drag, with a second finger down at `second` moving alongside by the same offset.
+  static AutoPlayGesture DragTwo(engine::Vector2 from, engine::Vector2 second, engine::Vector2 to,
+                                 int move_frames);
   // Two fingers `spread` pixels apart about the centre, moved to spread times scale.
   static AutoPlayGesture Pinch(engine::Vector2 centre, float spread, float scale, int move_frames);
   // The text's characters (UTF-8), then a press of the return key when confirm is set.
