@@ -60,6 +60,48 @@ class AreaScriptTest : public ::testing::Test {
     return AutoPlayCommand::Run(options);
   }
 
+  // Plays `area`'s script whole, then again in two processes on one data folder: the first
+  // enters the area and stops at `checkpoint`, the second continues its slot from the front end,
+  // goes back into the area and plays the rest (the scripts <area>Through and <area>After of
+  // content/game/resume.json). Both runs end without errors in the same saved state, and
+  // the two processes reach the whole run's checkpoints, each as often.
+  ::testing::AssertionResult ResumesMidWay(const std::string& area, const std::string& checkpoint) {
+    std::vector<std::string> whole;
+    {
+      engine::LogCapture log;
+      AutoPlayReport report;
+      if (const int code = PlayReported(content_ / "resume.json", {area + "Whole"}, "whole", report);
+          code != 0 || !ErrorsOfTheArea(log).empty())
+        return ::testing::AssertionFailure() << "the whole run: exit code " << code << "\n"
+                                             << log.Dump();
+      whole = report.hash_lines;
+    }
+    std::vector<std::string> split;
+    for (const char* part : {"Through", "After"}) {
+      engine::LogCapture log;
+      AutoPlayReport report;
+      if (const int code = PlayReported(content_ / "resume.json", {area + part}, "split", report);
+          code != 0 || !ErrorsOfTheArea(log).empty())
+        return ::testing::AssertionFailure() << "the " << part << " process: exit code " << code
+                                             << "\n" << log.Dump();
+      if (std::string(part) == "Through" &&
+          std::none_of(report.hash_lines.begin(), report.hash_lines.end(),
+                       [&](const std::string& line) { return line.find(checkpoint) != line.npos; }))
+        return ::testing::AssertionFailure() << "the first process never reached " << checkpoint;
+      split.insert(split.end(), report.hash_lines.begin(), report.hash_lines.end());
+    }
+    const std::vector<std::string> whole_checkpoints = CheckpointNames(whole);
+    const std::vector<std::string> split_checkpoints = CheckpointNames(split);
+    if (Sorted(whole_checkpoints) != Sorted(split_checkpoints))
+      return ::testing::AssertionFailure()
+             << "checkpoints of the whole run:\n  " << engine::Join(whole_checkpoints, "\n  ")
+             << "\nof the two processes:\n  " << engine::Join(split_checkpoints, "\n  ");
+    if (EndState(whole) != EndState(split))
+      return ::testing::AssertionFailure() << "the whole run ends in " << EndState(whole)
+                                           << ", the resumed one in " << EndState(split);
+    return ::testing::AssertionSuccess();
+  }
+
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log) {
@@ -69,6 +111,36 @@ class AreaScriptTest : public ::testing::Test {
     if (!ErrorsOfTheArea(log).empty())
       return ::testing::AssertionFailure() << "the area logged errors\n" << log.Dump();
     return ::testing::AssertionSuccess();
+  }
+
+  int PlayReported(const std::filesystem::path& script, std::vector<std::string> names,
+                   const std::string& data, AutoPlayReport& report) {
+    AutoPlayOptions options;
+    options.script_file = script.string();
+    options.startup_scene = (content_ / "startup.scene.json").string();
+    options.data_dir = (folder_ / data).string();
+    options.dt = 1.0f / 30.0f;
+    options.allow_errors = true;  // judged by ErrorsOfTheArea instead
+    options.script_names = std::move(names);
+    return AutoPlayCommand::Run(options, &report);
+  }
+  // The checkpoints of a hash list without their digests ("Checkpoint [Area] 'Name' digest").
+  static std::vector<std::string> CheckpointNames(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines)
+      if (line.rfind("Checkpoint [", 0) == 0) names.push_back(line.substr(0, line.rfind(' ')));
+    return names;
+  }
+  static std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  // The state digest of the list's last section end.
+  static std::string EndState(const std::vector<std::string>& lines) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (const size_t at = it->find(" done, state "); at != std::string::npos)
+        return it->substr(at + 13, 16);
+    return "(no section end)";
   }
 
   // The run's error lines but for those the game scene is known to log.
