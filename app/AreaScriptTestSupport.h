@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,10 +64,13 @@ class AreaScriptTest : public ::testing::Test {
   // Plays `area`'s script whole, then again in two processes on one data folder: the first
   // enters the area and stops at `checkpoint`, the second continues its slot from the front end,
   // goes back into the area and plays the rest (the scripts <area>Through and <area>After of
-  // content/game/resume.json). Both runs end without errors in the same saved state, and
-  // the two processes reach the whole run's checkpoints, each as often.
+  // content/game/resume.json). Both runs end without errors in the same saved state (as far as
+  // a load is meant to keep it, see WhatAResumeKeeps), and the two processes reach the whole
+  // run's checkpoints, each as often.
   ::testing::AssertionResult ResumesMidWay(const std::string& area, const std::string& checkpoint) {
     std::vector<std::string> whole;
+    std::string whole_state;
+    std::string split_state;
     {
       engine::LogCapture log;
       AutoPlayReport report;
@@ -75,6 +79,7 @@ class AreaScriptTest : public ::testing::Test {
         return ::testing::AssertionFailure() << "the whole run: exit code " << code << "\n"
                                              << log.Dump();
       whole = report.hash_lines;
+      if (!report.section_states.empty()) whole_state = report.section_states.back();
     }
     std::vector<std::string> split;
     for (const char* part : {"Through", "After"}) {
@@ -89,6 +94,7 @@ class AreaScriptTest : public ::testing::Test {
                        [&](const std::string& line) { return line.find(checkpoint) != line.npos; }))
         return ::testing::AssertionFailure() << "the first process never reached " << checkpoint;
       split.insert(split.end(), report.hash_lines.begin(), report.hash_lines.end());
+      if (!report.section_states.empty()) split_state = report.section_states.back();
     }
     const std::vector<std::string> whole_checkpoints = CheckpointNames(whole);
     const std::vector<std::string> split_checkpoints = CheckpointNames(split);
@@ -96,10 +102,83 @@ class AreaScriptTest : public ::testing::Test {
       return ::testing::AssertionFailure()
              << "checkpoints of the whole run:\n  " << engine::Join(whole_checkpoints, "\n  ")
              << "\nof the two processes:\n  " << engine::Join(split_checkpoints, "\n  ");
-    if (EndState(whole) != EndState(split))
-      return ::testing::AssertionFailure() << "the whole run ends in " << EndState(whole)
-                                           << ", the resumed one in " << EndState(split);
+    if (EndState(whole) == EndState(split)) return ::testing::AssertionSuccess();
+    const KeptState kept_whole = WhatAResumeKeeps(whole_state);
+    const KeptState kept_split = WhatAResumeKeeps(split_state);
+    if (kept_whole.text != kept_split.text)
+      return ::testing::AssertionFailure()
+             << "the whole run ends in " << EndState(whole) << ", the resumed one in "
+             << EndState(split) << "; they part at\n  " << Around(kept_whole.text, kept_split.text)
+             << "\nagainst\n  " << Around(kept_split.text, kept_whole.text);
+    for (size_t i = 0; i < kept_whole.rotations.size(); ++i)
+      if (std::fabs(kept_whole.rotations[i] - kept_split.rotations[i]) > kRotationTolerance)
+        return ::testing::AssertionFailure()
+               << "rotation component " << i << " of the end state: " << kept_whole.rotations[i]
+               << " in the whole run, " << kept_split.rotations[i] << " in the resumed one";
     return ::testing::AssertionSuccess();
+  }
+
+  // An end state as a resumed play must keep it: the canonical text of SaveStateDigest without
+  // what a load is meant to set anew, and its rotations apart, to be read to float rounding.
+  struct KeptState {
+    std::string text;
+    std::vector<float> rotations;  // each quaternion's w, x, y, z in the order of the text
+  };
+  // A restored rotation is rebuilt from its saved angle where the played one was turned frame
+  // by frame: the two agree to float rounding.
+  static constexpr float kRotationTolerance = 1e-5f;
+  static KeptState WhatAResumeKeeps(const std::string& canonical) {
+    KeptState kept;
+    size_t begin = 0;
+    while (begin < canonical.size()) {
+      size_t end = canonical.find('\n', begin);
+      if (end == std::string::npos) end = canonical.size();
+      std::string line = canonical.substr(begin, end - begin);
+      begin = end + 1;
+      // The tutorial's marker at its latch spins after every load while the latch is unsolved;
+      // the area scripts enter their areas past the tutorial, so only a loaded slot has it on.
+      if (line.find("<State object=\"MarkerLoad\"") != std::string::npos) continue;
+      // A loaded hint countdown restarts at least 20 s from its stage.
+      if (line.find("type=\"HintManager\"") != std::string::npos)
+        ClearValueAfter(line, "<Data name=\"countdown\"><float v=\"");
+      kept.text += TakeRotations(line, kept.rotations) + "\n";
+    }
+    return kept;
+  }
+  // Empties the quoted value that follows `key` in `line`.
+  static void ClearValueAfter(std::string& line, const std::string& key) {
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return;
+    const size_t from = at + key.size();
+    const size_t to = line.find('"', from);
+    if (to != std::string::npos) line.erase(from, to - from);
+  }
+  // The line with each quaternion's values taken out into `rotations`.
+  static std::string TakeRotations(const std::string& line, std::vector<float>& rotations) {
+    const std::string open = "<Quaternion ";
+    std::string out;
+    size_t from = 0;
+    for (size_t at = line.find(open); at != std::string::npos; at = line.find(open, from)) {
+      const size_t close = line.find('>', at);
+      if (close == std::string::npos) break;
+      out += line.substr(from, at - from) + "<Quaternion>";
+      const std::string attributes = line.substr(at + open.size(), close - at - open.size());
+      // Each value stands between a pair of quotes.
+      for (size_t q = attributes.find('"'); q != std::string::npos;) {
+        rotations.push_back(std::strtof(attributes.c_str() + q + 1, nullptr));
+        const size_t closing = attributes.find('"', q + 1);
+        q = closing == std::string::npos ? closing : attributes.find('"', closing + 1);
+      }
+      from = close + 1;
+    }
+    return out + line.substr(from);
+  }
+  // A piece of `text` about where it first differs from `other`.
+  static std::string Around(const std::string& text, const std::string& other) {
+    size_t at = 0;
+    while (at < text.size() && at < other.size() && text[at] == other[at]) ++at;
+    const size_t from = at > 300 ? at - 300 : 0;
+    return text.substr(from, 600);
   }
 
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.

@@ -190,6 +190,10 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   }
   if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
   AutoPlayRunner* done = runner.Get();
+  if (done != nullptr) {
+    for (const AutoPlaySectionEnd& end : done->SectionEnds())
+      report.section_states.push_back(end.state);
+  }
   if (done == nullptr || !done->Finished()) {
     if (done != nullptr) done->EndAreaLog("the game ended first");
     Log::Error(Str("The game ended before the automated play did",

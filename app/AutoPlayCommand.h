@@ -37,6 +37,9 @@ struct AutoPlayReport {
   // with its area and state digest, each section's end with its digest and input blocks. The
   // same play gives the same list, on any machine.
   std::vector<std::string> hash_lines{};
+  // What each section's end digest is of (SaveStateDigest's canonical text), in order: where
+  // two runs' digests differ, what differs.
+  std::vector<std::string> section_states{};
 
   // True for a runner line (prefix removed) that belongs in the hash list.
   static bool IsHashLine(const std::string& line);

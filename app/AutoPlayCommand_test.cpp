@@ -14,6 +14,7 @@
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveSlotInfo.h"
+#include "game/save/SaveStateDigest.h"
 #include "game/save/SceneSaveState.h"
 
 namespace cindral::app {
@@ -438,6 +439,12 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "'First' starts"));
     EXPECT_GT(report.frames, 0);
     reported = report.hash_lines;
+    // The section's state is what its digest is of.
+    ASSERT_EQ(report.section_states.size(), 1u);
+    EXPECT_NE(report.hash_lines.back().find(
+                  SaveStateDigest::ToHex(SaveStateDigest::Digest(report.section_states[0]))),
+              std::string::npos)
+        << report.hash_lines.back();
     fs::remove_all(folder_ / "data");
   }
   ASSERT_EQ(reported.size(), 2u);

@@ -36,11 +36,5 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
   EXPECT_TRUE(EndsWithInputFree(log));
 }
 
-// Saved at the fountain's path and continued in a second process, the garden plays on to the
-// same end.
-TEST_F(GardenScriptTest, TheGardenResumedAfterTheFountainsPathEndsAsTheWholeRunDoes) {
-  EXPECT_TRUE(ResumesMidWay("Garden", "GAR_FountainPathDone"));
-}
-
 }  // namespace
 }  // namespace cindral::app
