@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
+#include "app/PlayerProcessTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 
@@ -64,58 +66,98 @@ class AreaScriptTest : public ::testing::Test {
   // Plays `area`'s script whole, then again in two processes on one data folder: the first
   // enters the area and stops at `checkpoint`, the second continues its slot from the front end,
   // goes back into the area and plays the rest (the scripts <area>Through and <area>After of
-  // content/game/resume.json). Both runs end without errors in the same saved state (as far as
-  // a load is meant to keep it, see WhatAResumeKeeps), and the two processes reach the whole
-  // run's checkpoints, each as often.
+  // content/game/resume.json). Each run is a process of the player of its own. Both runs end
+  // without errors in the same saved state (as far as a load is meant to keep it, see
+  // WhatAResumeKeeps), and the two processes reach the whole run's checkpoints, each as often.
   ::testing::AssertionResult ResumesMidWay(const std::string& area, const std::string& checkpoint) {
-    std::vector<std::string> whole;
-    std::string whole_state;
-    std::string split_state;
-    {
-      engine::LogCapture log;
-      AutoPlayReport report;
-      if (const int code = PlayReported(content_ / "resume.json", {area + "Whole"}, "whole", report);
-          code != 0 || !ErrorsOfTheArea(log).empty())
-        return ::testing::AssertionFailure() << "the whole run: exit code " << code << "\n"
-                                             << log.Dump();
-      whole = report.hash_lines;
-      if (!report.section_states.empty()) whole_state = report.section_states.back();
-    }
-    std::vector<std::string> split;
-    for (const char* part : {"Through", "After"}) {
-      engine::LogCapture log;
-      AutoPlayReport report;
-      if (const int code = PlayReported(content_ / "resume.json", {area + part}, "split", report);
-          code != 0 || !ErrorsOfTheArea(log).empty())
-        return ::testing::AssertionFailure() << "the " << part << " process: exit code " << code
-                                             << "\n" << log.Dump();
-      if (std::string(part) == "Through" &&
-          std::none_of(report.hash_lines.begin(), report.hash_lines.end(),
-                       [&](const std::string& line) { return line.find(checkpoint) != line.npos; }))
-        return ::testing::AssertionFailure() << "the first process never reached " << checkpoint;
-      split.insert(split.end(), report.hash_lines.begin(), report.hash_lines.end());
-      if (!report.section_states.empty()) split_state = report.section_states.back();
-    }
-    const std::vector<std::string> whole_checkpoints = CheckpointNames(whole);
+    PlayerRun whole = PlayResumeScript(area + "Whole", "whole");
+    if (!whole.Clean()) return ::testing::AssertionFailure() << "the whole run: " << whole.Dump();
+    PlayerRun through = PlayResumeScript(area + "Through", "split");
+    if (!through.Clean())
+      return ::testing::AssertionFailure() << "the first process: " << through.Dump();
+    if (std::none_of(through.hash_lines.begin(), through.hash_lines.end(),
+                     [&](const std::string& line) { return line.find(checkpoint) != line.npos; }))
+      return ::testing::AssertionFailure() << "the first process never reached " << checkpoint;
+    PlayerRun after = PlayResumeScript(area + "After", "split");
+    if (!after.Clean())
+      return ::testing::AssertionFailure() << "the second process: " << after.Dump();
+    std::vector<std::string> split = through.hash_lines;
+    split.insert(split.end(), after.hash_lines.begin(), after.hash_lines.end());
+    const std::vector<std::string> whole_checkpoints = CheckpointNames(whole.hash_lines);
     const std::vector<std::string> split_checkpoints = CheckpointNames(split);
     if (Sorted(whole_checkpoints) != Sorted(split_checkpoints))
       return ::testing::AssertionFailure()
              << "checkpoints of the whole run:\n  " << engine::Join(whole_checkpoints, "\n  ")
              << "\nof the two processes:\n  " << engine::Join(split_checkpoints, "\n  ");
-    if (EndState(whole) == EndState(split)) return ::testing::AssertionSuccess();
-    const KeptState kept_whole = WhatAResumeKeeps(whole_state);
-    const KeptState kept_split = WhatAResumeKeeps(split_state);
+    const std::string whole_end = EndState(whole.hash_lines);
+    const std::string split_end = EndState(split);
+    if (whole_end == split_end) return ::testing::AssertionSuccess();
+    const KeptState kept_whole = WhatAResumeKeeps(whole.end_state);
+    const KeptState kept_split = WhatAResumeKeeps(after.end_state);
     if (kept_whole.text != kept_split.text)
       return ::testing::AssertionFailure()
-             << "the whole run ends in " << EndState(whole) << ", the resumed one in "
-             << EndState(split) << "; they part at\n  " << Around(kept_whole.text, kept_split.text)
-             << "\nagainst\n  " << Around(kept_split.text, kept_whole.text);
+             << "the whole run ends in " << whole_end << ", the resumed one in " << split_end
+             << "; they part at\n  " << Around(kept_whole.text, kept_split.text) << "\nagainst\n  "
+             << Around(kept_split.text, kept_whole.text);
     for (size_t i = 0; i < kept_whole.rotations.size(); ++i)
       if (std::fabs(kept_whole.rotations[i] - kept_split.rotations[i]) > kRotationTolerance)
         return ::testing::AssertionFailure()
                << "rotation component " << i << " of the end state: " << kept_whole.rotations[i]
                << " in the whole run, " << kept_split.rotations[i] << " in the resumed one";
     return ::testing::AssertionSuccess();
+  }
+
+  // What a process of the player left: its exit code, its log, its hash list and the state text
+  // of its last section's end.
+  struct PlayerRun {
+    int code = -1;
+    std::vector<std::string> log;
+    std::vector<std::string> hash_lines;
+    std::string end_state;
+
+    // Exit code 0 and no error line but those the game scene is known to log.
+    bool Clean() const {
+      if (code != 0) return false;
+      for (const std::string& line : log) {
+        if (line.rfind("[error]", 0) != 0) continue;
+        bool known = false;
+        for (const std::string& text : GameSceneErrorsToMend())
+          known = known || line.find(text) != std::string::npos;
+        if (!known) return false;
+      }
+      return true;
+    }
+    std::string Dump() const {
+      return engine::Str("exit code ", code, "\n", engine::Join(log, "\n"));
+    }
+  };
+  // Plays one script of content/game/resume.json in a player process of its own on the data
+  // folder `data` (which a later process may continue).
+  PlayerRun PlayResumeScript(const std::string& script, const std::string& data) {
+    const std::filesystem::path notes = folder_ / (script + "-notes");
+    std::filesystem::create_directories(notes);
+    PlayerRun run;
+    run.code = Spawn({PlayerPath().string(), "autoplay", (content_ / "resume.json").string(),
+                      "--script", script, "--startup", (content_ / "startup.scene.json").string(),
+                      "--data", (folder_ / data).string(), "--dt", engine::Str(1.0f / 30.0f),
+                      "--allow-errors", "--hash-list", (notes / "hashes.txt").string(),
+                      "--section-states", (notes / "states.txt").string()},
+                     notes / "log.txt");
+    run.log = FileLines(notes / "log.txt");
+    run.hash_lines = FileLines(notes / "hashes.txt");
+    // The states file holds each section's hash-list line, then its state text.
+    for (const std::string& line : FileLines(notes / "states.txt"))
+      if (line.rfind("Section ", 0) == 0)
+        run.end_state.clear();
+      else
+        run.end_state += line + "\n";
+    return run;
+  }
+  static std::vector<std::string> FileLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
 
   // An end state as a resumed play must keep it: the canonical text of SaveStateDigest without
@@ -192,17 +234,6 @@ class AreaScriptTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  int PlayReported(const std::filesystem::path& script, std::vector<std::string> names,
-                   const std::string& data, AutoPlayReport& report) {
-    AutoPlayOptions options;
-    options.script_file = script.string();
-    options.startup_scene = (content_ / "startup.scene.json").string();
-    options.data_dir = (folder_ / data).string();
-    options.dt = 1.0f / 30.0f;
-    options.allow_errors = true;  // judged by ErrorsOfTheArea instead
-    options.script_names = std::move(names);
-    return AutoPlayCommand::Run(options, &report);
-  }
   // The checkpoints of a hash list without their digests ("Checkpoint [Area] 'Name' digest").
   static std::vector<std::string> CheckpointNames(const std::vector<std::string>& lines) {
     std::vector<std::string> names;

@@ -93,6 +93,20 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   }
   if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, filled.hash_lines))
     Log::Error(Str("The hash list could not be written to '", options.hash_list_file, "'"));
+  if (!options.section_states_file.empty()) {
+    std::vector<std::string> states;
+    size_t next = 0;
+    for (const std::string& line : filled.hash_lines) {
+      if (line.rfind("Section ", 0) != 0 || next >= filled.section_states.size()) continue;
+      states.push_back(line);
+      std::string text = filled.section_states[next++];
+      if (!text.empty() && text.back() == '\n') text.pop_back();  // AppendLines ends each line
+      states.push_back(std::move(text));
+    }
+    if (!AppendLines(options.section_states_file, states))
+      Log::Error(
+          Str("The section states could not be written to '", options.section_states_file, "'"));
+  }
   return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 

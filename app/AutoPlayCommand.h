@@ -27,6 +27,9 @@ struct AutoPlayOptions {
   // The area table is read from this file and written back at the run's end, so the last
   // process of a playthrough sums up the whole run; empty: this process's table alone.
   std::string area_table_file{};
+  // Each section end's state text (what its digest is of), after the section's hash line, is
+  // appended to this file: where two runs' digests differ, what differs. Empty: none.
+  std::string section_states_file{};
 };
 
 // What a run did, for the tests and the benchmark of the playthrough.

@@ -431,6 +431,7 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   options_.script_file = (folder_ / "two.json").string();
   options_.script_names = {"Second"};
   options_.hash_list_file = (folder_ / "hashes.txt").string();
+  options_.section_states_file = (folder_ / "states.txt").string();
   std::vector<std::string> reported;
   for (int run = 0; run < 2; ++run) {
     engine::LogCapture log;
@@ -439,12 +440,6 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "'First' starts"));
     EXPECT_GT(report.frames, 0);
     reported = report.hash_lines;
-    // The section's state is what its digest is of.
-    ASSERT_EQ(report.section_states.size(), 1u);
-    EXPECT_NE(report.hash_lines.back().find(
-                  SaveStateDigest::ToHex(SaveStateDigest::Digest(report.section_states[0]))),
-              std::string::npos)
-        << report.hash_lines.back();
     fs::remove_all(folder_ / "data");
   }
   ASSERT_EQ(reported.size(), 2u);
@@ -456,6 +451,17 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   std::vector<std::string> twice = reported;
   twice.insert(twice.end(), reported.begin(), reported.end());
   EXPECT_EQ(listed, twice);
+  // After each section's line, the state text its digest is of.
+  std::ifstream states(folder_ / "states.txt");
+  std::string section;
+  std::getline(states, section);
+  EXPECT_EQ(section, reported[1]);
+  std::string state;
+  for (std::string line; std::getline(states, line) && line != reported[1];) state += line + "\n";
+  EXPECT_NE(reported[1].find(SaveStateDigest::ToHex(SaveStateDigest::Digest(state))),
+            std::string::npos)
+      << reported[1];
+  options_.section_states_file.clear();
 
   options_.script_names = {"Second", "Third"};
   engine::LogCapture log;
