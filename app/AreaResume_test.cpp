@@ -28,18 +28,26 @@ TEST_P(AreaResumeTest, ResumedAtACheckpointPlaysOnToTheWholeRunsEnd) {
   EXPECT_TRUE(ResumesMidWay(GetParam().area, GetParam().checkpoint));
 }
 
+std::string AreaName(const ::testing::TestParamInfo<Resume>& info) { return info.param.area; }
+
+// In the playthrough's order, three areas a suite, so that the suites run side by side.
+INSTANTIATE_TEST_SUITE_P(FirstAreas, AreaResumeTest,
+                         ::testing::Values(Resume{"Foyer", "FOY_FinalRevealed"},
+                                           Resume{"Garden", "GAR_FountainPathDone"},
+                                           Resume{"Kitchen", "KIT_PitHookHung"}),
+                         AreaName);
+INSTANTIATE_TEST_SUITE_P(MiddleAreas, AreaResumeTest,
+                         ::testing::Values(Resume{"Study", "STU_TrainCheckpoint02"},
+                                           Resume{"Curiosity", "CUR_SunMoonEmblemOpened"},
+                                           Resume{"Japan", "ShelvesPickup2"}),
+                         AreaName);
 // The attic's own script already plays its closing in a second section resumed inside the
 // attic; here that section runs in a process of its own.
-INSTANTIATE_TEST_SUITE_P(
-    Areas, AreaResumeTest,
-    ::testing::Values(Resume{"ArtRoom", "ART_WheelSolved"}, Resume{"Attic", "FIN_OfferingDone"},
-                      Resume{"Curiosity", "CUR_SunMoonEmblemOpened"},
-                      Resume{"Foyer", "FOY_FinalRevealed"},
-                      Resume{"Garden", "GAR_FountainPathDone"}, Resume{"Japan", "ShelvesPickup2"},
-                      Resume{"Kitchen", "KIT_PitHookHung"},
-                      Resume{"Maritime", "MAR_SubmarineZoomReady"},
-                      Resume{"Study", "STU_TrainCheckpoint02"}),
-    [](const ::testing::TestParamInfo<Resume>& info) { return std::string(info.param.area); });
+INSTANTIATE_TEST_SUITE_P(LastAreas, AreaResumeTest,
+                         ::testing::Values(Resume{"Maritime", "MAR_SubmarineZoomReady"},
+                                           Resume{"ArtRoom", "ART_WheelSolved"},
+                                           Resume{"Attic", "FIN_OfferingDone"}),
+                         AreaName);
 
 }  // namespace
 }  // namespace cindral::app

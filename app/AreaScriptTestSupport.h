@@ -35,9 +35,11 @@ class AreaScriptTest : public ::testing::Test {
     const char* source = std::getenv("CINDRAL_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     content_ = std::filesystem::path(source) / "content" / "game";
+    // A parameterised test's name holds a '/': one folder all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     folder_ = std::filesystem::temp_directory_path() /
-              engine::Str("cindral-area-", ::getpid(), "-",
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              engine::Str("cindral-area-", ::getpid(), "-", name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
