@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
+#include "app/PlayerProcessTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 
@@ -32,9 +35,11 @@ class AreaScriptTest : public ::testing::Test {
     const char* source = std::getenv("CINDRAL_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     content_ = std::filesystem::path(source) / "content" / "game";
+    // A parameterised test's name holds a '/': one folder all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     folder_ = std::filesystem::temp_directory_path() /
-              engine::Str("cindral-area-", ::getpid(), "-",
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              engine::Str("cindral-area-", ::getpid(), "-", name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -60,6 +65,166 @@ class AreaScriptTest : public ::testing::Test {
     return AutoPlayCommand::Run(options);
   }
 
+  // Plays `area`'s script whole, then again in two processes on one data folder: the first
+  // enters the area and stops at `checkpoint`, the second continues its slot from the front end,
+  // goes back into the area and plays the rest (the scripts <area>Through and <area>After of
+  // content/game/resume.json). Each run is a process of the player of its own. Both runs end
+  // without errors in the same saved state (as far as a load is meant to keep it, see
+  // WhatAResumeKeeps), and the two processes reach the whole run's checkpoints, each as often.
+  ::testing::AssertionResult ResumesMidWay(const std::string& area, const std::string& checkpoint) {
+    PlayerRun whole = PlayResumeScript(area + "Whole", "whole");
+    if (!whole.Clean()) return ::testing::AssertionFailure() << "the whole run: " << whole.Dump();
+    PlayerRun through = PlayResumeScript(area + "Through", "split");
+    if (!through.Clean())
+      return ::testing::AssertionFailure() << "the first process: " << through.Dump();
+    if (std::none_of(through.hash_lines.begin(), through.hash_lines.end(),
+                     [&](const std::string& line) { return line.find(checkpoint) != line.npos; }))
+      return ::testing::AssertionFailure() << "the first process never reached " << checkpoint;
+    PlayerRun after = PlayResumeScript(area + "After", "split");
+    if (!after.Clean())
+      return ::testing::AssertionFailure() << "the second process: " << after.Dump();
+    std::vector<std::string> split = through.hash_lines;
+    split.insert(split.end(), after.hash_lines.begin(), after.hash_lines.end());
+    const std::vector<std::string> whole_checkpoints = CheckpointNames(whole.hash_lines);
+    const std::vector<std::string> split_checkpoints = CheckpointNames(split);
+    if (Sorted(whole_checkpoints) != Sorted(split_checkpoints))
+      return ::testing::AssertionFailure()
+             << "checkpoints of the whole run:\n  " << engine::Join(whole_checkpoints, "\n  ")
+             << "\nof the two processes:\n  " << engine::Join(split_checkpoints, "\n  ");
+    const std::string whole_end = EndState(whole.hash_lines);
+    const std::string split_end = EndState(split);
+    if (whole_end == split_end) return ::testing::AssertionSuccess();
+    const KeptState kept_whole = WhatAResumeKeeps(whole.end_state);
+    const KeptState kept_split = WhatAResumeKeeps(after.end_state);
+    if (kept_whole.text != kept_split.text)
+      return ::testing::AssertionFailure()
+             << "the whole run ends in " << whole_end << ", the resumed one in " << split_end
+             << "; they part at\n  " << Around(kept_whole.text, kept_split.text) << "\nagainst\n  "
+             << Around(kept_split.text, kept_whole.text);
+    for (size_t i = 0; i < kept_whole.rotations.size(); ++i)
+      if (std::fabs(kept_whole.rotations[i] - kept_split.rotations[i]) > kRotationTolerance)
+        return ::testing::AssertionFailure()
+               << "rotation component " << i << " of the end state: " << kept_whole.rotations[i]
+               << " in the whole run, " << kept_split.rotations[i] << " in the resumed one";
+    return ::testing::AssertionSuccess();
+  }
+
+  // What a process of the player left: its exit code, its log, its hash list and the state text
+  // of its last section's end.
+  struct PlayerRun {
+    int code = -1;
+    std::vector<std::string> log;
+    std::vector<std::string> hash_lines;
+    std::string end_state;
+
+    // Exit code 0 and no error line but those the game scene is known to log.
+    bool Clean() const {
+      if (code != 0) return false;
+      for (const std::string& line : log) {
+        if (line.rfind("[error]", 0) != 0) continue;
+        bool known = false;
+        for (const std::string& text : GameSceneErrorsToMend())
+          known = known || line.find(text) != std::string::npos;
+        if (!known) return false;
+      }
+      return true;
+    }
+    std::string Dump() const {
+      return engine::Str("exit code ", code, "\n", engine::Join(log, "\n"));
+    }
+  };
+  // Plays one script of content/game/resume.json in a player process of its own on the data
+  // folder `data` (which a later process may continue).
+  PlayerRun PlayResumeScript(const std::string& script, const std::string& data) {
+    const std::filesystem::path notes = folder_ / (script + "-notes");
+    std::filesystem::create_directories(notes);
+    PlayerRun run;
+    run.code = Spawn({PlayerPath().string(), "autoplay", (content_ / "resume.json").string(),
+                      "--script", script, "--startup", (content_ / "startup.scene.json").string(),
+                      "--data", (folder_ / data).string(), "--dt", engine::Str(1.0f / 30.0f),
+                      "--allow-errors", "--hash-list", (notes / "hashes.txt").string(),
+                      "--section-states", (notes / "states.txt").string()},
+                     notes / "log.txt");
+    run.log = FileLines(notes / "log.txt");
+    run.hash_lines = FileLines(notes / "hashes.txt");
+    // The states file holds each section's hash-list line, then its state text.
+    for (const std::string& line : FileLines(notes / "states.txt"))
+      if (line.rfind("Section ", 0) == 0)
+        run.end_state.clear();
+      else
+        run.end_state += line + "\n";
+    return run;
+  }
+  static std::vector<std::string> FileLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // An end state as a resumed play must keep it: the canonical text of SaveStateDigest without
+  // what a load is meant to set anew, and its rotations apart, to be read to float rounding.
+  struct KeptState {
+    std::string text;
+    std::vector<float> rotations;  // each quaternion's w, x, y, z in the order of the text
+  };
+  // A restored rotation is rebuilt from its saved angle where the played one was turned frame
+  // by frame: the two agree to float rounding.
+  static constexpr float kRotationTolerance = 1e-5f;
+  static KeptState WhatAResumeKeeps(const std::string& canonical) {
+    KeptState kept;
+    size_t begin = 0;
+    while (begin < canonical.size()) {
+      size_t end = canonical.find('\n', begin);
+      if (end == std::string::npos) end = canonical.size();
+      std::string line = canonical.substr(begin, end - begin);
+      begin = end + 1;
+      // The tutorial's marker at its latch spins after every load while the latch is unsolved;
+      // the area scripts enter their areas past the tutorial, so only a loaded slot has it on.
+      if (line.find("<State object=\"MarkerLoad\"") != std::string::npos) continue;
+      // A loaded hint countdown restarts at least 20 s from its stage.
+      if (line.find("type=\"HintManager\"") != std::string::npos)
+        ClearValueAfter(line, "<Data name=\"countdown\"><float v=\"");
+      kept.text += TakeRotations(line, kept.rotations) + "\n";
+    }
+    return kept;
+  }
+  // Empties the quoted value that follows `key` in `line`.
+  static void ClearValueAfter(std::string& line, const std::string& key) {
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return;
+    const size_t from = at + key.size();
+    const size_t to = line.find('"', from);
+    if (to != std::string::npos) line.erase(from, to - from);
+  }
+  // The line with each quaternion's values taken out into `rotations`.
+  static std::string TakeRotations(const std::string& line, std::vector<float>& rotations) {
+    const std::string open = "<Quaternion ";
+    std::string out;
+    size_t from = 0;
+    for (size_t at = line.find(open); at != std::string::npos; at = line.find(open, from)) {
+      const size_t close = line.find('>', at);
+      if (close == std::string::npos) break;
+      out += line.substr(from, at - from) + "<Quaternion>";
+      const std::string attributes = line.substr(at + open.size(), close - at - open.size());
+      // Each value stands between a pair of quotes.
+      for (size_t q = attributes.find('"'); q != std::string::npos;) {
+        rotations.push_back(std::strtof(attributes.c_str() + q + 1, nullptr));
+        const size_t closing = attributes.find('"', q + 1);
+        q = closing == std::string::npos ? closing : attributes.find('"', closing + 1);
+      }
+      from = close + 1;
+    }
+    return out + line.substr(from);
+  }
+  // A piece of `text` about where it first differs from `other`.
+  static std::string Around(const std::string& text, const std::string& other) {
+    size_t at = 0;
+    while (at < text.size() && at < other.size() && text[at] == other[at]) ++at;
+    const size_t from = at > 300 ? at - 300 : 0;
+    return text.substr(from, 600);
+  }
+
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log) {
@@ -69,6 +234,25 @@ class AreaScriptTest : public ::testing::Test {
     if (!ErrorsOfTheArea(log).empty())
       return ::testing::AssertionFailure() << "the area logged errors\n" << log.Dump();
     return ::testing::AssertionSuccess();
+  }
+
+  // The checkpoints of a hash list without their digests ("Checkpoint [Area] 'Name' digest").
+  static std::vector<std::string> CheckpointNames(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines)
+      if (line.rfind("Checkpoint [", 0) == 0) names.push_back(line.substr(0, line.rfind(' ')));
+    return names;
+  }
+  static std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  // The state digest of the list's last section end.
+  static std::string EndState(const std::vector<std::string>& lines) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (const size_t at = it->find(" done, state "); at != std::string::npos)
+        return it->substr(at + 13, 16);
+    return "(no section end)";
   }
 
   // The run's error lines but for those the game scene is known to log.

@@ -87,6 +87,7 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   // either may be missing (it is made), but what is there must be a regular file: a named pipe
   // would hold the run, and a device would be replaced by the table.
   for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
+                            std::pair{&options.section_states_file, "section states file"},
                             std::pair{&options.area_table_file, "area table"}}) {
     if (file->empty()) continue;
     if (std::string why = engine::NotARegularFile(*file, engine::IfMissing::kAllow); !why.empty()) {
@@ -94,10 +95,12 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
       return kUnreadable;
     }
   }
-  if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, {})) {
-    Log::Error(Str("The hash list '", options.hash_list_file,
-                   "' cannot be written; nothing is played"));
-    return kUnreadable;
+  for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
+                            std::pair{&options.section_states_file, "section states file"}}) {
+    if (!file->empty() && !AppendLines(*file, {})) {
+      Log::Error(Str("The ", what, " '", *file, "' cannot be written; nothing is played"));
+      return kUnreadable;
+    }
   }
   int code;
   {
@@ -106,6 +109,20 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   }
   if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, filled.hash_lines))
     Log::Error(Str("The hash list could not be written to '", options.hash_list_file, "'"));
+  if (!options.section_states_file.empty()) {
+    std::vector<std::string> states;
+    size_t next = 0;
+    for (const std::string& line : filled.hash_lines) {
+      if (line.rfind("Section ", 0) != 0 || next >= filled.section_states.size()) continue;
+      states.push_back(line);
+      std::string text = filled.section_states[next++];
+      if (!text.empty() && text.back() == '\n') text.pop_back();  // AppendLines ends each line
+      states.push_back(std::move(text));
+    }
+    if (!AppendLines(options.section_states_file, states))
+      Log::Error(
+          Str("The section states could not be written to '", options.section_states_file, "'"));
+  }
   return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 
@@ -227,6 +244,10 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   }
   if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
   AutoPlayRunner* done = runner.Get();
+  if (done != nullptr) {
+    for (const AutoPlaySectionEnd& end : done->SectionEnds())
+      report.section_states.push_back(end.state);
+  }
   if (done == nullptr || !done->Finished()) {
     if (done != nullptr) done->EndAreaLog("the game ended first");
     Log::Error(Str("The game ended before the automated play did",

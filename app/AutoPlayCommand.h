@@ -29,6 +29,9 @@ struct AutoPlayOptions {
   // The area table is read from this file and written back at the run's end, so the last
   // process of a playthrough sums up the whole run; empty: this process's table alone.
   std::string area_table_file{};
+  // Each section end's state text (what its digest is of), after the section's hash line, is
+  // appended to this file: where two runs' digests differ, what differs. Empty: none.
+  std::string section_states_file{};
 };
 
 // What a run did, for the tests and the benchmark of the playthrough.
@@ -39,6 +42,9 @@ struct AutoPlayReport {
   // with its area and state digest, each section's end with its digest and input blocks. The
   // same play gives the same list, on any machine.
   std::vector<std::string> hash_lines{};
+  // What each section's end digest is of (SaveStateDigest's canonical text), in order: where
+  // two runs' digests differ, what differs.
+  std::vector<std::string> section_states{};
 
   // True for a runner line (prefix removed) that belongs in the hash list.
   static bool IsHashLine(const std::string& line);

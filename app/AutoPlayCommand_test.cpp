@@ -17,6 +17,7 @@
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveSlotInfo.h"
+#include "game/save/SaveStateDigest.h"
 #include "game/save/SceneSaveState.h"
 
 namespace cindral::app {
@@ -433,6 +434,7 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   options_.script_file = (folder_ / "two.json").string();
   options_.script_names = {"Second"};
   options_.hash_list_file = (folder_ / "hashes.txt").string();
+  options_.section_states_file = (folder_ / "states.txt").string();
   std::vector<std::string> reported;
   for (int run = 0; run < 2; ++run) {
     engine::LogCapture log;
@@ -452,6 +454,17 @@ TEST_F(AutoPlayCommandTest, OnlyTheNamedScriptPlaysAndItsHashLinesAreAppended) {
   std::vector<std::string> twice = reported;
   twice.insert(twice.end(), reported.begin(), reported.end());
   EXPECT_EQ(listed, twice);
+  // After each section's line, the state text its digest is of.
+  std::ifstream states(folder_ / "states.txt");
+  std::string section;
+  std::getline(states, section);
+  EXPECT_EQ(section, reported[1]);
+  std::string state;
+  for (std::string line; std::getline(states, line) && line != reported[1];) state += line + "\n";
+  EXPECT_NE(reported[1].find(SaveStateDigest::ToHex(SaveStateDigest::Digest(state))),
+            std::string::npos)
+      << reported[1];
+  options_.section_states_file.clear();
 
   options_.script_names = {"Second", "Third"};
   engine::LogCapture log;
@@ -490,6 +503,11 @@ TEST_F(AutoPlayCommandTest, AFileThatIsNoRegularFileIsRefusedWithExitCodeTwo) {
        "The hash list '" + pipe.string() + "' cannot be used: " + piped + "; nothing is played"},
       {&AutoPlayOptions::hash_list_file, "/dev/null", "The hash list '/dev/null' cannot be used: " + device},
       {&AutoPlayOptions::hash_list_file, folder_, "it is a folder, not a regular file"},
+      {&AutoPlayOptions::section_states_file, pipe,
+       "The section states file '" + pipe.string() + "' cannot be used: " + piped},
+      {&AutoPlayOptions::section_states_file, folder_ / "no-such-folder" / "states.txt",
+       "The section states file '" + (folder_ / "no-such-folder" / "states.txt").string() +
+           "' cannot be written; nothing is played"},
       {&AutoPlayOptions::area_table_file, pipe,
        "The area table '" + pipe.string() + "' cannot be used: " + piped + "; nothing is played"},
       {&AutoPlayOptions::area_table_file, "/dev/null", "The area table '/dev/null' cannot be used: " + device},

@@ -3,10 +3,7 @@
 // processes are the build's own `cindral autoplay`, beside this program: within one process a
 // save carries what earlier plays left behind (the visibility keys met so far), so a second
 // play in the same process would not be a fresh one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
+#include "app/PlayerProcessTestSupport.h"
 #include "engine/base/StringUtil.h"
 #include "game/core/CindralController.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
@@ -88,28 +86,8 @@ std::vector<std::string> ScriptNames() {
   return names;
 }
 
-// The player built beside this test program.
-fs::path PlayerPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "cindral"; }
-
-// Runs the player with these arguments, its output to `log`; its exit code, -1 when it did not
-// start or did not exit.
-int Spawn(const std::vector<std::string>& args, const fs::path& log) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::PlayerPath;
+using testing::Spawn;
 
 // Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
 // does (its frame time, time limit and start scene); `between` runs before each process after

@@ -191,11 +191,10 @@ TEST_F(GardenFountainTest, SolvedThenRestoredInAFreshWorldTheSecondItemAndPickup
   StepSeconds(4.0f);
   EXPECT_EQ(HudCalls().size(), hud_before) << "nothing replays";
 
-  Spring<Face>(27)->Lock();
-  Spring<Face>(26)->Unlock();
   TapNamed(Spring(17)->Name());
   ASSERT_TRUE(SpringItem(17)->IsSolved());
   ASSERT_LT(Until([&] { return SpringItem(28)->IsActive(); }), 600);
+  EXPECT_EQ(controller_->CurrentFaceObject(), Spring(27));
   StepThroughBlocks();
   Spring<Face>(27)->Unlock();
   TakePickup(Spring(28)->Name());

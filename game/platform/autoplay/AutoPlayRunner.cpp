@@ -335,11 +335,13 @@ void AutoPlayRunner::NextStep() {
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
     // Every section must leave the game taking touches again.
     CindralController* controller = CindralController::Instance();
-    AutoPlaySectionEnd end{SaveStateDigest::OfCurrentState(),
-                           controller != nullptr ? controller->InputBlockCount() : 0};
-    section_ends_.push_back(end);
+    std::string state = SaveStateDigest::CanonicalTextOfCurrentState();
+    AutoPlaySectionEnd end{SaveStateDigest::Digest(state),
+                           controller != nullptr ? controller->InputBlockCount() : 0,
+                           std::move(state)};
     Log(Str("Section ", section_index_ + 1, " done, state ", SaveStateDigest::ToHex(end.hash),
             controller != nullptr ? Str(", input blocks ", end.input_blocks) : std::string()));
+    section_ends_.push_back(std::move(end));
     LogHeldItems();
     LogMemory();
     NextSection();

@@ -33,6 +33,7 @@ struct AutoPlayCheckpoint {
 struct AutoPlaySectionEnd {
   uint64_t hash = 0;
   int input_blocks = 0;  // the game controller's, 0 without one
+  std::string state;     // the canonical text the digest is of (SaveStateDigest)
 };
 
 // Plays the game unattended from scripts, a development tool: once the front end is ready and

@@ -112,6 +112,19 @@ bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string
   return true;
 }
 
+// An absent or null flag keeps its default.
+bool ReadFlag(const json& object, const char* key, bool& out, const std::string& where,
+              std::string* error) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_boolean()) {
+    *error = engine::Str(where, ": \"", key, "\" must be true or false");
+    return false;
+  }
+  out = it->get<bool>();
+  return true;
+}
+
 bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::string* error) {
   if (!j.is_object()) {
     *error = engine::Str(where, ": a step must be an object");
@@ -123,17 +136,8 @@ bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::
       !ReadString(j, "action", step.action, where, error) ||
       !ReadCondition(j, step.until, where, error))
     return false;
-  for (auto [key, flag] : {std::pair<const char*, bool*>{"capture", &step.capture},
-                           std::pair<const char*, bool*>{"entry", &step.entry}}) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) continue;
-    if (!it->is_boolean()) {
-      *error = engine::Str(where, ": \"", key, "\" must be true or false");
-      return false;
-    }
-    *flag = it->get<bool>();
-  }
-  return true;
+  return ReadFlag(j, "capture", step.capture, where, error) &&
+         ReadFlag(j, "entry", step.entry, where, error);
 }
 
 // A misspelt key would be ignored and the script would do something else than written: every
@@ -323,7 +327,8 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         const json& js_step = (*steps)[i];
         const size_t before = section.steps.size();
         if (js_step.is_object() && js_step.contains("include")) {
-          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after"},
+          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after",
+                                           "withEntry"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
                             section.steps, error, loading))
@@ -456,9 +461,13 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
   }
   // A play that stops between two processes takes the included steps up to the one waiting
   // for a checkpoint ("through"), and the next process the steps after it ("after").
+  // "withEntry" keeps the included script's entry steps: a process that plays one area alone up
+  // to a checkpoint enters it as the area's own script does.
+  bool with_entry = false;
+  if (!ReadFlag(step, "withEntry", with_entry, where, error)) return false;
   std::vector<AutoPlayStep> chosen_steps;
   for (const AutoPlayStep& each : chosen->sections[section].steps)
-    if (!each.entry) chosen_steps.push_back(each);
+    if (with_entry || !each.entry) chosen_steps.push_back(each);
   for (const char* bound : {"through", "after"}) {
     std::string checkpoint;
     if (!ReadString(step, bound, checkpoint, where, error)) return false;

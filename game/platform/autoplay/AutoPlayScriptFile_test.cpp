@@ -147,6 +147,9 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopAtACheckpointOrGoOnAfterIt) {
       {R"("after": "Desk")", {"Drawer", "Lamp", "Train"}},
       {R"("after": "Desk", "through": "Lamp")", {"Drawer", "Lamp"}},
       {R"("after": "Lamp")", {"Train"}},
+      // A process that plays the area alone enters it as the area's own script does.
+      {R"("through": "Desk", "withEntry": true)", {"Way", "Desk"}},
+      {R"("withEntry": true)", {"Way", "Desk", "Drawer", "Lamp", "Train"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bounds);
@@ -185,6 +188,7 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
       {R"({"include": "areas/Garden.json", "through": "Gate"})",
        "has no step waiting for the checkpoint 'Gate'"},
       {R"({"include": "areas/Garden.json", "after": 2})", "\"after\" must be a text"},
+      {R"({"include": "areas/Garden.json", "withEntry": 1})", "\"withEntry\" must be true or false"},
       {R"({"include": "areas/Well.json", "wait": 1})", "unknown key \"wait\""},
       {R"({"include": 3})", "\"include\" must be a text"},
   };
