@@ -427,6 +427,66 @@ TEST_F(CuriosityRunTest, TheFirstReceiversCutsceneWaitsForAnotherOneAndItsStageG
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved while the first receiver's cutscene waits its turn behind another one, or while it
+// plays, and restored in a fresh World: the cutscene plays again and its stage goes on, with the
+// HUD back and its checkpoint. A record from before the saver kept waiting steps loads as it did:
+// nothing plays and the stage waits.
+TEST_F(CuriosityRunTest, AFirstReceiversCutsceneSavedQueuedOrPlayingPlaysAfterARestore) {
+  struct Case {
+    const char* what;
+    bool queued;      // behind another cutscene, else playing
+    bool old_record;  // the record without its waiting steps
+  };
+  const Case cases[] = {{"queued", true, false}, {"playing", false, false},
+                        {"an older record", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Shoot(kCutscenes[3], 3.0f);
+    Drop(kReceivers[0], kReceiverItems[0]);
+    if (c.queued) {
+      controller_->PlayTransitionCutscene(Of<engine::Cutscene>(kCutscenes[3]),
+                                          Of<Face>(kExitEndFace), nullptr, nullptr);
+      ASSERT_LT(FramesUntil([&] { return !controller_->QueuedCutscenes().empty(); }, nullptr, 900),
+                900);
+      ASSERT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+    } else {
+      ASSERT_LT(FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 900), 900);
+      Seconds(0.2f);
+    }
+    ASSERT_EQ(HudClip(), kHudHide);
+    std::string saved = SavedGameScene();
+    if (c.old_record) {
+      const std::string element = "<Data name=\"waitingCutscenes\">", end = "</Data>";
+      size_t open = saved.find(element);
+      ASSERT_NE(open, std::string::npos);
+      size_t close = saved.find(end, open);
+      ASSERT_NE(close, std::string::npos);
+      saved.erase(open, close + end.size() - open);
+      ASSERT_EQ(saved.find("waitingCutscenes"), std::string::npos);
+    }
+
+    Again();
+    Build(saved);
+    ASSERT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage had not gone on";
+    const int played = FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 120);
+    Settle();
+    if (c.old_record) {
+      EXPECT_EQ(played, 120) << "nothing plays";
+      EXPECT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage waits, as it did";
+      EXPECT_EQ(Reached(kCheckpoints[1]), 0);
+    } else {
+      EXPECT_LT(played, 120) << "the cutscene plays again";
+      EXPECT_EQ(HudClip(), kHudShow) << "the HUD comes back";
+      EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive) << "the stage goes on";
+      EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+    }
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
 // The whole area in play order, from entering it to leaving it.
 TEST_F(CuriosityRunTest, FromEnteringTheAreaToLeavingIt) {
   Build();
