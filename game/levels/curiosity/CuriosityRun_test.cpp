@@ -487,6 +487,41 @@ TEST_F(CuriosityRunTest, AFirstReceiversCutsceneSavedQueuedOrPlayingPlaysAfterAR
   }
 }
 
+// Two of the graph's cutscenes saved in line, the exit playing and the first receiver's waiting
+// behind it, and restored in a fresh World: they play again in that order, the area is left and
+// the receiver's stage goes on.
+TEST_F(CuriosityRunTest, TwoCutscenesSavedInLinePlayInTheirOrderAfterARestore) {
+  Build();
+  Shoot(kCutscenes[3], 3.0f);
+  GogglesOn();
+  Dismissed(kPickups[0]);
+  ASSERT_TRUE(CutscenePlaying(3)) << "the exit";
+  Drop(kReceivers[0], kReceiverItems[0]);
+  ASSERT_LT(FramesUntil([&] { return !controller_->QueuedCutscenes().empty(); }, nullptr, 900),
+            900);
+  ASSERT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+  ASSERT_TRUE(CutscenePlaying(3));
+  ASSERT_FALSE(events_->HasFired(kLeftEvent));
+  const std::string saved = SavedGameScene();
+
+  Again();
+  Build(saved);
+  ASSERT_LT(FramesUntil([&] { return CutscenePlaying(3) || CutscenePlaying(0); }, nullptr, 120),
+            120);
+  EXPECT_TRUE(CutscenePlaying(3)) << "the one that played first";
+  EXPECT_FALSE(CutscenePlaying(0));
+  ASSERT_FALSE(controller_->QueuedCutscenes().empty());
+  EXPECT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+  FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 900);
+  EXPECT_TRUE(events_->HasFired(kLeftEvent)) << "the exit's end, before the other one plays";
+  Settle();
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+  EXPECT_EQ(HudClip(), kHudShow);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The whole area in play order, from entering it to leaving it.
 TEST_F(CuriosityRunTest, FromEnteringTheAreaToLeavingIt) {
   Build();
