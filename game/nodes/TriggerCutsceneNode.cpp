@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/cutscene/Cutscene.h"
 #include "engine/base/StringUtil.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"

@@ -69,8 +69,8 @@ int PlaceInLine(const engine::Cutscene* cutscene) {
   return at != queued.end() ? static_cast<int>(at - queued.begin()) + 1 : -1;
 }
 
-// The graph at a saved path under the owner; null when it is no longer there.
-// `owner` sits at `at`.
+// The graph at the saved path, searched from `owner`, which sits at `at`; null when it is no
+// longer there.
 engine::GraphLogic* GraphAt(engine::GraphLogic* owner, const std::string& at,
                             const std::string& path) {
   if (owner == nullptr) return nullptr;
@@ -178,8 +178,7 @@ void UScriptStateSaver::SaveState(SavedState& state) {
   CollectWaitingCutscenes(graph_logic_.Get(), kRootPath, record->waiting_cutscenes);
 }
 
-void UScriptStateSaver::CollectWaitingCutscenes(engine::GraphLogic* owner,
-                                                const std::string& path,
+void UScriptStateSaver::CollectWaitingCutscenes(engine::GraphLogic* owner, const std::string& path,
                                                 std::vector<SavedCutsceneWait>& waiting) {
   if (owner == nullptr) return;
   if (auto* graph = dynamic_cast<engine::ScriptGraph*>(owner); graph && graph->Table()) {
@@ -237,13 +236,14 @@ void UScriptStateSaver::ReissueWaitingCutscenes() {
                      return (a.Place < 0 ? INT_MAX : a.Place) < (b.Place < 0 ? INT_MAX : b.Place);
                    });
   for (const SavedCutsceneWait& wait : waiting) {
-    auto* graph = dynamic_cast<engine::ScriptGraph*>(GraphAt(graph_logic_.Get(), kRootPath, wait.Key));
+    auto* graph =
+        dynamic_cast<engine::ScriptGraph*>(GraphAt(graph_logic_.Get(), kRootPath, wait.Key));
     auto* step = graph != nullptr ? graph->NodeAs<TriggerCutsceneNode>(wait.Step) : nullptr;
     if (step == nullptr) {
-      engine::Log::Warning(engine::Str("uScript State Saver: the saved cutscene step '", wait.Step,
-                                       "' of graph '", wait.Key,
-                                       "' is not a Trigger Cutscene step any more; skipped"),
-                           this);
+      engine::Log::Warning(
+          engine::Str("uScript State Saver: the saved cutscene step '", wait.Step, "' of graph '",
+                      wait.Key, "' is not a Trigger Cutscene step any more; skipped"),
+          this);
       continue;
     }
     // Its wait was never lost (a load into the running game): the controller still has it.

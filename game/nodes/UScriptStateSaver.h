@@ -22,10 +22,11 @@ namespace cindral {
 // The variables are collected once, at start or at the first save or load before it; graphs
 // nested later are not saved. After a load, On UScript Load is raised.
 //
-// The cutscene controller keeps no state of its own, so the saver also keeps which Trigger
-// Cutscene steps of its graphs still waited for their cutscene's end (queued or playing): on the
-// frame after a load their In runs again, in the order they stood in line, so that the cutscene
-// plays and the chain waiting for Finished goes on.
+// The cutscene controller's line is not saved (it holds callbacks), so the saver keeps which
+// Trigger Cutscene steps of its graphs still waited for their cutscene's end (queued or
+// playing): on the frame after a load their In runs again, in the order they stood in line
+// (among this saver's graphs), so that the cutscene plays and the chain waiting for Finished
+// goes on.
 class UScriptStateSaver : public SaveableBehaviour {
  public:
   static constexpr const char* kMenuPath = "Common/Savers/uScript State Saver";

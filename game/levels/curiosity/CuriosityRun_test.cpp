@@ -437,8 +437,8 @@ TEST_F(CuriosityRunTest, AFirstReceiversCutsceneSavedQueuedOrPlayingPlaysAfterAR
     bool queued;      // behind another cutscene, else playing
     bool old_record;  // the record without its waiting steps
   };
-  const Case cases[] = {{"queued", true, false}, {"playing", false, false},
-                        {"an older record", true, true}};
+  const Case cases[] = {
+      {"queued", true, false}, {"playing", false, false}, {"an older record", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Build();
