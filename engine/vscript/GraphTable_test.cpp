@@ -462,20 +462,19 @@ TEST_F(GraphTableTest, AnEventRaisedInsideAnInputRunsBeforeTheOutputsAreRead) {
 
 // Each node names its graph and label in its own log lines, also deep in a fan-out and inside
 // a nested graph.
-TEST_F(GraphTableTest, AnInputKnowsTheGraphAndStepItRunsAs) {
+TEST_F(GraphTableTest, ANodeNamesItsOwnGraphAndLabelDeepInAChainAndInANestedGraph) {
   ContractGraph& graph = Start();
   Take();
   g_steps.clear();
   Solve(lever_);
-  EXPECT_EQ(g_steps, (Journal{"Graph 'ContractGraph': node 'N001'",
-                              "Graph 'ContractGraph': node 'N007'",
-                              "Graph 'ContractGraph': node 'N008'",
-                              "Graph 'ContractGraph': node 'N009'",
-                              "Graph 'ContractGraph': node 'N002'"}));
+  EXPECT_EQ(g_steps,
+            (Journal{"Graph 'ContractGraph': node 'N001'", "Graph 'ContractGraph': node 'N007'",
+                     "Graph 'ContractGraph': node 'N008'", "Graph 'ContractGraph': node 'N009'",
+                     "Graph 'ContractGraph': node 'N002'"}));
   g_steps.clear();
   ASSERT_TRUE(graph.child.RunExternalInput("Ring"));
-  EXPECT_EQ(g_steps, (Journal{"Graph 'ChildGraph': node 'N001'",
-                              "Graph 'ContractGraph': node 'N009'"}));
+  EXPECT_EQ(g_steps,
+            (Journal{"Graph 'ChildGraph': node 'N001'", "Graph 'ContractGraph': node 'N009'"}));
 }
 
 // A step taken up again after a reload feeds its sockets and runs as a relay does, but the
