@@ -732,7 +732,9 @@ static void FeedSockets(GraphTable::Node& node, R&& read) {
   }
 }
 
-void GraphTable::RunInput(int index, int input) {
+void GraphTable::RunInput(int index, int input) { RunInputAt(index, input, true); }
+
+void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
   Node& node = nodes_[static_cast<size_t>(index)];
   if (node.object == nullptr) {
     Fail(Str("node '", node.label, "' does not exist; the chain ends there"));
@@ -747,17 +749,14 @@ void GraphTable::RunInput(int index, int input) {
              "', which is missing; the chain ends here"));
     return;
   }
-  {
-    ScriptRuntime::StepScope step(graph_, node.label);
-    if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
-  }
+  if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;
     Variant value = adapter.Values()[v].get(*node.object);
     for (const ValueRef& sink : node.value_links[v]) Write(sink, value);
   }
   if (adapter.FrameKind() == NodeFrameKind::kDriven) node.driven = true;
-  FollowOutputs(node);
+  if (follow_outputs) FollowOutputs(node);
 }
 
 bool GraphTable::RunInput(const std::string& label, const std::string& input) {
@@ -766,6 +765,17 @@ bool GraphTable::RunInput(const std::string& label, const std::string& input) {
     int index = nodes_[i].adapter->FindInput(input);
     if (index < 0) return false;
     Guarded(graph_, "input", label, [&] { RunInput(static_cast<int>(i), index); });
+    return true;
+  }
+  return false;
+}
+
+bool GraphTable::RunInputAgain(const std::string& label, const std::string& input) {
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (nodes_[i].label != label) continue;
+    int index = nodes_[i].adapter->FindInput(input);
+    if (index < 0) return false;
+    Guarded(graph_, "input", label, [&] { RunInputAt(static_cast<int>(i), index, false); });
     return true;
   }
   return false;

@@ -171,6 +171,10 @@ class GraphTable {
   void RunInput(int node, int input);
   // The same by label and input name (tests and tools); false when there is none.
   bool RunInput(const std::string& node, const std::string& input);
+  // Runs the input once more as a relay does but follows none of its output flags: for a step
+  // whose chain went past it before a reload and that only has its wait to take up again (its
+  // events still run their chains). False when there is no such node or input.
+  bool RunInputAgain(const std::string& node, const std::string& input);
   // Polled nodes, nested graphs and driven nodes of one frame, in update order.
   void AdvanceFrame();
   // Runs an external input's chain, with its parameters; false when there is no such input.
@@ -222,6 +226,7 @@ class GraphTable {
   Variant Read(const ValueRef& source);
   void Write(const ValueRef& sink, const Variant& value);
   void RunTarget(const Target& target);
+  void RunInputAt(int node, int input, bool follow_outputs);
   void FollowOutputs(Node& node);
 
   ScriptGraph& graph_;

@@ -100,7 +100,7 @@ class ProbeNode : public GraphLogic {
               std::string names;
               for (GameObject* o : s.Objects(target)) names += o != nullptr ? o->Name() : "-";
               g_journal.push_back(n.tag + (names.empty() ? "" : " " + names));
-              g_steps.push_back(ScriptRuntime::DescribeRunningStep());
+              g_steps.push_back(n.Placement());
               n.open = true;
               if (s.Bool(fail)) throw std::runtime_error("probe failure");
               if (s.Bool(raise)) n.Raised.Invoke(&n);
@@ -460,24 +460,38 @@ TEST_F(GraphTableTest, AnEventRaisedInsideAnInputRunsBeforeTheOutputsAreRead) {
   EXPECT_FALSE(graph.NodeAs<ProbeNode>("N010")->open);
 }
 
-// Each input knows the step it runs as, also deep in a fan-out and inside a nested graph; the
-// outer step comes back when an inner one returns, and none is left once the chain is over.
-TEST_F(GraphTableTest, AnInputKnowsTheGraphAndStepItRunsAs) {
+// Each node names its graph and label in its own log lines, also deep in a fan-out and inside
+// a nested graph.
+TEST_F(GraphTableTest, ANodeNamesItsOwnGraphAndLabelDeepInAChainAndInANestedGraph) {
   ContractGraph& graph = Start();
   Take();
   g_steps.clear();
   Solve(lever_);
-  EXPECT_EQ(g_steps, (Journal{"graph 'ContractGraph', step 'N001'",
-                              "graph 'ContractGraph', step 'N007'",
-                              "graph 'ContractGraph', step 'N008'",
-                              "graph 'ContractGraph', step 'N009'",
-                              "graph 'ContractGraph', step 'N002'"}));
+  EXPECT_EQ(g_steps,
+            (Journal{"Graph 'ContractGraph': node 'N001'", "Graph 'ContractGraph': node 'N007'",
+                     "Graph 'ContractGraph': node 'N008'", "Graph 'ContractGraph': node 'N009'",
+                     "Graph 'ContractGraph': node 'N002'"}));
   g_steps.clear();
   ASSERT_TRUE(graph.child.RunExternalInput("Ring"));
-  EXPECT_EQ(g_steps, (Journal{"graph 'ChildGraph', step 'N001'",
-                              "graph 'ContractGraph', step 'N009'"}));
-  EXPECT_EQ(ScriptRuntime::RunningStep(), nullptr);
-  EXPECT_EQ(ScriptRuntime::DescribeRunningStep(), "a graph written by hand");
+  EXPECT_EQ(g_steps,
+            (Journal{"Graph 'ChildGraph': node 'N001'", "Graph 'ContractGraph': node 'N009'"}));
+}
+
+// A step taken up again after a reload feeds its sockets and runs as a relay does, but the
+// chain past it is not run a second time; its events still run theirs.
+TEST_F(GraphTableTest, AnInputRunAgainFollowsNoneOfItsOutputs) {
+  ContractGraph& graph = Start();
+  Take();
+  ASSERT_TRUE(graph.Table()->RunInputAgain("N001", "In"));
+  EXPECT_EQ(Take(), Journal{"lever"}) << "neither fan";
+  ASSERT_TRUE(graph.Table()->RunInputAgain("N004", "In"));
+  EXPECT_EQ(Take(), Journal{"targets LeverDoor"}) << "its links fed";
+  ASSERT_TRUE(graph.Table()->RunInputAgain("N010", "In"));
+  EXPECT_EQ(Take(), Journal{"raiser"});
+  EXPECT_FALSE(graph.NodeAs<ProbeNode>("N010")->open) << "its event's chain closed it";
+  EXPECT_FALSE(graph.Table()->RunInputAgain("N099", "In"));
+  EXPECT_FALSE(graph.Table()->RunInputAgain("N001", "Nothing"));
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(GraphTableTest, EventValuesFeedVariablesAndValueOutputsWriteThemBack) {

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/cutscene/Cutscene.h"
 #include "engine/base/StringUtil.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/scene/GameObject.h"
-#include "engine/vscript/ScriptRuntime.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 
@@ -16,8 +15,8 @@ void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* e
                              engine::GameObject* end_transform) {
   // Broken level data: the chain stops here, loudly enough that a playthrough fails on it.
   auto broken = [&](const std::string& what) {
-    engine::Log::Error(engine::Str("Trigger Cutscene in ", engine::ScriptRuntime::DescribeRunningStep(),
-                                   ": ", what, "; the chain ends here"));
+    engine::Log::Error(
+        engine::Str(Placement(), " (Trigger Cutscene): ", what, "; the chain ends here"));
   };
   std::string name = engine::IsAlive(cutscene) ? cutscene->Name() : std::string("none");
   if (!engine::IsAlive(cutscene)) {
@@ -44,14 +43,18 @@ void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* e
   engine::Transform* point =
       engine::IsAlive(end_transform) ? end_transform->GetTransform() : nullptr;
   std::weak_ptr<int> alive = alive_token_;
-  controller->PlayTransitionCutscene(component, face, point,
-                                     [this, alive](engine::Cutscene* finished) {
-                                       if (alive.lock()) OnCutsceneFinished(finished);
-                                     });
+  awaiting_ = true;
+  bool taken = controller->PlayTransitionCutscene(component, face, point,
+                                                  [this, alive](engine::Cutscene* finished) {
+                                                    if (alive.lock()) OnCutsceneFinished(finished);
+                                                  });
+  // Refused starts never call back.
+  if (!taken) awaiting_ = false;
 }
 
 void TriggerCutsceneNode::OnCutsceneFinished(engine::Cutscene* finished) {
   if (finished == nullptr || finished != cutscene_.Get()) return;
+  awaiting_ = false;
   if (Finished.HasHandlers()) Finished.Invoke(this);
 }
 

@@ -18,7 +18,8 @@ namespace cindral {
 // The "Trigger Cutscene" node: plays a transition cutscene through the controller, after which
 // the camera eases into the end face (and onto the end transform); Finished when the cutscene
 // this node started has finished, never for another one. Asked while another cutscene plays,
-// the controller queues it, so Finished still comes once it has played.
+// the controller queues it, so Finished still comes once it has played. The graph's state
+// saver keeps which steps still wait (queued or playing) and runs their In again after a load.
 class TriggerCutsceneNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Trigger Cutscene";
@@ -32,6 +33,8 @@ class TriggerCutsceneNode : public engine::GraphLogic {
   engine::Event<engine::EventArgs> Finished;
 
   engine::Cutscene* StartedCutscene() const { return cutscene_.Get(); }
+  // Between a start the controller took (queued or playing) and its Finished.
+  bool AwaitsFinished() const { return awaiting_; }
 
   // Input In (Cutscene, EndFace, End Transform); output Out; event Finished.
 
@@ -43,6 +46,7 @@ class TriggerCutsceneNode : public engine::GraphLogic {
   void OnCutsceneFinished(engine::Cutscene* finished);
 
   engine::Ref<engine::Cutscene> cutscene_;
+  bool awaiting_ = false;
   std::shared_ptr<int> alive_token_ = std::make_shared<int>(0);
 };
 

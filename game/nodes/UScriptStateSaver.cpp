@@ -1,11 +1,17 @@
 #include "game/nodes/UScriptStateSaver.h"
 
+#include <algorithm>
+#include <climits>
 #include <typeindex>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/cutscene/Cutscene.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/core/CindralController.h"
 #include "game/nodes/NestedGraphRegistry.h"
+#include "game/nodes/TriggerCutsceneNode.h"
 
 namespace cindral {
 
@@ -50,6 +56,29 @@ void ApplyTree(engine::GraphLogic* owner, const std::string& path, const std::st
   ApplyList(record.ints, *owner, path, legacy_key);
   for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
     ApplyTree(nested, UScriptStateSaver::NestedPath(path, name), name, record, legacy);
+}
+
+// The cutscene's place in the controller's line: 0 playing, k the k-th queued, -1 neither (it
+// is ending, or there is no controller).
+int PlaceInLine(const engine::Cutscene* cutscene) {
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr || cutscene == nullptr) return -1;
+  if (controller->RunningCutscene() == cutscene) return 0;
+  std::vector<engine::Cutscene*> queued = controller->QueuedCutscenes();
+  auto at = std::find(queued.begin(), queued.end(), cutscene);
+  return at != queued.end() ? static_cast<int>(at - queued.begin()) + 1 : -1;
+}
+
+// The graph at the saved path, searched from `owner`, which sits at `at`; null when it is no
+// longer there.
+engine::GraphLogic* GraphAt(engine::GraphLogic* owner, const std::string& at,
+                            const std::string& path) {
+  if (owner == nullptr) return nullptr;
+  if (path == at) return owner;
+  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
+    if (engine::GraphLogic* found = GraphAt(nested, UScriptStateSaver::NestedPath(at, name), path))
+      return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -146,6 +175,21 @@ void UScriptStateSaver::SaveState(SavedState& state) {
         break;
     }
   }
+  CollectWaitingCutscenes(graph_logic_.Get(), kRootPath, record->waiting_cutscenes);
+}
+
+void UScriptStateSaver::CollectWaitingCutscenes(engine::GraphLogic* owner, const std::string& path,
+                                                std::vector<SavedCutsceneWait>& waiting) {
+  if (owner == nullptr) return;
+  if (auto* graph = dynamic_cast<engine::ScriptGraph*>(owner); graph && graph->Table()) {
+    for (const engine::GraphTable::Node& node : graph->Table()->Nodes()) {
+      auto* step = dynamic_cast<TriggerCutsceneNode*>(node.object);
+      if (step == nullptr || !step->AwaitsFinished()) continue;
+      waiting.push_back({path, node.label, PlaceInLine(step->StartedCutscene())});
+    }
+  }
+  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
+    CollectWaitingCutscenes(nested, NestedPath(path, name), waiting);
 }
 
 void UScriptStateSaver::SaveDeclared(const GraphVariableRef& variable, engine::GraphLogic& owner,
@@ -175,7 +219,40 @@ void UScriptStateSaver::LoadState(const SavedState& state, int version) {
   if (record == nullptr) return;
   Collect();
   ApplyAll(graph_logic_.Get(), kRootPath, *record);
+  // Not at once: the rest of the scene is still being restored, and a graph restored before
+  // its first frame has not found its objects yet.
+  to_reissue_ = record->waiting_cutscenes;
+  CancelInvoke(kReissueMessage);
+  if (!to_reissue_.empty()) Invoke(kReissueMessage, 0.0f);
   OnUScriptLoad.Invoke(this, engine::EventArgs{});
+}
+
+void UScriptStateSaver::ReissueWaitingCutscenes() {
+  std::vector<SavedCutsceneWait> waiting = std::move(to_reissue_);
+  to_reissue_.clear();
+  // The one playing first, then the queued ones in their order; one that was ending last.
+  std::stable_sort(waiting.begin(), waiting.end(),
+                   [](const SavedCutsceneWait& a, const SavedCutsceneWait& b) {
+                     return (a.Place < 0 ? INT_MAX : a.Place) < (b.Place < 0 ? INT_MAX : b.Place);
+                   });
+  for (const SavedCutsceneWait& wait : waiting) {
+    auto* graph =
+        dynamic_cast<engine::ScriptGraph*>(GraphAt(graph_logic_.Get(), kRootPath, wait.Key));
+    auto* step = graph != nullptr ? graph->NodeAs<TriggerCutsceneNode>(wait.Step) : nullptr;
+    if (step == nullptr) {
+      engine::Log::Warning(
+          engine::Str("uScript State Saver: the saved cutscene step '", wait.Step, "' of graph '",
+                      wait.Key, "' is not a Trigger Cutscene step any more; skipped"),
+          this);
+      continue;
+    }
+    // Its wait was never lost (a load into the running game): the controller still has it.
+    if (step->AwaitsFinished()) continue;
+    engine::Log::Info(engine::Str("uScript State Saver: ", step->Placement(),
+                                  " waited for its cutscene when saved; it starts again"),
+                      this);
+    graph->Table()->RunInputAgain(wait.Step, "In");
+  }
 }
 
 void UScriptStateSaver::ApplyAll(engine::GraphLogic* owner, const std::string& path,
@@ -186,7 +263,9 @@ void UScriptStateSaver::ApplyAll(engine::GraphLogic* owner, const std::string& p
 }
 
 void UScriptStateSaver::RegisterType(engine::TypeBuilder<UScriptStateSaver>& t) {
-  t.Base<SaveableBehaviour>().Description(kMenuPath);
+  t.Base<SaveableBehaviour>()
+      .Description(kMenuPath)
+      .Message(kReissueMessage, &UScriptStateSaver::ReissueWaitingCutscenes);
 }
 
 }  // namespace cindral

@@ -21,6 +21,12 @@ namespace cindral {
 //
 // The variables are collected once, at start or at the first save or load before it; graphs
 // nested later are not saved. After a load, On UScript Load is raised.
+//
+// The cutscene controller's line is not saved (it holds callbacks), so the saver keeps which
+// Trigger Cutscene steps of its graphs still waited for their cutscene's end (queued or
+// playing): on the frame after a load their In runs again, in the order they stood in line
+// (among this saver's graphs), so that the cutscene plays and the chain waiting for Finished
+// goes on.
 class UScriptStateSaver : public SaveableBehaviour {
  public:
   static constexpr const char* kMenuPath = "Common/Savers/uScript State Saver";
@@ -55,6 +61,14 @@ class UScriptStateSaver : public SaveableBehaviour {
 
   const std::vector<GraphVariableRef>& Variables() const { return variables_; }
 
+  // The Trigger Cutscene steps of the owner and its nested graphs that await their Finished,
+  // with their place in the controller's line.
+  static void CollectWaitingCutscenes(engine::GraphLogic* owner, const std::string& path,
+                                      std::vector<SavedCutsceneWait>& waiting);
+  // Runs In again for the steps a load restored as waiting (message, invoked the frame after).
+  void ReissueWaitingCutscenes();
+  static constexpr const char* kReissueMessage = "ReissueWaitingCutscenes";
+
   static void DescribeSockets(engine::NodeAdapter<UScriptStateSaver>& a) {
     a.Raises("On UScript Load", &UScriptStateSaver::OnUScriptLoad);
   }
@@ -67,6 +81,7 @@ class UScriptStateSaver : public SaveableBehaviour {
                            UScriptStateSaverState& record);
 
   std::vector<GraphVariableRef> variables_;
+  std::vector<SavedCutsceneWait> to_reissue_;
   engine::Ref<engine::GraphLogic> graph_logic_;
   bool collected_ = false;
 };

@@ -205,6 +205,24 @@ TEST_F(UScriptStateSaverTest, StaleVariablesAreSkippedAndTheLoadEventStillFires)
   EXPECT_EQ(loads_, 1);
 }
 
+// Cutscene steps saved as waiting are taken up on the frame after the load; one the graph no
+// longer has (or not as a Trigger Cutscene step) is skipped with a warning.
+TEST_F(UScriptStateSaverTest, AWaitingCutsceneStepThatIsGoneIsSkippedWithAWarning) {
+  UScriptStateSaverState record;
+  record.waiting_cutscenes.push_back({std::string(UScriptStateSaver::kRootPath), "N404", 0});
+  record.waiting_cutscenes.push_back({"elsewhere", "N001", 1});
+  saver_->LoadState(record, 1);
+  EXPECT_EQ(loads_, 1);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene step"));
+  Step();
+  int skipped = 0;
+  for (const std::string& m : Logged().Messages(engine::LogLevel::kWarning))
+    skipped += m.find("is not a Trigger Cutscene step any more") != std::string::npos;
+  EXPECT_EQ(skipped, 2) << Logged().Dump();
+  Step();
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(UScriptStateSaverTest, AnObjectWithoutAGraphSavesNothing) {
   auto* lonely = GameObject::CreateIn(scene_, "Lonely")->AddComponent<UScriptStateSaver>();
   Step();

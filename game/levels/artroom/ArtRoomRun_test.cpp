@@ -514,9 +514,9 @@ TEST_F(ArtRoomRunTest, ADisableTakesEveryHandlerAndAnEnableGivesEachBackOnce) {
   EXPECT_EQ(controller_->SubLevelLoaded.Count(), loaded);
 }
 
-// Kept as the level has it: a cutscene that cannot start leaves the HUD hidden, and what its
-// end would do never happens.
-TEST_F(ArtRoomRunTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsChainStopped) {
+// Broken data: a missing cutscene (the reveal's, then the exit's) ends its chain with an error;
+// the HUD stays hidden, and what its end would do never happens.
+TEST_F(ArtRoomRunTest, AMissingCutsceneEndsItsChainWithAnErrorAndTheHudStaysHidden) {
   BuildArtRoom(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_ART_Reveal"); });
   TapItem(kSwitch);
   Settle();
@@ -526,6 +526,9 @@ TEST_F(ArtRoomRunTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsChainStop
   EXPECT_FALSE(HudShown());
   EXPECT_FALSE(IsActive(kChisel));
   EXPECT_FALSE(Checkpointed("ART_ChiselRevealed"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
 
   Again(kItems);
   BuildArtRoom(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_ART_Exit"); });
@@ -538,6 +541,9 @@ TEST_F(ArtRoomRunTest, ACutsceneThatCannotStartLeavesTheHudHiddenAndItsChainStop
   EXPECT_EQ(unlocked, 1) << "unlocked before the cutscene";
   EXPECT_FALSE(events_->HasFired(kArtRoomExitEvent));
   EXPECT_EQ(Blocks(), 0);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
+      << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }
 
 }  // namespace

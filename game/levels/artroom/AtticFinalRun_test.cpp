@@ -497,7 +497,9 @@ TEST_F(AtticRunTest, ADisableTakesEveryHandlerAndAnEnableGivesEachBackOnce) {
   EXPECT_EQ(controller_->CutsceneFinished.Count(), cutscene_handlers);
 }
 
-TEST_F(AtticRunTest, AMoverWhoseCutsceneCannotStartLeavesTheHudHiddenAndItsEntryAsleep) {
+// Broken data: a mover whose cutscene is missing ends its chain with an error naming the step;
+// the HUD stays hidden and its entry asleep.
+TEST_F(AtticRunTest, AMoverWhoseCutsceneIsMissingEndsItsChainWithAnErrorAndItsEntrySleeps) {
   BuildAttic(std::string(), [](LevelSkeleton& s) { s.LeaveOut("CUT_FIN_MoverA"); });
   Departs("FIN_MoverA");
   StepSeconds(7.0f);
@@ -506,7 +508,7 @@ TEST_F(AtticRunTest, AMoverWhoseCutsceneCannotStartLeavesTheHudHiddenAndItsEntry
   EXPECT_FALSE(IsActive("FIN_EntryA"));
   EXPECT_FALSE(IsActive("FIN_EntryACompanion"));
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph 'AtticFinal'"))
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Graph 'AtticFinal': node '"))
       << Logged().Dump();
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }

@@ -74,9 +74,9 @@ TEST_F(CuriosityRunTest, AClosingOrExitCutsceneWithoutItsCutsceneEndsItsChainWit
     EXPECT_EQ(Errors(), 1) << Logged().Dump();
     bool named = false;
     for (const std::string& m : Logged().Messages(engine::LogLevel::kError))
-      named = named || (m.find("Trigger Cutscene in graph '") != std::string::npos &&
-                        m.find(std::string("the object ") + broken + " has no cutscene") !=
-                            std::string::npos);
+      named = named || (m.find("Graph '") != std::string::npos &&
+                        m.find(std::string("(Trigger Cutscene): the object ") + broken +
+                               " has no cutscene") != std::string::npos);
     EXPECT_TRUE(named) << Logged().Dump();
     if (c.exit) {
       EXPECT_FALSE(events_->HasFired(kLeftEvent)) << "the stage waits";

@@ -427,6 +427,101 @@ TEST_F(CuriosityRunTest, TheFirstReceiversCutsceneWaitsForAnotherOneAndItsStageG
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// Saved while the first receiver's cutscene waits its turn behind another one, or while it
+// plays, and restored in a fresh World: the cutscene plays again and its stage goes on, with the
+// HUD back and its checkpoint. A record from before the saver kept waiting steps loads as it did:
+// nothing plays and the stage waits.
+TEST_F(CuriosityRunTest, AFirstReceiversCutsceneSavedQueuedOrPlayingPlaysAfterARestore) {
+  struct Case {
+    const char* what;
+    bool queued;      // behind another cutscene, else playing
+    bool old_record;  // the record without its waiting steps
+  };
+  const Case cases[] = {
+      {"queued", true, false}, {"playing", false, false}, {"an older record", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Shoot(kCutscenes[3], 3.0f);
+    Drop(kReceivers[0], kReceiverItems[0]);
+    if (c.queued) {
+      controller_->PlayTransitionCutscene(Of<engine::Cutscene>(kCutscenes[3]),
+                                          Of<Face>(kExitEndFace), nullptr, nullptr);
+      ASSERT_LT(FramesUntil([&] { return !controller_->QueuedCutscenes().empty(); }, nullptr, 900),
+                900);
+      ASSERT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+    } else {
+      ASSERT_LT(FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 900), 900);
+      Seconds(0.2f);
+    }
+    ASSERT_EQ(HudClip(), kHudHide);
+    std::string saved = SavedGameScene();
+    if (c.old_record) {
+      const std::string element = "<Data name=\"waitingCutscenes\">", end = "</Data>";
+      size_t open = saved.find(element);
+      ASSERT_NE(open, std::string::npos);
+      size_t close = saved.find(end, open);
+      ASSERT_NE(close, std::string::npos);
+      saved.erase(open, close + end.size() - open);
+      ASSERT_EQ(saved.find("waitingCutscenes"), std::string::npos);
+    }
+
+    Again();
+    Build(saved);
+    ASSERT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage had not gone on";
+    const int played = FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 120);
+    Settle();
+    if (c.old_record) {
+      EXPECT_EQ(played, 120) << "nothing plays";
+      EXPECT_EQ(State(kPickups[1]), PuzzleItem::kDisabled) << "the stage waits, as it did";
+      EXPECT_EQ(Reached(kCheckpoints[1]), 0);
+    } else {
+      EXPECT_LT(played, 120) << "the cutscene plays again";
+      EXPECT_EQ(HudClip(), kHudShow) << "the HUD comes back";
+      EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive) << "the stage goes on";
+      EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+    }
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again();
+  }
+}
+
+// Two of the graph's cutscenes saved in line, the exit playing and the first receiver's waiting
+// behind it, and restored in a fresh World: they play again in that order, the area is left and
+// the receiver's stage goes on.
+TEST_F(CuriosityRunTest, TwoCutscenesSavedInLinePlayInTheirOrderAfterARestore) {
+  Build();
+  Shoot(kCutscenes[3], 3.0f);
+  GogglesOn();
+  Dismissed(kPickups[0]);
+  ASSERT_TRUE(CutscenePlaying(3)) << "the exit";
+  Drop(kReceivers[0], kReceiverItems[0]);
+  ASSERT_LT(FramesUntil([&] { return !controller_->QueuedCutscenes().empty(); }, nullptr, 900),
+            900);
+  ASSERT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+  ASSERT_TRUE(CutscenePlaying(3));
+  ASSERT_FALSE(events_->HasFired(kLeftEvent));
+  const std::string saved = SavedGameScene();
+
+  Again();
+  Build(saved);
+  ASSERT_LT(FramesUntil([&] { return CutscenePlaying(3) || CutscenePlaying(0); }, nullptr, 120),
+            120);
+  EXPECT_TRUE(CutscenePlaying(3)) << "the one that played first";
+  EXPECT_FALSE(CutscenePlaying(0));
+  ASSERT_FALSE(controller_->QueuedCutscenes().empty());
+  EXPECT_EQ(controller_->QueuedCutscenes().front(), Of<engine::Cutscene>(kCutscenes[0]));
+  FramesUntil([&] { return CutscenePlaying(0); }, nullptr, 900);
+  EXPECT_TRUE(events_->HasFired(kLeftEvent)) << "the exit's end, before the other one plays";
+  Settle();
+  EXPECT_EQ(State(kPickups[1]), PuzzleItem::kActive);
+  EXPECT_EQ(Reached(kCheckpoints[1]), 1);
+  EXPECT_EQ(HudClip(), kHudShow);
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The whole area in play order, from entering it to leaving it.
 TEST_F(CuriosityRunTest, FromEnteringTheAreaToLeavingIt) {
   Build();

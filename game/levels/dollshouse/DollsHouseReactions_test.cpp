@@ -700,12 +700,14 @@ TEST_F(DollsHouseReactionsTest, EachAreasEventPlaysItsCutsceneOnceWithItsCheckpo
 }
 
 // The game scene saved while the garden's cutscene plays and loaded in a fresh World: the load
-// plays the cutscene once and records its checkpoint. Saved after it, the event is kept fired
-// and the cutscene marked played, and the load replays nothing.
-TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedBeforeItsEndPlaysOnceOnTheLoad) {
-  const AreaEnd& garden = kAreaEnds[0];
-  for (bool during : {true, false}) {
-    SCOPED_TRACE(during ? "saved during" : "saved after");
+// plays the cutscene once and records its checkpoint, whether the graph-state saver takes its
+// step up again before the game's load event (restored before the first frame) or the house's
+// replay after it does (loaded into the started game, the event in the same frame). Saved after
+// it, the event is kept fired and the cutscene marked played, and the load replays nothing.
+class AreaCutsceneLoadTest : public DollsHouseReactionsTest {
+ protected:
+  void Run(bool during, bool into_started) {
+    const AreaEnd& garden = kAreaEnds[0];
     Build({}, true);
     StepThroughBlocks();
     events_->SendEvent(AreaEvent(garden));
@@ -716,23 +718,43 @@ TEST_F(DollsHouseReactionsTest, AnAreasCutsceneSavedBeforeItsEndPlaysOnceOnTheLo
     }
     const std::string saved = SavedGameScene();
     Again();
-    Build(saved);
+    if (into_started) {
+      Build({}, true);
+      StepThroughBlocks();
+    }
+    int starts = 0;
+    engine::ScopedSubscription counted =
+        engine::Cutscene::AnyStarted().Add([&](engine::Object*, const engine::CutsceneArgs& e) {
+          starts += e.cutscene != nullptr &&
+                    e.cutscene == Component<engine::Cutscene>(garden.cutscene);
+        });
+    if (into_started) {
+      LoadGameScene(saved);
+    } else {
+      Build(saved);
+    }
     EXPECT_TRUE(events_->HasFired(AreaEvent(garden)));
-    EXPECT_EQ(component_->GetFlag(PlayedFlag(garden)), !during);
-    EXPECT_EQ(Checkpointed(Checkpoint(garden.checkpoint)), !during);
-    started_cutscenes_.clear();
     SaveManager::Instance()->GameLoaded.Invoke(SaveManager::Instance(), {});
     StepThroughBlocks();
     StepSeconds(1.0f);
-    EXPECT_EQ(started_cutscenes_.size(), during ? 1u : 0u);
+    StepThroughBlocks();
+    EXPECT_EQ(starts, during ? 1 : 0) << "from the load on";
     EXPECT_TRUE(Checkpointed(Checkpoint(garden.checkpoint)));
     EXPECT_TRUE(component_->GetFlag(PlayedFlag(garden)));
-    StepThroughBlocks();
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    Again();
   }
+};
+
+TEST_F(AreaCutsceneLoadTest, SavedDuringAndRestoredBeforeTheFirstFrameItPlaysOnce) {
+  Run(true, false);
 }
+
+TEST_F(AreaCutsceneLoadTest, SavedDuringAndLoadedIntoTheStartedGameItPlaysOnce) {
+  Run(true, true);
+}
+
+TEST_F(AreaCutsceneLoadTest, SavedAfterItsEndTheLoadReplaysNothing) { Run(false, false); }
 
 // The catch-up and the controller's sequence saved and loaded in a fresh World keep their
 // guards: the events heard again run neither.

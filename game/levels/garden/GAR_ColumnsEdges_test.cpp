@@ -240,7 +240,7 @@ TEST_F(ColumnsEdgesTest, ACutsceneThatDoesNotExistLeavesItsGateShutWithAnError) 
     EXPECT_FALSE(Checkpointed(Checkpoint(2)));
     EXPECT_EQ(HudCalls(), std::vector<bool>{false}) << "the HUD stays hidden";
     EXPECT_EQ(Blocks(), 0);
-    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "' (Trigger Cutscene): "))
         << Logged().Dump();
     EXPECT_EQ(Errors(), 1) << Logged().Dump();
     left_out_.clear();

@@ -552,7 +552,7 @@ TEST_F(DragonFlowsTest, ACutsceneWithoutItsComponentEndsItsChainWithAnError) {
   EXPECT_EQ(State(22), PuzzleItem::kDisabled) << "cutscene A's end never comes";
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "' (Trigger Cutscene): "))
       << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
                                 std::string("the object ") + Obj(27) + " has no cutscene"))

@@ -569,7 +569,8 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_FALSE(Flag("V001"));
          EXPECT_FALSE(Checkpointed(kIgnitionCheckpoint));
        },
-       "graph 'KIT_Stove', step 'N049': the object KIT_StoveIgnitionCutscene has no cutscene"},
+       "Graph 'KIT_Stove': node 'N049' (Trigger Cutscene): "
+       "the object KIT_StoveIgnitionCutscene has no cutscene"},
       {"no slider pose: the tray's copy ends its chain", kSliderSolvedPose, nullptr,
        [this] { Get<PuzzleItem>(kFirstSlider)->ItemSolved(); },
        [this] { EXPECT_EQ(LocalAt(kSliderFollower), Vector3(0, 0, 0)); },

@@ -427,7 +427,8 @@ TEST_F(KitWaterPitTest, EdgesAndGapsOfTheSupplyTheFlowAndThePickups) {
          EXPECT_FALSE(Flag("V005"));
          EXPECT_EQ(Saves(), 0);
        },
-       "graph 'KIT_WaterPit', step 'N017': the object KIT_PitDiversionCutscene has no cutscene"},
+       "Graph 'KIT_WaterPit': node 'N017' (Trigger Cutscene): "
+       "the object KIT_PitDiversionCutscene has no cutscene"},
       {"the first other area cannot load: the sluice's hint is left alone", nullptr,
        [this] {
          areas_->SubLevels().back().state = SubLevelEntry::kUnreached;

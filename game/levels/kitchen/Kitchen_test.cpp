@@ -357,7 +357,8 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
          StepSeconds(2.0f);
          EXPECT_FALSE(Sent(kFinishedEvent));
        },
-       "graph 'Kitchen', step 'N026': the object KIT_KitchenFinalCutscene has no cutscene"},
+       "Graph 'Kitchen': node 'N026' (Trigger Cutscene): "
+       "the object KIT_KitchenFinalCutscene has no cutscene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -402,7 +402,7 @@ TEST_F(MarStrongboxTest, AClosingCutsceneWhoseObjectIsMissingEndsItsChainWithAnE
   EXPECT_FALSE(events_->HasFired(kEndEvent));
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "the cutscene object does not exist"))
       << Logged().Dump();
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Trigger Cutscene in graph '"))
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "' (Trigger Cutscene): "))
       << Logged().Dump();
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
 }

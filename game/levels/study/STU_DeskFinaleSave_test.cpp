@@ -92,9 +92,9 @@ TEST_F(DeskFinaleSaveTest, AFaceWithoutItsComponentIsSkippedByTheLock) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Broken data: a missing cutscene ends its chain with an error and leaves the HUD hidden, the pickup's
-// ten faces locked, and the reveal's two puzzles unchanged; the cutscene node says why.
-TEST_F(DeskFinaleSaveTest, ACutsceneThatCannotStartLeavesTheHudHidden) {
+// Broken data: a missing cutscene ends its chain with an error and leaves the HUD hidden, the
+// pickup's ten faces locked, and the reveal's two puzzles unchanged; the cutscene node says why.
+TEST_F(DeskFinaleSaveTest, AMissingCutsceneEndsItsChainWithAnErrorAndTheHudStaysHidden) {
   prepare_ = [this](LevelSkeleton& skeleton) {
     Shape(skeleton);
     skeleton.LeaveOut(Obj(246));
