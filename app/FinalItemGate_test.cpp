@@ -91,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyFinalItem{"Kitchen", "KIT_PitPlugged", "KIT_BottleLabel", "KIT_FinalItemPickup",
                        "Checkpoint reached: KIT_FinalItemCollected"},
         // Without the star chart.
-        EarlyFinalItem{"Curiosity", "CUR_RingActivated", "CUR_StarChart", "CUR_FinalItemLock",
-                       "Checkpoint reached: CUR_FinalItemCollected",
-                       "CUR_FinalItemLock is awake from the start"},
+        EarlyFinalItem{"Curiosity", "CUR_RingActivated", "CUR_StarChart", "CUR_FinalItemPickup",
+                       "Checkpoint reached: CUR_FinalItemCollected"},
         // Without the strongbox's cover lifted.
         EarlyFinalItem{"Maritime", "MAR_StrongboxB4Solved", "MAR_StrongboxCoverGripLow",
                        "MAR_StrongboxContents", "Cross-scene event sent: CUT_DOL_Strongbox"},
