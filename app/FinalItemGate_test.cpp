@@ -50,15 +50,17 @@ class FinalItemGateTest : public testing::AreaScriptTest,
       steps.push_back(first[i]);
     EXPECT_LT(i, first.size()) << "no step on " << row.left_out_from;
     bool found = false;
-    for (const json& section : sections) {
-      for (const json& step : section["steps"]) {
+    for (size_t k = 0; k < sections.size() && !found; ++k) {
+      const json& in_section = sections[k]["steps"];
+      // In the first section the final item's steps come after those left out.
+      for (size_t n = k == 0 ? i : 0; n < in_section.size(); ++n) {
+        const json& step = in_section[n];
         found = found || step.value("target", "") == row.final_from;
         if (!found || step.value("entry", false)) continue;
         json kept = step;
         kept.erase("until");
         steps.push_back(kept);
       }
-      if (found) break;
     }
     EXPECT_TRUE(found) << "no step on " << row.final_from;
     sections = json::array({json{{"steps", steps}}});
