@@ -3,11 +3,11 @@
 // items its receivers and sockets take picked up from their pickups on the first face (nothing
 // else hands them over), each prompt closed, the cabinet's lock, the four items dragged from the
 // inventory bar onto their receivers, the three pickups and their prompts, the ring turned two
-// segments, the lever and the star chart, the final item revealed, taken and examined, the
-// sun-and-moon emblem tapped open and its two found-item prompts closed, the iron's latch, reward
-// release and pickup tapped and its key examined, the anatomical model's four items dragged onto
-// their sockets, its key and lens taken, its chest zoomed into by a pinch (the movie), its viewer
-// lever, clasp, model and check button tapped, until the area is left for the hub.
+// segments, the lever and the star chart, whose solve reveals the final item, taken and examined,
+// the sun-and-moon emblem tapped open and its two found-item prompts closed, the iron's latch,
+// reward release and pickup tapped and its key examined, the anatomical model's four items dragged
+// onto their sockets, its key and lens taken, its chest zoomed into by a pinch (the movie), its
+// viewer lever, clasp, model and check button tapped, until the area is left for the hub.
 //
 // Not played yet: the model's material piece (its two materials, set by the piece's selector and
 // knobs, end in CUR_AnatomyComplete and the event CUR_AnatomicalModelDone the maritime

@@ -5,6 +5,8 @@
 // double tap as a player does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -70,9 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HubThread{"OpenFoyer", {"DOL_SpringPlaced"}, "Foyer"},
                       HubThread{"OpenJapan", {"DOL_FlashDone"}, "Japan"},
                       HubThread{"OpenAttic", {}, "Attic"}),
-    [](const ::testing::TestParamInfo<HubThread>& info) {
-      return std::string(info.param.script);
-    });
+    [](const ::testing::TestParamInfo<HubThread>& info) { return std::string(info.param.script); });
 
 // The gazebo comes from the hub's pickup and takes its state from the bell, which must ring
 // before its drawer wakes: the maritime area is entered holding it rung, and nothing else given
@@ -95,6 +95,29 @@ TEST_F(HubScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) 
   ASSERT_EQ(PlayThread({"OpenJapan", {"DOL_FlashDone"}, "Japan"}), 0) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "DOL_O224Event"));
   EXPECT_EQ(Lines(log, "AutoPlay: Giving the item"), 0);
+}
+
+// The attic's entrance sleeps until the art room's cutscene at the house wakes it: the attic's
+// thread without its development step that wakes it taps it in vain, and the attic is not
+// entered.
+TEST_F(HubScriptTest, TheAtticsEntranceRefusesTouchesUntilTheHouseWakesIt) {
+  std::ifstream in(content_ / "hub" / "OpenAttic.json");
+  nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(file.is_discarded());
+  nlohmann::json& steps = file["scripts"][0]["sections"][0]["steps"];
+  nlohmann::json kept = nlohmann::json::array();
+  for (const nlohmann::json& step : steps)
+    if (step.value("action", "") != "AutoPlay/WakeAtticEntrance") kept.push_back(step);
+  ASSERT_EQ(kept.size() + 1, steps.size());
+  steps = kept;
+  const std::filesystem::path script = folder_ / "asleep.json";
+  std::ofstream(script) << file.dump();
+
+  engine::LogCapture log;
+  PlayFile(script, 60.0f);
+  EXPECT_GE(FirstLine(log, "AutoPlay: Action AutoPlay/DoubleTapItem on DOL_AtticEntrance"), 0)
+      << log.Dump();
+  EXPECT_EQ(Lines(log, "Entering the area Attic"), 0) << log.Dump();
 }
 
 }  // namespace

@@ -12,23 +12,23 @@ namespace {
 
 using KitchenScriptTest = testing::AreaScriptTest;
 
-// At the hub first, the house's two threads that reach into the kitchen: the lens on receiver
-// #59 starts its water and wakes the pantry's bolt, the cog on receiver #67 reveals the pantry
-// and wakes its knob and bolt, both across scenes while the kitchen is not loaded. In the
-// kitchen, the tinder, the firewood and the hook are taken from their pickups on its first face;
-// the stove's three knobs bring the camera to the flue, the dial and the flint, the
-// bottle's cap wakes its label and the final item's lock reveals its pickup. The tinder, dragged
-// from the bar, arms the flint, which a circling finger charges (the ignition); the kettle is
-// taken, the firewood placed, the grate arms the stove's eyepiece view and the eyepiece, put on by
-// its button, shows it; the damper and the oven door open the oven and its reward is taken. The pit
-// by touches: the hook hung, the crate opened and its wheel's prompt closed, the lever pulled, the
-// wheel placed, the grille opened, the bells pulled in their order, the plug taken and pushed home
-// (the pit floods). The bottle's label gives the funnel, whose prompt opens its examine view with
-// no back button of its own: an item of the bar opened and closed brings the scene back. The final
-// item, handed over under the house's name, is taken and its prompt closed. Then the pantry: the
-// knob, its cutscene, the shelf, the jar and its prompt, which end the kitchen: marked unlocked,
-// its final cutscene, left to the hub with the house's kitchen event, where the area-complete
-// screen's Continue frees the input.
+// At the hub first, the house's two threads that reach into the kitchen: the lens on receiver #59
+// starts its water and wakes the pantry's bolt, the cog on receiver #67 reveals the pantry and
+// wakes its knob and bolt, both across scenes while the kitchen is not loaded. In the kitchen, the
+// tinder, the firewood and the hook are taken from their pickups on its first face; the stove's
+// three knobs bring the camera to the flue, the dial and the flint, the bottle's cap wakes its
+// label. The tinder, dragged from the bar, arms the flint, which a circling finger charges (the
+// ignition); the kettle is taken, the firewood placed, the grate arms the stove's eyepiece view and
+// the eyepiece, put on by its button, shows it; the damper and the oven door open the oven and its
+// reward is taken. The pit by touches: the hook hung, the crate opened and its wheel's prompt
+// closed, the lever pulled, the wheel placed, the grille opened, the bells pulled in their order,
+// the plug taken and pushed home (the pit floods). The bottle's label gives the funnel and reveals
+// the final item's pickup; the funnel's prompt opens its examine view with no back button of its
+// own: an item of the bar opened and closed brings the scene back. The final item, handed over
+// under the house's name, is taken and its prompt closed. Then the pantry: the knob, its cutscene,
+// the shelf, the jar and its prompt, which end the kitchen: marked unlocked, its final cutscene,
+// left to the hub with the house's kitchen event, where the area-complete screen's Continue frees
+// the input.
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));

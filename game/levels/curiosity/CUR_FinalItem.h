@@ -14,7 +14,8 @@ class CUR_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/CUR_FinalItem";
   // Level data.
-  static constexpr const char* kLock = "CUR_FinalItemLock";
+  // The star chart: woken only by the area's own chain, so the item waits for the chart.
+  static constexpr const char* kLock = curiosity::kWatched[2];
   static constexpr const char* kReveal = "CUR_FinalItemReveal";
   static constexpr const char* kCameraPoint = "CUR_FinalItemCamPoint";
   static constexpr const char* kPickup = "CUR_FinalItemPickup";

@@ -73,7 +73,7 @@ TEST_F(CuriosityFinalItemTest, TheGraphHasItsSevenNodesItsExamineStepAndHearsOnl
         "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
         "  AnimateToPointWithinFaceNode x1: N005\n", "  SaveProgressAndCheckpointNode x1: N007\n",
         "  MethodStepNode x1: M001\n", "bindings 6\n",
-        "  O003 \"CUR_FinalItemLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent "
+        "  O003 \"CUR_StarChart\" kind PuzzleItemButton events PuzzleItemSolvedEvent "
         "(On Solved)\n",
         "nested 0\n", "per frame: N003 N004* N006*\n",
         "subscriptions: node events 2, scene events 5, shared events 0\n"})

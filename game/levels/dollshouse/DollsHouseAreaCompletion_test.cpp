@@ -188,6 +188,25 @@ TEST_F(DollsHouseAreaCompletionTest, AreasCutscenesArrivingTogetherPlayOneAfterA
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
+// The attic's entrance sleeps, untouchable, until the art room's cutscene has played at the
+// house; its end wakes the entrance with item #184, and another area's cutscene wakes neither.
+TEST_F(DollsHouseAreaCompletionTest, OnlyTheArtRoomsCutsceneWakesTheAtticsEntrance) {
+  Build();
+  auto* entrance = Component<PuzzleItem>(183);
+  auto* neighbour = Component<PuzzleItem>(184);
+  ASSERT_NE(entrance, nullptr);
+  ASSERT_NE(neighbour, nullptr);
+  EXPECT_EQ(entrance->GetState(), PuzzleItem::kDisabled);
+  events_->SendEvent(CompareStringB(18));  // the garden's
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(22)); }, 600));
+  EXPECT_EQ(entrance->GetState(), PuzzleItem::kDisabled);
+  events_->SendEvent(CompareStringB(19));  // the art room's
+  ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(23)); }, 600));
+  EXPECT_EQ(entrance->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(neighbour->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // Saved after the catch-up, the controller's sequence and the garden's cutscene, and loaded in
 // a fresh World, the events heard again straight from the receiver (past the cross-scene
 // manager, which would not deliver them again) stop at their guards: nothing repeats, while an

@@ -200,7 +200,8 @@ inline constexpr SceneObject kSceneObjects[kSceneObjectCount + 1] = {
     {"DOL_Sound180", "AudioEventSource"},                       // 180
     {"DOL_Face181", "Face"},                                    // 181
     {"DOL_Sound182", "AudioEventSource"},                       // 182
-    {"DOL_Puzzle183", "PuzzleItemButton"},                      // 183
+    // The attic's entrance, woken with #184 by the art room's cutscene at the house.
+    {"DOL_AtticEntrance", "PuzzleItemButton"},                  // 183
     {"DOL_Puzzle184", "PuzzleItemButton"},                      // 184
 };
 

@@ -89,6 +89,8 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
             "InventoryItemPickup", "PuzzleItemRotateSegments", "PuzzleItemWeatherVane"})
         if (kind != nullptr && std::string(kind) == item) Define(DollsHouse::ObjectName(k), 2);
     }
+    // But the attic's entrance, which sleeps until the house wakes it.
+    Define(DollsHouse::ObjectName(183), 0);
     MakeTutorialGame();
     events_ = engine::GameObject::CreateIn(game_scene_, "CrossSceneEvents")
                   ->AddComponent<CrossSceneEventManager>();

@@ -4,6 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
+#include "game/levels/kitchen/KIT_Bottle.h"
 
 namespace cindral::levels {
 
@@ -13,7 +14,8 @@ class KIT_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/KIT_FinalItem";
   // Level data.
-  static constexpr const char* kTrigger = "KIT_FinalItemLock";
+  // The bottle's label: woken only by the bottle's cap, so the item waits for the bottle.
+  static constexpr const char* kTrigger = KIT_Bottle::kSecondItem;
   static constexpr const char* kPickup = "KIT_FinalItemPickup";
   static constexpr const char* kCameraPoint = "KIT_FinalItemCamPoint";
   static constexpr const char* kReveal = "KIT_FinalItemReveal";

@@ -32,7 +32,7 @@ TEST_F(KitFinalItemTest, TheGraphHasItsSevenNodesOneStepAndHearsOnlyTheTriggersS
        "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
        "  AnimateToPointWithinFaceNode x1: N005\n", "  SaveProgressAndCheckpointNode x1: N007\n",
        "  MethodStepNode x1: M001\n", "bindings 6\n",
-       "  O001 \"KIT_FinalItemLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
+       "  O001 \"KIT_BottleLabel\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
        "Solved)\n",
        "  O002 \"KIT_FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
        "Message Dimissed, On Solved, On UnSolved, LockedTouch)\n",

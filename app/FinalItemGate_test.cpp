@@ -1,0 +1,117 @@
+// Every area's final item is reached only through the area's chains: its development script is
+// played with the steps that reach the area's last checkpoint before the final item's left out
+// (from the first step after the checkpoint before that one), then the final item's own steps,
+// and the final item is refused: locked, asleep or out of reach, its own checkpoint or the
+// area's closing event never comes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/AreaScriptTestSupport.h"
+#include "engine/base/Log.h"
+
+namespace cindral::app {
+namespace {
+
+using nlohmann::json;
+
+struct EarlyFinalItem {
+  const char* area;
+  // The checkpoint the kept steps end on: the play did get that far.
+  const char* reached;
+  // The first step left out, and the first of the final item's own steps (by their targets).
+  const char* left_out_from;
+  const char* final_from;
+  // The line that taking the final item writes.
+  const char* taken;
+  // Where the level data still lets the final item through early: what does.
+  const char* open = nullptr;
+};
+
+class FinalItemGateTest : public testing::AreaScriptTest,
+                          public ::testing::WithParamInterface<EarlyFinalItem> {
+ protected:
+  // The area's script with the steps from `left_out_from` up to `final_from` left out. The final
+  // item's steps may lie in a later section (the attic's is resumed inside it): they follow in
+  // the first section, without that section's entry. Their waits for a checkpoint or an event
+  // are dropped, since a refused item never brings them.
+  std::filesystem::path EarlyScript(const EarlyFinalItem& row) {
+    std::ifstream in(content_ / "areas" / (std::string(row.area) + ".json"));
+    json file = json::parse(in, nullptr, false);
+    EXPECT_FALSE(file.is_discarded());
+    json& script = file["scripts"][0];
+    json& sections = script["sections"];
+    const json first = sections[0]["steps"];
+    json steps = json::array();
+    size_t i = 0;
+    for (; i < first.size() && first[i].value("target", "") != row.left_out_from; ++i)
+      steps.push_back(first[i]);
+    EXPECT_LT(i, first.size()) << "no step on " << row.left_out_from;
+    bool found = false;
+    for (size_t k = 0; k < sections.size() && !found; ++k) {
+      const json& in_section = sections[k]["steps"];
+      // In the first section the final item's steps come after those left out.
+      for (size_t n = k == 0 ? i : 0; n < in_section.size(); ++n) {
+        const json& step = in_section[n];
+        found = found || step.value("target", "") == row.final_from;
+        if (!found || step.value("entry", false)) continue;
+        json kept = step;
+        kept.erase("until");
+        steps.push_back(kept);
+      }
+    }
+    EXPECT_TRUE(found) << "no step on " << row.final_from;
+    sections = json::array({json{{"steps", steps}}});
+    const std::filesystem::path path = folder_ / "early.json";
+    std::ofstream(path) << file.dump();
+    return path;
+  }
+};
+
+TEST_P(FinalItemGateTest, TheFinalItemIsRefusedBeforeTheLastCheckpoint) {
+  const EarlyFinalItem& row = GetParam();
+  if (row.open != nullptr) GTEST_SKIP() << row.open;
+  engine::LogCapture log;
+  PlayFile(EarlyScript(row), 900.0f);
+  ASSERT_GE(FirstLine(log, std::string("Checkpoint reached: ") + row.reached), 0) << log.Dump();
+  EXPECT_EQ(Lines(log, row.taken), 0) << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, FinalItemGateTest,
+    ::testing::Values(
+        // Without the crank handle and its message.
+        EarlyFinalItem{"Foyer", "FOY_CubeSolved", "FOY_Prop070", "FOY_FinalItemLock",
+                       "Checkpoint reached: FOY_FinalItemCollected"},
+        // Without the scrying bowl, the garden's cutscene at the house and the way back in.
+        EarlyFinalItem{"Garden", "GAR_ColumnCDone", "GAR_BowlFace", "GAR_FinalItemLock",
+                       "Checkpoint reached: GAR_FinalItemCollected",
+                       "GAR_FinalItemLock is awake from the start"},
+        // Without the bottle.
+        EarlyFinalItem{"Kitchen", "KIT_PitPlugged", "KIT_BottleLabel", "KIT_FinalItemPickup",
+                       "Checkpoint reached: KIT_FinalItemCollected"},
+        // Without the star chart.
+        EarlyFinalItem{"Curiosity", "CUR_RingActivated", "CUR_StarChart", "CUR_FinalItemPickup",
+                       "Checkpoint reached: CUR_FinalItemCollected"},
+        // Without the strongbox's cover lifted.
+        EarlyFinalItem{"Maritime", "MAR_StrongboxB4Solved", "MAR_StrongboxCoverGripLow",
+                       "MAR_StrongboxContents", "Cross-scene event sent: CUT_DOL_Strongbox"},
+        // Without the sketchbook and the charcoal.
+        EarlyFinalItem{"ArtRoom", "ART_VarnishTaken", "ART_Sketchbook", "ART_EaselLock",
+                       "Cross-scene event sent: CUT_DOL_ArtRoom",
+                       "ART_EaselLock is awake from the start"},
+        // Without the steam valve opened.
+        EarlyFinalItem{"Study", "STU_TrainCheckpoint09", "STU_ValveFace", "STU_FinalItemPickup",
+                       "Checkpoint reached: STU_FinalItemCollected",
+                       "STU_FinalItemPickup answers a touch from the start, and STU_FinalItemLock "
+                       "and STU_StudyPickup are awake from the start"},
+        // Without the locket and the offering.
+        EarlyFinalItem{"Attic", "FIN_Environment3", "FIN_Locket", "FIN_Key", "Level complete"}),
+    [](const ::testing::TestParamInfo<EarlyFinalItem>& info) {
+      return std::string(info.param.area);
+    });
+
+}  // namespace
+}  // namespace cindral::app
