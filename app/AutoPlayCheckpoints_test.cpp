@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
-#include "app/CommandLine.h"
+#include "app/CommandLineTestSupport.h"
 #include "app/GameContentTestSupport.h"
 #include "app/GameScenes.h"
 #include "app/LevelLinks.h"
@@ -21,18 +21,8 @@ namespace {
 
 class ListCheckpointsTest : public testing::GameContentTest {
  protected:
-  // Runs `cindral <args...>`: the exit code, standard output and standard error.
   int Main(std::vector<std::string> args, std::string* out, std::string* err) {
-    args.insert(args.begin(), "cindral");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
-    *out = ::testing::internal::GetCapturedStdout();
-    *err = ::testing::internal::GetCapturedStderr();
-    engine::Log::SetEchoToStdout(false);
-    return code;
+    return testing::RunCindral(std::move(args), out, err);
   }
 };
 

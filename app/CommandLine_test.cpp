@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLineTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 
@@ -35,15 +36,9 @@ class CommandLineTest : public ::testing::Test {
   // Runs `cindral <command> <file> --data <folder> <extra...>`.
   int Main(const std::string& command, const std::string& file, std::vector<std::string> extra,
            std::string* errors) {
-    std::vector<std::string> args = {"cindral", command, file, "--data",
-                                     (folder_ / "data").string()};
+    std::vector<std::string> args = {command, file, "--data", (folder_ / "data").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    ::testing::internal::CaptureStderr();
-    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
-    *errors = ::testing::internal::GetCapturedStderr();
-    return code;
+    return testing::RunCindral(std::move(args), nullptr, errors);
   }
 
   fs::path folder_;
@@ -117,15 +112,11 @@ TEST_F(CommandLineTest, AFileThatIsNoRegularFileEndsEverySubcommandWithTwo) {
   };
   for (const std::vector<std::string>& args : cases) {
     SCOPED_TRACE(engine::Join(args, " "));
-    std::vector<std::string> line = {"cindral"};
-    line.insert(line.end(), args.begin(), args.end());
+    std::vector<std::string> line = args;
     if (args[0] != "save") line.insert(line.end(), {"--data", (folder_ / "data").string()});
-    std::vector<const char*> argv;
-    for (const std::string& a : line) argv.push_back(a.c_str());
     engine::LogCapture log;
-    EXPECT_EQ(CommandLine::Main(static_cast<int>(argv.size()), argv.data()), 2) << log.Dump();
+    EXPECT_EQ(testing::RunCindral(line, nullptr, nullptr), 2) << log.Dump();
     EXPECT_GT(log.Count(engine::LogLevel::kError), 0);
-    engine::Log::SetEchoToStdout(false);
   }
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
@@ -135,14 +126,10 @@ TEST_F(CommandLineTest, AFileThatIsNoRegularFileEndsEverySubcommandWithTwo) {
 TEST_F(CommandLineTest, AutoplayListsTheScriptNames) {
   std::ofstream(folder_ / "script.json")
       << R"({"scripts": [{"name": "Playthrough", "sections": []}, {"name": "Continue"}]})";
-  std::vector<std::string> args = {"cindral", "autoplay", (folder_ / "script.json").string(),
-                                   "--list-scripts"};
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
   engine::LogCapture log;
-  ::testing::internal::CaptureStdout();
-  int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
-  std::string out = ::testing::internal::GetCapturedStdout();
+  std::string out;
+  const int code = testing::RunCindral(
+      {"autoplay", (folder_ / "script.json").string(), "--list-scripts"}, &out, nullptr);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out, "Playthrough\nContinue\n");
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Loading scene")) << log.Dump();
@@ -152,15 +139,7 @@ TEST_F(CommandLineTest, AutoplayListsTheScriptNames) {
 // lists the exit codes.
 TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
   auto main = [](std::vector<std::string> args, std::string* out, std::string* err) {
-    args.insert(args.begin(), "cindral");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    int code = CommandLine::Main(static_cast<int>(argv.size()), argv.data());
-    *out = ::testing::internal::GetCapturedStdout();
-    *err = ::testing::internal::GetCapturedStderr();
-    return code;
+    return testing::RunCindral(std::move(args), out, err);
   };
   struct Case {
     std::vector<std::string> args;
