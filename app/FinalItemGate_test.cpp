@@ -86,9 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyFinalItem{"Foyer", "FOY_CubeSolved", "FOY_Prop070", "FOY_FinalItemLock",
                        "Checkpoint reached: FOY_FinalItemCollected"},
         // Without the scrying bowl, the garden's cutscene at the house and the way back in.
-        EarlyFinalItem{"Garden", "GAR_ColumnCDone", "GAR_BowlFace", "GAR_FinalItemLock",
-                       "Checkpoint reached: GAR_FinalItemCollected",
-                       "GAR_FinalItemLock is awake from the start"},
+        EarlyFinalItem{"Garden", "GAR_ColumnCDone", "GAR_BowlFace", "GAR_FinalItemPickup",
+                       "Checkpoint reached: GAR_FinalItemCollected"},
         // Without the bottle.
         EarlyFinalItem{"Kitchen", "KIT_PitPlugged", "KIT_BottleLabel", "KIT_FinalItemPickup",
                        "Checkpoint reached: KIT_FinalItemCollected"},

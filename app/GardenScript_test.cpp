@@ -14,9 +14,9 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 // chest and its two pickups, the back wall (key, its two pickups, its solve), the jug on the
 // fountain, its path puzzle by a tap on each of the six pieces, its second item and its pickup,
 // the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
-// marks the garden unlocked and leaves it through the exit cutscene with the cross-scene event
-// CUT_DOL_Garden. Back in the garden from the hub, the final item's lock reveals the keepsake,
-// whose pickup takes the reward and is examined; the script ends there with no input blocked.
+// reveals the keepsake, marks the garden unlocked and leaves it through the exit cutscene with
+// the cross-scene event CUT_DOL_Garden. Back in the garden from the hub, the keepsake's pickup
+// takes the reward and is examined; the script ends there with no input blocked.
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Garden", log));

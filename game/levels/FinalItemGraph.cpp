@@ -42,7 +42,7 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
           binding.Events<PuzzleItemSolvedEvent>({"On Solved"});
         else
           binding.Events<PuzzleItemSolvedEvent>();
-        binding.Kind("PuzzleItemButton");
+        binding.Kind(b.kind != nullptr ? b.kind : "PuzzleItemButton");
         break;
       case Role::kPickupEvents:
         binding.Events<InventoryItemPickup>().Kind("InventoryItemPickup");

@@ -40,7 +40,8 @@ class FinalItemGraph : public engine::ScriptGraph {
     const char* label;
     Role role;
     const char* name;
-    // The kind the level gives a binding whose role implies none (a hint link, say).
+    // The kind the level gives a binding whose role implies none (a hint link, say), or a
+    // trigger that is no button (a pickup is solved when it is collected).
     const char* kind = nullptr;
   };
   struct Layout {

@@ -11,7 +11,7 @@ FinalItemGraph::Layout GardenLayout() {
   layout.bindings = {
       {"O001", Role::kInventory, kInventoryHost},
       {"O002", Role::kReveal, GAR_FinalItem::kReveal},
-      {"O003", Role::kTrigger, GAR_FinalItem::kTrigger},
+      {"O003", Role::kTrigger, GAR_FinalItem::kTrigger, GAR_FinalItem::kTriggerKind},
       {"O004_1", Role::kPickup, GAR_FinalItem::kPickup},
       {"O004_2", Role::kPickupEvents, GAR_FinalItem::kPickup},
       {"O005", Role::kCameraPoint, GAR_FinalItem::kCameraPoint},

@@ -16,7 +16,10 @@ class GAR_FinalItem : public FinalItemGraph {
   static constexpr const char* kMenuPath = "uScript/Graphs/GAR_FinalItem";
   // Level data.
   static constexpr const char* kReveal = "GAR_FinalItemReveal";
-  static constexpr const char* kTrigger = "GAR_FinalItemLock";
+  // The bowl's reward pickup: shown and woken only by the scrying bowl's chain, and solved when
+  // it is collected, so the item waits for the bowl. It is the same item the collection removes.
+  static constexpr const char* kTrigger = garden::kReward;
+  static constexpr const char* kTriggerKind = "InventoryItemPickup";
   static constexpr const char* kPickup = "GAR_FinalItemPickup";
   static constexpr const char* kCameraPoint = "GAR_FinalItemCamPoint";
   static constexpr const char* kRevealClip = kFinalItemRevealClip;

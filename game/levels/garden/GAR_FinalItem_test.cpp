@@ -1,5 +1,6 @@
-// The garden's final item on its skeleton scene: the reveal after a real tap on its trigger,
-// run again on each solve, and the collection by a real tap on the pickup and its prompt.
+// The garden's final item on its skeleton scene: the reveal after a real tap collects the bowl's
+// reward (its trigger), run again on each solve, and the collection by a real tap on the pickup
+// and its prompt.
 #include "game/levels/garden/GAR_FinalItem.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/InventoryItemPickup.h"
-#include "game/puzzles/framework/PuzzleItemButton.h"
 
 namespace cindral::levels {
 namespace {
@@ -24,6 +24,7 @@ namespace {
 using Final = GAR_FinalItem;
 constexpr float kClipSeconds = 0.5f;
 const engine::Vector3 kPickupAt = testing::kFinalItemPickupAt;
+const engine::Vector3 kRewardAt = LevelSkeleton::ItemPosition(0);
 
 class GardenFinalItemTest : public testing::GardenGraphTest {
  protected:
@@ -34,7 +35,7 @@ class GardenFinalItemTest : public testing::GardenGraphTest {
     DefineItem(Final::kExaminedItem);
     skeleton_ = FinalItemSkeleton(Final::kExaminedItem);
     component_ = BuildGraph<GAR_FinalItemComponent, Final>(*skeleton_);
-    trigger_ = Item<PuzzleItemButton>(Final::kTrigger);
+    trigger_ = PlaceTheReward(*skeleton_, kRewardAt);
     pickup_ = Item<InventoryItemPickup>(Final::kPickup);
     reveal_ = GiveClip(skeleton_->Find(Final::kReveal), Final::kRevealClip, kClipSeconds);
     hints_->AddHint(CrossSceneReference::MakeKey(Final::kHintScene, Final::kHintName), false);
@@ -66,7 +67,7 @@ class GardenFinalItemTest : public testing::GardenGraphTest {
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   GAR_FinalItemComponent* component_ = nullptr;
-  PuzzleItemButton* trigger_ = nullptr;
+  InventoryItemPickup* trigger_ = nullptr;
   InventoryItemPickup* pickup_ = nullptr;
   engine::Animation* reveal_ = nullptr;
 };
@@ -82,7 +83,7 @@ TEST_F(GardenFinalItemTest, EightNodesFiveNamesOneExamineCallAndTwoDelays) {
         "  SaveProgressAndCheckpointNode x1: N008\n", "  MethodStepNode x1: M001\n",
         "bindings 6\n  O001 \"Inventory\" kind InventoryManager\n"
         "  O002 \"GAR_FinalItemReveal\" kind Animation\n"
-        "  O003 \"GAR_FinalItemLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
+        "  O003 \"GAR_Reward\" kind InventoryItemPickup events PuzzleItemSolvedEvent (On "
         "Solved)\n"
         "  O004_1 \"GAR_FinalItemPickup\"\n"
         "  O004_2 \"GAR_FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
@@ -116,13 +117,17 @@ TEST_F(GardenFinalItemTest, InputStaysBlockedFromTheSolveUntilTheClipEndsAndEach
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(GardenFinalItemTest, DismissingThePromptExaminesRemovesTheRewardOffersTheHintAndSaves) {
+TEST_F(GardenFinalItemTest, CollectingTheRewardRevealsThePickupWhoseDismissalTakesTheRewardBack) {
   Build();
-  Collect(Final::kRemovedItem);
-  Tap(LevelSkeleton::ItemPosition(0));
+  EXPECT_FALSE(pickup_->IsActive());
+  Tap(kRewardAt);
+  ASSERT_TRUE(inventory_->IsHeld(Final::kRemovedItem));
   ASSERT_TRUE(trigger_->IsSolved());
   FramesUntil([&] { return pickup_->IsActive(); });
   ASSERT_TRUE(pickup_->IsActive());
+  DismissThePrompt();
+  EXPECT_TRUE(inventory_->IsHeld(Final::kRemovedItem)) << "the reward's own prompt takes nothing";
+  EXPECT_FALSE(Checkpointed(Final::kCheckpoint));
   Step(2);
   Tap(kPickupAt);
   ASSERT_TRUE(inventory_->IsHeld(Final::kExaminedItem));

@@ -25,7 +25,9 @@ namespace {
 
 using Final = GAR_FinalItem;
 constexpr float kClipSeconds = 0.5f;
-// Where the cicada's puzzle stands: apart from the final item's trigger and pickup.
+// Where the bowl's reward (the final item's trigger) and the cicada's puzzle stand: apart from
+// the final item's pickup and each other.
+const engine::Vector3 kRewardAt = LevelSkeleton::ItemPosition(0);
 const engine::Vector3 kCicadaPuzzleAt = LevelSkeleton::ItemPosition(4);
 
 class GardenCicadaTest : public testing::GardenGraphTest {
@@ -45,6 +47,7 @@ class GardenCicadaTest : public testing::GardenGraphTest {
     DefineItem(Final::kExaminedItem);
     final_skeleton_ = FinalItemSkeleton(Final::kExaminedItem);
     BuildGraph<GAR_FinalItemComponent, Final>(*final_skeleton_);
+    PlaceTheReward(*final_skeleton_, kRewardAt);
     GiveClip(final_skeleton_->Find(Final::kReveal), Final::kRevealClip, kClipSeconds);
 
     cicada_skeleton_ = std::make_unique<LevelSkeleton>(
@@ -76,10 +79,10 @@ class GardenCicadaTest : public testing::GardenGraphTest {
 // tap: its state step finds that item, and its hint steps reach the garden's hint.
 TEST_F(GardenCicadaTest, TheCicadaGivesItsStateToTheGardensItemAndSwitchesTheGardensHint) {
   Build();
-  Tap(LevelSkeleton::ItemPosition(0));  // the final item's trigger
+  Tap(kRewardAt);  // the reward collected: the final item's trigger
   auto* pickup = final_skeleton_->Find(Final::kPickup)->GetComponent<InventoryItemPickup>();
   ASSERT_LT(FramesUntil([&] { return pickup->IsActive(); }), 600);
-  Step(2);
+  DismissPrompt();  // the reward's
   Tap(testing::kFinalItemPickupAt);
   ASSERT_NE(Held(), nullptr) << "the pickup hands out the examined item";
   DismissPrompt();

@@ -14,7 +14,9 @@
 #include "engine/base/TypeRegistry.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/garden/GardenData.h"
 #include "game/levels/garden/RegisterGardenTypes.h"
+#include "game/playeraids/InventoryItemPickup.h"
 
 namespace cindral::levels::testing {
 
@@ -53,6 +55,19 @@ class GardenGraphTest : public LevelGraphTest {
   void SetUp() override {
     LevelGraphTest::SetUp();
     RegisterGardenTypes(engine::TypeRegistry::Global());
+  }
+
+  // The final item's skeleton makes each pickup the final item's. The bowl's reward, whose
+  // collection wakes the final item, hands out its own item instead, at `at`, apart from it.
+  static InventoryItemPickup* PlaceTheReward(const LevelSkeleton& skeleton,
+                                             const engine::Vector3& at) {
+    engine::GameObject* object = skeleton.Find(garden::kReward);
+    auto* reward = object != nullptr ? object->GetComponent<InventoryItemPickup>() : nullptr;
+    EXPECT_NE(reward, nullptr) << "no pickup " << garden::kReward;
+    if (reward == nullptr) return nullptr;
+    reward->SetItemName(garden::kReward);
+    object->GetTransform()->SetPosition(at);
+    return reward;
   }
 };
 
