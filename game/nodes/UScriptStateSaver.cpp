@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <typeindex>
 
 #include "engine/base/Log.h"
@@ -16,6 +17,20 @@
 namespace cindral {
 
 namespace {
+
+// Visits `owner` (at `path`, nested under `label`) and every graph nested in it, depth first,
+// until `visit` returns false; false when it was stopped.
+using GraphVisit = std::function<bool(engine::GraphLogic& graph, const std::string& path,
+                                      const std::string& label)>;
+bool ForEachGraph(engine::GraphLogic* owner, const std::string& path, const std::string& label,
+                  const GraphVisit& visit) {
+  if (owner == nullptr) return true;
+  if (!visit(*owner, path, label)) return false;
+  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
+    if (!ForEachGraph(nested, UScriptStateSaver::NestedPath(path, name), name, visit))
+      return false;
+  return true;
+}
 
 int KindOf(const engine::FieldInfo& field) {
   std::type_index type = field.type.cpp_type;
@@ -48,14 +63,15 @@ bool KeysByPath(const UScriptStateSaverState& record) {
 
 void ApplyTree(engine::GraphLogic* owner, const std::string& path, const std::string& label,
                const UScriptStateSaverState& record, bool legacy) {
-  if (owner == nullptr) return;
-  bool deeper = path.find(UScriptStateSaver::kPathSeparator) != std::string::npos;
-  std::string legacy_key = legacy && deeper ? label : std::string();
-  ApplyList(record.bools, *owner, path, legacy_key);
-  ApplyList(record.texts, *owner, path, legacy_key);
-  ApplyList(record.ints, *owner, path, legacy_key);
-  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
-    ApplyTree(nested, UScriptStateSaver::NestedPath(path, name), name, record, legacy);
+  ForEachGraph(owner, path, label,
+               [&](engine::GraphLogic& graph, const std::string& at, const std::string& name) {
+                 bool deeper = at.find(UScriptStateSaver::kPathSeparator) != std::string::npos;
+                 std::string legacy_key = legacy && deeper ? name : std::string();
+                 ApplyList(record.bools, graph, at, legacy_key);
+                 ApplyList(record.texts, graph, at, legacy_key);
+                 ApplyList(record.ints, graph, at, legacy_key);
+                 return true;
+               });
 }
 
 // The cutscene's place in the controller's line: 0 playing, k the k-th queued, -1 neither (it
@@ -73,12 +89,13 @@ int PlaceInLine(const engine::Cutscene* cutscene) {
 // longer there.
 engine::GraphLogic* GraphAt(engine::GraphLogic* owner, const std::string& at,
                             const std::string& path) {
-  if (owner == nullptr) return nullptr;
-  if (path == at) return owner;
-  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
-    if (engine::GraphLogic* found = GraphAt(nested, UScriptStateSaver::NestedPath(at, name), path))
-      return found;
-  return nullptr;
+  engine::GraphLogic* found = nullptr;
+  ForEachGraph(owner, at, std::string(),
+               [&](engine::GraphLogic& graph, const std::string& here, const std::string&) {
+                 if (here == path) found = &graph;
+                 return found == nullptr;
+               });
+  return found;
 }
 
 }  // namespace
@@ -180,16 +197,17 @@ void UScriptStateSaver::SaveState(SavedState& state) {
 
 void UScriptStateSaver::CollectWaitingCutscenes(engine::GraphLogic* owner, const std::string& path,
                                                 std::vector<SavedCutsceneWait>& waiting) {
-  if (owner == nullptr) return;
-  if (auto* graph = dynamic_cast<engine::ScriptGraph*>(owner); graph && graph->Table()) {
-    for (const engine::GraphTable::Node& node : graph->Table()->Nodes()) {
-      auto* step = dynamic_cast<TriggerCutsceneNode*>(node.object);
-      if (step == nullptr || !step->AwaitsFinished()) continue;
-      waiting.push_back({path, node.label, PlaceInLine(step->StartedCutscene())});
-    }
-  }
-  for (auto& [name, nested] : NestedGraphRegistry::NestedOf(*owner))
-    CollectWaitingCutscenes(nested, NestedPath(path, name), waiting);
+  ForEachGraph(owner, path, std::string(),
+               [&](engine::GraphLogic& logic, const std::string& at, const std::string&) {
+                 auto* graph = dynamic_cast<engine::ScriptGraph*>(&logic);
+                 if (graph == nullptr || graph->Table() == nullptr) return true;
+                 for (const engine::GraphTable::Node& node : graph->Table()->Nodes()) {
+                   auto* step = dynamic_cast<TriggerCutsceneNode*>(node.object);
+                   if (step == nullptr || !step->AwaitsFinished()) continue;
+                   waiting.push_back({at, node.label, PlaceInLine(step->StartedCutscene())});
+                 }
+                 return true;
+               });
 }
 
 void UScriptStateSaver::SaveDeclared(const GraphVariableRef& variable, engine::GraphLogic& owner,

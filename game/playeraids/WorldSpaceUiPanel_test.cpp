@@ -39,6 +39,15 @@ class WorldSpaceUiPanelTest : public testing::PuzzleTest {
     panel_ = object->AddComponent<WorldSpaceUiPanel>();
   }
 
+  // A fresh panel with the wind as its open sound, shown: its loop is playing from the pool.
+  void ShowWithOpenLoop() {
+    Restart();
+    Build();
+    SetField("openSound", MakeSound("Wind"));
+    Step();
+    panel_->Show(false);
+  }
+
   // Set as a scene file sets it.
   template <class T>
   void SetField(const char* name, const T& value) {
@@ -87,11 +96,7 @@ class WorldSpaceUiPanelTest : public testing::PuzzleTest {
 TEST_F(WorldSpaceUiPanelTest, TheOpenLoopFadesOutWhetherTheQuestionIsCancelledOrAnswered) {
   for (bool cancel : {true, false}) {
     SCOPED_TRACE(cancel ? "cancelled" : "left");
-    Restart();
-    Build();
-    SetField("openSound", MakeSound("Wind"));
-    Step();
-    panel_->Show(false);
+    ShowWithOpenLoop();
     Seconds(0.7f);
     auto* loop = engine::FindObjectOfType<AudioEventSource>();
     ASSERT_NE(loop, nullptr);
@@ -116,11 +121,7 @@ TEST_F(WorldSpaceUiPanelTest, TheOpenLoopFadesOutWhetherTheQuestionIsCancelledOr
 TEST_F(WorldSpaceUiPanelTest, APanelTakenAwayWhileItsLoopFadesLeavesNoLoopPlaying) {
   for (bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
-    Restart();
-    Build();
-    SetField("openSound", MakeSound("Wind"));
-    Step();
-    panel_->Show(false);
+    ShowWithOpenLoop();
     ASSERT_TRUE(StepUntil([this] { return !panel_->Enabled(); }, 200));
     auto* loop = engine::FindObjectOfType<AudioEventSource>();
     ASSERT_NE(loop, nullptr);
@@ -160,11 +161,7 @@ TEST_F(WorldSpaceUiPanelTest, ThePanelGoneItsLoopIsHandedBackToThePool) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
-    Build();
-    SetField("openSound", MakeSound("Wind"));
-    Step();
-    panel_->Show(false);
+    ShowWithOpenLoop();
     Seconds(0.7f);
     AudioEventSource* loop = panel_->OpenSoundSource();
     ASSERT_NE(loop, nullptr);
