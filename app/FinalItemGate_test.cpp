@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without the star chart.
         EarlyFinalItem{"Curiosity", "CUR_RingActivated", "CUR_StarChart", "CUR_FinalItemPickup",
                        "Checkpoint reached: CUR_FinalItemCollected"},
+        // Without the pagoda's three parts, its switches and the seal they release.
+        EarlyFinalItem{"Japan", "DragonCheckpointA", "PagodaPartReceiver1", "FinalItemPickup",
+                       "Checkpoint reached: JPN_FinalItemCollected"},
         // Without the strongbox's cover lifted.
         EarlyFinalItem{"Maritime", "MAR_StrongboxB4Solved", "MAR_StrongboxCoverGripLow",
                        "MAR_StrongboxContents", "Cross-scene event sent: CUT_DOL_Strongbox"},

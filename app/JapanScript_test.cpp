@@ -41,10 +41,10 @@
 // - on PagodaBoxFaceJ the dials of the two switch chains: one quarter turn closes chain A, whose
 //   indicator's flow finds the check unsolved; two close chain B, whose indicator is the second
 //   switch-on the check waits for, so its flow plays the switch cutscene to PagodaBoxFaceG and
-//   releases the final pickup there: the seal, whose message leaves the area unlocked, sending
-//   CUT_DOL_Pagoda;
+//   releases the final pickup there: the seal, whose collection reveals the first face's final
+//   item and whose message leaves the area unlocked, sending CUT_DOL_Pagoda;
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
-//   item reveals the doll's house's spring, taking the seal back; a pinch leaves for the hub.
+//   item gives the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
 // Next: the dragon's pickups A and B (pickup A lies inside the dragon's zoom view, which the
 // script cannot enter yet).

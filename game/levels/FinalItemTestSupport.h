@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the tests of the final items in the form of FinalItemGraph whose trigger is solved by
-// a tap: the area's graph on the final-item skeleton, the reveal timed under its input block, the
+// a tap (a button, or a pickup that hands out the spent item): the area's graph on the final-item skeleton, the reveal timed under its input block, the
 // pickup taken by real taps, a save once the pickup is awake, and the gaps a level may leave.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "game/levels/LevelSkeleton.h"
 #include "game/nodes/WaitNode.h"
 #include "game/playeraids/InventoryItemPickup.h"
-#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/AnimationSaver.h"
 
 namespace cindral::levels::testing {
@@ -79,15 +79,32 @@ class FinalItemTest : public Base {
       if (before_start) before_start();
       if (!saved.empty()) this->LoadGameScene(saved);
     });
-    trigger_ = this->template Item<PuzzleItemButton>(names_.trigger);
+    trigger_ = this->template Item<PuzzleItem>(names_.trigger);
+    // A pickup as trigger hands out the item the collection takes back, where a button would
+    // stand.
+    if (auto* given = dynamic_cast<InventoryItemPickup*>(trigger_)) {
+      given->SetItemName(names_.spent_item);
+      given->GetGameObject()->GetTransform()->SetPosition(LevelSkeleton::ItemPosition(0));
+    }
     pickup_ = this->template Item<InventoryItemPickup>(names_.pickup);
     this->Step();
   }
 
-  void TapTheTrigger() { this->Tap(LevelSkeleton::ItemPosition(0)); }
+  bool TriggerGivesSpentItem() const {
+    return dynamic_cast<InventoryItemPickup*>(trigger_) != nullptr;
+  }
+  // A pickup as trigger leaves its prompt open; the next touch of the pickup closes it first.
+  void TapTheTrigger() {
+    this->Tap(LevelSkeleton::ItemPosition(0));
+    trigger_prompt_open_ = TriggerGivesSpentItem();
+  }
   // The pickup made active and touched, `taken` run while its prompt shows, the prompt
   // dismissed by a tap anywhere.
   void TakeThePickup(const std::function<void()>& taken = nullptr) {
+    if (trigger_prompt_open_) {
+      this->DismissPrompt();
+      trigger_prompt_open_ = false;
+    }
     pickup_->SetState(PuzzleItem::kActive);
     this->Tap(kFinalItemPickupAt);
     ASSERT_TRUE(this->inventory_->IsHeld(names_.picked_item));
@@ -177,7 +194,7 @@ class FinalItemTest : public Base {
             this->inventory_->GetGameObject()->SetName("ElsewhereInventory");
           if (gap.bare_host) engine::GameObject::CreateIn(this->game_scene_, kInventoryHost);
         });
-    this->Collect(names_.spent_item);
+    if (!TriggerGivesSpentItem()) this->Collect(names_.spent_item);
     TapTheTrigger();
     this->StepSeconds(2.5f);
     EXPECT_EQ(pickup_->IsActive(), gap.pickup_wakes);
@@ -198,7 +215,8 @@ class FinalItemTest : public Base {
   const FinalItemNames names_;
   std::unique_ptr<LevelSkeleton> made_;
   C* component_ = nullptr;
-  PuzzleItemButton* trigger_ = nullptr;
+  PuzzleItem* trigger_ = nullptr;
+  bool trigger_prompt_open_ = false;
   InventoryItemPickup* pickup_ = nullptr;
   engine::Animation* reveal_ = nullptr;
 };

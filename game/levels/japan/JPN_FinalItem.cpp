@@ -13,7 +13,7 @@ FinalItemGraph::Layout JapanLayout() {
   // The pickup in two variables: the events' source and the target the reveal wakes. No
   // inventory object: nothing is examined.
   layout.bindings = {
-      {"O001", Role::kTrigger, JPN_FinalItem::kTrigger},
+      {"O001", Role::kTrigger, JPN_FinalItem::kTrigger, JPN_FinalItem::kTriggerKind},
       {"O002", Role::kPickupEvents, JPN_FinalItem::kPickup},
       {"O003", Role::kPickup, JPN_FinalItem::kPickup},
       {"O004", Role::kHinted, JPN_FinalItem::kHintTarget, "HintLink"},

@@ -16,7 +16,10 @@ class JPN_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/JPN_FinalItem";
   // Level data.
-  static constexpr const char* kTrigger = "FinalItemRevealTrigger";
+  // The pagoda box's final pickup: woken only by the box's chain, and solved when it is
+  // collected, so the item waits for the box. Its item is the one the collection takes back.
+  static constexpr const char* kTrigger = "PagodaBoxFinalPickup";
+  static constexpr const char* kTriggerKind = "InventoryItemPickup";
   static constexpr const char* kPickup = "FinalItemPickup";
   static constexpr const char* kHintTarget = "FinalItemHintTarget";
   static constexpr const char* kReveal = "FinalItemReveal";

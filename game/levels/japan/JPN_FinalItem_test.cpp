@@ -1,5 +1,5 @@
-// The Japanese area's final item on its skeleton scene: the reveal after a real tap on its
-// trigger, the collection by a real tap on the pickup and on its prompt with the blackboard flag
+// The Japanese area's final item on its skeleton scene: the reveal after a real tap collects the
+// pagoda box's seal (its trigger), the collection by a real tap on the pickup and on its prompt with the blackboard flag
 // false between the two, a save after the checkpoint, and what each missing object leaves undone.
 #include "game/levels/japan/JPN_FinalItem.h"
 
@@ -30,8 +30,8 @@ TEST_F(JpnFinalItemTest, TheGraphHasItsTenNodesInTableOrderAndSixObjectVariables
        "  AnimateToPointWithinFaceNode x1: N005\n", "  SetHintAvailableNode x1: N007\n",
        "  SetBlackboardBoolNode x2: N008 N009\n", "  SaveProgressAndCheckpointNode x1: N010\n",
        "bindings 6\n",
-       "  O001 \"FinalItemRevealTrigger\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
-       "Solved, On Unsolved)\n",
+       "  O001 \"PagodaBoxFinalPickup\" kind InventoryItemPickup events PuzzleItemSolvedEvent "
+       "(On Solved, On Unsolved)\n",
        "  O002 \"FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
        "Message Dimissed, On Solved, On UnSolved, LockedTouch)\n",
        "  O003 \"FinalItemPickup\"\n", "  O004 \"FinalItemHintTarget\" kind HintLink\n",
@@ -52,7 +52,6 @@ TEST_F(JpnFinalItemTest, TheRevealRunsPauseMoveBesideTheSecondPauseClipThenThePi
 
 TEST_F(JpnFinalItemTest, CollectingClearsTheFlagAndDismissingRemovesOffersTheHintSetsItAndSaves) {
   Build();
-  Collect(JPN_FinalItem::kSpentItem);
   RevealAndWait();
   Logged().Clear();
   int while_shown = -2;
@@ -71,6 +70,7 @@ TEST_F(JpnFinalItemTest, CollectingClearsTheFlagAndDismissingRemovesOffersTheHin
 TEST_F(JpnFinalItemTest, WithoutTheSpentItemTheHintTheFlagAndTheSaveStillCome) {
   Build();
   RevealAndWait();
+  inventory_->RemoveItem(JPN_FinalItem::kSpentItem);
   TakeThePickup();
   EXPECT_TRUE(Hinted());
   EXPECT_EQ(Flag(), 1);
@@ -82,7 +82,6 @@ TEST_F(JpnFinalItemTest, WithoutTheSpentItemTheHintTheFlagAndTheSaveStillCome) {
 // and the pickup's locked touch do nothing.
 TEST_F(JpnFinalItemTest, ASecondSolveAfterAnUnsolveRevealsAgainAndUnsolvesDoNothing) {
   Build();
-  Collect(JPN_FinalItem::kSpentItem);
   RevealAndWait();
   pickup_->SetState(PuzzleItem::kLocked);
   trigger_->Unsolve();
@@ -92,6 +91,9 @@ TEST_F(JpnFinalItemTest, ASecondSolveAfterAnUnsolveRevealsAgainAndUnsolvesDoNoth
   EXPECT_FALSE(reveal_->IsPlaying());
   EXPECT_EQ(pickup_->GetState(), PuzzleItem::kLocked);
   EXPECT_EQ(Flag(), -1);
+  // The seal handed back, as if it had never been taken.
+  inventory_->RemoveItem(JPN_FinalItem::kSpentItem);
+  trigger_->SetState(PuzzleItem::kActive);
   TapTheTrigger();
   ASSERT_TRUE(trigger_->IsSolved());
   FramesUntil([&] { return reveal_->IsPlaying(); });
@@ -106,7 +108,6 @@ TEST_F(JpnFinalItemTest, ASecondSolveAfterAnUnsolveRevealsAgainAndUnsolvesDoNoth
 // nothing of the reveal or the collection runs again.
 TEST_F(JpnFinalItemTest, SavedAfterTheCheckpointTheRestoreReplaysNothing) {
   Build();
-  Collect(JPN_FinalItem::kSpentItem);
   RevealAndWait();
   TakeThePickup();
   ASSERT_TRUE(Checkpointed(JPN_FinalItem::kCheckpoint));
