@@ -24,6 +24,9 @@
 //   the cage tower, pulled out with two fingers on its grips (its chains break) and slid onto
 //   its target, then the second curve slider the same way (the dials' stage ends), and the
 //   watched button that wakes pickup A;
+// - a pinch into DragonFaceM, the face of the dragon's zoom view, where pickup A (a keepsake,
+//   the dragon whisker) lies: its message zooms out, cutscene C ends on DragonFaceH, the
+//   super-zoom's end wakes pickup B there (another keepsake, the jade claw);
 // - back to the first face, the second piece on the pagoda box's receiver B (its cutscene ends
 //   on PagodaBoxFaceE), the parts swap there, whose pickup A gives the jade scale, polished from
 //   the start;
@@ -46,8 +49,7 @@
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item gives the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Next: the dragon's pickups A and B (pickup A lies inside the dragon's zoom view, which the
-// script cannot enter yet).
+// Next: the shelves' checkpoints that only another order or branch can save (3, 12, 21, 23).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,11 +85,11 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
        "ShelvesPickup2", "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3",
        "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointJ",
        "DragonCheckpointC", "DragonCheckpointB", "DragonCheckpointH", "DragonCheckpointE",
-       "DragonCheckpointI", "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
-       "ShelvesCheckpoint19", "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint22",
-       "ShelvesCheckpoint05", "ShelvesCheckpoint24", "DragonCheckpointA", "JPN_PagodaPart1Placed",
-       "JPN_PagodaPart2Placed", "JPN_PagodaFinale", "JPN_PagodaBoxFinalItem",
-       "JPN_FinalItemCollected"},
+       "DragonCheckpointI", "DragonCheckpointF", "DragonCheckpointG", "JPN_PagodaBoxSecondPiece",
+       "PagodaBoxPickupA", "ShelvesCheckpoint04", "ShelvesCheckpoint19", "ShelvesCheckpoint20",
+       "ShelvesCheckpoint25", "ShelvesCheckpoint22", "ShelvesCheckpoint05", "ShelvesCheckpoint24",
+       "DragonCheckpointA", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
+       "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
