@@ -1,6 +1,7 @@
 // The Japanese area's development script: past the tutorial's two opening messages at the hub,
 // into the area past its gate with nothing in hand, then by touches:
-// - the cicada's puzzle on the area's first face: its clip plays and it saves;
+// - the cicada's puzzle on the area's first face: its clip plays and it saves; watched item 15
+//   there, whose cutscene ends on ShelvesObject75 (a pinch back);
 // - the inro picked up on the area's first face and its two puzzles there (the second one's
 //   release pauses hold input, so its step waits them out), which open it and give it the state
 //   the shelves' first receiver asks; the inro dragged from the bar onto that receiver;
@@ -35,8 +36,9 @@
 //   wakes; each solve brings the camera back there, the third plays the finale, which wakes
 //   pickup 5 there (a keepsake, the folding fan);
 // - pickup 5's message: the camera goes to ShelvesObject70, where pickup 4 wakes (the silk
-//   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, whose pickup 6
-//   hands the scale back from the shelves (its cutscene ends on ShelvesObject68);
+//   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, where the pickup
+//   the shelves watch (a netsuke charm) is taken before pickup 6 hands the scale back from the
+//   shelves (its cutscene ends on ShelvesObject68, and the taken charm saves its checkpoint);
 // - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
 //   DragonFaceF;
 // - back to the first face, the three parts on the pagoda's receivers there: the third plays the
@@ -49,7 +51,9 @@
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item gives the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Next: the shelves' checkpoints that only another order or branch can save (3, 12, 21, 23).
+// Not played: the shelves' checkpoint 3 (pickup 3's message while the shelves' receiver-slots
+// carrier holds an item, a carrier no level data builds yet) and 21 (the face sequence's third
+// step before it completes, which loses the step checkpoint of the item solved last instead).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,17 +83,18 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(
       log,
-      {"JPN_CicadaEmerged", "JPN_InroOpened", "ShelvesObject01", "ShelvesCheckpoint16",
-       "ShelvesCheckpoint13", "ShelvesCheckpoint15", "ShelvesCheckpoint14", "ShelvesPickup1",
-       "ShelvesCheckpoint18", "ShelvesCheckpoint17", "ShelvesCheckpoint09", "ShelvesCheckpoint08",
-       "ShelvesPickup2", "ShelvesReceiver2", "ShelvesCheckpoint01", "ShelvesReceiver3",
-       "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointJ",
-       "DragonCheckpointC", "DragonCheckpointB", "DragonCheckpointH", "DragonCheckpointE",
-       "DragonCheckpointI", "DragonCheckpointF", "DragonCheckpointG", "JPN_PagodaBoxSecondPiece",
-       "PagodaBoxPickupA", "ShelvesCheckpoint04", "ShelvesCheckpoint19", "ShelvesCheckpoint20",
-       "ShelvesCheckpoint25", "ShelvesCheckpoint22", "ShelvesCheckpoint05", "ShelvesCheckpoint24",
-       "DragonCheckpointA", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
-       "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
+      {"JPN_CicadaEmerged", "ShelvesCheckpoint12", "JPN_InroOpened", "ShelvesObject01",
+       "ShelvesCheckpoint16", "ShelvesCheckpoint13", "ShelvesCheckpoint15", "ShelvesCheckpoint14",
+       "ShelvesPickup1", "ShelvesCheckpoint18", "ShelvesCheckpoint17", "ShelvesCheckpoint09",
+       "ShelvesCheckpoint08", "ShelvesPickup2", "ShelvesReceiver2", "ShelvesCheckpoint01",
+       "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB", "DragonCheckpointD",
+       "DragonCheckpointJ", "DragonCheckpointC", "DragonCheckpointB", "DragonCheckpointH",
+       "DragonCheckpointE", "DragonCheckpointI", "DragonCheckpointF", "DragonCheckpointG",
+       "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04", "ShelvesCheckpoint19",
+       "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint22", "ShelvesCheckpoint05",
+       "ShelvesCheckpoint24", "ShelvesCheckpoint23", "DragonCheckpointA", "JPN_PagodaPart1Placed",
+       "JPN_PagodaPart2Placed", "JPN_PagodaFinale", "JPN_PagodaBoxFinalItem",
+       "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
