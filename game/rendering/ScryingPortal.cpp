@@ -246,7 +246,10 @@ void ScryingPortal::Close() {
   CindralController* controller = CindralController::Instance();
   if (controller == nullptr) return;
   if (Face* face = return_face_.Get()) controller->SetCurrentFace(face->GetGameObject());
-  controller->PlayTransitionCutscene(close_cutscene_.Get(), close_face_.Get(), nullptr, nullptr);
+  // Closing only plays the camera back to the close face; nothing follows its end, so the portal
+  // takes the end itself rather than leave the cutscene unclaimed.
+  controller->PlayTransitionCutscene(close_cutscene_.Get(), close_face_.Get(), nullptr,
+                                     [](engine::Cutscene*) {});
 }
 
 void ScryingPortal::AcquireTexture(int side) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
 #include "engine/physics/Mesh.h"
@@ -267,16 +268,20 @@ TEST_F(ScryingPortalTest, TheEyepieceGoingOffLeavesThroughTheExitCutscene) {
   EXPECT_EQ(input_->TouchCount(), 1);
 }
 
+// The close cutscene's end is the portal's own: it ends without the controller's warning of a
+// cutscene nobody waits for.
 TEST_F(ScryingPortalTest, CloseLeavesTheViewOrJustPlaysTheCloseCutscene) {
   for (bool open : {false, true}) {
     SCOPED_TRACE(open);
     if (open) Open();
+    engine::LogCapture log;
     portal_->Close();
     ExpectClosed();
     EXPECT_FALSE(portal_->GogglesRegistered());
     EXPECT_FALSE(goggles_->IsActive());
     EXPECT_EQ(controller_->RunningCutscene(), close_);
     ASSERT_TRUE(StepUntil([&] { return controller_->RunningCutscene() == nullptr; }, 120));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kWarning, "nobody waiting"));
     EXPECT_EQ(controller_->CurrentFace(), closed_);
     controller_->SetCurrentFace(bowl_->GetGameObject());
     Step();
