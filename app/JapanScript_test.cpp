@@ -36,9 +36,9 @@
 //   wakes; each solve brings the camera back there, the third plays the finale, which wakes
 //   pickup 5 there (a keepsake, the folding fan);
 // - pickup 5's message: the camera goes to ShelvesObject70, where pickup 4 wakes (the silk
-//   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, where the pickup
-//   the shelves watch (a netsuke charm) is taken before pickup 6 hands the scale back from the
-//   shelves (its cutscene ends on ShelvesObject68, and the taken charm saves its checkpoint);
+//   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, whose pickup 6
+//   hands the scale back from the shelves (its cutscene ends on ShelvesObject68, and since the
+//   medallion's pickup, the one the shelves watch, is taken, it saves its checkpoint);
 // - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
 //   DragonFaceF;
 // - back to the first face, the three parts on the pagoda's receivers there: the third plays the
@@ -133,7 +133,8 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
   const Case cases[] = {
       {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
       {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
-      {"JPN_MedallionPickup", levels::maritime::kMedallionExamined},  // the shelves' receiver 3
+      // The shelves' receiver 3, from the pickup the shelves watch.
+      {levels::kShelvesWatchedPickup, levels::maritime::kMedallionExamined},
       {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
       // The pagoda box's two receivers.
       {"DragonPickupC", levels::pagoda_box::kBoxPieceTwo},
