@@ -6,6 +6,7 @@
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 
 namespace cindral::app {
 namespace {
@@ -34,6 +35,9 @@ using KitchenScriptTest = testing::AreaScriptTest;
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));
+  // Every object a chain switches, places or animates carries what its node needs.
+  EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0)
+      << engine::Join(log.Messages(engine::LogLevel::kWarning), "\n");
   for (const char* face :
        {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint", "KIT_FaceStoveHob",
         "KIT_FaceStoveFirebox", "KIT_StoveBody", "KIT_FaceStoveBack", "KIT_FaceStoveOven",
