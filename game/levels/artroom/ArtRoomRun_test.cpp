@@ -54,7 +54,8 @@ const std::vector<std::string> kDials = {"ART_DialA1", "ART_DialA2", "ART_DialB1
                                          "ART_DialC3", "ART_DialC4"};
 constexpr const char* kEaselLock = kArtRoomFinalPuzzle;
 // What the graph wakes: the jar and the easel's lock wait for the charcoal.
-const std::set<std::string> kAsleep = {kPanel, kChisel, kPlaced, kWheel, kVarnish, kJar, kEaselLock};
+const std::set<std::string> kAsleep = {kPanel,   kChisel, kPlaced,   kWheel,
+                                       kVarnish, kJar,    kEaselLock};
 
 // The art room in its own scene, as the game streams it beside the game scene (the hub).
 class ArtRoomRunTest : public testing::AreaGraphTest {
