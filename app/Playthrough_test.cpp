@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,13 +107,15 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     if (i > 0 && between) between(i);
     fs::path log = notes / engine::Str(i, ".log");
     fs::path hashes = notes / engine::Str(i, ".hashes");
+    // Carried over the processes as the command carries it: the last one accounts for the run.
+    fs::path areas = notes / "areas.json";
     Process process;
     process.script = names[i];
     process.code =
         Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
                "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
-               "--hash-list", hashes.string()},
+               "--hash-list", hashes.string(), "--area-table", areas.string()},
               log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
@@ -233,6 +236,56 @@ TEST(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
     }
   }
   EXPECT_GT(actions, 100);
+}
+
+// The run reaches every checkpoint the game's graphs declare but those the play script sets
+// aside, each with its reason (a developer command, a choice's other branch, a fault path): a
+// chain the level data cuts short shows here. The set-aside ones stay a small part.
+TEST_F(PlaythroughTest, TheRunReachesEveryDeclaredCheckpointButAFewSetAside) {
+  const Process& last = First().processes.back();
+  std::vector<std::string> never;
+  std::string total;
+  for (const std::string& line : last.log) {
+    if (line.find("AutoPlay: Checkpoints ") == std::string::npos) continue;
+    if (line.find(" never reached: ") != std::string::npos) never.push_back(line);
+    if (line.find("reached in all: ") != std::string::npos) total = line;
+  }
+  EXPECT_TRUE(never.empty()) << engine::Join(never, "\n");
+  ASSERT_FALSE(total.empty()) << last.Dump();
+  int reached = 0, declared = 0, areas = 0, aside = 0;
+  const std::string from = total.substr(total.find("reached in all: "));
+  int read = std::sscanf(from.c_str(), "reached in all: %d of %d in %d areas, %d set aside",
+                         &reached, &declared, &areas, &aside);
+  ASSERT_GE(read, 3) << total;
+  EXPECT_EQ(reached + aside, declared) << total;
+  EXPECT_LT(aside * 20, declared) << "more than one in twenty set aside: " << total;
+  EXPECT_FALSE(last.Logged("is set aside, but")) << last.Dump();
+}
+
+// No level data the graphs need is missing in the whole run: each such gap logs a warning (an
+// object without the controller a node drives, a part a set piece goes without), and the
+// player meets it as a dead spot. A warning the game gives in play on purpose is listed here
+// with its reason.
+TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
+  struct Expected {
+    const char* text;
+    const char* why;
+  };
+  const Expected expected[] = {
+      {nullptr, nullptr},
+  };
+  std::vector<std::string> unexpected;
+  for (const Process& p : First().processes) {
+    for (const std::string& line : p.log) {
+      if (line.rfind("[warning]", 0) != 0) continue;
+      bool listed = false;
+      for (const Expected& each : expected)
+        listed = listed || (each.text != nullptr && line.find(each.text) != std::string::npos);
+      if (!listed) unexpected.push_back(p.script + ": " + line);
+    }
+  }
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
+                                  << engine::Join(unexpected, "\n");
 }
 
 // After each resume no run-once step comes again, and every section leaves the game taking
