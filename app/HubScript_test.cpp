@@ -108,6 +108,20 @@ TEST_F(HubScriptTest, TheGearRevealsThePlateWhichReceiverOneHundredTenTakes) {
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
+// The kitchen's lantern, lit on its stairs, on receiver #108: the receiver's cutscene plays and
+// leaves the camera on its end face, with nothing left in hand and input free.
+TEST_F(HubScriptTest, TheLitLanternOnReceiverOneHundredEightPlaysItsCutscene) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "hub" / "KitchenLantern.json", 120.0f), 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  const int dropped = FirstLine(log, "AutoPlay: Action AutoPlay/DragLantern on DOL_Receiver108");
+  ASSERT_GE(dropped, 0) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Face: DOL_Face072"), dropped) << "the cutscene's end face\n"
+                                                          << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
 // The event that opens the eighth area is the only thing given: the item the flash's receiver
 // then takes (its thread's checkpoint above) comes from the house.
 TEST_F(HubScriptTest, TheEventThatOpensTheEighthAreaGivesTheFlashReceiversItem) {

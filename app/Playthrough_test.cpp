@@ -237,7 +237,8 @@ TEST_F(PlaythroughTest, TheFoyerIsFinishedOnlyAfterTheSpringReopensIt) {
         ++springs;
       }
       const bool unlocked = line.find("The area Foyer is unlocked") != std::string::npos;
-      const bool taken = line.find("Checkpoint reached: FOY_FinalItemCollected") != std::string::npos;
+      const bool taken =
+          line.find("Checkpoint reached: FOY_FinalItemCollected") != std::string::npos;
       // A loaded game marks its unlocked areas again; only a first marking counts.
       if (unlocked && unlocked_after == 0) {
         EXPECT_TRUE(sprung) << "the foyer is unlocked before the spring\n" << p.Dump();
