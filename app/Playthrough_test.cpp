@@ -315,6 +315,39 @@ TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) 
 // The first process starts a new game; each later one continues the slot from the front end
 // and is resumed by the controller, at least once at the hub; a section later loads the game
 // scene afresh and resumes inside the finale area.
+// The house's spring puts the foyer back to its locked state, so the foyer's final part, which
+// marks it unlocked, is played only after the spring: the foyer ends the game unlocked, its
+// final item taken after the spring.
+TEST_F(PlaythroughTest, TheFoyerIsFinishedOnlyAfterTheSpringReopensIt) {
+  int springs = 0;
+  int unlocked_after = 0;
+  int taken_after = 0;
+  for (const Process& p : First().processes) {
+    bool sprung = false;
+    for (const std::string& line : p.log) {
+      if (line.find("Checkpoint reached: DOL_SpringPlaced") != std::string::npos) {
+        sprung = true;
+        ++springs;
+      }
+      const bool unlocked = line.find("The area Foyer is unlocked") != std::string::npos;
+      const bool taken =
+          line.find("Checkpoint reached: FOY_FinalItemCollected") != std::string::npos;
+      // A loaded game marks its unlocked areas again; only a first marking counts.
+      if (unlocked && unlocked_after == 0) {
+        EXPECT_TRUE(sprung) << "the foyer is unlocked before the spring\n" << p.Dump();
+        if (sprung) ++unlocked_after;
+      }
+      if (taken) {
+        EXPECT_TRUE(sprung) << "the foyer's final item is taken before the spring\n" << p.Dump();
+        if (sprung) ++taken_after;
+      }
+    }
+  }
+  EXPECT_EQ(springs, 1);
+  EXPECT_EQ(unlocked_after, 1);
+  EXPECT_EQ(taken_after, 1);
+}
+
 TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
   const std::vector<Process>& processes = First().processes;
   ASSERT_GE(processes.size(), 2u);
