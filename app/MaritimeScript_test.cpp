@@ -26,6 +26,9 @@
 //   lower bottom, cutscene 3 plays and the lift's pickup MAR_SubmarineLogbook wakes;
 // - the pickup tapped and its message closed: it hands out the crank handle, dragged onto the
 //   submarine's MAR_SubmarineReceiverB, which shows its controls' face;
+// - the hatch face MAR_FaceSubmarineHatch double-tapped, which zooms into the miniature, and the
+//   periscope MAR_SubmarinePeriscope turned a quarter turn: the zoom view takes the player back
+//   out with cutscene 4 onto the miniature's face;
 // - the gazebo dragged onto the strongbox's receiver DOL_GazeboLid; MAR_StrongboxB1 and B2
 //   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
 //   lifted by its grip to its top and let go (it falls back onto the box, which opens);
@@ -36,9 +39,9 @@
 //   polished medallion for the hub, the examined medallion and the final item for the Japanese
 //   shelves.
 //
-// Not played: the pickup's unsolve (nothing in the game unsolves a pickup), the periscope with
-// its zoom-out cutscene, and the final sequence, which needs the curiosity area's blackboard flag
-// (the anatomical model's tuning cannot be played in the game as it stands).
+// Not played: the pickup's unsolve (nothing in the game unsolves a pickup), and the final
+// sequence, which needs the curiosity area's blackboard flag (the anatomical model's tuning
+// cannot be played in the game as it stands).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -69,13 +72,18 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesThroughTheSubmarinesLiftToTheStr
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"));
   EXPECT_EQ(Lines(log, "MAR_Radio: switch changed"), 1) << "turned on, and left on";
-  // The lift's first phase, the hologram's return, the halt at the lower bottom and the pickup
-  // that hands out the crank handle, in turn, after the radio.
+  // The lift's first phase, the hologram's return, the halt at the lower bottom, the pickup
+  // that hands out the crank handle and the periscope's way out of the miniature, in turn,
+  // after the radio.
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"MAR_RadioValvePlaced", "MAR_SubmarineLiftLowered", "MAR_SubmarineLiftReturned",
-       "MAR_SubmarineLiftStopped", "MAR_SubmarineLogbookTaken", "MAR_SubmarineCrankPlaced"},
+       "MAR_SubmarineLiftStopped", "MAR_SubmarineLogbookTaken", "MAR_SubmarineCrankPlaced",
+       "MAR_SubmarineSurfaced"},
       Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineHatch"), 1) << "the zoom into the miniature";
+  EXPECT_GT(FirstLine(log, "Face: MAR_FaceSubmarineMiniature"),
+            FirstLine(log, "Face: MAR_FaceSubmarineHatch"));
   EXPECT_EQ(Lines(log, "AutoPlay: The eyepiece is given"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineControls"), 1);
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
