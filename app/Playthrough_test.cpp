@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
+#include "app/Player.h"
 #include "app/PlayerProcessTestSupport.h"
 #include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
 #include "game/core/CindralController.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
 
@@ -193,6 +195,44 @@ TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
   EXPECT_EQ(first, golden) << "against content/game/playthrough.golden.txt, "
                            << FirstDifference(first, golden)
                            << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+}
+
+// The whole play is the player's: every step of every script, its includes' steps with them, is
+// an action of touches, and none stands for play before it (a developer's entry into an area
+// or a given item belongs to an area's own script only).
+TEST(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  Player::RegisterTypes();
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(
+      (fs::path(source) / "content" / "game" / "playthrough.json").string(), &why);
+  ASSERT_TRUE(file) << why;
+  int actions = 0;
+  for (const AutoPlayScript& script : file->scripts) {
+    for (size_t c = 0; c < script.sections.size(); ++c) {
+      for (size_t i = 0; i < script.sections[c].steps.size(); ++i) {
+        const AutoPlayStep& step = script.sections[c].steps[i];
+        const std::string where = engine::Str(script.name, ", section ", c + 1, ", step ", i + 1,
+                                              " (", step.target, ")");
+        EXPECT_FALSE(step.entry) << where;
+        EXPECT_EQ(step.kind, static_cast<int>(AutoPlayStepKind::kAction))
+            << where << ": a face is reached by touches, not focused by the player";
+        if (step.kind != static_cast<int>(AutoPlayStepKind::kAction)) continue;
+        actions += 1;
+        auto prefab = file->prefabs.find(step.action);
+        ASSERT_NE(prefab, file->prefabs.end()) << where << ": " << step.action;
+        for (const nlohmann::json& component : prefab->value("components", nlohmann::json::array())) {
+          const std::string type = component.value("type", "");
+          const engine::TypeInfo* info = registry.Find(type);
+          EXPECT_TRUE(info != nullptr && info->IsA("AutoPlayTouchAction"))
+              << where << ": " << step.action << " runs " << type << ", which is no touch";
+        }
+      }
+    }
+  }
+  EXPECT_GT(actions, 100);
 }
 
 // After each resume no run-once step comes again, and every section leaves the game taking
