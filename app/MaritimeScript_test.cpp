@@ -20,10 +20,12 @@
 //   curiosity lens hint, with no log line);
 // - the submarine's left handle MAR_SubmarineHandleLeft dragged to its first segment (the drive
 //   tilts forward), its lift lever MAR_SubmarineLiftLever dragged down (the lift goes down and is
-//   released at its bottom), up and down again: the lift's first phase is saved; the eyepiece put
-//   on by its HUD button at the hologram, which it holds on its target until solved: the lift
-//   returns and enters its second phase; the lever down, up and down again: the lift halts at its
-//   lower bottom, cutscene 3 plays and the lift's pickup MAR_SubmarineLogbook wakes;
+//   released at its bottom), up and down again: the lift's first phase is saved; the hologram's
+//   depth lever MAR_SubmarineHologramLever pushed up four times (it springs back to its middle
+//   each time), which raises the hologram to the top of its travel where its target is, and the
+//   eyepiece put on by its HUD button, under which the hologram held there is solved: the lift returns and enters its second
+//   phase; the lever down, up and down again: the lift halts at its lower bottom, cutscene 3 plays
+//   and the lift's pickup MAR_SubmarineLogbook wakes;
 // - the pickup tapped and its message closed: it hands out the crank handle, dragged onto the
 //   submarine's MAR_SubmarineReceiverB, which shows its controls' face;
 // - the hatch face MAR_FaceSubmarineHatch double-tapped, which zooms into the miniature, and the
