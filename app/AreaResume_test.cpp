@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(MiddleAreas, AreaResumeTest,
 // The attic's own script already plays its closing in a second section resumed inside the
 // attic; here that section runs in a process of its own.
 INSTANTIATE_TEST_SUITE_P(LastAreas, AreaResumeTest,
-                         ::testing::Values(Resume{"Maritime", "MAR_SubmarineZoomReady"},
+                         ::testing::Values(Resume{"Maritime", "MAR_SubmarineLiftLowered"},
                                            Resume{"ArtRoom", "ART_WheelSolved"},
                                            Resume{"Attic", "FIN_OfferingDone"}),
                          AreaName);

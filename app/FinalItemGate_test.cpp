@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "MAR_StrongboxContents", "Cross-scene event sent: CUT_DOL_Strongbox"},
         // Without the sketchbook and the charcoal.
         EarlyFinalItem{"ArtRoom", "ART_VarnishTaken", "ART_Sketchbook", "ART_EaselLock",
-                       "Cross-scene event sent: CUT_DOL_ArtRoom",
-                       "ART_EaselLock is awake from the start"},
+                       "Cross-scene event sent: CUT_DOL_ArtRoom"},
         // Without the steam valve opened.
         EarlyFinalItem{"Study", "STU_TrainCheckpoint09", "STU_ValveFace", "STU_FinalItemPickup",
                        "Checkpoint reached: STU_FinalItemCollected",

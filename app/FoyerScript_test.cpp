@@ -3,8 +3,13 @@
 // doll's house in between.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::app {
 namespace {
@@ -37,6 +42,40 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
   EXPECT_EQ(Lines(log, "Checkpoint reached: DOL_FoyerCrankSeen"), 1) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Area Foyer finished")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// The playthrough plays the foyer in two parts, the second only once the house's spring has
+// reopened it: the first, through the house's medallion puzzle, must hand over the bulb the
+// house's first receiver takes, and leaves the foyer unfinished with its final item untaken.
+TEST_F(FoyerScriptTest, TheFirstPartHandsOverTheHousesBulbAndLeavesTheFinalItem) {
+  std::ifstream in(content_ / "areas" / "Foyer.json");
+  nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(file.is_discarded());
+  nlohmann::json& steps = file["scripts"][0]["sections"][0]["steps"];
+  nlohmann::json kept = nlohmann::json::array();
+  bool split = false;
+  for (const nlohmann::json& step : steps) {
+    kept.push_back(step);
+    if (step.contains("until") &&
+        step["until"].value("checkpoint", "") == std::string("HUB_MedallionFitted")) {
+      split = true;
+      break;
+    }
+  }
+  ASSERT_TRUE(split) << "no step waits for the house's medallion puzzle";
+  steps = kept;
+  const std::filesystem::path script = folder_ / "first-part.json";
+  std::ofstream(script) << file.dump();
+
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(script, 600.0f), 0) << log.Dump();
+  const int held = FirstLine(log, "AutoPlay: Held at the section's end:");
+  ASSERT_GE(held, 0) << log.Dump();
+  EXPECT_NE(log.Entries()[static_cast<size_t>(held)].message.find(levels::kFoyerHouseItem),
+            std::string::npos)
+      << log.Entries()[static_cast<size_t>(held)].message;
+  EXPECT_EQ(Lines(log, "Checkpoint reached: FOY_FinalItemCollected"), 0) << log.Dump();
+  EXPECT_EQ(Lines(log, "The area Foyer is unlocked"), 0) << log.Dump();
 }
 
 }  // namespace

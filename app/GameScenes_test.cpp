@@ -30,6 +30,7 @@
 #include "game/core/SubLevelManager.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/dollshouse/DOL_Bell.h"
+#include "game/levels/dollshouse/DOL_Gazebo.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
@@ -174,6 +175,37 @@ TEST_F(GameScenesTest, TheStrongboxTakesTheGazeboTheHubsBellRingsAndHoldsTheHous
   EXPECT_EQ(PickupItem(files[GameScenes::SceneFile(*maritime)],
                        levels::strongbox::kNames[levels::strongbox::kPickup]),
             levels::kSeventhAreaHouseItem);
+}
+
+// The hub's gazebo holds what its graph plays and switches: both clips on the gazebo, which
+// carries the component the opening item switches off; the figure and its marker are the
+// frame's, so the lid's placement moves an object the scene places.
+TEST_F(GameScenesTest, TheHubsGazeboHoldsTheClipsAndTheComponentItsGraphUses) {
+  using levels::DOL_Gazebo;
+  auto files = GameScenes::Files(Content().string(), nullptr);
+  const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
+  ASSERT_NE(hub, nullptr);
+  std::set<std::string> clips;
+  std::set<std::string> components;
+  std::set<std::string> placed;
+  ForEachObject(files[GameScenes::SceneFile(*hub)], [&](const nlohmann::json& object) {
+    const std::string name = object.value("name", "");
+    if ((name == DOL_Gazebo::kPlaced || name == DOL_Gazebo::kMarker) &&
+        object.contains("transform"))
+      placed.insert(name);
+    if (name != DOL_Gazebo::kGazebo) return;
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+      components.insert(component.value("type", ""));
+      for (const nlohmann::json& clip :
+           component.value("fields", nlohmann::json::object())
+               .value("animations", nlohmann::json::array()))
+        if (clip.is_string()) clips.insert(clip.get<std::string>());
+    }
+  });
+  EXPECT_EQ(clips.count(std::string("Hub/") + DOL_Gazebo::kClipA), 1u);
+  EXPECT_EQ(clips.count(std::string("Hub/") + DOL_Gazebo::kClipB), 1u);
+  EXPECT_EQ(components.count(DOL_Gazebo::kComponent), 1u);
+  EXPECT_EQ(placed, (std::set<std::string>{DOL_Gazebo::kPlaced, DOL_Gazebo::kMarker}));
 }
 
 // The hub the areas write their states and hints into is the scene the startup scene's loader

@@ -65,7 +65,8 @@ TEST_F(HubScriptTest, TheLensOnReceiverFiftyNineStartsTheKitchensWater) {
 INSTANTIATE_TEST_SUITE_P(
     LaterThreads, HubScriptTest,
     ::testing::Values(HubThread{"OpenMaritime",
-                                {"DOL_DialPlaced", "DOL_MaritimeOpened", "DOL_BellDrawerOpened"},
+                                {"DOL_DialPlaced", "DOL_MaritimeOpened", "DOL_GazeboUnfolded",
+                                 "DOL_GazeboLidOpened", "DOL_BellDrawerOpened"},
                                 "Maritime"},
                       HubThread{"OpenArtRoom", {"DOL_ArtRoomOpened"}, "ArtRoom"},
                       HubThread{"OpenCuriosity", {"DOL_CuriosityOpened"}, "Curiosity"},
@@ -86,6 +87,39 @@ TEST_F(HubScriptTest, TheMaritimeThreadRingsTheBellOverTheGazeboPickedUpAtTheHub
   EXPECT_LT(rung, FirstLine(log, "Entering the area Maritime")) << log.Dump();
   EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: DOL_Gazebo (BellRung)"), 1)
       << log.Dump();
+}
+
+// The maritime strongbox's gear on receiver #14 (woken by cutscene #71) takes the camera to face
+// #165 and reveals the plate's pickup; the plate, once its message is read, goes on receiver
+// #110, whose cutscene ends on its own face with the ring linked to the art room woken. Nothing
+// is left in hand.
+TEST_F(HubScriptTest, TheGearRevealsThePlateWhichReceiverOneHundredTenTakes) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "hub" / "GearAndPlate.json", 120.0f), 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(log), (std::vector<std::string>{"DOL_GearPlaced", "DOL_PlateTaken"}))
+      << log.Dump();
+  const int to_face165 = FirstLine(log, "Face: DOL_Face165");
+  const int plate_taken = FirstLine(log, "Checkpoint reached: DOL_PlateTaken");
+  EXPECT_GE(to_face165, 0) << log.Dump();
+  EXPECT_GT(plate_taken, to_face165) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Face: DOL_Face090"), plate_taken) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// The kitchen's lantern, lit on its stairs, on receiver #108: the receiver's cutscene plays and
+// leaves the camera on its end face, with nothing left in hand and input free.
+TEST_F(HubScriptTest, TheLitLanternOnReceiverOneHundredEightPlaysItsCutscene) {
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "hub" / "KitchenLantern.json", 120.0f), 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  const int dropped = FirstLine(log, "AutoPlay: Action AutoPlay/DragLantern on DOL_Receiver108");
+  ASSERT_GE(dropped, 0) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Face: DOL_Face072"), dropped) << "the cutscene's end face\n"
+                                                          << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
 // The event that opens the eighth area is the only thing given: the item the flash's receiver

@@ -6,6 +6,7 @@
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 
 namespace cindral::app {
 namespace {
@@ -20,18 +21,23 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // label. The tinder, dragged from the bar, arms the flint, which a circling finger charges (the
 // ignition); the kettle is taken, the firewood placed, the grate arms the stove's eyepiece view and
 // the eyepiece, put on by its button, shows it; the damper and the oven door open the oven and its
-// reward is taken. The pit by touches: the hook hung, the crate opened and its wheel's prompt
-// closed, the lever pulled, the wheel placed, the grille opened, the bells pulled in their order,
-// the plug taken and pushed home (the pit floods). The bottle's label gives the funnel and reveals
-// the final item's pickup; the funnel's prompt opens its examine view with no back button of its
-// own: an item of the bar opened and closed brings the scene back. The final item, handed over
-// under the house's name, is taken and its prompt closed. Then the pantry: the knob, its cutscene,
-// the shelf, the jar and its prompt, which end the kitchen: marked unlocked, its final cutscene,
-// left to the hub with the house's kitchen event, where the area-complete screen's Continue frees
-// the input.
+// reward is taken. The pit by touches: the hook hung, the bucket the water woke taken, the crate
+// opened and its wheel's prompt closed, the lever pulled, the wheel placed, the grille opened, the
+// bells pulled in their order, the plug taken. The lantern taken, the stairs' three steps in
+// their order (the last lights the lantern in the bar); then the plug pushed home (the pit
+// floods). The bottle's label gives the funnel and reveals the final item's pickup; the funnel's
+// prompt opens its examine view with no back button of its own: an item of the bar opened and
+// closed brings the scene back. The final item, handed over under the house's name, is taken and
+// its prompt closed. Then the pantry: the knob, its cutscene, the shelf, the dumbwaiter's tray,
+// which wakes the key, the key and its prompt, then the jar and its prompt, which end the kitchen:
+// marked unlocked, its final cutscene, left to the hub with the house's kitchen event, where the
+// area-complete screen's Continue frees the input.
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));
+  // Every object a chain switches, places or animates carries what its node needs.
+  EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0)
+      << engine::Join(log.Messages(engine::LogLevel::kWarning), "\n");
   for (const char* face :
        {"KIT_FaceStoveFlue", "KIT_FaceStoveDial", "KIT_FaceStoveFlint", "KIT_FaceStoveHob",
         "KIT_FaceStoveFirebox", "KIT_StoveBody", "KIT_FaceStoveBack", "KIT_FaceStoveOven",
@@ -42,13 +48,17 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryTo
       log,
       {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
        "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
-       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitCrateOpened", "KIT_PitLeverPulled",
-       "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung", "KIT_PitRewardTaken",
-       "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
+       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitBucketTaken", "KIT_PitCrateOpened",
+       "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
+       "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
       Reach::kAtLeastOnce));
   EXPECT_TRUE(ReachesCheckpoints(
-      log, {"DOL_LensPlaced", "DOL_CogPlaced", "KIT_FinalItemCollected", "KIT_PantryOpened"},
+      log,
+      {"DOL_LensPlaced", "DOL_CogPlaced", "KIT_StairsStage1", "KIT_StairsStage2",
+       "KIT_StairsStage3", "KIT_FinalItemCollected", "KIT_PantryOpened", "KIT_PantryKeyTaken"},
       Reach::kOnceEachInOrder));
+  // The last stage lit the lantern the house's receiver asks for.
+  EXPECT_TRUE(log.Contains("KIT_Lantern (Lit)")) << log.Dump();
   for (const char* face : {"KIT_FacePantryInside", "KIT_FacePantryJar", "KIT_FaceKitchenEnd"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
   EXPECT_TRUE(SendsEventOnce(log, "KIT_WaterPitOpened"));

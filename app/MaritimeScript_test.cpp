@@ -18,8 +18,19 @@
 // - the radio valve taken from its pickup and dragged onto MAR_RadioReceiver, the radio's switch
 //   MAR_RadioSwitch turned on by a finger and its dial MAR_RadioDial tapped (its solve offers the
 //   curiosity lens hint, with no log line);
-// - the crank handle taken from its pickup and dragged onto the submarine's
-//   MAR_SubmarineReceiverB, which shows its controls' face;
+// - the submarine's left handle MAR_SubmarineHandleLeft dragged to its first segment (the drive
+//   tilts forward), its lift lever MAR_SubmarineLiftLever dragged down (the lift goes down and is
+//   released at its bottom), up and down again: the lift's first phase is saved; the hologram's
+//   depth lever MAR_SubmarineHologramLever pushed up four times (it springs back to its middle
+//   each time), which raises the hologram to the top of its travel where its target is, and the
+//   eyepiece put on by its HUD button, under which the hologram held there is solved: the lift returns and enters its second
+//   phase; the lever down, up and down again: the lift halts at its lower bottom, cutscene 3 plays
+//   and the lift's pickup MAR_SubmarineLogbook wakes;
+// - the pickup tapped and its message closed: it hands out the crank handle, dragged onto the
+//   submarine's MAR_SubmarineReceiverB, which shows its controls' face;
+// - the hatch face MAR_FaceSubmarineHatch double-tapped, which zooms into the miniature, and the
+//   periscope MAR_SubmarinePeriscope turned a quarter turn: the zoom view takes the player back
+//   out with cutscene 4 onto the miniature's face;
 // - the gazebo dragged onto the strongbox's receiver DOL_GazeboLid; MAR_StrongboxB1 and B2
 //   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
 //   lifted by its grip to its top and let go (it falls back onto the box, which opens);
@@ -30,11 +41,9 @@
 //   polished medallion for the hub, the examined medallion and the final item for the Japanese
 //   shelves.
 //
-// Not played: the submarine past its controls' face (its handles MAR_SubmarineHandleLeft and
-// Right, the lift lever, the lift's descent, the hologram's dive and the lift's pickup have no
-// level data yet), and its final sequence, which waits on the curiosity anatomical model's
-// event CUR_AnatomicalModelDone: no development step gives a cross-scene event, and the
-// model's tuning cannot be played in the game as it stands (its two loops do not sound).
+// Not played: the pickup's unsolve (nothing in the game unsolves a pickup), and the final
+// sequence, which needs the curiosity area's blackboard flag (the anatomical model's tuning
+// cannot be played in the game as it stands).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -45,7 +54,7 @@ namespace {
 
 class MaritimeScriptTest : public testing::AreaScriptTest {};
 
-TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
+TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesThroughTheSubmarinesLiftToTheStrongboxsEndAndTheHub) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Maritime", log));
   EXPECT_EQ(Lines(log, "The area Maritime is ready"), 1);
@@ -65,9 +74,20 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesToTheStrongboxsEndAndTheHub) {
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"));
   EXPECT_EQ(Lines(log, "MAR_Radio: switch changed"), 1) << "turned on, and left on";
+  // The lift's first phase, the hologram's return, the halt at the lower bottom, the pickup
+  // that hands out the crank handle and the periscope's way out of the miniature, in turn,
+  // after the radio.
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"MAR_RadioValvePlaced", "MAR_SubmarineLiftLowered", "MAR_SubmarineLiftReturned",
+       "MAR_SubmarineLiftStopped", "MAR_SubmarineLogbookTaken", "MAR_SubmarineCrankPlaced",
+       "MAR_SubmarineSurfaced"},
+      Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineHatch"), 1) << "the zoom into the miniature";
+  EXPECT_GT(FirstLine(log, "Face: MAR_FaceSubmarineMiniature"),
+            FirstLine(log, "Face: MAR_FaceSubmarineHatch"));
+  EXPECT_EQ(Lines(log, "AutoPlay: The eyepiece is given"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineControls"), 1);
-  EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineCrankPlaced"),
-            FirstLine(log, "Checkpoint reached: MAR_RadioValvePlaced"));
   EXPECT_GT(FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"),
             FirstLine(log, "Checkpoint reached: MAR_SubmarineZoomReady"));
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,10 @@
 #include <vector>
 
 #include "app/AutoPlayCommand.h"
+#include "app/Player.h"
 #include "app/PlayerProcessTestSupport.h"
 #include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
 #include "game/core/CindralController.h"
 #include "game/platform/autoplay/AutoPlayScriptFile.h"
 
@@ -104,13 +107,15 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     if (i > 0 && between) between(i);
     fs::path log = notes / engine::Str(i, ".log");
     fs::path hashes = notes / engine::Str(i, ".hashes");
+    // Carried over the processes as the command carries it: the last one accounts for the run.
+    fs::path areas = notes / "areas.json";
     Process process;
     process.script = names[i];
     process.code =
         Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
                "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
-               "--hash-list", hashes.string()},
+               "--hash-list", hashes.string(), "--area-table", areas.string()},
               log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
@@ -195,6 +200,94 @@ TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
                            << "\n(a change of the game's behaviour: ./run playthrough --golden)";
 }
 
+// The whole play is the player's: every step of every script, its includes' steps with them, is
+// an action of touches, and none stands for play before it (a developer's entry into an area
+// or a given item belongs to an area's own script only).
+TEST(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  Player::RegisterTypes();
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(
+      (fs::path(source) / "content" / "game" / "playthrough.json").string(), &why);
+  ASSERT_TRUE(file) << why;
+  int actions = 0;
+  for (const AutoPlayScript& script : file->scripts) {
+    for (size_t c = 0; c < script.sections.size(); ++c) {
+      for (size_t i = 0; i < script.sections[c].steps.size(); ++i) {
+        const AutoPlayStep& step = script.sections[c].steps[i];
+        const std::string where = engine::Str(script.name, ", section ", c + 1, ", step ", i + 1,
+                                              " (", step.target, ")");
+        EXPECT_FALSE(step.entry) << where;
+        EXPECT_EQ(step.kind, static_cast<int>(AutoPlayStepKind::kAction))
+            << where << ": a face is reached by touches, not focused by the player";
+        if (step.kind != static_cast<int>(AutoPlayStepKind::kAction)) continue;
+        actions += 1;
+        auto prefab = file->prefabs.find(step.action);
+        ASSERT_NE(prefab, file->prefabs.end()) << where << ": " << step.action;
+        for (const nlohmann::json& component : prefab->value("components", nlohmann::json::array())) {
+          const std::string type = component.value("type", "");
+          const engine::TypeInfo* info = registry.Find(type);
+          EXPECT_TRUE(info != nullptr && info->IsA("AutoPlayTouchAction"))
+              << where << ": " << step.action << " runs " << type << ", which is no touch";
+        }
+      }
+    }
+  }
+  EXPECT_GT(actions, 100);
+}
+
+// The run reaches every checkpoint the game's graphs declare but those the play script sets
+// aside, each with its reason (a developer command, a choice's other branch, a fault path): a
+// chain the level data cuts short shows here. The set-aside ones stay a small part.
+TEST_F(PlaythroughTest, TheRunReachesEveryDeclaredCheckpointButAFewSetAside) {
+  const Process& last = First().processes.back();
+  std::vector<std::string> never;
+  std::string total;
+  for (const std::string& line : last.log) {
+    if (line.find("AutoPlay: Checkpoints ") == std::string::npos) continue;
+    if (line.find(" never reached: ") != std::string::npos) never.push_back(line);
+    if (line.find("reached in all: ") != std::string::npos) total = line;
+  }
+  EXPECT_TRUE(never.empty()) << engine::Join(never, "\n");
+  ASSERT_FALSE(total.empty()) << last.Dump();
+  int reached = 0, declared = 0, areas = 0, aside = 0;
+  const std::string from = total.substr(total.find("reached in all: "));
+  int read = std::sscanf(from.c_str(), "reached in all: %d of %d in %d areas, %d set aside",
+                         &reached, &declared, &areas, &aside);
+  ASSERT_GE(read, 3) << total;
+  EXPECT_EQ(reached + aside, declared) << total;
+  EXPECT_LT(aside * 20, declared) << "more than one in twenty set aside: " << total;
+  EXPECT_FALSE(last.Logged("is set aside, but")) << last.Dump();
+}
+
+// No level data the graphs need is missing in the whole run: each such gap logs a warning (an
+// object without the controller a node drives, a part a set piece goes without), and the
+// player meets it as a dead spot. A warning the game gives in play on purpose is listed here
+// with its reason.
+TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
+  struct Expected {
+    const char* text;
+    const char* why;
+  };
+  const Expected expected[] = {
+      {nullptr, nullptr},
+  };
+  std::vector<std::string> unexpected;
+  for (const Process& p : First().processes) {
+    for (const std::string& line : p.log) {
+      if (line.rfind("[warning]", 0) != 0) continue;
+      bool listed = false;
+      for (const Expected& each : expected)
+        listed = listed || (each.text != nullptr && line.find(each.text) != std::string::npos);
+      if (!listed) unexpected.push_back(p.script + ": " + line);
+    }
+  }
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
+                                  << engine::Join(unexpected, "\n");
+}
+
 // After each resume no run-once step comes again, and every section leaves the game taking
 // touches.
 TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) {
@@ -222,6 +315,39 @@ TEST_F(PlaythroughTest, NoCheckpointComesTwiceAndEverySectionEndsWithInputFree) 
 // The first process starts a new game; each later one continues the slot from the front end
 // and is resumed by the controller, at least once at the hub; a section later loads the game
 // scene afresh and resumes inside the finale area.
+// The house's spring puts the foyer back to its locked state, so the foyer's final part, which
+// marks it unlocked, is played only after the spring: the foyer ends the game unlocked, its
+// final item taken after the spring.
+TEST_F(PlaythroughTest, TheFoyerIsFinishedOnlyAfterTheSpringReopensIt) {
+  int springs = 0;
+  int unlocked_after = 0;
+  int taken_after = 0;
+  for (const Process& p : First().processes) {
+    bool sprung = false;
+    for (const std::string& line : p.log) {
+      if (line.find("Checkpoint reached: DOL_SpringPlaced") != std::string::npos) {
+        sprung = true;
+        ++springs;
+      }
+      const bool unlocked = line.find("The area Foyer is unlocked") != std::string::npos;
+      const bool taken =
+          line.find("Checkpoint reached: FOY_FinalItemCollected") != std::string::npos;
+      // A loaded game marks its unlocked areas again; only a first marking counts.
+      if (unlocked && unlocked_after == 0) {
+        EXPECT_TRUE(sprung) << "the foyer is unlocked before the spring\n" << p.Dump();
+        if (sprung) ++unlocked_after;
+      }
+      if (taken) {
+        EXPECT_TRUE(sprung) << "the foyer's final item is taken before the spring\n" << p.Dump();
+        if (sprung) ++taken_after;
+      }
+    }
+  }
+  EXPECT_EQ(springs, 1);
+  EXPECT_EQ(unlocked_after, 1);
+  EXPECT_EQ(taken_after, 1);
+}
+
 TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
   const std::vector<Process>& processes = First().processes;
   ASSERT_GE(processes.size(), 2u);

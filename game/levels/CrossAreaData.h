@@ -87,7 +87,8 @@ namespace cindral::levels {
 // every item under the house's own name, so the area (or the hub pickup) that hands one over
 // gives it under the name here; each thread of the house starts from one of them.
 
-// The foyer's final item: the first receiver's, whose cutscene wakes the key's receiver.
+// The foyer's first flash's pickup, from the stretch played before the house's spring reopens
+// the foyer: the first receiver's, whose cutscene wakes the key's receiver.
 inline constexpr const char* kFoyerHouseItem = "DOL_Bulb";
 // The key's receiver's item, from a pickup of the hub.
 inline constexpr const char* kHubKeyItem = "DOL_Key";

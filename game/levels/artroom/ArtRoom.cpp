@@ -233,9 +233,13 @@ void ArtRoom::Declaration::Nodes() {
       {2, {kSecondStageActive}},
       {0, {kCompanion, kBlockingOff}},
       {2, {kThirdRewardActive}},
-      {2, {kSealedActive}},
+      // The jar, opened (collected), is left locked, not active: collected once, it is never
+      // collected again, and its next touch is the way out.
+      {1, {kSealedActive}},
       {0, {kSecondReceiverOff}},
       {2, {}},  // the linked puzzle of the doll's house, by name
+      // The side reward taken wakes the easel's lock and the jar, which start asleep.
+      {2, {kSealedActive, kFinalPuzzleActive}},
   };
   k = 0;
   for (const auto& [state, targets] : kStates) {
@@ -569,7 +573,8 @@ void ArtRoom::Declaration::Wiring() {
   g_.Link(O(kThirdReward) + ".On Message Dimissed", "Hint7.In");
   Chain({"Hint7.In", "Save6.In"});
 
-  // The sealed item solved: flash, props swapped, the second cutscene, faces and a save.
+  // The sealed item solved (collected): flash, props swapped, the second cutscene, faces, the
+  // item locked and a save.
   g_.Link(O(kSealedItem) + ".On Solved", "Delay06.In");
   g_.Link("Delay06.After Delay", "Flash2.In");
   g_.Link("Flash2.Flash Opaque", "Goggles2.In");
@@ -585,13 +590,14 @@ void ArtRoom::Declaration::Wiring() {
   Chain({"Send1.In", "ExitArea1.In"});
 
   // The second receiver: placed, solved, the drop written for the doll's house, and its link
-  // read back; the side puzzle and its reward.
+  // read back; the side puzzle and its reward, whose dismissal wakes the final puzzle and the
+  // sealed item.
   g_.Link("Place2.Correct", "State11.In");
   Chain({"State11.In", "SolveOnDrop1.In", "SetBoard1.In", "SetSolvedFlag1.In", "GetBool1.In"});
   g_.Link("GetBool1.True", "State12.In");
   g_.Link(O(kSidePuzzle) + ".On Solved", "Hint8.In");
   g_.Link(O(kSideReward) + ".On Message Dimissed", "Hint9.In");
-  Chain({"Hint9.In", "Save8.In"});
+  Chain({"Hint9.In", "State13.In", "Save8.In"});
 
   // The developer shortcuts: each dial to its own solution.
   const std::vector<std::pair<int, int>> kShortcuts[] = {

@@ -11,8 +11,9 @@ namespace cindral::levels {
 // The art room's area graph. It restores five dials from the blackboard when the area has
 // loaded, and answers the switch, the revealed puzzle with its flash and first cutscene, the
 // first receiver, the placed part and the second and third stages, the sealed item with its
-// second cutscene and the exit, the second receiver and the side puzzle, and two developer
-// commands that set the dials to their solutions. It finds its objects by name once and keeps
+// second cutscene and the exit, the second receiver and the side puzzle (whose reward wakes the
+// final puzzle and the sealed item), and two developer commands that set the dials to their
+// solutions. It finds its objects by name once and keeps
 // its level data in the tables beside its declaration.
 class ArtRoom : public engine::ScriptGraph {
  public:
@@ -20,9 +21,9 @@ class ArtRoom : public engine::ScriptGraph {
   // The one exposed flag: while it is set, unsolving the switch undoes nothing.
   static constexpr const char* kKeepSwitchOpen = "keepSwitchOpen";
 
-  // Object labels run from 1 (O001) to 133; 12 and 13 are the command sources, 133 the current
+  // Object labels run from 1 (O001) to 134; 12 and 13 are the command sources, 134 the current
   // face the switch chain reads from the controller.
-  static constexpr int kObjectCount = 133;
+  static constexpr int kObjectCount = 134;
 
   ArtRoom();
 

@@ -153,6 +153,8 @@ enum Obj {
   kSecondReceiverOff,  // disabled, then solved on the drop
   kDropSolvedMarker,
   kSideRewardHint,
+  // The side reward's dismissal wakes the final puzzle (with the sealed item).
+  kFinalPuzzleActive,
   kCurrentFace,
 };
 
@@ -349,6 +351,8 @@ inline const char* NameOf(int o) {
       return "ART_DoorFace";
     case kDropSolvedMarker:
       return "ART_FrameHook";
+    case kFinalPuzzleActive:
+      return kArtRoomFinalPuzzle;
     default:
       return nullptr;  // the command sources (the script master) and the current face
   }
@@ -409,6 +413,7 @@ inline const char* KindOf(int o) {
     case kLinkedPuzzle:
     case kCompanion:
     case kDropSolvedMarker:
+    case kFinalPuzzleActive:
       return "PuzzleItemButton";
     case kRevealedHint:
     case kPanelFaceHint:

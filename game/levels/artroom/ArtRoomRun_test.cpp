@@ -52,8 +52,10 @@ const std::vector<std::string> kItems = {kChisel, kVarnish, kCharcoal, kHandle, 
 const std::vector<std::string> kDials = {"ART_DialA1", "ART_DialA2", "ART_DialB1", "ART_DialB2",
                                          "ART_DialB3", "ART_DialB4", "ART_DialC1", "ART_DialC2",
                                          "ART_DialC3", "ART_DialC4"};
-// What the graph wakes; the jar starts locked, so a touch on it leaves the room.
-const std::set<std::string> kAsleep = {kPanel, kChisel, kPlaced, kWheel, kVarnish};
+constexpr const char* kEaselLock = kArtRoomFinalPuzzle;
+// What the graph wakes: the jar and the easel's lock wait for the charcoal.
+const std::set<std::string> kAsleep = {kPanel,   kChisel, kPlaced,   kWheel,
+                                       kVarnish, kJar,    kEaselLock};
 
 // The art room in its own scene, as the game streams it beside the game scene (the hub).
 class ArtRoomRunTest : public testing::AreaGraphTest {
@@ -71,7 +73,6 @@ class ArtRoomRunTest : public testing::AreaGraphTest {
     const std::string scene = AreaSceneName();
     component_ = BuildArea<ArtRoomComponent, ArtRoom>(
         [](const std::string& name) {
-          if (name == kJar) return static_cast<int>(PuzzleItem::kLocked);
           return kAsleep.count(name) != 0 ? PuzzleItem::kDisabled : PuzzleItem::kActive;
         },
         [&](LevelSkeleton& skeleton) {
@@ -389,30 +390,25 @@ TEST_F(ArtRoomRunTest, ASaveAfterTheFirstCutsceneKeepsTheRewardAndReplaysNothing
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-TEST_F(ArtRoomRunTest, TheSealedJarPlaysItsCutsceneAndALockedTouchLeavesTheRoom) {
+// Asleep until the charcoal wakes it; collected, the jar opens through its cutscene and stays
+// locked, and a touch on it then leaves the room.
+TEST_F(ArtRoomRunTest, TheSealedJarOpensOnceCollectedAndATouchOnItThenLeavesTheRoom) {
   BuildArtRoom();
   int left = 0;
   controller_->SubLevelUnlocked.Add(
       [&](engine::Object*, const SubLevelEventArgs& e) { left += e.Name == kArtRoomScene; });
-  Hide("ART_ExitDoor");
-  Get<Face>("ART_ExitFace")->Lock();
-  TapItem(kJar);  // locked: the way out
-  EXPECT_EQ(left, 1) << "the area's entry unlocked";
-  EXPECT_TRUE(Shown("ART_ExitDoor"));
-  EXPECT_FALSE(Locked("ART_ExitFace"));
+  TapItem(kJar);
   Step(10);
-  EXPECT_FALSE(HudShown());
-  FramesUntil([&] { return !controller_->IsCutscenePlaying(); });
-  Step(2);
-  EXPECT_TRUE(events_->HasFired(kArtRoomExitEvent));
-  EXPECT_FALSE(controller_->IsInSubLevel());
-  EXPECT_FALSE(HudShown()) << "the graph does not show the HUD again";
+  EXPECT_FALSE(inventory_->IsHeld(kJar)) << "asleep: the touch goes past it";
+  EXPECT_EQ(left, 0);
+  TakePickup(kCharcoal);
+  ASSERT_TRUE(IsActive(kJar));
 
-  // Solved: the flash, the props swapped, the second cutscene, the faces and a save.
-  Item(kJar)->SetState(PuzzleItem::kActive);
+  // Collected: the flash, the props swapped, the second cutscene, the faces, locked and a save.
   goggles_->Activate(false);
   Hide("ART_JarPortrait");
   TapItem(kJar);
+  EXPECT_TRUE(inventory_->IsHeld(kJar));
   int frames = FramesUntil([&] { return !goggles_->IsActive(); });
   EXPECT_NEAR(frames * kFrameTime, 0.7f, 3 * kFrameTime);
   EXPECT_FALSE(Shown("ART_Mobile1"));
@@ -426,8 +422,29 @@ TEST_F(ArtRoomRunTest, TheSealedJarPlaysItsCutsceneAndALockedTouchLeavesTheRoom)
   EXPECT_TRUE(HudShown());
   EXPECT_TRUE(Locked("ART_StageFace"));
   EXPECT_FALSE(Locked("ART_AfterFace"));
-  EXPECT_TRUE(IsActive(kJar));
+  EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kLocked) << "never to be collected again";
   EXPECT_TRUE(Checkpointed("ART_JarOpened"));
+  EXPECT_EQ(left, 0);
+
+  // Touched while locked, its prompt closed: the way out.
+  ASSERT_TRUE(prompt_->GetGameObject()->ActiveSelf());
+  Touches().TouchDown(0, engine::Vector2{1000, 700});
+  Step();
+  Touches().TouchUp(0);
+  Step(2);
+  Hide("ART_ExitDoor");
+  Get<Face>("ART_ExitFace")->Lock();
+  TapItem(kJar);
+  EXPECT_EQ(left, 1) << "the area's entry unlocked";
+  EXPECT_TRUE(Shown("ART_ExitDoor"));
+  EXPECT_FALSE(Locked("ART_ExitFace"));
+  Step(10);
+  EXPECT_FALSE(HudShown());
+  FramesUntil([&] { return !controller_->IsCutscenePlaying(); });
+  Step(2);
+  EXPECT_TRUE(events_->HasFired(kArtRoomExitEvent));
+  EXPECT_FALSE(controller_->IsInSubLevel());
+  EXPECT_FALSE(HudShown()) << "the graph does not show the HUD again";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
@@ -459,15 +476,21 @@ TEST_F(ArtRoomRunTest, TheSecondReceiverWritesTheDropAndWakesTheLinkedPuzzleOnly
   }
 }
 
-TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouse) {
+// The charcoal taken also wakes the easel's lock (the final item's) and the jar (the way out).
+TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouseAndWakesTheEnd) {
   BuildArtRoom();
   EXPECT_FALSE(HintOn(kCharcoal));
   TapItem("ART_Sketchbook");
   EXPECT_TRUE(HintOn(kCharcoal));
+  EXPECT_EQ(Item(kEaselLock)->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kDisabled);
   TakePickup(kCharcoal);
   EXPECT_TRUE(hints_->IsHintAvailableByKey(
       CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomEasel")));
+  EXPECT_TRUE(IsActive(kEaselLock));
+  EXPECT_TRUE(IsActive(kJar));
   EXPECT_TRUE(Checkpointed("ART_CharcoalTaken"));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 TEST_F(ArtRoomRunTest, TheCommandsTurnTheDialsToTheirSolutions) {
@@ -535,7 +558,8 @@ TEST_F(ArtRoomRunTest, AMissingCutsceneEndsItsChainWithAnErrorAndTheHudStaysHidd
   int unlocked = 0;
   controller_->SubLevelUnlocked.Add(
       [&](engine::Object*, const SubLevelEventArgs& e) { unlocked += e.Name == kArtRoomScene; });
-  TapItem(kJar);  // locked
+  Item(kJar)->SetState(PuzzleItem::kLocked);
+  TapItem(kJar);
   Settle();
   EXPECT_FALSE(HudShown());
   EXPECT_EQ(unlocked, 1) << "unlocked before the cutscene";

@@ -13,6 +13,7 @@
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/artroom/ArtRoomData.h"
 #include "game/levels/artroom/ArtRoomTestSupport.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 
@@ -21,12 +22,14 @@ namespace {
 
 using ArtRoomStructureTest = testing::GraphStructureTest;
 
-TEST_F(ArtRoomStructureTest, TheGraphHasItsHundredAndEightNodesByClassAndItsCalls) {
+// The level's 108 nodes and one more: the side reward's dismissal wakes the final puzzle and the
+// sealed item, which start asleep.
+TEST_F(ArtRoomStructureTest, TheGraphHasItsHundredAndNineNodesByClassAndItsCalls) {
   ArtRoom graph;
   Describe(graph);
   const std::map<std::string, int> expected = {
       {"PlaySavedAnimationNode", 13},
-      {"SetPuzzleStateNode", 12},
+      {"SetPuzzleStateNode", 13},
       {"ToggleVisibilityNode", 11},
       {"WaitNode", 10},
       {"SetHintAvailableNode", 9},
@@ -50,7 +53,7 @@ TEST_F(ArtRoomStructureTest, TheGraphHasItsHundredAndEightNodesByClassAndItsCall
       {"MethodStepNode", 25},
   };
   EXPECT_EQ(NodesByClass(), expected) << dump_;
-  EXPECT_NE(dump_.find("nodes 133\n"), std::string::npos);
+  EXPECT_NE(dump_.find("nodes 134\n"), std::string::npos);
   EXPECT_NE(dump_.find("  MethodStepNode x25: Segment01 Segment02 Segment03 Segment04 Segment05 "
                        "Segment06 Segment07 Segment08 Segment09 Segment10 Segment11 Segment12 "
                        "Segment13 Segment14 Segment15 Hud1 Hud2 Hud3 Hud4 Hud5 CurrentFace1 "
@@ -61,12 +64,13 @@ TEST_F(ArtRoomStructureTest, TheGraphHasItsHundredAndEightNodesByClassAndItsCall
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-// 132 object variables over 63 names, and the current face that only the switch chain writes:
-// 130 lookups by name besides the two shared command sources.
+// 133 object variables over 64 names (the final puzzle woken by the side reward among them), and
+// the current face that only the switch chain writes: 131 lookups by name besides the two shared
+// command sources.
 TEST_F(ArtRoomStructureTest, TheObjectVariablesShareTheirNamesAsTheLevelHasThem) {
   ArtRoom graph;
   Describe(graph);
-  EXPECT_NE(dump_.find("bindings 133\n"), std::string::npos) << dump_;
+  EXPECT_NE(dump_.find("bindings 134\n"), std::string::npos) << dump_;
   std::map<std::string, int> uses;
   int looked_up = 0;
   for (int o = 1; o <= ArtRoom::kObjectCount; ++o) {
@@ -75,10 +79,10 @@ TEST_F(ArtRoomStructureTest, TheObjectVariablesShareTheirNamesAsTheLevelHasThem)
     ++uses[name];
     if (std::string(name) != engine::ScriptMaster::kObjectName) ++looked_up;
   }
-  EXPECT_EQ(uses.size(), 63u);
-  EXPECT_EQ(looked_up, 130);
-  EXPECT_EQ(ArtRoom::ObjectName(133), nullptr);
-  EXPECT_NE(dump_.find("  O133 <written by relays>\n"), std::string::npos);
+  EXPECT_EQ(uses.size(), 64u);
+  EXPECT_EQ(looked_up, 131);
+  EXPECT_EQ(ArtRoom::ObjectName(134), nullptr);
+  EXPECT_NE(dump_.find("  O134 <written by relays>\n"), std::string::npos);
   EXPECT_EQ(uses["CindralController"], 12);
   EXPECT_EQ(uses["ART_SecretPanel"], 7) << "the revealed puzzle";
   EXPECT_EQ(uses["ART_DialA2"], 4);
@@ -88,8 +92,9 @@ TEST_F(ArtRoomStructureTest, TheObjectVariablesShareTheirNamesAsTheLevelHasThem)
     ++objects_by_uses[count];
   }
   // The other nine dials and seven more objects three times, 17 twice (the command source
-  // among them), 27 once.
-  EXPECT_EQ(objects_by_uses, (std::map<int, int>{{1, 27}, {2, 17}, {3, 16}}));
+  // among them), 28 once.
+  EXPECT_EQ(objects_by_uses, (std::map<int, int>{{1, 28}, {2, 17}, {3, 16}}));
+  EXPECT_EQ(uses[kArtRoomFinalPuzzle], 1) << "woken with the sealed item";
   for (const char* dial : {"ART_DialA1", "ART_DialB1", "ART_DialB4", "ART_DialC1", "ART_DialC4"})
     EXPECT_EQ(uses[dial], 3) << dial;
   // The linked puzzle's name is also the doll's house's target of the cross-scene activation.
@@ -120,7 +125,7 @@ TEST_F(ArtRoomStructureTest, TheEighteenEventSourcesSubscribeInTheirOrder) {
             (std::vector<std::string>{"O012 events DebugCommandEventNode (On Button Pressed)",
                                       "O013 events DebugCommandEventNode (On Button Pressed)"}));
   // The controller for the face query, then the ten dials, then the shared pass.
-  EXPECT_NE(dump_.find("bindings 133\n  O001 \"CindralController\"\n  O002 \"ART_DialA1\" kind "
+  EXPECT_NE(dump_.find("bindings 134\n  O001 \"CindralController\"\n  O002 \"ART_DialA1\" kind "
                        "PuzzleItemRotateSegments\n"),
             std::string::npos)
       << dump_;

@@ -19,8 +19,9 @@ class FOY_FinalItem : public FinalItemGraph {
   static constexpr const char* kHinted = "DOL_FinalItemSlot";
   // Every area's final item reveals itself with the same clip.
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
-  // Handed to the doll's house, under the house's name.
-  static constexpr const char* kExaminedItem = kFoyerHouseItem;
+  // The foyer's own: it is taken only once the house has reopened the foyer, when the house
+  // has nothing left to take (its bulb came from the foyer's first flash).
+  static constexpr const char* kExaminedItem = "FOY_FinalItem";
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
 
   FOY_FinalItem();

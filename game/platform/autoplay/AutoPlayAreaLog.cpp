@@ -183,11 +183,23 @@ std::vector<AutoPlayAreaLog::CheckpointAccount> AutoPlayAreaLog::Account() const
     std::set<std::string> seen;  // a name two graphs of the area record counts once
     for (const AutoPlayDeclaredCheckpoint& each : declared_) {
       if (each.area != area || !seen.insert(each.name).second) continue;
-      (reached.count(each.name) != 0 ? entry.reached : entry.never).push_back(each.name);
+      if (reached.count(each.name) != 0) {
+        entry.reached.push_back(each.name);
+      } else if (const AutoPlaySetAside* aside = SetAsideNamed(each.name)) {
+        entry.set_aside.push_back(*aside);
+      } else {
+        entry.never.push_back(each.name);
+      }
     }
     if (!seen.empty()) account.push_back(std::move(entry));
   }
   return account;
+}
+
+const AutoPlaySetAside* AutoPlayAreaLog::SetAsideNamed(const std::string& name) const {
+  for (const AutoPlaySetAside& each : set_aside_)
+    if (each.checkpoint == name) return &each;
+  return nullptr;
 }
 
 std::vector<std::string> AutoPlayAreaLog::Undeclared() const {
@@ -204,12 +216,14 @@ void AutoPlayAreaLog::LogAccount() const {
   std::vector<CheckpointAccount> account = Account();
   size_t reached = 0;
   size_t declared = 0;
+  size_t aside = 0;
   for (const CheckpointAccount& area : account) {
     reached += area.reached.size();
-    declared += area.reached.size() + area.never.size();
+    aside += area.set_aside.size();
+    declared += area.reached.size() + area.never.size() + area.set_aside.size();
   }
   Line(Str("Checkpoints the graphs declare, reached in all: ", reached, " of ", declared, " in ",
-           account.size(), " areas"));
+           account.size(), " areas", aside == 0 ? "" : Str(", ", aside, " set aside")));
   std::vector<Place> rows = Table();
   for (const CheckpointAccount& area : account) {
     const std::string name = Padded(area.area, 10);
@@ -218,12 +232,28 @@ void AutoPlayAreaLog::LogAccount() const {
     // An area never entered has all its names unreached: --list-checkpoints names them.
     bool unentered =
         area.reached.empty() && (row == rows.end() || row->outcome == Outcome::kNotEntered);
-    Line(Str("Checkpoints ", name, " ", area.reached.size(), " of ",
-             area.reached.size() + area.never.size(), " reached",
+    const size_t of = area.reached.size() + area.never.size() + area.set_aside.size();
+    Line(Str("Checkpoints ", name, " ", area.reached.size(), " of ", of, " reached",
+             area.set_aside.empty() ? "" : Str(", ", area.set_aside.size(), " set aside"),
              unentered ? " (not entered)" : ""));
     if (unentered) continue;
     for (const std::string& names : NameLines(area.never))
       Line(Str("Checkpoints ", name, " never reached: ", names));
+    for (const AutoPlaySetAside& each : area.set_aside)
+      Line(Str("Checkpoints ", name, " set aside: '", each.checkpoint, "' (", each.why, ")"));
+  }
+  std::set<std::string> declared_names;
+  for (const AutoPlayDeclaredCheckpoint& each : declared_) declared_names.insert(each.name);
+  std::set<std::string> reached_names;
+  for (const Place& place : places_)
+    reached_names.insert(place.reached.begin(), place.reached.end());
+  for (const AutoPlaySetAside& each : set_aside_) {
+    if (declared_names.count(each.checkpoint) == 0)
+      engine::Log::Warning(Str(kPrefix, "The checkpoint '", each.checkpoint,
+                               "' is set aside, but no graph of the game declares it"));
+    else if (reached_names.count(each.checkpoint) != 0)
+      engine::Log::Warning(Str(kPrefix, "The checkpoint '", each.checkpoint,
+                               "' is set aside, but the run reached it; it need not be set aside"));
   }
   for (const std::string& checkpoint : Undeclared())
     engine::Log::Warning(Str(kPrefix, "The checkpoint ", checkpoint,

@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameEventArgs.h"
+#include "game/platform/autoplay/AutoPlayScript.h"
 
 namespace cindral {
 
@@ -35,7 +36,9 @@ struct AutoPlayDeclaredCheckpoint {
 //
 // Given the checkpoints the game's graphs declare, the table's end also tells, per area, how
 // many of its declared checkpoints the run reached (anywhere) and names those never reached; a
-// checkpoint reached that no graph declares is warned about and counted for no area.
+// checkpoint reached that no graph declares is warned about and counted for no area. A declared
+// checkpoint set aside (with its reason) is told apart from those never reached; one set aside
+// that the run reached after all, or that no graph declares, is warned about.
 //
 // It sits beside the runner (which can idle for whole steps) and watches each frame: a game
 // scene loaded for a section brings a new controller.
@@ -56,6 +59,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
     std::string area;
     std::vector<std::string> reached{};
     std::vector<std::string> never{};
+    std::vector<AutoPlaySetAside> set_aside{};  // declared, not reached, and set aside
   };
 
   // Where the run is, for a visit that ends unfinished: "at step 'X' (script 1, section 2,
@@ -74,6 +78,8 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void CountCheckpoint(const std::string& place, const std::string& name);
   // The checkpoints the account is kept against; without them the run's end tells none.
   void SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared);
+  // The checkpoints the run is not meant to reach, each with its reason.
+  void SetAside(std::vector<AutoPlaySetAside> set_aside) { set_aside_ = std::move(set_aside); }
   // Per area with declared checkpoints, in the table's order: those reached and those not.
   std::vector<CheckpointAccount> Account() const;
   // The checkpoints reached that no graph declares, each "'Name' in Place", by place.
@@ -117,6 +123,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void CloseVisit(const std::string& why, const char* state = "not finished");
   std::string Where() const;
   void LogAccount() const;
+  const AutoPlaySetAside* SetAsideNamed(const std::string& name) const;
 
   engine::Ref<CindralController> watched_;
   bool watching_ = false;  // a controller was watched (it may be destroyed since)
@@ -140,6 +147,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   double earlier_seconds_ = 0.0;  // game time of the earlier processes of the run
   bool has_declared_ = false;
   std::vector<AutoPlayDeclaredCheckpoint> declared_;
+  std::vector<AutoPlaySetAside> set_aside_;
 };
 
 }  // namespace cindral

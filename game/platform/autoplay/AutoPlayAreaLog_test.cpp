@@ -438,6 +438,47 @@ TEST_F(AutoPlayAreaLogTest, TheCheckpointAccountCountsTheDeclaredOnesOverTheRuns
   }
 }
 
+// A checkpoint set aside is told with its reason and counts neither as reached nor as missed;
+// one the run reached after all, or one no graph declares, is warned about, so the list stays
+// true to the game.
+TEST_F(AutoPlayAreaLogTest, ASetAsideCheckpointIsToldWithItsReasonApartFromThoseMissed) {
+  StartRunner();
+  log_->SetDeclaredCheckpoints({{"Garden", "Garden", "Gate seen"},
+                                {"Garden", "Garden", "Secret"},
+                                {"Garden", "Garden", "Reached anyway"},
+                                {"Garden", "Garden", "Missed"}});
+  log_->SetAside({{"Secret", "only a developer command saves it"},
+                  {"Reached anyway", "the second branch"},
+                  {"Nowhere", "a stale entry"}});
+  Enter("Garden");
+  slots_->AddCheckpoint("Gate seen");
+  slots_->AddCheckpoint("Reached anyway");
+  Leave();
+  runner_->EndAreaLog("the run ended");
+  std::vector<AutoPlayAreaLog::CheckpointAccount> account = log_->Account();
+  ASSERT_EQ(account.size(), 1u);
+  EXPECT_EQ(account[0].never, std::vector<std::string>{"Missed"});
+  ASSERT_EQ(account[0].set_aside.size(), 1u);
+  EXPECT_EQ(account[0].set_aside[0].checkpoint, "Secret");
+  EXPECT_EQ(Lines("AutoPlay: Checkpoints "),
+            (std::vector<std::string>{
+                "AutoPlay: Checkpoints the graphs declare, reached in all: 2 of 4 in 1 areas, "
+                "1 set aside",
+                "AutoPlay: Checkpoints Garden     2 of 4 reached, 1 set aside",
+                "AutoPlay: Checkpoints Garden     never reached: 'Missed'",
+                "AutoPlay: Checkpoints Garden     set aside: 'Secret' (only a developer command "
+                "saves it)"}))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "The checkpoint 'Reached anyway' is set aside, but the run reached "
+                                "it"))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "The checkpoint 'Nowhere' is set aside, but no graph of the game "
+                                "declares it"))
+      << Logged().Dump();
+}
+
 // Without the declared checkpoints (a runner the command did not set up) no account is told.
 TEST_F(AutoPlayAreaLogTest, WithoutTheDeclaredCheckpointsNoAccountIsTold) {
   StartRunner();

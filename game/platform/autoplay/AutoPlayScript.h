@@ -23,6 +23,14 @@ struct AutoPlayCondition {
   std::string ToString() const;
 };
 
+// A checkpoint a graph declares that the play is not meant to reach (only a developer command,
+// a second branch of a choice or a fault path saves it), with the reason: the run's account
+// tells it apart from the ones it missed.
+struct AutoPlaySetAside {
+  std::string checkpoint{};
+  std::string why{};
+};
+
 // One step of an automated play: focus a face, go back to a face's parent, or run the action
 // of a prefab on a named object; then wait until the game has been idle for `wait` seconds.
 struct AutoPlayStep {

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 
 namespace cindral {
@@ -234,10 +235,41 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
   if (!parsed) return std::nullopt;
   json& root = *parsed;
   KeyCheck keys(text, source);
-  if (!keys.Known(root, keys.Root(), {"startDelay", "settleTime", "prefabs", "scripts"},
+  if (!keys.Known(root, keys.Root(), {"startDelay", "settleTime", "prefabs", "setAside", "scripts"},
                   "the script file", error))
     return std::nullopt;
   AutoPlayScriptFile file;
+  if (root.contains("setAside")) {
+    const json* aside = ArrayMember(root, "setAside", "the script file", error);
+    if (aside == nullptr) return std::nullopt;
+    int aside_node = keys.Member(keys.Root(), "setAside");
+    for (size_t a = 0; a < aside->size(); ++a) {
+      const json& entry = (*aside)[a];
+      std::string where = engine::Str("set-aside checkpoint ", a + 1);
+      if (!entry.is_object()) {
+        *error = where + ": must be an object with a \"checkpoint\" and its \"why\"";
+        return std::nullopt;
+      }
+      if (!keys.Known(entry, keys.Item(aside_node, a), {"checkpoint", "why"}, where, error))
+        return std::nullopt;
+      AutoPlaySetAside each;
+      if (!ReadString(entry, "checkpoint", each.checkpoint, where, error) ||
+          !ReadString(entry, "why", each.why, where, error))
+        return std::nullopt;
+      if (each.checkpoint.empty() || each.why.empty() ||
+          each.checkpoint.find_first_of("\r\n") != std::string::npos) {
+        *error = where + ": needs a checkpoint name on one line and the reason it is set aside";
+        return std::nullopt;
+      }
+      for (const AutoPlaySetAside& earlier : file.set_aside) {
+        if (earlier.checkpoint == each.checkpoint) {
+          *error = engine::Str(where, ": '", each.checkpoint, "' is set aside twice");
+          return std::nullopt;
+        }
+      }
+      file.set_aside.push_back(std::move(each));
+    }
+  }
   float seconds = 0.0f;
   if (root.contains("startDelay")) {
     if (!ReadSeconds(root, "startDelay", seconds, "the script file", error)) return std::nullopt;
@@ -485,6 +517,13 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
     else
       chosen_steps.erase(chosen_steps.begin(), at + 1);
   }
+  // An included script's set-aside checkpoints are set aside where it is played too.
+  for (const AutoPlaySetAside& aside : included->set_aside) {
+    if (std::none_of(set_aside.begin(), set_aside.end(), [&](const AutoPlaySetAside& mine) {
+          return mine.checkpoint == aside.checkpoint;
+        }))
+      set_aside.push_back(aside);
+  }
   for (AutoPlayStep& each : chosen_steps) {
     if (auto it = renamed.find(each.action); it != renamed.end()) each.action = it->second;
     steps.push_back(std::move(each));
@@ -529,6 +568,7 @@ void AutoPlayScriptFile::ApplyTo(AutoPlayRunner& runner) const {
   runner.SetScripts(scripts);
   if (start_delay) runner.SetStartDelay(*start_delay);
   if (settle_time) runner.SetSettleTime(*settle_time);
+  if (AutoPlayAreaLog* areas = runner.AreaLog()) areas->SetAside(set_aside);
 }
 
 }  // namespace cindral

@@ -28,6 +28,9 @@ class AutoPlayRunner;
 // one-section script (the file's only one when no name is given) without its entry steps; the
 // path is relative to this file's folder, and the included file's prefabs join this one's (a
 // path defined otherwise in both is refused). Every script has a name of its own, on one line.
+// "setAside": [{"checkpoint": NAME, "why": TEXT}] lists checkpoints the play is not meant to
+// reach, each with its reason (an included file's join this one's); the run's account tells them
+// apart from those it missed.
 class AutoPlayScriptFile {
  public:
   // The most steps a file may hold, its includes' steps counted: includes nest, so a few short
@@ -38,6 +41,7 @@ class AutoPlayScriptFile {
   std::optional<float> start_delay;
   std::optional<float> settle_time;
   nlohmann::json prefabs = nlohmann::json::object();
+  std::vector<AutoPlaySetAside> set_aside;
 
   // Null, with the reason in `error`, when the text is not such a script.
   // A key the format does not know is refused, naming it and its line and column in `source`.

@@ -237,6 +237,55 @@ TEST(AutoPlayScriptFileNameTest, EveryScriptHasANameOfItsOwnOnOneLine) {
   }
 }
 
+// The checkpoints a play is not meant to reach are listed with their reasons; an entry the
+// account could not use is refused with where it is, and an included file's list joins.
+TEST_F(AutoPlayScriptFileTest, SetAsideCheckpointsNeedAReasonAndJoinFromIncludes) {
+  struct Case {
+    const char* set_aside;
+    const char* says;  // empty: taken
+  };
+  const Case cases[] = {
+      {R"([{"checkpoint": "A", "why": "a developer command saves it"}])", ""},
+      {R"({"checkpoint": "A"})", "\"setAside\""},
+      {R"([{"checkpoint": "A"}])", "set-aside checkpoint 1: needs a checkpoint name"},
+      {R"([{"checkpoint": "", "why": "x"}])", "set-aside checkpoint 1: needs"},
+      {R"([{"checkpoint": "A\nB", "why": "x"}])", "on one line"},
+      {R"([{"checkpoint": "A", "why": 3}])", "\"why\" must be a text"},
+      {R"([{"checkpoint": "A", "why": "x", "reason": "y"}])", "unknown key \"reason\""},
+      {R"([{"checkpoint": "A", "why": "x"}, {"checkpoint": "A", "why": "y"}])",
+       "set-aside checkpoint 2: 'A' is set aside twice"},
+      {R"(["A"])", "set-aside checkpoint 1: must be an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set_aside);
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Parse(
+        std::string(R"({"setAside": )") + c.set_aside +
+            R"(, "scripts": [{"name": "A", "sections": []}]})",
+        &why);
+    EXPECT_EQ(file.has_value(), *c.says == '\0') << why;
+    if (*c.says != '\0') {
+      EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    } else {
+      ASSERT_EQ(file->set_aside.size(), 1u);
+      EXPECT_EQ(file->set_aside[0].why, "a developer command saves it");
+    }
+  }
+
+  Write("areas/Well.json", R"({"setAside": [{"checkpoint": "Deep", "why": "a fault path"},
+      {"checkpoint": "Dry", "why": "the well's own"}],
+    "scripts": [{"name": "Well", "sections": [{"steps": [{"kind": "FocusFace", "target": "W"}]}]}]})");
+  Write("play.json", R"({"setAside": [{"checkpoint": "Dry", "why": "the whole play's"}],
+    "scripts": [{"name": "Whole", "sections": [{"steps": [{"include": "areas/Well.json"}]}]}]})");
+  std::string why;
+  std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+  ASSERT_TRUE(file) << why;
+  ASSERT_EQ(file->set_aside.size(), 2u);
+  EXPECT_EQ(file->set_aside[0].checkpoint, "Dry");
+  EXPECT_EQ(file->set_aside[0].why, "the whole play's") << "the including file's own stays";
+  EXPECT_EQ(file->set_aside[1].checkpoint, "Deep");
+}
+
 // Includes nest at most 4 deep, but each level multiplies: four files of 50 steps each including
 // the next used to make 6,250,000 steps (minutes and a gigabyte to list the scripts). A file holds
 // at most kMaxSteps, its includes' steps counted.
