@@ -272,7 +272,9 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
     const char* why;
   };
   const Expected expected[] = {
-      {nullptr, nullptr},
+      {"'FIN_MusicBoxLoop' loops and would block input",
+       "the attic's offering asks its looping clip to block input; the node plays it without "
+       "the block and says so"},
   };
   std::vector<std::string> unexpected;
   for (const Process& p : First().processes) {
