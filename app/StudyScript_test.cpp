@@ -3,10 +3,13 @@
 // gate, then the desk's first stages by touches: the first puzzle and its cutscene, the second and
 // the camera's move, the key's pickup and its drop onto the gated receiver, the cog's pickup, the
 // eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's three points
-// and on to its hand-off point, the central group's three puzzles and the three stages after it,
+// and on to its hand-off point, the pickup STU_DeskObject205 beside the puzzle the hand-off woke
+// (its prompt closed), the central group's three puzzles and the three stages after it,
 // the weight's pickup and its drop, STU_DeskObject107 that the drop woke (the camera on to
 // STU_DeskObject110, whose clip wakes STU_DeskObject109), the lens's pickup STU_DeskObject194 there
-// and its prompt closed; then a pinch back to StudyFace, the train's wheel taken from its pickup
+// and its prompt closed, the lens onto STU_DeskObject112 (the camera on to STU_DeskObject230),
+// the two follow-on items there and the second's cutscene into STU_DeskObject214; then a pinch
+// back to StudyFace, the train's wheel taken from its pickup
 // there and its prompt closed, a double tap onto the train's first face STU_TrainObject05, the
 // wheel onto its first receiver, the puzzle that placement wakes, the next one and the pickup its
 // chain wakes (the step before that pickup waits out the chain's pauses, which hold input but not
@@ -31,9 +34,9 @@
 // "CUT_DOL_Study" and leaves for the hub, whose area-complete screen is left by Continue.
 //
 // Not played yet: the desk's later stages (the selector STU_DeskObject096, the interlock, the
-// miniature and its rotor, the lens onto STU_DeskObject112 once something wakes that receiver,
-// and the reveal) and the steam machine past its start (the drive, its handle and pickup, the
-// cog, the piston and the valves).
+// puzzle STU_DeskObject128 that the cutscene wakes and what follows it, the miniature and its
+// rotor, and the reveal) and the steam machine past its start (the drive, its handle and pickup,
+// the cog, the piston and the valves).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -51,10 +54,12 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_TRUE(ReachesCheckpoints(
       log, {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
             "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
-            "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
+            "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint189",
+            "STU_DeskCheckpoint171",
             "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
             "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
-            "STU_DeskCheckpoint130", "STU_DeskCheckpoint264", "STU_TrainCheckpoint02",
+            "STU_DeskCheckpoint130", "STU_DeskCheckpoint264", "STU_DeskObject114",
+            "STU_DeskCheckpoint263", "STU_DeskCheckpoint132", "STU_TrainCheckpoint02",
             "STU_TrainObject12",     "STU_TrainCheckpoint03", "STU_TrainCheckpoint04",
             "STU_TrainCheckpoint11", "STU_TrainCheckpoint14", "STU_TrainCheckpoint13",
             "STU_TrainCheckpoint05", "STU_TrainCheckpoint10", "STU_TrainCheckpoint12",
