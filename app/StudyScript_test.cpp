@@ -23,7 +23,9 @@
 // the steam valve's slider dragged open (the machine ready by the study's own level data), which
 // starts the steam and moves on to STU_AeolipileFace; the drive's switch there, which runs the
 // drive (its three dials stand at their first notch in the level data) to its top speed and its
-// cutscene into STU_DriveFace, a pinch back.
+// cutscene into STU_DriveFace; there the handle that the top speed frees to a whole turn, turned
+// by four quarter turns (the camera on to STU_HandleFace), the latch it reveals (the camera on to
+// STU_LatchFace), the drive cog's pickup that wakes and its prompt closed, a pinch back.
 //
 // The desk: the first puzzle and its cutscene, the second and the camera's move, the key's pickup
 // and its drop onto the gated receiver, the cog's pickup, the eyepiece hand-over, the cog's drop,
@@ -50,8 +52,8 @@
 // leaves for the hub, whose area-complete screen is left by Continue.
 //
 // Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider, and
-// the steam machine past the drive's top speed (the handle that frees, the latch and pickup behind
-// it, the cog, the piston and the valves).
+// the steam machine past the drive cog's pickup (the cog greased and placed, the piston and the
+// valves).
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -72,7 +74,8 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
             "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
             "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
-            "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DeskCheckpoint079",
+            "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DrivePickupTaken",
+            "STU_DeskCheckpoint079",
             "STU_DeskCheckpoint176",
             "STU_DeskCheckpoint080", "STU_DeskCheckpoint081", "STU_DeskCheckpoint082",
             "STU_DeskObject002",     "STU_DeskObject010",     "STU_DeskCheckpoint128",
