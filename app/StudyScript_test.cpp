@@ -21,11 +21,14 @@
 //
 // The steam machine: a pinch back to StudyFace, a double tap onto the valve's face STU_ValveFace,
 // the steam valve's slider dragged open (the machine ready by the study's own level data), which
-// starts the steam and moves on to STU_AeolipileFace; the drive's switch there, which runs the
-// drive (its three dials stand at their first notch in the level data) to its top speed and its
-// cutscene into STU_DriveFace; there the handle that the top speed frees to a whole turn, turned
-// by four quarter turns (the camera on to STU_HandleFace), the latch it reveals (the camera on to
-// STU_LatchFace), the drive cog's pickup that wakes and its prompt closed, a pinch back.
+// starts the steam and moves on to STU_AeolipileFace, a pinch back; the drive's switch on
+// StudyFace turned on, which runs the drive (its three dials stand at their first notch in the
+// level data) to its top speed and its cutscene into STU_DriveFace; there the handle that the top
+// speed frees to a whole turn, turned by four quarter turns (the camera on to STU_HandleFace), the
+// latch it reveals (the camera on to STU_LatchFace), the drive cog's pickup that wakes and its
+// prompt closed, a pinch back; on StudyFace the cog greased by its puzzle, the switch turned off
+// (which frees the cog's receiver), the cog onto that receiver (the drive done, the camera on to
+// STU_PistonFace), a pinch back.
 //
 // The desk: the first puzzle and its cutscene, the second and the camera's move, the key's pickup
 // and its drop onto the gated receiver, the cog's pickup, the eyepiece hand-over, the cog's drop,
@@ -52,8 +55,7 @@
 // leaves for the hub, whose area-complete screen is left by Continue.
 //
 // Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider, and
-// the steam machine past the drive cog's pickup (the cog greased and placed, the piston and the
-// valves).
+// the steam machine's piston and valves.
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -75,7 +77,7 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
             "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
             "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DrivePickupTaken",
-            "STU_DeskCheckpoint079",
+            "STU_DriveCogPlaced",    "STU_DeskCheckpoint079",
             "STU_DeskCheckpoint176",
             "STU_DeskCheckpoint080", "STU_DeskCheckpoint081", "STU_DeskCheckpoint082",
             "STU_DeskObject002",     "STU_DeskObject010",     "STU_DeskCheckpoint128",
