@@ -28,7 +28,10 @@
 // latch it reveals (the camera on to STU_LatchFace), the drive cog's pickup that wakes and its
 // prompt closed, a pinch back; on StudyFace the cog greased by its puzzle, the switch turned off
 // (which frees the cog's receiver), the cog onto that receiver (the drive done, the camera on to
-// STU_PistonFace), a pinch back.
+// STU_PistonFace); there the piston's spring slider dragged open (the rumble not yet starting, so
+// the piston waits), a pinch back, the switch turned on again, which now powers the piston and
+// plays its cutscene into STU_PistonEndFace; there its first two valve handles turned open (the
+// valves' sequence), a pinch back.
 //
 // The desk: the first puzzle and its cutscene, the second and the camera's move, the key's pickup
 // and its drop onto the gated receiver, the cog's pickup, the eyepiece hand-over, the cog's drop,
@@ -54,8 +57,8 @@
 // study's pickup taken: its prompt closed plays the closing cutscene, sends "CUT_DOL_Study" and
 // leaves for the hub, whose area-complete screen is left by Continue.
 //
-// Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider, and
-// the steam machine's piston and valves.
+// Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider.
+// STU_ValveHandleFace is never saved: nothing starts the steam machine's chain that saves it.
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -77,7 +80,8 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
             "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
             "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DrivePickupTaken",
-            "STU_DriveCogPlaced",    "STU_DeskCheckpoint079",
+            "STU_DriveCogPlaced",    "STU_PistonRunning",     "STU_ValvesOpened",
+            "STU_DeskCheckpoint079",
             "STU_DeskCheckpoint176",
             "STU_DeskCheckpoint080", "STU_DeskCheckpoint081", "STU_DeskCheckpoint082",
             "STU_DeskObject002",     "STU_DeskObject010",     "STU_DeskCheckpoint128",
