@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(FirstAreas, AreaResumeTest,
                                            Resume{"Kitchen", "KIT_PitHookHung"}),
                          AreaName);
 INSTANTIATE_TEST_SUITE_P(MiddleAreas, AreaResumeTest,
-                         ::testing::Values(Resume{"Study", "STU_TrainCheckpoint02"},
+                         ::testing::Values(Resume{"Study", "STU_SteamStarted"},
                                            Resume{"Curiosity", "CUR_SunMoonEmblemOpened"},
                                            Resume{"Japan", "ShelvesPickup2"}),
                          AreaName);

@@ -101,11 +101,22 @@ class AreaScriptTest : public ::testing::Test {
              << "the whole run ends in " << whole_end << ", the resumed one in " << split_end
              << "; they part at\n  " << Around(kept_whole.text, kept_split.text) << "\nagainst\n  "
              << Around(kept_split.text, kept_whole.text);
-    for (size_t i = 0; i < kept_whole.rotations.size(); ++i)
-      if (std::fabs(kept_whole.rotations[i] - kept_split.rotations[i]) > kRotationTolerance)
+    // A quaternion and its negation are one rotation: an item turned a whole turn frame by frame
+    // ends near +1, the same item rebuilt from its saved angle near -1.
+    const std::vector<float>& a = kept_whole.rotations;
+    const std::vector<float>& b = kept_split.rotations;
+    for (size_t q = 0; q + 4 <= a.size() && q + 4 <= b.size(); q += 4) {
+      bool same = true, opposite = true;
+      for (size_t i = q; i < q + 4; ++i) {
+        same = same && std::fabs(a[i] - b[i]) <= kRotationTolerance;
+        opposite = opposite && std::fabs(a[i] + b[i]) <= kRotationTolerance;
+      }
+      if (!same && !opposite)
         return ::testing::AssertionFailure()
-               << "rotation component " << i << " of the end state: " << kept_whole.rotations[i]
-               << " in the whole run, " << kept_split.rotations[i] << " in the resumed one";
+               << "rotation " << q / 4 << " of the end state: (" << a[q] << ", " << a[q + 1]
+               << ", " << a[q + 2] << ", " << a[q + 3] << ") in the whole run, (" << b[q] << ", "
+               << b[q + 1] << ", " << b[q + 2] << ", " << b[q + 3] << ") in the resumed one";
+    }
     return ::testing::AssertionSuccess();
   }
 
@@ -166,7 +177,7 @@ class AreaScriptTest : public ::testing::Test {
   // what a load is meant to set anew, and its rotations apart, to be read to float rounding.
   struct KeptState {
     std::string text;
-    std::vector<float> rotations;  // each quaternion's w, x, y, z in the order of the text
+    std::vector<float> rotations;  // each quaternion's four values in the order of the text
   };
   // A restored rotation is rebuilt from its saved angle where the played one was turned frame
   // by frame: the two agree to float rounding.

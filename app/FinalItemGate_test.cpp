@@ -103,11 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without the sketchbook and the charcoal.
         EarlyFinalItem{"ArtRoom", "ART_VarnishTaken", "ART_Sketchbook", "ART_EaselLock",
                        "Cross-scene event sent: CUT_DOL_ArtRoom"},
-        // Without the steam valve opened.
-        EarlyFinalItem{"Study", "STU_TrainCheckpoint09", "STU_ValveFace", "STU_FinalItemPickup",
-                       "Checkpoint reached: STU_FinalItemCollected",
-                       "STU_FinalItemPickup answers a touch from the start, and STU_FinalItemLock "
-                       "and STU_StudyPickup are awake from the start"},
+        // Without the desk's closing reveal, whose return wakes the lock and the study's pickup.
+        EarlyFinalItem{"Study", "STU_DeskCheckpoint136", "STU_DeskObject167", "STU_FinalItemPickup",
+                       "Checkpoint reached: STU_FinalItemCollected"},
         // Without the locket and the offering.
         EarlyFinalItem{"Attic", "FIN_Environment3", "FIN_Locket", "FIN_Key", "Level complete"}),
     [](const ::testing::TestParamInfo<EarlyFinalItem>& info) {

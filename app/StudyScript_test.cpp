@@ -1,39 +1,64 @@
 // The study's development script: past the tutorial's two opening messages at the hub (which a
 // development entry meets; the whole game's run has closed them by then), into the study past its
-// gate, then the desk's first stages by touches: the first puzzle and its cutscene, the second and
-// the camera's move, the key's pickup and its drop onto the gated receiver, the cog's pickup, the
-// eyepiece hand-over, the cog's drop, the path slider's body dragged over the order's three points
-// and on to its hand-off point, the central group's three puzzles and the three stages after it,
-// the weight's pickup and its drop, STU_DeskObject107 that the drop woke (the camera on to
-// STU_DeskObject110, whose clip wakes STU_DeskObject109), the lens's pickup STU_DeskObject194 there
-// and its prompt closed; then a pinch back to StudyFace, the train's wheel taken from its pickup
-// there and its prompt closed, a double tap onto the train's first face STU_TrainObject05, the
-// wheel onto its first receiver, the puzzle that placement wakes, the next one and the pickup its
-// chain wakes (the step before that pickup waits out the chain's pauses, which hold input but not
-// the runner), the chimney onto the second receiver and the pickup that placement wakes, the track
-// onto the third and the pickup after it, its two segment rings turned to rest, its next three
-// puzzles and the coal's pickup (the camera then at STU_TrainObject34); the coal (burning from its
-// pickup, the state its definition starts it in) onto STU_TrainObject41, the ticket's pickup that
-// wakes, its prompt closed, the ticket onto STU_TrainObject44 and the message after it closed (its
-// step waits out the eyepiece prompt that follows).
+// gate, then the train and the steam machine's start, then the desk, whose last stage opens the
+// face that holds the area's end.
 //
-// Then a double tap into the train's miniature (STU_TrainObject75, the face that the zoom view
-// STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the next two
-// buttons and the departure's button (its step waits out the departure and the zoom back out). Then
-// the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup STU_TrainObject55 and
-// its prompt closed, the lamp onto STU_TrainObject63 (the camera then at STU_TrainObject64).
+// The train: its wheel taken from its pickup on StudyFace and its prompt closed, a double tap onto
+// the train's first face STU_TrainObject05, the wheel onto its first receiver, the puzzle that
+// placement wakes, the next one and the pickup its chain wakes (the step before that pickup waits
+// out the chain's pauses, which hold input but not the runner), the chimney onto the second
+// receiver and the pickup that placement wakes, the track onto the third and the pickup after it,
+// its two segment rings turned to rest, its next three puzzles and the coal's pickup (the camera
+// then at STU_TrainObject34); the coal (burning from its pickup, the state its definition starts
+// it in) onto STU_TrainObject41, the ticket's pickup that wakes, its prompt closed, the ticket
+// onto STU_TrainObject44 and the message after it closed (its step waits out the eyepiece prompt
+// that follows). Then a double tap into the train's miniature (STU_TrainObject75, the face that
+// the zoom view STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the
+// next two buttons and the departure's button (its step waits out the departure and the zoom back
+// out), the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
+// STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
+// STU_TrainObject64).
 //
-// Then a pinch back to StudyFace, a double tap onto the valve's face STU_ValveFace, the steam
-// valve's slider dragged open (the machine ready by the study's own level data), which starts the
-// steam and moves on to STU_AeolipileFace, a pinch back; the final item's pickup touched while
-// locked (its reveal), taken and its prompt closed, its lock tapped (the examine view, left by its
-// back button), and the study's pickup taken: its prompt closed plays the closing cutscene, sends
-// "CUT_DOL_Study" and leaves for the hub, whose area-complete screen is left by Continue.
+// The steam machine: a pinch back to StudyFace, a double tap onto the valve's face STU_ValveFace,
+// the steam valve's slider dragged open (the machine ready by the study's own level data), which
+// starts the steam and moves on to STU_AeolipileFace, a pinch back; the drive's switch on
+// StudyFace turned on, which runs the drive (its three dials stand at their first notch in the
+// level data) to its top speed and its cutscene into STU_DriveFace; there the handle that the top
+// speed frees to a whole turn, turned by four quarter turns (the camera on to STU_HandleFace), the
+// latch it reveals (the camera on to STU_LatchFace), the drive cog's pickup that wakes and its
+// prompt closed, a pinch back; on StudyFace the cog greased by its puzzle, the switch turned off
+// (which frees the cog's receiver), the cog onto that receiver (the drive done, the camera on to
+// STU_PistonFace); there the piston's spring slider dragged open (the rumble not yet starting, so
+// the piston waits), a pinch back, the switch turned on again, which now powers the piston and
+// plays its cutscene into STU_PistonEndFace; there its first two valve handles turned open (the
+// valves' sequence), a pinch back.
 //
-// Not played yet: the desk's later stages (the selector STU_DeskObject096, the interlock, the
-// miniature and its rotor, the lens onto STU_DeskObject112 once something wakes that receiver,
-// and the reveal) and the steam machine past its start (the drive, its handle and pickup, the
-// cog, the piston and the valves).
+// The desk: the first puzzle and its cutscene, the second and the camera's move, the key's pickup
+// and its drop onto the gated receiver, the cog's pickup, the eyepiece hand-over, the cog's drop,
+// the path slider's body dragged over the order's three points and on to its hand-off point, the
+// pickup STU_DeskObject205 beside the puzzle the hand-off woke (its prompt closed; it hands out
+// the cowcatcher's item) and that puzzle, STU_DeskObject004, one of the combo's three parts, the
+// central group's three puzzles and the three stages after it, the weight's pickup and its drop,
+// STU_DeskObject107 that the drop woke (the camera on to STU_DeskObject110, whose clip wakes the
+// combo's second part STU_DeskObject109, tapped there), the lens's pickup STU_DeskObject194 there
+// and its prompt closed, the lens onto STU_DeskObject112 (the camera on to STU_DeskObject230), the
+// two follow-on items there and the second's cutscene into STU_DeskObject214, whose puzzle
+// STU_DeskObject128 opens STU_DeskObject121 (no going back by gesture from it until its pickup's
+// prompt is closed). There the combo's last part STU_DeskObject129 (the combo's solve swaps in
+// STU_DeskObject135), the pickup STU_DeskObject213 and its prompt, then STU_DeskObject135: the
+// camera on to STU_DeskObject292, the super-zoom effect and the message after it closed; a double
+// tap into the miniature STU_DeskObject142 (the zoom view's face), whose rotor's wheel turned a
+// quarter solves it (the zoom back out and the cutscene into STU_DeskObject138), the pickup there
+// and its prompt (the cutscene into STU_DeskObject083), STU_DeskObject167 there (the reveal and its
+// cutscene into STU_DeskObject168), whose return wakes the final item's lock and the study's
+// pickup on that face. There the cowcatcher is fitted (its item from STU_DeskObject205 takes the
+// fitted state), the final item's pickup is touched while locked (its reveal), taken
+// and its prompt closed, its lock tapped (the examine view, left by its back button), and the
+// study's pickup taken: its prompt closed plays the closing cutscene, sends "CUT_DOL_Study" and
+// leaves for the hub, whose area-complete screen is left by Continue.
+//
+// Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider.
+// STU_ValveHandleFace is never saved: nothing starts the steam machine's chain that saves it.
 #include <gtest/gtest.h>
 
 #include "app/AreaScriptTestSupport.h"
@@ -49,18 +74,24 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   ASSERT_TRUE(PlaysWithoutErrors("Study", log));
   EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
   EXPECT_TRUE(ReachesCheckpoints(
-      log, {"STU_DeskCheckpoint079", "STU_DeskCheckpoint176", "STU_DeskCheckpoint080",
-            "STU_DeskCheckpoint081", "STU_DeskCheckpoint082", "STU_DeskObject002",
-            "STU_DeskObject010",     "STU_DeskCheckpoint128", "STU_DeskCheckpoint171",
-            "STU_DeskCheckpoint172", "STU_DeskCheckpoint084", "STU_DeskCheckpoint085",
-            "STU_DeskCheckpoint086", "STU_DeskCheckpoint173", "STU_DeskCheckpoint129",
-            "STU_DeskCheckpoint130", "STU_DeskCheckpoint264", "STU_TrainCheckpoint02",
-            "STU_TrainObject12",     "STU_TrainCheckpoint03", "STU_TrainCheckpoint04",
-            "STU_TrainCheckpoint11", "STU_TrainCheckpoint14", "STU_TrainCheckpoint13",
-            "STU_TrainCheckpoint05", "STU_TrainCheckpoint10", "STU_TrainCheckpoint12",
-            "STU_TrainCheckpoint15", "STU_TrainCheckpoint06", "STU_TrainCheckpoint07",
-            "STU_TrainCheckpoint08", "STU_TrainCheckpoint09", "STU_SteamStarted",
-            "STU_FinalItemCollected"},
+      log, {"STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
+            "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
+            "STU_TrainCheckpoint13", "STU_TrainCheckpoint05", "STU_TrainCheckpoint10",
+            "STU_TrainCheckpoint12", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06",
+            "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
+            "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DrivePickupTaken",
+            "STU_DriveCogPlaced",    "STU_PistonRunning",     "STU_ValvesOpened",
+            "STU_DeskCheckpoint079",
+            "STU_DeskCheckpoint176",
+            "STU_DeskCheckpoint080", "STU_DeskCheckpoint081", "STU_DeskCheckpoint082",
+            "STU_DeskObject002",     "STU_DeskObject010",     "STU_DeskCheckpoint128",
+            "STU_DeskCheckpoint189", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
+            "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
+            "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_DeskCheckpoint130",
+            "STU_DeskCheckpoint264", "STU_DeskObject114",     "STU_DeskCheckpoint263",
+            "STU_DeskCheckpoint132", "STU_DeskCheckpoint187", "STU_DeskCheckpoint250",
+            "STU_DeskObject223",     "STU_DeskCheckpoint136", "STU_DeskCheckpoint252",
+            "STU_CowcatcherFitted",  "STU_FinalItemCollected"},
       Reach::kOnceEachInOrder));
 
   // The study's pickup ends the area: unlocked, the closing event once, then the hub.

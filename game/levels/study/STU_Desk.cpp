@@ -120,6 +120,8 @@ std::string STU_Desk::ObjectName(int s) {
   // The HUD is switched through the controller, on the study's own controller object.
   if (Head(s) == kControllerGroup) return kControllerName;
   if (Head(s) == kGogglesGroup) return kStudyGoggles;
+  if (Head(s) == kFinalItemTriggerGroup) return kStudyFinalItemTrigger;
+  if (Head(s) == kStudyPickupGroup) return kStudyPickup;
   return engine::NumberedLabel("STU_DeskObject", Head(s));
 }
 

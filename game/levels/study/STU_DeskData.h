@@ -38,6 +38,10 @@ inline constexpr int kSharedNames[] = {
 inline constexpr int kSharedGroupCount = 86;
 // The eyepiece controller S144-S332 name: the game's own, which the train binds as well.
 inline constexpr int kGogglesGroup = 144;
+// The two puzzles the return from the closing reveal's cutscene wakes (S172, S265): the study's
+// final-item trigger and the study's own pickup, on the face that cutscene ends on.
+inline constexpr int kFinalItemTriggerGroup = 172;
+inline constexpr int kStudyPickupGroup = 265;
 
 // The event variables' components, by the events each hears.
 enum class Heard {

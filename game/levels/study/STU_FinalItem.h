@@ -4,6 +4,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
+#include "game/levels/study/StudyData.h"
 
 namespace cindral::levels {
 
@@ -15,7 +16,8 @@ class STU_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/STU_FinalItem";
   // Level data.
-  static constexpr const char* kTrigger = "STU_FinalItemLock";
+  // Woken only by the desk's last stage (StudyData.h).
+  static constexpr const char* kTrigger = kStudyFinalItemTrigger;
   static constexpr const char* kPickup = "STU_FinalItemPickup";
   static constexpr const char* kCameraPoint = "STU_FinalItemCamPoint";
   static constexpr const char* kReveal = "STU_FinalItemReveal";

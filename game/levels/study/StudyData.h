@@ -11,6 +11,10 @@ inline constexpr const char* kStudyScene = "Study";
 // The study graph's pickup; the final item takes the inventory item of the same name away.
 inline constexpr const char* kStudyPickup = "STU_StudyPickup";
 
+// The final item's trigger. The desk names it and the study's pickup as the two puzzles its last
+// stage wakes, so that neither answers before the desk is done.
+inline constexpr const char* kStudyFinalItemTrigger = "STU_FinalItemLock";
+
 // The game controller's object, which the study graph and the train both bind.
 inline constexpr const char* kStudyController = "CindralController";
 // The game's eyepiece controller's object, which the desk and the train both bind: one
