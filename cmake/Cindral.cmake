@@ -5,8 +5,8 @@
 # GoogleTest, the engine): compiled in batches of a folder's files, one translation unit each,
 # they are parsed and code-generated once a batch. The batch files include the sources by their
 # path from the source root, so that the compiler cache hits from any clone. A file whose
-# file-local names clash with a neighbour's is listed in cmake/UnitySolo.cmake and compiled
-# alone. 1 compiles every file alone.
+# file-local names clash with a neighbour's is listed in cmake/UnitySolo.cmake (written by
+# tools/unity_solo.py) and compiled alone. 1 compiles every file alone.
 set(CINDRAL_UNITY_BATCH 8 CACHE STRING "Source files of one folder compiled as one translation unit")
 include("${CMAKE_CURRENT_LIST_DIR}/UnitySolo.cmake")
 

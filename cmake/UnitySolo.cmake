@@ -1,5 +1,9 @@
 # Sources compiled alone, outside the unity batches of cmake/Cindral.cmake: each defines a
-# file-local name (a constant, a helper, a fixture) that another source of its folder defines too.
+# file-local name (a constant, a helper, a fixture) that another source of its folder defines too,
+# or names a namespace whose names would be ambiguous there, so that the two could not share a
+# batch. Batches are cut from a folder's sorted files, so a new file shifts the ones after it: a
+# source is listed here when it clashes with any source of its folder, not only with those of its
+# batch today. A name made the source's own takes it off. Written by tools/unity_solo.py.
 set(CINDRAL_UNITY_SOLO
   engine/cutscene/Cutscene.cpp
   engine/cutscene/CutsceneAnimationClip_test.cpp
@@ -7,61 +11,79 @@ set(CINDRAL_UNITY_SOLO
   engine/io/Application.cpp
   engine/io/AssetBundle.cpp
   engine/native/FacebookKit.cpp
+  engine/render/Camera.cpp
   engine/render/GL.cpp
   engine/scene/DateTime.cpp
+  engine/scene/FieldJson.cpp
   engine/scene/InvokeScheduler_test.cpp
   engine/ui/Gui.cpp
   engine/vscript/ScriptGraph_test.cpp
-  game/core/SubLevelAssetCache_test.cpp
+  game/camera/CameraController_test.cpp
+  game/core/FadeManager_test.cpp
   game/levels/artroom/ArtRoom.cpp
   game/levels/artroom/ArtRoomRun_test.cpp
   game/levels/curiosity/CUR_AnatomicalModel.cpp
   game/levels/curiosity/CUR_AnatomicalModelRun_test.cpp
+  game/levels/curiosity/CUR_AnatomicalModel_test.cpp
   game/levels/curiosity/CUR_FinalItem_test.cpp
+  game/levels/curiosity/CUR_Globe.cpp
   game/levels/curiosity/CUR_GlobeRun_test.cpp
+  game/levels/curiosity/CUR_Globe_test.cpp
   game/levels/curiosity/CUR_Iron_test.cpp
-  game/levels/dollshouse/DollsHouseHandOffs.cpp
+  game/levels/curiosity/CuriosityTouchRun_test.cpp
+  game/levels/dollshouse/DOL_LensBox_test.cpp
+  game/levels/dollshouse/DollsHouseItems_test.cpp
   game/levels/dollshouse/DollsHouseReactions.cpp
+  game/levels/dollshouse/DollsHouseThreads.cpp
+  game/levels/foyer/Foyer.cpp
   game/levels/foyer/FoyerFirstItem_test.cpp
   game/levels/garden/GAR_BackWall.cpp
   game/levels/garden/GAR_Columns.cpp
   game/levels/garden/GAR_FinalItem_test.cpp
-  game/levels/garden/GAR_ScryingBowl_test.cpp
   game/levels/japan/JPN_Dragon.cpp
+  game/levels/japan/JPN_DragonFlows_test.cpp
+  game/levels/japan/JPN_DragonRun_test.cpp
+  game/levels/japan/JPN_PagodaBox.cpp
+  game/levels/japan/JPN_PagodaObject.cpp
+  game/levels/japan/JPN_PagodaObjectRun_test.cpp
+  game/levels/japan/JPN_PagodaObject_test.cpp
   game/levels/japan/JPN_ParchmentCodex_test.cpp
-  game/levels/kitchen/KIT_Stairs_test.cpp
+  game/levels/kitchen/KIT_Bottle_test.cpp
   game/levels/kitchen/KIT_Stove.cpp
+  game/levels/kitchen/KIT_Stove_test.cpp
+  game/levels/kitchen/KIT_WaterPit.cpp
+  game/levels/maritime/MAR_Dumbwaiter_test.cpp
   game/levels/maritime/MAR_Radio.cpp
   game/levels/maritime/MAR_Strongbox.cpp
   game/levels/maritime/MAR_StrongboxRun_test.cpp
-  game/levels/maritime/Maritime_test.cpp
-  game/levels/study/STU_DeskFinaleFlows_test.cpp
-  game/levels/study/STU_DeskFinaleRun_test.cpp
-  game/levels/study/STU_DeskFinaleSave_test.cpp
-  game/levels/study/STU_DeskMiddleChains_test.cpp
-  game/levels/study/STU_DeskMiddleRun_test.cpp
-  game/levels/study/STU_DeskMiddle_test.cpp
+  game/levels/maritime/MAR_Strongbox_test.cpp
+  game/levels/study/STU_Aeolipile.cpp
+  game/levels/study/STU_AeolipileFlows_test.cpp
+  game/levels/study/STU_AeolipileRun_test.cpp
   game/levels/study/STU_PressureGauge_test.cpp
   game/levels/study/STU_TrainDeparture_test.cpp
+  game/levels/study/STU_TrainPlaythrough_test.cpp
+  game/levels/tutorial/TUT_Eyepiece_test.cpp
   game/mechanisms/path/PathFollower.cpp
-  game/nodes/CrossSceneEventManager_test.cpp
   game/nodes/FadeNode_test.cpp
+  game/nodes/ObjectSyncBlackboard.cpp
   game/platform/AchievementService.cpp
+  game/platform/AsyncPrefabLoader.cpp
   game/platform/ColliderVisualiser.cpp
   game/platform/DebugMenu.cpp
   game/platform/QMFacebook.cpp
+  game/playeraids/HudRoot.cpp
   game/puzzles/families/PuzzleItemAutoRotateBetweenPoints_test.cpp
   game/puzzles/families/PuzzleItemCollidingSlider.cpp
-  game/puzzles/families/PuzzleItemCollidingSlider_test.cpp
   game/puzzles/families/PuzzleItemDrag2D.cpp
   game/puzzles/families/PuzzleItemFlintMultiSpark_test.cpp
   game/puzzles/families/PuzzleItemFreeRotate_test.cpp
+  game/puzzles/families/PuzzleItemLightBar_test.cpp
   game/puzzles/families/PuzzleItemRotatable_test.cpp
   game/puzzles/families/PuzzleItemRotateBetweenPoints_test.cpp
   game/puzzles/families/PuzzleItemRotateGlow_test.cpp
   game/puzzles/families/PuzzleItemRotateSegments_test.cpp
   game/puzzles/families/PuzzleItemSlider.cpp
-  game/puzzles/families/PuzzleItemSlider_test.cpp
   game/puzzles/families/PuzzleItemSteamPistonCollidingValves_test.cpp
   game/puzzles/families/PuzzleItemSwitch_test.cpp
   game/puzzles/families/PuzzleItemTurnKey_test.cpp
@@ -69,22 +91,27 @@ set(CINDRAL_UNITY_SOLO
   game/puzzles/items/PuzzleItemGlowHold_test.cpp
   game/puzzles/items/PuzzleItemGlyphDial_test.cpp
   game/puzzles/items/PuzzleItemHandle_test.cpp
+  game/puzzles/items/PuzzleItemKnightTiles.cpp
   game/puzzles/items/PuzzleItemMagnet.cpp
-  game/puzzles/items/PuzzleItemMultiModeRotor.cpp
+  game/puzzles/items/PuzzleItemPathMarker_test.cpp
   game/puzzles/items/PuzzleItemProximityTarget_test.cpp
   game/puzzles/items/PuzzleItemRevealSurface_test.cpp
   game/puzzles/items/PuzzleItemRotatingMirror_test.cpp
   game/puzzles/items/PuzzleItemScreenDragRotate.cpp
+  game/puzzles/items/PuzzleItemScreenSpace.cpp
   game/puzzles/machines/PuzzleItemCrankMachine.cpp
   game/puzzles/machines/PuzzleItemFollowPath.cpp
   game/rendering/ColourCorrection_test.cpp
   game/rendering/GraphicsQualityDebugPage.cpp
-  game/rendering/QMPostFXStack.cpp
+  game/rendering/PortalCameraRig_test.cpp
+  game/rendering/SimpleDofCircleEffect.cpp
   game/rendering/SimpleDofCircleEffect_test.cpp
   game/save/AnimationSaver_test.cpp
+  game/save/SaveStateDigest_test.cpp
   game/scenefx/levelprops/JournalCover.cpp
   game/scenefx/levelprops/Journal_test.cpp
   game/scenefx/lights/AmbientLightFader.cpp
   game/scenefx/lights/LightGroupSwitcher.cpp
   game/scenefx/setpieces/GravityFallMover_test.cpp
+  game/scenefx/views/CameraTextureToggle_test.cpp
 )
