@@ -18,7 +18,7 @@ set(CINDRAL_UNITY_SOLO
   engine/scene/InvokeScheduler_test.cpp
   engine/ui/Gui.cpp
   engine/vscript/ScriptGraph_test.cpp
-  game/camera/CameraController_test.cpp
+  game/camera/FaceZoomView_test.cpp
   game/core/FadeManager_test.cpp
   game/levels/artroom/ArtRoom.cpp
   game/levels/artroom/ArtRoomRun_test.cpp
@@ -35,6 +35,7 @@ set(CINDRAL_UNITY_SOLO
   game/levels/dollshouse/DollsHouseItems_test.cpp
   game/levels/dollshouse/DollsHouseReactions.cpp
   game/levels/dollshouse/DollsHouseThreads.cpp
+  game/levels/foyer/FOY_FinalItem_test.cpp
   game/levels/foyer/Foyer.cpp
   game/levels/foyer/FoyerFirstItem_test.cpp
   game/levels/garden/GAR_BackWall.cpp
@@ -44,6 +45,7 @@ set(CINDRAL_UNITY_SOLO
   game/levels/japan/JPN_DragonFlows_test.cpp
   game/levels/japan/JPN_DragonRun_test.cpp
   game/levels/japan/JPN_PagodaBox.cpp
+  game/levels/japan/JPN_PagodaBoxRun_test.cpp
   game/levels/japan/JPN_PagodaObject.cpp
   game/levels/japan/JPN_PagodaObjectRun_test.cpp
   game/levels/japan/JPN_PagodaObject_test.cpp
@@ -53,17 +55,22 @@ set(CINDRAL_UNITY_SOLO
   game/levels/kitchen/KIT_Stove_test.cpp
   game/levels/kitchen/KIT_WaterPit.cpp
   game/levels/maritime/MAR_Dumbwaiter_test.cpp
-  game/levels/maritime/MAR_Radio.cpp
+  game/levels/maritime/MAR_FinalItem_test.cpp
+  game/levels/maritime/MAR_Radio_test.cpp
   game/levels/maritime/MAR_Strongbox.cpp
   game/levels/maritime/MAR_StrongboxRun_test.cpp
   game/levels/maritime/MAR_Strongbox_test.cpp
+  game/levels/maritime/MAR_Submarine.cpp
+  game/levels/maritime/Maritime_test.cpp
   game/levels/study/STU_Aeolipile.cpp
   game/levels/study/STU_AeolipileFlows_test.cpp
   game/levels/study/STU_AeolipileRun_test.cpp
+  game/levels/study/STU_Desk.cpp
+  game/levels/study/STU_DeskFinale.cpp
   game/levels/study/STU_PressureGauge_test.cpp
-  game/levels/study/STU_TrainDeparture_test.cpp
+  game/levels/study/STU_TrainInStudy_test.cpp
   game/levels/study/STU_TrainPlaythrough_test.cpp
-  game/levels/tutorial/TUT_Eyepiece_test.cpp
+  game/levels/tutorial/TutorialMilestones_test.cpp
   game/mechanisms/path/PathFollower.cpp
   game/nodes/FadeNode_test.cpp
   game/nodes/ObjectSyncBlackboard.cpp

@@ -84,15 +84,25 @@ def main():
     members = collections.defaultdict(set)
     in_headers = set()
     for t in tags(files("*.h")):
-        if t.get("scopeKind") in (None, "namespace") and t["kind"] != "namespace":
+        scope = t.get("scope", "").split("::")
+        if t.get("scopeKind") == "enum" and len(scope) > 1:
+            # The values of an enum at namespace scope are names of its namespace.
+            members[scope[-2]].add(t["name"])
+        elif t.get("scopeKind") in (None, "namespace") and t["kind"] != "namespace":
             in_headers.add(t["name"])
             if t.get("scopeKind"):
-                members[t["scope"].split("::")[-1]].add(t["name"])
+                members[scope[-1]].add(t["name"])
     uses = {}
     words = {}
     for f in sources:
         with open(os.path.join(ROOT, f)) as text:
             source = text.read()
+        # The using-directives of the folder's own headers it includes count as its own.
+        for header in re.findall(r'^#include "([^"]+\.h)"', source, re.M):
+            path = os.path.join(ROOT, os.path.dirname(f), os.path.basename(header))
+            if os.path.dirname(header) in ("", os.path.dirname(f)) and os.path.exists(path):
+                with open(path) as text:
+                    source += text.read()
         uses[f] = set(re.findall(r"^\s*using namespace (\w+)\s*;", source, re.M)) - {"std"}
         words[f] = set(re.findall(r"\w+", source))
     # A file-local name that a header declares too hides the header's in the sources after it.
@@ -117,12 +127,17 @@ def main():
                 if clash:
                     edges.add((a, b))
 
-    # Greedily the source with the most clashes left, until none is left.
+    # Greedily the source with the most clashes left, until none is left; of two alike, one
+    # listed already, so that the list, and the batches, change little.
+    listed = set()
+    if os.path.exists(OUT):
+        with open(OUT) as current:
+            listed = {line.strip() for line in current if line.startswith("  ")}
     solo = set(ALONE)
     edges = {e for e in edges if not solo & set(e)}
     while edges:
         count = collections.Counter(f for e in edges for f in e)
-        worst = max(sorted(count), key=lambda f: count[f])
+        worst = max(sorted(count), key=lambda f: (count[f], f in listed))
         solo.add(worst)
         edges = {e for e in edges if worst not in e}
 
