@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // A unit quad in the xy plane, two triangles facing -z.
-std::unique_ptr<Mesh> Quad(const std::string& name = "Quad") {
+std::unique_ptr<Mesh> UnitQuad(const std::string& name = "Quad") {
   auto mesh = std::make_unique<Mesh>(name);
   mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
   mesh->SetTriangles({0, 1, 2, 0, 2, 3});
@@ -20,7 +20,7 @@ std::unique_ptr<Mesh> Quad(const std::string& name = "Quad") {
 }
 
 TEST(MeshTest, SubMeshesSplitTheTriangleList) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   Mesh& mesh = *quad;
   mesh.SetSubMeshCount(2);
   mesh.SetTriangles({0, 2, 3}, 1);
@@ -36,7 +36,7 @@ TEST(MeshTest, SubMeshesSplitTheTriangleList) {
 }
 
 TEST(MeshTest, ColoursReadAsFloatsOrBytes) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   Mesh& mesh = *quad;
   mesh.SetColors32({{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 0, 0}, {255, 255, 255, 255}});
   EXPECT_EQ(mesh.Colors()[0], Color::Red());
@@ -45,7 +45,7 @@ TEST(MeshTest, ColoursReadAsFloatsOrBytes) {
 }
 
 TEST(MeshTest, RecalculatedNormalsAreAreaWeightedAndSkipBadTriangles) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   Mesh& mesh = *quad;
   mesh.SetTriangles({0, 1, 2, 0, 2, 3, 0, 1, 9});
   mesh.RecalculateNormals();
@@ -62,10 +62,10 @@ TEST(MeshTest, RecalculatedNormalsAreAreaWeightedAndSkipBadTriangles) {
 }
 
 TEST(MeshTest, CombineMeshesPlacesEachInstanceAndJoinsOrSplits) {
-  std::unique_ptr<Mesh> quad_a = Quad("A");
+  std::unique_ptr<Mesh> quad_a = UnitQuad("A");
   Mesh& a = *quad_a;
   a.SetColors({Color::Red(), Color::Red(), Color::Red(), Color::Red()});
-  std::unique_ptr<Mesh> quad_b = Quad("B");
+  std::unique_ptr<Mesh> quad_b = UnitQuad("B");
   Mesh& b = *quad_b;
   CombineInstance parts[] = {{&a, 0, Matrix4x4::Identity()},
                              {&b, 0, Matrix4x4::Translate(Vector3(5, 0, 0))}};
@@ -91,7 +91,7 @@ TEST(MeshTest, CombineMeshesPlacesEachInstanceAndJoinsOrSplits) {
 }
 
 TEST(MeshTest, BlendShapesNeedADeltaPerVertexAndUniqueNames) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   Mesh& mesh = *quad;
   LogCapture log;
   EXPECT_TRUE(mesh.AddBlendShapeFrame("Open", 100, std::vector<Vector3>(4, Vector3(0, 0, 1))));
@@ -105,7 +105,7 @@ TEST(MeshTest, BlendShapesNeedADeltaPerVertexAndUniqueNames) {
 }
 
 TEST(MeshTest, TheNearestVertexIsMeasuredWherePlacedAndAnEmptyMeshIsFarthest) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   const Matrix4x4 moved = Matrix4x4::TRS({10, 0, 0}, Quaternion::Identity(), {2, 2, 2});
   struct Case {
     Matrix4x4 to_world;
@@ -127,7 +127,7 @@ TEST(MeshTest, TheNearestVertexIsMeasuredWherePlacedAndAnEmptyMeshIsFarthest) {
 }
 
 TEST(MeshTest, ACopyIsIndependent) {
-  std::unique_ptr<Mesh> quad = Quad();
+  std::unique_ptr<Mesh> quad = UnitQuad();
   Mesh& mesh = *quad;
   mesh.SetSubMeshCount(2);
   std::unique_ptr<Mesh> copy = Mesh::Copy(mesh);

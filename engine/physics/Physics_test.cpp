@@ -40,7 +40,7 @@ BoxCollider* Box(const Vector3& position, const Vector3& euler = Vector3::Zero()
 
 // A 2 x 2 quad in the local z = 0 plane whose front faces -z, uvs from (0, 0) at the bottom
 // left to (1, 1) at the top right.
-std::unique_ptr<Mesh> Quad() {
+std::unique_ptr<Mesh> UvQuad() {
   auto mesh = std::make_unique<Mesh>("Quad");
   mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
   mesh->SetTriangles({0, 1, 2, 0, 2, 3});
@@ -113,7 +113,7 @@ std::vector<RayCase> ShapeCases() {
   };
   auto quad = [](const Vector3& euler, const Vector3& scale) -> Build {
     return [euler, scale](std::vector<std::unique_ptr<Mesh>>& meshes) {
-      meshes.push_back(Quad());
+      meshes.push_back(UvQuad());
       Place("Quad", Vector3::Zero(), euler, scale)
           ->AddComponent<MeshCollider>()
           ->SetSharedMesh(meshes.back().get());

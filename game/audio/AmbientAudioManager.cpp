@@ -17,7 +17,7 @@ using engine::Mathf;
 
 namespace {
 
-engine::Ref<AmbientAudioManager> g_instance;
+engine::Ref<AmbientAudioManager> g_ambient_audio_manager;
 
 // The share of a full fade that dt covers; a fade of no time completes at once.
 float FadeStep(float dt, float fade_time) { return fade_time > 0.0f ? dt / fade_time : 1.0f; }
@@ -27,7 +27,7 @@ float EntryStep(float dt, float fade_time) { return dt / std::max(dt, fade_time)
 
 }  // namespace
 
-AmbientAudioManager* AmbientAudioManager::Instance() { return g_instance.Get(); }
+AmbientAudioManager* AmbientAudioManager::Instance() { return g_ambient_audio_manager.Get(); }
 
 AmbientAudioManager* AmbientAudioManager::EnsureInstance(const engine::GameObject* prefab) {
   if (Instance() != nullptr) return nullptr;
@@ -76,13 +76,13 @@ void AmbientAudioManager::SetGroups(engine::AudioMixerGroup* effects,
 void AmbientAudioManager::Awake() {
   engine::Log::Info("AmbientAudioManager: awake", this);
   engine::DontDestroyOnLoad(GetGameObject());
-  g_instance = this;
+  g_ambient_audio_manager = this;
 }
 
 void AmbientAudioManager::Start() { PushSnapshot(default_snapshot_.Get(), 0.0f); }
 
 void AmbientAudioManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_ambient_audio_manager.Get() == this) g_ambient_audio_manager.Reset();
 }
 
 // ---- requests ----

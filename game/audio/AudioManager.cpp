@@ -13,10 +13,10 @@
 namespace cindral {
 
 namespace {
-engine::Ref<AudioManager> g_instance;
+engine::Ref<AudioManager> g_audio_manager;
 }
 
-AudioManager* AudioManager::Instance() { return g_instance.Get(); }
+AudioManager* AudioManager::Instance() { return g_audio_manager.Get(); }
 
 AudioManager* AudioManager::EnsureInstance(const engine::GameObject* prefab) {
   if (Instance() != nullptr) return nullptr;
@@ -58,7 +58,7 @@ void AudioManager::MakeDefaultTemplates() {
 void AudioManager::Awake() {
   engine::Log::Info("AudioManager: awake", this);
   engine::DontDestroyOnLoad(GetGameObject());
-  g_instance = this;
+  g_audio_manager = this;
   player_root_ = MakeChild(kPlayerRootName, true);
   source_root_ = MakeChild(kSourceRootName, true);
   one_shot_root_ = MakeChild(kOneShotRootName, true);
@@ -86,7 +86,7 @@ void AudioManager::OnDestroy() {
     }
     subscribed_ = false;
   }
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_audio_manager.Get() == this) g_audio_manager.Reset();
 }
 
 // ---- registry ----

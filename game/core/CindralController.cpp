@@ -47,7 +47,7 @@ using engine::Str;
 
 namespace {
 
-engine::Ref<CindralController> g_instance;
+engine::Ref<CindralController> g_cindral_controller;
 
 // Devices whose model names none of these get the device prefab.
 constexpr const char* kKnownDeviceModels[] = {"iPhone", "iPad", "iPod"};
@@ -85,7 +85,7 @@ static_assert(std::string_view(CindralController::kExamineLayerName) ==
                   InventoryItemInstance::kShownLayerName,
               "examine picks look where an examined item is shown");
 
-CindralController* CindralController::Instance() { return g_instance.Get(); }
+CindralController* CindralController::Instance() { return g_cindral_controller.Get(); }
 
 // ---- lifecycle ----
 
@@ -108,9 +108,9 @@ void CindralController::Awake() {
   if (ObjectSyncBlackboard::Instance() == nullptr)
     GetGameObject()->AddComponent<ObjectSyncBlackboard>();
 
-  if (g_instance && g_instance.Get() != this)
+  if (g_cindral_controller && g_cindral_controller.Get() != this)
     Log::Warning("A second game controller woke; it replaces the first", this);
-  g_instance = this;
+  g_cindral_controller = this;
   // Level graphs find their named objects through the controller's registry.
   engine::ScriptGraph::SetDefaultNameLookup(&CindralController::FindNamedObject);
 
@@ -191,8 +191,8 @@ void CindralController::Start() {
 
 void CindralController::OnDestroy() {
   engine::CutsceneAnimationClip::Played().Remove(this, &CindralController::OnAnimationClipPlayed);
-  if (g_instance.Get() == this) {
-    g_instance.Reset();
+  if (g_cindral_controller.Get() == this) {
+    g_cindral_controller.Reset();
     engine::ScriptGraph::SetDefaultNameLookup(nullptr);
   }
 }

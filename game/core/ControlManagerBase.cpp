@@ -21,18 +21,18 @@ using engine::Log;
 using engine::Str;
 
 namespace {
-engine::Ref<ControlManagerBase> g_instance;
+engine::Ref<ControlManagerBase> g_control_manager_base;
 }
 
 ControlManagerBase::ControlManagerBase() = default;
 ControlManagerBase::~ControlManagerBase() = default;
 
-ControlManagerBase* ControlManagerBase::Instance() { return g_instance.Get(); }
+ControlManagerBase* ControlManagerBase::Instance() { return g_control_manager_base.Get(); }
 
-void ControlManagerBase::Awake() { g_instance = this; }
+void ControlManagerBase::Awake() { g_control_manager_base = this; }
 
 void ControlManagerBase::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_control_manager_base.Get() == this) g_control_manager_base.Reset();
 }
 
 void ControlManagerBase::Update() {

@@ -12,7 +12,7 @@
 namespace cindral {
 
 namespace {
-engine::Ref<FadeManager> g_instance;
+engine::Ref<FadeManager> g_fade_manager;
 
 engine::Color Opaque(const engine::Color& c) { return {c.r, c.g, c.b, 1.0f}; }
 
@@ -24,7 +24,7 @@ float StepFraction(float dt, float remaining) {
 }
 }  // namespace
 
-FadeManager* FadeManager::Instance() { return g_instance.Get(); }
+FadeManager* FadeManager::Instance() { return g_fade_manager.Get(); }
 
 FadeManager* FadeManager::EnsureInstance() {
   if (FadeManager* existing = Instance()) return existing;
@@ -33,10 +33,10 @@ FadeManager* FadeManager::EnsureInstance() {
 }
 
 void FadeManager::Awake() {
-  if (g_instance && g_instance.Get() != this) {
+  if (g_fade_manager && g_fade_manager.Get() != this) {
     engine::Log::Warning("A second fade manager woke; it replaces the first", this);
   }
-  g_instance = this;
+  g_fade_manager = this;
   SetEnabled(false);
   engine::DontDestroyOnLoad(GetGameObject());
   current_colour_ = engine::Color::Black();
@@ -51,7 +51,7 @@ void FadeManager::Awake() {
 }
 
 void FadeManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_fade_manager.Get() == this) g_fade_manager.Reset();
   // A waiting callback will never run: let its owner know now, not when the object is freed.
   callback_ = nullptr;
 }

@@ -32,7 +32,7 @@
 namespace cindral {
 namespace {
 
-engine::Ref<SceneLoader> g_instance;
+engine::Ref<SceneLoader> g_scene_loader;
 
 // The engine's background loading priority, kept per World.
 struct LoadingPriorityModule : engine::WorldModule {
@@ -48,7 +48,7 @@ std::string LookUpText(const std::string& key) { return Localization::Get(key); 
 
 }  // namespace
 
-SceneLoader* SceneLoader::Instance() { return g_instance.Get(); }
+SceneLoader* SceneLoader::Instance() { return g_scene_loader.Get(); }
 
 // ---- lifecycle ----
 
@@ -56,9 +56,9 @@ void SceneLoader::Awake() {
   engine::Log::Info(engine::Str(TypeName(), " is awake"), this);
   DebugDraw::Initialise();
   engine::DontDestroyOnLoad(GetGameObject());
-  if (g_instance && g_instance.Get() != this)
+  if (g_scene_loader && g_scene_loader.Get() != this)
     engine::Log::Warning("A second scene loader woke; it replaces the first", this);
-  g_instance = this;
+  g_scene_loader = this;
   SetDefaultLoadingPriority();
   BundleManager::Initialize();
   if (audio_manager_prefab_) {
@@ -88,7 +88,7 @@ void SceneLoader::Awake() {
 }
 
 void SceneLoader::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_scene_loader.Get() == this) g_scene_loader.Reset();
   if (asset_cache_) asset_cache_->Clear();
 }
 

@@ -18,7 +18,7 @@
 namespace cindral {
 namespace {
 
-engine::Ref<SubLevelManager> g_instance;
+engine::Ref<SubLevelManager> g_sub_level_manager;
 
 const std::string& Key() { return VisibilityController::GetKey<SubLevelManager>(); }
 
@@ -29,7 +29,7 @@ void SetAngleVisibility(VisibilityController* placeholder, bool enabled) {
 
 }  // namespace
 
-SubLevelManager* SubLevelManager::Instance() { return g_instance.Get(); }
+SubLevelManager* SubLevelManager::Instance() { return g_sub_level_manager.Get(); }
 
 std::string SubLevelManager::BundleNameFor(const std::string& scene_name) {
   return engine::ToLower(scene_name) + kBundleSuffix;
@@ -46,7 +46,7 @@ void SubLevelManager::SetSounds(AudioEventReference a, AudioEventReference b, Au
 // ---- lifecycle ----
 
 void SubLevelManager::Start() {
-  g_instance = this;
+  g_sub_level_manager = this;
   VisibilityController::RegisterKey(typeid(SubLevelManager), true);
   cache_ = std::make_unique<SubLevelAssetCache>();
   cache_->Init();
@@ -68,7 +68,7 @@ void SubLevelManager::Update() {
 }
 
 void SubLevelManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_sub_level_manager.Get() == this) g_sub_level_manager.Reset();
   SaveableBehaviour::OnDestroy();
 }
 

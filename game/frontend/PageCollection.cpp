@@ -13,14 +13,14 @@
 namespace cindral {
 
 namespace {
-engine::Ref<PageCollection> g_instance;
+engine::Ref<PageCollection> g_page_collection;
 }  // namespace
 
-PageCollection* PageCollection::Instance() { return g_instance.Get(); }
+PageCollection* PageCollection::Instance() { return g_page_collection.Get(); }
 
 void PageCollection::Awake() {
   SaveableBehaviour::Awake();
-  g_instance = this;
+  g_page_collection = this;
 }
 
 void PageCollection::Start() {

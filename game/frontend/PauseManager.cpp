@@ -12,10 +12,10 @@
 namespace cindral {
 
 namespace {
-engine::Ref<PauseManager> g_instance;
+engine::Ref<PauseManager> g_pause_manager;
 }
 
-PauseManager* PauseManager::Instance() { return g_instance.Get(); }
+PauseManager* PauseManager::Instance() { return g_pause_manager.Get(); }
 
 PauseManager* PauseManager::EnsureInstance() {
   if (PauseManager* existing = Instance()) return existing;
@@ -26,10 +26,10 @@ PauseManager* PauseManager::EnsureInstance() {
 }
 
 // No line in the log: every game scene's controller makes the manager at its wake.
-void PauseManager::Awake() { g_instance = this; }
+void PauseManager::Awake() { g_pause_manager = this; }
 
 void PauseManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_pause_manager.Get() == this) g_pause_manager.Reset();
 }
 
 void PauseManager::SetPaused(bool paused, float fade_seconds) {

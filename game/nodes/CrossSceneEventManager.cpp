@@ -13,7 +13,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<CrossSceneEventManager> g_instance;
+engine::Ref<CrossSceneEventManager> g_cross_scene_event_manager;
 
 std::string ActiveSceneName() {
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -22,17 +22,17 @@ std::string ActiveSceneName() {
 
 }  // namespace
 
-CrossSceneEventManager* CrossSceneEventManager::Instance() { return g_instance.Get(); }
+CrossSceneEventManager* CrossSceneEventManager::Instance() { return g_cross_scene_event_manager.Get(); }
 
 void CrossSceneEventManager::Awake() {
   // Restored after the components whose state its receivers may read.
   SetLoadOrder(2);
   SaveableBehaviour::Awake();
-  g_instance = this;
+  g_cross_scene_event_manager = this;
 }
 
 void CrossSceneEventManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_cross_scene_event_manager.Get() == this) g_cross_scene_event_manager.Reset();
   SaveableBehaviour::OnDestroy();
 }
 

@@ -11,7 +11,7 @@ using engine::Variant;
 
 namespace {
 
-engine::Ref<ObjectSyncBlackboard> g_instance;
+engine::Ref<ObjectSyncBlackboard> g_object_sync_blackboard;
 
 template <class T>
 constexpr Variant::Kind KindOf() {
@@ -25,15 +25,15 @@ constexpr Variant::Kind KindOf() {
 
 }  // namespace
 
-ObjectSyncBlackboard* ObjectSyncBlackboard::Instance() { return g_instance.Get(); }
+ObjectSyncBlackboard* ObjectSyncBlackboard::Instance() { return g_object_sync_blackboard.Get(); }
 
 void ObjectSyncBlackboard::Awake() {
   SaveableBehaviour::Awake();
-  g_instance = this;
+  g_object_sync_blackboard = this;
 }
 
 void ObjectSyncBlackboard::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_object_sync_blackboard.Get() == this) g_object_sync_blackboard.Reset();
   SaveableBehaviour::OnDestroy();
 }
 

@@ -24,7 +24,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<GogglesController> g_instance;
+engine::Ref<GogglesController> g_goggles_controller;
 int g_overlay_mode = 1;
 
 // Not saved with a scene and not unloaded with unused assets.
@@ -59,7 +59,7 @@ void GogglesSavedState::RegisterFields(SavedStateBuilder<GogglesSavedState>& b) 
       .Field("obtainedLenses", &GogglesSavedState::obtained_lenses);
 }
 
-GogglesController* GogglesController::Instance() { return g_instance.Get(); }
+GogglesController* GogglesController::Instance() { return g_goggles_controller.Get(); }
 
 engine::Event<engine::EventArgs>& GogglesController::InstanceWoke() {
   static engine::Event<engine::EventArgs> woke;
@@ -70,10 +70,10 @@ void GogglesController::SetOverlayMode(int mode) { g_overlay_mode = mode; }
 
 void GogglesController::Awake() {
   SaveableBehaviour::Awake();
-  if (g_instance && g_instance.Get() != this) {
+  if (g_goggles_controller && g_goggles_controller.Get() != this) {
     engine::Log::Warning("A second eyepiece controller woke; it replaces the first", this);
   }
-  g_instance = this;
+  g_goggles_controller = this;
   if (has_goggles_) ChooseOverlay();
   InstanceWoke().Invoke(this);
 }
@@ -96,7 +96,7 @@ void GogglesController::OnDestroy() {
   if (ControlManagerBase* input = ControlManagerBase::Instance()) {
     input->SetPositionFilter(nullptr, 0);
   }
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_goggles_controller.Get() == this) g_goggles_controller.Reset();
 }
 
 void GogglesController::CreateMaterials() {

@@ -26,7 +26,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<HintManager> g_instance;
+engine::Ref<HintManager> g_hint_manager;
 
 constexpr const char* kMissingHint = "No hint is registered under the key ";
 // A stopped countdown waits at this value until the player views the ready stage.
@@ -63,14 +63,14 @@ void HintManagerSavedState::RegisterFields(SavedStateBuilder<HintManagerSavedSta
       .Field("initialCountdown", &HintManagerSavedState::initial_countdown);
 }
 
-HintManager* HintManager::Instance() { return g_instance.Get(); }
+HintManager* HintManager::Instance() { return g_hint_manager.Get(); }
 
 void HintManager::Awake() {
   SaveableBehaviour::Awake();
-  if (g_instance && g_instance.Get() != this) {
+  if (g_hint_manager && g_hint_manager.Get() != this) {
     engine::Log::Warning("A second hint manager woke; it replaces the first", this);
   }
-  g_instance = this;
+  g_hint_manager = this;
   for (HintDefinition* definition :
        engine::Resources::LoadAll<HintDefinition>(HintDefinition::kResourceFolder)) {
     AddDefinition(*definition);
@@ -93,7 +93,7 @@ void HintManager::OnDestroy() {
   SaveableBehaviour::OnDestroy();
   area_unloaded_.Reset();
   text_hidden_.Reset();
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_hint_manager.Get() == this) g_hint_manager.Reset();
   if (debug_page_) debug_page_->Remove();
   debug_page_.reset();
 }

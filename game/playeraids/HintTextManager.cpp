@@ -11,7 +11,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<HintTextManager> g_instance;
+engine::Ref<HintTextManager> g_hint_text_manager;
 
 // Parts of the text split at single spaces: consecutive spaces count empty parts.
 int CountWords(const std::string& text) {
@@ -20,15 +20,15 @@ int CountWords(const std::string& text) {
 
 }  // namespace
 
-HintTextManager* HintTextManager::Instance() { return g_instance.Get(); }
+HintTextManager* HintTextManager::Instance() { return g_hint_text_manager.Get(); }
 
 void HintTextManager::Awake() {
-  g_instance = this;
+  g_hint_text_manager = this;
   if (engine::GameObject* panel = panel_.Get()) panel->SetActive(false);
 }
 
 void HintTextManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_hint_text_manager.Get() == this) g_hint_text_manager.Reset();
 }
 
 void HintTextManager::ShowText(const std::string& text, const std::string& title,

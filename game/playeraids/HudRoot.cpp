@@ -40,7 +40,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<HudRoot> g_instance;
+engine::Ref<HudRoot> g_hud_root;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.Get()) o->SetActive(active);
@@ -64,13 +64,13 @@ class FadeFlagGuard {
 
 }  // namespace
 
-HudRoot* HudRoot::Instance() { return g_instance.Get(); }
+HudRoot* HudRoot::Instance() { return g_hud_root.Get(); }
 
 void HudRoot::Awake() {
-  if (g_instance && g_instance.Get() != this) {
+  if (g_hud_root && g_hud_root.Get() != this) {
     engine::Log::Warning("A second HUD woke; it replaces the first", this);
   }
-  g_instance = this;
+  g_hud_root = this;
 
   engine::GameObject* system_object = engine::GameObject::Find(kEventSystemName);
   engine::EventSystem* system =
@@ -121,7 +121,7 @@ void HudRoot::InstallHudRaycaster() {
 void HudRoot::OnDisable() {}
 
 void HudRoot::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_hud_root.Get() == this) g_hud_root.Reset();
 }
 
 bool HudRoot::RaycastHud(const engine::Vector2& position) {

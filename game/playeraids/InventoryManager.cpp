@@ -30,7 +30,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<InventoryManager> g_instance;
+engine::Ref<InventoryManager> g_inventory_manager;
 
 constexpr const char* kCloneSuffix = "(Clone)";
 
@@ -48,15 +48,15 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-InventoryManager* InventoryManager::Instance() { return g_instance.Get(); }
+InventoryManager* InventoryManager::Instance() { return g_inventory_manager.Get(); }
 
 // ---- lifecycle ----
 
 void InventoryManager::Awake() {
   SaveableBehaviour::Awake();
-  if (g_instance && g_instance.Get() != this)
+  if (g_inventory_manager && g_inventory_manager.Get() != this)
     engine::Log::Warning("A second inventory woke; it replaces the first", this);
-  g_instance = this;
+  g_inventory_manager = this;
   BuildTable();
 }
 
@@ -110,7 +110,7 @@ void InventoryManager::OnDestroy() {
   // The HUD and the eyepiece may be gone already in a scene teardown: RemoveItem asks for each.
   for (const InventoryEntry& entry : std::vector<InventoryEntry>(items_))
     if (FindItemInstance(entry.name) != nullptr) RemoveItem(entry.name);
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_inventory_manager.Get() == this) g_inventory_manager.Reset();
 }
 
 // ---- the table ----

@@ -20,13 +20,13 @@
 namespace cindral {
 
 namespace {
-engine::Ref<PostFXController> g_instance;
+engine::Ref<PostFXController> g_post_fx_controller;
 }
 
-PostFXController* PostFXController::Instance() { return g_instance.Get(); }
+PostFXController* PostFXController::Instance() { return g_post_fx_controller.Get(); }
 
 void PostFXController::Awake() {
-  g_instance = this;
+  g_post_fx_controller = this;
   stack_ = GetComponent<QMPostFXStack>();
   for (PostFXEffect* effect : GetComponents<PostFXEffect>()) Register(effect);
 }
@@ -49,7 +49,7 @@ void PostFXController::Start() {
 
 void PostFXController::OnDestroy() {
   // Followers must not render through a controller that is gone.
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_post_fx_controller.Get() == this) g_post_fx_controller.Reset();
 }
 
 void PostFXController::Refresh() {

@@ -21,7 +21,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<SaveManager> g_instance;
+engine::Ref<SaveManager> g_save_manager;
 
 // Saveables that woke before their scene's registration was known; kept per World.
 struct PendingSaveables : engine::WorldModule {
@@ -67,15 +67,15 @@ void FollowMove(SaveManager& manager, const engine::GameObjectMovedEventArgs& mo
 
 }  // namespace
 
-SaveManager* SaveManager::Instance() { return g_instance.Get(); }
+SaveManager* SaveManager::Instance() { return g_save_manager.Get(); }
 
 void SaveManager::Awake() {
-  if (g_instance && g_instance.Get() != this) {
+  if (g_save_manager && g_save_manager.Get() != this) {
     engine::Log::Warning("A second save manager woke; it replaces the first", this);
   }
   engine::DontDestroyOnLoad(GetGameObject());
   store_ = std::make_unique<SaveDataStore>();
-  g_instance = this;
+  g_save_manager = this;
   if (engine::GameObjectMoves* moves = engine::GameObjectMoves::Current()) {
     moves->Moved.Add(this, [this](engine::Object*, const engine::GameObjectMovedEventArgs& moved) {
       FollowMove(*this, moved);
@@ -89,7 +89,7 @@ void SaveManager::OnDestroy() {
     store_->Stop();
     ApplyWriterResults();
   }
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_save_manager.Get() == this) g_save_manager.Reset();
 }
 
 void SaveManager::Update() {

@@ -20,7 +20,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<SaveSlotManager> g_instance;
+engine::Ref<SaveSlotManager> g_save_slot_manager;
 
 // Slot names become file names on every device that shares the cloud, so the characters that
 // any of their file systems refuses are refused here.
@@ -36,20 +36,20 @@ bool IsValidSlotName(const std::string& name) {
 
 }  // namespace
 
-SaveSlotManager* SaveSlotManager::Instance() { return g_instance.Get(); }
+SaveSlotManager* SaveSlotManager::Instance() { return g_save_slot_manager.Get(); }
 
 void SaveSlotManager::Awake() {
-  if (g_instance && g_instance.Get() != this) {
+  if (g_save_slot_manager && g_save_slot_manager.Get() != this) {
     engine::Log::Warning("A second save-slot manager woke; it replaces the first", this);
   }
   engine::DontDestroyOnLoad(GetGameObject());
-  g_instance = this;
+  g_save_slot_manager = this;
   RegisterDebugPage();
 }
 
 void SaveSlotManager::OnDestroy() {
-  if (g_instance.Get() == this) {
-    g_instance.Reset();
+  if (g_save_slot_manager.Get() == this) {
+    g_save_slot_manager.Reset();
     if (debug_page_) debug_page_->Remove();
   }
   debug_page_.reset();

@@ -20,7 +20,7 @@ namespace cindral {
 
 namespace {
 
-engine::Ref<AreaCompleteScreen> g_instance;
+engine::Ref<AreaCompleteScreen> g_area_complete_screen;
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -30,12 +30,12 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-AreaCompleteScreen* AreaCompleteScreen::Instance() { return g_instance.Get(); }
+AreaCompleteScreen* AreaCompleteScreen::Instance() { return g_area_complete_screen.Get(); }
 
 const char* AreaCompleteScreen::ShareLink() { return GameCompletePanel::kStoreLink; }
 
 void AreaCompleteScreen::Awake() {
-  g_instance = this;
+  g_area_complete_screen = this;
   if (engine::GameObject* panel = PanelObject()) panel->SetActive(false);
 }
 
@@ -50,7 +50,7 @@ void AreaCompleteScreen::OnDestroy() {
     holds_block_ = false;
     if (CindralController* controller = CindralController::Instance()) controller->UnblockInput();
   }
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_area_complete_screen.Get() == this) g_area_complete_screen.Reset();
 }
 
 engine::GameObject* AreaCompleteScreen::PanelObject() const {

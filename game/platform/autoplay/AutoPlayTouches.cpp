@@ -26,7 +26,7 @@ using engine::Vector2;
 
 namespace {
 
-engine::Ref<AutoPlayTouches> g_instance;
+engine::Ref<AutoPlayTouches> g_auto_play_touches;
 
 bool OnScreen(const Vector2& p) {
   return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(engine::Screen::Width()) &&
@@ -35,7 +35,7 @@ bool OnScreen(const Vector2& p) {
 
 }  // namespace
 
-AutoPlayTouches* AutoPlayTouches::Instance() { return g_instance.Get(); }
+AutoPlayTouches* AutoPlayTouches::Instance() { return g_auto_play_touches.Get(); }
 
 AutoPlayTouches* AutoPlayTouches::Make() {
   if (AutoPlayTouches* touches = Instance()) return touches;
@@ -45,8 +45,8 @@ AutoPlayTouches* AutoPlayTouches::Make() {
   }
   engine::GameObject* host = engine::GameObject::Create("AutoPlayTouches");
   engine::DontDestroyOnLoad(host);
-  g_instance = host->AddComponent<AutoPlayTouches>();
-  return g_instance.Get();
+  g_auto_play_touches = host->AddComponent<AutoPlayTouches>();
+  return g_auto_play_touches.Get();
 }
 
 bool AutoPlayTouches::IsPlaying() {
@@ -71,7 +71,7 @@ void AutoPlayTouches::Play(AutoPlayGesture gesture) {
 }
 
 void AutoPlayTouches::OnDestroy() {
-  if (g_instance.Get() == this) g_instance = nullptr;
+  if (g_auto_play_touches.Get() == this) g_auto_play_touches = nullptr;
 }
 
 void AutoPlayTouches::Update() {

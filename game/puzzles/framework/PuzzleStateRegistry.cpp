@@ -17,19 +17,19 @@
 namespace cindral {
 
 namespace {
-engine::Ref<PuzzleStateRegistry> g_instance;
+engine::Ref<PuzzleStateRegistry> g_puzzle_state_registry;
 constexpr const char* kMissingKey = "The puzzle state registry holds no state for ";
 constexpr const char* kNameSeparator = " / ";
 }  // namespace
 
-PuzzleStateRegistry* PuzzleStateRegistry::Instance() { return g_instance.Get(); }
+PuzzleStateRegistry* PuzzleStateRegistry::Instance() { return g_puzzle_state_registry.Get(); }
 
 void PuzzleStateRegistry::Awake() {
   SaveableBehaviour::Awake();
-  if (g_instance && g_instance.Get() != this) {
+  if (g_puzzle_state_registry && g_puzzle_state_registry.Get() != this) {
     engine::Log::Warning("A second puzzle state registry woke; it replaces the first", this);
   }
-  g_instance = this;
+  g_puzzle_state_registry = this;
   default_states_ = StateTable();
   for (const PuzzleStateDefinition* definition :
        engine::Resources::LoadAll<PuzzleStateDefinition>(PuzzleStateDefinition::kResourceFolder)) {
@@ -50,7 +50,7 @@ void PuzzleStateRegistry::Awake() {
 
 void PuzzleStateRegistry::OnDestroy() {
   SaveableBehaviour::OnDestroy();
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_puzzle_state_registry.Get() == this) g_puzzle_state_registry.Reset();
 }
 
 const std::string* PuzzleStateRegistry::KeyOf(const PuzzleItem* item) const {

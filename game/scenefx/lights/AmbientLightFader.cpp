@@ -9,14 +9,14 @@
 namespace cindral {
 
 namespace {
-engine::Ref<AmbientLightFader> g_instance;
+engine::Ref<AmbientLightFader> g_ambient_light_fader;
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kArrived = 0.001f;
 }  // namespace
 
-AmbientLightFader* AmbientLightFader::Instance() { return g_instance.Get(); }
+AmbientLightFader* AmbientLightFader::Instance() { return g_ambient_light_fader.Get(); }
 
-void AmbientLightFader::Awake() { g_instance = this; }
+void AmbientLightFader::Awake() { g_ambient_light_fader = this; }
 
 void AmbientLightFader::Start() {
   Capture();
@@ -24,7 +24,7 @@ void AmbientLightFader::Start() {
 }
 
 void AmbientLightFader::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_ambient_light_fader.Get() == this) g_ambient_light_fader.Reset();
 }
 
 void AmbientLightFader::Capture() { captured_ = engine::RenderSettings::AmbientLight(); }

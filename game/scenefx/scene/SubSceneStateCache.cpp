@@ -9,7 +9,7 @@
 namespace cindral {
 
 namespace {
-engine::Ref<SubSceneStateCache> g_instance;
+engine::Ref<SubSceneStateCache> g_sub_scene_state_cache;
 constexpr const char* kEntryElement = "Entry";
 }  // namespace
 
@@ -58,16 +58,16 @@ bool CachedStateTable::ReadXml(const pugi::xml_node& node) {
 
 // ---- cache ----
 
-SubSceneStateCache* SubSceneStateCache::Instance() { return g_instance.Get(); }
+SubSceneStateCache* SubSceneStateCache::Instance() { return g_sub_scene_state_cache.Get(); }
 
 void SubSceneStateCache::Awake() {
   SaveableBehaviour::Awake();
-  g_instance = this;
+  g_sub_scene_state_cache = this;
 }
 
 void SubSceneStateCache::OnDestroy() {
   SaveableBehaviour::OnDestroy();
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_sub_scene_state_cache.Get() == this) g_sub_scene_state_cache.Reset();
 }
 
 void SubSceneStateCache::Capture(engine::GameObject* root) {

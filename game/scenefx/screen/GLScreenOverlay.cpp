@@ -13,14 +13,14 @@
 namespace cindral {
 
 namespace {
-engine::Ref<GLScreenOverlay> g_instance;
+engine::Ref<GLScreenOverlay> g_gl_screen_overlay;
 constexpr const char* kFlashSecondHalf = "FlashSecondHalf";
 }  // namespace
 
-GLScreenOverlay* GLScreenOverlay::Instance() { return g_instance.Get(); }
+GLScreenOverlay* GLScreenOverlay::Instance() { return g_gl_screen_overlay.Get(); }
 
 void GLScreenOverlay::Awake() {
-  g_instance = this;
+  g_gl_screen_overlay = this;
   SetEnabled(false);
   engine::DontDestroyOnLoad(GetGameObject());
   // Colour changes go to copies, never to the shared assets.
@@ -38,7 +38,7 @@ void GLScreenOverlay::Awake() {
 void GLScreenOverlay::OnEnable() { last_update_time_ = engine::Time::RealtimeSinceStartup(); }
 
 void GLScreenOverlay::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_gl_screen_overlay.Get() == this) g_gl_screen_overlay.Reset();
 }
 
 engine::Material* GLScreenOverlay::DefaultMaterial() const {

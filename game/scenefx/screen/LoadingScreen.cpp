@@ -18,11 +18,11 @@
 namespace cindral {
 namespace {
 
-engine::Ref<LoadingScreen> g_instance;
+engine::Ref<LoadingScreen> g_loading_screen;
 
 }  // namespace
 
-LoadingScreen* LoadingScreen::Instance() { return g_instance.Get(); }
+LoadingScreen* LoadingScreen::Instance() { return g_loading_screen.Get(); }
 
 LoadingScreen* LoadingScreen::EnsureInstance(const std::string& resource_name) {
   if (LoadingScreen* existing = Instance()) return existing;
@@ -51,9 +51,9 @@ void LoadingScreen::Awake() {
                                      own_length_, " s and poses nothing"),
                          this);
   }
-  if (g_instance && g_instance.Get() != this)
+  if (g_loading_screen && g_loading_screen.Get() != this)
     engine::Log::Warning("A second loading screen woke; it replaces the first", this);
-  g_instance = this;
+  g_loading_screen = this;
   GetGameObject()->SetActive(false);
   engine::DontDestroyOnLoad(GetGameObject());
   RegisterDebugPage();
@@ -87,8 +87,8 @@ void LoadingScreen::RegisterDebugPage() {
 }
 
 void LoadingScreen::OnDestroy() {
-  if (g_instance.Get() == this) {
-    g_instance.Reset();
+  if (g_loading_screen.Get() == this) {
+    g_loading_screen.Reset();
     // A replaced overlay leaves the page to the one that replaced it.
     if (debug_page_) debug_page_->Remove();
   }

@@ -9,10 +9,10 @@
 namespace cindral {
 
 namespace {
-engine::Ref<CameraTextureToggle> g_instance;
+engine::Ref<CameraTextureToggle> g_camera_texture_toggle;
 }
 
-CameraTextureToggle* CameraTextureToggle::Instance() { return g_instance.Get(); }
+CameraTextureToggle* CameraTextureToggle::Instance() { return g_camera_texture_toggle.Get(); }
 
 void CameraTextureToggle::Awake() {
   engine::GameObject* object = GetGameObject();
@@ -21,11 +21,11 @@ void CameraTextureToggle::Awake() {
   for (engine::Light* light : object->GetComponentsInChildren<engine::Light>())
     behaviours_.emplace_back(light);
   object->SetActive(false);
-  g_instance = this;
+  g_camera_texture_toggle = this;
 }
 
 void CameraTextureToggle::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_camera_texture_toggle.Get() == this) g_camera_texture_toggle.Reset();
 }
 
 void CameraTextureToggle::Show() {
@@ -60,7 +60,7 @@ void CameraTextureToggle::Show() {
     if (engine::Renderer* renderer = renderers_[i].Get()) renderer->SetEnabled(was_enabled[i]);
   }
   object->SetActive(false);
-  if (g_instance.Get() == this) g_instance.Reset();
+  if (g_camera_texture_toggle.Get() == this) g_camera_texture_toggle.Reset();
 }
 
 void CameraTextureToggle::RegisterType(engine::TypeBuilder<CameraTextureToggle>& t) {
