@@ -60,6 +60,9 @@ inline constexpr const char* kArtRoomExitEvent = "CUT_DOL_ArtRoom";
 // compares to play their cutscenes at the hub.
 inline constexpr const char* kCuriosityLeftEvent = "CUT_DOL_Curiosity";
 inline constexpr const char* kStudyClosingEvent = "CUT_DOL_Study";
+// The curiosity area's first receiver wakes this pickup of its nested globe, which gives the
+// globe's third key; the globe's graph hears its message.
+inline constexpr const char* kCuriosityGlobeKeyPickup = "CUR_GlobeReceiverPickup";
 // Likewise the garden's as it is left, the maritime strongbox's once emptied and the Japanese
 // area's once its pagoda box is done.
 inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";

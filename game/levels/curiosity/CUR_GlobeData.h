@@ -40,7 +40,7 @@ inline constexpr const char* kFirstOpeningPickup = "CUR_GlobeOpeningPickup";
 // That pickup, the ones after the first and the fourth cutscene, the puzzle item woken with
 // the first receiver, the pickup that hints the first receiver.
 inline constexpr const char* kPickup[5] = {kFirstOpeningPickup, "CUR_GlobeCutscenePickup",
-                                           "CUR_GlobeLastPickup", "CUR_GlobeReceiverPickup",
+                                           "CUR_GlobeLastPickup", kCuriosityGlobeKeyPickup,
                                            "CUR_GlobeHintPickup"};
 inline constexpr const char* kBeam = "CUR_GlobeBeam";
 inline constexpr const char* kAutoTurnDial = "CUR_GlobeDial";

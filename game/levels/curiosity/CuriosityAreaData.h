@@ -28,7 +28,7 @@ inline constexpr const char* kSecondPlaced = kReceiverItems[1];
 inline constexpr const char* kFourthPlaced = "CUR_PedestalGemPlaced";
 inline constexpr const char* kRetired[] = {"CUR_CabinetDoorA", "CUR_CabinetDoorB",
                                            "CUR_CabinetDoorC", "CUR_CabinetDoorD"};
-inline constexpr const char* kActivatedWithFirstReceiver = "CUR_BirdCageDoor";
+inline constexpr const char* kActivatedWithFirstReceiver = kCuriosityGlobeKeyPickup;
 inline constexpr const char* kEntryHints[] = {"CUR_EntryHintA", "CUR_EntryHintB"};
 inline constexpr const char* kSetUpToggled = "CUR_DustSheet";
 inline constexpr const char* kShownAfterRing[] = {"CUR_RingShownA", "CUR_RingShownB",
