@@ -10,7 +10,7 @@ namespace cindral::levels::curiosity {
 inline constexpr const char* kWatched[] = {"CUR_CabinetLock", "CUR_OrreryDial", "CUR_StarChart",
                                            "CUR_RingLever"};
 // The four drop receivers and what each one takes.
-inline constexpr const char* kReceivers[] = {"CUR_BirdCageReceiver", "CUR_ShelfReceiver",
+inline constexpr const char* kReceivers[] = {kCuriosityFirstReceiver, kCuriositySecondReceiver,
                                              "CUR_DrawerReceiver", "CUR_PedestalReceiver"};
 inline constexpr const char* kReceiverItems[] = {"CUR_BrassBird", "CUR_ShelfFigure",
                                                  "CUR_DrawerKey", "CUR_PedestalGem"};
