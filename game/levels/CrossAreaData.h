@@ -60,6 +60,13 @@ inline constexpr const char* kArtRoomExitEvent = "CUT_DOL_ArtRoom";
 // compares to play their cutscenes at the hub.
 inline constexpr const char* kCuriosityLeftEvent = "CUT_DOL_Curiosity";
 inline constexpr const char* kStudyClosingEvent = "CUT_DOL_Study";
+// The curiosity area's first receiver wakes this pickup of its nested globe, which gives the
+// globe's third key; the globe's graph hears its message.
+inline constexpr const char* kCuriosityGlobeKeyPickup = "CUR_GlobeReceiverPickup";
+// The curiosity area's first and second receivers, whose hints its nested globe turns on once it
+// has handed out their items.
+inline constexpr const char* kCuriosityFirstReceiver = "CUR_BirdCageReceiver";
+inline constexpr const char* kCuriositySecondReceiver = "CUR_ShelfReceiver";
 // Likewise the garden's as it is left, the maritime strongbox's once emptied and the Japanese
 // area's once its pagoda box is done.
 inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";

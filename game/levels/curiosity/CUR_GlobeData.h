@@ -40,7 +40,7 @@ inline constexpr const char* kFirstOpeningPickup = "CUR_GlobeOpeningPickup";
 // That pickup, the ones after the first and the fourth cutscene, the puzzle item woken with
 // the first receiver, the pickup that hints the first receiver.
 inline constexpr const char* kPickup[5] = {kFirstOpeningPickup, "CUR_GlobeCutscenePickup",
-                                           "CUR_GlobeLastPickup", "CUR_GlobeReceiverPickup",
+                                           "CUR_GlobeLastPickup", kCuriosityGlobeKeyPickup,
                                            "CUR_GlobeHintPickup"};
 inline constexpr const char* kBeam = "CUR_GlobeBeam";
 inline constexpr const char* kAutoTurnDial = "CUR_GlobeDial";
@@ -74,8 +74,8 @@ inline constexpr const char* kThirdStageExtra = "CUR_GlobeThirdStageExtra";
 inline constexpr const char* kFinaleReveal[5] = {"CUR_GlobeReveal1", "CUR_GlobeReveal2",
                                                  "CUR_GlobeReveal3", "CUR_GlobeReveal4",
                                                  "CUR_GlobeReveal5"};
-// The area's hints at its first and second receiver.
-inline constexpr const char* kAreaHint[2] = {"CUR_HintGlobeReceiver1", "CUR_HintGlobeReceiver2"};
+// The area's first and second receivers, whose hints the globe turns on.
+inline constexpr const char* kAreaHint[2] = {kCuriosityFirstReceiver, kCuriositySecondReceiver};
 
 // What a scene-object variable hears.
 enum class Heard {

@@ -10,7 +10,7 @@ namespace cindral::levels::curiosity {
 inline constexpr const char* kWatched[] = {"CUR_CabinetLock", "CUR_OrreryDial", "CUR_StarChart",
                                            "CUR_RingLever"};
 // The four drop receivers and what each one takes.
-inline constexpr const char* kReceivers[] = {"CUR_BirdCageReceiver", "CUR_ShelfReceiver",
+inline constexpr const char* kReceivers[] = {kCuriosityFirstReceiver, kCuriositySecondReceiver,
                                              "CUR_DrawerReceiver", "CUR_PedestalReceiver"};
 inline constexpr const char* kReceiverItems[] = {"CUR_BrassBird", "CUR_ShelfFigure",
                                                  "CUR_DrawerKey", "CUR_PedestalGem"};
@@ -28,7 +28,7 @@ inline constexpr const char* kSecondPlaced = kReceiverItems[1];
 inline constexpr const char* kFourthPlaced = "CUR_PedestalGemPlaced";
 inline constexpr const char* kRetired[] = {"CUR_CabinetDoorA", "CUR_CabinetDoorB",
                                            "CUR_CabinetDoorC", "CUR_CabinetDoorD"};
-inline constexpr const char* kActivatedWithFirstReceiver = "CUR_BirdCageDoor";
+inline constexpr const char* kActivatedWithFirstReceiver = kCuriosityGlobeKeyPickup;
 inline constexpr const char* kEntryHints[] = {"CUR_EntryHintA", "CUR_EntryHintB"};
 inline constexpr const char* kSetUpToggled = "CUR_DustSheet";
 inline constexpr const char* kShownAfterRing[] = {"CUR_RingShownA", "CUR_RingShownB",

@@ -99,6 +99,19 @@ void AnatomicalModelPiece::Activate() {
       second->Play();
     }
     second_target_ = tuning.second_angle;
+    // The pieces answer their knobs only while both loops sound: a loop that cannot start (no
+    // source, or no audio manager or bank event for it) leaves the puzzle dead, which is said.
+    const char* which[2] = {"first", "second"};
+    AudioEventSource* loops[2] = {first_source_in_use_.Get(), second_source_in_use_.Get()};
+    for (int k = 0; k < 2; ++k) {
+      if (loops[k] != nullptr && loops[k]->IsPlaying()) continue;
+      engine::Log::Error(engine::Str("AnatomicalModelPiece ", GetGameObject()->Name(), ": the ",
+                                     which[k], " loop of tuning ", index,
+                                     loops[k] == nullptr ? " has no source"
+                                                         : " does not sound (no bank event for it)",
+                                     "; the knobs do nothing"),
+                         this);
+    }
   } else {
     engine::Log::Warning(
         engine::Str("AnatomicalModelPiece: no tuning ", index, "; the pieces wait for a valid one"),

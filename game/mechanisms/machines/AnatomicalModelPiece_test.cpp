@@ -275,6 +275,33 @@ TEST_F(AnatomicalModelPieceTest, AKnobWithoutRangeOrATuningOutOfTheListStartsNot
   Step(10);
 }
 
+// A tuning whose loop cannot sound leaves the knobs dead: that is an error, not a silent wait.
+TEST_F(AnatomicalModelPieceTest, ATuningWhoseLoopCannotSoundSaysSoAndAppliesNothing) {
+  struct Case {
+    const char* what;
+    bool unknown_event;  // else the tuning's source is left empty with no default loop
+    const char* logged;
+  };
+  for (const Case& c : {Case{"no bank event", true, "first loop of tuning 0 does not sound"},
+                        Case{"no source", false, "first loop of tuning 0 has no source"}}) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Build();
+    Step();
+    if (c.unknown_event) {
+      piece_->Tunings()[0].first_source->SetReference({"NoSuchBank", "NoSuchLoop"});
+    } else {
+      piece_->Tunings()[0].first_source = nullptr;
+      piece_->SetDefaultSource(nullptr);
+    }
+    piece_->Activate();
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.logged));
+    EXPECT_FALSE(Logged().Contains(LogLevel::kError, "second loop"));
+    HoldAt(first_, 60.0f, 90);
+    EXPECT_FALSE(piece_->FirstApplied());
+  }
+}
+
 // Both pieces applied, the maritime radio, started once the model is done (its area comes
 // later), is in its second set-up: its first dial retires and the station dial wakes.
 TEST_F(AnatomicalModelPieceTest, BothPiecesAppliedPutTheMaritimeRadioInItsSecondSetUp) {
