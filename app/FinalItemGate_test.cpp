@@ -26,8 +26,6 @@ struct EarlyFinalItem {
   const char* final_from;
   // The line that taking the final item writes.
   const char* taken;
-  // Where the level data still lets the final item through early: what does.
-  const char* open = nullptr;
 };
 
 class FinalItemGateTest : public testing::AreaScriptTest,
@@ -72,7 +70,6 @@ class FinalItemGateTest : public testing::AreaScriptTest,
 
 TEST_P(FinalItemGateTest, TheFinalItemIsRefusedBeforeTheLastCheckpoint) {
   const EarlyFinalItem& row = GetParam();
-  if (row.open != nullptr) GTEST_SKIP() << row.open;
   engine::LogCapture log;
   PlayFile(EarlyScript(row), 900.0f);
   ASSERT_GE(FirstLine(log, std::string("Checkpoint reached: ") + row.reached), 0) << log.Dump();
