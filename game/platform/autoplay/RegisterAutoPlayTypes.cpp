@@ -13,6 +13,7 @@
 #include "game/platform/autoplay/AutoPlayPressButton.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlaySetBehaviourEnabled.h"
+#include "game/platform/autoplay/AutoPlaySetBlackboardBool.h"
 #include "game/platform/autoplay/AutoPlaySetGoggles.h"
 #include "game/platform/autoplay/AutoPlaySetMaterialIndex.h"
 #include "game/platform/autoplay/AutoPlaySetPuzzleState.h"
@@ -37,6 +38,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayNoAction>("AutoPlayNoAction");
   registry.Register<AutoPlayPressButton>("AutoPlayPressButton");
   registry.Register<AutoPlaySetBehaviourEnabled>("AutoPlaySetBehaviourEnabled");
+  registry.Register<AutoPlaySetBlackboardBool>("AutoPlaySetBlackboardBool");
   registry.Register<AutoPlaySetGoggles>("AutoPlaySetGoggles");
   registry.Register<AutoPlaySetMaterialIndex>("AutoPlaySetMaterialIndex");
   registry.Register<AutoPlaySetPuzzleState>("AutoPlaySetPuzzleState");
