@@ -170,9 +170,20 @@ void AutoPlayAreaLog::SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpo
   has_declared_ = true;
 }
 
-std::vector<AutoPlayAreaLog::CheckpointAccount> AutoPlayAreaLog::Account() const {
+std::set<std::string> AutoPlayAreaLog::ReachedNames() const {
   std::set<std::string> reached;
   for (const Place& place : places_) reached.insert(place.reached.begin(), place.reached.end());
+  return reached;
+}
+
+std::set<std::string> AutoPlayAreaLog::DeclaredNames() const {
+  std::set<std::string> declared;
+  for (const AutoPlayDeclaredCheckpoint& each : declared_) declared.insert(each.name);
+  return declared;
+}
+
+std::vector<AutoPlayAreaLog::CheckpointAccount> AutoPlayAreaLog::Account() const {
+  const std::set<std::string> reached = ReachedNames();
   std::vector<std::string> areas;
   for (const Place& row : Table()) areas.push_back(row.name);
   for (const AutoPlayDeclaredCheckpoint& each : declared_)
@@ -203,8 +214,7 @@ const AutoPlaySetAside* AutoPlayAreaLog::SetAsideNamed(const std::string& name) 
 }
 
 std::vector<std::string> AutoPlayAreaLog::Undeclared() const {
-  std::set<std::string> declared;
-  for (const AutoPlayDeclaredCheckpoint& each : declared_) declared.insert(each.name);
+  const std::set<std::string> declared = DeclaredNames();
   std::vector<std::string> out;
   for (const Place& place : places_)
     for (const std::string& name : place.reached)
@@ -242,11 +252,8 @@ void AutoPlayAreaLog::LogAccount() const {
     for (const AutoPlaySetAside& each : area.set_aside)
       Line(Str("Checkpoints ", name, " set aside: '", each.checkpoint, "' (", each.why, ")"));
   }
-  std::set<std::string> declared_names;
-  for (const AutoPlayDeclaredCheckpoint& each : declared_) declared_names.insert(each.name);
-  std::set<std::string> reached_names;
-  for (const Place& place : places_)
-    reached_names.insert(place.reached.begin(), place.reached.end());
+  const std::set<std::string> declared_names = DeclaredNames();
+  const std::set<std::string> reached_names = ReachedNames();
   for (const AutoPlaySetAside& each : set_aside_) {
     if (declared_names.count(each.checkpoint) == 0)
       engine::Log::Warning(Str(kPrefix, "The checkpoint '", each.checkpoint,

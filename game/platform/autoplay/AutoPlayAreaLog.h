@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -124,6 +125,9 @@ class AutoPlayAreaLog : public engine::Behaviour {
   std::string Where() const;
   void LogAccount() const;
   const AutoPlaySetAside* SetAsideNamed(const std::string& name) const;
+  // The checkpoint names reached in any place, and those the graphs declare.
+  std::set<std::string> ReachedNames() const;
+  std::set<std::string> DeclaredNames() const;
 
   engine::Ref<CindralController> watched_;
   bool watching_ = false;  // a controller was watched (it may be destroyed since)
