@@ -78,8 +78,7 @@ TEST_F(ArtFinalItemTest, TheGraphHasItsSevenNodesItsMethodStepAndTwoPolledPauses
         "  O005 \"ART_Palette\"\n",
         "  O006 \"ART_Palette\" kind InventoryItemPickup events InventoryItemPickup (On Message "
         "Dimissed, On Solved, On UnSolved, LockedTouch)\n",
-        "  O007 \"ART_SealedJar\" kind PuzzleItem\n",
-        "per frame: N003 N004* N006*\n",
+        "  O007 \"ART_SealedJar\" kind PuzzleItem\n", "per frame: N003 N004* N006*\n",
         "subscriptions: node events 2, scene events 6, shared events 0\n"})
     EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
   graph.OnDestroy();
