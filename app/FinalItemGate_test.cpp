@@ -115,5 +115,40 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name != nullptr ? info.param.name : info.param.area);
     });
 
+// The foyer's last part is played only once the house's spring has reopened it: its script
+// stands for the spring by an entry step after the house's medallion puzzle. Without that step
+// the whole rest is played, the crank handle taken and its cutscene seen (the area is marked
+// unlocked by then), but the lock of the final item sleeps: the final item is never taken.
+class ReopenedFoyerGateTest : public testing::AreaScriptTest {};
+
+TEST_F(ReopenedFoyerGateTest, TheFoyersFinalItemWaitsForTheHousesSpring) {
+  std::ifstream in(content_ / "areas" / "Foyer.json");
+  json file = json::parse(in, nullptr, false);
+  ASSERT_FALSE(file.is_discarded());
+  json& steps = file["scripts"][0]["sections"][0]["steps"];
+  json kept = json::array();
+  bool medallion = false;
+  int dropped = 0;
+  for (const json& step : steps) {
+    if (medallion && step.value("entry", false)) {
+      ++dropped;
+      continue;
+    }
+    if (step.contains("until") &&
+        step["until"].value("checkpoint", "") == std::string("HUB_MedallionFitted"))
+      medallion = true;
+    kept.push_back(step);
+  }
+  ASSERT_EQ(dropped, 1) << "the script stands for the spring by one entry step";
+  steps = kept;
+  const std::filesystem::path path = folder_ / "no-spring.json";
+  std::ofstream(path) << file.dump();
+
+  engine::LogCapture log;
+  PlayFile(path, 900.0f);
+  ASSERT_GE(FirstLine(log, "Checkpoint reached: DOL_FoyerCrankSeen"), 0) << log.Dump();
+  EXPECT_EQ(Lines(log, "Checkpoint reached: FOY_FinalItemCollected"), 0) << log.Dump();
+}
+
 }  // namespace
 }  // namespace cindral::app

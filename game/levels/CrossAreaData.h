@@ -208,6 +208,9 @@ inline constexpr const char* kShelvesPart3Placed = "DragonPlacedItemB";
 // The foyer's cutscene the doll's house saves on: played after the foyer's crank handle is
 // taken, named as the foyer's graph names its object (the controller reports a cutscene by it).
 inline constexpr const char* kFoyerCrankCutscene = "FOY_Prop044";
+// The foyer's lock that releases its final item sleeps until the house's spring, placed on its
+// receiver, reopens the foyer: the house wakes it across scenes, by the foyer's scene name.
+inline constexpr const char* kFoyerFinalItemLock = "FOY_FinalItemLock";
 
 // The anatomical model's flag for the maritime radio: the model's graph, its piece and the radio
 // keep their values under one object; the piece writes the flag true once both its materials

@@ -57,6 +57,8 @@ inline constexpr NodeBlock kNodeLayout[] = {
     {"DestroyNode", 1},
     // The areas' cutscenes wait while another transition cutscene plays (18-24).
     {"CompareBoolNode", 7},
+    // The spring's placement reopens area 1: this wakes the lock of its final item there.
+    {"SetPuzzleStateNode", 1},
 };
 
 // Areas 1-8: the names the sub-level events carry and the locking operation receives. Area 4,
@@ -109,6 +111,10 @@ inline constexpr HintRow kHints[15] = {
 };
 inline constexpr const char* kHintTargets[] = {nullptr, "CUR_HintCabinet", "CUR_HintGlobe",
                                                "CUR_HintSkeleton", "STU_DeskObject177"};
+
+// The puzzle-state target in area 1, the foyer, that state node 33 wakes as the spring's
+// placement reopens it: the lock of its final item.
+inline constexpr const char* kReopenedAreaTarget = kFoyerFinalItemLock;
 
 // Puzzle-state targets in area 4, the kitchen's pantry: one for state node 21 (the bolt, woken
 // with the water supply), two for state node 31 (the knob and the bolt, with the reveal).

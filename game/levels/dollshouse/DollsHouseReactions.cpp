@@ -127,13 +127,13 @@ void DollsHouse::Builder::VaneSwitchesAndDials() {
   }
 }
 
-// Receivers #181, #208 and #110: the first locks its area round cutscene 6; the second finds
-// its two objects at once, and after its hold hides the HUD for cutscene 7 with the first object
-// shown and the other hidden at the end; the third, after its dials, wakes two items and a hint
-// once cutscene 5 is over.
+// Receivers #181, #208 and #110: the first locks its area round cutscene 6 and, before it saves,
+// wakes the lock of that area's final item; the second finds its two objects at once, and after
+// its hold hides the HUD for cutscene 7 with the first object shown and the other hidden at the
+// end; the third, after its dials, wakes two items and a hint once cutscene 5 is over.
 void DollsHouse::Builder::LatePlacements() {
   Chain({In("LockSubLevel01"), At(kCutscene, 6)});
-  Chain({At(kLock, 12), At(kUnlock, 15), At(kState, 26), At(kSave, 17)});
+  Chain({At(kLock, 12), At(kUnlock, 15), At(kState, 26), At(kState, 33), At(kSave, 17)});
 
   const std::string find_a = N("GetGameObjectByNameNode", 1);
   const std::string find_b = N("GetGameObjectByNameNode", 2);

@@ -29,6 +29,7 @@
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/families/PuzzleItemWeatherVane.h"
+#include "game/puzzles/framework/PuzzleStateRegistry.h"
 #include "game/rendering/GraphicsQualitySettings.h"
 #include "game/rendering/QMPostFXStack.h"
 #include "game/save/SaveManager.h"
@@ -497,21 +498,30 @@ TEST_F(DollsHouseReactionsTest, ThePlacementOnReceiver110RestoresTheDialsFromThe
 }
 
 // Receiver #100: its item placed, after the half-second hold area 1 locks and cutscene #103
-// plays; at its end face #105 closes, #104 opens, the receiver retires and checkpoint 17 saves.
+// plays; at its end face #105 closes, #104 opens, the receiver retires, the lock of area 1's
+// final item wakes there (it slept till now, through the cutscene too) and checkpoint 17 saves.
 TEST_F(DollsHouseReactionsTest, ReceiverOneHundredLocksAreaOneRoundCutscene103) {
   Build();
+  PuzzleStateRegistry* registry = PuzzleStateRegistry::Instance();
+  ASSERT_NE(registry, nullptr);
+  auto lock = [&] {
+    return registry->GetStateByName(DollsHouse::AreaName(1), dollshouse::kReopenedAreaTarget);
+  };
   FaceOf(104)->Lock();
+  EXPECT_EQ(lock(), 0);
   Place(12);
   EXPECT_FALSE(Held(12));
   EXPECT_EQ(Blocks(), 1);
   EXPECT_FALSE(AreaLocked(1));
   ASSERT_TRUE(StepUntil([&] { return CutscenePlaying(103); }, 60));
   EXPECT_TRUE(AreaLocked(1));
+  EXPECT_EQ(lock(), 0);
   ASSERT_TRUE(StepUntil([&] { return !CutscenePlaying(103); }, 600));
   ASSERT_TRUE(StepUntil([&] { return Checkpointed(Checkpoint(17)); }, 60));
   EXPECT_TRUE(Locked(105));
   EXPECT_FALSE(Locked(104));
   EXPECT_EQ(StateOf(100), 0);
+  EXPECT_EQ(lock(), 2);
   EXPECT_TRUE(SettlesOn(104));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

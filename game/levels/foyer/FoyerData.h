@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels/CrossAreaData.h"
+
 namespace cindral::levels {
 
 // Level data that the foyer's graphs share. The foyer's receivers accept the two medallion
@@ -18,8 +20,9 @@ inline constexpr const char* kFoyerMedallionSocket = "FOY_MedallionSocketA";
 inline constexpr const char* kHubMedallionSocket = "FOY_MedallionSocketB";
 // The object carrying the inventory manager.
 inline constexpr const char* kFoyerInventoryHost = "Inventory";
-// The puzzle item that releases the foyer's final item (also a cross-scene hint target).
-inline constexpr const char* kFinalItemRelease = "FOY_FinalItemLock";
+// The puzzle item that releases the foyer's final item (also a cross-scene hint target, and
+// woken by the doll's house).
+inline constexpr const char* kFinalItemRelease = kFoyerFinalItemLock;
 // The item that the final item uses up (also the name of its pickup in the foyer).
 inline constexpr const char* kFinalItemKey = "FOY_CrankHandle";
 

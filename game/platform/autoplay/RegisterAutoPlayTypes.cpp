@@ -12,6 +12,7 @@
 #include "game/platform/autoplay/AutoPlayNoAction.h"
 #include "game/platform/autoplay/AutoPlayPressButton.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/platform/autoplay/AutoPlaySetAreaPuzzleState.h"
 #include "game/platform/autoplay/AutoPlaySetBehaviourEnabled.h"
 #include "game/platform/autoplay/AutoPlaySetBlackboardBool.h"
 #include "game/platform/autoplay/AutoPlaySetGoggles.h"
@@ -37,6 +38,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayLogError>("AutoPlayLogError");
   registry.Register<AutoPlayNoAction>("AutoPlayNoAction");
   registry.Register<AutoPlayPressButton>("AutoPlayPressButton");
+  registry.Register<AutoPlaySetAreaPuzzleState>("AutoPlaySetAreaPuzzleState");
   registry.Register<AutoPlaySetBehaviourEnabled>("AutoPlaySetBehaviourEnabled");
   registry.Register<AutoPlaySetBlackboardBool>("AutoPlaySetBlackboardBool");
   registry.Register<AutoPlaySetGoggles>("AutoPlaySetGoggles");
