@@ -86,14 +86,20 @@ void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGestu
   struct Watch {
     engine::ScopedSubscription touched;
     bool reached = false;
+    // A locked item whose locked touch a graph hears answers the touch (a message, a way on).
+    bool locked_touch_heard = false;
     std::string refused_at_start;
   };
   auto watch = std::make_shared<Watch>();
   engine::Ref<PuzzleItem> item_ref(item);
   engine::Ref<TouchInterface> receiver_ref(receiver);
   const std::string name = target->Name();
-  gesture.on_start = [watch, receiver_ref] {
+  gesture.on_start = [watch, item_ref, receiver_ref] {
     watch->refused_at_start = AutoPlayTouches::WhyTouchesAreRefused();
+    // Read, not listened to: a listener of its own would change how a locked item is picked.
+    if (const PuzzleItem* now = item_ref.Get())
+      watch->locked_touch_heard = now->GetState() == PuzzleItem::kLocked &&
+                                  now->HasLockedTouchHandlers();
     if (TouchInterface* own = receiver_ref.Get())
       watch->touched = own->TouchStarted.Add(
           [watch](engine::Object*, const engine::EventArgs&) { watch->reached = true; });
@@ -102,6 +108,7 @@ void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGestu
     watch->touched.Reset();
     if (watch->reached) return std::string();
     if (!watch->refused_at_start.empty()) return watch->refused_at_start;
+    if (watch->locked_touch_heard) return std::string();
     const PuzzleItem* now = item_ref.Get();
     if (now == nullptr) return Str("'", name, "' is gone");
     std::string asleep = SleepOf(*now, name);

@@ -228,11 +228,14 @@ TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfTheBarIsTappedIntoViewByItsA
   EXPECT_EQ(drops_.size(), 2u);
 }
 
-// A gesture the game does not take (the item asleep, the receiver not taking the item, the
-// touches held by a message box still in its delay, the input blocked) is told by a warning
-// that names the step playing it and the reason; one it takes is told nothing.
+// A gesture the game does not take (the item asleep, or locked with nothing to hear its locked
+// touch, the receiver not taking the item, the touches held by a message box still in its
+// delay, the input blocked) is told by a warning that names the step playing it and the
+// reason; one it takes is told nothing.
 TEST_F(AutoPlayTouchActionsTest, AGestureTheGameRefusesIsToldWithItsStepAndWhy) {
   Collect("Shell0");
+  engine::ScopedSubscription heard;
+  int locked_touches = 0;
   auto tap = [this] { return Run<AutoPlayTapObject>(left_->GetGameObject()); };
   auto drag = [this](const char* item) {
     return Run<AutoPlayDragInventory>(lock_->GetGameObject(),
@@ -251,6 +254,21 @@ TEST_F(AutoPlayTouchActionsTest, AGestureTheGameRefusesIsToldWithItsStepAndWhy) 
       {"an asleep item tapped", [&] { left_->SetState(PuzzleItem::kDisabled); }, tap,
        [&] { left_->SetState(PuzzleItem::kActive); },
        "the automated tap on LeftCrate: 'LeftCrate' is asleep (puzzle state 0)"},
+      {"a locked item whose locked touch is heard",
+       [&] {
+         left_->SetState(PuzzleItem::kLocked);
+         heard = left_->LockedTouch.Add(
+             [&](engine::Object*, const engine::EventArgs&) { ++locked_touches; });
+       },
+       tap,
+       [&] {
+         heard.Reset();
+         left_->SetState(PuzzleItem::kActive);
+         EXPECT_EQ(locked_touches, 1);
+       },
+       ""},
+      {"a locked item nothing hears", [&] { left_->SetState(PuzzleItem::kLocked); }, tap,
+       [&] { left_->SetState(PuzzleItem::kActive); }, "'LeftCrate' is locked (puzzle state 1)"},
       {"a locked receiver", [&] { lock_->SetState(PuzzleItem::kLocked); },
        [&] { return drag("Key"); }, [&] { lock_->SetState(PuzzleItem::kActive); },
        "the automated drag on Key to Lock: 'Lock' is locked (puzzle state 1)"},
