@@ -12,10 +12,10 @@ using ArtRoomScriptTest = testing::AreaScriptTest;
 // The frame's handle is taken and set in the frame; the switch opens its mechanism from the
 // overview and the revealed panel plays the first cutscene; the chisel, taken, goes on its stand,
 // and the placed chisel, the colour wheel and the canvas open the stages up to the varnish; the
-// sketchbook offers the charcoal, whose taking wakes the easel's lock and the sealed jar; the
-// lock reveals the palette, which is taken and examined; the jar, collected, opens through its
-// cutscene and stays locked, and a touch on it then leaves the room: the area unlocked, its exit
-// event sent, back at the hub with the palette for the attic.
+// sketchbook offers the charcoal, whose taking wakes the easel's lock; the lock reveals the
+// palette, which is taken and examined, and its collection wakes the sealed jar; the jar,
+// collected, opens through its cutscene and stays locked, and a touch on it then leaves the
+// room: the area unlocked, its exit event sent, back at the hub with the palette for the attic.
 TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log));

@@ -40,13 +40,12 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
             "CUR_JawPlaced",          "CUR_HeartPlaced",         "CUR_KeyTaken",
             "CUR_EyePlaced",          "CUR_MovieWatched",        "CUR_LensTaken",
             "CUR_HandPlaced",         "CUR_ViewerRaised",        "CUR_ModelReleased",
-            "CUR_ModelSolved"},
+            "CUR_ModelSolved",        "CUR_AnatomyComplete"},
       Reach::kOnceEachInOrder));
 
-  // The model's material piece is not tuned yet: its finale's event resets the maritime
-  // submarine's lever drive and switches its handles off, and played before the submarine it
-  // leaves the submarine's lift no way down. The event the house plays its cutscene on comes.
-  EXPECT_EQ(Lines(log, "CUR_AnatomicalModelDone"), 0) << log.Dump();
+  // The model's finale, which the maritime submarine waits for, and the event the house plays
+  // its curiosity cutscene on.
+  EXPECT_TRUE(SendsEventOnce(log, "CUR_AnatomicalModelDone"));
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Curiosity"));
   // The area is marked unlocked, and the script ends back at the hub with no input block held.
   EXPECT_EQ(Lines(log, "Area Curiosity finished in"), 1) << log.Dump();

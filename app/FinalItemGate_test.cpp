@@ -2,7 +2,8 @@
 // played with the steps that reach the area's last checkpoint before the final item's left out
 // (from the first step after the checkpoint before that one), then the final item's own steps,
 // and the final item is refused: locked, asleep or out of reach, its own checkpoint or the
-// area's closing event never comes.
+// area's closing event never comes. Likewise an area that cannot be entered again is not left
+// before its final item is taken: with the item's steps left out, its way out stays shut.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +27,8 @@ struct EarlyFinalItem {
   const char* final_from;
   // The line that taking the final item writes.
   const char* taken;
+  // The case's name, where the area has more than one.
+  const char* name = nullptr;
 };
 
 class FinalItemGateTest : public testing::AreaScriptTest,
@@ -100,13 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Without the sketchbook and the charcoal.
         EarlyFinalItem{"ArtRoom", "ART_VarnishTaken", "ART_Sketchbook", "ART_EaselLock",
                        "Cross-scene event sent: CUT_DOL_ArtRoom"},
+        // The palette revealed and left where it lies: the jar, the way out, stays asleep.
+        EarlyFinalItem{"ArtRoom", "ART_CharcoalTaken", "ART_Palette", "ART_SealedJar",
+                       "Cross-scene event sent: CUT_DOL_ArtRoom", "ArtRoomLeftWithoutItsPalette"},
         // Without the desk's closing reveal, whose return wakes the lock and the study's pickup.
         EarlyFinalItem{"Study", "STU_DeskCheckpoint136", "STU_DeskObject167", "STU_FinalItemPickup",
                        "Checkpoint reached: STU_FinalItemCollected"},
         // Without the locket and the offering.
         EarlyFinalItem{"Attic", "FIN_Environment3", "FIN_Locket", "FIN_Key", "Level complete"}),
     [](const ::testing::TestParamInfo<EarlyFinalItem>& info) {
-      return std::string(info.param.area);
+      return std::string(info.param.name != nullptr ? info.param.name : info.param.area);
     });
 
 }  // namespace

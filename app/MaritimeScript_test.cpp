@@ -75,13 +75,14 @@ TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesThroughTheSubmarinesLiftToTheStr
             FirstLine(log, "Checkpoint reached: MAR_SubmarineValvesOpened"));
   EXPECT_EQ(Lines(log, "MAR_Radio: switch changed"), 1) << "turned on, and left on";
   // The lift's first phase, the hologram's return, the halt at the lower bottom, the pickup
-  // that hands out the crank handle and the periscope's way out of the miniature, in turn,
+  // that hands out the crank handle, the periscope's way out of the miniature and, with the
+  // curiosity model finished before, the compass and the last valve's departure, in turn,
   // after the radio.
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"MAR_RadioValvePlaced", "MAR_SubmarineLiftLowered", "MAR_SubmarineLiftReturned",
        "MAR_SubmarineLiftStopped", "MAR_SubmarineLogbookTaken", "MAR_SubmarineCrankPlaced",
-       "MAR_SubmarineSurfaced"},
+       "MAR_SubmarineSurfaced", "MAR_SubmarineDeparted"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "Face: MAR_FaceSubmarineHatch"), 1) << "the zoom into the miniature";
   EXPECT_GT(FirstLine(log, "Face: MAR_FaceSubmarineMiniature"),

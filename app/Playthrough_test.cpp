@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -258,30 +256,14 @@ TEST_F(PlaythroughTest, TheRunReachesEveryDeclaredCheckpointButAFewSetAside) {
     if (line.find(" never reached: ") != std::string::npos) never.push_back(line);
     if (line.find("reached in all: ") != std::string::npos) total = line;
   }
-  // Not reached yet, each for its reason; the list only shrinks.
-  const char* const kOpen[] = {
-      // The model's tuning is not played: its finale resets the submarine's drive and switches
-      // its handles off, and coming before the submarine's lift that leaves the lift no way down.
-      "'CUR_AnatomyComplete'",
-      // The submarine's last check waits for the model's finale above.
-      "'MAR_SubmarineDeparted'",
-  };
-  std::vector<std::string> unexpected;
-  for (const std::string& line : never) {
-    std::string rest = line.substr(line.find(" never reached: ") + 16);
-    for (const char* open : kOpen) {
-      if (size_t at = rest.find(open); at != std::string::npos) rest.erase(at, std::strlen(open));
-    }
-    if (rest.find('\'') != std::string::npos) unexpected.push_back(line);
-  }
-  EXPECT_TRUE(unexpected.empty()) << engine::Join(unexpected, "\n");
+  EXPECT_TRUE(never.empty()) << engine::Join(never, "\n");
   ASSERT_FALSE(total.empty()) << last.Dump();
   int reached = 0, declared = 0, areas = 0, aside = 0;
   const std::string from = total.substr(total.find("reached in all: "));
   int read = std::sscanf(from.c_str(), "reached in all: %d of %d in %d areas, %d set aside",
                          &reached, &declared, &areas, &aside);
   ASSERT_GE(read, 3) << total;
-  EXPECT_EQ(reached + aside + static_cast<int>(std::size(kOpen)), declared) << total;
+  EXPECT_EQ(reached + aside, declared) << total;
   EXPECT_LT(aside * 20, declared) << "more than one in twenty set aside: " << total;
   EXPECT_FALSE(last.Logged("is set aside, but")) << last.Dump();
 }

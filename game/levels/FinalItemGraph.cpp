@@ -50,6 +50,7 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
       case Role::kCameraPoint:
       case Role::kPickup:
       case Role::kHinted:
+      case Role::kWoken:
         if (b.kind != nullptr) binding.Kind(b.kind);
         break;
     }
@@ -113,6 +114,15 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
     flag_cleared_label = flag(false);
     flag_set_label = flag(true);
   }
+  const std::string woken = label_of(Role::kWoken);
+  std::string woken_label;
+  if (!woken.empty()) {
+    woken_label = engine::NumberedLabel("N", next++);
+    Node<SetPuzzleStateNode>(woken_label)
+        .Set("State", 2)
+        .Set("Cross Scene: Scene Name", std::string())
+        .Set("Cross Scene: Target Name", VariantList{});
+  }
   if (layout.checkpoint != nullptr) {
     checkpoint_label = engine::NumberedLabel("N", next++);
     Node<SaveProgressAndCheckpointNode>(checkpoint_label)
@@ -144,8 +154,8 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
   Link("N003.Finished", "N002.In");
   Link(label_of(Role::kPickup), "N002.Target");
 
-  // The pickup's message dismissed (or the trigger solved): examine, remove, then the hint and
-  // the save.
+  // The pickup's message dismissed (or the trigger solved): examine, remove, then the hint, the
+  // item that waited for this one and the save.
   const std::string collected =
       layout.reveal_on_locked_touch ? trigger : pickup + ".On Message Dimissed";
   if (examines) {
@@ -170,6 +180,11 @@ FinalItemGraph::FinalItemGraph(const Layout& layout) {
     Link(pickup + ".On Solved", flag_cleared_label + ".In");
     Link(last + ".Out", flag_set_label + ".In");
     last = flag_set_label;
+  }
+  if (!woken_label.empty()) {
+    Link(woken, woken_label + ".Target");
+    Link(last + ".Out", woken_label + ".In");
+    last = woken_label;
   }
   if (!checkpoint_label.empty()) Link(last + ".Out", checkpoint_label + ".In");
 }

@@ -16,7 +16,8 @@ namespace cindral::levels {
 // item where the area binds the inventory's object (the inventory ignores that while input is
 // blocked), the item it used up is removed,
 // then, where the area has them, a hint or two are offered, a blackboard flag that taking the
-// item cleared is set, and the game saves with a checkpoint. Without
+// item cleared is set, an item that must wait for the final item wakes, and the game saves with
+// a checkpoint. Without
 // the inventory's object the examine step ends the collection with an error. The graph keeps
 // nothing. An area gives its names, its hook-up order and its few differences in a
 // layout.
@@ -35,6 +36,7 @@ class FinalItemGraph : public engine::ScriptGraph {
     kPickup,        // the pickup as the reveal's target
     kPickupEvents,  // the pickup as the source of its message and its own puzzle events
     kHinted,        // the hint's target object
+    kWoken,         // a puzzle item made active once the item is collected
   };
   struct Binding {
     const char* label;

@@ -17,6 +17,7 @@ FinalItemGraph::Layout ArtRoomLayout() {
       {"O004", Role::kCameraPoint, ART_FinalItem::kCameraPoint},
       {"O005", Role::kPickup, kArtRoomFinalItem},
       {"O006", Role::kPickupEvents, kArtRoomFinalItem},
+      {"O007", Role::kWoken, kArtRoomSealedItem, "PuzzleItem"},
   };
   layout.removed_item = ART_FinalItem::kRemovedItem;
   layout.examined_item = kArtRoomFinalItem;

@@ -10,7 +10,8 @@ namespace cindral::levels {
 
 // The art room's final item, in the shared form of FinalItemGraph: its opening puzzle's solve
 // and unsolve are heard (the unsolve leads nowhere); the collection examines and removes the
-// used-up item, with neither hint nor save.
+// used-up item, then wakes the sealed jar, the room's way out, with neither hint nor save (the
+// jar's own collection saves).
 class ART_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/ART_FinalItem";

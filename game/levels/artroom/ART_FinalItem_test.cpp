@@ -32,12 +32,14 @@ class ArtFinalItemTest : public testing::ArtRoomGraphTest {
   void Build() {
     Define(kArtRoomFinalPuzzle, PuzzleItem::kActive);
     Define(kArtRoomFinalItem, PuzzleItem::kDisabled);
+    Define(kArtRoomSealedItem, PuzzleItem::kDisabled);
     DefineItem(kArtRoomFinalItem);
     DefineItem(ART_FinalItem::kRemovedItem);
     skeleton_ = FinalItemSkeleton(kArtRoomFinalItem);
     component_ = BuildGraph<ART_FinalItemComponent, ART_FinalItem>(*skeleton_);
     puzzle_ = Item<PuzzleItemButton>(kArtRoomFinalPuzzle);
     pickup_ = Item<InventoryItemPickup>(kArtRoomFinalItem);
+    jar_ = Item<PuzzleItem>(kArtRoomSealedItem);
     reveal_ =
         GiveClip(skeleton_->Find(ART_FinalItem::kReveal), ART_FinalItem::kRevealClip, kClipSeconds);
     Step();
@@ -57,24 +59,26 @@ class ArtFinalItemTest : public testing::ArtRoomGraphTest {
   ART_FinalItemComponent* component_ = nullptr;
   PuzzleItemButton* puzzle_ = nullptr;
   InventoryItemPickup* pickup_ = nullptr;
+  PuzzleItem* jar_ = nullptr;  // the room's way out
   engine::Animation* reveal_ = nullptr;
 };
 
-TEST_F(ArtFinalItemTest, TheGraphHasItsSixNodesItsMethodStepAndTwoPolledPauses) {
+TEST_F(ArtFinalItemTest, TheGraphHasItsSevenNodesItsMethodStepAndTwoPolledPauses) {
   ART_FinalItem graph;
   graph.OnAwake();
   std::string dump = graph.DescribeStructure();
   for (const char* line :
-       {"nodes 7\n", "  RemoveInventoryItemsNode x1: N001\n", "  SetPuzzleStateNode x1: N002\n",
-        "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
-        "  AnimateToPointWithinFaceNode x1: N005\n", "  MethodStepNode x1: M001\n", "bindings 6\n",
+       {"nodes 8\n", "  RemoveInventoryItemsNode x1: N001\n",
+        "  SetPuzzleStateNode x2: N002 N007\n", "  PlaySavedAnimationNode x1: N003\n",
+        "  WaitNode x2: N004 N006\n", "  AnimateToPointWithinFaceNode x1: N005\n",
+        "  MethodStepNode x1: M001\n", "bindings 7\n",
         "  O001 \"Inventory\" kind InventoryManager\n",
         "  O003 \"ART_EaselLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On Solved, "
         "On Unsolved)\n",
         "  O005 \"ART_Palette\"\n",
         "  O006 \"ART_Palette\" kind InventoryItemPickup events InventoryItemPickup (On Message "
         "Dimissed, On Solved, On UnSolved, LockedTouch)\n",
-        "per frame: N003 N004* N006*\n",
+        "  O007 \"ART_SealedJar\" kind PuzzleItem\n", "per frame: N003 N004* N006*\n",
         "subscriptions: node events 2, scene events 6, shared events 0\n"})
     EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
   graph.OnDestroy();
@@ -102,23 +106,44 @@ TEST_F(ArtFinalItemTest, TheRevealWaitsBothPausesAndThePickupOnlyWakesAfterTheCl
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(ArtFinalItemTest, DismissingThePromptExaminesTheItemThenRemovesTheUsedOne) {
+// The jar the collection wakes is the art room graph's sealed item, whose locked touch leaves
+// the room: until the final item is held the room cannot be left.
+TEST_F(ArtFinalItemTest, DismissingThePromptExaminesTheItemRemovesTheUsedOneThenWakesTheJar) {
   // The used-up item is the one the art room's third-reward pickup gives.
   EXPECT_STREQ(ART_FinalItem::kRemovedItem, ArtRoom::ObjectName(artroom::kThirdReward));
+  EXPECT_STREQ(kArtRoomSealedItem, ArtRoom::ObjectName(artroom::kSealedItem));
   Build();
   Collect(ART_FinalItem::kRemovedItem);
-  TakeThePickup();
+  pickup_->SetState(PuzzleItem::kActive);
+  Tap(kPickupAt);
+  ASSERT_TRUE(inventory_->IsHeld(kArtRoomFinalItem));
+  Step(60);
+  EXPECT_EQ(jar_->GetState(), PuzzleItem::kDisabled) << "taken, its message still open";
+  Tap({3, 3, 5});
+  Step(2);
   EXPECT_TRUE(inventory_->IsExamining());
   EXPECT_FALSE(inventory_->IsHeld(ART_FinalItem::kRemovedItem));
   EXPECT_TRUE(inventory_->IsHeld(kArtRoomFinalItem));
+  EXPECT_EQ(jar_->GetState(), PuzzleItem::kActive);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(ArtFinalItemTest, WithoutTheUsedItemOnlyTheExamineViewOpens) {
+TEST_F(ArtFinalItemTest, WithoutTheUsedItemTheExamineViewOpensAndTheJarStillWakes) {
   Build();
   TakeThePickup();
   EXPECT_TRUE(inventory_->IsExamining());
+  EXPECT_EQ(jar_->GetState(), PuzzleItem::kActive);
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// The reveal alone wakes only the pickup: the jar waits for the collection.
+TEST_F(ArtFinalItemTest, TheRevealLeavesTheJarAsleep) {
+  Build();
+  Tap(LevelSkeleton::ItemPosition(0));
+  ASSERT_TRUE(puzzle_->IsSolved());
+  FramesUntil([&] { return pickup_->IsActive(); });
+  Step(30);
+  EXPECT_EQ(jar_->GetState(), PuzzleItem::kDisabled);
 }
 
 TEST_F(ArtFinalItemTest, UnsolvingLockedTouchesAndThePickupsOwnSolveChangeNothing) {
@@ -133,6 +158,7 @@ TEST_F(ArtFinalItemTest, UnsolvingLockedTouchesAndThePickupsOwnSolveChangeNothin
   EXPECT_FALSE(reveal_->IsPlaying());
   EXPECT_TRUE(inventory_->IsHeld(ART_FinalItem::kRemovedItem));
   EXPECT_FALSE(inventory_->IsExamining());
+  EXPECT_EQ(jar_->GetState(), PuzzleItem::kDisabled);
 }
 
 }  // namespace

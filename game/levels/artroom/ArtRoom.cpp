@@ -238,8 +238,9 @@ void ArtRoom::Declaration::Nodes() {
       {1, {kSealedActive}},
       {0, {kSecondReceiverOff}},
       {2, {}},  // the linked puzzle of the doll's house, by name
-      // The side reward taken wakes the easel's lock and the jar, which start asleep.
-      {2, {kSealedActive, kFinalPuzzleActive}},
+      // The side reward taken wakes the easel's lock, which starts asleep; the jar sleeps on
+      // until the final item behind the lock is collected (that item's graph wakes it).
+      {2, {kFinalPuzzleActive}},
   };
   k = 0;
   for (const auto& [state, targets] : kStates) {
@@ -590,8 +591,7 @@ void ArtRoom::Declaration::Wiring() {
   Chain({"Send1.In", "ExitArea1.In"});
 
   // The second receiver: placed, solved, the drop written for the doll's house, and its link
-  // read back; the side puzzle and its reward, whose dismissal wakes the final puzzle and the
-  // sealed item.
+  // read back; the side puzzle and its reward, whose dismissal wakes the final puzzle.
   g_.Link("Place2.Correct", "State11.In");
   Chain({"State11.In", "SolveOnDrop1.In", "SetBoard1.In", "SetSolvedFlag1.In", "GetBool1.In"});
   g_.Link("GetBool1.True", "State12.In");

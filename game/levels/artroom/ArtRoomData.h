@@ -13,6 +13,9 @@ inline constexpr const char* kArtRoomFinalItem = "ART_Palette";
 inline constexpr const char* kArtRoomFinalPuzzle = "ART_EaselLock";
 // The third reward's pickup and the item it gives; the final item's collection uses it up.
 inline constexpr const char* kArtRoomThirdReward = "ART_Varnish";
+// The sealed jar, whose locked touch leaves the room. The final item's collection wakes it, so
+// the room is never left without that item (the area cannot be entered again once left).
+inline constexpr const char* kArtRoomSealedItem = "ART_SealedJar";
 // The object carrying the inventory manager.
 inline constexpr const char* kArtRoomInventoryHost = "Inventory";
 

@@ -153,7 +153,7 @@ enum Obj {
   kSecondReceiverOff,  // disabled, then solved on the drop
   kDropSolvedMarker,
   kSideRewardHint,
-  // The side reward's dismissal wakes the final puzzle (with the sealed item).
+  // The side reward's dismissal wakes the final puzzle.
   kFinalPuzzleActive,
   kCurrentFace,
 };
@@ -243,7 +243,7 @@ inline const char* NameOf(int o) {
       return "ART_Canvas";
     case kSealedItem:
     case kSealedActive:
-      return "ART_SealedJar";
+      return kArtRoomSealedItem;
     case kBlockingPart:
     case kBlockingOff:
     case kBlockingHidden:

@@ -53,7 +53,8 @@ const std::vector<std::string> kDials = {"ART_DialA1", "ART_DialA2", "ART_DialB1
                                          "ART_DialB3", "ART_DialB4", "ART_DialC1", "ART_DialC2",
                                          "ART_DialC3", "ART_DialC4"};
 constexpr const char* kEaselLock = kArtRoomFinalPuzzle;
-// What the graph wakes: the jar and the easel's lock wait for the charcoal.
+// What the graph wakes: the easel's lock waits for the charcoal; the jar, for the final item's
+// collection, which the final item's own graph hears.
 const std::set<std::string> kAsleep = {kPanel,   kChisel, kPlaced,   kWheel,
                                        kVarnish, kJar,    kEaselLock};
 
@@ -390,19 +391,25 @@ TEST_F(ArtRoomRunTest, ASaveAfterTheFirstCutsceneKeepsTheRewardAndReplaysNothing
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Asleep until the charcoal wakes it; collected, the jar opens through its cutscene and stays
-// locked, and a touch on it then leaves the room.
+// Asleep, even once the charcoal is taken, until the final item's collection wakes it (as its
+// graph does); collected, the jar opens through its cutscene and stays locked, and a touch on it
+// then leaves the room.
 TEST_F(ArtRoomRunTest, TheSealedJarOpensOnceCollectedAndATouchOnItThenLeavesTheRoom) {
   BuildArtRoom();
   int left = 0;
   controller_->SubLevelUnlocked.Add(
       [&](engine::Object*, const SubLevelEventArgs& e) { left += e.Name == kArtRoomScene; });
-  TapItem(kJar);
-  Step(10);
-  EXPECT_FALSE(inventory_->IsHeld(kJar)) << "asleep: the touch goes past it";
-  EXPECT_EQ(left, 0);
-  TakePickup(kCharcoal);
-  ASSERT_TRUE(IsActive(kJar));
+  for (bool charcoal : {false, true}) {
+    SCOPED_TRACE(charcoal ? "the charcoal taken" : "from the start");
+    if (charcoal) TakePickup(kCharcoal);
+    TapItem(kJar);
+    Step(10);
+    EXPECT_FALSE(inventory_->IsHeld(kJar)) << "asleep: the touch goes past it";
+    EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kDisabled);
+    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(events_->HasFired(kArtRoomExitEvent));
+  }
+  Item(kJar)->SetState(PuzzleItem::kActive);  // the final item collected
 
   // Collected: the flash, the props swapped, the second cutscene, the faces, locked and a save.
   goggles_->Activate(false);
@@ -476,7 +483,8 @@ TEST_F(ArtRoomRunTest, TheSecondReceiverWritesTheDropAndWakesTheLinkedPuzzleOnly
   }
 }
 
-// The charcoal taken also wakes the easel's lock (the final item's) and the jar (the way out).
+// The charcoal taken also wakes the easel's lock (the final item's), not the jar (the way out),
+// which waits for the final item.
 TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouseAndWakesTheEnd) {
   BuildArtRoom();
   EXPECT_FALSE(HintOn(kCharcoal));
@@ -488,7 +496,7 @@ TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouse
   EXPECT_TRUE(hints_->IsHintAvailableByKey(
       CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomEasel")));
   EXPECT_TRUE(IsActive(kEaselLock));
-  EXPECT_TRUE(IsActive(kJar));
+  EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kDisabled);
   EXPECT_TRUE(Checkpointed("ART_CharcoalTaken"));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

@@ -106,6 +106,7 @@ constexpr Run kNodeOrder[] = {
     {"CompareInt", 1, 1, 0},
     {"AddInt", 1, 1, 0},
     {"ToggleComponent", 1, 2, 0},
+    {"CompareBool", 9, 1, 0},
 };
 
 // The listeners in the order the hook-up subscribes them, with their objects.
@@ -147,6 +148,7 @@ constexpr const char* kMovingUp = "LiftMovingUp";
 constexpr const char* kMovingDownA = "LiftMovingDownA";
 constexpr const char* kMovingDownB = "LiftMovingDownB";
 constexpr const char* kLeverDown = "LiftLeverDown";
+constexpr const char* kReleaseOver = "LiftReleaseOver";
 constexpr const char* kCrossSolved = "CrossAreaSolved";
 constexpr const char* kSaveCondition1 = "SaveCondition1";
 constexpr const char* kSaveCondition2 = "SaveCondition2";
@@ -232,7 +234,7 @@ class MAR_Submarine::Builder {
                              kCommandTexts[2], kReceivedEvent})
       g_.Var(text, std::string());
     for (const char* flag : {kMovingUp, kMovingDownA, kMovingDownB, kLeverDown, kCrossSolved,
-                             kSaveCondition1, kSaveCondition2})
+                             kSaveCondition1, kSaveCondition2, kReleaseOver})
       g_.Var(flag, false);
   }
 
@@ -455,7 +457,7 @@ class MAR_Submarine::Builder {
     }
   }
 
-  // --- Component steps M1-M33.
+  // --- Component steps M1-M34.
 
   void Methods() {
     auto releasing = [](SubmarineLift& lift, const SocketValues&) { return lift.IsReleasing(); };
@@ -533,11 +535,15 @@ class MAR_Submarine::Builder {
           M(33), V(kFaceAudio, 'a'),
           [](AudioByFaces& audio, const SocketValues& s) { audio.SetActive(s.Bool(0)); })
         .Set("Active", true);
+    g_.Method<SubmarineLift>(M(34), V(kLift, 'd'), [](SubmarineLift& lift, const SocketValues&) {
+      return lift.ReleaseSuppressed();
+    });
     L(M(1) + ".Result", kMovingUp);
     L(M(2) + ".Result", kMovingDownA);
     L(M(3) + ".Result", kMovingDownB);
     L(M(4) + ".Result", kLeverDown);
     L(M(16) + ".Result", kCrossSolved);
+    L(M(34) + ".Result", kReleaseOver);
   }
 
   // --- Stages.
@@ -878,7 +884,12 @@ class MAR_Submarine::Builder {
     L(std::string(kCrossScene) + ".Event Name", kReceivedEvent);
     L(std::string(kCrossScene) + ".Event Received", In("CheckIncomingEvent", 1));
     L(kReceivedEvent, N("CheckIncomingEvent", 1) + ".Incoming Event Name");
-    L(N("CheckIncomingEvent", 1) + ".Matched", M(12) + ".In");
+    // Only once the lift's tilted release is over: before it, the drive is the one way to
+    // tilt the lift, and its handles, switched off, would never wake again.
+    L(N("CheckIncomingEvent", 1) + ".Matched", M(34) + ".In");
+    Then(M(34), In("CompareBool", 9));
+    L(kReleaseOver, N("CompareBool", 9) + ".Bool");
+    L(N("CompareBool", 9) + ".True", M(12) + ".In");
     Then(M(12), In("SetPuzzleState", 14));
     Targets(N("SetPuzzleState", 14), {V(kPlacedB, 'd'), V(kHandleA, 'b')});
     // Developer commands: the hologram's chain, the retirement, the blackboard flag.

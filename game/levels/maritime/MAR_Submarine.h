@@ -29,8 +29,8 @@ class MAR_Submarine : public engine::ScriptGraph {
   static constexpr const char* kBeginEffectLabel = "G001";
   static constexpr const char* kTransitionLabel = "G002";
   static constexpr const char* kEndEffectLabel = "G003";
-  static constexpr int kNodeCount = 141;
-  static constexpr int kMethodCount = 33;
+  static constexpr int kNodeCount = 142;
+  static constexpr int kMethodCount = 34;
 
   MAR_Submarine();
   ~MAR_Submarine() override;

@@ -192,11 +192,29 @@ TEST_F(SubmarineEdgesTest, TheCuriosityAreasEventResetsTheDriveSilently) {
   Step();
   EXPECT_EQ(State(kHandleA), PuzzleItem::kActive);
   EXPECT_FALSE(Of<LeverRotationDrive>(kDrive)->Silent());
+  Of<SubmarineLift>(kLift)->SuppressRelease();  // the tilted release is over
   events_->SendEvent(maritime::kCuriosityDoneEvent);
   Step();
   EXPECT_TRUE(Of<LeverRotationDrive>(kDrive)->Silent());
   EXPECT_EQ(State(kHandleA), PuzzleItem::kDisabled);
   EXPECT_EQ(State(kPlacedB), PuzzleItem::kDisabled);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Before the lift's tilted release the drive is still the way to tilt it: the event leaves
+// the drive and its handles alone, so a model finished early never strands the submarine.
+TEST_F(SubmarineEdgesTest, TheCuriosityAreasEventBeforeTheReleaseLeavesTheDriveInPlay) {
+  Build();
+  Of<PuzzleItem>(kPlacedB)->SetState(PuzzleItem::kActive);
+  events_->SendEvent(maritime::kCuriosityDoneEvent);
+  Step();
+  EXPECT_FALSE(Of<LeverRotationDrive>(kDrive)->Silent());
+  EXPECT_EQ(State(kHandleA), PuzzleItem::kActive);
+  EXPECT_EQ(State(kPlacedB), PuzzleItem::kActive);
+  Face* c = Of<Face>(kFaceC);
+  Release(kHandleA);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(c->CanZoom()) << "the handle still works the drive";
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
@@ -230,6 +248,7 @@ TEST_F(SubmarineEdgesTest, AMissingObjectEndsOnlyItsChain) {
   EXPECT_TRUE(c->CanZoom()) << "the step before the drive's ran";
   EXPECT_TRUE(ErrorNaming("M10")) << Logged().Dump();
   Logged().Clear();
+  Of<SubmarineLift>(kLift)->SuppressRelease();
   events_->SendEvent(maritime::kCuriosityDoneEvent);
   Step();
   EXPECT_TRUE(ErrorNaming("M12"));

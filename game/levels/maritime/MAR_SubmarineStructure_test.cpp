@@ -36,15 +36,16 @@ class SubmarineStructureTest : public testing::MaritimeGraphTest {
   std::string dump_;
 };
 
-// 141 nodes by kind, numbered N001-N141 in node order, and the 33 component steps.
-TEST_F(SubmarineStructureTest, TheHundredAndFortyOneNodesHaveTheirKindsInNodeOrder) {
+// 142 nodes by kind, numbered N001-N142 in node order, and the 34 component steps: the last
+// Compare Bool and step read whether the lift's release is over before the drive's reset.
+TEST_F(SubmarineStructureTest, TheHundredAndFortyTwoNodesHaveTheirKindsInNodeOrder) {
   const std::map<std::string, std::pair<const char*, int>> expected = {
       {"WaitNode", {"Wait", 20}},
       {"SetPuzzleStateNode", {"SetPuzzleState", 19}},
       {"LockFaceNode", {"LockFace", 14}},
       {"SaveProgressAndCheckpointNode", {"Checkpoint", 10}},
       {"UnlockFaceNode", {"UnlockFace", 9}},
-      {"CompareBoolNode", {"CompareBool", 8}},
+      {"CompareBoolNode", {"CompareBool", 9}},
       {"FocusOnFaceNode", {"Focus", 7}},
       {"PlaySavedAnimationNode", {"PlaySavedAnimation", 7}},
       {"ToggleVisibilityNode", {"Visibility", 7}},
@@ -80,9 +81,9 @@ TEST_F(SubmarineStructureTest, TheHundredAndFortyOneNodesHaveTheirKindsInNodeOrd
   for (const auto& [name, kind] : expected)
     EXPECT_EQ(found[name], Labels(kind.first, kind.second)) << name << "\n" << dump_;
   EXPECT_EQ(found.size(), expected.size() + 1);
-  EXPECT_EQ(labels.size(), 141u);
+  EXPECT_EQ(labels.size(), 142u);
   EXPECT_EQ(*labels.begin(), "N001");
-  EXPECT_EQ(*labels.rbegin(), "N141");
+  EXPECT_EQ(*labels.rbegin(), "N142");
   std::string steps;
   for (int m = 1; m <= MAR_Submarine::kMethodCount; ++m)
     steps += " " + MAR_Submarine::MethodLabel(m);
