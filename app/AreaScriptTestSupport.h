@@ -53,7 +53,7 @@ class AreaScriptTest : public ::testing::Test {
     return PlayFile(content_ / "playthrough.json", max_seconds, {script});
   }
   int PlayFile(const std::filesystem::path& script, float max_seconds,
-               std::vector<std::string> script_names = {}) {
+               std::vector<std::string> script_names = {}, AutoPlayReport* report = nullptr) {
     AutoPlayOptions options;
     options.script_file = script.string();
     options.startup_scene = (content_ / "startup.scene.json").string();
@@ -62,7 +62,7 @@ class AreaScriptTest : public ::testing::Test {
     options.max_seconds = max_seconds;
     options.allow_errors = true;  // judged by ErrorsOfTheArea instead
     options.script_names = std::move(script_names);
-    return AutoPlayCommand::Run(options);
+    return AutoPlayCommand::Run(options, report);
   }
 
   // Plays `area`'s script whole, then again in two processes on one data folder: the first

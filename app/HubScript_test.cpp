@@ -12,10 +12,17 @@
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::app {
 namespace {
 
+using engine::Str;
+using levels::kArtRoomLinkedPuzzle;
+using levels::kArtRoomLinkObject;
+using levels::kArtRoomLinkVariable;
+using levels::kVaneBoard;
 using testing::HubThread;
 
 using HubScriptTest = testing::HubThreadTest;
@@ -89,23 +96,54 @@ TEST_F(HubScriptTest, TheMaritimeThreadRingsTheBellOverTheGazeboPickedUpAtTheHub
       << log.Dump();
 }
 
+// The record of `object` in a section end's state text; empty when it has none.
+std::string RecordOf(const std::string& state, const std::string& object) {
+  const size_t from = state.find("<State object=\"" + object + "\"");
+  if (from == std::string::npos) return std::string();
+  const size_t to = state.find("</State>", from);
+  return state.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+constexpr const char* kSolved = R"(<Data name="solved"><bool v="true"></bool></Data>)";
+
 // The maritime strongbox's gear on receiver #14 (woken by cutscene #71) takes the camera to face
 // #165 and reveals the plate's pickup; the plate, once its message is read, goes on receiver
-// #110, whose cutscene ends on its own face with the ring linked to the art room woken. Nothing
-// is left in hand.
+// #110, whose cutscene ends on its own face with ring #92 and the ring linked to the art room
+// woken. Ring #92, turned a quarter onto its solution, writes the link where the art room reads
+// it and its segment under the vane board; the linked ring is then pressed. Every touch is
+// taken and nothing is left in hand.
 TEST_F(HubScriptTest, TheGearRevealsThePlateWhichReceiverOneHundredTenTakes) {
   engine::LogCapture log;
-  ASSERT_EQ(PlayFile(content_ / "hub" / "GearAndPlate.json", 120.0f), 0) << log.Dump();
+  AutoPlayReport report;
+  ASSERT_EQ(PlayFile(content_ / "hub" / "GearAndPlate.json", 120.0f, {}, &report), 0)
+      << log.Dump();
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kWarning, "the game refused")) << log.Dump();
   EXPECT_EQ(CheckpointsInOrder(log), (std::vector<std::string>{"DOL_GearPlaced", "DOL_PlateTaken"}))
       << log.Dump();
   const int to_face165 = FirstLine(log, "Face: DOL_Face165");
   const int plate_taken = FirstLine(log, "Checkpoint reached: DOL_PlateTaken");
   EXPECT_GE(to_face165, 0) << log.Dump();
   EXPECT_GT(plate_taken, to_face165) << log.Dump();
-  EXPECT_GT(FirstLine(log, "Face: DOL_Face090"), plate_taken) << log.Dump();
+  const int to_face090 = FirstLine(log, "Face: DOL_Face090");
+  EXPECT_GT(to_face090, plate_taken) << log.Dump();
+  EXPECT_GT(FirstLine(log, "AutoPlay: Action AutoPlay/TurnRing on DOL_Ring092"), to_face090)
+      << log.Dump();
   EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+
+  ASSERT_EQ(report.section_states.size(), 1u);
+  const std::string& state = report.section_states[0];
+  EXPECT_NE(RecordOf(state, "DOL_Ring092").find(kSolved), std::string::npos)
+      << RecordOf(state, "DOL_Ring092");
+  EXPECT_NE(RecordOf(state, kArtRoomLinkedPuzzle).find(kSolved), std::string::npos)
+      << RecordOf(state, kArtRoomLinkedPuzzle);
+  EXPECT_NE(state.find(Str(R"(<entry name=")", kArtRoomLinkObject, R"("><map><entry name=")",
+                           kArtRoomLinkVariable, R"("><bool v="true">)")),
+            std::string::npos);
+  EXPECT_NE(state.find(Str(R"(<entry name=")", kVaneBoard, R"("><map><entry name=")",
+                           kArtRoomLinkObject, R"("><int v="1">)")),
+            std::string::npos);
 }
 
 // The kitchen's lantern, lit on its stairs, on receiver #108: the receiver's cutscene plays and

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSlotName = "Playthrough";
+
+// The warning the automated touches give for a tap or a drag the game did not take.
+bool IsRefusedTouch(const std::string& line) {
+  return line.rfind("[warning] AutoPlay: ", 0) == 0 &&
+         line.find(": the game refused the automated ") != std::string::npos;
+}
 
 std::vector<std::string> ReadLines(const fs::path& path) {
   std::vector<std::string> lines;
@@ -279,7 +286,7 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
   std::vector<std::string> unexpected;
   for (const Process& p : First().processes) {
     for (const std::string& line : p.log) {
-      if (line.rfind("[warning]", 0) != 0) continue;
+      if (line.rfind("[warning]", 0) != 0 || IsRefusedTouch(line)) continue;
       bool listed = false;
       for (const Expected& each : expected)
         listed = listed || (each.text != nullptr && line.find(each.text) != std::string::npos);
@@ -288,6 +295,40 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
   }
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
                                   << engine::Join(unexpected, "\n");
+}
+
+// Every touch of the run is one the game takes: a tap on an item asleep, a drag onto a receiver
+// that does not take its item, a touch a message box holds, each is told by a warning naming
+// its step, and the play meant by it did not happen. The ones listed are known, with their
+// reason, until their scripts lose them; a listed one that no longer comes must leave the list.
+TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTakenButTheListedOnes) {
+  struct Known {
+    const char* text;
+    const char* why;
+  };
+  const Known known[] = {
+      {"the automated tap on STU_TrainObject76: 'STU_TrainObject76' is asleep",
+       "the study's train: its script taps the item before anything wakes it, and plays on "
+       "without it"},
+  };
+  std::vector<std::string> unexpected;
+  std::vector<bool> seen(std::size(known), false);
+  for (const Process& p : First().processes) {
+    for (const std::string& line : p.log) {
+      if (!IsRefusedTouch(line)) continue;
+      bool listed = false;
+      for (size_t k = 0; k < std::size(known); ++k) {
+        if (line.find(known[k].text) == std::string::npos) continue;
+        listed = true;
+        seen[k] = true;
+      }
+      if (!listed) unexpected.push_back(p.script + ": " + line);
+    }
+  }
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " touch(es) refused:\n"
+                                  << engine::Join(unexpected, "\n");
+  for (size_t k = 0; k < std::size(known); ++k)
+    EXPECT_TRUE(seen[k]) << "no longer refused, so off the list: " << known[k].text;
 }
 
 // After each resume no run-once step comes again, and every section leaves the game taking

@@ -10,11 +10,17 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/JsonSource.h"
+#include "engine/vscript/GraphTable.h"
+#include "game/levels/dollshouse/DollsHouse.h"
+#include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseScene.h"
@@ -126,6 +132,80 @@ TEST(DollsHouseItemsTest, TheHubFrameExpectsEachItemOnItsReceiverAndTheInventory
                                         (std::string(kItems[k]) + ".json")))
         << kItems[k];
   }
+}
+
+// The default state the hub's puzzle state definition of `object` gives it, -1 (with a failure)
+// when its frame names none: a generated one makes the item start active.
+int DefaultStateOf(std::map<std::string, std::map<std::string, nlohmann::json>>& frame,
+                   const std::string& object) {
+  for (auto& [type, fields] : frame[object]) {
+    if (!fields.contains("StateDefinition")) continue;
+    std::ifstream in(Content() / "resources" /
+                     (fields["StateDefinition"].get<std::string>() + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<nlohmann::json> definition = engine::ParseJsonObject(text.str(), object, &error);
+    if (!definition) {
+      ADD_FAILURE() << object << ": " << error;
+      return -1;
+    }
+    return definition->at("fields").value("DefaultState", -1);
+  }
+  ADD_FAILURE() << object << " has no state definition of its own in the hub's frame";
+  return -1;
+}
+
+class DollsHouseFrameTest : public testing::LevelGraphTest {
+ protected:
+  void SetUp() override {
+    LevelGraphTest::SetUp();
+    RegisterDollsHouseTypes(engine::TypeRegistry::Global());
+  }
+};
+
+// An item a chain of the house wakes (a puzzle-state step that makes it active) starts asleep,
+// so its play waits for that chain: ring #92 and the ring linked to the art room for receiver
+// #110's cutscene, #183 and #184 for the art room's cutscene at the house, and so on.
+TEST_F(DollsHouseFrameTest, EveryItemAChainOfTheHouseWakesStartsAsleep) {
+  DollsHouse shape;
+  const engine::GraphTable& table = *shape.Table();
+  auto state_of = [&table](int k) {
+    const std::string label = DollsHouse::NodeLabel("SetPuzzleStateNode", k);
+    for (const engine::GraphTable::Node& node : table.Nodes())
+      if (node.label == label) return node.sockets.At(node.adapter->FindSocket("State")).AsInt();
+    ADD_FAILURE() << "no puzzle-state step " << k;
+    return -1;
+  };
+  auto frame = HubFrameFields();
+  std::set<std::string> woken;
+  for (const SocketFeed& feed : kSocketFeeds) {
+    if (std::string(feed.node_class) != "SetPuzzleStateNode" ||
+        std::string(feed.socket) != "Target" || state_of(feed.k) != PuzzleItem::kActive)
+      continue;
+    const int label = std::stoi(feed.from + 1);
+    for (const HookUpRow& row : kHookUp)
+      if (row.label == label) woken.insert(DollsHouse::ObjectName(row.object));
+  }
+  for (int k : {92, 101, 183, 184}) EXPECT_TRUE(woken.count(DollsHouse::ObjectName(k))) << k;
+  for (const std::string& object : woken) {
+    const int state = DefaultStateOf(frame, object);
+    EXPECT_TRUE(state == PuzzleItem::kDisabled || state == PuzzleItem::kLocked)
+        << object << " starts in state " << state;
+  }
+}
+
+// Ring #92 is turned by a quarter onto its solution: it starts off it, and rests only on its
+// segments.
+TEST(DollsHouseItemsTest, RingNinetyTwoStartsAQuarterOffItsSolution) {
+  auto frame = HubFrameFields();
+  const nlohmann::json& ring = frame[DollsHouse::ObjectName(92)]["PuzzleItemRotateSegments"];
+  const int count = ring.value("SegmentCount", 0);
+  const int start = ring.value("StartSegment", 0);
+  const int solution = ring.value("SolutionSegment", 0);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ((solution - start + count) % count, 1) << start << " " << solution;
+  EXPECT_FALSE(ring.value("AllowMomentum", true)) << "a turn carried past its segment";
 }
 
 }  // namespace

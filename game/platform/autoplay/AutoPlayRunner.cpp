@@ -31,6 +31,7 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
@@ -67,6 +68,13 @@ bool AutoPlayCondition::Holds() const {
       CindralController* controller = CindralController::Instance();
       return controller == nullptr || !controller->IsInputBlocked();
     }
+    case Kind::kActive:
+    case Kind::kSolved: {
+      engine::GameObject* object = engine::GameObject::Find(name);
+      PuzzleItem* item = object != nullptr ? object->GetComponent<PuzzleItem>() : nullptr;
+      if (item == nullptr) return false;
+      return kind == Kind::kActive ? item->IsActive() : item->IsSolved();
+    }
   }
   return true;
 }
@@ -81,6 +89,10 @@ std::string AutoPlayCondition::ToString() const {
       return Str("the event '", name, "'");
     case Kind::kInputFree:
       return "the input to be free";
+    case Kind::kActive:
+      return Str("the puzzle item '", name, "' to be active");
+    case Kind::kSolved:
+      return Str("the puzzle item '", name, "' to be solved");
   }
   return "nothing";
 }
@@ -476,8 +488,16 @@ engine::Coroutine AutoPlayRunner::StepWait(std::string label, bool capture, floa
 
 std::string AutoPlayRunner::StepNotReadyReason() const {
   if (step_until_.IsSet() && !ConditionHolds(step_until_)) {
-    if (step_until_.kind == AutoPlayCondition::Kind::kInputFree) return "the input is blocked";
-    return Str(step_until_.ToString(), " has not come");
+    switch (step_until_.kind) {
+      case AutoPlayCondition::Kind::kInputFree:
+        return "the input is blocked";
+      case AutoPlayCondition::Kind::kActive:
+        return Str("the puzzle item '", step_until_.name, "' is not active");
+      case AutoPlayCondition::Kind::kSolved:
+        return Str("the puzzle item '", step_until_.name, "' is not solved");
+      default:
+        return Str(step_until_.ToString(), " has not come");
+    }
   }
   return NotReadyReason();
 }

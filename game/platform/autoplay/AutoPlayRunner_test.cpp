@@ -12,6 +12,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SaveStateDigest.h"
 
@@ -66,6 +67,7 @@ class AutoPlayRunnerGameTest : public testing::PuzzleTest {
     DebugMenu::SetEnabled(true);
     StartSlots();
     MakeCurrentSlot("Playthrough");
+    Define(kLatch, PuzzleItem::kDisabled);
     MakeGameScene();
     events_ = engine::GameObject::CreateIn(game_scene_, "CrossScene")
                   ->AddComponent<CrossSceneEventManager>();
@@ -73,6 +75,8 @@ class AutoPlayRunnerGameTest : public testing::PuzzleTest {
     Step();
   }
 
+  // A puzzle item a step may wait for, asleep until woken.
+  static constexpr const char* kLatch = "Latch";
   CrossSceneEventManager* events_ = nullptr;
   AutoPlayRunner* runner_ = nullptr;
 };
@@ -109,6 +113,29 @@ TEST_F(AutoPlayRunnerGameTest, AStepConditionHoldsOnceItsCheckpointOrEventHasCom
   EXPECT_EQ(checkpoint.ToString(), "the checkpoint 'Door open'");
   EXPECT_EQ(event.ToString(), "the event 'DoorOpened'");
   EXPECT_TRUE(AutoPlayCondition{}.Holds());
+}
+
+// A chain that saves no checkpoint is waited for by its outcome: a named puzzle item woken or
+// solved. A name no active object has never holds.
+TEST_F(AutoPlayRunnerGameTest, AStepConditionHoldsOnceItsPuzzleItemIsWokenOrSolved) {
+  using Kind = AutoPlayCondition::Kind;
+  auto* latch = MakeItem<PuzzleItemButton>(kLatch);
+  Step();
+  const AutoPlayCondition active{Kind::kActive, "Latch"};
+  const AutoPlayCondition solved{Kind::kSolved, "Latch"};
+  ASSERT_TRUE(latch->IsDisabled());
+  EXPECT_FALSE(active.Holds());
+  EXPECT_FALSE(solved.Holds());
+  latch->SetState(PuzzleItem::kActive);
+  EXPECT_TRUE(active.Holds());
+  EXPECT_FALSE(solved.Holds());
+  latch->ItemSolved();
+  EXPECT_TRUE(solved.Holds());
+  EXPECT_FALSE((AutoPlayCondition{Kind::kSolved, "Bolt"}).Holds());
+  latch->GetGameObject()->SetActive(false);
+  EXPECT_FALSE(solved.Holds()) << "only active objects are found by name";
+  EXPECT_EQ(active.ToString(), "the puzzle item 'Latch' to be active");
+  EXPECT_EQ(solved.ToString(), "the puzzle item 'Latch' to be solved");
 }
 
 // A script that starts from a game-scene load without a slot: nothing stores the checkpoint,

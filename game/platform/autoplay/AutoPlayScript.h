@@ -10,16 +10,18 @@ enum class AutoPlayStepKind { kFocusFace = 1, kParentFace = 2, kAction = 3 };
 // What a step's wait also waits for: a checkpoint reached (in the current slot, or in the
 // script's play without one; see AutoPlayRunner::ConditionHolds), or a cross-scene event fired.
 // Either may have come before the step. Or the game's input free of blocks: a graph's pause
-// holds input without moving the camera, and a touch then is dropped.
+// holds input without moving the camera, and a touch then is dropped. Or a named puzzle item
+// active (woken) or solved: the outcome of a chain that saves no checkpoint.
 struct AutoPlayCondition {
-  enum class Kind { kNone, kCheckpoint, kEvent, kInputFree };
+  enum class Kind { kNone, kCheckpoint, kEvent, kInputFree, kActive, kSolved };
   Kind kind = Kind::kNone;
   std::string name{};
 
   bool IsSet() const { return kind != Kind::kNone; }
   // In the game as it stands: the current slot holds the checkpoint, or the event has fired.
   bool Holds() const;
-  // "the checkpoint 'Name'", "the event 'Name'", "the input to be free".
+  // "the checkpoint 'Name'", "the event 'Name'", "the input to be free", "the puzzle item
+  // 'Name' to be active", "the puzzle item 'Name' to be solved".
   std::string ToString() const;
 };
 

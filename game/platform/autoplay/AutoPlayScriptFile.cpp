@@ -84,13 +84,15 @@ bool ReadKind(const json& step, int& kind, const std::string& where, std::string
   return false;
 }
 
-// {"checkpoint": NAME}, {"event": NAME} or {"inputFree": true}: one of them.
+// {"checkpoint": NAME}, {"event": NAME}, {"inputFree": true}, {"active": OBJECT} or
+// {"solved": OBJECT}: one of them.
 bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string& where,
                    std::string* error) {
   auto it = step.find("until");
   if (it == step.end() || it->is_null()) return true;
   const char* form =
-      ": \"until\" must be {\"checkpoint\": NAME}, {\"event\": NAME} or {\"inputFree\": true}";
+      ": \"until\" must be {\"checkpoint\": NAME}, {\"event\": NAME}, {\"inputFree\": true}, "
+      "{\"active\": OBJECT} or {\"solved\": OBJECT}";
   if (!it->is_object() || it->size() != 1) {
     *error = engine::Str(where, form);
     return false;
@@ -102,13 +104,19 @@ bool ReadCondition(const json& step, AutoPlayCondition& until, const std::string
     until.kind = AutoPlayCondition::Kind::kInputFree;
     return true;
   }
-  if ((key != "checkpoint" && key != "event") || !value.is_string() ||
+  using Kind = AutoPlayCondition::Kind;
+  const std::pair<const char*, Kind> kNamed[] = {{"checkpoint", Kind::kCheckpoint},
+                                                 {"event", Kind::kEvent},
+                                                 {"active", Kind::kActive},
+                                                 {"solved", Kind::kSolved}};
+  const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                  [&key](const auto& entry) { return key == entry.first; });
+  if (named == std::end(kNamed) || !value.is_string() ||
       value.get_ref<const std::string&>().empty()) {
     *error = engine::Str(where, form);
     return false;
   }
-  until.kind = key == "checkpoint" ? AutoPlayCondition::Kind::kCheckpoint
-                                   : AutoPlayCondition::Kind::kEvent;
+  until.kind = named->second;
   until.name = value.get<std::string>();
   return true;
 }

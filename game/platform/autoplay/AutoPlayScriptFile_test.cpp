@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cindral {
@@ -326,6 +327,34 @@ TEST_F(AutoPlayScriptFileTest, AFileOfMoreStepsThanTheLimitWithItsIncludesIsRefu
   Write("Many.json", steps_file(10001, focus));
   EXPECT_FALSE(Load("Many.json", &why));
   EXPECT_NE(why.find("step 10001: the file holds more than 10000 steps"), std::string::npos) << why;
+}
+
+// A step may wait for a named puzzle item to be active or solved; the name must be given.
+TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForAPuzzleItemActiveOrSolved) {
+  auto parse = [](const std::string& until, std::string* why) {
+    return AutoPlayScriptFile::Parse(
+        R"({"scripts": [{"name": "Play", "sections": [{"steps": [{"kind": 1, "until": )" + until +
+            "}]}]}]}",
+        why);
+  };
+  const std::pair<const char*, AutoPlayCondition::Kind> kTaken[] = {
+      {R"({"active": "Ring"})", AutoPlayCondition::Kind::kActive},
+      {R"({"solved": "Ring"})", AutoPlayCondition::Kind::kSolved}};
+  for (const auto& [until, kind] : kTaken) {
+    SCOPED_TRACE(until);
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = parse(until, &why);
+    ASSERT_TRUE(file) << why;
+    const AutoPlayCondition& read = file->scripts[0].sections[0].steps[0].until;
+    EXPECT_EQ(read.kind, kind);
+    EXPECT_EQ(read.name, "Ring");
+  }
+  for (const char* until : {R"({"solved": ""})", R"({"active": true})", R"({"awake": "Ring"})"}) {
+    SCOPED_TRACE(until);
+    std::string why;
+    EXPECT_FALSE(parse(until, &why));
+    EXPECT_NE(why.find(R"({"active": OBJECT} or {"solved": OBJECT})"), std::string::npos) << why;
+  }
 }
 
 TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForFreeInputAndOnlyForTrue) {

@@ -1,6 +1,8 @@
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Screen.h"
@@ -8,9 +10,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/camera/Face.h"
+#include "game/core/TouchInterface.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/playeraids/InventoryViewerSlot.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/scenefx/screen/FoundItemPopup.h"
 #include "game/scenefx/screen/MessageBox.h"
 
@@ -62,13 +68,118 @@ bool AutoPlayTouchAction::Play(AutoPlayGesture gesture, const std::string& on) c
   return true;
 }
 
+namespace {
+
+// Why a puzzle item does not take a touch by its own state; empty when it is awake.
+std::string SleepOf(const PuzzleItem& item, const std::string& name) {
+  if (item.IsActive()) return std::string();
+  return Str("'", name, "' is ", item.IsDisabled() ? "asleep" : "locked", " (puzzle state ",
+             item.GetState(), ")");
+}
+
+}  // namespace
+
+void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGesture& gesture) {
+  auto* item = target->GetComponent<PuzzleItem>();
+  auto* receiver = target->GetComponent<TouchInterface>();
+  if (item == nullptr || receiver == nullptr) return;
+  struct Watch {
+    engine::ScopedSubscription touched;
+    bool reached = false;
+    // A locked item whose locked touch a graph hears answers the touch (a message, a way on).
+    bool locked_touch_heard = false;
+    std::string refused_at_start;
+  };
+  auto watch = std::make_shared<Watch>();
+  engine::Ref<PuzzleItem> item_ref(item);
+  engine::Ref<TouchInterface> receiver_ref(receiver);
+  const std::string name = target->Name();
+  gesture.on_start = [watch, item_ref, receiver_ref] {
+    watch->refused_at_start = AutoPlayTouches::WhyTouchesAreRefused();
+    // Read, not listened to: a listener of its own would change how a locked item is picked.
+    if (const PuzzleItem* now = item_ref.Get())
+      watch->locked_touch_heard = now->GetState() == PuzzleItem::kLocked &&
+                                  now->HasLockedTouchHandlers();
+    if (TouchInterface* own = receiver_ref.Get())
+      watch->touched = own->TouchStarted.Add(
+          [watch](engine::Object*, const engine::EventArgs&) { watch->reached = true; });
+  };
+  gesture.refused = [watch, item_ref, name]() -> std::string {
+    watch->touched.Reset();
+    if (watch->reached) return std::string();
+    if (!watch->refused_at_start.empty()) return watch->refused_at_start;
+    if (watch->locked_touch_heard) return std::string();
+    const PuzzleItem* now = item_ref.Get();
+    if (now == nullptr) return Str("'", name, "' is gone");
+    std::string asleep = SleepOf(*now, name);
+    return asleep.empty() ? Str("the touch did not reach '", name, "'") : asleep;
+  };
+}
+
+void AutoPlayTouchAction::WatchDropOf(engine::GameObject* target, const std::string& item,
+                                      AutoPlayGesture& gesture) {
+  auto* receiver = target->GetComponent<PuzzleItemReceiveInventory>();
+  if (receiver == nullptr) return;
+  struct Watch {
+    engine::ScopedSubscription dropped, inactive, invalid;
+    bool landed = false;
+    std::string refused_by_receiver;
+    std::string refused_at_start;
+  };
+  auto watch = std::make_shared<Watch>();
+  engine::Ref<PuzzleItemReceiveInventory> receiver_ref(receiver);
+  engine::Ref<InventoryDroppedOnReceiverEvent> events_ref(
+      target->GetComponent<InventoryDroppedOnReceiverEvent>());
+  const std::string name = target->Name();
+  // What the receiver makes of the drop, read before the graphs that hear it change its state.
+  auto judge = [watch, receiver_ref, item, name] {
+    const PuzzleItemReceiveInventory* taker = receiver_ref.Get();
+    if (taker == nullptr) return;
+    const std::vector<std::string>& expected = taker->ExpectedItems();
+    if (std::find(expected.begin(), expected.end(), item) == expected.end())
+      watch->refused_by_receiver = Str("'", name, "' does not take '", item, "'");
+    else
+      watch->refused_by_receiver = SleepOf(*taker, name);
+  };
+  gesture.on_start = [watch, receiver_ref, events_ref, item, judge] {
+    watch->refused_at_start = AutoPlayTouches::WhyTouchesAreRefused();
+    PuzzleItemReceiveInventory* own = receiver_ref.Get();
+    if (own == nullptr) return;
+    InventoryDroppedOnReceiverEvent* events = events_ref.Get();
+    auto heard = [item, judge](engine::Object*, const InventoryEventArgs& args) {
+      if (args.item_name == item) judge();
+    };
+    if (events != nullptr) {
+      watch->inactive = events->ItemDroppedInactive.Add(heard);
+      watch->invalid = events->ItemDroppedInvalid.Add(heard);
+    }
+    const bool judged_by_events = events != nullptr;
+    watch->dropped = own->ItemDropped.Add(
+        [watch, item, judge, judged_by_events](engine::Object*, const ItemDroppedArgs& args) {
+          if (args.item_name != item) return;
+          watch->landed = true;
+          if (!judged_by_events) judge();
+        });
+  };
+  gesture.refused = [watch, name]() -> std::string {
+    watch->dropped.Reset();
+    watch->inactive.Reset();
+    watch->invalid.Reset();
+    if (watch->landed) return watch->refused_by_receiver;
+    if (!watch->refused_at_start.empty()) return watch->refused_at_start;
+    return Str("the drop did not land on '", name, "'");
+  };
+}
+
 bool AutoPlayTapObject::Execute(engine::GameObject* target) {
   if (Required(target) == nullptr) return false;
   if (taps_ != 1 && taps_ != 2) return Fail(Str("it taps once or twice, not ", taps_, " times"));
   std::optional<Vector2> at = PointOf(target);
   if (!at) return false;
-  return Play(taps_ == 2 ? AutoPlayTouches::DoubleTap(*at) : AutoPlayTouches::Tap(*at, hold_frames_),
-              target->Name());
+  AutoPlayGesture tap =
+      taps_ == 2 ? AutoPlayTouches::DoubleTap(*at) : AutoPlayTouches::Tap(*at, hold_frames_);
+  WatchTouchOf(target, tap);
+  return Play(std::move(tap), target->Name());
 }
 
 void AutoPlayTapObject::RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t) {
@@ -110,9 +221,11 @@ bool AutoPlayDragObject::Execute(engine::GameObject* target) {
   std::optional<Vector2> from = PointOf(target);
   std::optional<Vector2> to = from ? PointOf(destination) : std::nullopt;
   if (!to) return false;
-  if (with_.empty())
-    return Play(AutoPlayTouches::Drag(*from, *to, frames_),
-                Str(target->Name(), " to ", destination->Name()));
+  if (with_.empty()) {
+    AutoPlayGesture drag = AutoPlayTouches::Drag(*from, *to, frames_);
+    WatchTouchOf(target, drag);
+    return Play(std::move(drag), Str(target->Name(), " to ", destination->Name()));
+  }
   engine::GameObject* second = Named(with_, "second finger's object");
   std::optional<Vector2> beside = second != nullptr ? PointOf(second) : std::nullopt;
   return beside && Play(AutoPlayTouches::DragTwo(*from, *beside, *to, frames_),
@@ -175,8 +288,9 @@ bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
   };
   for (int k = 0; k < std::abs(taps); ++k)
     if (!Play(when_hud_settled(AutoPlayTouches::Tap(*tap_at)), arrow->Name())) return false;
-  return Play(when_hud_settled(AutoPlayTouches::Drag(*from, *to, frames_)),
-              Str(item_, " to ", target->Name()));
+  AutoPlayGesture drag = when_hud_settled(AutoPlayTouches::Drag(*from, *to, frames_));
+  WatchDropOf(target, item_, drag);
+  return Play(std::move(drag), Str(item_, " to ", target->Name()));
 }
 
 void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {

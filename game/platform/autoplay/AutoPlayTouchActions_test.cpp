@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryTestSupport.h"
@@ -224,6 +226,85 @@ TEST_F(AutoPlayTouchActionsTest, AnItemScrolledOutOfTheBarIsTappedIntoViewByItsA
       Logged().Contains(engine::LogLevel::kError, "and the bar has no ScrollForward button"))
       << Logged().Dump();
   EXPECT_EQ(drops_.size(), 2u);
+}
+
+// A gesture the game does not take (the item asleep, or locked with nothing to hear its locked
+// touch, the receiver not taking the item, the touches held by a message box still in its
+// delay, the input blocked) is told by a warning that names the step playing it and the
+// reason; one it takes is told nothing.
+TEST_F(AutoPlayTouchActionsTest, AGestureTheGameRefusesIsToldWithItsStepAndWhy) {
+  Collect("Shell0");
+  engine::ScopedSubscription heard;
+  int locked_touches = 0;
+  auto tap = [this] { return Run<AutoPlayTapObject>(left_->GetGameObject()); };
+  auto drag = [this](const char* item) {
+    return Run<AutoPlayDragInventory>(lock_->GetGameObject(),
+                                      [item](AutoPlayDragInventory& a) { a.SetItem(item); });
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<bool()> play;
+    std::function<void()> after;
+    const char* says;  // empty: taken, no warning
+  };
+  const Case cases[] = {
+      {"an awake item tapped", [] {}, tap, [] {}, ""},
+      {"the key dropped on its lock", [] {}, [&] { return drag("Key"); }, [] {}, ""},
+      {"an asleep item tapped", [&] { left_->SetState(PuzzleItem::kDisabled); }, tap,
+       [&] { left_->SetState(PuzzleItem::kActive); },
+       "the automated tap on LeftCrate: 'LeftCrate' is asleep (puzzle state 0)"},
+      {"a locked item whose locked touch is heard",
+       [&] {
+         left_->SetState(PuzzleItem::kLocked);
+         heard = left_->LockedTouch.Add(
+             [&](engine::Object*, const engine::EventArgs&) { ++locked_touches; });
+       },
+       tap,
+       [&] {
+         heard.Reset();
+         left_->SetState(PuzzleItem::kActive);
+         EXPECT_EQ(locked_touches, 1);
+       },
+       ""},
+      {"a locked item nothing hears", [&] { left_->SetState(PuzzleItem::kLocked); }, tap,
+       [&] { left_->SetState(PuzzleItem::kActive); }, "'LeftCrate' is locked (puzzle state 1)"},
+      {"a locked receiver", [&] { lock_->SetState(PuzzleItem::kLocked); },
+       [&] { return drag("Key"); }, [&] { lock_->SetState(PuzzleItem::kActive); },
+       "the automated drag on Key to Lock: 'Lock' is locked (puzzle state 1)"},
+      {"an item the receiver does not take", [] {}, [&] { return drag("Shell0"); }, [] {},
+       "'Lock' does not take 'Shell0'"},
+      {"a message box in its delay",
+       [&] { hud_->ShowMessageBox("HELLO", nullptr, 0, 0.0f, 30.0f); }, [&] { return drag("Key"); },
+       [&] {
+         box_->SetEnabled(false);  // a box that can no longer close lets go of the touches
+         box_->SetEnabled(true);
+       },
+       "the message box 'HELLO' held the touches before it could close"},
+      {"the input blocked", [&] { controller_->BlockInput(); }, tap,
+       [&] { controller_->UnblockInput(); }, "the game's input was blocked (1 block(s))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutoPlayErrorWatch::SetRunningStep("step 'AutoPlay/Try' (script 1, section 1, step 4)");
+    Logged().Clear();
+    drops_.clear();
+    c.before();
+    Step(8);  // the message box comes up after its least delay
+    ASSERT_TRUE(c.play());
+    c.after();
+    if (std::string(c.says).empty()) {
+      EXPECT_EQ(Logged().Count(engine::LogLevel::kWarning), 0) << Logged().Dump();
+      continue;
+    }
+    EXPECT_TRUE(Logged().Contains(
+        engine::LogLevel::kWarning,
+        "AutoPlay: step 'AutoPlay/Try' (script 1, section 1, step 4): the game refused"))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, c.says)) << Logged().Dump();
+    EXPECT_TRUE(drops_.empty());
+  }
+  AutoPlayErrorWatch::SetRunningStep(std::string());
 }
 
 TEST_F(AutoPlayTouchActionsTest, DoubleTapAndPinchOnAFaceAreTheCamerasGestures) {

@@ -16,7 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/CindralController.h"
+#include "game/core/ControlManagerBase.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayErrorWatch.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
 
@@ -67,7 +72,30 @@ void AutoPlayTouches::Play(AutoPlayGesture gesture) {
   if (gesture.frames.empty()) return;
   // Still playing in the frame its last events are read, so no wait counts before they are.
   gesture.frames.emplace_back();
+  // Whatever the order of the frame's updates, the game has answered the last events a frame
+  // later.
+  if (gesture.refused) gesture.frames.emplace_back();
   queue_.push_back(std::move(gesture));
+}
+
+std::string AutoPlayTouches::WhyTouchesAreRefused() {
+  ControlManagerBase* input = ControlManagerBase::Instance();
+  if (input != nullptr && input->HasInterceptor()) {
+    MessageBox* box = engine::FindObjectOfType<MessageBox>();
+    if (box != nullptr && box->IsPending())
+      return Str("the message box '", box->MessageKey(), "' held the touches",
+                 box->CanDismiss() ? "" : " before it could close");
+    FoundItemPopup* prompt = engine::FindObjectOfType<FoundItemPopup>();
+    if (prompt != nullptr && prompt->IsWaiting()) return "the found-item prompt held the touches";
+    return "another owner held the touches";
+  }
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return std::string();
+  if (controller->IsCutscenePlaying()) return "a cutscene was playing";
+  if (controller->IsInputBlocked())
+    return Str("the game's input was blocked (", controller->InputBlockCount(), " block(s))");
+  if (controller->IsExaminingItem()) return "an item was being examined";
+  return std::string();
 }
 
 void AutoPlayTouches::OnDestroy() {
@@ -92,11 +120,21 @@ void AutoPlayTouches::Update() {
   if (world == nullptr) return;
   // Pushed now, read as the next frame starts.
   engine::InjectedInput& input = world->Module<engine::InjectedInput>();
+  if (next_frame_ == 0 && gesture.on_start) gesture.on_start();
   for (const InputEvent& event : gesture.frames[next_frame_]) input.Push(event);
   if (++next_frame_ < gesture.frames.size()) return;
+  // Taken off the queue first: the warning's sinks may look at the player.
+  AutoPlayGesture played = std::move(gesture);
   queue_.erase(queue_.begin());
   next_frame_ = 0;
   waited_ = 0.0f;
+  if (!played.refused) return;
+  std::string why = played.refused();
+  if (why.empty()) return;
+  std::string step = AutoPlayErrorWatch::RunningStep();
+  engine::Log::Warning(Str("AutoPlay: ", step.empty() ? std::string("with no step running") : step,
+                           ": the game refused the automated ", played.name, ": ", why),
+                       this);
 }
 
 AutoPlayGesture AutoPlayTouches::Tap(Vector2 at, int hold_frames) {

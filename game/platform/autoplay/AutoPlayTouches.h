@@ -21,6 +21,12 @@ struct AutoPlayGesture {
   // Until it holds, the gesture waits (a message box not yet ready to close); empty: at once.
   std::function<bool()> start_when;
   std::string start_when_text;
+  // Called as its first events go to the input (a watch notes what the game would refuse).
+  std::function<void()> on_start;
+  // Asked a frame after the game has read its last events: empty when the game took the
+  // gesture, else what refused it. A refused gesture is logged as a warning naming the step
+  // that played it, so a touch the game drops never passes unseen.
+  std::function<std::string()> refused;
 };
 
 // Plays the automated play's gestures through the engine's input, one frame of events at a
@@ -45,6 +51,9 @@ class AutoPlayTouches : public engine::Behaviour {
   static bool IsPlaying();
   // "the automated tap on Button is playing" or what it waits for; empty when idle.
   static std::string Status();
+  // What keeps the game from taking a new touch now: a message box or the found-item prompt
+  // holding the touches, the game's input blocked, an item examined; empty when nothing does.
+  static std::string WhyTouchesAreRefused();
 
   void Play(AutoPlayGesture gesture);
   void Update() override;
