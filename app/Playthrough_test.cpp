@@ -306,18 +306,15 @@ TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTakenButTheListedOnes) {
     const char* text;
     const char* why;
   };
-  const Known known[] = {
-      {"the automated tap on STU_TrainObject76: 'STU_TrainObject76' is asleep",
-       "the study's train: its script taps the item before anything wakes it, and plays on "
-       "without it"},
-  };
+  // None is known today.
+  const std::vector<Known> known = {};
   std::vector<std::string> unexpected;
-  std::vector<bool> seen(std::size(known), false);
+  std::vector<bool> seen(known.size(), false);
   for (const Process& p : First().processes) {
     for (const std::string& line : p.log) {
       if (!IsRefusedTouch(line)) continue;
       bool listed = false;
-      for (size_t k = 0; k < std::size(known); ++k) {
+      for (size_t k = 0; k < known.size(); ++k) {
         if (line.find(known[k].text) == std::string::npos) continue;
         listed = true;
         seen[k] = true;
@@ -327,7 +324,7 @@ TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTakenButTheListedOnes) {
   }
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " touch(es) refused:\n"
                                   << engine::Join(unexpected, "\n");
-  for (size_t k = 0; k < std::size(known); ++k)
+  for (size_t k = 0; k < known.size(); ++k)
     EXPECT_TRUE(seen[k]) << "no longer refused, so off the list: " << known[k].text;
 }
 
