@@ -20,15 +20,18 @@ class EmptyFXTest : public engine::testing::EngineTest {
     RegisterGameTypes(engine::TypeRegistry::Global());
     MakeScene("Game");
   }
+
+  // The world's teardown disables the effect once more, after the test's body has returned: what
+  // the handler writes must outlive the body.
+  bool last_enabled_ = true;
 };
 
 TEST_F(EmptyFXTest, SwitchesItselfOffAtWakeAndCopiesTheImageUnchanged) {
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->AddComponent<engine::Camera>();
   auto* effect = eye->AddComponent<EmptyFX>();
-  bool last_enabled = true;
   effect->EnabledChanged.Add(
-      [&](engine::Object*, const PostFXEnabledArgs& e) { last_enabled = e.enabled; });
+      [this](engine::Object*, const PostFXEnabledArgs& e) { last_enabled_ = e.enabled; });
   Step();
   EXPECT_FALSE(effect->Enabled());
   EXPECT_FALSE(effect->NeedsDepthTexture());
@@ -38,7 +41,7 @@ TEST_F(EmptyFXTest, SwitchesItselfOffAtWakeAndCopiesTheImageUnchanged) {
   engine::RenderTexture destination(8, 8);
   bool flip = true;
   effect->SetEnabled(true);
-  EXPECT_TRUE(last_enabled);
+  EXPECT_TRUE(last_enabled_);
   effect->Render(&source, &destination, flip);
   auto blits = engine::GraphicsLog::Current()->OfKind(engine::GraphicsCommandKind::kBlit);
   ASSERT_EQ(blits.size(), 1u);
