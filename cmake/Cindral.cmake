@@ -6,8 +6,10 @@
 # they are parsed and code-generated once a batch. The batch files include the sources by their
 # path from the source root, so that the compiler cache hits from any clone. A file whose
 # file-local names clash with a neighbour's is listed in cmake/UnitySolo.cmake (written by
-# tools/unity_solo.py) and compiled alone. 1 compiles every file alone.
-set(CINDRAL_UNITY_BATCH 8 CACHE STRING "Source files of one folder compiled as one translation unit")
+# tools/unity_solo.py) and compiled alone. 1 compiles every file alone. Each batch generates the
+# headers' inline code again, about as much as eight test files of their own: sixteen files a
+# batch cost a fifth less than eight, in about the same memory.
+set(CINDRAL_UNITY_BATCH 16 CACHE STRING "Source files of one folder compiled as one translation unit")
 include("${CMAKE_CURRENT_LIST_DIR}/UnitySolo.cmake")
 
 # Test programs are compiled without optimisation in the sanitizer build: most of a test file's

@@ -80,30 +80,12 @@ set(CINDRAL_UNITY_SOLO
   game/platform/DebugMenu.cpp
   game/platform/QMFacebook.cpp
   game/playeraids/HudRoot.cpp
-  game/puzzles/families/PuzzleItemAutoRotateBetweenPoints_test.cpp
   game/puzzles/families/PuzzleItemCollidingSlider.cpp
   game/puzzles/families/PuzzleItemDrag2D.cpp
-  game/puzzles/families/PuzzleItemFlintMultiSpark_test.cpp
-  game/puzzles/families/PuzzleItemFreeRotate_test.cpp
   game/puzzles/families/PuzzleItemLightBar_test.cpp
-  game/puzzles/families/PuzzleItemRotatable_test.cpp
-  game/puzzles/families/PuzzleItemRotateBetweenPoints_test.cpp
-  game/puzzles/families/PuzzleItemRotateGlow_test.cpp
-  game/puzzles/families/PuzzleItemRotateSegments_test.cpp
   game/puzzles/families/PuzzleItemSlider.cpp
-  game/puzzles/families/PuzzleItemSteamPistonCollidingValves_test.cpp
-  game/puzzles/families/PuzzleItemSwitch_test.cpp
-  game/puzzles/families/PuzzleItemTurnKey_test.cpp
-  game/puzzles/items/PuzzleItemCollidingRotateBetweenPointsTweaked_test.cpp
-  game/puzzles/items/PuzzleItemGlowHold_test.cpp
-  game/puzzles/items/PuzzleItemGlyphDial_test.cpp
-  game/puzzles/items/PuzzleItemHandle_test.cpp
   game/puzzles/items/PuzzleItemKnightTiles.cpp
   game/puzzles/items/PuzzleItemMagnet.cpp
-  game/puzzles/items/PuzzleItemPathMarker_test.cpp
-  game/puzzles/items/PuzzleItemProximityTarget_test.cpp
-  game/puzzles/items/PuzzleItemRevealSurface_test.cpp
-  game/puzzles/items/PuzzleItemRotatingMirror_test.cpp
   game/puzzles/items/PuzzleItemScreenDragRotate.cpp
   game/puzzles/items/PuzzleItemScreenSpace.cpp
   game/puzzles/machines/PuzzleItemCrankMachine.cpp

@@ -21,8 +21,8 @@ class EmptyFXTest : public engine::testing::EngineTest {
     MakeScene("Game");
   }
 
-  // The effect also reports its switching off when the World is torn down, after the test's
-  // body has returned.
+  // The world's teardown disables the effect once more, after the test's body has returned: what
+  // the handler writes must outlive the body.
   bool last_enabled_ = true;
 };
 

@@ -20,6 +20,8 @@ namespace cindral::testing {
 class FamilyTest : public PuzzleTest {
  protected:
   static constexpr float kPi = 3.14159265f;
+  // Where most of the tests stand their item: on the camera's axis, in easy reach of a finger.
+  static inline const engine::Vector3 kFront{0, 0, 4.5f};
 
   // Active definitions for "Item", "Other" and "Combo", then the game scene.
   void SetUp() override {

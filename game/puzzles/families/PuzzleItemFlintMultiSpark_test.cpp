@@ -19,8 +19,7 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
-constexpr float kRadius = 0.3f;
+constexpr float kSparkRadius = 0.3f;
 
 class FlintMultiSparkTest : public testing::FamilyTest {
  protected:
@@ -45,11 +44,11 @@ class FlintMultiSparkTest : public testing::FamilyTest {
   // A finger put on the wheel (unless it is there) and carried on round it by the given
   // degrees each frame.
   void SpinByFinger(float degrees_per_frame, int frames) {
-    if (!finger_down_) Down(OnCircle(kFront, kRadius, finger_angle_));
+    if (!finger_down_) Down(OnCircle(kFront, kSparkRadius, finger_angle_));
     finger_down_ = true;
     for (int i = 0; i < frames; ++i) {
       finger_angle_ += degrees_per_frame;
-      MoveTo(OnCircle(kFront, kRadius, finger_angle_));
+      MoveTo(OnCircle(kFront, kSparkRadius, finger_angle_));
     }
   }
   void Lift() {

@@ -26,7 +26,6 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 
 class FreeRotateTest : public testing::FamilyTest {
  protected:

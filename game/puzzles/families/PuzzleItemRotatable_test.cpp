@@ -29,7 +29,6 @@ using engine::Vector3;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The item's front face is at z = 4.5 (a unit box at z = 5).
-const Vector3 kFront(0, 0, 4.5f);
 
 class RotatableTest : public testing::FamilyTest {
  protected:

@@ -18,7 +18,6 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 
 class LeverTest : public testing::FamilyTest {
  protected:

@@ -24,8 +24,7 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
-constexpr float kRadius = 0.3f;
+constexpr float kGlowRadius = 0.3f;
 // Zone centres: A, B, C, D (the solution, in this order) and a fifth, E.
 constexpr float kA = 30.0f, kB = 120.0f, kC = 210.0f, kD = 300.0f, kE = 345.0f;
 
@@ -68,9 +67,9 @@ class RotateGlowTest : public testing::FamilyTest {
 
   // With the finger on the dial: turns it to the angle and rests there for the seconds.
   void RestAt(float degrees, float seconds) {
-    if (!finger_down_) Down(OnCircle(kFront, kRadius, dial_->TotalAngle()));
+    if (!finger_down_) Down(OnCircle(kFront, kGlowRadius, dial_->TotalAngle()));
     finger_down_ = true;
-    TurnTo(dial_, kFront, kRadius, degrees);
+    TurnTo(dial_, kFront, kGlowRadius, degrees);
     Step(static_cast<int>(seconds * 60.0f));
   }
   void Lift() {

@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-constexpr float kStep = 0.02f;
+constexpr float kValveStep = 0.02f;
 
 class SteamPistonCollidingValvesTest : public testing::FamilyTest {
  protected:
@@ -34,7 +34,7 @@ class SteamPistonCollidingValvesTest : public testing::FamilyTest {
   void Make() {
     for (const char* name : {"SliderA", "SliderB", "SliderC", "Wheel"}) Define(name, 2);
     MakeDefinitionsAndScene();
-    engine::Time::SetFixedDeltaTime(kStep);
+    engine::Time::SetFixedDeltaTime(kValveStep);
     handle_a_ = MakeHandle("Item", -2.0f);
     handle_b_ = MakeHandle("Other", 2.0f);
     // Valve A's reference at 0, valve B's at -1.5; each slider at its valve's offset height.
@@ -81,7 +81,7 @@ class SteamPistonCollidingValvesTest : public testing::FamilyTest {
     piston_->SetWheel(wheel_, nullptr, wheel_item_);
     piston_->RunningStarted.Add([this](engine::Object*, const engine::EventArgs&) { ++started_; });
     piston_->RunningStopped.Add([this](engine::Object*, const engine::EventArgs&) { ++stopped_; });
-    Step(1, kStep);
+    Step(1, kValveStep);
     piston_->SetPowered(true);
     rumble_events_ = 0;
   }
@@ -216,9 +216,9 @@ TEST_F(SteamPistonCollidingValvesTest, TheFixedStepRunOutsideTheConfiguration) {
     Make();
     piston_->SetDamping(0.1f, c.slow_speed);
     OpenValves(c.a, c.b);
-    for (int step = 1; step < c.first_row; ++step) Step(1, kStep);
+    for (int step = 1; step < c.first_row; ++step) Step(1, kValveStep);
     for (size_t i = 0; i < c.rows.size(); ++i) {
-      Step(1, kStep);
+      Step(1, kValveStep);
       EXPECT_NEAR(piston_->Position(), c.rows[i].position, 1e-3f) << "row " << i;
       EXPECT_NEAR(piston_->Velocity(), c.rows[i].velocity, 1e-3f) << "row " << i;
     }
@@ -252,7 +252,7 @@ TEST_F(SteamPistonCollidingValvesTest, SlidersNearAValveNarrowItsTravel) {
     Make();
     slider_a_->SetEnabled(false);  // held where it is put
     PlaceSlider(slider_a_, c.d, c.y);
-    Step(1, kStep);
+    Step(1, kValveStep);
     EXPECT_NEAR(handle_a_->MaxAngle(), c.max_angle, 1e-3f);
     EXPECT_NEAR(handle_a_->MinAngle(), c.min_angle, 1e-3f);
   }
@@ -266,7 +266,7 @@ TEST_F(SteamPistonCollidingValvesTest, OfSeveralCollidingSlidersTheLastWins) {
   slider_c_->SetEnabled(false);
   PlaceSlider(slider_a_, 0.0f, -0.25f);  // would close it
   PlaceSlider(slider_c_, 0.0f, -0.75f);  // half
-  Step(1, kStep);
+  Step(1, kValveStep);
   EXPECT_NEAR(handle_a_->MaxAngle(), 45.0f, 1e-3f);
 }
 
@@ -284,7 +284,7 @@ TEST_F(SteamPistonCollidingValvesTest, SlidToItsConfigurationByTouchThePistonRun
   EXPECT_NEAR(handle_b_->MinAngle(), 30.0f, 1e-3f);
   EXPECT_TRUE(piston_->ConfigurationSolved());
 
-  Step(300, kStep);
+  Step(300, kValveStep);
   // Valve B holds it against the top, where it now bounces back at 0.99 of its speed and
   // flips the direction (outside, the end took -0.2 of it): per step v = (v + acc) x 0.9 before
   // the end, so at rest -0.99 x 0.9 x acc / (1 + 0.99 x 0.9) after it.
@@ -300,7 +300,7 @@ TEST_F(SteamPistonCollidingValvesTest, SlidToItsConfigurationByTouchThePistonRun
   EXPECT_FALSE(piston_->ConfigurationSolved());
   EXPECT_EQ(stopped_, 1);
   Slide(slider_c_, -2.4f);  // and back: the acceleration is still high
-  Step(10, kStep);
+  Step(10, kValveStep);
   EXPECT_EQ(started_, 2);
   EXPECT_EQ(stopped_, 1);
 }
@@ -310,7 +310,7 @@ TEST_F(SteamPistonCollidingValvesTest,
   piston_->RunningStarted.Clear();
   piston_->SetAccelerations(0.5f, 1.3f, 5.0f);
   ReachConfiguration();
-  Step(150, kStep);
+  Step(150, kValveStep);
   EXPECT_TRUE(piston_->ConfigurationSolved());
   EXPECT_GT(piston_->Acceleration(), 0.9f);
   EXPECT_FALSE(piston_->RunningRaised());
@@ -318,7 +318,7 @@ TEST_F(SteamPistonCollidingValvesTest,
 
 TEST_F(SteamPistonCollidingValvesTest, TheGlowsTakeGlowBsColourAndTheLeaksSteamAsValues) {
   OpenValves(0.5f, 0.5f);
-  Step(100, kStep);
+  Step(100, kValveStep);
   // Glow A shows glow B's colour with its own input in the alpha.
   EXPECT_EQ(glow_a_->colour.b, 1.0f);
   EXPECT_EQ(glow_a_->colour.r, 0.0f);
@@ -344,11 +344,11 @@ TEST_F(SteamPistonCollidingValvesTest, ZeroSolvedAccelerationOrEqualWheelSpeedsS
     piston_->SetAccelerations(0.5f, c.solved, 0.01f);
     piston_->SetWheelAnimationSpeeds(c.min_speed, c.max_speed);
     OpenValves(1, 0);
-    Step(200, kStep);
+    Step(200, kValveStep);
     EXPECT_TRUE(std::isfinite(piston_->WheelSpeed()));
     EXPECT_TRUE(std::isfinite(wheel_->Rotation().x));
     OpenValves(0, 1);
-    Step(200, kStep);
+    Step(200, kValveStep);
     EXPECT_TRUE(std::isfinite(piston_->WheelSpeed()));
   }
 }
@@ -357,7 +357,7 @@ TEST_F(SteamPistonCollidingValvesTest, TheRecordComesBackThroughTheSaveWithoutEv
   piston_->SetAccelerations(0.5f, 1.3f, 5.0f);
   OpenValves(0, 1);
   ReachConfiguration();
-  Step(150, kStep);
+  Step(150, kValveStep);
   ASSERT_EQ(started_, 1);
   float position = piston_->Position();
   float acceleration = piston_->Acceleration();

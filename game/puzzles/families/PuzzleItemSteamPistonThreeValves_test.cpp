@@ -15,7 +15,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kRadius = 0.4f;
+constexpr float kValveRadius = 0.4f;
 
 class SteamPistonThreeValvesTest : public testing::FamilyTest {
  protected:
@@ -70,8 +70,8 @@ class SteamPistonThreeValvesTest : public testing::FamilyTest {
 
   // A finger turns the handle to the angle and lets go; the handle then runs on by itself.
   void TurnOpen(int i, float degrees) {
-    Down(OnCircle(Centre(i), kRadius, 0.0f));
-    TurnTo(handles_[i], Centre(i), kRadius, degrees);
+    Down(OnCircle(Centre(i), kValveRadius, 0.0f));
+    TurnTo(handles_[i], Centre(i), kValveRadius, degrees);
     Up();
     Step(60);
   }

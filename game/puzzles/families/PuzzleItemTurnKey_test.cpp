@@ -16,7 +16,6 @@ namespace {
 
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 
 class TurnKeyTest : public testing::FamilyTest {
  protected:

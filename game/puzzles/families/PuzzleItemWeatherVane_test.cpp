@@ -22,7 +22,6 @@ namespace {
 
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 
 class WeatherVaneTest : public testing::FamilyTest {
  protected:

@@ -22,7 +22,7 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 9.5f);
+const Vector3 kLidFront(0, 0, 9.5f);
 const Color kFlash(1, 0, 0, 1);
 const Color kBase(0, 0, 1, 1);
 // The hit point on the circle of radius 0.5 meets the obstacle's lower face here.
@@ -111,10 +111,10 @@ class CollidingLidTest : public testing::FamilyTest {
 };
 
 TEST_F(CollidingLidTest, HeldAgainstAnObstacleItStopsDeadFlashesAndSounds) {
-  Down(OnCircle(kFront, 0.4f, 0.0f));
+  Down(OnCircle(kLidFront, 0.4f, 0.0f));
   float highest = 0.0f;
   for (int i = 1; i <= 20; ++i) {
-    MoveTo(OnCircle(kFront, 0.4f, 80.0f * i / 20.0f));
+    MoveTo(OnCircle(kLidFront, 0.4f, 80.0f * i / 20.0f));
     highest = std::max(highest, lid_->TotalAngle());
   }
   EXPECT_LT(highest, kContactAngle);
@@ -188,8 +188,8 @@ TEST_F(CollidingLidTest, TheFlashFadesOncePerObstacleInAFrame) {
     Restart();
     MakeDefinitionsAndScene();
     Build(obstacles);
-    Down(OnCircle(kFront, 0.4f, 0.0f));
-    for (int i = 1; i <= 20; ++i) MoveTo(OnCircle(kFront, 0.4f, 80.0f * i / 20.0f));
+    Down(OnCircle(kLidFront, 0.4f, 0.0f));
+    for (int i = 1; i <= 20; ++i) MoveTo(OnCircle(kLidFront, 0.4f, 80.0f * i / 20.0f));
     Up();
     ASSERT_GT(Flash(), 0.9f);
     float start = Flash();

@@ -19,8 +19,7 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
-constexpr float kRadius = 0.3f;
+constexpr float kDialRadius = 0.3f;
 
 // Four glyphs at 0, 90, 180 and 270 degrees of a dial that stops when let go; the code is
 // 1, 3, 2. The glyph item waits, locked, for a level graph to make it active.
@@ -57,8 +56,8 @@ class GlyphDialTest : public testing::FamilyTest {
 
   // Turns the dial by touch onto the angle, lets go and waits the seconds.
   void RestAt(float degrees, float seconds) {
-    Down(OnCircle(kFront, kRadius, dial_->TotalAngle()));
-    TurnTo(dial_, kFront, kRadius, degrees);
+    Down(OnCircle(kFront, kDialRadius, dial_->TotalAngle()));
+    TurnTo(dial_, kFront, kDialRadius, degrees);
     Up();
     Step(static_cast<int>(seconds * 60.0f));
   }
@@ -138,12 +137,12 @@ TEST_F(GlyphDialTest, ATurnSlowerThanMaxDwellSpeedCountsAsRestUnderThePointer) {
     glyphs_->SetPointTolerance(1.0f);
     // Either speed keeps glyph 1 under the pointer for more than the 0.5 s dwell.
     glyphs_->SetMaxDwellSpeed(2.0f);
-    Down(OnCircle(kFront, kRadius, 0.0f));
-    TurnTo(dial_, kFront, kRadius, 87.0f);
+    Down(OnCircle(kFront, kDialRadius, 0.0f));
+    TurnTo(dial_, kFront, kDialRadius, 87.0f);
     float a = dial_->TotalAngle();
     for (int i = 0; i < 5 * 60; ++i) {
       a += c.degrees_per_second / 60.0f;
-      MoveTo(OnCircle(kFront, kRadius, a));
+      MoveTo(OnCircle(kFront, kDialRadius, a));
     }
     Up();
     EXPECT_GT(dial_->TotalAngle(), 92.0f);

@@ -16,16 +16,16 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-const Vector3 kAt(0, 0, 5);
+const Vector3 kHandleAt(0, 0, 5);
 
 class HandleTest : public testing::FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
-    handle_ = MakeItem<PuzzleItemHandle>("Item", kAt);
+    handle_ = MakeItem<PuzzleItemHandle>("Item", kHandleAt);
     handle_->DirectionChanged.Add([this](engine::Object*, const auto&) { ++changes_; });
     Step();
-    grab_ = ScreenOf(kAt);
+    grab_ = ScreenOf(kHandleAt);
   }
 
   // Holds the finger where the default sensitivity (100 degrees per screen) gives the tilt:
@@ -39,7 +39,7 @@ class HandleTest : public testing::FamilyTest {
     Touches().TouchMove(0, p);
     Step(2);
   }
-  void Grab() { Down(kAt); }
+  void Grab() { Down(kHandleAt); }
   // Let go and wait until it has sprung back below the threshold.
   void LetGo() {
     Up();

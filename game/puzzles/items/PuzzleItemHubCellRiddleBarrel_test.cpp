@@ -10,7 +10,6 @@
 namespace cindral {
 namespace {
 
-const engine::Vector3 kFront(0, 0, 4.5f);
 
 class PuzzleItemHubCellRiddleBarrelTest : public testing::FamilyTest {};
 

@@ -20,11 +20,10 @@ namespace {
 using engine::LogLevel;
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 constexpr float kRadius = 0.3f;
 // The arm turns about (0, 0, 5); its target rides 0.4 out along its x; a quarter turn brings
 // it onto the proximity target.
-const Vector3 kAt(0, 0.4f, 5);
+const Vector3 kTargetAt(0, 0.4f, 5);
 
 class ProximityTargetTest : public testing::FamilyTest {
  protected:
@@ -42,7 +41,7 @@ class ProximityTargetTest : public testing::FamilyTest {
     rider_->SetParent(arm_->GetTransform());
     rider_->SetLocalPosition(Vector3(0.4f, 0, 0));
     engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Target");
-    object->GetTransform()->SetPosition(kAt);
+    object->GetTransform()->SetPosition(kTargetAt);
     material_.SetFloat(PuzzleItemProximityTarget::kDefaultGlowProperty, 0.1f);
     object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&material_);
     target_ = object->AddComponent<PuzzleItemProximityTarget>();
@@ -77,7 +76,7 @@ TEST_F(ProximityTargetTest, CloseItGlowsAndIsSolvedOnceTheArmRests) {
   // Wide enough for the arm's swing past the finger's stop.
   target_->SetProximityRadius(0.25f);
   TurnTo(arm_, kFront, kRadius, 90.0f);
-  ASSERT_LT((rider_->Position() - kAt).Magnitude(), 0.05f);
+  ASSERT_LT((rider_->Position() - kTargetAt).Magnitude(), 0.05f);
   EXPECT_TRUE(target_->IsClose());
   EXPECT_FLOAT_EQ(Glow(), 0.8f);
   EXPECT_EQ(testing::PuzzleTest::ClipPlays(clip_), 1);
@@ -107,7 +106,7 @@ TEST_F(ProximityTargetTest, CloseMeansStrictlyInsideTheRadius) {
   engine::Transform* free = engine::GameObject::CreateIn(game_scene_, "Free")->GetTransform();
   target_->SetTargets({engine::Ref<engine::Transform>(free)});
   for (const Case& c : {Case{0.13f, true}, Case{0.14f, false}, Case{0.15f, false}}) {
-    free->SetPosition(kAt + Vector3(c.distance, 0, 0));
+    free->SetPosition(kTargetAt + Vector3(c.distance, 0, 0));
     Step();
     EXPECT_EQ(target_->IsClose(), c.close) << c.distance;
     EXPECT_EQ(target_->IsSolved(), c.close) << c.distance;
@@ -117,19 +116,19 @@ TEST_F(ProximityTargetTest, CloseMeansStrictlyInsideTheRadius) {
 TEST_F(ProximityTargetTest, TwoTargetsCloseAtOncePlayOneClip) {
   MakeTarget();
   engine::Transform* second = engine::GameObject::CreateIn(game_scene_, "Second")->GetTransform();
-  second->SetPosition(kAt);
-  rider_->SetPosition(kAt);
+  second->SetPosition(kTargetAt);
+  rider_->SetPosition(kTargetAt);
   target_->SetTargets({engine::Ref<engine::Transform>(rider_), second});
   Step(3);
   EXPECT_EQ(testing::PuzzleTest::ClipPlays(clip_), 1);
   // Passing through: in for a frame and out, the clip on entry and unsolved on exit.
-  second->SetPosition(kAt + Vector3(1, 0, 0));
-  rider_->SetPosition(kAt + Vector3(1, 0, 0));
+  second->SetPosition(kTargetAt + Vector3(1, 0, 0));
+  rider_->SetPosition(kTargetAt + Vector3(1, 0, 0));
   Step();
   EXPECT_FALSE(target_->IsSolved());
-  rider_->SetPosition(kAt);
+  rider_->SetPosition(kTargetAt);
   Step();
-  rider_->SetPosition(kAt + Vector3(1, 0, 0));
+  rider_->SetPosition(kTargetAt + Vector3(1, 0, 0));
   Step();
   EXPECT_EQ(testing::PuzzleTest::ClipPlays(clip_), 2);
   EXPECT_FALSE(target_->IsSolved());
@@ -137,7 +136,7 @@ TEST_F(ProximityTargetTest, TwoTargetsCloseAtOncePlayOneClip) {
 
 TEST_F(ProximityTargetTest, OutsideTheActiveStateItIsDarkAndStill) {
   MakeTarget();
-  rider_->SetPosition(kAt);
+  rider_->SetPosition(kTargetAt);
   Step();
   ASSERT_FLOAT_EQ(Glow(), 0.8f);
   target_->SetState(PuzzleItem::kLocked);
@@ -158,7 +157,7 @@ TEST_F(ProximityTargetTest, ALockedTargetRestoredBeforeItsStartKeepsItsBaseValue
   Restart();
   SetUp();
   engine::GameObject* object = engine::GameObject::CreateIn(game_scene_, "Target");
-  object->GetTransform()->SetPosition(kAt);
+  object->GetTransform()->SetPosition(kTargetAt);
   material_.SetFloat(PuzzleItemProximityTarget::kDefaultGlowProperty, 0.1f);
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(&material_);

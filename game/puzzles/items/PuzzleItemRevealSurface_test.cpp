@@ -23,7 +23,7 @@ using engine::LogLevel;
 using engine::Vector3;
 
 constexpr int kSide = 10;
-constexpr float kSpacing = 0.1f;
+constexpr float kRevealSpacing = 0.1f;
 
 // A 10 x 10 grid of vertices 0.1 apart on the front face of the unit box at (0, 0, 5): world
 // x and y from -0.45 to 0.45 at z = 4.5.
@@ -48,7 +48,7 @@ class PuzzleItemRevealSurfaceTest : public testing::PuzzleTest {
     return surface_;
   }
   static Vector3 Local(int x, int y) {
-    return {-0.45f + kSpacing * x, -0.45f + kSpacing * y, -0.5f};
+    return {-0.45f + kRevealSpacing * x, -0.45f + kRevealSpacing * y, -0.5f};
   }
   Vector3 World(int x, int y) const {
     return surface_->GetTransform()->TransformPoint(Local(x, y));

@@ -16,7 +16,7 @@ namespace {
 
 using engine::LogLevel;
 using engine::Vector3;
-using Dial = PuzzleItemRotateSegmentsWithLimits;
+using LockDial = PuzzleItemRotateSegmentsWithLimits;
 
 // Four dials in a row above the ring, two levers beside it, all facing the camera at z 10.
 class RingDialLockTest : public testing::FamilyTest {
@@ -37,7 +37,7 @@ class RingDialLockTest : public testing::FamilyTest {
     ring_ = MakeDial("Ring", {0, 0, 10});
     ring_->SetSolutionSegment(2);
     dials_.clear();
-    std::vector<engine::Ref<Dial>> refs;
+    std::vector<engine::Ref<LockDial>> refs;
     for (int i = 0; i < dial_count; ++i) {
       dials_.push_back(MakeDial("Dial" + std::to_string(i), {-3.0f + 2.0f * i, 3, 10}));
       refs.emplace_back(dials_.back());
@@ -54,8 +54,8 @@ class RingDialLockTest : public testing::FamilyTest {
     Step();
   }
 
-  Dial* MakeDial(const std::string& name, const Vector3& at) {
-    Dial* dial = MakeItem<Dial>(name, at);
+  LockDial* MakeDial(const std::string& name, const Vector3& at) {
+    LockDial* dial = MakeItem<LockDial>(name, at);
     dial->SetSegmentCount(8);
     dial->SetAllowMomentum(false);
     dial->SetLowerLimit(0.0f);
@@ -69,7 +69,7 @@ class RingDialLockTest : public testing::FamilyTest {
   }
 
   // Puts a dial on a segment as a finished turn does.
-  void Show(Dial* dial, int segment) {
+  void Show(LockDial* dial, int segment) {
     dial->SetSegment(segment);
     dial->SnapToNearestSegment();
   }
@@ -93,8 +93,8 @@ class RingDialLockTest : public testing::FamilyTest {
   }
 
   PuzzleItemRingDialLock* lock_ = nullptr;
-  Dial* ring_ = nullptr;
-  std::vector<Dial*> dials_;
+  LockDial* ring_ = nullptr;
+  std::vector<LockDial*> dials_;
   PuzzleItemRotateBetweenPoints* lever_a_ = nullptr;
   PuzzleItemRotateBetweenPoints* lever_b_ = nullptr;
 };
@@ -155,7 +155,7 @@ TEST_F(RingDialLockTest, TheLeversAndTheRingsParityDecideWhichDialsTurn) {
   EXPECT_FALSE(dials_[1]->LimitsEnabled());
 
   SettleRing(1);  // odd: every dial blocked
-  for (Dial* dial : dials_) EXPECT_TRUE(dial->LimitsEnabled());
+  for (LockDial* dial : dials_) EXPECT_TRUE(dial->LimitsEnabled());
   Throw(lever_b_, false);
   EXPECT_TRUE(dials_[1]->LimitsEnabled());
   EXPECT_TRUE(dials_[3]->LimitsEnabled());
@@ -163,7 +163,7 @@ TEST_F(RingDialLockTest, TheLeversAndTheRingsParityDecideWhichDialsTurn) {
 
 TEST_F(RingDialLockTest, AFingerOnADialIsRefusedWhileTheRingTurnsAndTheOtherWayRound) {
   // At rest both take fingers.
-  for (Dial* part : {dials_[1], ring_}) {
+  for (LockDial* part : {dials_[1], ring_}) {
     Down(part->GetTransform()->Position() + Vector3(0.2f, 0, -0.5f));
     Step();
     EXPECT_EQ(part->GetTouchInterface()->TouchCount(), 1);

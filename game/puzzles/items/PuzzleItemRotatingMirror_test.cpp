@@ -31,7 +31,7 @@ class TestPanel : public MarkerConfirmation {
   std::set<const SaveableMaterialState*> confirmed;
 };
 
-const Vector3 kAt(0, 0, 5);
+const Vector3 kMirrorAt(0, 0, 5);
 
 class FinderTest : public testing::FamilyTest {
  protected:
@@ -43,7 +43,7 @@ class FinderTest : public testing::FamilyTest {
     click_->SetClip(&tick_);
     for (int i = 0; i < 4; ++i) arrows_[i] = MakeRenderer("Arrow");
     glow_ = MakeRenderer("Glow");
-    finder_ = MakeItem<PuzzleItemRotatingMirror>("Item", kAt);
+    finder_ = MakeItem<PuzzleItemRotatingMirror>("Item", kMirrorAt);
     finder_->SetPanel(panel_);
     finder_->SetClickSource(click_);
     finder_->SetArrows(arrows_[0], arrows_[1], arrows_[2], arrows_[3]);
@@ -118,13 +118,13 @@ TEST_F(FinderTest, OneReadyCallIsNotEnoughBothRunTheIntroFromBelow) {
 
 TEST_F(FinderTest, DragsTurnItOnlyOnceInteractiveAndPitchStopsAtTheLimit) {
   Step();
-  DragLine(kAt, kAt + Vector3(0.5f, 0, 0), 5);  // before the intro: ignored
+  DragLine(kMirrorAt, kMirrorAt + Vector3(0.5f, 0, 0), 5);  // before the intro: ignored
   Up();
   EXPECT_EQ(finder_->Yaw(), 0.0f);
   finder_->ReadyA();
   finder_->ReadyB();
   StepUntil([&] { return finder_->Mode() == PuzzleItemRotatingMirror::kInteractive; }, 200);
-  DragLine(kAt, kAt + Vector3(0.5f, 0, 0), 5);
+  DragLine(kMirrorAt, kMirrorAt + Vector3(0.5f, 0, 0), 5);
   EXPECT_GT(finder_->Yaw(), 0.0f);
   float yaw = finder_->Yaw();
   Up();
@@ -133,7 +133,7 @@ TEST_F(FinderTest, DragsTurnItOnlyOnceInteractiveAndPitchStopsAtTheLimit) {
   EXPECT_TRUE(finder_->MoveSource()->IsPlaying());
   finder_->SetPitchLimit(10.0f);
   finder_->SetDragSensitivity(5000.0f);
-  DragLine(kAt, kAt + Vector3(0, 2.0f, 0), 10);
+  DragLine(kMirrorAt, kMirrorAt + Vector3(0, 2.0f, 0), 10);
   EXPECT_FLOAT_EQ(finder_->Pitch(), 10.0f);
   Up();
 }

@@ -18,14 +18,14 @@ using engine::LogLevel;
 using engine::Quaternion;
 using engine::Vector3;
 
-const Vector3 kAt(0, 0, 5);
+const Vector3 kRotorAt(0, 0, 5);
 
 class TrackballTest : public testing::FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
     target_ = engine::GameObject::CreateIn(game_scene_, "Target")->GetTransform();
-    ball_ = MakeItem<PuzzleItemScreenDragRotate>("Item", kAt);
+    ball_ = MakeItem<PuzzleItemScreenDragRotate>("Item", kRotorAt);
     ball_->SetTargetOrientation(target_);
     ball_->SetSpinClip(&hum_);
     // Far from the target unless a test says otherwise.
@@ -39,7 +39,7 @@ class TrackballTest : public testing::FamilyTest {
   }
 
   // A swipe across the ball, left to right in front of the camera, 0.1 units a frame.
-  void Swipe() { DragLine(kAt + Vector3(-0.3f, 0, 0), kAt + Vector3(0.3f, 0, 0), 6); }
+  void Swipe() { DragLine(kRotorAt + Vector3(-0.3f, 0, 0), kRotorAt + Vector3(0.3f, 0, 0), 6); }
 
   engine::AudioClip hum_{"Hum", 10.0f};
   engine::Transform* target_ = nullptr;
@@ -101,7 +101,7 @@ TEST_F(TrackballTest, ReleasedWithinTheSnapAngleItSnapsAndSolvesWithinTheSolveAn
   target_->SetRotation(Quaternion::Euler(1.5f, 0, 0));
   far_target->SetRotation(Quaternion::Euler(2.5f, 0, 0));
   // Each held by a finger that does not move: neither snaps.
-  Down(kAt, 0);
+  Down(kRotorAt, 0);
   Down({3, 0, 5}, 1);
   Step(5);
   EXPECT_FALSE(ball_->IsSnapping());
@@ -122,9 +122,9 @@ TEST_F(TrackballTest, ReleasedWithinTheSnapAngleItSnapsAndSolvesWithinTheSolveAn
 TEST_F(TrackballTest, SpinningThroughTheTargetWithAFingerDownDoesNotSnap) {
   target_->SetRotation(Quaternion::Identity());
   ball_->GetTransform()->SetRotation(Quaternion::Euler(0, 10, 0));
-  Down(kAt + Vector3(-0.3f, 0, 0));
+  Down(kRotorAt + Vector3(-0.3f, 0, 0));
   for (int i = 1; i <= 20; ++i) {
-    MoveTo(kAt + Vector3(-0.3f + 0.005f * static_cast<float>(i), 0, 0));
+    MoveTo(kRotorAt + Vector3(-0.3f + 0.005f * static_cast<float>(i), 0, 0));
     EXPECT_FALSE(ball_->IsSnapping());
   }
   EXPECT_FALSE(ball_->IsSolved());

@@ -13,7 +13,6 @@ namespace {
 
 using engine::Vector3;
 
-const Vector3 kFront(0, 0, 4.5f);
 
 class LiftLeverTest : public testing::FamilyTest {
  protected:
