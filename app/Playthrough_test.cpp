@@ -299,33 +299,14 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
 
 // Every touch of the run is one the game takes: a tap on an item asleep, a drag onto a receiver
 // that does not take its item, a touch a message box holds, each is told by a warning naming
-// its step, and the play meant by it did not happen. The ones listed are known, with their
-// reason, until their scripts lose them; a listed one that no longer comes must leave the list.
-TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTakenButTheListedOnes) {
-  struct Known {
-    const char* text;
-    const char* why;
-  };
-  // None is known today.
-  const std::vector<Known> known = {};
-  std::vector<std::string> unexpected;
-  std::vector<bool> seen(known.size(), false);
-  for (const Process& p : First().processes) {
-    for (const std::string& line : p.log) {
-      if (!IsRefusedTouch(line)) continue;
-      bool listed = false;
-      for (size_t k = 0; k < known.size(); ++k) {
-        if (line.find(known[k].text) == std::string::npos) continue;
-        listed = true;
-        seen[k] = true;
-      }
-      if (!listed) unexpected.push_back(p.script + ": " + line);
-    }
-  }
-  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " touch(es) refused:\n"
-                                  << engine::Join(unexpected, "\n");
-  for (size_t k = 0; k < known.size(); ++k)
-    EXPECT_TRUE(seen[k]) << "no longer refused, so off the list: " << known[k].text;
+// its step, and the play meant by it did not happen.
+TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTaken) {
+  std::vector<std::string> refused;
+  for (const Process& p : First().processes)
+    for (const std::string& line : p.log)
+      if (IsRefusedTouch(line)) refused.push_back(p.script + ": " + line);
+  EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
+                               << engine::Join(refused, "\n");
 }
 
 // After each resume no run-once step comes again, and every section leaves the game taking
