@@ -57,7 +57,14 @@ std::string PrefabFileName(const std::string& resource) {
 bool BuildPrefab(engine::Scene& holder, const std::string& resource, Prefab& prefab) {
   auto* asset = engine::Resources::Load<engine::TextAsset>(resource);
   if (asset == nullptr) {
-    Log::Error(Str("No prefab resource '", resource, "'"));
+    // A scene in an asset bundle has no resources beside it: the content's are elsewhere.
+    const std::string folder = engine::World::Current()->Settings().resources_path;
+    std::error_code ec;
+    Log::Error(Str("No prefab resource '", resource, "' in ", folder,
+                   fs::is_directory(folder, ec)
+                       ? std::string()
+                       : std::string(" (no such folder: name the content's resources with "
+                                     "--resources, as a scene in an asset bundle needs)")));
     return false;
   }
   prefab.text = asset->Text();

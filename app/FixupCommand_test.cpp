@@ -562,6 +562,23 @@ TEST_F(FixupOnTheDemoTest, APuzzleItemLeftWithoutAStateDefinitionIsRefusedAndThe
   EXPECT_FALSE(log.Contains(engine::LogLevel::kError, "PuzzleItemRotateSegments")) << log.Dump();
 }
 
+// A scene in an asset bundle has no resources folder beside it: without --resources the prefab
+// is looked for where there is none, and the tool says so.
+TEST_F(FixupOnTheDemoTest, ABundleSceneWithoutResourcesNamesTheOption) {
+  WritePrefab("Plain", R"({"name": "Plain", "components": [{"type": "MeshFilter"}]})");
+  options_.targets = {"/Lamp"};
+  options_.resources_dir.clear();
+  const std::string original = GameSceneText();
+  engine::LogCapture log;
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_EQ(GameSceneText(), original);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "(no such folder: name the content's resources with --resources"))
+      << log.Dump();
+  options_.resources_dir = (content_ / "resources").string();
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+}
+
 // The box replaced by a prefab without its faces and items: its own face would name none of
 // them, so the tool names what it would drop and what would be emptied, and writes nothing.
 TEST_F(FixupOnTheDemoTest, APrefabLackingTheBoxsChildrenIsRefusedAndTheFileKept) {
