@@ -252,8 +252,8 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   // Read before the game's World is made, in one of their own: the game sees none of it. The
   // account is of the content played: the checkpoints of what its scenes host.
   std::error_code ec;
-  std::vector<AutoPlayDeclaredCheckpoint> declared = DeclaredCheckpoints(
-      std::filesystem::absolute(player.scene_file, ec).parent_path().string());
+  std::vector<AutoPlayDeclaredCheckpoint> declared =
+      DeclaredCheckpoints(std::filesystem::absolute(player.scene_file, ec).parent_path().string());
   PlayerSession session;
   // The switch is read as the start scene wakes.
   if (Player::Open(player, session, [] { DebugMenu::SetEnabled(true); }) != Player::kRan)

@@ -734,7 +734,8 @@ std::vector<std::string> UnnameableReferences(engine::Scene& scene) {
 // The puzzle items of the replacements that have no state definition: the game asks every
 // puzzle item's state as it starts, and one without a definition logs an error each time and
 // never takes part (the button prefab put on a dial adds a second item beside the dial's).
-std::vector<std::string> ItemsWithoutState(const std::vector<engine::Ref<engine::GameObject>>& made) {
+std::vector<std::string> ItemsWithoutState(
+    const std::vector<engine::Ref<engine::GameObject>>& made) {
   std::vector<std::string> out;
   std::vector<engine::GameObject*> open;
   for (const auto& ref : made)
@@ -882,10 +883,11 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
   std::vector<std::string> stateless = ItemsWithoutState(fixup->Targets());
   if (!stateless.empty()) {
     for (const std::string& where : stateless)
-      Log::Error(Str(where, " would be a puzzle item without a state definition ('StateDefinition' "
-                            "is empty): the game logs an error for it as it starts, and the item "
-                            "takes no part; give the prefab's component one, or replace an object "
-                            "whose component of that type has one"));
+      Log::Error(Str(where,
+                     " would be a puzzle item without a state definition ('StateDefinition' "
+                     "is empty): the game logs an error for it as it starts, and the item "
+                     "takes no part; give the prefab's component one, or replace an object "
+                     "whose component of that type has one"));
     Log::Error(Str(scene_path.string(), " is left as it was: ", stateless.size(),
                    " puzzle item(s) would have no state definition"));
     return FixupCommand::kUnusable;
@@ -924,12 +926,12 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
   if (!engine::FileUtil::WriteFileAtomic(scene_path.string(), written))
     return FixupCommand::kUnusable;
   size_t emptied = fixup->LostReferences().size();
-  Log::Info(Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(), " (",
-                splice.Edits().Changes(text), " change(s)",
-                fixup->Dropped().empty() ? ""
-                                         : Str(", ", fixup->Dropped().size(), " object(s) dropped"),
-                emptied == 0 ? "" : Str(", ", emptied, " reference(s) left empty"),
-                "; the rest of the file is as it was)"));
+  Log::Info(
+      Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(), " (",
+          splice.Edits().Changes(text), " change(s)",
+          fixup->Dropped().empty() ? "" : Str(", ", fixup->Dropped().size(), " object(s) dropped"),
+          emptied == 0 ? "" : Str(", ", emptied, " reference(s) left empty"),
+          "; the rest of the file is as it was)"));
   return FixupCommand::kWritten;
 }
 
@@ -955,7 +957,8 @@ int FixupCommand::Run(const FixupOptions& options) {
   // As `run` reads it: the parser keeps one value of a repeated key, and the tool would rewrite
   // an entry other than the one the game refuses to choose.
   std::vector<std::string> repeated = engine::RepeatedKeys(text, options.scene_file);
-  for (const std::string& line : repeated) Log::Error(Str(line, "; the scene file is left as it was"));
+  for (const std::string& line : repeated)
+    Log::Error(Str(line, "; the scene file is left as it was"));
   if (!repeated.empty()) return kUnusable;
 
   // A world of its own with nothing persistent: the tool reads resources and one scene file.

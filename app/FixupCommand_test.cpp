@@ -211,8 +211,9 @@ TEST_F(FixupCommandTest, AKeyGivenTwiceInThePrefabOrTheSceneKeepsTheFile) {
       {"a field twice in the prefab",
        "{\"name\": \"Lamp\", \"components\": [\n"
        "  {\"type\": \"AudioSource\", \"fields\": {\"volume\": 0.5, \"volume\": 1}}]}",
-       "", prefab_file + ":2:53: the key 'volume' is given again in the same object (first at "
-           "line 2, column 38)"},
+       "",
+       prefab_file + ":2:53: the key 'volume' is given again in the same object (first at "
+                     "line 2, column 38)"},
       {"the components twice in the prefab",
        "{\"name\": \"Lamp\", \"components\": [],\n \"components\": [{\"type\": \"MeshFilter\"}]}",
        "", prefab_file + ":2:2: the key 'components' is given again"},
@@ -222,7 +223,8 @@ TEST_F(FixupCommandTest, AKeyGivenTwiceInThePrefabOrTheSceneKeepsTheFile) {
                      "1, column 2)"},
       {"a name twice deep in the scene", "",
        "{\"objects\": [{\"name\": \"B\", \"children\": [{\"name\": \"C\", \"name\": \"D\"}]}]}",
-       ScenePath() + ":1:55: the key 'name' is given again in the same object (first at line 1, column 42)"},
+       ScenePath() +
+           ":1:55: the key 'name' is given again in the same object (first at line 1, column 42)"},
   };
   options_.targets = {"/B"};
   for (const Case& c : cases) {

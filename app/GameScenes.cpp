@@ -367,8 +367,10 @@ std::string MemberDifference(const json& made, const json& file) {
     const bool in_made = made.is_object() && made.contains(key);
     const bool in_file = file.is_object() && file.contains(key);
     if (in_made && in_file && made[key] == file[key]) continue;
-    if (!in_file) return Str("the file has no '", key, "' (the graphs make ", Short(made[key]), ")");
-    if (!in_made) return Str("the file has a '", key, "' the graphs do not make: ", Short(file[key]));
+    if (!in_file)
+      return Str("the file has no '", key, "' (the graphs make ", Short(made[key]), ")");
+    if (!in_made)
+      return Str("the file has a '", key, "' the graphs do not make: ", Short(file[key]));
     return Str("its '", key, "' is ", Short(file[key]), " in the file, ", Short(made[key]),
                " as the graphs make it");
   }
@@ -407,8 +409,7 @@ std::string FirstObjectDifference(const json& made, const json& file) {
     const std::string path =
         Str(level.parent, "/", name_of(in_made ? (*level.made)[i] : (*level.file)[i]));
     if (!in_file) return Str("the object ", path, " is missing from the file");
-    if (!in_made)
-      return Str("the file has an object ", path, " the graphs do not make there");
+    if (!in_made) return Str("the file has an object ", path, " the graphs do not make there");
     const json& m = (*level.made)[i];
     const json& f = (*level.file)[i];
     // Names that part here and meet again further on: an object added or left out, not renamed.
@@ -425,7 +426,8 @@ std::string FirstObjectDifference(const json& made, const json& file) {
         return Str("the object ", path, " is missing from the file");
     }
     if (WithoutChildren(m) != WithoutChildren(f))
-      return Str("the object ", path, ": ", MemberDifference(WithoutChildren(m), WithoutChildren(f)));
+      return Str("the object ", path, ": ",
+                 MemberDifference(WithoutChildren(m), WithoutChildren(f)));
     const json& made_children = list(m, "children");
     const json& file_children = list(f, "children");
     if (made_children != file_children) open.push_back({&made_children, &file_children, path});

@@ -56,7 +56,9 @@ class GameScenes {
   struct Drift {
     std::string path;
     std::string where;  // FirstDifference's account, or "it is missing"
-    std::string Describe() const { return "'" + path + "' differs from what the graphs make: " + where; }
+    std::string Describe() const {
+      return "'" + path + "' differs from what the graphs make: " + where;
+    }
   };
   static std::vector<Drift> Drifted(const std::string& content_dir,
                                     const std::map<std::string, std::string>& files);

@@ -3,7 +3,6 @@
 #include "app/GameScenes.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,12 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameContentTestSupport.h"
 #include "app/Player.h"
@@ -84,8 +82,8 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
     return text;
   };
   // Where "GardenFaceView" and "GardenView" part: at the F.
-  const size_t view_column = made.substr(made.find("\n{\"name\":\"GardenFace\"") + 1)
-                                 .find("\"GardenFaceView\"") + 8;
+  const size_t view_column =
+      made.substr(made.find("\n{\"name\":\"GardenFace\"") + 1).find("\"GardenFaceView\"") + 8;
   struct Case {
     const char* what;
     std::string file;
@@ -115,12 +113,13 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
     }
   }
   // A file that is no scene is told by its line.
-  EXPECT_EQ(GameScenes::FirstDifference("{\"bundles\": [\n  1,\n  2]}", "{\"bundles\": [\n  1,\n  3]}"),
-            "line 3, column 3");
-  const std::string without_data = edited(
-      made.substr(made.find("\n{\"name\":\"GardenData\""),
-                  made.find("\n{\"name\":\"GardenFace\"") - made.find("\n{\"name\":\"GardenData\"")),
-      "");
+  EXPECT_EQ(
+      GameScenes::FirstDifference("{\"bundles\": [\n  1,\n  2]}", "{\"bundles\": [\n  1,\n  3]}"),
+      "line 3, column 3");
+  const std::string without_data = edited(made.substr(made.find("\n{\"name\":\"GardenData\""),
+                                                      made.find("\n{\"name\":\"GardenFace\"") -
+                                                          made.find("\n{\"name\":\"GardenData\"")),
+                                          "");
   EXPECT_NE(GameScenes::FirstDifference(made, without_data)
                 .find("the object /GardenData is missing from the file"),
             std::string::npos)

@@ -255,8 +255,8 @@ void TextEdits::Replace(size_t begin, size_t end, std::string text) {
 size_t TextEdits::Changes(std::string_view text) const {
   size_t changes = 0;
   for (const Edit& e : edits_) {
-    bool same = e.begin <= e.end && e.end <= text.size() &&
-                text.substr(e.begin, e.end - e.begin) == e.text;
+    bool same =
+        e.begin <= e.end && e.end <= text.size() && text.substr(e.begin, e.end - e.begin) == e.text;
     if (!same) ++changes;
   }
   return changes;

@@ -210,8 +210,9 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
 // of scripts, a prefab's key twice builds what the scene reader refuses. Refused with the file,
 // line and column, in the file itself and in one it includes.
 TEST_F(AutoPlayScriptFileTest, AKeyGivenTwiceRefusesTheFileNamingWhereItStands) {
-  Write("areas/Twice.json", "{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": []}]}],\n"
-                            " \"startDelay\": 1, \"startDelay\": 2}");
+  Write("areas/Twice.json",
+        "{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": []}]}],\n"
+        " \"startDelay\": 1, \"startDelay\": 2}");
   struct Case {
     const char* text;
     const char* says;
@@ -228,7 +229,8 @@ TEST_F(AutoPlayScriptFileTest, AKeyGivenTwiceRefusesTheFileNamingWhereItStands) 
       {"{\"prefabs\": {\"AutoPlay/Hook\": {\"components\": [{\"type\": \"AutoPlayDriveSlider\",\n"
        "   \"fields\": {\"fraction\": 1, \"fraction\": 0}}]}},\n"
        " \"scripts\": [{\"name\": \"A\", \"sections\": []}]}",
-       "play.json:2:30: the key 'fraction' is given again in the same object (first at line 2, column 15)"},
+       "play.json:2:30: the key 'fraction' is given again in the same object (first at line 2, "
+       "column 15)"},
       {"{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": [\n"
        "  {\"include\": \"areas/Twice.json\"}]}]}]}",
        "Twice.json:2:19: the key 'startDelay' is given again"},
