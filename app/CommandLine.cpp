@@ -145,11 +145,11 @@ int CommandLine::Main(int argc, const char* const* argv) {
   CLI::App* fix = app.add_subcommand(
       "fixup", "replace objects of a scene file by copies of a prefab, keeping their set-up");
   fix->footer(
-      "Exit codes: 0 written; 1 a replacement failed (the file is left as it was); 2 the command "
-      "line, the scene, the prefab or a path cannot be used (a key given twice in the scene or "
-      "the prefab included), a replaced object or the prefab holds what the tool cannot keep, a "
-      "replacement would hold a puzzle item without a state definition, or a reference would "
-      "lose what it names (the file is left as it was).");
+      "Exit codes: 0 written (or nothing to change); 1 a replacement failed (the file is left as "
+      "it was); 2 the command line, the scene, the prefab or a path cannot be used (a key given "
+      "twice in the scene or the prefab included), a replaced object or the prefab holds what "
+      "the tool cannot keep, a replacement would hold a puzzle item without a state "
+      "definition, or a reference would lose what it names (the file is left as it was).");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
