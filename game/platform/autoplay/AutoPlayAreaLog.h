@@ -27,8 +27,9 @@ struct AutoPlayDeclaredCheckpoint {
 
 // The automated play's account of the areas: a line as the game controller enters an area
 // (its name and first face), one outcome line as the visit ends, and at the run's end a table of
-// the hub and the game scene's areas (in the loader's order, the finale last), then the Level
-// Complete line.
+// the hub, the loader's areas in their order and the finale area, then the Level Complete line.
+// Of those areas the table lists the ones the game scene's area manager holds, so content with
+// fewer areas than the game is summed up by its own.
 //
 // An area is finished once it was marked unlocked while current and then left to the hub; the
 // finale area once the level is complete inside it. A visit that ends otherwise (left without
