@@ -58,6 +58,17 @@ TEST_F(ListCheckpointsTest, TheListIsEveryDeclaredCheckpointWithItsAreaAndGraphW
   std::vector<AutoPlayDeclaredCheckpoint> declared = AutoPlayCommand::DeclaredCheckpoints();
   EXPECT_EQ(declared.size(), rows.size());
 
+  // The account of a run is of the content it plays: the game's content hosts every graph, the
+  // demo's none, only its director with the one checkpoint it saves.
+  EXPECT_EQ(AutoPlayCommand::DeclaredCheckpoints(testing::GameContent().string()).size(),
+            rows.size());
+  std::vector<AutoPlayDeclaredCheckpoint> demo = AutoPlayCommand::DeclaredCheckpoints(
+      (testing::GameContent().parent_path() / "demo").string());
+  ASSERT_EQ(demo.size(), 1u);
+  EXPECT_EQ(demo[0].area, AutoPlayRunner::kHubAreaName);
+  EXPECT_EQ(demo[0].graph, "DemoDirector");
+  EXPECT_EQ(demo[0].name, "Demo_AreaLeft");
+
   // Without the flag the script is still required.
   EXPECT_EQ(Main({"autoplay"}, &out, &err), 2);
   EXPECT_NE((out + err).find("script is required"), std::string::npos) << out << err;

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
+#include "app/DemoDirector.h"
 #include "app/GameScenes.h"
 #include "app/LevelLinks.h"
 #include "app/Player.h"
@@ -138,17 +141,63 @@ int AutoPlayCommand::ListScripts(const std::string& script_file) {
   return kAllRan;
 }
 
-std::vector<AutoPlayDeclaredCheckpoint> AutoPlayCommand::DeclaredCheckpoints() {
+std::set<std::string> AutoPlayCommand::SceneComponentTypes(const std::string& content_dir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(content_dir, ec))
+    if (engine::EndsWith(entry.path().filename().string(), ".scene.json"))
+      files.push_back(entry.path());
+  fs::recursive_directory_iterator it(fs::path(content_dir) / "streaming", ec), end;
+  for (; !ec && it != end; it.increment(ec))
+    if (engine::EndsWith(it->path().filename().string(), ".scene.json"))
+      files.push_back(it->path());
+  std::set<std::string> types;
+  for (const fs::path& file : files) {
+    // What does not read is the run's to report as it loads the scene.
+    std::string text;
+    if (!engine::ReadRegularFile(file.string(), text)) continue;
+    nlohmann::json scene = nlohmann::json::parse(text, nullptr, false);
+    if (!scene.is_object() || !scene.contains("objects")) continue;
+    std::vector<const nlohmann::json*> open{&scene["objects"]};
+    while (!open.empty()) {
+      const nlohmann::json* list = open.back();
+      open.pop_back();
+      if (!list->is_array()) continue;
+      for (const nlohmann::json& object : *list) {
+        if (!object.is_object()) continue;
+        if (auto components = object.find("components");
+            components != object.end() && components->is_array())
+          for (const nlohmann::json& c : *components)
+            if (c.is_object() && c.contains("type") && c["type"].is_string())
+              types.insert(c["type"].get<std::string>());
+        if (auto children = object.find("children"); children != object.end())
+          open.push_back(&*children);
+      }
+    }
+  }
+  return types;
+}
+
+std::vector<AutoPlayDeclaredCheckpoint> AutoPlayCommand::DeclaredCheckpoints(
+    const std::string& content_dir) {
   Player::RegisterTypes();
   std::optional<engine::World> own;
   if (engine::World::Current() == nullptr) own.emplace();
+  std::optional<std::set<std::string>> hosted;
+  if (!content_dir.empty()) hosted = SceneComponentTypes(content_dir);
   std::vector<AutoPlayDeclaredCheckpoint> declared;
-  for (const LevelLinks::Checkpoint& row : LevelLinks::DeclaredCheckpointRows()) {
+  for (const LevelLinks::Checkpoint& row :
+       LevelLinks::DeclaredCheckpointRows(hosted ? &*hosted : nullptr)) {
     // The game scene's graphs run at the hub.
     const GameScenePlan* plan = GameScenes::Find(row.scene);
     bool hub = plan != nullptr && !plan->area;
     declared.push_back({hub ? AutoPlayRunner::kHubAreaName : row.scene, row.graph, row.name});
   }
+  // The demo's director saves its own checkpoint at the hub, once an area is left.
+  const engine::TypeInfo* director = engine::TypeRegistry::Global().Find(typeid(DemoDirector));
+  if (hosted && director != nullptr && hosted->count(director->Name()) != 0)
+    declared.push_back({AutoPlayRunner::kHubAreaName, director->Name(), DemoDirector::kCheckpoint});
   return declared;
 }
 
@@ -200,8 +249,11 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   player.data_dir = options.data_dir;
   player.resources_dir = options.resources_dir;
   player.dt = options.dt;
-  // Read before the game's World is made, in one of their own: the game sees none of it.
-  std::vector<AutoPlayDeclaredCheckpoint> declared = DeclaredCheckpoints();
+  // Read before the game's World is made, in one of their own: the game sees none of it. The
+  // account is of the content played: the checkpoints of what its scenes host.
+  std::error_code ec;
+  std::vector<AutoPlayDeclaredCheckpoint> declared =
+      DeclaredCheckpoints(std::filesystem::absolute(player.scene_file, ec).parent_path().string());
   PlayerSession session;
   // The switch is read as the start scene wakes.
   if (Player::Open(player, session, [] { DebugMenu::SetEnabled(true); }) != Player::kRan)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,13 @@ class AutoPlayCommand {
   // (logged).
   static int ListScripts(const std::string& script_file);
   // The checkpoints the game's graphs can save, by area as the area table names them, read
-  // from the graphs' declarations (in a World of their own when none is current).
-  static std::vector<AutoPlayDeclaredCheckpoint> DeclaredCheckpoints();
+  // from the graphs' declarations (in a World of their own when none is current). Given a
+  // content folder (the start scene's), those of the graphs its scene files host and the
+  // demo's own: the account of the content played.
+  static std::vector<AutoPlayDeclaredCheckpoint> DeclaredCheckpoints(
+      const std::string& content_dir = std::string());
+  // Every component type the scene files of a content folder name (its own and its bundles').
+  static std::set<std::string> SceneComponentTypes(const std::string& content_dir);
   // Writes them to standard output, one a line: area, graph and name, separated by tabs. 0.
   static int ListCheckpoints();
 

@@ -81,6 +81,24 @@ TEST_F(AutoPlayCommandTest, TheDemoScriptPlaysTheSessionAndListsItsScreenshotsIn
                            "AutoPlay: Back to face Box", "ran 5 step(s)"})
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, line)) << line << log.Dump();
   EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+  // The account is the demo's: its hub and its one area, and the one checkpoint its director
+  // saves, not the game's areas and graphs.
+  std::vector<std::string> account;
+  for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+    if (engine::StartsWith(line, "AutoPlay: Summary") ||
+        engine::StartsWith(line, "AutoPlay: Checkpoints"))
+      account.push_back(line);
+  ASSERT_EQ(account.size(), 6u) << log.Dump();
+  EXPECT_EQ(account[0], "AutoPlay: Summary of 2 places: outcome, game time, checkpoints");
+  EXPECT_TRUE(engine::StartsWith(account[1], "AutoPlay: Summary Hub        not finished"))
+      << account[1];
+  EXPECT_TRUE(engine::StartsWith(account[2], "AutoPlay: Summary Garden     not entered"))
+      << account[2];
+  EXPECT_EQ(std::vector<std::string>(account.begin() + 3, account.end()),
+            (std::vector<std::string>{
+                "AutoPlay: Checkpoints the graphs declare, reached in all: 0 of 1 in 1 areas",
+                "AutoPlay: Checkpoints Hub        0 of 1 reached",
+                "AutoPlay: Checkpoints Hub        never reached: 'Demo_AreaLeft'"}));
 
   // The section's start shot, then one per step, each file written under the data folder.
   std::vector<std::string> shots = ListedShots();

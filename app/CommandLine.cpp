@@ -69,12 +69,14 @@ int CommandLine::Main(int argc, const char* const* argv) {
   run->add_option("scene", options.scene_file, "the scene file (JSON)")->required();
   run->add_option("--input", options.input_file, "a touch file of timed input events");
   run->add_option("--frames", options.frames,
-                  "frames to play (default: until the touch file ends and 1 s more, or 300)")
+                  "frames to play (default: until the touch file's last event and 1 s more, at "
+                  "most 100000 frames; 300 without a touch file)")
       ->check(Within(0, 100000000, false, "from 0 to 100000000"));
   run->add_option("--dt", options.dt, "seconds per frame (default 1/60)")
       ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
   run->add_option("--data", options.data_dir,
-                  "the persistent data folder (default: ~/.local/share/cindral)");
+                  "the persistent data folder (default: $XDG_DATA_HOME/cindral, else "
+                  "~/.local/share/cindral)");
   run->add_option("--resources", options.resources_dir,
                   "the resources folder (default: resources beside the scene file)");
   run->add_option("--width", options.screen_width, "screen width in pixels (default 1024)")
@@ -98,7 +100,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
   play->add_option("--data", autoplay.data_dir,
-                   "the persistent data folder (default: ~/.local/share/cindral)");
+                   "the persistent data folder (default: $XDG_DATA_HOME/cindral, else "
+                   "~/.local/share/cindral)");
   play->add_option("--resources", autoplay.resources_dir,
                    "the resources folder (default: resources beside the start scene)");
   play->add_option("--dt", autoplay.dt, "seconds per frame (default 1/60)")
@@ -134,7 +137,7 @@ int CommandLine::Main(int argc, const char* const* argv) {
             script_option->required(false);
           },
           "write the checkpoints the game's graphs can save, one a line (area, graph and name, "
-          "tab-separated), and play nothing")
+          "tab-separated), and play nothing; needs no script")
       ->trigger_on_parse();
 
   FixupOptions fixup;
@@ -142,18 +145,22 @@ int CommandLine::Main(int argc, const char* const* argv) {
   CLI::App* fix = app.add_subcommand(
       "fixup", "replace objects of a scene file by copies of a prefab, keeping their set-up");
   fix->footer(
-      "Exit codes: 0 written; 1 a replacement failed (the file is left as it was); 2 the command "
-      "line, the scene, the prefab or a path cannot be used, a replaced object or the prefab "
-      "holds what the tool cannot keep, or a reference would lose what it names (the file is "
-      "left as it was).");
+      "Exit codes: 0 written (or nothing to change); 1 a replacement failed (the file is left as "
+      "it was); 2 the command line, the scene, the prefab or a path cannot be used (a key given "
+      "twice in the scene or the prefab included), a replaced object or the prefab holds what "
+      "the tool cannot keep, a replacement would hold a puzzle item without a state "
+      "definition, or a reference would lose what it names (the file is left as it was).");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
   fix->add_option("--target", fixup.targets,
-                  "an object to replace, by hierarchy path (repeatable)");
+                  "an object to replace, by hierarchy path (at least one; repeatable)")
+      ->required();
   fix->add_option("--reference-root", fixup.reference_root,
                   "repair references only in this hierarchy (default: the whole scene)");
-  fix->add_flag("--no-fix-references", no_fix_references, "leave references to replaced objects");
+  fix->add_flag("--no-fix-references", no_fix_references,
+                "do not repair references to the replaced objects: each is written empty, and "
+                "named");
   fix->add_option("--resources", fixup.resources_dir,
                   "the resources folder (default: resources beside the scene file)");
 

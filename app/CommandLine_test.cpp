@@ -152,6 +152,7 @@ TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
       {{"run", "x.json", "--nope"}, "--nope"},
       {{"run", "x.json", "--frames", "many"}, "many"},
       {{"save"}, "file is required"},
+      {{"fixup", "x.json", "--prefab", "Props/Lamp"}, "--target is required"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -165,6 +166,24 @@ TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
     std::string out, err;
     EXPECT_EQ(main(help, &out, &err), 0);
     EXPECT_NE(out.find("Exit codes: 0 "), std::string::npos) << out;
+  }
+  // What a default or a flag does that is not plain from its name.
+  struct Told {
+    const char* subcommand;
+    const char* says;
+  };
+  const Told told[] = {
+      {"run", "$XDG_DATA_HOME/cindral, else ~/.local/share/cindral"},
+      {"run", "at most 100000 frames"},
+      {"autoplay", "$XDG_DATA_HOME/cindral, else ~/.local/share/cindral"},
+      {"autoplay", "and play nothing; needs no script"},
+      {"fixup", "--target TEXT ... REQUIRED"},
+      {"fixup", "each is written empty"},
+  };
+  for (const Told& t : told) {
+    std::string out, err;
+    EXPECT_EQ(main({t.subcommand, "--help"}, &out, &err), 0);
+    EXPECT_NE(out.find(t.says), std::string::npos) << t.says << " in\n" << out;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateDefinition.h"
 #include "game/scenefx/meshes/HierarchyFixup.h"
 
 namespace cindral::app {
@@ -41,19 +44,43 @@ struct Prefab {
   int node = -1;  // the entry in the text
 };
 
+// The prefab's file, for messages that give a line and column: the resources folder's JSON
+// file of that path when there is one, else the resource path itself.
+std::string PrefabFileName(const std::string& resource) {
+  const engine::World* world = engine::World::Current();
+  if (world == nullptr || world->Settings().resources_path.empty()) return resource;
+  std::error_code ec;
+  fs::path file = fs::path(world->Settings().resources_path) / (resource + ".json");
+  return fs::is_regular_file(file, ec) ? file.string() : resource;
+}
+
 bool BuildPrefab(engine::Scene& holder, const std::string& resource, Prefab& prefab) {
   auto* asset = engine::Resources::Load<engine::TextAsset>(resource);
   if (asset == nullptr) {
-    Log::Error(Str("No prefab resource '", resource, "'"));
+    // A scene in an asset bundle has no resources beside it: the content's are elsewhere.
+    const std::string folder = engine::World::Current()->Settings().resources_path;
+    std::error_code ec;
+    Log::Error(Str("No prefab resource '", resource, "' in ", folder,
+                   fs::is_directory(folder, ec)
+                       ? std::string()
+                       : std::string(" (no such folder: name the content's resources with "
+                                     "--resources, as a scene in an asset bundle needs)")));
     return false;
   }
   prefab.text = asset->Text();
+  const std::string file = PrefabFileName(resource);
   std::string error;
-  std::optional<json> parsed = engine::ParseJsonObject(prefab.text, resource, &error);
+  std::optional<json> parsed = engine::ParseJsonObject(prefab.text, file, &error);
   if (!parsed || !prefab.spans.Scan(prefab.text)) {
     Log::Error(Str("The prefab resource cannot be used: ", error));
     return false;
   }
+  // The parser keeps one value of a repeated key: the copies would carry it without a word,
+  // and the game then refuses the scene they are in.
+  std::vector<std::string> repeated = engine::RepeatedKeys(prefab.text, file);
+  for (const std::string& line : repeated)
+    Log::Error(Str(line, "; the prefab '", resource, "' cannot be used"));
+  if (!repeated.empty()) return false;
   json& j = *parsed;
   prefab.node = prefab.spans.Root();
   if (j.contains("objects")) {
@@ -704,6 +731,30 @@ std::vector<std::string> UnnameableReferences(engine::Scene& scene) {
   return out;
 }
 
+// The puzzle items of the replacements that have no state definition: the game asks every
+// puzzle item's state as it starts, and one without a definition logs an error each time and
+// never takes part (the button prefab put on a dial adds a second item beside the dial's).
+std::vector<std::string> ItemsWithoutState(
+    const std::vector<engine::Ref<engine::GameObject>>& made) {
+  std::vector<std::string> out;
+  std::vector<engine::GameObject*> open;
+  for (const auto& ref : made)
+    if (engine::GameObject* o = ref.Get()) open.push_back(o);
+  while (!open.empty()) {
+    engine::GameObject* o = open.back();
+    open.pop_back();
+    if (o->IsDestroyed()) continue;
+    for (const auto& c : o->Components()) {
+      auto* item = dynamic_cast<const PuzzleItem*>(c.get());
+      if (c->IsDestroyed() || item == nullptr || item->StateDefinition() != nullptr) continue;
+      out.push_back(Str(o->Path(), "#", c->TypeName()));
+    }
+    for (const auto& child : o->Children()) open.push_back(child.get());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // The entry of the file an object was built from, found by its place.
 const json* EntryAt(const json& file, const Place& place) {
   const json* list = &file["objects"];
@@ -829,6 +880,18 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
                    " reference(s) would lose what they name"));
     return FixupCommand::kUnusable;
   }
+  std::vector<std::string> stateless = ItemsWithoutState(fixup->Targets());
+  if (!stateless.empty()) {
+    for (const std::string& where : stateless)
+      Log::Error(Str(where,
+                     " would be a puzzle item without a state definition ('StateDefinition' "
+                     "is empty): the game logs an error for it as it starts, and the item "
+                     "takes no part; give the prefab's component one, or replace an object "
+                     "whose component of that type has one"));
+    Log::Error(Str(scene_path.string(), " is left as it was: ", stateless.size(),
+                   " puzzle item(s) would have no state definition"));
+    return FixupCommand::kUnusable;
+  }
   std::vector<std::string> ambiguous = UnnameableReferences(*scene);
   if (!ambiguous.empty()) {
     for (const std::string& what : ambiguous) Log::Error(what);
@@ -854,15 +917,21 @@ int Fix(const FixupOptions& options, const fs::path& scene_path, const std::stri
     Log::Error(Str(scene_path.string(), ": the changes overlap; it is left as it was"));
     return FixupCommand::kUnusable;
   }
+  // What the replacements make may be what the file holds already: it is left untouched.
+  if (written == text) {
+    Log::Info(Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(),
+                  ": no change, the file already holds what the replacements make"));
+    return FixupCommand::kWritten;
+  }
   if (!engine::FileUtil::WriteFileAtomic(scene_path.string(), written))
     return FixupCommand::kUnusable;
   size_t emptied = fixup->LostReferences().size();
-  Log::Info(Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(), " (",
-                splice.Edits().Count(), " change(s)",
-                fixup->Dropped().empty() ? ""
-                                         : Str(", ", fixup->Dropped().size(), " object(s) dropped"),
-                emptied == 0 ? "" : Str(", ", emptied, " reference(s) left empty"),
-                "; the rest of the file is as it was)"));
+  Log::Info(
+      Str("Replaced ", fixup->ReplacedCount(), " objects in ", scene_path.string(), " (",
+          splice.Edits().Changes(text), " change(s)",
+          fixup->Dropped().empty() ? "" : Str(", ", fixup->Dropped().size(), " object(s) dropped"),
+          emptied == 0 ? "" : Str(", ", emptied, " reference(s) left empty"),
+          "; the rest of the file is as it was)"));
   return FixupCommand::kWritten;
 }
 
@@ -885,6 +954,12 @@ int FixupCommand::Run(const FixupOptions& options) {
     Log::Error(Str("The scene file cannot be used: ", error));
     return kUnusable;
   }
+  // As `run` reads it: the parser keeps one value of a repeated key, and the tool would rewrite
+  // an entry other than the one the game refuses to choose.
+  std::vector<std::string> repeated = engine::RepeatedKeys(text, options.scene_file);
+  for (const std::string& line : repeated)
+    Log::Error(Str(line, "; the scene file is left as it was"));
+  if (!repeated.empty()) return kUnusable;
 
   // A world of its own with nothing persistent: the tool reads resources and one scene file.
   fs::path scratch = fs::temp_directory_path(ec) / Str("cindral-fixup-", ::getpid());

@@ -196,6 +196,69 @@ TEST_F(FixupCommandTest, UnusableInputLeavesTheFileAsItWas) {
   }
 }
 
+// A key given twice anywhere in the prefab or the scene keeps one value without a word: the
+// copies would carry it into a scene the game refuses, and the tool would rewrite an entry other
+// than the one meant. Refused with the file, line and column; the scene is left as it was.
+TEST_F(FixupCommandTest, AKeyGivenTwiceInThePrefabOrTheSceneKeepsTheFile) {
+  struct Case {
+    const char* what;
+    std::string prefab;  // empty: kPrefab
+    std::string scene;   // empty: kScene
+    std::string says;
+  };
+  const std::string prefab_file = (folder_ / "resources" / "Props" / "Lamp.json").string();
+  const Case cases[] = {
+      {"a field twice in the prefab",
+       "{\"name\": \"Lamp\", \"components\": [\n"
+       "  {\"type\": \"AudioSource\", \"fields\": {\"volume\": 0.5, \"volume\": 1}}]}",
+       "",
+       prefab_file + ":2:53: the key 'volume' is given again in the same object (first at "
+                     "line 2, column 38)"},
+      {"the components twice in the prefab",
+       "{\"name\": \"Lamp\", \"components\": [],\n \"components\": [{\"type\": \"MeshFilter\"}]}",
+       "", prefab_file + ":2:2: the key 'components' is given again"},
+      {"the objects twice in the scene", "",
+       "{\"objects\": [{\"name\": \"A\"}],\n \"objects\": [{\"name\": \"B\"}]}",
+       ScenePath() + ":2:2: the key 'objects' is given again in the same object (first at line "
+                     "1, column 2)"},
+      {"a name twice deep in the scene", "",
+       "{\"objects\": [{\"name\": \"B\", \"children\": [{\"name\": \"C\", \"name\": \"D\"}]}]}",
+       ScenePath() +
+           ":1:55: the key 'name' is given again in the same object (first at line 1, column 42)"},
+  };
+  options_.targets = {"/B"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(prefab_file) << (c.prefab.empty() ? std::string(kPrefab) : c.prefab);
+    const std::string scene = c.scene.empty() ? std::string(kScene) : c.scene;
+    std::ofstream(ScenePath()) << scene;
+    if (c.scene.empty()) options_.targets = {"/Level/LampB"};
+    engine::LogCapture log;
+    EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.says)) << log.Dump();
+    EXPECT_EQ(FileText(), scene);
+    options_.targets = {"/B"};
+  }
+}
+
+// What the replacements make may be what the file holds already (the same prefab put on the
+// same object again): the file is left untouched and the tool says there was no change.
+TEST_F(FixupCommandTest, AReplacementThatChangesNoByteReportsNoChange) {
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten);
+  const std::string once = FileText();
+  ASSERT_NE(once, kScene);
+  const auto written_at = fs::last_write_time(ScenePath());
+  engine::LogCapture log;
+  ASSERT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
+  EXPECT_EQ(FileText(), once);
+  EXPECT_EQ(fs::last_write_time(ScenePath()), written_at);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                           "objects in " + ScenePath() +
+                               ": no change, the file already holds what the replacements make"))
+      << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "change(s)")) << log.Dump();
+}
+
 // An old object the prefab has no place for is dropped, and named. A reference to it (or to
 // one of its components) that stays in the file would be written empty: from outside the
 // replaced object or from the replacement's own components, the file is then left as it was.
@@ -477,6 +540,45 @@ TEST_F(FixupOnTheDemoTest, AButtonPrefabLeavesOneButtonAndTheDemoStillSolvesItsP
   for (const char* solved : {"Demo: solved Button", "Demo: solved Dial", "Demo: solved Slider"})
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, solved)) << solved;
   EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+}
+
+// The button prefab put on the dial keeps the dial's item and adds a button without a state
+// definition: the game would log an error for it at every start and the dial would never be
+// solved, so the tool names it and writes nothing.
+TEST_F(FixupOnTheDemoTest, APuzzleItemLeftWithoutAStateDefinitionIsRefusedAndTheFileKept) {
+  WritePrefab("Button", R"({"name": "Button", "components": [
+    {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.2]}},
+    {"type": "TouchInterface"}, {"type": "PuzzleItemButton"}]})");
+  options_.targets = {"/Box/Front/Dial"};
+  const std::string original = GameSceneText();
+  engine::LogCapture log;
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_EQ(GameSceneText(), original);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "/Box/Front/Dial#PuzzleItemButton would be a puzzle item without a "
+                           "state definition"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "is left as it was: 1 puzzle item(s) would have no state definition"))
+      << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kError, "PuzzleItemRotateSegments")) << log.Dump();
+}
+
+// A scene in an asset bundle has no resources folder beside it: without --resources the prefab
+// is looked for where there is none, and the tool says so.
+TEST_F(FixupOnTheDemoTest, ABundleSceneWithoutResourcesNamesTheOption) {
+  WritePrefab("Plain", R"({"name": "Plain", "components": [{"type": "MeshFilter"}]})");
+  options_.targets = {"/Lamp"};
+  options_.resources_dir.clear();
+  const std::string original = GameSceneText();
+  engine::LogCapture log;
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kUnusable);
+  EXPECT_EQ(GameSceneText(), original);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                           "(no such folder: name the content's resources with --resources"))
+      << log.Dump();
+  options_.resources_dir = (content_ / "resources").string();
+  EXPECT_EQ(FixupCommand::Run(options_), FixupCommand::kWritten) << log.Dump();
 }
 
 // The box replaced by a prefab without its faces and items: its own face would name none of

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -320,14 +322,140 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
   return files;
 }
 
-std::vector<std::string> GameScenes::Drifted(const std::string& content_dir,
-                                             const std::map<std::string, std::string>& files) {
-  std::vector<std::string> drifted;
+std::vector<GameScenes::Drift> GameScenes::Drifted(
+    const std::string& content_dir, const std::map<std::string, std::string>& files) {
+  std::vector<Drift> drifted;
   for (const auto& [path, text] : files) {
     bool found = false;
-    if (ReadText(fs::path(content_dir) / path, &found) != text || !found) drifted.push_back(path);
+    std::string on_disk = ReadText(fs::path(content_dir) / path, &found);
+    if (!found) {
+      drifted.push_back({path, "it is missing"});
+    } else if (on_disk != text) {
+      drifted.push_back({path, FirstDifference(text, on_disk)});
+    }
   }
   return drifted;
+}
+
+namespace {
+
+// A value as a short text for a message.
+std::string Short(const json& value) {
+  std::string text = value.dump();
+  return text.size() <= 60 ? text : text.substr(0, 57) + "...";
+}
+
+// An object entry's members but its children, by which two entries are compared.
+json WithoutChildren(const json& entry) {
+  if (!entry.is_object()) return entry;
+  json own = entry;
+  own.erase("children");
+  return own;
+}
+
+// How two entries of an object differ, by their first member that does.
+std::string MemberDifference(const json& made, const json& file) {
+  std::set<std::string> keys;
+  for (const json* side : {&made, &file})
+    if (side->is_object())
+      for (auto it = side->begin(); it != side->end(); ++it) keys.insert(it.key());
+  // The name first: an object renamed is told as such.
+  std::vector<std::string> order(keys.begin(), keys.end());
+  auto name = std::find(order.begin(), order.end(), "name");
+  if (name != order.end()) std::rotate(order.begin(), name, name + 1);
+  for (const std::string& key : order) {
+    const bool in_made = made.is_object() && made.contains(key);
+    const bool in_file = file.is_object() && file.contains(key);
+    if (in_made && in_file && made[key] == file[key]) continue;
+    if (!in_file)
+      return Str("the file has no '", key, "' (the graphs make ", Short(made[key]), ")");
+    if (!in_made)
+      return Str("the file has a '", key, "' the graphs do not make: ", Short(file[key]));
+    return Str("its '", key, "' is ", Short(file[key]), " in the file, ", Short(made[key]),
+               " as the graphs make it");
+  }
+  return "its entry differs";
+}
+
+// The first object, in the file's order, whose own entry or count of children differs.
+std::string FirstObjectDifference(const json& made, const json& file) {
+  struct Level {
+    const json* made;
+    const json* file;
+    std::string parent;
+    size_t next = 0;
+  };
+  static const json kNone = json::array();
+  auto list = [](const json& entry, const char* key) -> const json& {
+    if (!entry.is_object()) return kNone;
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_array() ? *it : kNone;
+  };
+  std::vector<Level> open{{&list(made, "objects"), &list(file, "objects"), ""}};
+  while (!open.empty()) {
+    Level& level = open.back();
+    const size_t i = level.next++;
+    const bool in_made = i < level.made->size();
+    const bool in_file = i < level.file->size();
+    if (!in_made && !in_file) {
+      open.pop_back();
+      continue;
+    }
+    auto name_of = [](const json& entry) {
+      return entry.is_object() && entry.contains("name") && entry["name"].is_string()
+                 ? entry["name"].get<std::string>()
+                 : std::string("?");
+    };
+    const std::string path =
+        Str(level.parent, "/", name_of(in_made ? (*level.made)[i] : (*level.file)[i]));
+    if (!in_file) return Str("the object ", path, " is missing from the file");
+    if (!in_made) return Str("the file has an object ", path, " the graphs do not make there");
+    const json& m = (*level.made)[i];
+    const json& f = (*level.file)[i];
+    // Names that part here and meet again further on: an object added or left out, not renamed.
+    if (name_of(m) != name_of(f)) {
+      auto later = [&](const json& siblings, const std::string& name) {
+        for (size_t j = i + 1; j < siblings.size(); ++j)
+          if (name_of(siblings[j]) == name) return true;
+        return false;
+      };
+      if (later(*level.file, name_of(m)) && !later(*level.made, name_of(f)))
+        return Str("the file has an object ", level.parent, "/", name_of(f),
+                   " the graphs do not make there");
+      if (later(*level.made, name_of(f)) && !later(*level.file, name_of(m)))
+        return Str("the object ", path, " is missing from the file");
+    }
+    if (WithoutChildren(m) != WithoutChildren(f))
+      return Str("the object ", path, ": ",
+                 MemberDifference(WithoutChildren(m), WithoutChildren(f)));
+    const json& made_children = list(m, "children");
+    const json& file_children = list(f, "children");
+    if (made_children != file_children) open.push_back({&made_children, &file_children, path});
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string GameScenes::FirstDifference(const std::string& made, const std::string& file) {
+  if (made == file) return std::string();
+  size_t at = 0;
+  while (at < made.size() && at < file.size() && made[at] == file[at]) ++at;
+  auto [line, column] = engine::LineAndColumn(file, at);
+  std::string where = Str("line ", line, ", column ", column);
+  json made_json = json::parse(made, nullptr, false);
+  json file_json = json::parse(file, nullptr, false);
+  if (file_json.is_discarded()) return where + " (the file is no longer JSON)";
+  if (!made_json.is_object() || !made_json.contains("objects") || !file_json.is_object())
+    return where;
+  // The scene's own keys, then its objects.
+  for (auto it = made_json.begin(); it != made_json.end(); ++it) {
+    if (it.key() == "objects") continue;
+    if (!file_json.contains(it.key()) || file_json[it.key()] != *it)
+      return Str(where, ", the scene's '", it.key(), "'");
+  }
+  std::string object = FirstObjectDifference(made_json, file_json);
+  return object.empty() ? where : Str(where, ", ", object);
 }
 
 int GameScenes::Run(const GameScenesOptions& options) {
@@ -345,9 +473,8 @@ int GameScenes::Run(const GameScenesOptions& options) {
     return kUnusable;
   }
   if (options.check) {
-    std::vector<std::string> drifted = Drifted(options.content_dir, files);
-    for (const std::string& path : drifted)
-      Log::Error(Str("Game scenes: '", path, "' differs from what the graphs make"));
+    std::vector<Drift> drifted = Drifted(options.content_dir, files);
+    for (const Drift& drift : drifted) Log::Error(Str("Game scenes: ", drift.Describe()));
     if (drifted.empty()) Log::Info(Str("Game scenes: all ", files.size(), " files are current"));
     return drifted.empty() ? kDone : kDrifted;
   }

@@ -52,9 +52,19 @@ class GameScenes {
   static std::map<std::string, std::string> Files(const std::string& content_dir,
                                                   std::vector<std::string>* clashes = nullptr,
                                                   std::vector<std::string>* frame_faults = nullptr);
-  // The paths of generated files that differ from (or are missing in) the content folder.
-  static std::vector<std::string> Drifted(const std::string& content_dir,
-                                          const std::map<std::string, std::string>& files);
+  // A generated file that differs from (or is missing in) the content folder, and where.
+  struct Drift {
+    std::string path;
+    std::string where;  // FirstDifference's account, or "it is missing"
+    std::string Describe() const {
+      return "'" + path + "' differs from what the graphs make: " + where;
+    }
+  };
+  static std::vector<Drift> Drifted(const std::string& content_dir,
+                                    const std::map<std::string, std::string>& files);
+  // Where a file's text first parts from what the graphs make: its line and column and, for a
+  // scene file, the first object (by path) that differs and in what. Empty when they are equal.
+  static std::string FirstDifference(const std::string& made, const std::string& file);
 
   // Write the files, or check them: 0 done (or current), 1 a file drifted, 2 unusable folder or
   // a frame that does not build whole.

@@ -3,7 +3,6 @@
 #include "app/GameScenes.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,15 +10,16 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameContentTestSupport.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -57,10 +57,73 @@ class GameScenesTest : public testing::GameContentTest {
 TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
   std::vector<std::string> clashes;
   auto files = GameScenes::Files(Content().string(), &clashes);
-  EXPECT_EQ(GameScenes::Drifted(Content().string(), files), std::vector<std::string>())
-      << "run cindral_scenes to write them again";
+  std::vector<std::string> drifted;
+  for (const GameScenes::Drift& drift : GameScenes::Drifted(Content().string(), files))
+    drifted.push_back(drift.Describe());
+  EXPECT_EQ(drifted, std::vector<std::string>()) << "run cindral_scenes to write them again";
   for (const std::string& clash : clashes) std::cout << "join clash: " << clash << "\n";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+}
+
+// A written file edited by hand is named with where it first differs: the line and column,
+// and in a scene the first object by its path and what of it differs.
+TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
+  std::ifstream in(Content() / "streaming" / "AssetBundles" / "iOS" / "garden_scene" /
+                   "Garden.scene.json");
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string made = read.str();
+  ASSERT_FALSE(made.empty());
+  auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = made;
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  // Where "GardenFaceView" and "GardenView" part: at the F.
+  const size_t view_column =
+      made.substr(made.find("\n{\"name\":\"GardenFace\"") + 1).find("\"GardenFaceView\"") + 8;
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string says;  // the whole account
+  };
+  const Case cases[] = {
+      {"the same", made, ""},
+      {"a child renamed", edited("\"GardenFaceView\"", "\"GardenView\""),
+       engine::Str("line 3, column ", view_column,
+                   ", the object /GardenFace/GardenFaceView: its 'name' is \"GardenView\" in the "
+                   "file, \"GardenFaceView\" as the graphs make it")},
+      {"a field changed", edited("\"size\":[8.0,6.0,0.2]", "\"size\":[8.0,6.0,0.5]"),
+       "the object /GardenFace: its 'components' is "},
+      {"an object added", edited("\n]}", ",\n{\"name\":\"Extra\"}\n]}"),
+       "the file has an object /Extra the graphs do not make there"},
+      {"a scene renamed", edited("{\"name\": \"Garden\",", "{\"name\": \"Gardens\","),
+       "line 1, column 17, the scene's 'name'"},
+      {"no JSON", made.substr(0, 40), "line 2, column 9 (the file is no longer JSON)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string says = GameScenes::FirstDifference(made, c.file);
+    if (c.says.empty() || std::string(c.what) == "a child renamed") {
+      EXPECT_EQ(says, c.says);
+    } else {
+      EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+  }
+  // A file that is no scene is told by its line.
+  EXPECT_EQ(
+      GameScenes::FirstDifference("{\"bundles\": [\n  1,\n  2]}", "{\"bundles\": [\n  1,\n  3]}"),
+      "line 3, column 3");
+  const std::string without_data = edited(made.substr(made.find("\n{\"name\":\"GardenData\""),
+                                                      made.find("\n{\"name\":\"GardenFace\"") -
+                                                          made.find("\n{\"name\":\"GardenData\"")),
+                                          "");
+  EXPECT_NE(GameScenes::FirstDifference(made, without_data)
+                .find("the object /GardenData is missing from the file"),
+            std::string::npos)
+      << GameScenes::FirstDifference(made, without_data);
 }
 
 // A frame is built before the graphs' objects are made, so a field naming one of those cannot be

@@ -319,10 +319,13 @@ void ReadHost(engine::Scene* editing, const std::string& type, const std::string
   graph->OnDestroy();
 }
 
-// Reads every graph the game's scenes host.
-void ReadSceneHosts(engine::Scene* editing, LevelLinks::Facts& facts) {
+// Reads every graph the game's scenes host (of those, only the hosts of `only` when given).
+void ReadSceneHosts(engine::Scene* editing, LevelLinks::Facts& facts,
+                    const std::set<std::string>* only = nullptr) {
   for (const GameScenePlan& plan : GameScenes::Scenes())
-    for (const std::string& type : plan.hosts) ReadHost(editing, type, plan.scene, true, facts);
+    for (const std::string& type : plan.hosts)
+      if (only == nullptr || only->count(type) != 0)
+        ReadHost(editing, type, plan.scene, true, facts);
 }
 
 bool Has(const std::map<std::string, std::string>& map, const std::string& key) {
@@ -390,6 +393,11 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
 }
 
 std::vector<LevelLinks::Checkpoint> LevelLinks::DeclaredCheckpointRows() {
+  return DeclaredCheckpointRows(nullptr);
+}
+
+std::vector<LevelLinks::Checkpoint> LevelLinks::DeclaredCheckpointRows(
+    const std::set<std::string>* hosted) {
   engine::World* world = engine::World::Current();
   if (world == nullptr) {
     engine::Log::Error("Level links: no World to build the graphs in");
@@ -397,7 +405,7 @@ std::vector<LevelLinks::Checkpoint> LevelLinks::DeclaredCheckpointRows() {
   }
   Facts facts;
   engine::Scene* editing = world->Scenes().CreateEditingScene("LevelLinks");
-  ReadSceneHosts(editing, facts);
+  ReadSceneHosts(editing, facts, hosted);
   world->Scenes().CloseEditingScene(editing);
   return facts.checkpoint_rows;
 }

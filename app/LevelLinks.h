@@ -78,6 +78,8 @@ class LevelLinks {
   static std::set<std::string> DeclaredCheckpoints();
   // The same, each with the scene its graph runs in and the graph, in the scenes' order.
   static std::vector<Checkpoint> DeclaredCheckpointRows();
+  // Those of the graphs whose host component types `hosted` names (every one when null).
+  static std::vector<Checkpoint> DeclaredCheckpointRows(const std::set<std::string>* hosted);
   // The uses of `facts` whose other end is missing, in the order read.
   static std::vector<Fault> Check(const Facts& facts);
 };

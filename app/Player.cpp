@@ -206,7 +206,13 @@ int Player::Play(const PlayerOptions& options) {
       } else if (!scripted && played >= limit) {
         break;
       }
-      // A script whose waits never end: stop, and say that its later events are dropped.
+      // A script whose waits never end: stop, and say that its later events are dropped. One
+      // whose events all played loses only the settling time after them, which is no fault.
+      if (played >= kScriptFrameLimit && scripted && script->Finished()) {
+        Log::Info(Str("The touch file's events all played; the run stops at the limit of ",
+                      kScriptFrameLimit, " frames, within the second after the last one"));
+        break;
+      }
       if (played >= kScriptFrameLimit) {
         Log::Warning(Str("The touch file's events did not all play within ", kScriptFrameLimit,
                          " frames (", script->EventCount() - script->DeliveredCount(), " of ",

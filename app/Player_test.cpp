@@ -71,18 +71,36 @@ TEST_F(PlayerTest, RunsUntilTheScriptEndsAndRefusesBadInput) {
 }
 
 // Without --frames, a touch file whose events lie past the frame limit is cut short: the run
-// says so and ends with 1, where it used to stop without a word and report success.
+// says so and ends with 1, where it used to stop without a word and report success. One whose
+// events all played within the limit loses only the settling second after them: no fault.
 TEST_F(PlayerTest, ATouchFileCutShortByTheFrameLimitIsAWarningAndExitCodeOne) {
-  engine::LogCapture log;
-  PlayerOptions options;
-  options.scene_file = Write("Tiny.scene.json", R"({"objects": []})");
-  options.dt = 1.0f;
-  options.input_file = Write("touches.txt", "0.5 down 0 10 10\n200000 up 0\n");
-  options.data_dir = (folder_ / "data").string();
-  EXPECT_EQ(Player::Run(options), 1);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, "(1 of 2 left); the run stops"))
-      << log.Dump();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 100000 frames"));
+  struct Case {
+    const char* what;
+    const char* touches;
+    int code;
+    engine::LogLevel level;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"the last event past the limit", "0.5 down 0 10 10\n200000 up 0\n", 1,
+       engine::LogLevel::kWarning, "(1 of 2 left); the run stops"},
+      {"every event played, the settling cut", "0.5 down 0 10 10\n49999.5 up 0\n", 0,
+       engine::LogLevel::kInfo,
+       "The touch file's events all played; the run stops at the limit of 100000 frames"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::LogCapture log;
+    PlayerOptions options;
+    options.scene_file = Write("Tiny.scene.json", R"({"objects": []})");
+    options.dt = 0.5f;
+    options.input_file = Write("touches.txt", c.touches);
+    options.data_dir = (folder_ / "data").string();
+    EXPECT_EQ(Player::Run(options), c.code) << log.Dump();
+    EXPECT_TRUE(log.Contains(c.level, c.says)) << log.Dump();
+    EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "did not all play"), c.code != 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Played 100000 frames"));
+  }
 }
 
 TEST_F(PlayerTest, ASceneFileThatCannotBeLoadedEndsTheRunWithExitCodeTwo) {

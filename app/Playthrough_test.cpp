@@ -195,7 +195,7 @@ TEST_F(PlaythroughTest, EveryProcessPlaysItsScriptToTheEnd) {
 
 // The same play gives the same states, and the ones checked in (a change on another machine or
 // compiler shows here; a change of the game's behaviour rewrites the golden list with
-// `./run playthrough --golden`).
+// `./run playthrough --golden`, once its first differing line is the change meant).
 TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
   std::vector<std::string> first = (*runs_)[0].HashLines();
   std::vector<std::string> second = (*runs_)[1].HashLines();
@@ -204,7 +204,8 @@ TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
   std::vector<std::string> golden = GoldenLines();
   EXPECT_EQ(first, golden) << "against content/game/playthrough.golden.txt, "
                            << FirstDifference(first, golden)
-                           << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+                           << "\n(a change of the game's behaviour: read the first differing line "
+                              "as ./run playthrough does, then ./run playthrough --golden)";
 }
 
 // The whole play is the player's: every step of every script, its includes' steps with them, is

@@ -252,6 +252,16 @@ void TextEdits::Replace(size_t begin, size_t end, std::string text) {
   edits_.push_back({begin, end, std::move(text)});
 }
 
+size_t TextEdits::Changes(std::string_view text) const {
+  size_t changes = 0;
+  for (const Edit& e : edits_) {
+    bool same =
+        e.begin <= e.end && e.end <= text.size() && text.substr(e.begin, e.end - e.begin) == e.text;
+    if (!same) ++changes;
+  }
+  return changes;
+}
+
 bool TextEdits::Apply(std::string_view text, std::string& out) const {
   std::vector<const Edit*> sorted;
   for (const Edit& e : edits_) sorted.push_back(&e);

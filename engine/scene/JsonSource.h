@@ -65,6 +65,8 @@ class TextEdits {
   void Insert(size_t at, std::string text) { Replace(at, at, std::move(text)); }
   bool Empty() const { return edits_.empty(); }
   size_t Count() const { return edits_.size(); }
+  // The edits that change the text: one that writes what its part already holds is none.
+  size_t Changes(std::string_view text) const;
   // False when two edits overlap (the text is then left as it was).
   bool Apply(std::string_view text, std::string& out) const;
 

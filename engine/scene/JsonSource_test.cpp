@@ -55,6 +55,13 @@ TEST(JsonSourceTest, EditsReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(out,
             "{ \"keep\" : 0.6000, \"list\":[1,  {\"x\":\"a\\\"b\"} ,[7]],\n"
             "  \"change\": {\"deep\": \"/Root\"}, \"esc\\u0061ped\": {} }");
+  EXPECT_EQ(edits.Changes(text), 2u);
+  // An edit that writes what its part holds already changes nothing.
+  TextEdits same;
+  same.Replace(spans.At(x).begin, spans.At(x).end, "\"a\\\"b\"");
+  same.Insert(0, "");
+  same.Insert(0, " ");
+  EXPECT_EQ(same.Changes(text), 1u);
 
   TextEdits overlapping;
   overlapping.Replace(0, 5, "x");

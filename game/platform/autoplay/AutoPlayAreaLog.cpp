@@ -132,6 +132,14 @@ void AutoPlayAreaLog::Watch(CindralController* controller) {
     area_names_ = loader->AreaNames();
   if (controller == nullptr) return;
   finale_name_ = controller->FinaleAreaName();
+  SubLevelManager* manager = controller->GetComponent<SubLevelManager>();
+  if (manager == nullptr) manager = SubLevelManager::Instance();
+  if (manager != nullptr) {
+    std::vector<std::string> held;
+    for (const SubLevelEntry& entry : manager->SubLevels())
+      if (!entry.scene_name.empty()) held.push_back(entry.scene_name);
+    if (!held.empty()) scene_areas_ = std::move(held);
+  }
   loaded_ = controller->SubLevelLoaded.Add(this, &AutoPlayAreaLog::OnAreaLoaded);
   unlocked_ = controller->SubLevelUnlocked.Add(this, &AutoPlayAreaLog::OnAreaUnlocked);
   unloaded_ = controller->SubLevelUnloaded.Add(this, &AutoPlayAreaLog::OnAreaUnloaded);
@@ -345,10 +353,24 @@ std::vector<AutoPlayAreaLog::Place> AutoPlayAreaLog::Table() const {
   std::vector<std::string> areas = area_names_;
   if (SceneLoader* loader = SceneLoader::Instance(); loader != nullptr && areas.empty())
     areas = loader->AreaNames();
-  names.insert(names.end(), areas.begin(), areas.end());
   std::string finale =
       finale_name_.empty() ? std::string(SceneLoader::kFinaleAreaName) : finale_name_;
-  names.push_back(finale);
+  if (scene_areas_.empty()) {
+    names.insert(names.end(), areas.begin(), areas.end());
+    names.push_back(finale);
+  } else {
+    // The areas the game scene holds: content with fewer areas than the game (the demo's one
+    // garden) is summed up by its own. The loader's order first, the finale last.
+    auto held = [this](const std::string& name) {
+      return std::find(scene_areas_.begin(), scene_areas_.end(), name) != scene_areas_.end();
+    };
+    for (const std::string& name : areas)
+      if (held(name)) names.push_back(name);
+    for (const std::string& name : scene_areas_)
+      if (name != finale && std::find(areas.begin(), areas.end(), name) == areas.end())
+        names.push_back(name);
+    if (held(finale)) names.push_back(finale);
+  }
   for (const Place& place : places_)
     if (place.outcome != Outcome::kNotEntered) names.push_back(place.name);
   // Each name once, where it first comes: a read-back table may hold any number of places.

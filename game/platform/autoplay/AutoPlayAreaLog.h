@@ -28,6 +28,8 @@ struct AutoPlayDeclaredCheckpoint {
 // The automated play's account of the areas: a line as the game controller enters an area
 // (its name and first face), one outcome line as the visit ends, and at the run's end a table of
 // the hub, the loader's areas in their order and the finale area, then the Level Complete line.
+// Of those areas the table lists the ones the game scene's area manager holds, so content with
+// fewer areas than the game is summed up by its own.
 //
 // An area is finished once it was marked unlocked while current and then left to the hub; the
 // finale area once the level is complete inside it. A visit that ends otherwise (left without
@@ -107,8 +109,9 @@ class AutoPlayAreaLog : public engine::Behaviour {
   bool LevelCompleteCame() const { return level_complete_; }
   // The area open now; empty at the hub or outside the game.
   const std::string& OpenArea() const { return open_; }
-  // The table's rows: the hub, the loader's areas in order, the finale area, then any other area
-  // entered, in the order first entered.
+  // The table's rows: the hub, the loader's areas in order, the finale area (of these, only
+  // those the game scene's area manager holds, and the manager's others before the finale),
+  // then any other area entered, in the order first entered.
   std::vector<Place> Table() const;
 
   static void RegisterType(engine::TypeBuilder<AutoPlayAreaLog>& t) { t.Base<engine::Behaviour>(); }
@@ -138,6 +141,8 @@ class AutoPlayAreaLog : public engine::Behaviour {
   std::vector<Place> places_;  // the hub first, then in the order first entered
   std::unordered_map<std::string, size_t> index_;  // a place's name to its row in places_
   std::vector<std::string> area_names_;
+  // The areas the watched game scene's area manager holds; empty: the loader's and the finale.
+  std::vector<std::string> scene_areas_;
   std::string finale_name_;
   std::string open_;
   bool open_unlocked_ = false;

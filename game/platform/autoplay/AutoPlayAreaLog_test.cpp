@@ -174,7 +174,10 @@ TEST_F(AutoPlayAreaLogEndTest, TheRunsOwnEndNamesItsLastStepAndWhatItWaitedFor) 
       1);
 }
 
-TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFinale) {
+// The table is of the game scene's own areas: those its area manager holds (the fixture's
+// garden, kitchen and attic), in the loader's order with the finale last, not every area the
+// loader knows of.
+TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheSceneAreasInTheLoadersOrderAndTheFinale) {
   StartRunner();
   Enter("Garden");
   controller_->UnlockSubLevel("Garden");
@@ -182,15 +185,13 @@ TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFin
   slots_->AddCheckpoint("Back home");
   runner_->EndAreaLog("the run ended");
 
-  std::vector<std::string> names = {AutoPlayRunner::kHubAreaName};
-  for (const std::string& area : loader_->AreaNames()) names.push_back(area);
-  names.push_back(SceneLoader::kFinaleAreaName);
-  ASSERT_EQ(names.size(), 10u);
+  const std::vector<std::string> names = {AutoPlayRunner::kHubAreaName, "Garden", "Kitchen",
+                                          SceneLoader::kFinaleAreaName};
   std::vector<AutoPlayAreaLog::Place> table = log_->Table();
   ASSERT_EQ(table.size(), names.size());
   std::vector<std::string> rows = Lines("AutoPlay: Summary ");
   ASSERT_EQ(rows.size(), names.size() + 1) << Logged().Dump();
-  EXPECT_EQ(rows[0], "AutoPlay: Summary of 10 places: outcome, game time, checkpoints");
+  EXPECT_EQ(rows[0], "AutoPlay: Summary of 4 places: outcome, game time, checkpoints");
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
     EXPECT_EQ(table[i].name, names[i]);
@@ -208,6 +209,16 @@ TEST_F(AutoPlayAreaLogTest, TheSummaryListsTheHubTheLoadersAreasInOrderAndTheFin
   EXPECT_GT(table[0].seconds, 0.0);
   EXPECT_TRUE(engine::EndsWith(rows[1], " s  1 checkpoint(s)")) << rows[1];
   EXPECT_EQ(Logged().Messages(LogLevel::kInfo).back(), "AutoPlay: Level Complete not reached in this process");
+
+  // A log that has seen no game scene's areas lists the loader's and the finale.
+  auto* unseen = engine::GameObject::Create("Unseen")->AddComponent<AutoPlayAreaLog>();
+  std::vector<std::string> all = {AutoPlayRunner::kHubAreaName};
+  for (const std::string& area : loader_->AreaNames()) all.push_back(area);
+  all.push_back(SceneLoader::kFinaleAreaName);
+  ASSERT_EQ(all.size(), 10u);
+  std::vector<std::string> listed;
+  for (const AutoPlayAreaLog::Place& place : unseen->Table()) listed.push_back(place.name);
+  EXPECT_EQ(listed, all);
 }
 
 TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {

@@ -241,6 +241,12 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
   if (error == nullptr) error = &ignored;
   std::optional<json> parsed = engine::ParseJsonObject(text, source, error);
   if (!parsed) return std::nullopt;
+  // The parser keeps one value of a repeated key: "scripts" given twice would play one list
+  // without a word, and a prefab's key given twice would be built as the scene reader refuses.
+  if (std::vector<std::string> repeated = engine::RepeatedKeys(text, source); !repeated.empty()) {
+    *error = repeated.front();
+    return std::nullopt;
+  }
   json& root = *parsed;
   KeyCheck keys(text, source);
   if (!keys.Known(root, keys.Root(), {"startDelay", "settleTime", "prefabs", "setAside", "scripts"},

@@ -206,6 +206,44 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
   }
 }
 
+// A key given twice would keep one of its values without a word: "scripts" twice plays one list
+// of scripts, a prefab's key twice builds what the scene reader refuses. Refused with the file,
+// line and column, in the file itself and in one it includes.
+TEST_F(AutoPlayScriptFileTest, AKeyGivenTwiceRefusesTheFileNamingWhereItStands) {
+  Write("areas/Twice.json",
+        "{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": []}]}],\n"
+        " \"startDelay\": 1, \"startDelay\": 2}");
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"{\"scripts\": [{\"name\": \"A\", \"sections\": []}],\n"
+       " \"scripts\": [{\"name\": \"B\", \"sections\": []}]}",
+       "play.json:2:2: the key 'scripts' is given again in the same object (first at line 1, "
+       "column 2)"},
+      {"{\"prefabs\": {\"AutoPlay/Tap\": {\"components\": [],\n"
+       "   \"components\": [{\"type\": \"AutoPlayTapObject\"}]}},\n"
+       " \"scripts\": [{\"name\": \"A\", \"sections\": []}]}",
+       "play.json:2:4: the key 'components' is given again"},
+      {"{\"prefabs\": {\"AutoPlay/Hook\": {\"components\": [{\"type\": \"AutoPlayDriveSlider\",\n"
+       "   \"fields\": {\"fraction\": 1, \"fraction\": 0}}]}},\n"
+       " \"scripts\": [{\"name\": \"A\", \"sections\": []}]}",
+       "play.json:2:30: the key 'fraction' is given again in the same object (first at line 2, "
+       "column 15)"},
+      {"{\"scripts\": [{\"name\": \"A\", \"sections\": [{\"steps\": [\n"
+       "  {\"include\": \"areas/Twice.json\"}]}]}]}",
+       "Twice.json:2:19: the key 'startDelay' is given again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write("play.json", c.text);
+    std::string why;
+    EXPECT_FALSE(Load("play.json", &why));
+    EXPECT_NE(why.find(c.says), std::string::npos) << why;
+  }
+}
+
 // A script is asked for by name on the command line and listed one a line for the playthrough,
 // which plays each name in a process of its own: a name missing, used twice or broken over two
 // lines used to be taken, and the playthrough then played a script twice or asked for names the

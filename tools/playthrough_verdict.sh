@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The verdict of `./run playthrough` on its hash list:
+#   tools/playthrough_verdict.sh GOLDEN HASHES CODE
+# GOLDEN is the golden hash list, HASHES the run's, CODE the exit code the run's processes ended
+# with. Prints the verdict and exits with the playthrough's code: CODE when the run failed (the
+# list is then compared as far as the run went), else 0 when the lists match, 1 when they differ,
+# 2 when there is nothing to compare with.
+set -euo pipefail
+golden=$1
+hashes=$2
+code=$3
+
+if [ ! -f "$golden" ]; then
+  echo "== no golden hash list at $golden: nothing was compared (./run playthrough --golden writes it from a run that ends with 0)"
+  [ "$code" -ne 0 ] || code=2
+  exit "$code"
+fi
+if [ ! -f "$hashes" ]; then
+  echo "== the run wrote no hash list ($hashes): nothing was compared"
+  [ "$code" -ne 0 ] || code=2
+  exit "$code"
+fi
+
+# A run that stopped early is compared as far as it went.
+expected="$golden"
+so_far=""
+if [ "$code" -ne 0 ]; then
+  expected=$(mktemp)
+  trap 'rm -f "$expected"' EXIT
+  head -n "$(wc -l <"$hashes")" "$golden" >"$expected"
+  so_far=" as far as the run went"
+fi
+if diff -u "$expected" "$hashes" >/dev/null; then
+  echo "== the hash list matches $golden$so_far"
+  exit "$code"
+fi
+
+# A changed hash is a failure: the game no longer plays as the golden run did.
+# The first line that differs, or the one after the shorter list's end.
+first=1
+while IFS= read -r a <&3 && IFS= read -r b <&4; do
+  [ "$a" = "$b" ] || break
+  first=$((first + 1))
+done 3<"$expected" 4<"$hashes"
+was=$(sed -n "${first}p" "$expected")
+now=$(sed -n "${first}p" "$hashes")
+echo "== the hash list differs from $golden$so_far, first at line $first:"
+[ -n "$was" ] || was="(the golden list ends before it)"
+[ -n "$now" ] || now="(this run's list ends before it)"
+echo "   golden: $was"
+echo "   this run: $now"
+# The lines without their digests tell whether the play went another way or only saved another
+# state on the same way.
+strip() { sed -E 's/[0-9a-f]{16}/<digest>/g' <<<"$1"; }
+echo "== before rewriting the golden list (--golden), look at that first line:"
+if [ "$first" -le "$(wc -l <"$expected")" ] && [ "$first" -le "$(wc -l <"$hashes")" ] &&
+  [ "$(strip "$was")" = "$(strip "$now")" ]; then
+  echo "   the same point of the play came with another state: something the game saves differs"
+  echo "   by then. If the change meant that, compare the section states of this run and of the"
+  echo "   last good one (cindral autoplay ... --section-states FILE) and rewrite the list saying"
+  echo "   why; if it did not, that state is the fault."
+else
+  echo "   the play took another course there: a checkpoint, section or script came where the"
+  echo "   golden run had another, or none. A change seldom means that: read the log before that"
+  echo "   point for a warning (a touch the game did not take, a misspelt name in a script) and"
+  echo "   fix what caused it; rewrite the list only when the new course is the one meant."
+fi
+diff -u "$expected" "$hashes" || true
+[ "$code" -ne 0 ] || code=1
+exit "$code"
