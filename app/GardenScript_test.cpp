@@ -50,8 +50,8 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
   const size_t from = end.find("scene Garden version");
   ASSERT_NE(from, std::string::npos) << "the garden is not kept as it was left\n" << end;
   const std::string garden = end.substr(from, end.find("\nscene ", from + 1) - from);
-  for (const char* item : {"GAR_AreaPickup", "GAR_AreaSeedPickup", "GAR_Reward",
-                           "GAR_FinalItemPickup"}) {
+  for (const char* item :
+       {"GAR_AreaPickup", "GAR_AreaSeedPickup", "GAR_Reward", "GAR_FinalItemPickup"}) {
     SCOPED_TRACE(item);
     EXPECT_NE(garden.find(std::string("<State object=\"") + item +
                           R"(" record="PuzzleItemState" type="InventoryItemPickup"><Data )"

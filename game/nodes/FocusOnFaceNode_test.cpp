@@ -283,7 +283,8 @@ TEST_F(FaceNodesTest, AQueuedStartThatCannotHappenEndsTheStepsWait) {
     Graph().cutscene.In(sweep->GetGameObject(), end_face);
     ASSERT_EQ(controller_->QueuedCutscenes(), std::vector<engine::Cutscene*>{sweep});
     ASSERT_TRUE(Graph().cutscene.AwaitsFinished());
-    if (!c.viewless_face) controller_->SetCameraRig(GameObject::CreateIn(scene_, "Bare")->GetTransform());
+    if (!c.viewless_face)
+      controller_->SetCameraRig(GameObject::CreateIn(scene_, "Bare")->GetTransform());
     Logged().Clear();
     ASSERT_TRUE(StepUntil([&] { return Graph().FinishedOf(&Graph().other_cutscene) == 1; }, 600));
     Step(3);

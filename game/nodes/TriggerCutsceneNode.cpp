@@ -21,10 +21,10 @@ void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* e
   std::string name = engine::IsAlive(cutscene) ? cutscene->Name() : std::string("none");
   // One wait at a time: a second copy would play the cutscene twice and finish twice.
   if (AwaitsFinished()) {
-    engine::Log::Warning(engine::Str(Placement(), " (Trigger Cutscene) still waits for ",
-                                     cutscene_->GetGameObject()->Name(), "; the call with ", name,
-                                     " is ignored"),
-                         cutscene);
+    engine::Log::Warning(
+        engine::Str(Placement(), " (Trigger Cutscene) still waits for ",
+                    cutscene_->GetGameObject()->Name(), "; the call with ", name, " is ignored"),
+        cutscene);
     return;
   }
   if (!engine::IsAlive(cutscene)) {
@@ -65,7 +65,8 @@ void TriggerCutsceneNode::OnCutsceneFinished(engine::Cutscene* finished) {
     // The controller could not start it when its turn came: nothing is waited for any more.
     if (!awaiting_) return;
     awaiting_ = false;
-    engine::Log::Warning(engine::Str(Placement(), " (Trigger Cutscene): its cutscene did not play; "
+    engine::Log::Warning(engine::Str(Placement(),
+                                     " (Trigger Cutscene): its cutscene did not play; "
                                      "the chain ends here"));
     return;
   }
