@@ -220,8 +220,10 @@ class CindralController : public engine::Behaviour {
   void AdoptCurrentFace(Face* face);
   void MoveCameraWithinFace(engine::Transform* target, MoveFinishedHandler callback);
   // Input counts as blocked until it ends. Asked for while another one plays (or ends), it
-  // waits its turn and starts once those before it have finished, in the order asked. False
-  // when refused (no cutscene or no end face): the callback is then never called.
+  // waits its turn and starts once those before it have finished, in the order asked; when its
+  // turn comes and it cannot start (it or its end face is gone, or the camera cannot follow
+  // it), the callback is called with null. False when refused at once (no cutscene or no end
+  // face, or no camera to follow it): the callback is then never called.
   bool PlayTransitionCutscene(engine::Cutscene* cutscene, Face* face,
                               engine::Transform* end_transform, CutsceneCallback callback);
   // The transition cutscenes waiting their turn, first in line first.
@@ -392,8 +394,12 @@ class CindralController : public engine::Behaviour {
   bool StartTransitionCutscene(engine::Cutscene* cutscene, Face* face,
                                engine::Transform* end_transform, CutsceneCallback callback);
   void OnTransitionCutsceneFinished();
-  // Starts the first queued cutscene that still exists, unless one already plays.
+  // Starts the first queued cutscene that still exists, unless one already plays. One that
+  // cannot start calls its callback with null.
   void StartQueuedCutscene();
+  // Ends a running cutscene that was destroyed before the camera handed it over: its waiters
+  // are called with null and forgotten.
+  void DropVanishedCutscene();
   void SetFace(Face* face);
   void FadeExamineLoop();
 

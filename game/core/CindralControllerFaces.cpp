@@ -201,6 +201,7 @@ bool CindralController::PlayTransitionCutscene(engine::Cutscene* cutscene, Face*
     return false;
   }
   // A running cutscene destroyed with its scene never ends: those behind it go first.
+  DropVanishedCutscene();
   if (!cutscene_ending_ && running_cutscene_.Get() == nullptr) StartQueuedCutscene();
   if (engine::Cutscene* running = running_cutscene_.Get(); running != nullptr || cutscene_ending_) {
     Log::Info(Str("The transition cutscene ", cutscene->GetGameObject()->Name(),
@@ -278,14 +279,30 @@ void CindralController::StartQueuedCutscene() {
     queued_cutscenes_.erase(queued_cutscenes_.begin());
     engine::Cutscene* cutscene = next.cutscene.Get();
     Face* face = next.face.Get();
+    CutsceneCallback callback = std::move(next.callback);
     if (cutscene == nullptr || face == nullptr) {
-      // Its scene went while it waited; whoever asked went with it.
       Log::Warning("A queued transition cutscene (or its end face) was destroyed while waiting",
                    this);
+    } else if (StartTransitionCutscene(cutscene, face, next.end_transform.Get(), callback)) {
       continue;
     }
-    StartTransitionCutscene(cutscene, face, next.end_transform.Get(), std::move(next.callback));
+    // Its asker was told the start was taken: it hears the end now, without a cutscene, rather
+    // than wait for good (a graph step would be saved waiting and started again at every load).
+    if (callback) callback(nullptr);
   }
+}
+
+void CindralController::DropVanishedCutscene() {
+  if (cutscene_ending_ || !cutscene_playing_ || running_cutscene_.Get() != nullptr) return;
+  Log::Warning("The transition cutscene was destroyed while it played; its waiters hear its end",
+               this);
+  // Left here, they would be called at the end of the next cutscene as if it were theirs.
+  std::vector<CutsceneCallback> callbacks = std::move(cutscene_callbacks_);
+  cutscene_callbacks_.clear();
+  pending_face_.Reset();
+  SetCutscenePlaying(false);
+  engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
+  for (auto& callback : callbacks) callback(nullptr);
 }
 
 void CindralController::Back() {

@@ -50,6 +50,13 @@ void SubLevelManager::Start() {
   VisibilityController::RegisterKey(typeid(SubLevelManager), true);
   cache_ = std::make_unique<SubLevelAssetCache>();
   cache_->Init();
+  // The area's objects are all there still when its unload comes, after whatever its graphs
+  // did in the frame it was left.
+  if (engine::SceneSystem* scenes = engine::SceneManager::System()) {
+    scenes->SceneUnloading.Add(this, [this](engine::Object*, const engine::SceneEventArgs& e) {
+      OnSceneUnloading(e.scene);
+    });
+  }
   SetStreamingPriority(true);
   // Every area starts looking unreached; the saved states come when the slot is loaded.
   for (SubLevelEntry& entry : sub_levels_) {
@@ -386,7 +393,9 @@ void SubLevelManager::RegisterAreaData(const std::string& scene_name, LevelScene
 
 // ---- unloading ----
 
-void SubLevelManager::UnloadSubLevelScene(int index) {
+void SubLevelManager::UnloadSubLevelScene(int index) { StartUnload(index, true); }
+
+void SubLevelManager::StartUnload(int index, bool keep_state) {
   SubLevelEntry* entry = EntryAtMutable(index);
   if (entry == nullptr || !IsSceneLoaded(index)) {
     engine::Log::Error(engine::Str("The sub-level ", entry != nullptr ? entry->scene_name : "",
@@ -395,7 +404,17 @@ void SubLevelManager::UnloadSubLevelScene(int index) {
     return;
   }
   entry->area_data.Reset();
-  unloads_.push_back(Unload{engine::SceneManager::UnloadSceneAsync(entry->scene_name), index});
+  unloads_.push_back(
+      Unload{engine::SceneManager::UnloadSceneAsync(entry->scene_name), index, keep_state});
+}
+
+void SubLevelManager::OnSceneUnloading(const engine::Scene* scene) {
+  if (scene == nullptr) return;
+  for (const Unload& u : unloads_) {
+    if (!u.keep_state || u.operation->IsDone() || GetSceneName(u.index) != scene->Name()) continue;
+    if (SaveManager* saves = SaveManager::Instance()) saves->KeepSceneState(scene->Name());
+    return;
+  }
 }
 
 void SubLevelManager::UnloadAll() {
@@ -404,7 +423,7 @@ void SubLevelManager::UnloadAll() {
     // An area scene that never registered its marker is unloaded as well.
     if (sub_levels_[i].area_data || IsSceneLoaded(i)) indices.push_back(i);
   }
-  for (int i : indices) UnloadSubLevelScene(i);
+  for (int i : indices) StartUnload(i, false);
   if (cache_) cache_->Clear();
 }
 

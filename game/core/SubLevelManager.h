@@ -96,7 +96,10 @@ class SubLevelManager : public SaveableBehaviour {
   static void RegisterAreaData(const std::string& scene_name, LevelSceneInfo* area_data);
 
   // ---- unloading ----
+  // The area is left: as its scene goes, its state is kept for its next entry and the next
+  // save (SaveManager::KeepSceneState).
   void UnloadSubLevelScene(int index);
+  // The game is left: what was not saved of the areas goes with them.
   void UnloadAll();
 
   static std::string BundleNameFor(const std::string& scene_name);
@@ -112,9 +115,12 @@ class SubLevelManager : public SaveableBehaviour {
   struct Unload {
     std::shared_ptr<engine::AsyncOperation> operation;
     int index;
+    bool keep_state;
   };
 
   SubLevelEntry* EntryAtMutable(int index);
+  void StartUnload(int index, bool keep_state);
+  void OnSceneUnloading(const engine::Scene* scene);
   void FinishUnloads();
   void FindAreaData(SubLevelEntry& entry);
 

@@ -9,6 +9,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/cutscene/Cutscene.h"
+#include "engine/cutscene/CutsceneCameraTrack.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/camera/CameraShakeHelper.h"
@@ -223,6 +225,111 @@ TEST_F(FaceNodesTest, ATriggerWithoutItsCutsceneOrEndFaceEndsItsChainWithAnError
     Step(3);
     EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 0);
   }
+}
+
+// A second In while the step waits for its cutscene, playing or queued behind another, is
+// ignored: the cutscene plays once and Finished comes once. Once it has come, an In plays again.
+TEST_F(FaceNodesTest, AnInWhileTheStepWaitsIsIgnoredAndTheCutscenePlaysOnce) {
+  for (bool queued : {false, true}) {
+    SCOPED_TRACE(queued ? "queued" : "playing");
+    Graph().senders.clear();
+    engine::Cutscene* before = MakeCutscene("Before", 0.5f);
+    engine::Cutscene* sweep = MakeCutscene("Sweep", 0.5f);
+    std::vector<std::string> heard;
+    engine::ScopedSubscription listening = controller_->CutsceneFinished.Add(
+        [&heard](engine::Object*, const CutsceneEventArgs& e) { heard.push_back(e.Name); });
+    if (queued) Graph().other_cutscene.In(before->GetGameObject(), right_->GetGameObject());
+    Graph().cutscene.In(sweep->GetGameObject(), left_->GetGameObject());
+    Logged().Clear();
+    Graph().cutscene.In(sweep->GetGameObject(), left_->GetGameObject());
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "is ignored")) << Logged().Dump();
+    EXPECT_EQ(controller_->QueuedCutscenes().size(), queued ? 1u : 0u);
+    ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 900));
+    Step(3);
+    std::vector<std::string> expected{"Sweep"};
+    if (queued) expected.insert(expected.begin(), "Before");
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 1);
+    EXPECT_EQ(controller_->CurrentFace(), left_);
+
+    Graph().cutscene.In(sweep->GetGameObject(), right_->GetGameObject());
+    EXPECT_TRUE(sweep->IsPlaying()) << "no longer waiting: it plays again";
+    ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 600));
+    EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 2);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  }
+}
+
+// A start that waited its turn and cannot happen when it comes (the end face has no view, or
+// the camera rig has no driver any more) ends the step's wait with the error: no Finished, the
+// step is not left waiting (a save would record it and every load start it again) and input is
+// free.
+TEST_F(FaceNodesTest, AQueuedStartThatCannotHappenEndsTheStepsWait) {
+  struct Case {
+    const char* what;
+    bool viewless_face;
+  };
+  for (const Case& c : {Case{"a face without a view", true}, Case{"no camera driver", false}}) {
+    SCOPED_TRACE(c.what);
+    Graph().senders.clear();
+    engine::Cutscene* before = MakeCutscene("Before", 0.5f);
+    engine::Cutscene* sweep = MakeCutscene("Sweep", 0.5f);
+    GameObject* end_face = left_->GetGameObject();
+    if (c.viewless_face) {
+      end_face = GameObject::CreateIn(scene_, "Viewless");
+      end_face->AddComponent<Face>()->Unlock();
+    }
+    Graph().other_cutscene.In(before->GetGameObject(), right_->GetGameObject());
+    Graph().cutscene.In(sweep->GetGameObject(), end_face);
+    ASSERT_EQ(controller_->QueuedCutscenes(), std::vector<engine::Cutscene*>{sweep});
+    ASSERT_TRUE(Graph().cutscene.AwaitsFinished());
+    if (!c.viewless_face)
+      controller_->SetCameraRig(GameObject::CreateIn(scene_, "Bare")->GetTransform());
+    Logged().Clear();
+    ASSERT_TRUE(StepUntil([&] { return Graph().FinishedOf(&Graph().other_cutscene) == 1; }, 600));
+    Step(3);
+    EXPECT_FALSE(sweep->IsPlaying());
+    EXPECT_FALSE(Graph().cutscene.AwaitsFinished()) << "its wait ended";
+    EXPECT_EQ(Graph().FinishedOf(&Graph().cutscene), 0);
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "needs the camera driver and a face"))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "the chain ends here"))
+        << Logged().Dump();
+    EXPECT_FALSE(controller_->IsInputBlocked());
+    controller_->SetCameraRig(driver_->GetTransform());
+  }
+}
+
+// A transition cutscene destroyed with its scene while it plays, and another asked for before
+// the camera has taken the view back: the destroyed one's waiter hears its end without a
+// cutscene, and the next one's end calls only its own.
+TEST_F(FaceNodesTest, ACutsceneDestroyedWhilePlayingLeavesNoWaiterForTheNextOnesEnd) {
+  engine::Scene* area = MakeScene("Area");
+  auto* gone = GameObject::CreateIn(area, "Gone")->AddComponent<engine::Cutscene>();
+  gone->SetLength(2.0f);
+  engine::Transform* shot = GameObject::CreateIn(area, "Shot")->GetTransform();
+  shot->SetPositionAndRotation({3, 3, -6}, engine::Quaternion::Euler(30, 0, 0));
+  gone->AddCameraTrack()->AddShot(shot, 0.0f, 2.0f, 50.0f);
+  std::vector<engine::Cutscene*> gone_heard;
+  ASSERT_TRUE(controller_->PlayTransitionCutscene(
+      gone, right_, nullptr, [&gone_heard](engine::Cutscene* c) { gone_heard.push_back(c); }));
+  Step(5);
+  ASSERT_TRUE(controller_->IsCutscenePlaying());
+  engine::SceneManager::UnloadSceneAsync(area);
+  Step();
+  ASSERT_EQ(engine::SceneManager::GetSceneByName("Area"), nullptr);
+
+  engine::Cutscene* sweep = MakeCutscene("Sweep", 0.5f);
+  Graph().cutscene.In(sweep->GetGameObject(), left_->GetGameObject());
+  EXPECT_TRUE(sweep->IsPlaying());
+  EXPECT_EQ(gone_heard, std::vector<engine::Cutscene*>{nullptr}) << "ended without a cutscene";
+  ASSERT_TRUE(StepUntil([&] { return Graph().FinishedOf(&Graph().cutscene) == 1; }, 600));
+  Step(3);
+  EXPECT_EQ(gone_heard, std::vector<engine::Cutscene*>{nullptr})
+      << "the destroyed one's waiter heard the next one's end";
+  EXPECT_EQ(controller_->CurrentFace(), left_);
+  EXPECT_FALSE(controller_->IsInputBlocked());
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
 TEST_F(FaceNodesTest, LockAndUnlockSkipTargetsWithoutAFace) {

@@ -19,6 +19,14 @@ void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* e
         engine::Str(Placement(), " (Trigger Cutscene): ", what, "; the chain ends here"));
   };
   std::string name = engine::IsAlive(cutscene) ? cutscene->Name() : std::string("none");
+  // One wait at a time: a second copy would play the cutscene twice and finish twice.
+  if (AwaitsFinished()) {
+    engine::Log::Warning(
+        engine::Str(Placement(), " (Trigger Cutscene) still waits for ",
+                    cutscene_->GetGameObject()->Name(), "; the call with ", name, " is ignored"),
+        cutscene);
+    return;
+  }
   if (!engine::IsAlive(cutscene)) {
     broken("the cutscene object does not exist");
     return;
@@ -53,7 +61,16 @@ void TriggerCutsceneNode::In(engine::GameObject* cutscene, engine::GameObject* e
 }
 
 void TriggerCutsceneNode::OnCutsceneFinished(engine::Cutscene* finished) {
-  if (finished == nullptr || finished != cutscene_.Get()) return;
+  if (finished == nullptr) {
+    // The controller could not start it when its turn came: nothing is waited for any more.
+    if (!awaiting_) return;
+    awaiting_ = false;
+    engine::Log::Warning(engine::Str(Placement(),
+                                     " (Trigger Cutscene): its cutscene did not play; "
+                                     "the chain ends here"));
+    return;
+  }
+  if (finished != cutscene_.Get()) return;
   awaiting_ = false;
   if (Finished.HasHandlers()) Finished.Invoke(this);
 }

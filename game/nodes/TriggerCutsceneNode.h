@@ -18,8 +18,10 @@ namespace cindral {
 // The "Trigger Cutscene" node: plays a transition cutscene through the controller, after which
 // the camera eases into the end face (and onto the end transform); Finished when the cutscene
 // this node started has finished, never for another one. Asked while another cutscene plays,
-// the controller queues it, so Finished still comes once it has played. The graph's state
-// saver keeps which steps still wait (queued or playing) and runs their In again after a load.
+// the controller queues it, so Finished still comes once it has played; a queued start that
+// cannot happen ends the wait without Finished. An In while it waits is ignored. The graph's
+// state saver keeps which steps still wait (queued or playing) and runs their In again after a
+// load.
 class TriggerCutsceneNode : public engine::GraphLogic {
  public:
   static constexpr const char* kFriendlyName = "Trigger Cutscene";
@@ -33,8 +35,9 @@ class TriggerCutsceneNode : public engine::GraphLogic {
   engine::Event<engine::EventArgs> Finished;
 
   engine::Cutscene* StartedCutscene() const { return cutscene_.Get(); }
-  // Between a start the controller took (queued or playing) and its Finished.
-  bool AwaitsFinished() const { return awaiting_; }
+  // Between a start the controller took (queued or playing) and its Finished; a cutscene
+  // destroyed meanwhile is waited for no more.
+  bool AwaitsFinished() const { return awaiting_ && cutscene_.Get() != nullptr; }
 
   // Input In (Cutscene, EndFace, End Transform); output Out; event Finished.
 

@@ -97,15 +97,18 @@ void SaveDataStore::MergeScenes(std::vector<SceneSaveEntry>& entries,
                                 const std::vector<std::unique_ptr<SceneSaveState>>& scenes) {
   for (const auto& scene : scenes) {
     std::optional<SceneSaveEntry> entry = MakeSceneEntry(scene.get());
-    if (!entry) continue;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-      if (it->scene_name == entry->scene_name) {
-        entries.erase(it);
-        break;
-      }
-    }
-    entries.push_back(std::move(*entry));
+    if (entry) MergeEntry(entries, std::move(*entry));
   }
+}
+
+void SaveDataStore::MergeEntry(std::vector<SceneSaveEntry>& entries, SceneSaveEntry entry) {
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
+    if (it->scene_name == entry.scene_name) {
+      entries.erase(it);
+      break;
+    }
+  }
+  entries.push_back(std::move(entry));
 }
 
 std::optional<SceneSaveEntry> SaveDataStore::MakeSceneEntry(const SceneSaveState* state) {

@@ -60,6 +60,8 @@ class SaveDataStore {
   static void MergeScenes(std::vector<SceneSaveEntry>& entries,
                           const std::vector<std::unique_ptr<SceneSaveState>>& scenes);
   static std::optional<SceneSaveEntry> MakeSceneEntry(const SceneSaveState* state);
+  // The same for one entry already made.
+  static void MergeEntry(std::vector<SceneSaveEntry>& entries, SceneSaveEntry entry);
 
   // Ends the writer after the pass in hand; joins it. Called by the destructor too.
   void Stop();

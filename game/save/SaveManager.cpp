@@ -159,6 +159,7 @@ void SaveManager::SaveAsync(const std::string& slot_name) {
   // The writer hands the file to the cloud; the answer must be known before it runs.
   CloudPluginBridge::IsAvailable();
   ApplyWriterResults();
+  TakeLeftScenesIntoStore();
   store_->StartJob(*record, std::move(scenes), std::move(path));
 }
 
@@ -178,6 +179,7 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   }
   cindral::SaveSlotInfo copy(*record);
   WaitForWriter();
+  TakeLeftScenesIntoStore();
   std::vector<SceneSaveEntry> entries = store_->Entries();
   SaveDataStore::MergeScenes(entries, scenes);
   store_->SetEntries(entries);
@@ -192,13 +194,15 @@ void SaveManager::SaveSlotInfo(const cindral::SaveSlotInfo& record) {
   WaitForWriter();
   bool loaded_here = false;
   std::string path = SaveFilePath(record.name);
+  // The scenes left since the last save are not written here: beside the stored entries of
+  // the other scenes, older than they are, they would not make one moment of play.
   if (store_->Entries().empty() && engine::FileUtil::Exists(path)) {
-    LoadFileIntoStore(path, record.name);
+    ReadFileIntoStore(path, record.name);
     loaded_here = true;
   }
   if (store_->SlotName() != record.name && !store_->Entries().empty()) {
     // Never mix another slot's scenes into this file.
-    if (loaded_here) ClearStore();
+    if (loaded_here) store_->Clear();
     return;
   }
   if (store_->IsBusy()) {
@@ -210,14 +214,18 @@ void SaveManager::SaveSlotInfo(const cindral::SaveSlotInfo& record) {
   cindral::SaveSlotInfo copy(record);
   ReportWrite(WriteSaveAndSync(path, copy, store_->Entries(), &error),
               "Rewriting the slot record");
-  if (loaded_here) ClearStore();
+  if (loaded_here) store_->Clear();
 }
 
 void SaveManager::RestoreScene(const std::string& scene_name) {
   FlushPending();
   bool nothing = true;
   SceneSaveRegistration* registration = FindRegistration(scene_name);
-  const SceneSaveEntry* entry = store_ != nullptr ? store_->FindEntry(scene_name) : nullptr;
+  // A scene left since the last save comes back as it was left, not as it was saved.
+  const SceneSaveEntry* entry = nullptr;
+  for (const SceneSaveEntry& left : left_scenes_)
+    if (left.scene_name == scene_name) entry = &left;
+  if (entry == nullptr && store_ != nullptr) entry = store_->FindEntry(scene_name);
   if (registration != nullptr && entry != nullptr) {
     std::string error;
     std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(*entry, &error);
@@ -292,9 +300,14 @@ bool SaveManager::LoadDevSave(const std::string& name, bool from_streaming_asset
 }
 
 bool SaveManager::LoadFileIntoStore(const std::string& path, const std::string& slot_name) {
+  left_scenes_.clear();
+  return ReadFileIntoStore(path, slot_name);
+}
+
+bool SaveManager::ReadFileIntoStore(const std::string& path, const std::string& slot_name) {
   if (store_ == nullptr) return false;
   std::optional<std::string> bytes = SaveFile::ReadAllBytes(path);
-  ClearStore();
+  store_->Clear();
   if (!bytes) return false;
   std::optional<std::vector<SceneSaveEntry>> entries = SaveFile::ReadSceneEntries(*bytes);
   if (!entries || !SaveFile::CheckSceneStates(*entries)) return false;
@@ -313,7 +326,35 @@ void SaveManager::DeleteSlot(const std::string& slot_name) {
 }
 
 void SaveManager::ClearStore() {
+  left_scenes_.clear();
   if (store_ != nullptr) store_->Clear();
+}
+
+void SaveManager::KeepSceneState(const std::string& scene_name) {
+  FlushPending();
+  SceneSaveRegistration* registration = FindRegistration(scene_name);
+  if (registration == nullptr) {
+    engine::Log::Warning(
+        engine::Str("Scene ", scene_name, " has no save registration; nothing of it is kept"),
+        this);
+    return;
+  }
+  if (registration->IsMainCandidate()) return;  // the game scene is captured by every save
+  std::optional<SceneSaveEntry> entry =
+      SaveDataStore::MakeSceneEntry(registration->CaptureScene().get());
+  if (!entry) return;
+  SaveDataStore::MergeEntry(left_scenes_, std::move(*entry));
+  engine::Log::Info(
+      engine::Str("Scene ", scene_name, " is kept as it was left, for its next load and save"),
+      this);
+}
+
+void SaveManager::TakeLeftScenesIntoStore() {
+  if (store_ == nullptr || left_scenes_.empty()) return;
+  std::vector<SceneSaveEntry> entries = store_->Entries();
+  for (SceneSaveEntry& left : left_scenes_) SaveDataStore::MergeEntry(entries, std::move(left));
+  left_scenes_.clear();
+  store_->SetEntries(std::move(entries));
 }
 
 void SaveManager::RegisterPending(SaveableBehaviour* saveable) {
@@ -413,6 +454,7 @@ std::vector<SceneSaveEntry> SaveManager::EntriesToWrite() {
   std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
   WaitForWriter();
   std::vector<SceneSaveEntry> entries = store_->Entries();
+  for (const SceneSaveEntry& left : left_scenes_) SaveDataStore::MergeEntry(entries, left);
   SaveDataStore::MergeScenes(entries, scenes);
   return entries;
 }

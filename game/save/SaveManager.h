@@ -72,6 +72,8 @@ class SaveManager : public engine::Behaviour {
   void SaveSlotInfo(const cindral::SaveSlotInfo& record);
 
   // ---- loading ----
+  // Applies the scene's state as it was left, when it unloaded since the last save, else its
+  // stored entry.
   void RestoreScene(const std::string& scene_name);
   // Loads the slot's file into the store and applies it to the scenes present; false when the
   // file has no usable scene data (none, damaged, or a scene state that does not read: then
@@ -81,8 +83,15 @@ class SaveManager : public engine::Behaviour {
   bool LoadFileIntoStore(const std::string& path, const std::string& slot_name);
   // Deletes the slot's file here and in the cloud.
   void DeleteSlot(const std::string& slot_name);
+  // Forgets the stored entries, their slot and the scenes left since the last save.
   void ClearStore();
   SaveDataStore& Store() { return *store_; }
+  // A scene about to unload (an area left, its objects all there still): its state as left is
+  // what its next restore applies and what the next save writes of it.
+  void KeepSceneState(const std::string& scene_name);
+  // Scenes (areas) that unloaded since the last save, captured as they went, in that order; the
+  // next save writes them with the loaded scenes.
+  const std::vector<SceneSaveEntry>& LeftScenes() const { return left_scenes_; }
 
   // ---- registration ----
   // A waking saveable waits in the pending list until the next flush moves it into the
@@ -99,8 +108,8 @@ class SaveManager : public engine::Behaviour {
   int RegistrationCount() const { return static_cast<int>(registrations_.size()); }
   // Every registered scene, the main (game) scene last.
   std::vector<std::unique_ptr<SceneSaveState>> CaptureAllScenes();
-  // What a save would write now: the stored scene entries with every registered scene's fresh
-  // capture merged in. Waits for the writer.
+  // What a save would write now: the stored scene entries with the scenes left since the last
+  // save and every registered scene's fresh capture merged in. Waits for the writer.
   std::vector<SceneSaveEntry> EntriesToWrite();
 
   // ---- files ----
@@ -127,6 +136,11 @@ class SaveManager : public engine::Behaviour {
 
  private:
   bool ApplyLoadedData(const std::string& slot_name, const std::string& bytes);
+  // The store's part of LoadFileIntoStore: the scenes left since the last save stay.
+  bool ReadFileIntoStore(const std::string& path, const std::string& slot_name);
+  // The stored entries with the scenes left since the last save merged in; those are then part
+  // of the store (a save is under way).
+  void TakeLeftScenesIntoStore();
   void ApplyWriterResults();
   // Logs a write's outcome (what: "Saving", "Rewriting the slot record") and applies it.
   void ReportWrite(const SaveWriteResult& result, const char* what);
@@ -138,6 +152,7 @@ class SaveManager : public engine::Behaviour {
   std::vector<engine::Ref<SceneSaveRegistration>> registrations_;
   engine::Ref<SceneSaveRegistration> main_registration_;
   bool last_save_failed_ = false;
+  std::vector<SceneSaveEntry> left_scenes_;
 };
 
 }  // namespace cindral
