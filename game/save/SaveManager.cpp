@@ -160,6 +160,9 @@ void SaveManager::SaveAsync(const std::string& slot_name) {
   CloudPluginBridge::IsAvailable();
   ApplyWriterResults();
   TakeLeftScenesIntoStore();
+  // The store now holds what this slot's file will hold: a later record rewrite of the slot
+  // must keep its scenes.
+  store_->SetSlotName(slot_name);
   store_->StartJob(*record, std::move(scenes), std::move(path));
 }
 
@@ -183,6 +186,7 @@ void SaveManager::SaveNow(const std::string& slot_name) {
   std::vector<SceneSaveEntry> entries = store_->Entries();
   SaveDataStore::MergeScenes(entries, scenes);
   store_->SetEntries(entries);
+  store_->SetSlotName(slot_name);
   WaitForWriter();
   std::string error;
   CloudPluginBridge::IsAvailable();

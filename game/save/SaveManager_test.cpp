@@ -471,6 +471,30 @@ TEST_F(SaveManagerTest, TheRecordRewriteNeverMixesAnotherSlotsScenes) {
   EXPECT_EQ(read.level_index, 3);
 }
 
+// A game started new and saved, never loaded: the record rewrite (the game finished, the
+// options closed) keeps the scenes its save wrote.
+TEST_F(SaveManagerTest, TheRecordRewriteAfterASaveKeepsTheSavedScenes) {
+  for (bool now : {false, true}) {
+    SCOPED_TRACE(now ? "saved now" : "saved in the background");
+    BuildGame();
+    MakeCurrentSlot(now ? "Now" : "Later");
+    const std::string name = now ? "Now" : "Later";
+    if (now) {
+      manager_->SaveNow(name);
+    } else {
+      manager_->SaveAsync(name);
+      manager_->WaitForWriter();
+    }
+    SaveSlotInfo record(*slots_->GetSlot(name));
+    record.level_index = 5;
+    manager_->SaveSlotInfo(record);
+    EXPECT_EQ(FileScenes(name), std::vector<std::string>{"Game"});
+    SaveSlotInfo read;
+    ASSERT_EQ(SaveManager::ReadSlotInfoOfFile(name, &read), SlotFileStatus::kOk);
+    EXPECT_EQ(read.level_index, 5);
+  }
+}
+
 TEST_F(SaveManagerTest, DeveloperSavesAreFoundInTheirFolder) {
   BuildGame();
   a_->value_ = 12;
