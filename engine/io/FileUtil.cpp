@@ -192,8 +192,7 @@ std::vector<std::string> FileUtil::ListFiles(const std::string& folder,
   return ListFiles(folder, extension, nullptr);
 }
 
-std::vector<std::string> FileUtil::ListFiles(const std::string& folder,
-                                             std::string_view extension,
+std::vector<std::string> FileUtil::ListFiles(const std::string& folder, std::string_view extension,
                                              std::vector<std::string>* not_regular) {
   std::string suffix(extension);
   if (!suffix.empty() && suffix.front() != '.') suffix.insert(suffix.begin(), '.');
@@ -230,6 +229,16 @@ bool FileUtil::Rename(const std::string& from, const std::string& to) {
   fs::rename(from, to, ec);
   if (!ec) return true;
   Log::Error(Str("Cannot rename '", from, "' to '", to, "' (", ec.message(), ")"));
+  return false;
+}
+
+bool FileUtil::WriteToStream(std::FILE* stream, std::string_view text, std::string* why) {
+  errno = 0;
+  size_t written = text.empty() ? 0 : std::fwrite(text.data(), 1, text.size(), stream);
+  int error = written == text.size() ? 0 : errno;
+  if (std::fflush(stream) != 0 && error == 0) error = errno;
+  if (written == text.size() && !std::ferror(stream)) return true;
+  if (why != nullptr) *why = error != 0 ? ErrnoText(error) : std::string("the stream failed");
   return false;
 }
 

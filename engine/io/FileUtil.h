@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ class FileUtil {
   // Makes the next `times` atomic writes (kAlways: every one until reset with kNone) fail at
   // the point, as a crash or a full disk would. Process-wide.
   static void SetFailPointForTests(FailPoint point, int times = 1);
+
+  // Writes the text to the stream (standard output) and flushes it: false, with the reason in
+  // `why`, when any of it could not be written (a full disk, a closed pipe), or the stream had
+  // failed before. A command's output that is lost must not read as done.
+  static bool WriteToStream(std::FILE* stream, std::string_view text, std::string* why);
 
   static bool Exists(const std::string& path);
   // The folder and its parents; true when it exists afterwards. Failures are logged.

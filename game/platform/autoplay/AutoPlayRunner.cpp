@@ -32,8 +32,8 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
-#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/playeraids/InventoryManager.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveStateDigest.h"
@@ -534,8 +534,8 @@ std::string AutoPlayRunner::ListFilePath() { return OutputPath(kListFileName); }
 
 void AutoPlayRunner::CaptureScreenshot(std::string label) {
   if (!IsSafeLabel(label)) {
-    engine::Log::Warning(Str(kLogPrefix, "the label '", engine::OneLine(label), "' cannot be part of a file name; '",
-                             kDefaultLabel, "' is used"),
+    engine::Log::Warning(Str(kLogPrefix, "the label '", engine::OneLine(label),
+                             "' cannot be part of a file name; '", kDefaultLabel, "' is used"),
                          this);
     label = kDefaultLabel;
   }

@@ -380,7 +380,8 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         return std::nullopt;
       }
       if (!aside_names.insert(each.checkpoint).second) {
-        *error = engine::Str(where, ": '", engine::OneLine(each.checkpoint), "' is set aside twice");
+        *error =
+            engine::Str(where, ": '", engine::OneLine(each.checkpoint), "' is set aside twice");
         return std::nullopt;
       }
       file.set_aside.push_back(std::move(each));
@@ -472,10 +473,10 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
       // A developer save is named like an include: a file under the developer-save folder.
       if (!section.dev_save.empty() && (!engine::FileUtil::IsSafeRelativePath(section.dev_save) ||
                                         engine::OneLine(section.dev_save) != section.dev_save)) {
-        *error = engine::Str(in_section, ": the developer save \"",
-                             engine::OneLine(section.dev_save),
-                             "\" must be a name under the developer-save folder: a relative path "
-                             "without '..' segments, on one line");
+        *error =
+            engine::Str(in_section, ": the developer save \"", engine::OneLine(section.dev_save),
+                        "\" must be a name under the developer-save folder: a relative path "
+                        "without '..' segments, on one line");
         return std::nullopt;
       }
       const json* steps = ArrayMember(jc, "steps", in_section, error);

@@ -363,8 +363,7 @@ TEST_F(AutoPlayScriptFileTest, AFileOfMoreScriptsOrSectionsThanTheLimitsIsRefuse
       {scripts(3, list(5000, "{}")),
        "play.json: script 3, section 1: the file holds more than 10000 sections"},
       // An include of an empty section adds no step, but it is an entry of the file.
-      {scripts(1, R"({"steps": [)" + list(10000, R"({"include": "areas/Empty.json"})") + "]}"),
-       ""},
+      {scripts(1, R"({"steps": [)" + list(10000, R"({"include": "areas/Empty.json"})") + "]}"), ""},
       {scripts(1, R"({"steps": [)" + list(10001, R"({"include": "areas/Empty.json"})") + "]}"),
        "play.json: script 1, section 1, step 10001: the file holds more than 10000 steps"},
       // Lists of that name elsewhere are not the file's scripts.
@@ -432,7 +431,8 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeDoesNotFollowASymbolicLinkOutOfTheScript
   for (const char* include : {"linked/Secret.json", "areas/Secret.json", "Inner.json"}) {
     SCOPED_TRACE(include);
     Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
-        {"include": ")") + include + R"("}]}]}]})");
+        {"include": ")") + include +
+                           R"("}]}]}]})");
     std::string why;
     std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
     if (std::string(include) == "Inner.json") {
