@@ -17,6 +17,7 @@
 #include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
+#include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/FrameRateSampler.h"
@@ -68,6 +69,14 @@ class HashLineSink {
   std::mutex mutex_;
   int id_ = 0;
 };
+
+// A listing that cannot be written is no listing: said, and the command fails.
+bool WrittenToStandardOutput(const std::string& text, const char* what) {
+  std::string why;
+  if (engine::FileUtil::WriteToStream(stdout, text, &why)) return true;
+  Log::Error(Str("Cannot write ", what, " to standard output (", why, ")"));
+  return false;
+}
 
 bool AppendLines(const std::string& path, const std::vector<std::string>& lines) {
   std::ofstream out(path, std::ios::app);
@@ -136,8 +145,9 @@ int AutoPlayCommand::ListScripts(const std::string& script_file) {
     Log::Error(Str("The automated-play script '", script_file, "' cannot be used: ", why));
     return kUnreadable;
   }
-  for (const AutoPlayScript& script : file->scripts) std::printf("%s\n", script.name.c_str());
-  std::fflush(stdout);
+  std::string names;
+  for (const AutoPlayScript& script : file->scripts) names += script.name + "\n";
+  if (!WrittenToStandardOutput(names, "the script names")) return kUnreadable;
   return kAllRan;
 }
 
@@ -202,9 +212,10 @@ std::vector<AutoPlayDeclaredCheckpoint> AutoPlayCommand::DeclaredCheckpoints(
 }
 
 int AutoPlayCommand::ListCheckpoints() {
+  std::string rows;
   for (const AutoPlayDeclaredCheckpoint& each : DeclaredCheckpoints())
-    std::printf("%s\t%s\t%s\n", each.area.c_str(), each.graph.c_str(), each.name.c_str());
-  std::fflush(stdout);
+    rows += Str(each.area, "\t", each.graph, "\t", each.name, "\n");
+  if (!WrittenToStandardOutput(rows, "the checkpoints")) return kUnreadable;
   return kAllRan;
 }
 

@@ -95,7 +95,7 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->footer(
       "Exit codes: 0 every step ran; 1 a step or a section failed, or an error-level line was "
       "logged (unless --allow-errors); 2 the command line, the script or the start scene cannot "
-      "be used; 3 the time limit passed.");
+      "be used, or a listing cannot be written; 3 the time limit passed.");
   play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
@@ -167,7 +167,7 @@ int CommandLine::Main(int argc, const char* const* argv) {
   TypesOptions types;
   CLI::App* list = app.add_subcommand(
       "types", "write the reference of every registered component type and its fields");
-  list->footer("Exit codes: 0 written; 2 the output file cannot be written.");
+  list->footer("Exit codes: 0 written; 2 the output file, or standard output, cannot be written.");
   list->add_option("--out", types.out_file, "the file to write (default: standard output)");
 
   SaveOptions save;
@@ -175,7 +175,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "save", "print a save slot file's header, slot record and scene records as text");
   show->footer(
       "Exit codes: 0 the file reads whole; 1 the file is damaged (reported as the game reports "
-      "it); 2 the command line is wrong, or the file is missing or cannot be read.");
+      "it); 2 the command line is wrong, the file is missing or cannot be read, or standard "
+      "output cannot be written.");
   show->add_option("file", save.file, "the slot file")->required();
 
   try {

@@ -11,6 +11,8 @@
 #include "app/CommandLineTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "game/save/SaveFile.h"
+#include "game/save/SaveSlotInfo.h"
 
 namespace cindral::app {
 namespace {
@@ -120,6 +122,35 @@ TEST_F(CommandLineTest, AFileThatIsNoRegularFileEndsEverySubcommandWithTwo) {
   }
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// Output that cannot be written is no output: with standard output on a full disk, the
+// reference, the listings and the save's dump each reported success. Each ends with 2, naming
+// the failure on standard error.
+TEST_F(CommandLineTest, AListingThatCannotBeWrittenEndsWithTwo) {
+  const std::string script = (folder_ / "script.json").string();
+  std::ofstream(script) << R"({"scripts": [{"name": "A", "sections": []}]})";
+  const std::string save = (folder_ / "Demo.save").string();
+  std::ofstream(save, std::ios::binary) << SaveFile::Build(SaveSlotInfo("Demo"), nullptr);
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"types"}, "Cannot write the reference to standard output (No space left on device)"},
+      {{"autoplay", "--list-checkpoints"},
+       "Cannot write the checkpoints to standard output (No space left on device)"},
+      {{"autoplay", script, "--list-scripts"},
+       "Cannot write the script names to standard output (No space left on device)"},
+      {{"save", save},
+       "Cannot write the dump of '" + save + "' to standard output (No space left on device)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::Join(c.args, " "));
+    std::string err;
+    EXPECT_EQ(testing::RunCindralIntoAFullDisk(c.args, &err), 2) << err;
+    EXPECT_NE(err.find("[error] " + c.says), std::string::npos) << err;
+  }
 }
 
 // The script names go to standard output alone, one a line, and nothing is played.

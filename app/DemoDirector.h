@@ -15,6 +15,10 @@ namespace cindral::app {
 class DemoDirector : public engine::Behaviour {
  public:
   static constexpr const char* kCheckpoint = "Demo_AreaLeft";
+  // The demo's one area and its index in the demo game scene's area list, which a slot saved
+  // inside it records.
+  static constexpr const char* kArea = "Garden";
+  static constexpr int kAreaIndex = 0;
 
   void Start() override;
   void Update() override;

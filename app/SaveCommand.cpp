@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "app/DemoDirector.h"
+#include "app/GameScenes.h"
 #include "app/LevelLinks.h"
 #include "app/Player.h"
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
 #include "engine/scene/World.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateRegistryState.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SavedStateRegistry.h"
 #include "game/save/VariantXml.h"
@@ -32,18 +37,50 @@ std::string Line(std::string_view label, const std::string& value) {
   return Str(line, value, "\n");
 }
 
-// A stored value as the dump shows it: nothing stored reads as unset, an empty text as "".
+// A stored value as the dump shows it: nothing stored reads as unset, an empty text as "". A
+// text is on one line, as every name the dump shows: the dump goes where the log does.
 std::string ValueText(const engine::Variant& value) {
   if (value.GetKind() == engine::Variant::Kind::kNull) return "unset";
   if (value.GetKind() == engine::Variant::Kind::kString && value.AsString().empty()) return "\"\"";
-  return value.ToString();
+  return engine::OneLine(value.ToString());
+}
+
+// A puzzle state as the registry stores it, with its name.
+std::string PuzzleStateText(const engine::Variant& value) {
+  std::string text = ValueText(value);
+  if (value.GetKind() != engine::Variant::Kind::kInt) return text;
+  switch (value.AsInt()) {
+    case PuzzleItem::kDisabled:
+      return text + " (disabled)";
+    case PuzzleItem::kLocked:
+      return text + " (locked)";
+    case PuzzleItem::kActive:
+      return text + " (active)";
+    default:
+      return text + " (no puzzle state: 0 disabled, 1 locked, 2 active)";
+  }
+}
+
+// The slot's area by its index in the game scene's area list: the game's, and the demo's where
+// it has one there. A save does not say which of the two wrote it.
+std::string LevelIndexText(int index) {
+  if (index == -1) return "-1 (none: the game continues at the hub)";
+  std::vector<std::string> game;
+  for (const GameScenePlan& plan : GameScenes::Scenes())
+    if (plan.area) game.push_back(plan.scene);
+  std::vector<std::string> names;
+  if (index >= 0 && static_cast<size_t>(index) < game.size())
+    names.push_back(Str(game[static_cast<size_t>(index)], " in the game"));
+  if (index == DemoDirector::kAreaIndex) names.push_back(Str(DemoDirector::kArea, " in the demo"));
+  if (names.empty())
+    return Str(index, " (no area of the game or the demo: the game would start at the hub)");
+  return Str(index, " (", engine::Join(names, ", "), ")");
 }
 
 std::string SlotRecordText(const SaveSlotInfo& info, const CheckpointNames& names) {
   std::string out = Str("slot record (progress score ", info.ProgressScore(), "):\n");
-  out += Line("name", info.name);
-  out += Line("level index", info.level_index == -1 ? "-1 (none: the game continues at the hub)"
-                                                    : std::to_string(info.level_index));
+  out += Line("name", engine::OneLine(info.name));
+  out += Line("level index", LevelIndexText(info.level_index));
   out += Line("new games", std::to_string(info.new_game_count));
   out += Line("resets", std::to_string(info.reset_count));
   out += Line("dev-save loads", std::to_string(info.dev_save_load_count));
@@ -52,7 +89,7 @@ std::string SlotRecordText(const SaveSlotInfo& info, const CheckpointNames& name
   out += Line("checkpoints", std::to_string(info.checkpoints.size()));
   for (int hash : info.checkpoints) {
     auto name = names.find(hash);
-    out += name != names.end() ? Str("    ", name->second, " (", hash, ")\n")
+    out += name != names.end() ? Str("    ", engine::OneLine(name->second), " (", hash, ")\n")
                                : Str("    ", hash, " (no graph of the game names it)\n");
   }
   out += Line("options", info.options ? Str("volume step ", info.options->volume_step, ", hints ",
@@ -82,8 +119,10 @@ std::optional<engine::Variant> SoleValue(const pugi::xml_node& holder) {
 }
 
 // One field of a record's own type, as its save element holds it: a value on the line; a
-// dictionary's items (a key and a value each) one a line beneath; anything else as its XML.
-std::string RecordFieldText(const SavedStateField& field, const SavedState& record) {
+// dictionary's items (a key and a value each) one a line beneath, the value as `value_text`
+// shows it; anything else as its XML.
+std::string RecordFieldText(const SavedStateField& field, const SavedState& record,
+                            std::string (*value_text)(const engine::Variant&)) {
   pugi::xml_document doc;
   pugi::xml_node data = doc.append_child("Data");
   field.write(record, data);
@@ -96,7 +135,7 @@ std::string RecordFieldText(const SavedStateField& field, const SavedState& reco
     std::vector<pugi::xml_node> pair = Elements(element);
     std::optional<engine::Variant> key, value;
     if (pair.size() == 2 && (key = SoleValue(pair[0])) && (value = SoleValue(pair[1]))) {
-      out += Str("      ", ValueText(*key), " = ", ValueText(*value), "\n");
+      out += Str("      ", ValueText(*key), " = ", value_text(*value), "\n");
       continue;
     }
     std::ostringstream xml;
@@ -108,12 +147,16 @@ std::string RecordFieldText(const SavedStateField& field, const SavedState& reco
 }
 
 std::string RecordText(const SavedState& record) {
-  std::string out = Str("  ", record.object_name, "  ", record.type_name, "\n");
+  std::string out =
+      Str("  ", engine::OneLine(record.object_name), "  ", engine::OneLine(record.type_name), "\n");
   for (const auto& [name, value] : record.fields)
-    out += Str("    ", name, " = ", ValueText(value), "\n");
-  // The fields the record's own type adds (a puzzle's solved and enabled flags).
+    out += Str("    ", engine::OneLine(name), " = ", ValueText(value), "\n");
+  // The fields the record's own type adds (a puzzle's solved and enabled flags); the puzzle
+  // states of the registry by their names.
+  const bool registry = dynamic_cast<const PuzzleStateRegistryState*>(&record) != nullptr;
   if (const SavedStateType* type = SavedStateRegistry::Global().Find(typeid(record)))
-    for (const SavedStateField& field : type->fields) out += RecordFieldText(field, record);
+    for (const SavedStateField& field : type->fields)
+      out += RecordFieldText(field, record, registry ? PuzzleStateText : ValueText);
   return out;
 }
 
@@ -172,13 +215,14 @@ std::string SaveCommand::Describe(const std::string& bytes, bool* damaged,
   for (const SceneSaveEntry& entry : *entries) {
     std::unique_ptr<SceneSaveState> state = SaveFile::DeserializeScene(entry, &why);
     if (state == nullptr) {
-      out += Str("scene ", entry.scene_name, ": its saved state cannot be read (", why, ")\n");
+      out += Str("scene ", engine::OneLine(entry.scene_name), ": its saved state cannot be read (",
+                 engine::OneLine(why), ")\n");
       engine::Log::Error(Str("The saved state of scene ", entry.scene_name, " cannot be read (",
                              why, ")"));
       bad = true;
       continue;
     }
-    out += Str("scene ", entry.scene_name, " (version ", state->version, ", ",
+    out += Str("scene ", engine::OneLine(entry.scene_name), " (version ", state->version, ", ",
                state->states.size(), " records):\n");
     for (const auto& record : state->states) out += RecordText(*record);
   }
@@ -200,8 +244,13 @@ int SaveCommand::Run(const SaveOptions& options) {
   if (!bytes) return kUnreadable;
   bool damaged = false;
   std::string text = Describe(*bytes, &damaged, KnownCheckpoints());
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  if (std::string why; !engine::FileUtil::WriteToStream(stdout, text, &why)) {
+    // The log shares standard output: this line goes where it can be read.
+    engine::Log::SetEchoToStdout(false);
+    engine::Log::Error(
+        Str("Cannot write the dump of '", options.file, "' to standard output (", why, ")"));
+    return kUnreadable;
+  }
   if (status != SlotFileStatus::kOk || damaged) {
     engine::Log::Error(Str("The save file '", options.file,
                            "' is damaged: the game would not continue it"));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,8 +107,8 @@ TEST_F(SaveCommandTest, EveryFieldOfEverySavedRecordIsPrinted) {
            "  best time           unset (no completion yet)\n",
            "  Button  PuzzleItemButton\n    pressed = false\n    Target = \"\"\n"
            "    solved = true\n    enabled = false\n",
-           "  GameController  PuzzleStateRegistry\n    states:\n      Game::Button = 2\n"
-           "      Game::Dial = 0\n"})
+           "  GameController  PuzzleStateRegistry\n    states:\n      Game::Button = 2 (active)\n"
+           "      Game::Dial = 0 (disabled)\n"})
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
   EXPECT_EQ(printed.find("3.4028235e+38"), std::string::npos) << printed;
   EXPECT_EQ(log.Count(engine::LogLevel::kWarning) + log.Count(engine::LogLevel::kError), 0)
@@ -118,6 +119,71 @@ TEST_F(SaveCommandTest, EveryFieldOfEverySavedRecordIsPrinted) {
   ASSERT_EQ(Run(SaveFile::Build(info, &entries), &printed), SaveCommand::kSound);
   EXPECT_NE(printed.find("  best time           95.5 s\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("  options             unset\n"), std::string::npos) << printed;
+}
+
+// The slot's area is shown by its name, not only its index in the game scene's area list, and
+// the registry's puzzle states by theirs: a bare "8" or "2" sent the reader to the sources.
+TEST_F(SaveCommandTest, TheSlotsAreaAndThePuzzleStatesAreNamed) {
+  struct Case {
+    int level_index;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {-1, "-1 (none: the game continues at the hub)"},
+      {0, "0 (Foyer in the game, Garden in the demo)"},
+      {5, "5 (Japan in the game)"},
+      {8, "8 (Attic in the game)"},
+      {9, "9 (no area of the game or the demo: the game would start at the hub)"},
+      {-7, "-7 (no area of the game or the demo: the game would start at the hub)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level_index);
+    SaveSlotInfo info("Demo");
+    info.level_index = c.level_index;
+    std::string printed = SaveCommand::Describe(SaveFile::Build(info, nullptr), nullptr);
+    EXPECT_NE(printed.find(Str("  level index         ", c.shown, "\n")), std::string::npos)
+        << printed;
+  }
+  SceneSaveState scene;
+  scene.scene_name = "Game";
+  auto registry = std::make_unique<PuzzleStateRegistryState>();
+  registry->object_name = "GameController";
+  registry->type_name = "PuzzleStateRegistry";
+  registry->states.emplace("Game::Door", 1);
+  registry->states.emplace("Game::Odd", 7);
+  scene.states.push_back(std::move(registry));
+  std::vector<SceneSaveEntry> entries = {{"Game", scene.ToXml()}};
+  std::string printed =
+      SaveCommand::Describe(SaveFile::Build(SaveSlotInfo("Demo"), &entries), nullptr);
+  EXPECT_NE(printed.find("      Game::Door = 1 (locked)\n"
+                         "      Game::Odd = 7 (no puzzle state: 0 disabled, 1 locked, 2 active)\n"),
+            std::string::npos)
+      << printed;
+}
+
+// The dump goes where the log goes (standard output): a name with a line break in it, from the
+// slot, a scene or a record, wrote a line that read as the log's own.
+TEST_F(SaveCommandTest, NamesFromTheFileAreShownOnOneLine) {
+  const std::string forged = "\n[error] forged";
+  SaveSlotInfo info("Demo");
+  info.name = "Demo" + forged;
+  SceneSaveState scene;
+  scene.scene_name = "Game" + forged;
+  auto record = std::make_unique<SavedState>();
+  record->object_name = "Button" + forged;
+  record->type_name = "SavedState";
+  record->fields.emplace_back("solved" + forged, engine::Variant(std::string("yes" + forged)));
+  scene.states.push_back(std::move(record));
+  std::vector<SceneSaveEntry> entries = {{scene.scene_name, scene.ToXml()}};
+  bool damaged = true;
+  std::string printed = SaveCommand::Describe(SaveFile::Build(info, &entries), &damaged);
+  EXPECT_FALSE(damaged) << printed;
+  EXPECT_EQ(printed.find("\n[error]"), std::string::npos) << printed;
+  for (const char* expected :
+       {"  name                Demo\\n[error] forged\n", "scene Game\\n[error] forged (version",
+        "  Button\\n[error] forged  SavedState\n",
+        "    solved\\n[error] forged = yes\\n[error] forged\n"})
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
 }
 
 // Damage is reported as the game reports it, and the file is left as it was.
@@ -206,6 +272,32 @@ TEST(SaveCommandDemoTest, TheDemoSlotShowsItsThreePuzzlesSolved) {
                              SaveSlotInfo::CheckpointHash(DemoDirector::kCheckpoint), ")\n")),
             std::string::npos)
       << printed;
+}
+
+// The demo's area, as the dump names a slot saved inside it, is the one of its game scene's
+// area list.
+TEST(SaveCommandDemoTest, TheDemoAreaIsTheOneOfItsGameScenesList) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::ifstream in(fs::path(source) / "content/demo/streaming/AssetBundles/iOS/game_scene" /
+                   "Game.scene.json");
+  nlohmann::json scene = nlohmann::json::parse(in);
+  std::vector<std::string> areas;
+  std::vector<const nlohmann::json*> open;
+  for (const nlohmann::json& object : scene["objects"]) open.push_back(&object);
+  while (!open.empty()) {
+    const nlohmann::json& object = *open.back();
+    open.pop_back();
+    if (auto components = object.find("components"); components != object.end())
+      for (const nlohmann::json& component : *components)
+        if (component.value("type", "") == "SubLevelManager")
+          for (const nlohmann::json& entry : component["fields"]["subLevels"])
+            areas.push_back(entry.value("sceneName", ""));
+    if (auto children = object.find("children"); children != object.end())
+      for (const nlohmann::json& child : *children) open.push_back(&child);
+  }
+  ASSERT_GT(areas.size(), static_cast<size_t>(DemoDirector::kAreaIndex));
+  EXPECT_EQ(areas, std::vector<std::string>{DemoDirector::kArea});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "engine/io/FileUtil.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldJson.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace cindral::app {
@@ -31,7 +33,30 @@ namespace {
 
 std::string Anchor(const std::string& name) { return engine::ToLower(name); }
 
-std::string KindText(const FieldType& type) {
+// A registered struct by the name the reference gives it: the class without its namespaces, a
+// nested one after the class it is in ("CogTrain.Link").
+std::string StructName(const std::string& cpp_name) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= cpp_name.size()) {
+    size_t colons = cpp_name.find("::", start);
+    if (colons == std::string::npos) colons = cpp_name.size();
+    std::string part = cpp_name.substr(start, colons - start);
+    // Namespaces are lower case; classes are not.
+    if (!part.empty() && !(parts.empty() && std::islower(static_cast<unsigned char>(part[0]))))
+      parts.push_back(std::move(part));
+    start = colons + 2;
+  }
+  return parts.empty() ? cpp_name : engine::Join(parts, ".");
+}
+
+std::string JsonText(const nlohmann::json& value, const FieldType* type);
+
+// `item` is the value a new list item starts from, when the kind is (within) a list's element:
+// a struct's members then show it, since what a file leaves out of an item keeps it. A struct
+// field of the component itself keeps the component's own, which its default shows.
+std::string KindText(const FieldType& type, const engine::ReferenceCodec& codec,
+                     const engine::Variant* item = nullptr) {
   switch (type.kind) {
     case FieldKind::kEnum: {
       const engine::EnumInfo* info = engine::FindEnumInfo(type.enum_type);
@@ -44,14 +69,29 @@ std::string KindText(const FieldType& type) {
       const TypeInfo* target = engine::TypeRegistry::Global().Find(type.ref_type);
       return target != nullptr ? Str("reference to ", target->Name()) : "reference";
     }
-    case FieldKind::kList:
-      return type.element != nullptr ? Str("list of ", KindText(*type.element)) : "list";
+    case FieldKind::kList: {
+      if (type.element == nullptr) return "list";
+      const FieldType& element = *type.element;
+      if (element.kind != FieldKind::kStruct || element.struct_info == nullptr ||
+          element.struct_info->defaults == nullptr)
+        return Str("list of ", KindText(element, codec));
+      const engine::Variant fresh = element.struct_info->defaults();
+      return Str("list of ", KindText(element, codec, &fresh));
+    }
     case FieldKind::kStruct: {
       if (type.struct_info == nullptr) return "struct";
       std::vector<std::string> members;
-      for (const auto& f : type.struct_info->fields)
-        members.push_back(Str(f.name, ": ", KindText(f.type)));
-      return Str(type.struct_info->name, " {", engine::Join(members, "; "), "}");
+      for (const auto& f : type.struct_info->fields) {
+        const engine::Variant* value = item != nullptr ? item->Find(f.name) : nullptr;
+        std::string member = Str(f.name, ": ", KindText(f.type, codec, value));
+        // A struct member's own members show theirs.
+        if (value != nullptr && f.type.kind != FieldKind::kStruct) {
+          nlohmann::json shown = engine::VariantToJson(*value, f.type, codec);
+          member += shown.is_null() ? " = none" : Str(" = `", JsonText(shown, &f.type), "`");
+        }
+        members.push_back(std::move(member));
+      }
+      return Str(StructName(type.struct_info->name), " {", engine::Join(members, "; "), "}");
     }
     default:
       return engine::FieldKindName(type.kind);
@@ -97,6 +137,19 @@ std::string DefaultText(const nlohmann::json& value, const FieldType& type) {
   if (value.is_null()) return "none";
   return Str("`", JsonText(value, &type), "`");
 }
+
+// Every object has a plain transform, and a scene file gives it as the object's "transform"
+// key, never as a component entry (the scene reader warns about one).
+constexpr const char* kTransformKeys =
+    "Every object has one: a scene file gives it as the object's `transform` key, not as an "
+    "entry of its `components` (such an entry is warned about), with these keys:\n\n"
+    "| key | kind | default |\n|---|---|---|\n"
+    "| `position` | Vector3, the place in the parent | `[0.0, 0.0, 0.0]` |\n"
+    "| `rotation` | Quaternion, `[x, y, z, w]` | `[0.0, 0.0, 0.0, 1.0]` |\n"
+    "| `euler` | Vector3, the rotation in degrees (in place of `rotation`) | `[0.0, 0.0, 0.0]` |\n"
+    "| `scale` | Vector3 | `[1.0, 1.0, 1.0]` |\n\n"
+    "Animation curves name the same values as its fields `localPosition`, `localRotation` and "
+    "`localScale`.\n\n";
 
 const TypePurpose kPurposes[] = {
 #include "app/TypePurposes.inc"
@@ -145,9 +198,10 @@ std::string TypesCommand::Reference() {
                "fields in registration order; a type also has the fields of its base. The purpose "
                "is the first sentence of the comment above the class in its header, collected by "
                "`tools/type_purposes.py` into `app/TypePurposes.inc`. A field's default is its "
-               "value in a new component, written whole; `none` is an empty reference. Abstract "
-               "types are bases only; the defaults of their fields are those of the types built "
-               "on them.\n\n");
+               "value in a new component, written whole; `none` is an empty reference. A list of "
+               "structs gives each member's default after its kind: what an item of the list "
+               "leaves out keeps that value. Abstract types are bases only; the defaults of their "
+               "fields are those of the types built on them.\n\n");
     out += "References are written as a hierarchy path (`/Root/Child`), a path and a component "
            "type (`/Root/Child#Face`) or a resource path for assets. Enums take a name or a "
            "number.\n\n";
@@ -163,6 +217,7 @@ std::string TypesCommand::Reference() {
 
     engine::ReferenceCodec codec;
     codec.write = [](const engine::Object*) { return std::string(); };
+    const TypeInfo* plain_transform = engine::TypeRegistry::Global().Find<engine::Transform>();
     for (const TypeInfo* type : types) {
       out += Str("## ", type->Name(), "\n\n");
       const TypePurpose* purpose = FindPurpose(type->Name());
@@ -176,6 +231,10 @@ std::string TypesCommand::Reference() {
       if (const std::string& text = type->Description(); !text.empty())
         facts.push_back(Str("Editor description: ", text, text.ends_with('.') ? "" : "."));
       if (!facts.empty()) out += engine::Join(facts, " ") + "\n\n";
+      if (type == plain_transform) {
+        out += kTransformKeys;
+        continue;
+      }
 
       std::vector<const engine::FieldInfo*> fields;
       for (const engine::FieldInfo& f : type->OwnFields())
@@ -215,7 +274,8 @@ std::string TypesCommand::Reference() {
         for (size_t i = 1; i < values.size(); ++i)
           others.push_back(Str(values[i].first, " in ", engine::Join(values[i].second, ", ")));
         if (!others.empty()) text += Str(", but ", engine::Join(others, "; "));
-        out += Str("| `", f->name, "` | ", Cell(KindText(f->type)), " | ", Cell(text), " |\n");
+        out +=
+            Str("| `", f->name, "` | ", Cell(KindText(f->type, codec)), " | ", Cell(text), " |\n");
       }
       out += "\n";
     }
@@ -227,7 +287,11 @@ std::string TypesCommand::Reference() {
 int TypesCommand::Run(const TypesOptions& options) {
   std::string text = Reference();
   if (options.out_file.empty()) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::string why;
+    if (!engine::FileUtil::WriteToStream(stdout, text, &why)) {
+      engine::Log::Error(Str("Cannot write the reference to standard output (", why, ")"));
+      return kUnwritable;
+    }
     return kWritten;
   }
   if (!engine::FileUtil::WriteFileAtomic(options.out_file, text)) {

@@ -94,8 +94,19 @@ TEST(TypesCommandTest, TheReferenceListsTypesWithTheirFieldsKindsAndDefaults) {
         "`{\"speed\": 2.0, \"rendererA\": null, \"propertyA\": \"_Intensity\", ",
         "{\"Id\": \"Preset4\", \"Face\": null, ",
         // An abstract type's defaults come from the types built on it.
-        "| `length` | float | `1.0`, but `4.0` in CutsceneFadeClip |"})
+        "| `length` | float | `1.0`, but `4.0` in CutsceneFadeClip |",
+        // A struct by the reference's name, not its C++ one; a list item's members with the
+        // values an item that leaves them out keeps (a fresh range is not zero).
+        "| `CustomWiggleAngles` | list of WiggleRange {Min: float = `-2.5`; Max: float = `2.5`} |",
+        "list of CogTrain.Link {",
+        // The transform as a scene file gives it: the object's "transform" key.
+        "## Transform\n\nPosition, rotation and scale of a GameObject, relative to its parent.\n\n"
+        "Base: [Component](#component). Header: `engine/scene/Transform.h`.\n\nEvery object has "
+        "one: a scene file gives it as the object's `transform` key",
+        "| `euler` | Vector3, the rotation in degrees (in place of `rotation`) | `[0.0, 0.0, 0.0]` |"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  for (const char* cpp : {"cindral::", "engine::", "| `localPosition` |"})
+    EXPECT_EQ(text.find(cpp), std::string::npos) << cpp;
   EXPECT_EQ(text.find("...`"), std::string::npos) << "a default is cut short";
   EXPECT_EQ(text.find("No purpose:"), std::string::npos);
 }

@@ -68,6 +68,8 @@ struct StructField {
 struct StructInfo {
   std::string name;
   std::vector<StructField> fields;
+  // A new value's members (what a list item a file adds starts from), as a map by member name.
+  Variant (*defaults)() = nullptr;
 };
 
 struct EnumInfo {
@@ -276,6 +278,7 @@ const StructInfo* FieldTraits<S>::Info() {
   static const StructInfo* info = [] {
     auto* built = new StructInfo();  // lives for the program, like the registry
     built->name = DemangledName(typeid(S));
+    built->defaults = [] { return FieldTraits<S>::ToVariant(S{}); };
     StructBuilder<S> builder(*built);
     S::RegisterStruct(builder);
     return built;

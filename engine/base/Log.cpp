@@ -9,6 +9,7 @@
 #include "engine/base/LogContext.h"
 
 #include "engine/base/Object.h"
+#include "engine/base/OneLine.h"
 
 namespace engine {
 namespace {
@@ -59,10 +60,12 @@ void Log::Error(std::string_view message, const Object* context) {
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
   LogEntry entry;
   entry.level = level;
-  entry.message = std::string(message);
-  if (context != nullptr) entry.context = context->Name();
+  // Each entry is one line: a name read from a file (an object's, a slot's) that holds a line
+  // break would otherwise write a line of its own that reads as the log's.
+  entry.message = OneLine(message);
+  if (context != nullptr) entry.context = OneLine(context->Name());
   if (LogContextNamer namer = g_context_namer; context != nullptr && entry.context.empty() && namer)
-    entry.context = namer(*context);
+    entry.context = OneLine(namer(*context));
   std::vector<Sink> sinks;
   LogState& state = State();
   {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 namespace {
@@ -21,6 +26,29 @@ TEST(OneLineTest, LineBreaksAndControlCharactersAreEscaped) {
   };
   for (const auto& [text, line] : cases) EXPECT_EQ(OneLine(text), line) << text;
   EXPECT_EQ(OneLine(std::string_view("a\0b", 3)), "a\\x00b");
+}
+
+// Every log line is one line, whatever name a message or its object carries: the names read from
+// files reach the log from many places (an object's name as a line's context among them), and
+// one left out wrote a line of its own that read as the log's.
+TEST(OneLineTest, EveryLogEntryAndEveryEchoedLineIsOneLine) {
+  Object named("Dial\n[error] forged by the object's name");
+  LogCapture log;
+  Log::SetEchoEnabled(true);
+  Log::SetEchoLevel(LogLevel::kInfo);
+  Log::SetEchoToStdout(true);
+  ::testing::internal::CaptureStdout();
+  Log::Warning("The slot Demo\n[error] forged by a slot name is damaged", &named);
+  std::fflush(stdout);
+  std::string printed = ::testing::internal::GetCapturedStdout();
+  Log::SetEchoToStdout(false);
+  Log::SetEchoLevel(LogLevel::kError);
+  EXPECT_EQ(printed,
+            "[warning] The slot Demo\\n[error] forged by a slot name is damaged (Dial\\n[error] "
+            "forged by the object's name)\n");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].message, "The slot Demo\\n[error] forged by a slot name is damaged");
+  EXPECT_EQ(log.Entries()[0].context, "Dial\\n[error] forged by the object's name");
 }
 
 }  // namespace

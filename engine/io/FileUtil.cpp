@@ -189,6 +189,11 @@ bool FileUtil::CreateDirectories(const std::string& path) {
 
 std::vector<std::string> FileUtil::ListFiles(const std::string& folder,
                                              std::string_view extension) {
+  return ListFiles(folder, extension, nullptr);
+}
+
+std::vector<std::string> FileUtil::ListFiles(const std::string& folder, std::string_view extension,
+                                             std::vector<std::string>* not_regular) {
   std::string suffix(extension);
   if (!suffix.empty() && suffix.front() != '.') suffix.insert(suffix.begin(), '.');
   suffix = ToLower(suffix);
@@ -197,13 +202,17 @@ std::vector<std::string> FileUtil::ListFiles(const std::string& folder,
   fs::directory_iterator it(folder, ec);
   if (ec) return names;
   for (const fs::directory_entry& entry : it) {
-    std::error_code type_ec;
-    if (!entry.is_regular_file(type_ec)) continue;
     std::string name = entry.path().filename().string();
     if (!suffix.empty() && !EndsWith(ToLower(name), suffix)) continue;
-    names.push_back(std::move(name));
+    std::error_code type_ec;
+    if (entry.is_regular_file(type_ec)) {
+      names.push_back(std::move(name));
+    } else if (not_regular != nullptr) {
+      not_regular->push_back(std::move(name));
+    }
   }
   std::sort(names.begin(), names.end());
+  if (not_regular != nullptr) std::sort(not_regular->begin(), not_regular->end());
   return names;
 }
 
@@ -221,6 +230,26 @@ bool FileUtil::Rename(const std::string& from, const std::string& to) {
   if (!ec) return true;
   Log::Error(Str("Cannot rename '", from, "' to '", to, "' (", ec.message(), ")"));
   return false;
+}
+
+bool FileUtil::WriteToStream(std::FILE* stream, std::string_view text, std::string* why) {
+  errno = 0;
+  size_t written = text.empty() ? 0 : std::fwrite(text.data(), 1, text.size(), stream);
+  int error = written == text.size() ? 0 : errno;
+  if (std::fflush(stream) != 0 && error == 0) error = errno;
+  if (written == text.size() && !std::ferror(stream)) return true;
+  if (why != nullptr) *why = error != 0 ? ErrnoText(error) : std::string("the stream failed");
+  return false;
+}
+
+bool FileUtil::IsInsideFolder(const std::string& path, const std::string& folder) {
+  std::error_code ec;
+  fs::path base = fs::weakly_canonical(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) return false;
+  fs::path target = fs::weakly_canonical(path, ec);
+  if (ec) return false;
+  fs::path relative = target.lexically_relative(base);
+  return !relative.empty() && *relative.begin() != "..";
 }
 
 bool FileUtil::IsSafeRelativePath(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ class FileUtil {
   // the point, as a crash or a full disk would. Process-wide.
   static void SetFailPointForTests(FailPoint point, int times = 1);
 
+  // Writes the text to the stream (standard output) and flushes it: false, with the reason in
+  // `why`, when any of it could not be written (a full disk, a closed pipe), or the stream had
+  // failed before. A command's output that is lost must not read as done.
+  static bool WriteToStream(std::FILE* stream, std::string_view text, std::string* why);
+
   static bool Exists(const std::string& path);
   // The folder and its parents; true when it exists afterwards. Failures are logged.
   static bool CreateDirectories(const std::string& path);
@@ -46,6 +52,10 @@ class FileUtil {
   // missing.
   static std::vector<std::string> ListFiles(const std::string& folder,
                                             std::string_view extension = {});
+  // The same, and the names with the extension that are no regular file (a named pipe, a
+  // device, a folder) into `not_regular`, sorted, so that a caller can say what it left out.
+  static std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension,
+                                            std::vector<std::string>* not_regular);
   // Removes a file or an empty folder. True when it is gone afterwards (a missing path
   // included); failures are logged.
   static bool Remove(const std::string& path);
@@ -55,6 +65,10 @@ class FileUtil {
   // For names that come from content: relative, '/'- or '\'-separated, no empty, "." or ".."
   // segments, no drive letter, no NUL.
   static bool IsSafeRelativePath(std::string_view text);
+  // Whether the path, its symbolic links followed, lies inside the folder (its links followed
+  // too): a name that is safe as text can still lead out through a link. A missing last part
+  // is taken as it is written.
+  static bool IsInsideFolder(const std::string& path, const std::string& folder);
 };
 
 }  // namespace engine

@@ -119,6 +119,13 @@ TEST_F(FileUtilTest, FoldersListingAndRemoval) {
   EXPECT_EQ(FileUtil::ListFiles(folder, ".json"), FileUtil::ListFiles(folder, "json"));
   EXPECT_EQ(FileUtil::ListFiles(folder).size(), 3u);
   EXPECT_TRUE(FileUtil::ListFiles(PathOf("nowhere")).empty());
+  // What is left out can be named: a folder or a pipe with the extension.
+  ASSERT_EQ(::mkfifo((folder + "/pipe.json").c_str(), 0600), 0);
+  std::vector<std::string> left_out;
+  EXPECT_EQ(FileUtil::ListFiles(folder, "json", &left_out),
+            (std::vector<std::string>{"a.JSON", "z.json"}));
+  EXPECT_EQ(left_out, (std::vector<std::string>{"pipe.json", "sub.json"}));
+  EXPECT_TRUE(FileUtil::Remove(folder + "/pipe.json"));
 
   EXPECT_TRUE(FileUtil::Remove(folder + "/z.json"));
   EXPECT_FALSE(FileUtil::Exists(folder + "/z.json"));
@@ -198,6 +205,32 @@ TEST(FileUtilPaths, SafeRelativePaths) {
   };
   for (const Case& c : cases) EXPECT_EQ(FileUtil::IsSafeRelativePath(c.text), c.safe) << c.text;
   EXPECT_FALSE(FileUtil::IsSafeRelativePath(std::string("a\0b", 3)));
+}
+
+// A path safe as text can still lead out of its folder through a symbolic link.
+TEST_F(FileUtilTest, APathInsideAFolderIsInsideWithItsLinksFollowed) {
+  ASSERT_TRUE(FileUtil::CreateDirectories(PathOf("content/areas")));
+  ASSERT_TRUE(FileUtil::CreateDirectories(PathOf("elsewhere")));
+  fs::create_directory_symlink(PathOf("elsewhere"), PathOf("content/out"));
+  fs::create_directory_symlink(PathOf("content/areas"), PathOf("content/in"));
+  const std::string content = PathOf("content");
+  struct Case {
+    const char* path;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"content/areas/Garden.json", true},
+      {"content/in/Garden.json", true},
+      {"content/out/Garden.json", false},
+      {"content/areas/../../elsewhere/x", false},
+      {"elsewhere/x", false},
+      {"contents/x", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FileUtil::IsInsideFolder(PathOf(c.path), content), c.inside) << c.path;
+  // The folder itself reached through a link: what lies in it is inside.
+  fs::create_directory_symlink(content, PathOf("alias"));
+  EXPECT_TRUE(FileUtil::IsInsideFolder(PathOf("content/areas/x"), PathOf("alias")));
 }
 
 }  // namespace

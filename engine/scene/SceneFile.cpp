@@ -179,6 +179,13 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
     Component* c = nullptr;
     if (type_name == "Transform" || type_name == object->GetTransform()->TypeName()) {
       c = object->GetTransform();
+      // A kind of transform (a rect transform) is set up as a component; a plain one is the
+      // object's placement, which the "transform" key gives.
+      if (type_name == "Transform")
+        Log::Warning(Str(here,
+                         "#Transform: a Transform is not a component entry; the object's "
+                         "placement is its \"transform\" key (position, rotation or "
+                         "euler, scale). The entry's fields are set all the same"));
     } else {
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
@@ -447,8 +454,10 @@ SceneBuilder SceneFile::FileBuilder(const std::string& path) {
 SceneSource SceneFile::FolderSource(const std::string& folder) {
   return [folder](const std::string& name, SceneBuilder& builder) {
     namespace fs = std::filesystem;
-    // Names come from content; keep them inside the folder.
-    if (name.empty() || name.find("..") != std::string::npos) return false;
+    // Names come from content; keep them inside the folder (an absolute name would replace it).
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' ||
+        name.front() == '\\' || name.find(':') != std::string::npos || fs::path(name).is_absolute())
+      return false;
     for (const char* ext : {".scene.json", ".json"}) {
       fs::path p = fs::path(folder) / (name + ext);
       std::error_code ec;

@@ -204,6 +204,22 @@ TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
        LogLevel::kError,
        "where.json:3:5: the key 'count' is given again in the same object (first at line 2, "
        "column 14)"},
+      // The placement is the object's "transform" key; a Transform entry was taken unseen.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Transform",
+          "fields": {"localPosition": [1, 2, 3]}}]}]})",
+       LogLevel::kWarning,
+       "where.json:/A#Transform: a Transform is not a component entry; the object's placement is "
+       "its \"transform\" key (position, rotation or euler, scale)"},
+      // Names from the file stay on the line: a line break in one made a line of its own that
+      // read as the log's.
+      {R"({"objects": [{"name": "A\n[error] forged", "children": [{"name": "B",
+          "components": [{"type": "Zz\n[error] forged"}]}]}]})",
+       LogLevel::kError,
+       "where.json:/A\\n[error] forged/B: unknown component type 'Zz\\n[error] forged'"},
+      {R"({"objects": [{"name": "A\r\n[error] forged", "components": [{"type": "Gadget",
+          "fields": {"count\n[error] forged": 1}}]}]})",
+       LogLevel::kWarning,
+       "where.json:/A\\r\\n[error] forged#Gadget: Gadget has no field 'count\\n[error] forged'"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -213,7 +229,14 @@ TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
     ASSERT_NE(scene, nullptr);
     SceneFile::BuildFromText(*scene, c.text, "where.json");
     EXPECT_TRUE(log.Contains(c.level, c.logged)) << log.Dump();
+    for (const LogEntry& entry : log.Entries())
+      EXPECT_EQ(entry.message.find_first_of("\r\n"), std::string::npos) << entry.message;
   }
+  // The fields of a Transform entry are set all the same: nothing written is lost.
+  Scene* placed = LoadSceneText("Placed", R"({"objects": [{"name": "P", "components": [
+      {"type": "Transform", "fields": {"localPosition": [1, 2, 3]}}]}]})");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->FindByPath("/P")->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
 }
 
 // What a misspelt key held is not guessed at: the rest of the entry is built as written. A
@@ -251,6 +274,8 @@ TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
   GetWorld().Scenes().AddSource(SceneFile::FolderSource(folder.string()));
   EXPECT_TRUE(GetWorld().Scenes().CanLoad("Level"));
   EXPECT_FALSE(GetWorld().Scenes().CanLoad("../Level"));
+  // An absolute name would be the file itself, wherever it is.
+  EXPECT_FALSE(GetWorld().Scenes().CanLoad((folder / "Level").string()));
   SceneManager::LoadScene("Level");
   Step();
   EXPECT_NE(GameObject::Find("/Root"), nullptr);

@@ -211,14 +211,22 @@ TEST_F(UScriptStateSaverTest, AWaitingCutsceneStepThatIsGoneIsSkippedWithAWarnin
   UScriptStateSaverState record;
   record.waiting_cutscenes.push_back({std::string(UScriptStateSaver::kRootPath), "N404", 0});
   record.waiting_cutscenes.push_back({"elsewhere", "N001", 1});
+  // The names come from the save file: a line break in one stays on the warning's line.
+  record.waiting_cutscenes.push_back({"graph\n[error] forged", "N\n[error] forged", 2});
   saver_->LoadState(record, 1);
   EXPECT_EQ(loads_, 1);
   EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "Trigger Cutscene step"));
   Step();
   int skipped = 0;
-  for (const std::string& m : Logged().Messages(engine::LogLevel::kWarning))
+  for (const std::string& m : Logged().Messages(engine::LogLevel::kWarning)) {
     skipped += m.find("is not a Trigger Cutscene step any more") != std::string::npos;
-  EXPECT_EQ(skipped, 2) << Logged().Dump();
+    EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+  }
+  EXPECT_EQ(skipped, 3) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning,
+                                "the saved cutscene step 'N\\n[error] forged' of graph "
+                                "'graph\\n[error] forged' is not a Trigger Cutscene step"))
+      << Logged().Dump();
   Step();
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
 #include "engine/base/StringUtil.h"
+#include "engine/io/FileUtil.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +47,13 @@ void StartupSceneLoader::Start() {
 }
 
 std::string StartupSceneLoader::ConfigurationError() const {
+  // Scenes are found by name in the content (its folder, its bundles): a path of its own
+  // choosing would load a scene file from anywhere.
+  if (!engine::FileUtil::IsSafeRelativePath(next_scene_name_) ||
+      engine::OneLine(next_scene_name_) != next_scene_name_)
+    return engine::Str("nextSceneName '", engine::OneLine(next_scene_name_),
+                       "' is no scene's name: it must name a scene of the content, on one line, "
+                       "without a path of its own (no leading '/', no '..')");
   // Either would start the game over and over without reaching the next scene.
   const engine::Scene* scene = GetGameObject()->GetScene();
   if (scene != nullptr && next_scene_name_ == scene->Name())

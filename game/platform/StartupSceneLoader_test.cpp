@@ -155,6 +155,15 @@ TEST_F(StartupSceneLoaderTest, ALoaderThatRefersToItselfIsAConfigurationError) {
          loader->SetNextSceneName("Startup");
        },
        "nextSceneName names the start scene 'Startup' itself"},
+      // A name is looked for inside the content; a path would load a scene file from anywhere.
+      {"an absolute path as the next scene",
+       [](StartupSceneLoader* loader) { loader->SetNextSceneName("/tmp/elsewhere/Next"); },
+       "nextSceneName '/tmp/elsewhere/Next' is no scene's name"},
+      {"a path out of the content",
+       [](StartupSceneLoader* loader) { loader->SetNextSceneName("../elsewhere/Next"); },
+       "nextSceneName '../elsewhere/Next' is no scene's name"},
+      {"no next scene", [](StartupSceneLoader* loader) { loader->SetNextSceneName(""); },
+       "nextSceneName '' is no scene's name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

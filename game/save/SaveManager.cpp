@@ -486,10 +486,12 @@ std::string SaveManager::DevSavePath(const std::string& name, bool from_streamin
   return (std::filesystem::path(base) / kDevSaveFolder / file).string();
 }
 
-std::vector<std::string> SaveManager::ListSlotNames() {
+std::vector<std::string> SaveManager::ListSlotNames() { return ListSlotNames(nullptr); }
+
+std::vector<std::string> SaveManager::ListSlotNames(std::vector<std::string>* left_out) {
   std::vector<std::string> names;
-  for (const std::string& file :
-       engine::FileUtil::ListFiles(engine::Application::PersistentDataPath(), kSaveFileExtension))
+  for (const std::string& file : engine::FileUtil::ListFiles(
+           engine::Application::PersistentDataPath(), kSaveFileExtension, left_out))
     names.push_back(file.substr(0, file.size() - std::strlen(kSaveFileExtension)));
   return names;
 }

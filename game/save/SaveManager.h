@@ -120,6 +120,9 @@ class SaveManager : public engine::Behaviour {
   static std::string DevSavePath(const std::string& name, bool from_streaming_assets);
   // The save files of the persistent data folder, as slot names or as paths.
   static std::vector<std::string> ListSlotNames();
+  // The same, and the slot files in the data folder that are no regular file (a named pipe, a
+  // device: never read, never a slot) into `left_out`, by file name.
+  static std::vector<std::string> ListSlotNames(std::vector<std::string>* left_out);
   static std::vector<std::string> ListSaveFilePaths();
   static SlotFileStatus ReadSlotInfoOfFile(const std::string& slot_name,
                                            cindral::SaveSlotInfo* out);

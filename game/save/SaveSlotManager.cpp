@@ -1,9 +1,11 @@
 #include "game/save/SaveSlotManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
@@ -346,7 +348,18 @@ void SaveSlotManager::RebuildSlots() {
   SaveManager* manager = SaveManager::Instance();
   if (manager != nullptr) manager->ClearStore();
   slots_.clear();
-  for (const std::string& name : SaveManager::ListSlotNames()) {
+  std::vector<std::string> left_out;
+  std::vector<std::string> names = SaveManager::ListSlotNames(&left_out);
+  // Never read (a pipe would hold the game), but never passed over without a word either.
+  for (const std::string& file : left_out) {
+    std::string path =
+        (std::filesystem::path(engine::Application::PersistentDataPath()) / file).string();
+    engine::Log::Warning(
+        engine::Str("The save slot file '", path,
+                    "' is left out of the slot list: ", engine::NotARegularFile(path)),
+        this);
+  }
+  for (const std::string& name : names) {
     auto record = std::make_unique<SaveSlotInfo>();
     SlotFileStatus status = SaveManager::ReadSlotInfoOfFile(name, record.get());
     switch (status) {

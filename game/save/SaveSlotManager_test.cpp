@@ -2,6 +2,9 @@
 #include "game/save/SaveSlotManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/io/FileUtil.h"
@@ -147,6 +150,32 @@ TEST_F(SaveSlotManagerTest, TheListIsRebuiltFromTheFiles) {
   std::string junk;
   ASSERT_TRUE(engine::FileUtil::ReadFile(SaveManager::SaveFilePath("Broken"), junk));
   EXPECT_EQ(junk, "junk");
+}
+
+// A slot file that is a named pipe or a device is never read (a pipe would hold the game), and
+// was left out of the list without a word: the player saw a slot vanish. It is named, as a
+// preferences file that cannot be read is.
+TEST_F(SaveSlotManagerTest, ASlotFileThatIsNoRegularFileIsNamedWhenLeftOut) {
+  MakeCurrentSlot("Good");
+  slots_->SaveCurrentSlotInfo();
+  const std::string pipe = SaveManager::SaveFilePath("Piped");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string device = SaveManager::SaveFilePath("Null");
+  std::filesystem::create_symlink("/dev/null", device);
+  Logged().Clear();
+  slots_->RefreshFromCloud();
+  slots_->PollCloudRefresh();
+  ASSERT_TRUE(slots_->SlotsReady());
+  EXPECT_EQ(slots_->GetSortedSlotNames(), (std::vector<std::string>{"Good"}));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "The save slot file '" + pipe +
+                                    "' is left out of the slot list: it is a named pipe, not a "
+                                    "regular file"))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kWarning,
+      "The save slot file '" + device + "' is left out of the slot list: it is a device"))
+      << Logged().Dump();
 }
 
 }  // namespace

@@ -270,10 +270,11 @@ void AutoPlayAreaLog::LogAccount() const {
       engine::Log::Warning(Str(kPrefix, "The checkpoint '", each.checkpoint,
                                "' is set aside, but the run reached it; it need not be set aside"));
   }
+  // The names come from the table's file as well as from the run.
   for (const std::string& checkpoint : Undeclared())
-    engine::Log::Warning(Str(kPrefix, "The checkpoint ", checkpoint,
-                             " was reached, but no graph of the game declares it; it counts for "
-                             "no area"));
+    engine::Log::Warning(engine::OneLine(Str(kPrefix, "The checkpoint ", checkpoint,
+                                             " was reached, but no graph of the game declares "
+                                             "it; it counts for no area")));
 }
 
 std::string AutoPlayAreaLog::Where() const {

@@ -352,16 +352,24 @@ TEST_F(AutoPlayAreaLogTest, ATableOfWrongTypesOrNumbersOutOfRangeIsRefusedNaming
 }
 
 // A place name read from the table goes into the summary as one line: a line break in it
-// used to write a line of its own that read as an error of the log.
+// used to write a line of its own that read as an error of the log. So does a checkpoint name
+// the table says was reached, in the warning that no graph declares it.
 TEST_F(AutoPlayAreaLogTest, APlaceNameWithALineBreakStaysOnItsSummaryLine) {
   StartRunner();
+  log_->SetDeclaredCheckpoints({{"Shed", "Shed", "Door"}});
   std::string why;
   ASSERT_TRUE(log_->ReadTable(R"({"places": [{"name": "Shed\n[error] forged", "outcome":
-      "finished", "seconds": 1, "checkpoints": 0}]})", &why)) << why;
+      "finished", "seconds": 1, "checkpoints": 1, "reached": ["Gate\n[error] forged"]}]})",
+                              &why))
+      << why;
   log_->EndRun("the run ended");
-  for (const std::string& line : Logged().Messages(LogLevel::kInfo))
-    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  for (const engine::LogEntry& line : Logged().Entries())
+    EXPECT_EQ(line.message.find('\n'), std::string::npos) << line.message;
   EXPECT_EQ(Lines("AutoPlay: Summary Shed\\n[error] forged finished").size(), 1u)
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning,
+                                "The checkpoint 'Gate\\n[error] forged' in Shed\\n[error] forged "
+                                "was reached, but no graph of the game declares it"))
       << Logged().Dump();
 }
 

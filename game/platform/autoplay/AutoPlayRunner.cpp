@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
@@ -31,8 +32,8 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
-#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/playeraids/InventoryManager.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
 #include "game/save/SaveStateDigest.h"
@@ -284,8 +285,12 @@ void AutoPlayRunner::StartSection() {
     ScheduleResume();
     return;
   }
-  Log(Str("Loading developer save '", section->dev_save, "'"));
-  SaveManager* saves = SaveManager::Instance();
+  const std::string shown = engine::OneLine(section->dev_save);
+  // A name of the developer-save folder, as a script file's reader requires: never a path that
+  // leads elsewhere.
+  const bool named = engine::FileUtil::IsSafeRelativePath(section->dev_save);
+  if (named) Log(Str("Loading developer save '", shown, "'"));
+  SaveManager* saves = named ? SaveManager::Instance() : nullptr;
   if (saves != nullptr) {
     // The load raises its event before it returns.
     awaiting_dev_save_ = true;
@@ -295,7 +300,8 @@ void AutoPlayRunner::StartSection() {
     dev_save_loaded_.Reset();
   }
   engine::Log::Error(
-      Str(kLogPrefix, "the developer save '", section->dev_save, "' cannot be loaded; section ",
+      Str(kLogPrefix, "the developer save '", shown, "' cannot be loaded",
+          named ? "" : " (it is no name under the developer-save folder)", "; section ",
           section_index_ + 1, " of script ", script_index_ + 1, " fails"),
       this);
   failures_ += 1;
@@ -528,8 +534,8 @@ std::string AutoPlayRunner::ListFilePath() { return OutputPath(kListFileName); }
 
 void AutoPlayRunner::CaptureScreenshot(std::string label) {
   if (!IsSafeLabel(label)) {
-    engine::Log::Warning(Str(kLogPrefix, "the label '", label, "' cannot be part of a file name; '",
-                             kDefaultLabel, "' is used"),
+    engine::Log::Warning(Str(kLogPrefix, "the label '", engine::OneLine(label),
+                             "' cannot be part of a file name; '", kDefaultLabel, "' is used"),
                          this);
     label = kDefaultLabel;
   }

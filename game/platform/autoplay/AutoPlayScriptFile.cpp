@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
@@ -199,19 +201,106 @@ const json* ArrayMember(const json& object, const char* key, const std::string& 
 }
 
 // Why a script's name cannot be used: it is asked for on the command line and listed one a
-// line, and a playthrough plays each name in a process of its own.
-std::string BadName(const std::string& name, const std::vector<AutoPlayScript>& before) {
+// line, and a playthrough plays each name in a process of its own. `before` holds the earlier
+// scripts' names with their numbers (from 1); the name joins them when it can be used.
+std::string BadName(const std::string& name, std::unordered_map<std::string, size_t>& before) {
   if (name.empty()) return "a script needs a \"name\"";
   if (engine::OneLine(name) != name)
     return engine::Str("the name \"", engine::OneLine(name),
                        "\" holds a line break or another control character");
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (before[i].name == name)
-      return engine::Str("the name '", name, "' is script ", i + 1,
-                         "'s too; each script has a name of its own");
-  }
+  auto [it, added] = before.emplace(name, before.size() + 1);
+  if (!added)
+    return engine::Str("the name '", name, "' is script ", it->second,
+                       "'s too; each script has a name of its own");
   return std::string();
 }
+
+// Counts the scripts, sections and step entries of a script file's text as it is read, without
+// building it, and stops at the first past its limit: a file of a million empty sections would
+// otherwise be built whole before it is refused.
+class EntryCount {
+ public:
+  using json_t = nlohmann::json;
+
+  // Empty when the text keeps to the limits (or is no JSON: the parse that follows says so).
+  static std::string Over(const std::string& text, const std::string& source) {
+    EntryCount count(source);
+    json_t::sax_parse(text, &count);
+    return count.over_;
+  }
+
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json_t::number_integer_t) { return true; }
+  bool number_unsigned(json_t::number_unsigned_t) { return true; }
+  bool number_float(json_t::number_float_t, const json_t::string_t&) { return true; }
+  bool string(json_t::string_t&) { return true; }
+  bool binary(json_t::binary_t&) { return true; }
+  bool start_object(std::size_t) {
+    bool within = Entered();
+    open_.push_back('{');
+    return within;
+  }
+  bool key(json_t::string_t& key) {
+    if (open_.size() <= kKeyDepth) keys_[open_.size() - 1] = key;
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    open_.push_back('[');
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  // The object of a script lies at depth 2 ({"scripts": [...]}), a section's at 4, a step's at 6.
+  static constexpr size_t kKeyDepth = 5;
+
+  explicit EntryCount(std::string source) : source_(std::move(source)) {}
+
+  // An object starts where the open values are now: counts it when it is a script, a section or
+  // a step entry; false once one is past its limit.
+  bool Entered() {
+    const size_t depth = open_.size();
+    if (depth < 2 || depth % 2 != 0 || depth > kKeyDepth + 1 || keys_[0] != "scripts") return true;
+    static constexpr const char* kLists[] = {"scripts", "sections", "steps"};
+    for (size_t level = 0; level < depth; level += 2)
+      if (open_[level] != '{' || open_[level + 1] != '[' || keys_[level] != kLists[level / 2])
+        return true;
+    static constexpr size_t kMost[] = {AutoPlayScriptFile::kMaxScripts,
+                                       AutoPlayScriptFile::kMaxSections,
+                                       AutoPlayScriptFile::kMaxSteps};
+    static constexpr const char* kWhat[] = {"scripts", "sections, its scripts' counted together",
+                                            "steps"};
+    const size_t level = depth / 2 - 1;
+    // Where it is, for the message: its number within its own list.
+    ++place_[level];
+    for (size_t below = level + 1; below < 3; ++below) place_[below] = 0;
+    if (++counts_[level] <= kMost[level]) return true;
+    static constexpr const char* kEntry[] = {"script ", ", section ", ", step "};
+    std::string where;
+    for (size_t each = 0; each <= level; ++each) where += engine::Str(kEntry[each], place_[each]);
+    over_ = engine::Str(source_, ": ", where, ": the file holds more than ", kMost[level], " ",
+                        kWhat[level], "; that is the most a script file may hold");
+    return false;
+  }
+
+  std::string source_;
+  std::vector<char> open_;  // '{' or '[' for each value open at this point
+  std::string keys_[kKeyDepth];
+  size_t counts_[3] = {0, 0, 0};  // scripts, sections, steps
+  size_t place_[3] = {0, 0, 0};   // the current one's number within its list
+  std::string over_;
+};
 
 }  // namespace
 
@@ -222,6 +311,21 @@ struct AutoPlayScriptFile::Loading {
     std::string error;
   };
   std::map<std::pair<std::string, int>, Result> files;
+  // The folder of the file the load began with: every include lies inside it.
+  std::string root;
+};
+
+struct AutoPlayScriptFile::Joined {
+  // By included file: the prefab paths of its own that join here under a path qualified by it.
+  std::map<const AutoPlayScriptFile*, std::map<std::string, std::string>> renamed;
+  // An included section's steps as an include takes them (with or without its entry steps),
+  // and where the first of them waits for each checkpoint, so that each include finds its
+  // bounds without a walk over the section.
+  struct Taken {
+    std::vector<size_t> kept;
+    std::unordered_map<std::string, size_t> first_wait;
+  };
+  std::map<std::pair<const AutoPlaySection*, bool>, Taken> taken;
 };
 
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& text,
@@ -229,6 +333,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Parse(const std::string& t
                                                             const std::string& source,
                                                             const std::string& folder) {
   Loading loading;
+  loading.root = folder;
   return ParseAt(text, error, source, folder, 0, loading);
 }
 
@@ -239,6 +344,10 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
                                                               int depth, Loading& loading) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
+  if (std::string over = EntryCount::Over(text, source); !over.empty()) {
+    *error = std::move(over);
+    return std::nullopt;
+  }
   std::optional<json> parsed = engine::ParseJsonObject(text, source, error);
   if (!parsed) return std::nullopt;
   // The parser keeps one value of a repeated key: "scripts" given twice would play one list
@@ -257,6 +366,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
     const json* aside = ArrayMember(root, "setAside", "the script file", error);
     if (aside == nullptr) return std::nullopt;
     int aside_node = keys.Member(keys.Root(), "setAside");
+    std::set<std::string> aside_names;
     for (size_t a = 0; a < aside->size(); ++a) {
       const json& entry = (*aside)[a];
       std::string where = engine::Str("set-aside checkpoint ", a + 1);
@@ -275,11 +385,10 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         *error = where + ": needs a checkpoint name on one line and the reason it is set aside";
         return std::nullopt;
       }
-      for (const AutoPlaySetAside& earlier : file.set_aside) {
-        if (earlier.checkpoint == each.checkpoint) {
-          *error = engine::Str(where, ": '", each.checkpoint, "' is set aside twice");
-          return std::nullopt;
-        }
+      if (!aside_names.insert(each.checkpoint).second) {
+        *error =
+            engine::Str(where, ": '", engine::OneLine(each.checkpoint), "' is set aside twice");
+        return std::nullopt;
       }
       file.set_aside.push_back(std::move(each));
     }
@@ -315,6 +424,8 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
     return std::nullopt;
   }
   int scripts_node = keys.Member(keys.Root(), "scripts");
+  std::unordered_map<std::string, size_t> script_names;
+  Joined joined;
   size_t file_steps = 0;
   // Counted as the steps come, so that a file that multiplies past the limit stops there.
   auto within_limit = [&](size_t added, const std::string& where) {
@@ -338,7 +449,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
     int sections_node = keys.Member(script_node, "sections");
     AutoPlayScript script;
     if (!ReadString(js, "name", script.name, where, error)) return std::nullopt;
-    if (std::string bad = BadName(script.name, file.scripts); !bad.empty()) {
+    if (std::string bad = BadName(script.name, script_names); !bad.empty()) {
       *error = engine::Str(where, ": ", bad);
       return std::nullopt;
     }
@@ -365,6 +476,15 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
       int steps_node = keys.Member(section_node, "steps");
       AutoPlaySection section;
       if (!ReadString(jc, "devSave", section.dev_save, in_section, error)) return std::nullopt;
+      // A developer save is named like an include: a file under the developer-save folder.
+      if (!section.dev_save.empty() && (!engine::FileUtil::IsSafeRelativePath(section.dev_save) ||
+                                        engine::OneLine(section.dev_save) != section.dev_save)) {
+        *error =
+            engine::Str(in_section, ": the developer save \"", engine::OneLine(section.dev_save),
+                        "\" must be a name under the developer-save folder: a relative path "
+                        "without '..' segments, on one line");
+        return std::nullopt;
+      }
       const json* steps = ArrayMember(jc, "steps", in_section, error);
       if (steps == nullptr) return std::nullopt;
       for (size_t i = 0; i < steps->size(); ++i) {
@@ -377,7 +497,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
                                            "withEntry"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
-                            section.steps, error, loading))
+                            section.steps, error, loading, joined))
             return std::nullopt;
           if (!within_limit(section.steps.size() - before, in_step)) return std::nullopt;
           continue;
@@ -401,6 +521,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
 std::optional<AutoPlayScriptFile> AutoPlayScriptFile::Load(const std::string& path,
                                                            std::string* error) {
   Loading loading;
+  loading.root = std::filesystem::path(path).parent_path().string();
   AutoPlayScriptFile* file = LoadAt(path, error, 0, loading);
   if (file == nullptr) return std::nullopt;
   // Moved, not copied: a copy of the prefabs follows their nesting on the native stack.
@@ -432,7 +553,7 @@ AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::str
 
 bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, int depth,
                                  const std::string& where, std::vector<AutoPlayStep>& steps,
-                                 std::string* error, Loading& loading) {
+                                 std::string* error, Loading& loading, Joined& joined) {
   std::string path;
   std::string name;
   if (!ReadString(step, "include", path, where, error) ||
@@ -450,6 +571,13 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
     return false;
   }
   std::string full = folder.empty() ? path : (std::filesystem::path(folder) / path).string();
+  // Safe as text, it could still lead out through a symbolic link.
+  if (!engine::FileUtil::IsInsideFolder(full, loading.root)) {
+    *error = engine::Str(where, ": the included file '", path, "' lies outside the folder '",
+                         loading.root.empty() ? "." : loading.root,
+                         "' of the script file (a symbolic link leads out of it)");
+    return false;
+  }
   std::string why;
   const AutoPlayScriptFile* included = LoadAt(full, &why, depth + 1, loading);
   if (!included) {
@@ -483,9 +611,11 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
     return false;
   }
   // A path the included file defines otherwise than this one keeps its own meaning there: its
-  // prefab joins under the path qualified by the file, and the included steps use that.
-  std::map<std::string, std::string> renamed;
-  for (auto p = included->prefabs.begin(); p != included->prefabs.end(); ++p) {
+  // prefab joins under the path qualified by the file, and the included steps use that. A file
+  // included again has joined already: its prefabs and set-aside checkpoints are here.
+  auto [known, first_join] = joined.renamed.try_emplace(included);
+  std::map<std::string, std::string>& renamed = known->second;
+  for (auto p = included->prefabs.begin(); first_join && p != included->prefabs.end(); ++p) {
     // Copies and comparisons follow the nesting on the native stack.
     if (engine::SceneFile::NestingDepth(p.value()) > engine::SceneFile::kMaxDepth) {
       *error = engine::Str(where, ": the prefab '", p.key(), "' of '", full, "' nests too deep");
@@ -505,40 +635,52 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
       return false;
     }
   }
+  // An included script's set-aside checkpoints are set aside where it is played too.
+  if (first_join && !included->set_aside.empty()) {
+    std::set<std::string> mine;
+    for (const AutoPlaySetAside& each : set_aside) mine.insert(each.checkpoint);
+    for (const AutoPlaySetAside& aside : included->set_aside)
+      if (mine.insert(aside.checkpoint).second) set_aside.push_back(aside);
+  }
   // A play that stops between two processes takes the included steps up to the one waiting
   // for a checkpoint ("through"), and the next process the steps after it ("after").
   // "withEntry" keeps the included script's entry steps: a process that plays one area alone up
-  // to a checkpoint enters it as the area's own script does.
+  // to a checkpoint enters it as the area's own script does. The bounds are found before any
+  // step is copied.
   bool with_entry = false;
   if (!ReadFlag(step, "withEntry", with_entry, where, error)) return false;
-  std::vector<AutoPlayStep> chosen_steps;
-  for (const AutoPlayStep& each : chosen->sections[section].steps)
-    if (with_entry || !each.entry) chosen_steps.push_back(each);
+  const AutoPlaySection& from = chosen->sections[section];
+  auto [taken, first_take] = joined.taken.try_emplace(std::make_pair(&from, with_entry));
+  Joined::Taken& take = taken->second;
+  if (first_take) {
+    for (size_t i = 0; i < from.steps.size(); ++i) {
+      const AutoPlayStep& each = from.steps[i];
+      if (!with_entry && each.entry) continue;
+      if (each.until.kind == AutoPlayCondition::Kind::kCheckpoint)
+        take.first_wait.emplace(each.until.name, take.kept.size());
+      take.kept.push_back(i);
+    }
+  }
+  size_t begin = 0;
+  size_t end = take.kept.size();
   for (const char* bound : {"through", "after"}) {
     std::string checkpoint;
     if (!ReadString(step, bound, checkpoint, where, error)) return false;
     if (checkpoint.empty()) continue;
-    auto at = std::find_if(chosen_steps.begin(), chosen_steps.end(), [&](const AutoPlayStep& s) {
-      return s.until.kind == AutoPlayCondition::Kind::kCheckpoint && s.until.name == checkpoint;
-    });
-    if (at == chosen_steps.end()) {
+    auto at = take.first_wait.find(checkpoint);
+    // "after" looks among the steps "through" kept.
+    if (at == take.first_wait.end() || at->second >= end) {
       *error = engine::Str(where, ": the script '", chosen->name, "' of '", full,
                            "' has no step waiting for the checkpoint '", checkpoint, "'");
       return false;
     }
     if (std::string(bound) == "through")
-      chosen_steps.erase(at + 1, chosen_steps.end());
+      end = at->second + 1;
     else
-      chosen_steps.erase(chosen_steps.begin(), at + 1);
+      begin = at->second + 1;
   }
-  // An included script's set-aside checkpoints are set aside where it is played too.
-  for (const AutoPlaySetAside& aside : included->set_aside) {
-    if (std::none_of(set_aside.begin(), set_aside.end(), [&](const AutoPlaySetAside& mine) {
-          return mine.checkpoint == aside.checkpoint;
-        }))
-      set_aside.push_back(aside);
-  }
-  for (AutoPlayStep& each : chosen_steps) {
+  for (size_t i = begin; i < end; ++i) {
+    AutoPlayStep each = from.steps[take.kept[i]];
     if (auto it = renamed.find(each.action); it != renamed.end()) each.action = it->second;
     steps.push_back(std::move(each));
   }

@@ -26,8 +26,10 @@ class AutoPlayRunner;
 // A step {"entry": true} stands for the play before its script (see AutoPlayStep::entry). In
 // place of a step, {"include": "areas/Garden.json", "script": "Garden"} plays that file's
 // one-section script (the file's only one when no name is given) without its entry steps; the
-// path is relative to this file's folder, and the included file's prefabs join this one's (a
-// path defined otherwise in both is refused). Every script has a name of its own, on one line.
+// path is relative to this file's folder and must stay inside the folder of the file the load
+// began with (no '..', no symbolic link out of it), and the included file's prefabs join this
+// one's (a path defined otherwise in both is refused). A section's "devSave" is a name under the
+// developer-save folder, never a path of its own. Every script has a name of its own, on one line.
 // "setAside": [{"checkpoint": NAME, "why": TEXT}] lists checkpoints the play is not meant to
 // reach, each with its reason (an included file's join this one's); the run's account tells them
 // apart from those it missed.
@@ -36,6 +38,10 @@ class AutoPlayScriptFile {
   // The most steps a file may hold, its includes' steps counted: includes nest, so a few short
   // files could otherwise multiply into millions.
   static constexpr size_t kMaxSteps = 10000;
+  // The most scripts a file may hold, and sections in all its scripts: a file is read whole,
+  // and each script is a process of a playthrough, each section a fresh game scene.
+  static constexpr size_t kMaxScripts = 1000;
+  static constexpr size_t kMaxSections = 10000;
 
   std::vector<AutoPlayScript> scripts;
   std::optional<float> start_delay;
@@ -62,6 +68,9 @@ class AutoPlayScriptFile {
   static constexpr int kMaxIncludeDepth = 4;
   // What one load shares across its includes: each file is read once at each depth.
   struct Loading;
+  // What one file has joined of the files it includes, so that a second include of a file
+  // costs only its steps.
+  struct Joined;
   static std::optional<AutoPlayScriptFile> ParseAt(const std::string& text, std::string* error,
                                                    const std::string& source,
                                                    const std::string& folder, int depth,
@@ -73,7 +82,7 @@ class AutoPlayScriptFile {
   // this file's.
   bool Include(const nlohmann::json& step, const std::string& folder, int depth,
                const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error,
-               Loading& loading);
+               Loading& loading, Joined& joined);
 };
 
 }  // namespace cindral

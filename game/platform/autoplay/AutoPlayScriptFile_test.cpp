@@ -367,6 +367,125 @@ TEST_F(AutoPlayScriptFileTest, AFileOfMoreStepsThanTheLimitWithItsIncludesIsRefu
   EXPECT_NE(why.find("step 10001: the file holds more than 10000 steps"), std::string::npos) << why;
 }
 
+// A file is read whole before it is checked: 160,000 empty scripts took 47 s to list (each name
+// was compared with every one before it) and a million empty sections 545 MB. Scripts and
+// sections have limits of their own beside the steps', and the step limit counts a file's own
+// entries too, so that includes adding nothing cannot pile up without end. Each is refused as
+// it passes, naming where.
+TEST_F(AutoPlayScriptFileTest, AFileOfMoreScriptsOrSectionsThanTheLimitsIsRefusedWhereItPasses) {
+  ASSERT_EQ(AutoPlayScriptFile::kMaxScripts, 1000u);
+  ASSERT_EQ(AutoPlayScriptFile::kMaxSections, 10000u);
+  auto list = [](size_t count, const std::string& item) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += (i > 0 ? ", " : "") + item;
+    return text;
+  };
+  auto scripts = [&](size_t count, const std::string& sections) {
+    std::string text = R"({"scripts": [)";
+    for (size_t i = 0; i < count; ++i)
+      text += (i > 0 ? ", " : "") + std::string(R"({"name": "S)") + std::to_string(i) +
+              R"(", "sections": [)" + sections + "]}";
+    return text + "]}";
+  };
+  Write("areas/Empty.json", scripts(1, R"({"steps": []})"));
+  struct Case {
+    std::string text;
+    const char* says;  // empty: taken
+  };
+  const Case cases[] = {
+      {scripts(1000, ""), ""},
+      {scripts(1001, ""),
+       "play.json: script 1001: the file holds more than 1000 scripts; that is the most a script "
+       "file may hold"},
+      {scripts(2, list(5000, "{}")), ""},
+      {scripts(3, list(5000, "{}")),
+       "play.json: script 3, section 1: the file holds more than 10000 sections"},
+      // An include of an empty section adds no step, but it is an entry of the file.
+      {scripts(1, R"({"steps": [)" + list(10000, R"({"include": "areas/Empty.json"})") + "]}"), ""},
+      {scripts(1, R"({"steps": [)" + list(10001, R"({"include": "areas/Empty.json"})") + "]}"),
+       "play.json: script 1, section 1, step 10001: the file holds more than 10000 steps"},
+      // Lists of that name elsewhere are not the file's scripts.
+      {R"({"prefabs": {"P": {"scripts": [)" + list(2000, "{}") + R"(]}}, "scripts": [{"name":
+           "A", "sections": []}]})",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    Write("play.json", c.text);
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    EXPECT_EQ(file.has_value(), *c.says == '\0') << why;
+    if (*c.says != '\0') {
+      EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+  }
+}
+
+// A section's developer save is joined to the developer-save folder: a path of its own choosing
+// loaded a save from anywhere. It is a name there, on one line, as an include is.
+TEST(AutoPlayScriptFileDevSaveTest, ADeveloperSaveIsANameUnderItsFolder) {
+  struct Case {
+    const char* dev_save;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"Attic", true},
+      {"Areas/Attic2", true},
+      {"../../../../elsewhere/dev", false},
+      {"/tmp/dev", false},
+      {"Areas/../../dev", false},
+      {"C:dev", false},
+      {"Attic\n[error] forged", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dev_save);
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Parse(
+        std::string(R"({"scripts": [{"name": "A", "sections": [{"devSave": )") +
+            nlohmann::json(c.dev_save).dump() + R"(, "steps": []}]}]})",
+        &why);
+    EXPECT_EQ(file.has_value(), c.taken) << why;
+    if (!c.taken) {
+      EXPECT_NE(why.find("script 1, section 1: the developer save"), std::string::npos) << why;
+      EXPECT_NE(why.find("must be a name under the developer-save folder"), std::string::npos)
+          << why;
+      EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
+  }
+}
+
+// An include's path is checked as text (no '..', not absolute), but a folder of the content
+// that is a symbolic link led out of it all the same.
+TEST_F(AutoPlayScriptFileTest, AnIncludeDoesNotFollowASymbolicLinkOutOfTheScriptsFolder) {
+  const fs::path outside = folder_.string() + "_outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "Secret.json") << kWell;
+  fs::create_directory_symlink(outside, folder_ / "linked");
+  fs::create_symlink(outside / "Secret.json", folder_ / "areas" / "Secret.json");
+  // A link that stays inside is followed.
+  Write("areas/Well.json", kWell);
+  fs::create_symlink(folder_ / "areas" / "Well.json", folder_ / "Inner.json");
+  for (const char* include : {"linked/Secret.json", "areas/Secret.json", "Inner.json"}) {
+    SCOPED_TRACE(include);
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+        {"include": ")") + include +
+                           R"("}]}]}]})");
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    if (std::string(include) == "Inner.json") {
+      EXPECT_TRUE(file) << why;
+      continue;
+    }
+    EXPECT_FALSE(file);
+    EXPECT_NE(why.find(std::string("step 1: the included file '") + include +
+                       "' lies outside the folder"),
+              std::string::npos)
+        << why;
+  }
+  fs::remove_all(outside);
+}
+
 // A step may wait for a named puzzle item to be active or solved; the name must be given.
 TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForAPuzzleItemActiveOrSolved) {
   auto parse = [](const std::string& until, std::string* why) {
