@@ -35,15 +35,20 @@ std::map<std::string, std::set<std::string>> GiversByItem() {
       continue;
     }
     const std::string scene = frame.value("name", entry.path().stem().stem().string());
+    // Pointers into the frame itself: its objects and their children, depth first.
     std::vector<const json*> objects;
-    for (const json& object : frame.value("objects", json::array())) objects.push_back(&object);
+    auto push_all = [&objects](const json& holder, const char* key) {
+      if (auto list = holder.find(key); list != holder.end() && list->is_array())
+        for (const json& object : *list) objects.push_back(&object);
+    };
+    push_all(frame, "objects");
     while (!objects.empty()) {
       const json& object = *objects.back();
       objects.pop_back();
       for (const json& component : object.value("components", json::array()))
         if (component.value("type", "") == "InventoryItemPickup")
           givers[component.value("fields", json::object()).value("ItemName", "")].insert(scene);
-      for (const json& child : object.value("children", json::array())) objects.push_back(&child);
+      push_all(object, "children");
     }
   }
   return givers;
