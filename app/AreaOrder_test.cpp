@@ -1,8 +1,9 @@
 // The two areas the doll's house opens together, the Japanese and the maritime one, each need an
 // item of the other: the maritime chart receiver the chart of the Japanese shelves, the shelves'
 // third receiver the medallion the maritime area finds. Played without the other's item, an area
-// waits for it and is never finished; and no item of the game is handed out by pickups of two
-// scenes, which would give it twice or, held already, not at all.
+// waits for it and is never finished; the maritime medallion waits for the hub's, which it
+// polishes; and no item of the game is handed out by pickups of two scenes, which would give it
+// twice or, held already, not at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,43 @@ INSTANTIATE_TEST_SUITE_P(
         // box's first piece: the pickup the shelves watch gives a keepsake, not the medallion.
         Withheld{"Japan", "MAR_Medallion", {}, "ShelvesReceiver3", "ShelvesReceiver3"}),
     [](const ::testing::TestParamInfo<Withheld>& info) { return std::string(info.param.area); });
+
+// The maritime medallion's pickup polishes the hub's medallion only if it is held then, and the
+// pickup gives once: its case sleeps until the hub's medallion is taken (the house wakes it), so
+// the maritime area played before that leaves the medallion where it lies, to come back for.
+using MaritimeMedallionTest = testing::AreaScriptTest;
+
+TEST_F(MaritimeMedallionTest, TheCaseWaitsForTheHubsMedallion) {
+  std::ifstream in(content_ / "areas" / "Maritime.json");
+  json file = json::parse(in, nullptr, false);
+  ASSERT_FALSE(file.is_discarded());
+  json& steps = file["scripts"][0]["sections"][0]["steps"];
+  json played = json::array();
+  bool taking = false, left_out = false;
+  for (json step : steps) {
+    // The entry's three steps at the hub: the pickup woken, taken and its message closed.
+    if (step.value("action", "") == "AutoPlay/WakeHubMedallion") taking = left_out = true;
+    if (taking) {
+      taking = step.value("action", "") != "AutoPlay/DismissMessage";
+      continue;
+    }
+    step.erase("until");
+    played.push_back(step);
+  }
+  ASSERT_TRUE(left_out);
+  steps = played;
+  const std::filesystem::path path = folder_ / "without-medallion.json";
+  std::ofstream(path) << file.dump();
+
+  engine::LogCapture log;
+  PlayFile(path, 900.0f);
+  ASSERT_GE(FirstLine(log, "AutoPlay: Action AutoPlay/Tap on MAR_MedallionCase"), 0) << log.Dump();
+  EXPECT_GE(FirstLine(log, "the automated tap on MAR_MedallionCase: 'MAR_MedallionCase' is asleep"),
+            0)
+      << log.Dump();
+  EXPECT_EQ(Lines(log, "Checkpoint reached: MAR_MedallionFound"), 0) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item DOL_Medallion"), 0);
+}
 
 }  // namespace
 }  // namespace cindral::app
