@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <typeinfo>
+#include <vector>
 
 #include "app/Player.h"
 #include "engine/base/Log.h"
@@ -176,13 +177,26 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
       Log::Error(Str("Game scenes: the game frame has no '", LevelSkeleton::kControllerObject,
                      "' with a SubLevelManager"));
     } else {
+      // The list follows the areas' order (the saved level index is a position in it); an
+      // entry the frame gives for an area (its placeholder, its content) keeps its settings.
+      std::vector<SubLevelEntry> given = std::move(areas->SubLevels());
       areas->SubLevels().clear();
       for (const GameScenePlan& other : GameScenes::Scenes()) {
         if (!other.area) continue;
+        auto own = std::find_if(given.begin(), given.end(), [&](const SubLevelEntry& entry) {
+          return entry.scene_name == other.scene;
+        });
         SubLevelEntry entry;
+        if (own != given.end()) {
+          entry = *own;
+          given.erase(own);
+        }
         entry.scene_name = other.scene;
         areas->SubLevels().push_back(entry);
       }
+      for (const SubLevelEntry& stray : given)
+        Log::Error(Str("Game scenes: the game frame lists the sub-level '", stray.scene_name,
+                       "', which is no area"));
     }
   }
   built.text = engine::SkeletonScene::ToCompactSceneFile(*scene);

@@ -2,7 +2,7 @@
 // load, closes the new game's two opening messages, is given what an earlier area hands over
 // (items, their states, or the event the area sends), plays one doll's-house thread by touches
 // to the opening of its area and enters that area through the hub's entrance, a peek tap and a
-// double tap as a player does.
+// double tap as a player does. An entrance is offered only once the house has opened its area.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +26,104 @@ using levels::kVaneBoard;
 using testing::HubThread;
 
 using HubScriptTest = testing::HubThreadTest;
+using nlohmann::json;
+
+// A hub thread's file as a careless player plays it: `early` right after the new game's two
+// opening messages, before anything the thread gives or opens; without the steps `dropped`
+// names by their actions.
+std::filesystem::path WithEarlySteps(const std::filesystem::path& content,
+                                     const std::filesystem::path& folder, const std::string& thread,
+                                     const json& early, const std::string& dropped = "") {
+  std::ifstream in(content / "hub" / (thread + ".json"));
+  json file = json::parse(in, nullptr, false);
+  EXPECT_FALSE(file.is_discarded()) << thread;
+  json& steps = file["scripts"][0]["sections"][0]["steps"];
+  json played = json::array();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (i == 2)
+      for (const json& step : early) played.push_back(step);
+    if (dropped.empty() || steps[i].value("action", "") != dropped) played.push_back(steps[i]);
+  }
+  steps = played;
+  const std::filesystem::path path = folder / (thread + "-early.json");
+  std::ofstream(path) << file.dump();
+  return path;
+}
+
+// Kept short: the thread's own steps must still come before the tutorial's timed reminder.
+json DoubleTapOn(const std::string& entrance) {
+  return json::array(
+      {{{"kind", "Action"}, {"action", "AutoPlay/DoubleTapItem"}, {"target", entrance}, {"wait", 0}}});
+}
+
+struct Entrance {
+  const char* thread;
+  const char* entrance;
+  const char* area;
+};
+
+class EntranceTest : public testing::AreaScriptTest,
+                     public ::testing::WithParamInterface<Entrance> {};
+
+// Each of the hub's eight entrances, tapped and double-tapped before the house's thread has
+// opened its area, is not offered (the touch never reaches it, nothing is entered); the same
+// thread played on opens the area and the same entrance then leads in, once.
+TEST_P(EntranceTest, AnEntranceLeadsInOnlyOnceTheHouseHasOpenedItsArea) {
+  const Entrance& row = GetParam();
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(WithEarlySteps(content_, folder_, row.thread, DoubleTapOn(row.entrance)), 300.0f),
+            0)
+      << log.Dump();
+  const std::string area = row.area;
+  const int refused =
+      FirstLine(log, Str("the game refused the automated double tap on ", row.entrance));
+  ASSERT_GE(refused, 0) << "the early double tap was taken\n" << log.Dump();
+  EXPECT_EQ(Lines(log, "Entrance to " + area + " opened"), 1) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Entrance to " + area + " opened"), refused) << log.Dump();
+  EXPECT_EQ(Lines(log, "Entering the area " + area), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "The area " + area + " is ready"))
+      << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, EntranceTest,
+    ::testing::Values(Entrance{"OpenGarden", "DOL_GardenEntrance", "Garden"},
+                      Entrance{"OpenKitchen", "DOL_KitchenEntrance", "Kitchen"},
+                      Entrance{"OpenStudy", "DOL_StudyEntrance", "Study"},
+                      Entrance{"OpenCuriosity", "DOL_CuriosityEntrance", "Curiosity"},
+                      Entrance{"OpenJapan", "DOL_JapanEntrance", "Japan"},
+                      Entrance{"OpenMaritime", "DOL_MaritimeEntrance", "Maritime"},
+                      Entrance{"OpenArtRoom", "DOL_ArtRoomEntrance", "ArtRoom"},
+                      Entrance{"OpenAttic", "DOL_AtticEntrance", "Attic"}),
+    [](const ::testing::TestParamInfo<Entrance>& info) { return std::string(info.param.area); });
+
+// Right after taking the hub's first key a careless double tap on the garden's entrance finds
+// nothing to enter: the house's thread still takes the bulb and that key, opens the garden with
+// its cutscene, and only then does the entrance lead in, with nothing left in hand.
+using CarelessPlayerTest = testing::AreaScriptTest;
+
+TEST_F(CarelessPlayerTest, ADoubleTapRightAfterTheHubsFirstKeyDoesNotEnterTheGarden) {
+  json early = json::array(
+      {{{"kind", "Action"}, {"action", "AutoPlay/Tap"}, {"target", "DOL_Pickup166"}, {"wait", 2}},
+       {{"kind", "Action"}, {"action", "AutoPlay/Dismiss"}, {"wait", 2}},
+       {{"kind", "Action"},
+        {"action", "AutoPlay/DoubleTapItem"},
+        {"target", "DOL_GardenEntrance"},
+        {"wait", 5}}});
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(WithEarlySteps(content_, folder_, "OpenGarden", early, "AutoPlay/GiveKey"),
+                     300.0f),
+            0)
+      << log.Dump();
+  EXPECT_EQ(CheckpointsInOrder(log), (std::vector<std::string>{"DOL_KeyTaken", "DOL_BulbPlaced",
+                                                               "DOL_KeyPlaced", "DOL_GardenOpened"}))
+      << log.Dump();
+  const int opened = FirstLine(log, "Checkpoint reached: DOL_GardenOpened");
+  EXPECT_EQ(Lines(log, "Entering the area Garden"), 1) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Entering the area Garden"), opened) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Giving the item DOL_Key"), 0);
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
+}
 
 TEST_P(HubScriptTest, TheThreadOpensItsAreaByTouchesAndTheHubsEntranceLeadsIn) {
   const HubThread& thread = GetParam();

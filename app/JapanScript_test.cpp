@@ -1,5 +1,6 @@
 // The Japanese area's development script: past the tutorial's two opening messages at the hub,
-// into the area past its gate with nothing in hand, then by touches:
+// into the area past its gate holding the medallion the maritime area hands over for the
+// shelves' third receiver, then by touches:
 // - the cicada's puzzle on the area's first face: its clip plays and it saves; watched item 15
 //   there, whose cutscene ends on ShelvesObject75 (a pinch back);
 // - the inro picked up on the area's first face and its two puzzles there (the second one's
@@ -12,9 +13,9 @@
 //   three parts of the reveal's combination there); the three parts tapped: the reveal's
 //   cutscene ends on ShelvesObject14, whose item moves on to ShelvesObject06;
 // - there the key's pickup, the key on receiver 2, the item it wakes (a clip, then receiver 3),
-//   the medallion's pickup beside it (the maritime area, where the medallion is found, comes
-//   later) and the medallion on receiver 3 (a clip, then the third pickup: the pagoda box's
-//   first piece);
+//   the pickup beside it that the shelves watch (a keepsake, the carved netsuke) and the
+//   maritime medallion on receiver 3 (a clip, then the third pickup: the pagoda box's first
+//   piece);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
 //   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
@@ -38,7 +39,7 @@
 // - pickup 5's message: the camera goes to ShelvesObject70, where pickup 4 wakes (the silk
 //   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, whose pickup 6
 //   hands the scale back from the shelves (its cutscene ends on ShelvesObject68, and since the
-//   medallion's pickup, the one the shelves watch, is taken, it saves its checkpoint);
+//   pickup the shelves watch is taken, it saves its checkpoint);
 // - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
 //   DragonFaceF;
 // - back to the first face, the three parts on the pagoda's receivers there: the third plays the
@@ -70,7 +71,6 @@
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JPN_FinalItem.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
-#include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::app {
 namespace {
@@ -133,8 +133,8 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
   const Case cases[] = {
       {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
       {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
-      // The shelves' receiver 3, from the pickup the shelves watch.
-      {levels::kShelvesWatchedPickup, levels::maritime::kMedallionExamined},
+      // A keepsake: the shelves' receiver 3 takes the medallion the maritime area hands out.
+      {levels::kShelvesWatchedPickup, "JPN_ShelvesNetsuke"},
       {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
       // The pagoda box's two receivers.
       {"DragonPickupC", levels::pagoda_box::kBoxPieceTwo},

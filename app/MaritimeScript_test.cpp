@@ -10,7 +10,7 @@
 //   tray made active, leaves no line in the log; the run's exit code says the drags were played);
 // - the chart dragged from the bar onto MAR_ChartReceiver, the pull handle MAR_PullHandle dragged
 //   down to its end and the wheel MAR_Wheel tapped: the finale's cutscene ends on MAR_FaceBridge
-//   and wakes the doll's house's DOL_MaritimeBeacon;
+//   and wakes the strongbox's receiver, which the gazebo needs later;
 // - the propeller taken from its pickup and dragged onto the submarine's MAR_SubmarineReceiverA:
 //   its tour of the overview and the tower ends with the submarine's first checkpoint; its valves
 //   MAR_SubmarineValveA and B tapped in turn (the first shows the valves' face and wakes the

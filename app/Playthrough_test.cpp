@@ -1,5 +1,7 @@
-// The game's play script, content/game/playthrough.json, played as `./run playthrough` plays
-// it: each script of the file in a process of its own, in order, on one fresh data folder. The
+// The game's play scripts, played as `./run playthrough` plays them: the developers' road,
+// content/game/playthrough.json, and the road that takes the maritime area before the Japanese
+// one (the doll's house opens the two together), content/game/playthrough-maritime-first.json;
+// each script of a file in a process of its own, in order, on one fresh data folder. The
 // processes are the build's own `cindral autoplay`, beside this program: within one process a
 // save carries what earlier plays left behind (the visibility keys met so far), so a second
 // play in the same process would not be a fresh one.
@@ -82,11 +84,20 @@ fs::path SourceDir() {
   return source != nullptr ? fs::path(source) : fs::path();
 }
 
-fs::path ScriptPath() { return SourceDir() / "content" / "game" / "playthrough.json"; }
+constexpr const char* kDevelopersRoad = "playthrough";
+constexpr const char* kMaritimeFirstRoad = "playthrough-maritime-first";
 
-std::vector<std::string> ScriptNames() {
+// A road's play script file, and its golden hash list beside it.
+fs::path ScriptPath(const std::string& road = kDevelopersRoad) {
+  return SourceDir() / "content" / "game" / (road + ".json");
+}
+fs::path GoldenPath(const std::string& road = kDevelopersRoad) {
+  return SourceDir() / "content" / "game" / (road + ".golden.txt");
+}
+
+std::vector<std::string> ScriptNames(const std::string& road = kDevelopersRoad) {
   std::string why;
-  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(ScriptPath().string(), &why);
+  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(ScriptPath(road).string(), &why);
   std::vector<std::string> names;
   if (!file) {
     ADD_FAILURE() << "the play script cannot be read: " << why;
@@ -104,7 +115,8 @@ using testing::Spawn;
 // the first, with its index. A failing process ends the run, as it ends the command.
 Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
                     float max_seconds = kPlaythroughMaxSeconds,
-                    const std::function<void(size_t)>& between = {}) {
+                    const std::function<void(size_t)>& between = {},
+                    const std::string& road = kDevelopersRoad) {
   fs::remove_all(data);
   fs::path notes = data.string() + "-logs";
   fs::remove_all(notes);
@@ -119,7 +131,7 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     Process process;
     process.script = names[i];
     process.code =
-        Spawn({PlayerPath().string(), "autoplay", ScriptPath().string(), "--script", names[i],
+        Spawn({PlayerPath().string(), "autoplay", ScriptPath(road).string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
                "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
                "--hash-list", hashes.string(), "--area-table", areas.string()},
@@ -132,8 +144,19 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
   return run;
 }
 
-std::vector<std::string> GoldenLines() {
-  return ReadLines(SourceDir() / "content" / "game" / "playthrough.golden.txt");
+std::vector<std::string> GoldenLines(const std::string& road = kDevelopersRoad) {
+  return ReadLines(GoldenPath(road));
+}
+
+// The names of the checkpoints a hash list records, in order.
+std::vector<std::string> RecordedCheckpoints(const std::vector<std::string>& hash_lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : hash_lines) {
+    if (line.rfind("Checkpoint [", 0) != 0) continue;
+    size_t open = line.find("] '") + 3;
+    names.push_back(line.substr(open, line.rfind("' ") - open));
+  }
+  return names;
 }
 
 // The first line where two lists part, for a failure message.
@@ -211,14 +234,16 @@ TEST_F(PlaythroughTest, TwoRunsGiveTheSameHashListAsTheGoldenOne) {
 // The whole play is the player's: every step of every script, its includes' steps with them, is
 // an action of touches, and none stands for play before it (a developer's entry into an area
 // or a given item belongs to an area's own script only).
-TEST(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
+class PlaythroughScriptTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
   const char* source = std::getenv("CINDRAL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   Player::RegisterTypes();
   const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
   std::string why;
-  std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Load(
-      (fs::path(source) / "content" / "game" / "playthrough.json").string(), &why);
+  std::optional<AutoPlayScriptFile> file =
+      AutoPlayScriptFile::Load(ScriptPath(GetParam()).string(), &why);
   ASSERT_TRUE(file) << why;
   int actions = 0;
   for (const AutoPlayScript& script : file->scripts) {
@@ -245,6 +270,14 @@ TEST(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
   }
   EXPECT_GT(actions, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, PlaythroughScriptTest,
+                         ::testing::Values(kDevelopersRoad, kMaritimeFirstRoad),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param == std::string(kDevelopersRoad)
+                                                  ? "DevelopersRoad"
+                                                  : "MaritimeFirst");
+                         });
 
 // The run reaches every checkpoint the game's graphs declare but those the play script sets
 // aside, each with its reason (a developer command, a choice's other branch, a fault path): a
@@ -274,7 +307,7 @@ TEST_F(PlaythroughTest, TheRunReachesEveryDeclaredCheckpointButAFewSetAside) {
 // object without the controller a node drives, a part a set piece goes without), and the
 // player meets it as a dead spot. A warning the game gives in play on purpose is listed here
 // with its reason.
-TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
+std::vector<std::string> UnexpectedWarnings(const Playing& run) {
   struct Expected {
     const char* text;
     const char* why;
@@ -285,7 +318,7 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
        "the block and says so"},
   };
   std::vector<std::string> unexpected;
-  for (const Process& p : First().processes) {
+  for (const Process& p : run.processes) {
     for (const std::string& line : p.log) {
       if (line.rfind("[warning]", 0) != 0 || IsRefusedTouch(line)) continue;
       bool listed = false;
@@ -294,6 +327,19 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
       if (!listed) unexpected.push_back(p.script + ": " + line);
     }
   }
+  return unexpected;
+}
+
+std::vector<std::string> RefusedTouches(const Playing& run) {
+  std::vector<std::string> refused;
+  for (const Process& p : run.processes)
+    for (const std::string& line : p.log)
+      if (IsRefusedTouch(line)) refused.push_back(p.script + ": " + line);
+  return refused;
+}
+
+TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
+  std::vector<std::string> unexpected = UnexpectedWarnings(First());
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
                                   << engine::Join(unexpected, "\n");
 }
@@ -302,10 +348,7 @@ TEST_F(PlaythroughTest, TheRunLogsNoWarningOfMissingLevelData) {
 // that does not take its item, a touch a message box holds, each is told by a warning naming
 // its step, and the play meant by it did not happen.
 TEST_F(PlaythroughTest, EveryTouchOfTheRunIsTaken) {
-  std::vector<std::string> refused;
-  for (const Process& p : First().processes)
-    for (const std::string& line : p.log)
-      if (IsRefusedTouch(line)) refused.push_back(p.script + ": " + line);
+  std::vector<std::string> refused = RefusedTouches(First());
   EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
                                << engine::Join(refused, "\n");
 }
@@ -394,6 +437,122 @@ TEST_F(PlaythroughTest, TheSlotIsContinuedAtTheHubAndLaterInsideTheFinale) {
   for (const auto& entry : fs::directory_iterator(*folder_ / "data0"))
     if (entry.path().extension() == ".save") slots.push_back(entry.path().filename().string());
   EXPECT_EQ(slots, std::vector<std::string>{std::string(kSlotName) + ".save"});
+}
+
+// The first line of a run's log (its processes one after the other) that holds `text`; -1 when
+// none does.
+int FirstLineOf(const Playing& run, const std::string& text) {
+  int n = 0;
+  for (const Process& p : run.processes)
+    for (const std::string& line : p.log) {
+      if (line.find(text) != std::string::npos) return n;
+      ++n;
+    }
+  return -1;
+}
+
+// The Japanese area's shelves wait at their third receiver for the medallion the maritime area
+// hands out: the developers' road leaves Japan there, plays the maritime area whole with the
+// chart the shelves gave, and finishes Japan after it.
+TEST_F(PlaythroughTest, JapanIsLeftAtItsThirdReceiverAndFinishedAfterTheMaritimeArea) {
+  const int left = FirstLineOf(First(), "AutoPlay: Area Japan not finished (it was left");
+  const int maritime = FirstLineOf(First(), "AutoPlay: Area Maritime finished");
+  const int japan = FirstLineOf(First(), "AutoPlay: Area Japan finished");
+  ASSERT_GE(left, 0);
+  EXPECT_GT(FirstLineOf(First(), "Checkpoint reached: ShelvesPickup1"), -1);
+  EXPECT_LT(FirstLineOf(First(), "Checkpoint reached: ShelvesPickup1"), left);
+  EXPECT_GT(maritime, left);
+  EXPECT_GT(japan, maritime);
+  EXPECT_GT(FirstLineOf(First(), "Checkpoint reached: ShelvesReceiver3"), maritime);
+}
+
+// The other road the house allows: after the curiosity area the maritime area first, left at
+// its chart receiver for the Japanese area, which is played whole with the maritime medallion,
+// then the maritime area finished with the Japanese chart. Played once, as the command plays it.
+class MaritimeFirstRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           engine::Str("cindral-maritime-first-", ::getpid()));
+    fs::remove_all(*folder_);
+    run_ = new Playing(PlayThrough(ScriptNames(kMaritimeFirstRoad), *folder_ / "data",
+                                   kPlaythroughMaxSeconds, {}, kMaritimeFirstRoad));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete run_;
+    delete folder_;
+    run_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  static fs::path* folder_;
+  static Playing* run_;
+};
+
+fs::path* MaritimeFirstRoadTest::folder_ = nullptr;
+Playing* MaritimeFirstRoadTest::run_ = nullptr;
+
+TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
+  ASSERT_EQ(run_->processes.size(), ScriptNames(kMaritimeFirstRoad).size());
+  for (const Process& p : run_->processes)
+    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
+      << run_->processes.back().Dump();
+}
+
+TEST_F(MaritimeFirstRoadTest, TheHashListIsItsGoldenOne) {
+  std::vector<std::string> lines = run_->HashLines();
+  std::vector<std::string> golden = GoldenLines(kMaritimeFirstRoad);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines, golden) << "against " << GoldenPath(kMaritimeFirstRoad) << ", "
+                           << FirstDifference(lines, golden)
+                           << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+}
+
+// The same checkpoints as the developers' road, each once, in an order of its own.
+TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
+  std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
+  std::vector<std::string> developers = RecordedCheckpoints(GoldenLines());
+  ASSERT_FALSE(developers.empty());
+  EXPECT_NE(mine, developers) << "the road plays the areas in the developers' order";
+  std::sort(mine.begin(), mine.end());
+  std::sort(developers.begin(), developers.end());
+  std::vector<std::string> missing, extra;
+  std::set_difference(developers.begin(), developers.end(), mine.begin(), mine.end(),
+                      std::back_inserter(missing));
+  std::set_difference(mine.begin(), mine.end(), developers.begin(), developers.end(),
+                      std::back_inserter(extra));
+  EXPECT_TRUE(missing.empty()) << "not reached: " << engine::Join(missing, ", ");
+  EXPECT_TRUE(extra.empty()) << "reached only here: " << engine::Join(extra, ", ");
+  EXPECT_EQ(std::adjacent_find(mine.begin(), mine.end()), mine.end()) << "a checkpoint comes twice";
+}
+
+TEST_F(MaritimeFirstRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
+  std::vector<std::string> refused = RefusedTouches(*run_);
+  EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
+                               << engine::Join(refused, "\n");
+  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
+                                  << engine::Join(unexpected, "\n");
+}
+
+TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJapan) {
+  const int left = FirstLineOf(*run_, "AutoPlay: Area Maritime not finished (it was left");
+  const int japan = FirstLineOf(*run_, "AutoPlay: Area Japan finished");
+  const int maritime = FirstLineOf(*run_, "AutoPlay: Area Maritime finished");
+  ASSERT_GE(left, 0);
+  EXPECT_LT(FirstLineOf(*run_, "Checkpoint reached: MAR_MedallionFound"), left);
+  EXPECT_GT(japan, left);
+  EXPECT_GT(maritime, japan);
+  EXPECT_GT(FirstLineOf(*run_, "Checkpoint reached: MAR_ChartPlaced"), japan);
+  // The medallion the shelves' third receiver takes is the maritime area's, found before Japan.
+  EXPECT_GT(FirstLineOf(*run_, "Checkpoint reached: ShelvesReceiver3"), left);
+  EXPECT_EQ(FirstLineOf(*run_, "is already in the inventory"), -1);
 }
 
 // A slot file cut short between the processes is reported, and the next process starts a new

@@ -125,6 +125,10 @@ inline constexpr const char* kHouseGivenItem = "DOL_Handle";
 // it in this state, the only one in which the receiver that locks the fifth area takes it.
 inline constexpr const char* kHouseMedallion = "DOL_Medallion";
 inline constexpr const char* kHouseMedallionState = "Polished";
+// The seventh area's medallion case, whose opening wakes the pickup that polishes the hub's
+// medallion: it sleeps until the hub's medallion is taken, which wakes it across scenes, so the
+// polish never comes while the medallion is not held (it would never come again).
+inline constexpr const char* kMaritimeMedallionCase = "MAR_MedallionCase";
 // The seventh area's strongbox contents: the receiver that reveals the hub's last pickup.
 inline constexpr const char* kSeventhAreaHouseItem = "DOL_Gear";
 // The hub's last pickup: the receiver that wakes the ring linked with the fifth area.

@@ -193,7 +193,8 @@ void DollsHouse::Builder::Declare(const std::string& c, int k, const std::string
         .Set("Block Input", !In(k, {3, 39}));
   } else if (c == "SetPuzzleStateNode") {
     auto node = g_.Node<SetPuzzleStateNode>(n).Set(
-        "State", In(k, {1, 2, 3, 5, 7, 10, 11, 12, 14, 15, 17, 20, 21, 27, 31, 32, 33}) ? 2 : 0);
+        "State",
+        In(k, {1, 2, 3, 5, 7, 10, 11, 12, 14, 15, 17, 20, 21, 27, 31, 32, 33, 34}) ? 2 : 0);
     if (k == 21) {
       node.Set("Cross Scene: Scene Name", AreaName(4))
           .Set("Cross Scene: Target Name", VariantList{kStateTargets[0]});
@@ -203,6 +204,9 @@ void DollsHouse::Builder::Declare(const std::string& c, int k, const std::string
     } else if (k == 33) {
       node.Set("Cross Scene: Scene Name", AreaName(1))
           .Set("Cross Scene: Target Name", VariantList{kReopenedAreaTarget});
+    } else if (k == 34) {
+      node.Set("Cross Scene: Scene Name", AreaName(7))
+          .Set("Cross Scene: Target Name", VariantList{kPolishingAreaTarget});
     }
   } else if (c == "SaveProgressAndCheckpointNode") {
     g_.Node<SaveProgressAndCheckpointNode>(n).Set("With Checkpoint", kCheckpoints[k]);

@@ -59,6 +59,8 @@ inline constexpr NodeBlock kNodeLayout[] = {
     {"CompareBoolNode", 7},
     // The spring's placement reopens area 1: this wakes the lock of its final item there.
     {"SetPuzzleStateNode", 1},
+    // The medallion taken from pickup #57 wakes area 7's medallion case, whose pickup polishes it.
+    {"SetPuzzleStateNode", 1},
 };
 
 // Areas 1-8: the names the sub-level events carry and the locking operation receives. Area 4,
@@ -115,6 +117,10 @@ inline constexpr const char* kHintTargets[] = {nullptr, "CUR_HintCabinet", "CUR_
 // The puzzle-state target in area 1, the foyer, that state node 33 wakes as the spring's
 // placement reopens it: the lock of its final item.
 inline constexpr const char* kReopenedAreaTarget = kFoyerFinalItemLock;
+
+// The puzzle-state target in area 7, the maritime area, that state node 34 wakes once pickup
+// #57's medallion is taken: the case whose pickup polishes it there.
+inline constexpr const char* kPolishingAreaTarget = kMaritimeMedallionCase;
 
 // Puzzle-state targets in area 4, the kitchen's pantry: one for state node 21 (the bolt, woken
 // with the water supply), two for state node 31 (the knob and the bolt, with the reveal).

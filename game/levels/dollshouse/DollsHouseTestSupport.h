@@ -81,8 +81,9 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
     for (int k = 1; k <= 14; ++k) DefineItem(dollshouse::kItems[k]);
     // Area 4's items the house wakes from afar.
     for (const char* target : dollshouse::kStateTargets) Define(target, 0, DollsHouse::AreaName(4));
-    // And area 1's lock the spring's placement wakes.
+    // And area 1's lock the spring's placement wakes, and area 7's case the medallion wakes.
     Define(dollshouse::kReopenedAreaTarget, 0, DollsHouse::AreaName(1));
+    Define(dollshouse::kPolishingAreaTarget, 0, DollsHouse::AreaName(7));
     // The house's own puzzle items, active from the start.
     for (int k = 1; k <= dollshouse::kSceneObjectCount; ++k) {
       const char* kind = dollshouse::kSceneObjects[k].kind;

@@ -127,7 +127,7 @@ void DollsHouse::Builder::AreaThree() {
   Chain({At(kUnlock, 6), At(kLock, 18), At(kSave, 4)});
 }
 
-// Receivers #59 and #14 and pickup #57's message.
+// Receivers #59 and #14 and pickup #57's message, which wakes area 7's medallion case.
 void DollsHouse::Builder::SmallReceivers() {
   Chain({At(kState, 22), At("SendCrossSceneEventNode", 1), At(kLock, 7), At(kMove, 4)});
   Chain({At(kUnlock, 9), At(kState, 21), At(kSave, 10)});
@@ -135,7 +135,9 @@ void DollsHouse::Builder::SmallReceivers() {
   Chain({At(kLock, 20), At(kUnlock, 22), At(kMove, 5)});
   Chain({At(kShow, 1, "Turn On"), At(kPlay, 3)});
   Chain({At(kState, 2), At(kSave, 5)});
-  Chain({At(kUnlock, 13), At(kLock, 10), At(kSave, 6)});
+  // Once the medallion is in hand, area 7's case that holds what polishes it wakes there, before
+  // the checkpoint saves.
+  Chain({At(kUnlock, 13), At(kLock, 10), At(kState, 34), At(kSave, 6)});
 }
 
 // Receiver #61 opens the weather vane; #65 locks area 5 round its cutscene; #67 sends its event

@@ -256,7 +256,8 @@ TEST_F(DollsHouseThreadsTest, ReceiverFiftyNineSendsItsEventAndWakesAreaFoursIte
 }
 
 // Receiver #14 holds input 0.8 s, moves to face #165, shows pickup #77 before #76's clip and
-// wakes it after; pickup #57's message played #74's clip and moved the open face to #72.
+// wakes it after; pickup #57's message played #74's clip and moved the open face to #72, and
+// before its checkpoint saves woke area 7's medallion case there (asleep till then).
 TEST_F(DollsHouseThreadsTest, ReceiverFourteenRevealsPickupSeventySevenAndPickupFiftySevensMessage) {
   Build();
   SetState(77, 0);
@@ -280,15 +281,22 @@ TEST_F(DollsHouseThreadsTest, ReceiverFourteenRevealsPickupSeventySevenAndPickup
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
 
+  PuzzleStateRegistry* registry = PuzzleStateRegistry::Instance();
+  ASSERT_NE(registry, nullptr);
+  auto medallion_case = [&] {
+    return registry->GetStateByName(DollsHouse::AreaName(7), dollshouse::kPolishingAreaTarget);
+  };
   FaceOf(72)->Lock();
   auto* pickup = Component<InventoryItemPickup>(57);
   ASSERT_NE(pickup, nullptr);
+  EXPECT_EQ(medallion_case(), 0);
   pickup->OnMessageDismissed.Invoke(pickup, {});
   EXPECT_TRUE(Playing(74, kAnimations[4]));
   EXPECT_TRUE(Locked(72));
   ASSERT_TRUE(StepUntil([&] { return !Locked(72); }, 600));
   EXPECT_TRUE(Locked(75));
   EXPECT_TRUE(Checkpointed(Checkpoint(6)));
+  EXPECT_EQ(medallion_case(), 2);
   StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -507,7 +515,8 @@ TEST_F(DollsHouseThreadsTest, TheThreadsChainTheirStepsInTheirTablesOrder) {
        {n(kShow, 1), n(kPlay, 3) + ".In"},
        {n(kState, 2), n(kSave, 5) + ".In"},
        {n("UnlockFaceNode", 13), n("LockFaceNode", 10) + ".In"},
-       {n("LockFaceNode", 10), n(kSave, 6) + ".In"}},
+       {n("LockFaceNode", 10), n(kState, 34) + ".In"},
+       {n(kState, 34), n(kSave, 6) + ".In"}},
       // Receivers #61, #65, #67
       {{n(kState, 23), n(kShow, 7) + ".Turn On"},
        {n(kShow, 7), n(kState, 10) + ".In"},

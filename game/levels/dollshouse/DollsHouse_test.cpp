@@ -51,7 +51,7 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
   }
   const std::map<std::string, int> expected = {
       {"WaitNode", 46},
-      {"SetPuzzleStateNode", 33},
+      {"SetPuzzleStateNode", 34},
       {"SaveProgressAndCheckpointNode", 30},
       {"PlaySavedAnimationNode", 23},
       {"UnlockFaceNode", 23},
@@ -91,7 +91,7 @@ TEST_F(DollsHouseGraphTest, TheNodesAreTheInventorysClassesAndCounts) {
   };
   EXPECT_EQ(by_class, expected);
   EXPECT_EQ(by_class.size(), 38u);
-  EXPECT_EQ(nodes, 417);
+  EXPECT_EQ(nodes, 418);
   EXPECT_EQ(node_events, 219);
   ASSERT_EQ(table.NestedGraphs().size(), 1u);
   EXPECT_EQ(table.NestedGraphs()[0].label, DollsHouse::kTutorialLabel);
@@ -181,8 +181,8 @@ TEST_F(DollsHouseGraphTest, DelaysAndFadesCarryTheirTables) {
 TEST_F(DollsHouseGraphTest, NodeConstantsFollowTheLevelData) {
   BuildDollsHouse();
   const std::set<int> solved_states = {1,  2,  3,  5,  7,  10, 11, 12, 14,
-                                       15, 17, 20, 21, 27, 31, 32, 33};
-  for (int k = 1; k <= 33; ++k)
+                                       15, 17, 20, 21, 27, 31, 32, 33, 34};
+  for (int k = 1; k <= 34; ++k)
     EXPECT_EQ(Const("SetPuzzleStateNode", k, "State").AsInt(), solved_states.count(k) ? 2 : 0) << k;
   EXPECT_EQ(Const("SetPuzzleStateNode", 21, "Cross Scene: Scene Name").AsString(),
             DollsHouse::AreaName(4));
@@ -190,6 +190,8 @@ TEST_F(DollsHouseGraphTest, NodeConstantsFollowTheLevelData) {
   EXPECT_EQ(Const("SetPuzzleStateNode", 31, "Cross Scene: Target Name").AsList()->size(), 2u);
   EXPECT_EQ(Const("SetPuzzleStateNode", 33, "Cross Scene: Scene Name").AsString(),
             DollsHouse::AreaName(1));
+  EXPECT_EQ(Const("SetPuzzleStateNode", 34, "Cross Scene: Scene Name").AsString(),
+            DollsHouse::AreaName(7));
   EXPECT_EQ(Const("SetPuzzleStateNode", 1, "Cross Scene: Scene Name").AsString(), "");
 
   // Distinct level-data names where the tables say so, equal where they share one.

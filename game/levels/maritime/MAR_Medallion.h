@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -16,7 +17,8 @@ class MAR_Medallion : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/MAR_Medallion";
   // Level data.
-  static constexpr const char* kOpening = "MAR_MedallionCase";
+  // Asleep until the hub's medallion is taken (the doll's house wakes it).
+  static constexpr const char* kOpening = kMaritimeMedallionCase;
   static constexpr const char* kPickup = "MAR_MedallionPickup";
   static constexpr const char* kPlaceSource = "MAR_MedallionMark";
   static constexpr const char* kPlaceTarget = "MAR_MedallionSeat";

@@ -19,7 +19,7 @@ enum Role {
 inline constexpr const char* kNames[kRoleCount] = {
     "MAR_StrongboxA1", "MAR_StrongboxA2", "MAR_StrongboxA3", "MAR_StrongboxA4",
     "MAR_StrongboxB1", "MAR_StrongboxB2", "MAR_StrongboxB3", "MAR_StrongboxB4",
-    "MAR_StrongboxSlider", "DOL_GazeboLid", "MAR_StrongboxGazebo", "MAR_StrongboxGazeboStand",
+    "MAR_StrongboxSlider", maritime::kStrongboxReceiver, "MAR_StrongboxGazebo", "MAR_StrongboxGazeboStand",
     "MAR_StrongboxCover", "MAR_StrongboxContents", maritime::kSubmarineReceiverA, "MAR_StrongboxCrankArm",
     "MAR_StrongboxB2Plate", "MAR_StrongboxCoverHinge", "MAR_StrongboxInteriorLights",
     "MAR_StrongboxHidden1", "MAR_StrongboxHidden2", "MAR_StrongboxHidden3",

@@ -8,14 +8,15 @@
 #include "game/levels/maritime/MAR_Radio.h"
 #include "game/levels/maritime/MAR_Strongbox.h"
 #include "game/levels/maritime/MAR_Submarine.h"
+#include "game/levels/maritime/MaritimeData.h"
 
 namespace cindral::levels {
 
 // The maritime area graph. An item placed on its receiver arms the pull handle and moves the
 // player on to face B; the handle pulled hands over to the final mechanism; that solved while
 // the handle is pulled plays the finale (the cutscene, the shared animation and a white flash of
-// the clip just written) and wakes an item once the cutscene ends. The doll's house's reveal
-// event, when recorded, hides one object and locks one face. It nests the area's machines in
+// the clip just written) and wakes the strongbox's receiver once the cutscene ends. The doll's
+// house's reveal event, when recorded, hides one object and locks one face. It nests the area's machines in
 // node order; the one state saver beside its component keeps the pulled flag and the nested
 // graphs' exposed values, so a reload between the pull and the finale can still finish.
 class Maritime : public engine::ScriptGraph {
@@ -32,7 +33,8 @@ class Maritime : public engine::ScriptGraph {
   static constexpr const char* kCutsceneEndFace = "MAR_FaceBridge";
   // The hub's facade, which the kitchen's end animates too.
   static constexpr const char* kSharedAnimated = kHouseFacade;
-  static constexpr const char* kActivatedItem = "DOL_MaritimeBeacon";
+  // The strongbox's receiver, asleep until then (its name is also the hub's bell's hint target).
+  static constexpr const char* kActivatedItem = maritime::kStrongboxReceiver;
   static constexpr const char* kEventHidden = "MAR_Tarpaulin";
   static constexpr const char* kLitGroup = "MAR_DeckLights";
   static constexpr const char* kFaceA = "MAR_FaceChartTable";

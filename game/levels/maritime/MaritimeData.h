@@ -44,6 +44,11 @@ inline constexpr const char* kFinalItemHintScene = kShelvesScene;
 inline constexpr const char* kFinalItemHintTargets[2] = {kShelvesInsertReceiver,
                                                          kShelvesInsertRelay};
 
+// The strongbox's receiver, which takes the gazebo the hub's bell rings (the bell offers its hint
+// by this name): it sleeps until the wheel's finale, the area graph's activated item, wakes it,
+// so the strongbox and the way out wait for the chart the Japanese shelves hand over.
+inline constexpr const char* kStrongboxReceiver = "DOL_GazeboLid";
+
 // The dumbwaiter's tray, made active when the dumbwaiter is done; the kitchen watches its solves.
 inline constexpr const char* kDumbwaiterSharedItem = kDumbwaiterTray;
 

@@ -57,8 +57,9 @@ class MaritimeTest : public testing::MaritimeGraphTest {
         [](const std::string& name) { return Definition(kGameScene, name); });
     skeleton_->LeaveOut(kControllerObject);  // the game's own
     // The machines' own objects stay out: their runs are their own tests'; here only the
-    // nesting counts.
-    for (const std::string& name : MachineNames()) skeleton_->LeaveOut(name);
+    // nesting counts. The strongbox's receiver is the area graph's too: the finale wakes it.
+    for (const std::string& name : MachineNames())
+      if (name != M::kActivatedItem) skeleton_->LeaveOut(name);
     skeleton_->Kind("Face", [](engine::GameObject& object) { MakeFaceOn(object); });
     skeleton_->Kind("Cutscene", [](engine::GameObject& object) {
       auto* cutscene = object.AddComponent<engine::Cutscene>();

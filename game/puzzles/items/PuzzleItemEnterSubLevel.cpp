@@ -8,6 +8,7 @@
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/HintManager.h"
@@ -113,6 +114,15 @@ void PuzzleItemEnterSubLevel::Update() {
     if (engine::Behaviour* b = ref.Get()) b->SetEnabled(late);
 }
 
+bool PuzzleItemEnterSubLevel::IsOffered() const {
+  const auto* visibility = GetComponent<VisibilityController>();
+  return visibility == nullptr || visibility->IsVisible();
+}
+
+bool PuzzleItemEnterSubLevel::CanBeTouched(const engine::Ray& ray, int pick_mode) {
+  return IsOffered() && PuzzleItem::CanBeTouched(ray, pick_mode);
+}
+
 void PuzzleItemEnterSubLevel::OnTouchStart(TouchRecord& touch) {
   CindralController* controller = CindralController::Instance();
   TouchInterface* receiver = GetComponent<TouchInterface>();
@@ -121,7 +131,8 @@ void PuzzleItemEnterSubLevel::OnTouchStart(TouchRecord& touch) {
       if (receiver->GetTouch(i).get() == &touch) return receiver->GetTouch(i);
     return nullptr;
   };
-  if (controller != nullptr && controller->IsSubLevelPending()) {
+  // A touch handed over by another route still finds no way into an area not yet opened.
+  if (!IsOffered() || (controller != nullptr && controller->IsSubLevelPending())) {
     if (auto shared = held()) receiver->CancelTouch(shared);
     return;
   }

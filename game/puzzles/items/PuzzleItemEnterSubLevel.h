@@ -18,7 +18,9 @@ class TouchRecord;
 // The miniature entrance to an area. A tap plays a short peek (a door opening and closing again,
 // shaped by curves); a second quick tap within 0.4 s enters: the area starts streaming, the
 // transition cutscene plays through the controller with the HUD hidden, and when it ends the
-// controller enters the area and Entered is raised. A drag is handed to the camera.
+// controller enters the area and Entered is raised. A drag is handed to the camera. While its
+// visibility controller hides it (an area's look before the house opens it) the entrance is not
+// offered: a touch goes on to what lies behind it, and neither peeks nor enters.
 class PuzzleItemEnterSubLevel : public PuzzleItem {
  public:
   static constexpr float kDoubleTapSeconds = 0.4f;
@@ -29,6 +31,7 @@ class PuzzleItemEnterSubLevel : public PuzzleItem {
   engine::Event<engine::EventArgs> Entered;
 
   void Update() override;
+  bool CanBeTouched(const engine::Ray& ray, int pick_mode) override;
   void OnTouchStart(TouchRecord& touch);
   void OnTouchMove(TouchRecord& touch);
   void OnTouchEnd(TouchRecord& touch);
@@ -54,6 +57,8 @@ class PuzzleItemEnterSubLevel : public PuzzleItem {
   void SetTransitionCutscene(engine::Cutscene* cutscene) { transition_cutscene_ = cutscene; }
   std::vector<engine::Ref<engine::Behaviour>>& LateBehaviours() { return late_behaviours_; }
   bool Activated() const { return activated_; }
+  // False while the visibility controller on the item's object hides it.
+  bool IsOffered() const;
 
   static void DescribeSockets(engine::NodeAdapter<PuzzleItemEnterSubLevel>& a) {
     a.Raises("Entered", &PuzzleItemEnterSubLevel::Entered).InheritsEvents<PuzzleItem>();

@@ -1,5 +1,6 @@
-// The area entrance: peek taps, the double tap that enters, the drag handed to the camera, and
-// an entrance without a transition cutscene completing its entry at once.
+// The area entrance: peek taps, the double tap that enters, the drag handed to the camera, an
+// entrance without a transition cutscene completing its entry at once, and an entrance its
+// visibility controller hides, which is not offered.
 #include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/camera/CameraTransition.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 
 namespace cindral {
@@ -98,6 +100,37 @@ TEST_F(EnterSubLevelTest, ATapWhileClosingReopensFromTheMatchingPoint) {
   EXPECT_GT(door_->PeekStartTime(), first);
   EXPECT_NEAR(now - door_->PeekStartTime(), 0.5f, 0.05f);  // opening, half way up
   EXPECT_EQ(entered_, 0);
+}
+
+// Hidden (as an area's look is before the house opens it), the entrance neither peeks nor
+// enters, and a ray may not pick it (the game's touch routing goes on to what lies behind);
+// shown again, a double tap enters.
+TEST_F(EnterSubLevelTest, AHiddenEntranceIsNotOffered) {
+  door_->SetPeekCurves(
+      engine::AnimationCurve::Linear(0, 0, 1, 1), engine::AnimationCurve::Linear(0, 1, 1, 0),
+      engine::AnimationCurve::Linear(0, 0, 1, 1), engine::AnimationCurve::Linear(0, 1, 1, 0));
+  auto* look = door_->GetGameObject()->AddComponent<VisibilityController>();
+  VisibilityController::RegisterKeyName("Unreached", true);
+  Step();
+  look->Hide("Unreached");
+  const engine::Ray ray(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  EXPECT_FALSE(door_->IsOffered());
+  EXPECT_FALSE(door_->CanBeTouched(ray, 0));
+  const float rest = door_->PeekStartTime();
+  QuickTap();
+  Step(5);
+  QuickTap();
+  EXPECT_EQ(entered_, 0);
+  EXPECT_FALSE(door_->Activated());
+  EXPECT_EQ(door_->PeekStartTime(), rest);
+
+  look->Show("Unreached");
+  EXPECT_TRUE(door_->CanBeTouched(ray, 0));
+  Step(30);
+  QuickTap();
+  Step(5);
+  QuickTap();
+  EXPECT_EQ(entered_, 1);
 }
 
 }  // namespace
