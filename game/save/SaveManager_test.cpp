@@ -474,9 +474,9 @@ TEST_F(SaveManagerTest, TheRecordRewriteNeverMixesAnotherSlotsScenes) {
 // A game started new and saved, never loaded: the record rewrite (the game finished, the
 // options closed) keeps the scenes its save wrote.
 TEST_F(SaveManagerTest, TheRecordRewriteAfterASaveKeepsTheSavedScenes) {
+  BuildGame();
   for (bool now : {false, true}) {
     SCOPED_TRACE(now ? "saved now" : "saved in the background");
-    BuildGame();
     MakeCurrentSlot(now ? "Now" : "Later");
     const std::string name = now ? "Now" : "Later";
     if (now) {
