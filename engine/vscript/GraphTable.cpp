@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/ScriptGraph.h"
@@ -732,6 +735,84 @@ static void FeedSockets(GraphTable::Node& node, R&& read) {
   }
 }
 
+// The objects a socket holds, components standing for their objects; null elements are left
+// out (a binding that found nothing was reported when the graph started).
+static void EachHeldObject(const Variant& value, const std::function<void(Object*)>& each) {
+  if (const VariantList* list = value.AsList()) {
+    for (const Variant& element : *list)
+      if (Object* held = element.AsObject(); IsAlive(held)) each(held);
+  } else if (Object* held = value.AsObject(); IsAlive(held)) {
+    each(held);
+  }
+}
+
+void GraphTable::ReportMissingNeeds(const Node& node) const {
+  const std::vector<NodeAdapterBase::Socket>& sockets = node.adapter->Sockets();
+  for (size_t s = 0; s < sockets.size(); ++s) {
+    const NodeAdapterBase::Socket& socket = sockets[s];
+    if (socket.needs.empty() || socket.needs_reported_by_node) continue;
+    EachHeldObject(node.sockets.At(static_cast<int>(s)), [&](Object* held) {
+      auto* component = dynamic_cast<Component*>(held);
+      if (component != nullptr && component->Type() != nullptr &&
+          component->Type()->IsA(socket.needs))
+        return;
+      GameObject* object =
+          component != nullptr ? component->GetGameObject() : dynamic_cast<GameObject*>(held);
+      if (object == nullptr || object->GetComponent(socket.needs) != nullptr) return;
+      Fail(Str("node '", node.label, "' (", node.adapter->ClassName(), "): '", socket.name,
+               "' holds '", object->Name(), "', which has no ", socket.needs,
+               "; the node does nothing with it"));
+    });
+  }
+}
+
+void GraphTable::ReportUnfound() const {
+  for (const Binding& binding : bindings_) {
+    const BoundObject<>& bound = *binding.object;
+    // A shared source is looked for again every frame while it is missing.
+    if (binding.shared) continue;
+    GameObject* object = bound.HeldObject();
+    if (object == nullptr) {
+      if (bound.BindsScriptMaster())
+        Fail(Str("binding '", binding.label, "' finds no script master in its scene"));
+      else if (!bound.BindingName().empty())
+        Fail(Str("binding '", binding.label, "' finds no object '", bound.BindingName(),
+                 "' in its scene; the steps it feeds do nothing"));
+      continue;
+    }
+    if (binding.events == nullptr || binding.heard.empty()) continue;
+    for (const NodeAdapterBase::Requirement& need : binding.events->Requirements()) {
+      Component* component =
+          need.find != nullptr ? need.find(object) : object->GetComponent(need.component);
+      std::string lacks;
+      if (component == nullptr) {
+        lacks = Str("which has no ", need.component);
+      } else if (!need.non_empty_field.empty()) {
+        const FieldInfo* field =
+            component->Type() != nullptr ? component->Type()->FindField(need.non_empty_field)
+                                         : nullptr;
+        Variant value = field != nullptr ? field->get(*component) : Variant();
+        const VariantList* list = value.AsList();
+        if (list == nullptr || list->empty())
+          lacks = Str("whose ", need.component, " has no ", need.non_empty_field);
+      }
+      if (lacks.empty()) continue;
+      Fail(Str("binding '", binding.label, "' hears ", binding.events->ClassName(), " on '",
+               object->Name(), "', ", lacks, "; its events never come"));
+    }
+  }
+  for (const Variable& variable : variables_) {
+    const VariantList* elements = variable.value.AsList();
+    if (elements == nullptr) continue;
+    for (size_t k = 0; k < variable.looked_up.size(); ++k) {
+      if (variable.looked_up[k].empty()) continue;
+      if (k < elements->size() && IsAlive((*elements)[k].AsObject())) continue;
+      Fail(Str("list '", variable.label, "' finds no object '", variable.looked_up[k],
+               "' in its scene; the steps it feeds do nothing with it"));
+    }
+  }
+}
+
 void GraphTable::RunInput(int index, int input) { RunInputAt(index, input, true); }
 
 void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
@@ -749,6 +830,7 @@ void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
              "', which is missing; the chain ends here"));
     return;
   }
+  ReportMissingNeeds(node);
   if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;

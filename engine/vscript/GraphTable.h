@@ -166,6 +166,10 @@ class GraphTable {
   void Resolve();
   bool IsResolved() const { return resolved_; }
 
+  // After the bindings' first look-up: an error for each named binding or list element that
+  // found no object, and for each binding whose object lacks what the events it hears need.
+  void ReportUnfound() const;
+
   // Runtime.
   void RunRoute(int route, Object* sender, const std::vector<Variant>& args);
   void RunInput(int node, int input);
@@ -226,6 +230,8 @@ class GraphTable {
   Variant Read(const ValueRef& source);
   void Write(const ValueRef& sink, const Variant& value);
   void RunTarget(const Target& target);
+  // Logs each object a socket holds that lacks the component the node declares it acts on.
+  void ReportMissingNeeds(const Node& node) const;
   void RunInputAt(int node, int input, bool follow_outputs);
   void FollowOutputs(Node& node);
 

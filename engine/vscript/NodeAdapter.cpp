@@ -96,6 +96,14 @@ std::string ShortClassName(const std::type_info& type) {
   return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
+std::vector<NodeAdapterBase::Requirement> NodeAdapterBase::Requirements() const {
+  // A node's adapter has no object to need; an event component adds itself when missing.
+  if (create_ || event_component_ || find_component_ == nullptr) return requirements_;
+  std::vector<Requirement> own = {{class_name_, std::string(), find_component_}};
+  own.insert(own.end(), requirements_.begin(), requirements_.end());
+  return own;
+}
+
 int NodeAdapterBase::FindSocket(const std::string& name) const {
   return IndexOf(sockets_, aliases_, name);
 }
