@@ -746,6 +746,14 @@ static void EachHeldObject(const Variant& value, const std::function<void(Object
   }
 }
 
+// "A" or "A or B" for a need of several types.
+static std::string NeedText(const std::string& needs) {
+  std::string text = needs;
+  for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at))
+    text.replace(at, 1, " or ");
+  return text;
+}
+
 void GraphTable::ReportMissingNeeds(const Node& node) const {
   const std::vector<NodeAdapterBase::Socket>& sockets = node.adapter->Sockets();
   for (size_t s = 0; s < sockets.size(); ++s) {
@@ -753,14 +761,12 @@ void GraphTable::ReportMissingNeeds(const Node& node) const {
     if (socket.needs.empty() || socket.needs_reported_by_node) continue;
     EachHeldObject(node.sockets.At(static_cast<int>(s)), [&](Object* held) {
       auto* component = dynamic_cast<Component*>(held);
-      if (component != nullptr && component->Type() != nullptr &&
-          component->Type()->IsA(socket.needs))
-        return;
       GameObject* object =
           component != nullptr ? component->GetGameObject() : dynamic_cast<GameObject*>(held);
-      if (object == nullptr || object->GetComponent(socket.needs) != nullptr) return;
+      if (object == nullptr || NodeAdapterBase::FindNeeded(*object, socket.needs) != nullptr)
+        return;
       Fail(Str("node '", node.label, "' (", node.adapter->ClassName(), "): '", socket.name,
-               "' holds '", object->Name(), "', which has no ", socket.needs,
+               "' holds '", object->Name(), "', which has no ", NeedText(socket.needs),
                "; the node does nothing with it"));
     });
   }
@@ -782,23 +788,15 @@ void GraphTable::ReportUnfound() const {
     }
     if (binding.events == nullptr || binding.heard.empty()) continue;
     for (const NodeAdapterBase::Requirement& need : binding.events->Requirements()) {
-      Component* component =
-          need.find != nullptr ? need.find(object) : object->GetComponent(need.component);
-      std::string lacks;
-      if (component == nullptr) {
-        lacks = Str("which has no ", need.component);
-      } else if (!need.non_empty_field.empty()) {
-        const FieldInfo* field =
-            component->Type() != nullptr ? component->Type()->FindField(need.non_empty_field)
-                                         : nullptr;
-        Variant value = field != nullptr ? field->get(*component) : Variant();
-        const VariantList* list = value.AsList();
-        if (list == nullptr || list->empty())
-          lacks = Str("whose ", need.component, " has no ", need.non_empty_field);
-      }
-      if (lacks.empty()) continue;
+      Component* component = need.find != nullptr
+                                 ? need.find(object)
+                                 : NodeAdapterBase::FindNeeded(*object, need.component);
+      // (A list field it needs filled is level data that may come later than the start; the
+      // level check reads it in the written scenes.)
+      if (component != nullptr) continue;
       Fail(Str("binding '", binding.label, "' hears ", binding.events->ClassName(), " on '",
-               object->Name(), "', ", lacks, "; its events never come"));
+               object->Name(), "', which has no ", NeedText(need.component),
+               "; its events never come"));
     }
   }
   for (const Variable& variable : variables_) {
@@ -831,7 +829,12 @@ void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
     return;
   }
   ReportMissingNeeds(node);
-  if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
+  bool go_on = false;
+  {
+    ScriptRuntime::StepScope running(node.object);
+    go_on = adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets);
+  }
+  if (!go_on) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;
     Variant value = adapter.Values()[v].get(*node.object);
@@ -944,6 +947,18 @@ bool GraphTable::IsDriven(const std::string& label) const {
   for (const Node& node : nodes_)
     if (node.label == label) return node.driven;
   return false;
+}
+
+std::vector<std::string> GraphTable::ChainSources() const {
+  std::vector<std::string> sources;
+  for (const ExternalInput& input : inputs_) sources.push_back(input.label);
+  for (const Nested& nested : nested_) {
+    GraphTable* inner = nested.graph != nullptr ? nested.graph->Table() : nullptr;
+    if (inner == nullptr) continue;
+    for (const ExternalOutput& output : inner->outputs_)
+      sources.push_back(Str(nested.label, ".", output.name));
+  }
+  return sources;
 }
 
 std::vector<std::string> GraphTable::LinksFrom(const std::string& from) const {

@@ -167,7 +167,8 @@ class GraphTable {
   bool IsResolved() const { return resolved_; }
 
   // After the bindings' first look-up: an error for each named binding or list element that
-  // found no object, and for each binding whose object lacks what the events it hears need.
+  // found no object, and for each binding whose object lacks the component the events it
+  // hears need.
   void ReportUnfound() const;
 
   // Runtime.
@@ -203,6 +204,9 @@ class GraphTable {
   // input go on, in link order, as "Label.Input" ("N004.Finished" gives {"N005.In"}); resolved
   // tables only, empty when nothing is linked there. For structure tests.
   std::vector<std::string> LinksFrom(const std::string& from) const;
+  // The starts of chains that are neither a node's nor a binding's, as LinksFrom takes them:
+  // the external inputs ("X001") and what the nested graphs raise ("G001.External_1").
+  std::vector<std::string> ChainSources() const;
 
   // Nodes by class, bindings with their events, variables, links and subscriptions.
   std::string Describe() const;

@@ -39,7 +39,8 @@ class NodeAdapterBase {
     std::string name;
     Variant initial;
     // The component the node acts on, on each object the socket holds (a registered type
-    // name); empty when it takes any object or none.
+    // name, or several between '|' when any of them does); empty when it takes any object or
+    // none.
     std::string needs;
     // The node reports a missing one itself (and stops there); otherwise the graph does.
     bool needs_reported_by_node = false;
@@ -51,6 +52,8 @@ class NodeAdapterBase {
     std::string non_empty_field;
     // Finds it on an object; null: by the registered type name `component`.
     BoundObjectBase::ComponentFinder find = nullptr;
+    // Only a graph that hears this event needs the field filled; empty: any of its events.
+    std::string for_event;
   };
   struct Input {
     std::string name;
@@ -96,6 +99,8 @@ class NodeAdapterBase {
   // What a component's events need of its object: for a component that only raises its own
   // events, the component itself; an event component lists what it reads (empty: nothing).
   std::vector<Requirement> Requirements() const;
+  // The first component on the object of a type named in `needs` ("A" or "A|B"); null for none.
+  static Component* FindNeeded(const GameObject& object, std::string_view needs);
 
   // A new node of the class; null for an event component's adapter.
   std::unique_ptr<GraphLogic> Create() const { return create_ ? create_() : nullptr; }
@@ -199,9 +204,13 @@ class NodeAdapter {
     return *this;
   }
   // An event component that hears another component of its object: its events come only when
-  // the object has `component` (with a non-empty `non_empty_field`, when given).
-  NodeAdapter& Requires(std::string component, std::string non_empty_field = std::string()) {
-    base_.requirements_.push_back({std::move(component), std::move(non_empty_field), nullptr});
+  // the object has `component` (one of several between '|'; the graph checks it as it starts),
+  // with a non-empty list field `non_empty_field` when given, for a graph that hears
+  // `for_event` (any event when empty; the level check reads the field in the written scenes).
+  NodeAdapter& Requires(std::string component, std::string non_empty_field = std::string(),
+                        std::string for_event = std::string()) {
+    base_.requirements_.push_back({std::move(component), std::move(non_empty_field), nullptr,
+                                   std::move(for_event)});
     return *this;
   }
   template <class F>
