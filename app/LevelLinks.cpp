@@ -210,7 +210,8 @@ class GraphReader {
   // The node labels a chain reaches, from one "Label.Output" or a binding's event.
   std::vector<std::string> NodesFrom(const std::string& from) const {
     std::vector<std::string> labels;
-    for (const std::string& to : table_->LinksFrom(from)) labels.push_back(to.substr(0, to.find('.')));
+    for (const std::string& to : table_->LinksFrom(from))
+      labels.push_back(to.substr(0, to.find('.')));
     return labels;
   }
   const GraphTable::Node* NodeLabelled(const std::string& label) const {
@@ -228,7 +229,8 @@ class GraphReader {
     for (const GraphTable::Node& node : table_->Nodes()) {
       std::vector<std::string>& out = next[node.label];
       for (const auto& output : node.adapter->Outputs())
-        for (const std::string& to : NodesFrom(Str(node.label, ".", output.name))) out.push_back(to);
+        for (const std::string& to : NodesFrom(Str(node.label, ".", output.name)))
+          out.push_back(to);
       for (const auto& event : node.adapter->Events())
         for (const std::string& to : NodesFrom(Str(node.label, ".", event.name))) out.push_back(to);
       for (const std::string& to : out) reached.insert(to);
@@ -383,7 +385,8 @@ class GraphReader {
       for (const std::string& text : TextsOf(node, socket)) use(text);
     };
     auto uses = [&](LevelLinks::Kind kind, const char* socket, bool takes = false) {
-      each(socket, [&](const std::string& name) { Add(kind, name, Where(node, socket)).takes = takes; });
+      each(socket,
+           [&](const std::string& name) { Add(kind, name, Where(node, socket)).takes = takes; });
     };
     const bool developer_only = developer_only_.count(node.label) != 0;
     auto sender = [&] {
@@ -399,7 +402,8 @@ class GraphReader {
       });
     } else if (type == "SendCustomEventNode") {
       if (!developer_only)
-        each("Event Name", [&](const std::string& name) { facts_.custom_sent.emplace(name, sender()); });
+        each("Event Name",
+             [&](const std::string& name) { facts_.custom_sent.emplace(name, sender()); });
     } else if (type.rfind("SetBlackboard", 0) == 0 ||
                type.find("FromBlackboard") != std::string::npos) {
       std::vector<std::string> objects = TextsOf(node, "Object Name Reference");
@@ -503,7 +507,8 @@ class GraphReader {
     if (binding == nullptr) return;
     const std::string& name = binding->object->BindingName();
     if (name.empty() || binding->object->BindsScriptMaster()) return;
-    const std::string where = Str(node.label, " (method on ", step->ComponentName(), ") ", binding->label);
+    const std::string where =
+        Str(node.label, " (method on ", step->ComponentName(), ") ", binding->label);
     Add(LevelLinks::Kind::kNeed, name, where).need = step->ComponentName();
     if (step->ComponentName() == "PathSliderNetwork") {
       if (const Variant* index = ExtraValue(node, "Index"))

@@ -122,8 +122,7 @@ const LevelLinks::HintDefinitionFacts* HintUnderKey(const LevelLinks::Facts& fac
 }
 
 LevelLinks::Fault FactFault(LevelLinks::Kind kind, const std::string& name,
-                            const std::string& scene, const std::string& where,
-                            std::string why) {
+                            const std::string& scene, const std::string& where, std::string why) {
   LevelLinks::Use use;
   use.kind = kind;
   use.name = name;
@@ -299,16 +298,16 @@ void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& 
         if (hint == component.texts.end() || hint->second.empty()) {
           faults.push_back(FactFault(
               LevelLinks::Kind::kHintLink, name, scene, where,
-              own != nullptr
-                  ? Str("names no hint definition, so its puzzle never makes '", path,
-                        "' (its key's) a candidate")
-                  : Str("names no hint definition, and none has its key '", key, "'")));
+              own != nullptr ? Str("names no hint definition, so its puzzle never makes '", path,
+                                   "' (its key's) a candidate")
+                             : Str("names no hint definition, and none has its key '", key, "'")));
           continue;
         }
         auto named = facts.hint_definitions.find(hint->second);
         if (named == facts.hint_definitions.end()) {
-          faults.push_back(FactFault(LevelLinks::Kind::kHintLink, name, scene, where,
-                                     Str("names '", hint->second, "', which is no hint definition")));
+          faults.push_back(
+              FactFault(LevelLinks::Kind::kHintLink, name, scene, where,
+                        Str("names '", hint->second, "', which is no hint definition")));
         } else if (named->second.key != key) {
           faults.push_back(FactFault(
               LevelLinks::Kind::kHintLink, name, scene, where,
@@ -341,9 +340,9 @@ void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& 
     const std::string where = Str("resources/", path, ".json");
     auto scene = facts.found.find(hint.scene);
     if (scene == facts.found.end() || scene->second.count(hint.object) == 0) {
-      faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-                                 Str("names '", hint.object, "', which scene '", hint.scene,
-                                     "' lacks")));
+      faults.push_back(
+          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                    Str("names '", hint.object, "', which scene '", hint.scene, "' lacks")));
       continue;
     }
     const bool by_link = linked.count(path) != 0;
@@ -355,10 +354,10 @@ void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& 
                stepped_on_object.count(hint.key) == 0) {
       // (A HintLink on its object that names nothing is told above, and a step bound to an
       // object without one is told as that step's need.)
-      faults.push_back(FactFault(
-          LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-          Str("is switched by steps, but '", hint.object,
-              "' carries no HintLink, so its puzzle never makes it a candidate")));
+      faults.push_back(
+          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                    Str("is switched by steps, but '", hint.object,
+                        "' carries no HintLink, so its puzzle never makes it a candidate")));
     } else if (!hint.available && made_available.count(hint.key) == 0) {
       faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
                                  "starts unavailable, and no step makes it available"));
@@ -431,8 +430,8 @@ const char* LevelLinks::KindName(Kind kind) {
 }
 
 std::string LevelLinks::Fault::Describe() const {
-  return Str(use.scene, " / ", use.graph, ": ", use.where, ": ", KindName(use.kind), " '",
-             use.name, "' ", why);
+  return Str(use.scene, " / ", use.graph, ": ", use.where, ": ", KindName(use.kind), " '", use.name,
+             "' ", why);
 }
 
 std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {

@@ -150,8 +150,9 @@ TEST_F(LevelLinksTest, ADeveloperCommandIsNoSenderOfTheEventItSends) {
   changed.events_sent.erase(levels::kitchen::kRevealEvent);
   bool told = false;
   for (const LevelLinks::Fault& fault : LevelLinks::Check(changed))
-    told = told || (fault.use.graph == "Kitchen" && fault.use.name == levels::kitchen::kRevealEvent &&
-                    fault.why.find("only a developer command sends it") != std::string::npos);
+    told =
+        told || (fault.use.graph == "Kitchen" && fault.use.name == levels::kitchen::kRevealEvent &&
+                 fault.why.find("only a developer command sends it") != std::string::npos);
   EXPECT_TRUE(told);
 }
 
@@ -213,7 +214,6 @@ TEST_F(LevelLinksTest, TheGlobeKeysComeFromPickupsOfItsScene) {
     EXPECT_NE(given->second.find("#InventoryItemPickup"), std::string::npos) << given->second;
   }
 }
-
 
 // --- Each class of fault on a small fixture: a graph or two, a scene written as the writer
 // writes one, and the definitions they name.
@@ -302,8 +302,8 @@ struct Fixture {
     LevelLinks::ReadDefinition(path,
                                "{\"type\": \"" + type + "\", \"fields\": {\"SceneName\": \"" +
                                    scene + "\", \"ObjectPath\": \"/" + object +
-                                   "\", \"initiallyAvailable\": " +
-                                   (available ? "true" : "false") + "}}",
+                                   "\", \"initiallyAvailable\": " + (available ? "true" : "false") +
+                                   "}}",
                                facts);
   }
   template <class G, class... Args>
@@ -411,7 +411,8 @@ const std::vector<FaultCase>& FaultCases() {
                              "fields": {"Links": [{"Enabled": true}, {"Enabled": false}]}}]})");
          f.Graph<PathLinkGraph>("Area");
        },
-       {{Kind::kPathLink, "Junction", "switches link 2, but its PathSliderNetwork in 'Area' has 2"}}},
+       {{Kind::kPathLink, "Junction",
+         "switches link 2, but its PathSliderNetwork in 'Area' has 2"}}},
       {"a camera shake without a helper on the camera",
        [](Fixture& f) {
          f.Scene("Game", R"({"name": "CameraRig", "components": [{"type": "CameraController"}]})");
@@ -502,7 +503,8 @@ TEST_F(LevelLinksFixtureTest, AFixtureWithEveryEndInPlaceHasNoFault) {
   f.Graph<GiveGraph>("Area");
   f.Graph<ShakeGraph>("Game");
   std::string report;
-  for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts)) report += fault.Describe() + "\n";
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts))
+    report += fault.Describe() + "\n";
   EXPECT_EQ(report, "");
 }
 

@@ -62,8 +62,9 @@ class NeedsAfterNode : public GraphLogic {
  public:
   bool Out() const { return true; }
   static void DescribeSockets(NodeAdapter<NeedsAfterNode>& a) {
-    a.Input("In", [](NeedsAfterNode&, const SocketValues&) { g_lit.push_back("after"); })
-        .Output("Out", &NeedsAfterNode::Out);
+    a.Input("In", [](NeedsAfterNode&, const SocketValues&) {
+       g_lit.push_back("after");
+     }).Output("Out", &NeedsAfterNode::Out);
   }
 };
 

@@ -538,7 +538,8 @@ TEST_F(GraphTableTest, RelayCopyMovesHandlersOnlyWhileRegistered) {
             (Journal{"child disabled", "relayed Second", "child enabled", "relayed Third"}));
 }
 
-TEST_F(GraphTableTest, MethodStepsReportAndSkipAMissingComponentAndEndOnlyTheirChainOnAMissingObject) {
+TEST_F(GraphTableTest,
+       MethodStepsReportAndSkipAMissingComponentAndEndOnlyTheirChainOnAMissingObject) {
   ContractGraph& graph = Start();
   Take();
   struct Case {
@@ -1178,8 +1179,7 @@ TEST_F(GraphTableTest, ABindingAddsAMissingEventComponentButNeverAGameComponent)
   // Events of a game component the object lacks never come: the start says so.
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(
-      LogLevel::kError,
-      "Graph 'Kinds': binding 'O001' hears Crank on 'Door', which has no Crank"));
+      LogLevel::kError, "Graph 'Kinds': binding 'O001' hears Crank on 'Door', which has no Crank"));
 }
 
 TEST_F(GraphTableTest, AListValueFillsAListSocketWithItsElements) {

@@ -38,9 +38,9 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   if (component == nullptr) {
     // A step without what it calls does nothing: a fault of the level data, never silent.
     ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' finds no ",
-                             component_name_.empty() ? std::string("component") : component_name_,
-                             " on '", object->Name(), "'; the chain goes on without it"),
-                         ScriptRuntime::kError);
+                           component_name_.empty() ? std::string("component") : component_name_,
+                           " on '", object->Name(), "'; the chain goes on without it"),
+                       ScriptRuntime::kError);
     return true;
   }
   result_ = call_(*component, sockets);

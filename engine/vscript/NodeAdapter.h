@@ -209,8 +209,8 @@ class NodeAdapter {
   // `for_event` (any event when empty; the level check reads the field in the written scenes).
   NodeAdapter& Requires(std::string component, std::string non_empty_field = std::string(),
                         std::string for_event = std::string()) {
-    base_.requirements_.push_back({std::move(component), std::move(non_empty_field), nullptr,
-                                   std::move(for_event)});
+    base_.requirements_.push_back(
+        {std::move(component), std::move(non_empty_field), nullptr, std::move(for_event)});
     return *this;
   }
   template <class F>

@@ -19,11 +19,11 @@ void PlayAnimationCrossFadingNode::In(const std::vector<GameObject*>& targets,
     auto* component = object->GetComponent<Animation>();
     AnimationState* state = component != nullptr ? component->GetState(animation) : nullptr;
     if (state == nullptr) {
-      Log::Error(Str(Placement(), " (Play Animation (Cross Fading)): '", object->Name(), "' has ",
-                     component == nullptr ? std::string("no Animation")
-                                          : Str("no clip '", animation, "'"),
-                     "; nothing plays there"),
-                 object);
+      Log::Error(
+          Str(Placement(), " (Play Animation (Cross Fading)): '", object->Name(), "' has ",
+              component == nullptr ? std::string("no Animation") : Str("no clip '", animation, "'"),
+              "; nothing plays there"),
+          object);
       continue;
     }
     state->SetSpeed(speed_factor);

@@ -12,16 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/NodeAdapter.h"
+#include "engine/vscript/PlayAnimationNode.h"
 #include "engine/vscript/RegisterVscriptTypes.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/SetBoolNode.h"
-#include "game/scenefx/nodes/SetHintAvailableNode.h"
-#include "game/scenefx/nodes/SetPuzzleStateNode.h"
-#include "game/nodes/LockFaceNode.h"
-#include "game/nodes/ToggleVisibilityNode.h"
-#include "engine/vscript/PlayAnimationNode.h"
-#include "game/playeraids/InventoryManager.h"
 #include "game/camera/CameraShakeHelper.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/CindralController.h"
@@ -61,11 +56,13 @@
 #include "game/nodes/EnableCameraZoomNode.h"
 #include "game/nodes/ForceSliderMoveNode.h"
 #include "game/nodes/LevelCompleteNode.h"
+#include "game/nodes/LockFaceNode.h"
 #include "game/nodes/LockedTouchEventNode.h"
 #include "game/nodes/LogicalAndNode.h"
 #include "game/nodes/LogicalOrNode.h"
 #include "game/nodes/SaveProgressNode.h"
 #include "game/nodes/SubLevelLockEvent.h"
+#include "game/nodes/ToggleVisibilityNode.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/UpdateLinkedTransformNode.h"
 #include "game/nodes/VisibilityController.h"
@@ -76,6 +73,7 @@
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/families/PathSliderBodies.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
@@ -132,6 +130,8 @@
 #include "game/scenefx/itemparts/RotatableStoppedEvent.h"
 #include "game/scenefx/lights/EnvironmentSwitcher.h"
 #include "game/scenefx/motion/LocalOffsetToggle.h"
+#include "game/scenefx/nodes/SetHintAvailableNode.h"
+#include "game/scenefx/nodes/SetPuzzleStateNode.h"
 #include "game/scenefx/observatory/OBS_PuzzleItemSymbolPanel.h"
 #include "game/scenefx/setpieces/PieceSequenceMachine.h"
 #include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
@@ -469,7 +469,8 @@ TEST_F(NodeSocketsTest, ANodeWithoutWhatItActsOnSaysSoAndItsChainGoesOn) {
   const Row rows[] = {
       {"SetHintAvailableNode",
        on("HintLink", "Target", [](ProbeGraph& g) { g.Node<SetHintAvailableNode>("N001"); }),
-       "N001.In", "node 'N001' (SetHintAvailableNode): 'Target' holds 'Target', which has no HintLink"},
+       "N001.In",
+       "node 'N001' (SetHintAvailableNode): 'Target' holds 'Target', which has no HintLink"},
       {"SetPuzzleStateNode",
        on("PuzzleItemButton", "Target",
           [](ProbeGraph& g) { g.Node<SetPuzzleStateNode>("N001").Set("State", 2); }),
@@ -482,7 +483,9 @@ TEST_F(NodeSocketsTest, ANodeWithoutWhatItActsOnSaysSoAndItsChainGoesOn) {
        "N001.Turn On", "which has no VisibilityController or Renderer"},
       {"PlayAnimationNode",
        on("Animation", "Target",
-          [](ProbeGraph& g) { g.Node<engine::PlayAnimationNode>("N001").Set("Animation", "Open"); }),
+          [](ProbeGraph& g) {
+            g.Node<engine::PlayAnimationNode>("N001").Set("Animation", "Open");
+          }),
        "N001.In", "node 'N001' (Play Animation): 'Target' has no Animation"},
       {"AddToInventoryNode",
        [](ProbeGraph& g) {

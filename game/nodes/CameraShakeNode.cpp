@@ -18,8 +18,8 @@ void CameraShakeNode::In(const std::string& shake_data_name, float duration, flo
   if (driver == nullptr)
     missing = "there is no camera controller";
   else if (helper == nullptr)
-    missing = engine::Str("the camera '", driver->GetGameObject()->Name(),
-                          "' has no CameraShakeHelper");
+    missing =
+        engine::Str("the camera '", driver->GetGameObject()->Name(), "' has no CameraShakeHelper");
   else if (!helper->HasShake(shake_data_name))
     missing = engine::Str("the camera's CameraShakeHelper has no shake '", shake_data_name, "'");
   if (!missing.empty()) {

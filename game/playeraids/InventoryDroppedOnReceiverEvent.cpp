@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
-
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 
 namespace cindral {

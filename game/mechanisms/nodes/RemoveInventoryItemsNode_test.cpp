@@ -33,7 +33,8 @@ TEST_F(InventoryNodesTest, OnlyHeldItemsAreRemovedAndOthersAreLeftAsTheyWere) {
   EXPECT_TRUE(inventory_->IsHeld("Key"));
   // An item the inventory does not know is a fault of the level data.
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no inventory item 'Nothing' is defined"));
+  EXPECT_TRUE(
+      Logged().Contains(engine::LogLevel::kError, "no inventory item 'Nothing' is defined"));
 }
 
 TEST_F(InventoryNodesTest, TheTouchedEventFollowsItsReceiverWhileEnabled) {
@@ -84,8 +85,7 @@ TEST_F(InventoryNodesTest, ADropOnAReceiverThatExpectsNothingWhileValidDropsAreH
     auto* event = receiver->GetGameObject()->AddComponent<InventoryDroppedOnReceiverEvent>();
     int valid = 0;
     if (c.heard)
-      event->ValidItemDropped.Add(
-          [&](engine::Object*, const InventoryEventArgs&) { ++valid; });
+      event->ValidItemDropped.Add([&](engine::Object*, const InventoryEventArgs&) { ++valid; });
     Step();
     Logged().Clear();
     receiver->OnItemDropped("Coin");

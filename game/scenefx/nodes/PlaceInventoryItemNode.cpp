@@ -27,9 +27,9 @@ void PlaceInventoryItemNode::In(const std::string& object, const std::string& co
   InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(object) : nullptr;
   if (entry == nullptr) {
     engine::Log::Error(engine::Str(Placement(), " (Place Inventory Item If Correct): ",
-                                   inventory == nullptr ? std::string("there is no inventory")
-                                                        : engine::Str("no inventory item '", object,
-                                                                      "' is defined"),
+                                   inventory == nullptr
+                                       ? std::string("there is no inventory")
+                                       : engine::Str("no inventory item '", object, "' is defined"),
                                    "; nothing is placed"));
     return;
   }
@@ -46,11 +46,10 @@ void PlaceInventoryItemNode::In(const std::string& object, const std::string& co
     if (auto* visibility = object_to_make_visible->GetComponent<VisibilityController>()) {
       visibility->SetVisibleForReason(true, VisibilityReason::kPlacedItem);
     } else {
-      engine::Log::Error(
-          engine::Str(Placement(), " (Place Inventory Item If Correct): '",
-                      object_to_make_visible->Name(),
-                      "' has no VisibilityController and stays as it is"),
-          object_to_make_visible);
+      engine::Log::Error(engine::Str(Placement(), " (Place Inventory Item If Correct): '",
+                                     object_to_make_visible->Name(),
+                                     "' has no VisibilityController and stays as it is"),
+                         object_to_make_visible);
     }
   }
   if (place_sound.IsValid()) {

@@ -21,8 +21,8 @@ void PlayPortalAnimationNode::In(PortalCameraRig* rig, engine::GameObject* anima
   rig_ = rig;
   if (!engine::IsAlive(animated_object) || rig == nullptr || rig->IsDestroyed()) {
     engine::ScriptRuntime::Log(
-        engine::Str(Placement(), " (Play Portal Saved Animation): no ", rig == nullptr ? "rig" : "animated object",
-                    " to play '", animation, "'",
+        engine::Str(Placement(), " (Play Portal Saved Animation): no ",
+                    rig == nullptr ? "rig" : "animated object", " to play '", animation, "'",
                     engine::IsAlive(animated_object)
                         ? engine::Str(" on '", animated_object->Name(), "'")
                         : std::string()),

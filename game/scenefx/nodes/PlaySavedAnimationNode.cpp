@@ -49,10 +49,10 @@ void PlaySavedAnimationNode::In(const std::vector<engine::GameObject*>& target,
     std::string clip = animation;
     if (clip.empty() && player->Clip() != nullptr) clip = player->Clip()->Name();
     if (player->GetClip(clip) == nullptr) {
-      engine::ScriptRuntime::Log(engine::Str(Placement(), " (Play Saved Animation): '",
-                                             object->Name(), "' has no animation '", clip,
-                                             "'; nothing plays there"),
-                                 engine::ScriptRuntime::kError);
+      engine::ScriptRuntime::Log(
+          engine::Str(Placement(), " (Play Saved Animation): '", object->Name(),
+                      "' has no animation '", clip, "'; nothing plays there"),
+          engine::ScriptRuntime::kError);
       continue;
     }
     engine::AnimationState* state = player->GetState(clip);

@@ -16,8 +16,9 @@ void SetInventoryItemExtraDescriptionIndexNode::In(const std::vector<std::string
   }
   for (const std::string& name : target) {
     if (!inventory->HasItem(name)) {
-      engine::Log::Error(engine::Str(Placement(), " (Set Inventory Item Extra Description Index): no inventory item '", name,
-                                     "' is defined; its description stays"));
+      engine::Log::Error(engine::Str(
+          Placement(), " (Set Inventory Item Extra Description Index): no inventory item '", name,
+          "' is defined; its description stays"));
       continue;
     }
     InventoryEntry* entry = inventory->FindItem(name);

@@ -16,7 +16,8 @@ void SetInventoryItemStateNode::In(const std::vector<std::string>& target,
   }
   for (const std::string& name : target) {
     if (!inventory->HasItem(name)) {
-      engine::Log::Error(engine::Str(Placement(), " (Set Inventory Item State): no inventory item '", name,
+      engine::Log::Error(engine::Str(Placement(),
+                                     " (Set Inventory Item State): no inventory item '", name,
                                      "' is defined; its state stays"));
       continue;
     }

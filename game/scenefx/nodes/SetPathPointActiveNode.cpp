@@ -16,10 +16,10 @@ void SetPathPointActiveNode::In(const std::vector<engine::GameObject*>& dynamic_
     auto* network = object->GetComponent<PathSliderNetwork>();
     if (network == nullptr) continue;
     if (connection < 0 || connection >= static_cast<int>(network->Links().size())) {
-      engine::Log::Error(engine::Str(Placement(), " (Set Path Point Active): '", object->Name(),
-                                     "' has no link ", connection, " (it has ",
-                                     network->Links().size(), "); nothing switches"),
-                         object);
+      engine::Log::Error(
+          engine::Str(Placement(), " (Set Path Point Active): '", object->Name(), "' has no link ",
+                      connection, " (it has ", network->Links().size(), "); nothing switches"),
+          object);
       continue;
     }
     network->SetLink(connection, enabled);
