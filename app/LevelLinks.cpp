@@ -433,6 +433,13 @@ class GraphReader {
       uses(LevelLinks::Kind::kItem, "Target");
     } else if (type == "GetGameObjectByNameNode") {
       uses(LevelLinks::Kind::kObject, "Name");
+    } else if (type == "ToggleComponentNode") {
+      // It switches components by name: each target needs each of them.
+      int targets = node.adapter->FindSocket("Target");
+      for (const std::string& name : BoundNames(node, targets))
+        each("Component Name", [&](const std::string& component) {
+          Add(LevelLinks::Kind::kNeed, name, Where(node, "Component Name")).need = component;
+        });
     } else if (type == "CameraShakeNode") {
       uses(LevelLinks::Kind::kShake, "Shake Data Name");
     } else if (type == "SetPathPointActiveNode") {

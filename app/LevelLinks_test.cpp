@@ -14,6 +14,7 @@
 
 #include "app/GameContentTestSupport.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ToggleComponentNode.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/curiosity/CUR_GlobeData.h"
 #include "game/levels/kitchen/KitchenData.h"
@@ -257,6 +258,16 @@ class PathLinkGraph : public engine::ScriptGraph {
         .Set("Enabled", true);
   }
 };
+// Switches a lamp's light by the component's name.
+class ToggleGraph : public engine::ScriptGraph {
+ public:
+  ToggleGraph() {
+    Bind("O001", "Lamp");
+    Node<engine::ToggleComponentNode>("N001")
+        .Set("Component Name", engine::VariantList{engine::Variant("Light")});
+    Link("O001", "N001.Target");
+  }
+};
 class ReceiverGraph : public engine::ScriptGraph {
  public:
   ReceiverGraph() { Bind("O001", "Slot").Events<InventoryDroppedOnReceiverEvent>(); }
@@ -335,6 +346,12 @@ const std::vector<FaultCase>& FaultCases() {
          f.Graph<PathLinkGraph>("Area");
        },
        {{Kind::kNeed, "Junction", "needs a PathSliderNetwork"}}},
+      {"a component switched by name that the object lacks",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "VisibilityController"}]})");
+         f.Graph<ToggleGraph>("Area");
+       },
+       {{Kind::kNeed, "Lamp", "needs a Light, but the object in 'Area' has none"}}},
       {"a heard puzzle item's events on an object that is none",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker", "components": [{"type": "VisibilityController"}]})");
