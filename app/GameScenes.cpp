@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/AssetStore.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -35,9 +36,12 @@
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/nodes/UScriptStateSaver.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/platform/BundleManager.h"
+#include "game/playeraids/HintLink.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleStateDefinition.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
 
 namespace cindral::app {
 
@@ -82,6 +86,27 @@ struct Built {
   // Resource path -> file text of each puzzle item's state definition.
   std::map<std::string, std::string> definitions;
 };
+
+// A hint link without a hint names the definition of its own object's key: the hint manager keys
+// a hint's availability by the link's object and its puzzle flag by the definition the link
+// names, so a link naming none reaches no hint.
+void LinkHints(engine::Scene& scene) {
+  std::map<std::string, HintDefinition*> by_key;
+  for (HintDefinition* definition :
+       engine::Resources::LoadAll<HintDefinition>(HintDefinition::kResourceFolder))
+    by_key.emplace(definition->Key(), definition);
+  std::vector<engine::GameObject*> open;
+  for (const auto& root : scene.Roots()) open.push_back(root.get());
+  while (!open.empty()) {
+    engine::GameObject* object = open.back();
+    open.pop_back();
+    for (const auto& child : object->Children()) open.push_back(child.get());
+    auto* link = object->GetComponent<HintLink>();
+    if (link == nullptr || link->Hint() != nullptr) continue;
+    auto found = by_key.find(CrossSceneReference::MakeKey(scene.Name(), object->Name()));
+    if (found != by_key.end()) link->SetHint(found->second);
+  }
+}
 
 Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path& content,
                  const std::string& frame_text, const std::set<std::string>& game_names) {
@@ -139,6 +164,7 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
                      " is nested by another graph there; it must not be hosted again"));
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  LinkHints(*scene);
   std::vector<engine::Object*> added_assets;
   // A puzzle item of any kind is touched through its receiver and picked by its collider.
   for (const std::string& name : skeleton.Made()) {

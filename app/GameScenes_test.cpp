@@ -219,6 +219,41 @@ std::string PickupItem(const std::string& scene_text, const std::string& pickup)
   return item;
 }
 
+// The hint a scene's HintLink on that object names, or empty.
+std::string LinkedHint(const std::string& scene_text, const std::string& name) {
+  std::string hint;
+  ForEachObject(scene_text, [&](const nlohmann::json& object) {
+    if (object.value("name", "") != name || !object.contains("components")) return;
+    for (const nlohmann::json& component : object["components"])
+      if (component.value("type", "") == "HintLink")
+        hint = component.value("fields", nlohmann::json::object()).value("Hint", "");
+  });
+  return hint;
+}
+
+// A HintLink that a binding's kind makes, or a frame gives without a hint, names the definition
+// of its own object's key; one the frame gives its hint keeps it, and one whose key has no
+// definition names none.
+TEST_F(GameScenesTest, AHintLinkNamesTheDefinitionOfItsOwnKey) {
+  auto files = GameScenes::Files(Content().string(), nullptr);
+  struct Case {
+    const char* scene;
+    const char* object;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},        // the frame's, without a hint
+      {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},    // the frame's, with its hint
+      {levels::kHubScene, "DOL_HintTarget130", ""},           // a kind; its key has none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    const GameScenePlan* plan = GameScenes::Find(c.scene);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(LinkedHint(files[GameScenes::SceneFile(*plan)], c.object), c.hint);
+  }
+}
+
 // The maritime strongbox's thread across scenes: the hub's pickup gives the item its bell rings,
 // the strongbox takes that item in the rung state, the bell's hint points at the strongbox's
 // receiver in its area, and the box's contents are the item the doll's house takes.

@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphTable.h"
+#include "engine/vscript/MethodStepNode.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "game/levels/CrossAreaData.h"
@@ -41,6 +42,14 @@ constexpr CodeSender kCodeSenders[] = {
     {levels::kHouseOpeningEvent, "DollsHouseReactions (once the curiosity area's cutscene played)"},
 };
 
+// Event sources whose chains only a developer runs (a debug command, the debug menu).
+constexpr const char* kDeveloperNodes[] = {"DebugCommandEventNode", "DebugMenuEventNode"};
+
+// Folders of the resources the check reads, under content/game/resources.
+constexpr const char* kHintsFolder = "Hints";
+constexpr const char* kStatesFolder = "PuzzleStates";
+constexpr const char* kItemsFolder = "Inventory";
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -61,32 +70,65 @@ std::vector<std::string> Texts(const Variant& value) {
   return out;
 }
 
+std::string LastPathElement(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+LevelLinks::ComponentFacts ComponentOf(const std::string& type, const json& fields) {
+  LevelLinks::ComponentFacts out;
+  out.type = type;
+  for (const auto& [key, value] : fields.items()) {
+    if (value.is_string()) {
+      out.texts[key] = value.get<std::string>();
+    } else if (value.is_array()) {
+      std::vector<std::string>& list = out.lists[key];
+      for (const json& element : value)
+        list.push_back(element.is_string() ? element.get<std::string>() : element.dump());
+    }
+  }
+  return out;
+}
+
 // What one scene file or prefab holds for the check.
 void ReadObjects(const json& objects, const std::string& scene, const std::string& file,
+                 bool hand_made, const std::set<std::string>& frame_names,
                  LevelLinks::Facts& facts) {
   if (!objects.is_array()) return;
   for (const json& object : objects) {
     if (!object.is_object()) continue;
     std::string name = object.value("name", std::string());
-    if (!name.empty()) facts.objects[scene].insert(name);
+    LevelLinks::ObjectFacts record;
+    record.file = file;
+    record.hand_made = hand_made || frame_names.count(name) != 0;
     if (object.contains("components") && object["components"].is_array()) {
       for (const json& component : object["components"]) {
         if (!component.is_object()) continue;
         std::string type = component.value("type", std::string());
         json fields = component.value("fields", json::object());
         if (!fields.is_object()) fields = json::object();
+        record.components.push_back(ComponentOf(type, fields));
         const std::string where = Str(file, ":", name, "#", type);
         if (type == "Cutscene") {
           facts.cutscenes.insert(name);
         } else if (type == "InventoryItemPickup" && fields.contains("ItemName") &&
                    fields["ItemName"].is_string()) {
-          facts.items_given.emplace(fields["ItemName"].get<std::string>(), where);
+          const std::string item = fields["ItemName"].get<std::string>();
+          facts.items_given.emplace(item, where);
+          facts.givers[item].push_back(where);
         } else if (type == "PuzzleItemReceiveInventory" && fields.contains("ExpectedItems") &&
                    fields["ExpectedItems"].is_array()) {
-          for (const json& item : fields["ExpectedItems"])
-            if (item.is_string())
-              facts.uses.push_back({LevelLinks::Kind::kItem, item.get<std::string>(),
-                                    Str("scene ", scene), where, scene});
+          for (const json& item : fields["ExpectedItems"]) {
+            if (!item.is_string()) continue;
+            LevelLinks::Use use;
+            use.kind = LevelLinks::Kind::kItem;
+            use.name = item.get<std::string>();
+            use.graph = Str("scene ", scene);
+            use.where = where;
+            use.scene = scene;
+            use.takes = true;
+            facts.uses.push_back(use);
+          }
         } else if (type == "BlackboardBoolPreset" && fields.contains("ObjectName") &&
                    fields.contains("VariableName") && fields["ObjectName"].is_string() &&
                    fields["VariableName"].is_string()) {
@@ -96,17 +138,39 @@ void ReadObjects(const json& objects, const std::string& scene, const std::strin
         }
       }
     }
-    if (object.contains("children")) ReadObjects(object["children"], scene, file, facts);
+    if (!name.empty()) {
+      facts.objects[scene].insert(name);
+      facts.found[scene].emplace(name, std::move(record));
+    }
+    if (object.contains("children"))
+      ReadObjects(object["children"], scene, file, hand_made, frame_names, facts);
   }
 }
 
-json ParseFile(const fs::path& path) {
-  json parsed = json::parse(ReadText(path), nullptr, false);
+json ParseText(const std::string& text, const std::string& file) {
+  json parsed = json::parse(text, nullptr, false);
   if (parsed.is_discarded()) {
-    engine::Log::Error(Str("Level links: ", path.string(), " is no JSON"));
+    engine::Log::Error(Str("Level links: ", file, " is no JSON"));
     return json::object();
   }
   return parsed;
+}
+
+json ParseFile(const fs::path& path) { return ParseText(ReadText(path), path.string()); }
+
+void CollectNames(const json& objects, std::set<std::string>& names) {
+  if (!objects.is_array()) return;
+  for (const json& object : objects) {
+    if (!object.is_object()) continue;
+    if (object.contains("name") && object["name"].is_string())
+      names.insert(object["name"].get<std::string>());
+    if (object.contains("children")) CollectNames(object["children"], names);
+  }
+}
+
+bool IsDeveloperNode(const std::string& type) {
+  return std::any_of(std::begin(kDeveloperNodes), std::end(kDeveloperNodes),
+                     [&](const char* name) { return type == name; });
 }
 
 // Reads one graph's declaration (and its nested graphs') into the facts.
@@ -118,9 +182,11 @@ class GraphReader {
   void Read(engine::ScriptGraph& graph) {
     GraphTable* table = graph.Table();
     if (table == nullptr) return;
+    if (!table->IsResolved()) table->Resolve();
     graph_ = graph.GraphName();
     facts_.graphs.push_back(Str(scene_, ": ", graph_));
     table_ = table;
+    FindDeveloperOnly();
     for (const GraphTable::Binding& binding : table->Bindings()) ReadBinding(binding);
     for (const GraphTable::Node& node : table->Nodes()) ReadNode(node);
     for (const GraphTable::Nested& nested : table->NestedGraphs())
@@ -128,9 +194,85 @@ class GraphReader {
   }
 
  private:
-  void Add(LevelLinks::Kind kind, const std::string& name, const std::string& where,
-           const std::string& scene) {
-    facts_.uses.push_back({kind, name, graph_, where, scene});
+  LevelLinks::Use& Add(LevelLinks::Kind kind, const std::string& name, const std::string& where,
+                       const std::string& addressed = std::string()) {
+    LevelLinks::Use use;
+    use.kind = kind;
+    use.name = name;
+    use.graph = graph_;
+    use.where = where;
+    use.scene = scene_;
+    use.addressed = addressed;
+    facts_.uses.push_back(use);
+    return facts_.uses.back();
+  }
+
+  // The node labels a chain reaches, from one "Label.Output" or a binding's event.
+  std::vector<std::string> NodesFrom(const std::string& from) const {
+    std::vector<std::string> labels;
+    for (const std::string& to : table_->LinksFrom(from))
+      labels.push_back(to.substr(0, to.find('.')));
+    return labels;
+  }
+  const GraphTable::Node* NodeLabelled(const std::string& label) const {
+    for (const GraphTable::Node& node : table_->Nodes())
+      if (node.label == label) return &node;
+    return nullptr;
+  }
+
+  // The nodes whose every chain starts at a developer command: what they send is no sender of
+  // the game's.
+  void FindDeveloperOnly() {
+    developer_only_.clear();
+    std::map<std::string, std::vector<std::string>> next;  // node -> nodes its chains reach
+    std::set<std::string> reached;
+    for (const GraphTable::Node& node : table_->Nodes()) {
+      std::vector<std::string>& out = next[node.label];
+      for (const auto& output : node.adapter->Outputs())
+        for (const std::string& to : NodesFrom(Str(node.label, ".", output.name)))
+          out.push_back(to);
+      for (const auto& event : node.adapter->Events())
+        for (const std::string& to : NodesFrom(Str(node.label, ".", event.name))) out.push_back(to);
+      for (const std::string& to : out) reached.insert(to);
+    }
+    auto spread = [&](std::vector<std::string> open, std::set<std::string>& into) {
+      while (!open.empty()) {
+        std::string label = open.back();
+        open.pop_back();
+        if (!into.insert(label).second) continue;
+        for (const std::string& to : next[label]) open.push_back(to);
+      }
+    };
+    // Live chains start at the scene's events, the graph's inputs, what nested graphs raise and
+    // the nodes that raise events of their own; a developer's start at its command.
+    std::vector<std::string> live_roots;
+    std::vector<std::string> developer_roots;
+    for (const GraphTable::Binding& binding : table_->Bindings()) {
+      if (binding.events == nullptr) continue;
+      std::vector<std::string>& roots =
+          IsDeveloperNode(binding.events->ClassName()) ? developer_roots : live_roots;
+      for (int heard : binding.heard)
+        for (const std::string& to : NodesFrom(Str(
+                 binding.label, ".", binding.events->Events()[static_cast<size_t>(heard)].name)))
+          roots.push_back(to);
+    }
+    for (const std::string& from : table_->ChainSources())
+      for (const std::string& to : NodesFrom(from)) live_roots.push_back(to);
+    for (const std::string& root : live_roots) reached.insert(root);
+    for (const std::string& root : developer_roots) reached.insert(root);
+    for (const GraphTable::Node& node : table_->Nodes()) {
+      if (reached.count(node.label) != 0) continue;
+      if (IsDeveloperNode(node.adapter->ClassName()))
+        developer_roots.push_back(node.label);
+      else
+        live_roots.push_back(node.label);
+    }
+    std::set<std::string> live;
+    std::set<std::string> developer;
+    spread(live_roots, live);
+    spread(developer_roots, developer);
+    for (const std::string& label : developer)
+      if (live.count(label) == 0) developer_only_.insert(label);
   }
 
   // A socket's value as declared: a constant, or the variable linked into it. Null when it
@@ -147,19 +289,66 @@ class GraphReader {
     if (index >= node.sockets.Count()) return nullptr;
     return &node.sockets.At(index);
   }
+  // An open socket's constant (a method step's argument), or null.
+  const Variant* ExtraValue(const GraphTable::Node& node, const std::string& socket) const {
+    for (size_t k = 0; k < node.extra_sockets.size(); ++k) {
+      if (node.extra_sockets[k] != socket) continue;
+      int index = static_cast<int>(node.adapter->Sockets().size() + k);
+      return index < node.sockets.Count() ? &node.sockets.At(index) : nullptr;
+    }
+    return nullptr;
+  }
   std::vector<std::string> TextsOf(const GraphTable::Node& node, const std::string& socket) const {
     const Variant* value = Value(node, socket);
     return value != nullptr ? Texts(*value) : std::vector<std::string>();
   }
+  // The object names a socket is bound to: each binding linked into it, each name a bound
+  // list linked into it looks up.
+  std::vector<std::string> BoundNames(const GraphTable::Node& node, int socket) const {
+    std::vector<std::string> names;
+    for (const GraphTable::Feed& feed : node.feeds) {
+      if (feed.socket != socket) continue;
+      if (feed.source.kind == GraphTable::ValueRef::kBinding) {
+        const GraphTable::Binding& binding =
+            table_->Bindings()[static_cast<size_t>(feed.source.index)];
+        const std::string& name = binding.object->BindingName();
+        if (!name.empty() && !binding.object->BindsScriptMaster()) names.push_back(name);
+      } else if (feed.source.kind == GraphTable::ValueRef::kVariable) {
+        for (const std::string& name :
+             table_->Variables()[static_cast<size_t>(feed.source.index)].looked_up)
+          if (!name.empty()) names.push_back(name);
+      }
+    }
+    return names;
+  }
   std::string Where(const GraphTable::Node& node, const std::string& socket) const {
     return Str(node.label, " (", node.adapter->ClassName(), ") ", socket);
+  }
+  const GraphTable::Binding* BindingLabelled(const std::string& label) const {
+    for (const GraphTable::Binding& binding : table_->Bindings())
+      if (binding.label == label) return &binding;
+    return nullptr;
   }
 
   void ReadBinding(const GraphTable::Binding& binding) {
     const std::string& name = binding.object->BindingName();
-    if (!name.empty() && !binding.object->BindsScriptMaster())
-      Add(LevelLinks::Kind::kObject, name, Str("binding ", binding.label), scene_);
+    const bool named = !name.empty() && !binding.object->BindsScriptMaster();
+    if (named) Add(LevelLinks::Kind::kObject, name, Str("binding ", binding.label));
     if (binding.events == nullptr) return;
+    // What the events it hears need of the object.
+    if (named && !binding.heard.empty()) {
+      for (const engine::NodeAdapterBase::Requirement& need : binding.events->Requirements()) {
+        bool for_heard = need.for_event.empty();
+        for (int heard : binding.heard)
+          for_heard = for_heard ||
+                      binding.events->Events()[static_cast<size_t>(heard)].name == need.for_event;
+        LevelLinks::Use& use =
+            Add(LevelLinks::Kind::kNeed, name,
+                Str("binding ", binding.label, " (hears ", binding.events->ClassName(), ")"));
+        use.need = need.component;
+        if (for_heard) use.field = need.non_empty_field;
+      }
+    }
     // What the chains started by this binding's events compare.
     const std::string& source = binding.events->ClassName();
     for (int heard : binding.heard) {
@@ -176,16 +365,15 @@ class GraphReader {
       } else {
         continue;
       }
-      for (const std::string& to : table_->LinksFrom(Str(binding.label, ".", event))) {
-        std::string label = to.substr(0, to.find('.'));
-        for (const GraphTable::Node& node : table_->Nodes()) {
-          if (node.label != label) continue;
-          const std::string& type = node.adapter->ClassName();
-          // (A comparison of incoming events is read with the nodes.)
-          if (type != "CompareStringNode") continue;
-          const char* socket = "B";
-          for (const std::string& name : TextsOf(node, socket))
-            Add(kind, name, Str(Where(node, socket), " on ", binding.label, ".", event), scene_);
+      for (const std::string& label : NodesFrom(Str(binding.label, ".", event))) {
+        const GraphTable::Node* node = NodeLabelled(label);
+        // (A comparison of incoming events is read with the nodes.)
+        if (node == nullptr || node->adapter->ClassName() != "CompareStringNode") continue;
+        const char* socket = "B";
+        for (const std::string& text : TextsOf(*node, socket)) {
+          LevelLinks::Use& use =
+              Add(kind, text, Str(Where(*node, socket), " on ", binding.label, ".", event));
+          use.takes = kind == LevelLinks::Kind::kItem;
         }
       }
     }
@@ -196,19 +384,26 @@ class GraphReader {
     auto each = [&](const char* socket, const std::function<void(const std::string&)>& use) {
       for (const std::string& text : TextsOf(node, socket)) use(text);
     };
-    auto uses = [&](LevelLinks::Kind kind, const char* socket) {
-      each(socket, [&](const std::string& name) { Add(kind, name, Where(node, socket), scene_); });
+    auto uses = [&](LevelLinks::Kind kind, const char* socket, bool takes = false) {
+      each(socket,
+           [&](const std::string& name) { Add(kind, name, Where(node, socket)).takes = takes; });
     };
+    const bool developer_only = developer_only_.count(node.label) != 0;
+    auto sender = [&] {
+      return Str(graph_, " ", node.label, developer_only ? " (a developer command's chain)" : "");
+    };
+    ReadNeeds(node);
     if (type == "CheckIncomingEventNode") {
       uses(LevelLinks::Kind::kEvent, "Receiver Event Name");
     } else if (type == "SendCrossSceneEventNode") {
       each("Event Name", [&](const std::string& name) {
-        facts_.events_sent.emplace(name, Str(graph_, " ", node.label));
+        (developer_only ? facts_.events_only_by_developer : facts_.events_sent)
+            .emplace(name, sender());
       });
     } else if (type == "SendCustomEventNode") {
-      each("Event Name", [&](const std::string& name) {
-        facts_.custom_sent.emplace(name, Str(graph_, " ", node.label));
-      });
+      if (!developer_only)
+        each("Event Name",
+             [&](const std::string& name) { facts_.custom_sent.emplace(name, sender()); });
     } else if (type.rfind("SetBlackboard", 0) == 0 ||
                type.find("FromBlackboard") != std::string::npos) {
       std::vector<std::string> objects = TextsOf(node, "Object Name Reference");
@@ -218,18 +413,41 @@ class GraphReader {
       if (type.rfind("SetBlackboard", 0) == 0)
         facts_.blackboard_written.emplace(entry, Str(graph_, " ", node.label));
       else
-        Add(LevelLinks::Kind::kBlackboard, entry, Where(node, "Object Name Reference"), scene_);
+        Add(LevelLinks::Kind::kBlackboard, entry, Where(node, "Object Name Reference"));
     } else if (type == "AddToInventoryNode") {
-      each("Target", [&](const std::string& name) {
-        facts_.items_given.emplace(name, Str(graph_, " ", node.label));
-      });
+      // A developer's item is no giver of the game's; a step that hands an item back (one
+      // tried in the wrong place) gives it again, and is no giver of its own.
+      const Variant* hand_back = Value(node, "Hand Back");
+      const bool again = hand_back != nullptr && hand_back->AsBool();
+      if (!developer_only)
+        each("Target", [&](const std::string& name) {
+          facts_.items_given.emplace(name, Str(graph_, " ", node.label));
+          if (!again) facts_.givers[name].push_back(Str(scene_, ": ", graph_, " ", node.label));
+        });
     } else if (type == "CompareInventoryItemNode" || type == "PlaceInventoryItemNode") {
-      uses(LevelLinks::Kind::kItem, "CorrectObject");
-    } else if (type == "RemoveInventoryItemsNode" || type == "SetInventoryItemStateNode" ||
+      uses(LevelLinks::Kind::kItem, "CorrectObject", true);
+    } else if (type == "RemoveInventoryItemsNode") {
+      uses(LevelLinks::Kind::kItem, "Target", true);
+    } else if (type == "SetInventoryItemStateNode" ||
                type == "SetInventoryItemExtraDescriptionIndexNode") {
       uses(LevelLinks::Kind::kItem, "Target");
     } else if (type == "GetGameObjectByNameNode") {
       uses(LevelLinks::Kind::kObject, "Name");
+    } else if (type == "ToggleComponentNode") {
+      // It switches components by name: each target needs each of them.
+      int targets = node.adapter->FindSocket("Target");
+      for (const std::string& name : BoundNames(node, targets))
+        each("Component Name", [&](const std::string& component) {
+          Add(LevelLinks::Kind::kNeed, name, Where(node, "Component Name")).need = component;
+        });
+    } else if (type == "CameraShakeNode") {
+      uses(LevelLinks::Kind::kShake, "Shake Data Name");
+    } else if (type == "SetPathPointActiveNode") {
+      const Variant* link = Value(node, "Connection");
+      int points = node.adapter->FindSocket("Dynamic Points");
+      for (const std::string& name : BoundNames(node, points))
+        Add(LevelLinks::Kind::kPathLink, name, Where(node, "Connection")).index =
+            link != nullptr ? link->AsInt() : 0;
     } else if (type == "SaveProgressAndCheckpointNode" || type == "AddTelemetryCheckpointNode") {
       // The node records the name trimmed; level data may give it in "With Checkpoint".
       for (const char* socket : {"Checkpoint Name", "With Checkpoint"})
@@ -249,17 +467,59 @@ class GraphReader {
       int index = static_cast<int>(node.adapter->Sockets().size() + k);
       if (index >= node.sockets.Count()) continue;
       for (const std::string& name : Texts(node.sockets.At(index)))
-        Add(LevelLinks::Kind::kScene, name, Where(node, socket), scene_);
+        Add(LevelLinks::Kind::kScene, name, Where(node, socket));
     }
     // Hints and puzzle states addressed in another scene, by its name and the objects' names.
     if (node.adapter->FindSocket("Cross Scene: Scene Name") >= 0) {
       std::vector<std::string> scene = TextsOf(node, "Cross Scene: Scene Name");
       std::vector<std::string> targets = TextsOf(node, "Cross Scene: Target Name");
       if (scene.empty()) return;
-      const std::string where = Where(node, "Cross Scene: Scene Name");
-      Add(LevelLinks::Kind::kScene, scene[0], where, scene_);
-      for (const std::string& target : targets)
-        Add(LevelLinks::Kind::kTarget, target, Where(node, "Cross Scene: Target Name"), scene[0]);
+      const std::string where = Where(node, "Cross Scene: Target Name");
+      Add(LevelLinks::Kind::kScene, scene[0], Where(node, "Cross Scene: Scene Name"));
+      const bool hint = type == "SetHintAvailableNode" || type == "SetHintSetNode";
+      for (const std::string& target : targets) {
+        Add(LevelLinks::Kind::kTarget, target, where, scene[0]);
+        if (hint)
+          Add(LevelLinks::Kind::kHint, target, where, scene[0]).index = MakesAvailable(node);
+        else if (type == "SetPuzzleStateNode")
+          Add(LevelLinks::Kind::kState, target, where, scene[0]);
+      }
+    }
+  }
+
+  // 1 when a hint step makes its hints available (a constant true, or a value linked in).
+  int MakesAvailable(const GraphTable::Node& node) const {
+    if (node.adapter->ClassName() != "SetHintAvailableNode") return 0;
+    const Variant* available = Value(node, "Available");
+    return available == nullptr || available->AsBool() ? 1 : 0;
+  }
+
+  // What the node acts on through its sockets' objects, and a method step through its
+  // binding's.
+  void ReadNeeds(const GraphTable::Node& node) {
+    const std::vector<engine::NodeAdapterBase::Socket>& sockets = node.adapter->Sockets();
+    for (size_t s = 0; s < sockets.size(); ++s) {
+      if (sockets[s].needs.empty()) continue;
+      for (const std::string& name : BoundNames(node, static_cast<int>(s))) {
+        Add(LevelLinks::Kind::kNeed, name, Where(node, sockets[s].name)).need = sockets[s].needs;
+        // The hint manager keys a hint step by the hint link's own object.
+        if (sockets[s].needs == "HintLink")
+          Add(LevelLinks::Kind::kHintTarget, name, Where(node, sockets[s].name)).index =
+              MakesAvailable(node);
+      }
+    }
+    auto* step = dynamic_cast<const engine::MethodStepNode*>(node.object);
+    if (step == nullptr || step->ComponentName().empty()) return;
+    const GraphTable::Binding* binding = BindingLabelled(step->BindingLabel());
+    if (binding == nullptr) return;
+    const std::string& name = binding->object->BindingName();
+    if (name.empty() || binding->object->BindsScriptMaster()) return;
+    const std::string where =
+        Str(node.label, " (method on ", step->ComponentName(), ") ", binding->label);
+    Add(LevelLinks::Kind::kNeed, name, where).need = step->ComponentName();
+    if (step->ComponentName() == "PathSliderNetwork") {
+      if (const Variant* index = ExtraValue(node, "Index"))
+        Add(LevelLinks::Kind::kPathLink, name, where).index = index->AsInt();
     }
   }
 
@@ -267,6 +527,7 @@ class GraphReader {
   std::string scene_;
   std::string graph_;
   GraphTable* table_ = nullptr;
+  std::set<std::string> developer_only_;
 };
 
 // Every graph component type a prefab of the bundles holds, with the prefab's file.
@@ -285,7 +546,7 @@ void ReadPrefabs(const fs::path& bundles, LevelLinks::Facts& facts,
     json prefab = ParseFile(file);
     json objects = prefab.contains("objects") ? prefab["objects"] : json::array({prefab});
     // A prefab is shown at the hub (the examine view and the inventory live there).
-    ReadObjects(objects, levels::kHubScene, file.filename().string(), facts);
+    ReadObjects(objects, levels::kHubScene, file.filename().string(), true, {}, facts);
     std::function<void(const json&)> walk = [&](const json& list) {
       if (!list.is_array()) return;
       for (const json& object : list) {
@@ -300,6 +561,21 @@ void ReadPrefabs(const fs::path& bundles, LevelLinks::Facts& facts,
     };
     walk(objects);
   }
+}
+
+// Every JSON file of a resource folder, by its resource path ("Hints/Foyer_FOY_Cube010").
+std::vector<std::pair<std::string, fs::path>> ResourceFiles(const fs::path& resources,
+                                                            const char* folder) {
+  std::vector<std::pair<std::string, fs::path>> files;
+  std::error_code error;
+  const fs::path dir = resources / folder;
+  if (!fs::is_directory(dir, error)) return files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+    if (entry.path().extension() != ".json") continue;
+    files.emplace_back(Str(folder, "/", entry.path().stem().string()), entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 // Reads the graph a component type hosts, built in the editing scene.
@@ -328,36 +604,45 @@ void ReadSceneHosts(engine::Scene* editing, LevelLinks::Facts& facts,
         ReadHost(editing, type, plan.scene, true, facts);
 }
 
-bool Has(const std::map<std::string, std::string>& map, const std::string& key) {
-  return map.count(key) != 0;
-}
-
 }  // namespace
 
-const char* LevelLinks::KindName(Kind kind) {
-  switch (kind) {
-    case Kind::kEvent:
-      return "cross-scene event";
-    case Kind::kCustom:
-      return "custom event";
-    case Kind::kCutscene:
-      return "cutscene";
-    case Kind::kBlackboard:
-      return "blackboard entry";
-    case Kind::kItem:
-      return "item";
-    case Kind::kScene:
-      return "scene";
-    case Kind::kTarget:
-      return "cross-scene target";
-    case Kind::kObject:
-      return "object";
-  }
-  return "?";
+void LevelLinks::ReadGraph(engine::ScriptGraph& graph, const std::string& scene, Facts& facts) {
+  GraphReader(facts, scene).Read(graph);
 }
 
-std::string LevelLinks::Fault::Describe() const {
-  return Str(use.graph, ": ", use.where, ": ", KindName(use.kind), " '", use.name, "' ", why);
+void LevelLinks::ReadScene(const std::string& scene, const std::string& file,
+                           const std::string& text, bool hand_made, Facts& facts) {
+  facts.scenes.insert(scene);
+  json parsed = ParseText(text, file);
+  json objects = parsed.contains("objects") ? parsed["objects"] : json::array({parsed});
+  ReadObjects(objects, scene, file, hand_made, {}, facts);
+}
+
+void LevelLinks::ReadDefinition(const std::string& resource_path, const std::string& text,
+                                Facts& facts) {
+  json parsed = ParseText(text, resource_path);
+  json fields = parsed.value("fields", json::object());
+  if (!fields.is_object()) return;
+  const std::string scene = fields.value("SceneName", std::string());
+  const std::string object = LastPathElement(fields.value("ObjectPath", std::string()));
+  const std::string type = parsed.value("type", std::string());
+  const std::string key = Str(scene, "::", object);
+  if (type == "HintDefinition") {
+    HintDefinitionFacts hint;
+    hint.scene = scene;
+    hint.object = object;
+    hint.key = key;
+    hint.available = !fields.contains("initiallyAvailable") ||
+                     !fields["initiallyAvailable"].is_boolean() ||
+                     fields["initiallyAvailable"].get<bool>();
+    facts.hint_definitions[resource_path] = hint;
+  } else if (type == "PuzzleStateDefinition") {
+    facts.state_keys.insert(key);
+  }
+}
+
+void LevelLinks::ReadItemDefinition(const std::string& item, Facts& facts) {
+  facts.item_definitions.insert(item);
 }
 
 LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
@@ -365,13 +650,24 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
   const fs::path content(content_dir);
   for (const GameScenePlan& plan : GameScenes::Scenes()) {
     facts.scenes.insert(plan.scene);
+    // What the frame holds was made by hand; the rest of the scene by the writer.
+    std::set<std::string> frame_names;
+    CollectNames(ParseFile(content / GameScenes::FrameFile(plan)).value("objects", json::array()),
+                 frame_names);
     json scene = ParseFile(content / GameScenes::SceneFile(plan));
-    ReadObjects(scene.value("objects", json::array()), plan.scene, plan.scene, facts);
+    ReadObjects(scene.value("objects", json::array()), plan.scene, plan.scene, false, frame_names,
+                facts);
   }
   std::vector<std::pair<std::string, std::string>> prefab_types;
   ReadPrefabs(content / "streaming", facts, prefab_types);
   for (const CodeSender& sender : kCodeSenders)
     facts.events_sent.emplace(sender.event, sender.sender);
+  const fs::path resources = content / "resources";
+  for (const char* folder : {kHintsFolder, kStatesFolder})
+    for (const auto& [path, file] : ResourceFiles(resources, folder))
+      ReadDefinition(path, ReadText(file), facts);
+  for (const auto& [path, file] : ResourceFiles(resources, kItemsFolder))
+    ReadItemDefinition(LastPathElement(path), facts);
 
   engine::World* world = engine::World::Current();
   if (world == nullptr) {
@@ -414,52 +710,6 @@ std::set<std::string> LevelLinks::DeclaredCheckpoints() {
   std::set<std::string> names;
   for (const Checkpoint& row : DeclaredCheckpointRows()) names.insert(row.name);
   return names;
-}
-
-std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
-  std::vector<Fault> faults;
-  auto object_in = [&](const std::string& scene, const std::string& name) {
-    auto found = facts.objects.find(scene);
-    return found != facts.objects.end() && found->second.count(name) != 0;
-  };
-  for (const Use& use : facts.uses) {
-    std::string why;
-    switch (use.kind) {
-      case Kind::kEvent:
-        if (!Has(facts.events_sent, use.name)) why = "is heard, but nothing sends it";
-        break;
-      case Kind::kCustom:
-        if (!Has(facts.custom_sent, use.name)) why = "is heard, but no graph sends it";
-        break;
-      case Kind::kCutscene:
-        if (facts.cutscenes.count(use.name) == 0)
-          why = "is compared, but no scene has that cutscene";
-        break;
-      case Kind::kBlackboard:
-        if (!Has(facts.blackboard_written, use.name)) why = "is read, but nothing writes it";
-        break;
-      case Kind::kItem:
-        if (!Has(facts.items_given, use.name)) why = "is used, but no pickup or graph gives it";
-        break;
-      case Kind::kScene:
-        if (facts.scenes.count(use.name) == 0) why = "is addressed, but the game has no such scene";
-        break;
-      case Kind::kTarget:
-        if (facts.scenes.count(use.scene) == 0)
-          why = Str("is addressed in '", use.scene, "', which is no scene of the game");
-        else if (!object_in(use.scene, use.name))
-          why = Str("is addressed, but scene '", use.scene, "' has no object of that name");
-        break;
-      case Kind::kObject:
-        // An area runs with the game scene loaded beneath it: its objects are found there too.
-        if (!object_in(use.scene, use.name) && !object_in(levels::kHubScene, use.name))
-          why = Str("is looked up, but neither '", use.scene, "' nor '", levels::kHubScene,
-                    "' has an object of that name");
-        break;
-    }
-    if (!why.empty()) faults.push_back({use, why});
-  }
-  return faults;
 }
 
 }  // namespace cindral::app

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ScriptGraph;
+}
+
 namespace cindral::app {
 
 // The names that join the game's level graphs to each other and to the scenes, read from the
@@ -12,10 +16,13 @@ namespace cindral::app {
 // checked against its other end: an event heard against a sender of that exact name, a
 // blackboard entry read against a writer, an item against a giver, a hint or state target
 // against its scene and an object of that name there, a lookup against the scene the graph runs
-// in. It reads; it plays nothing.
+// in. It also sees kinds: what each step needs of the object it acts on (the component its node
+// looks up, a network's links, a receiver's expected items), the hint definitions and links, the
+// puzzle-state definitions, the givers and takers of every item and the objects the scene writer
+// made only to stand for a name. It reads; it plays nothing.
 class LevelLinks {
  public:
-  // What a use is checked against.
+  // What a use is checked against, or what a fault found in the facts alone is about.
   enum class Kind {
     kEvent,       // a cross-scene event heard
     kCustom,      // a custom event heard on the script master
@@ -23,8 +30,19 @@ class LevelLinks {
     kBlackboard,  // "Object/Variable" read
     kItem,        // an item compared, placed, removed or given a state
     kScene,       // a scene addressed by name
-    kTarget,      // an object addressed in another scene: `scene` holds that scene
+    kTarget,      // an object addressed in another scene: `addressed` holds that scene
     kObject,      // an object looked up by name in the scene the graph runs in
+    kNeed,        // an object a step acts on through a component (`need`, and `field` filled)
+    kHintTarget,  // an object whose hint a step switches: a definition under its key
+    kHint,        // a hint addressed across scenes, in `addressed`
+    kState,       // a puzzle state addressed across scenes, in `addressed`
+    kPathLink,    // a network's link `index` that a step switches
+    kShake,       // a camera shake played by name
+    // Found in the facts alone:
+    kHintDefinition,  // a hint definition no link or step reaches
+    kHintLink,        // a HintLink that reaches no definition of its own key
+    kGiven,           // an item given: its definition, its taker, its one giver
+    kStandIn,         // an object the scene writer made for a bound name, with no component
   };
   static const char* KindName(Kind kind);
 
@@ -36,11 +54,23 @@ class LevelLinks {
     std::string graph;
     std::string where;
     std::string scene;
+    // kTarget, kHint, kState: the scene addressed.
+    std::string addressed;
+    // kNeed: the component ("A", or "A|B" for either) and a list field of it that must hold
+    // something (empty: none).
+    std::string need;
+    std::string field;
+    // kPathLink: the link; kHintTarget, kHint: 1 when the step makes the hint available.
+    int index = -1;
+    // kItem: the use takes the item (a receiver expects it, a step compares, places or
+    // removes it).
+    bool takes = false;
   };
   // A use whose other end is missing.
   struct Fault {
     Use use;
     std::string why;
+    // "Scene / graph: where: kind 'name' why", one line.
     std::string Describe() const;
   };
 
@@ -52,15 +82,45 @@ class LevelLinks {
     bool operator==(const Checkpoint&) const = default;
   };
 
+  // A component as a written scene or prefab holds it: its type, its text fields and its list
+  // fields (each element as text: a string as it is, anything else as its JSON).
+  struct ComponentFacts {
+    std::string type;
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::vector<std::string>> lists;
+  };
+  struct ObjectFacts {
+    std::string file;
+    // In the scene's frame or a prefab: made by hand, not by the scene writer.
+    bool hand_made = false;
+    std::vector<ComponentFacts> components;
+  };
+  struct HintDefinitionFacts {
+    std::string scene;
+    std::string object;
+    std::string key;  // scene + "::" + object, as the hint manager keys it
+    bool available = true;
+  };
+
   // Everything read: the uses, and what stands at their other ends.
   struct Facts {
     std::set<std::string> scenes;
     std::map<std::string, std::set<std::string>> objects;  // by scene
+    // By scene, then by name (the first object of a name).
+    std::map<std::string, std::map<std::string, ObjectFacts>> found;
     std::set<std::string> cutscenes;                       // objects with a Cutscene, any scene
     std::map<std::string, std::string> events_sent;        // name -> first sender
+    // Events only a developer command's chain sends: name -> that sender.
+    std::map<std::string, std::string> events_only_by_developer;
     std::map<std::string, std::string> custom_sent;
     std::map<std::string, std::string> blackboard_written;  // "Object/Variable" -> first writer
     std::map<std::string, std::string> items_given;         // item -> first giver
+    std::map<std::string, std::vector<std::string>> givers;  // item -> every giver
+    std::set<std::string> item_definitions;                  // the inventory's items
+    // Hint definitions by resource path ("Hints/Foyer_FOY_Cube010"), and the puzzle-state
+    // definitions' keys.
+    std::map<std::string, HintDefinitionFacts> hint_definitions;
+    std::set<std::string> state_keys;
     std::vector<Use> uses;
     // The checkpoint names the graphs record, and each with its scene and graph (once, in
     // the order read).
@@ -73,6 +133,16 @@ class LevelLinks {
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
   // World.
   static Facts Gather(const std::string& content_dir);
+  // The pieces Gather reads, one at a time (small fixtures read them so): a graph as a scene
+  // hosts it; a scene file's or a prefab's text (its "objects", or the prefab object itself);
+  // a hint or puzzle-state definition's text under its resource path; an inventory item.
+  static void ReadGraph(engine::ScriptGraph& graph, const std::string& scene, Facts& facts);
+  static void ReadScene(const std::string& scene, const std::string& file, const std::string& text,
+                        bool hand_made, Facts& facts);
+  static void ReadDefinition(const std::string& resource_path, const std::string& text,
+                             Facts& facts);
+  static void ReadItemDefinition(const std::string& item, Facts& facts);
+
   // The checkpoint names recorded by the graphs the game's scenes host, read from the graphs'
   // declarations alone (no content file). Needs the game's types registered and a World.
   static std::set<std::string> DeclaredCheckpoints();
@@ -80,7 +150,8 @@ class LevelLinks {
   static std::vector<Checkpoint> DeclaredCheckpointRows();
   // Those of the graphs whose host component types `hosted` names (every one when null).
   static std::vector<Checkpoint> DeclaredCheckpointRows(const std::set<std::string>* hosted);
-  // The uses of `facts` whose other end is missing, in the order read.
+  // The uses of `facts` whose other end is missing, in the order read, then what the facts
+  // alone show (hint definitions and links, items, stand-ins).
   static std::vector<Fault> Check(const Facts& facts);
 };
 

@@ -6,14 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameContentTestSupport.h"
+#include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ToggleComponentNode.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/curiosity/CUR_GlobeData.h"
 #include "game/levels/kitchen/KitchenData.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderNetwork.h"
+#include "game/nodes/AddToInventoryNode.h"
+#include "game/nodes/CameraShakeNode.h"
+#include "game/nodes/CheckIncomingEventNode.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
+#include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
+#include "game/scenefx/nodes/SendCrossSceneEventNode.h"
+#include "game/scenefx/nodes/SetHintAvailableNode.h"
+#include "game/scenefx/nodes/SetPuzzleStateNode.h"
 
 namespace cindral::app {
 namespace {
@@ -49,6 +64,8 @@ class LevelLinksTest : public testing::GameContentTest {
   LevelLinks::Facts facts_;
 };
 
+// Every fault of the written game, one line each: its scene, its graph, the node or binding,
+// the name and why.
 TEST_F(LevelLinksTest, EveryJoiningNameHasItsOtherEnd) {
   ASSERT_FALSE(facts_.graphs.empty());
   std::string report;
@@ -125,6 +142,21 @@ TEST_F(LevelLinksTest, AJointPutBackAtOneEndFailsNamingItsGraphAndName) {
   }
 }
 
+// The kitchen's developer command sends its own reveal event: were the house's sender gone (or
+// the name misspelt at one end), that command would not count as a sender.
+TEST_F(LevelLinksTest, ADeveloperCommandIsNoSenderOfTheEventItSends) {
+  LevelLinks::Facts changed = facts_;
+  ASSERT_EQ(changed.events_sent.count(levels::kitchen::kRevealEvent), 1u);
+  ASSERT_EQ(changed.events_only_by_developer.count(levels::kitchen::kRevealEvent), 1u);
+  changed.events_sent.erase(levels::kitchen::kRevealEvent);
+  bool told = false;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(changed))
+    told =
+        told || (fault.use.graph == "Kitchen" && fault.use.name == levels::kitchen::kRevealEvent &&
+                 fault.why.find("only a developer command sends it") != std::string::npos);
+  EXPECT_TRUE(told);
+}
+
 // The reader sees the game: every scene, the graphs the hosts nest, the senders and givers.
 TEST_F(LevelLinksTest, TheFactsCoverTheWholeGame) {
   EXPECT_EQ(facts_.scenes.size(), 10u);
@@ -182,6 +214,315 @@ TEST_F(LevelLinksTest, TheGlobeKeysComeFromPickupsOfItsScene) {
     EXPECT_EQ(given->second.rfind("Curiosity:", 0), 0u) << key << " from " << given->second;
     EXPECT_NE(given->second.find("#InventoryItemPickup"), std::string::npos) << given->second;
   }
+}
+
+// --- Each class of fault on a small fixture: a graph or two, a scene written as the writer
+// writes one, and the definitions they name.
+
+// A hint step on a bound object, making its hint available (or not).
+class HintStepGraph : public engine::ScriptGraph {
+ public:
+  explicit HintStepGraph(bool available = true) {
+    Bind("O001", "Lamp");
+    Node<SetHintAvailableNode>("N001").Set("Available", available);
+    Link("O001", "N001.Target");
+  }
+};
+class CrossHintGraph : public engine::ScriptGraph {
+ public:
+  CrossHintGraph() {
+    Node<SetHintAvailableNode>("N001")
+        .Set("Cross Scene: Scene Name", "Other")
+        .Set("Cross Scene: Target Name", engine::VariantList{engine::Variant("Lamp")});
+  }
+};
+class CrossStateGraph : public engine::ScriptGraph {
+ public:
+  CrossStateGraph() {
+    Node<SetPuzzleStateNode>("N001")
+        .Set("State", 2)
+        .Set("Cross Scene: Scene Name", "Other")
+        .Set("Cross Scene: Target Name", engine::VariantList{engine::Variant("Lever")});
+  }
+};
+// Switches link 2 of a network.
+class PathLinkGraph : public engine::ScriptGraph {
+ public:
+  PathLinkGraph() {
+    Bind("O001", "Junction");
+    Method<PathSliderNetwork>("M001", "O001",
+                              [](PathSliderNetwork& network, const engine::SocketValues& s) {
+                                network.SetLink(s.Int(0), s.Bool(1));
+                              })
+        .Set("Index", 2)
+        .Set("Enabled", true);
+  }
+};
+// Switches a lamp's light by the component's name.
+class ToggleGraph : public engine::ScriptGraph {
+ public:
+  ToggleGraph() {
+    Bind("O001", "Lamp");
+    Node<engine::ToggleComponentNode>("N001")
+        .Set("Component Name", engine::VariantList{engine::Variant("Light")});
+    Link("O001", "N001.Target");
+  }
+};
+class ReceiverGraph : public engine::ScriptGraph {
+ public:
+  ReceiverGraph() { Bind("O001", "Slot").Events<InventoryDroppedOnReceiverEvent>(); }
+};
+class SolvedGraph : public engine::ScriptGraph {
+ public:
+  SolvedGraph() { Bind("O001", "Marker").Events<PuzzleItemSolvedEvent>(); }
+};
+class MarkerGraph : public engine::ScriptGraph {
+ public:
+  MarkerGraph() { Bind("O001", "Marker"); }
+};
+class ShakeGraph : public engine::ScriptGraph {
+ public:
+  ShakeGraph() { Node<CameraShakeNode>("N001").Set("Shake Data Name", "Rumble"); }
+};
+// Sends "Reveal" only from a developer command, and hears it.
+class DeveloperSenderGraph : public engine::ScriptGraph {
+ public:
+  DeveloperSenderGraph() {
+    BindShared("H001", engine::kScriptMasterObject).Events<DebugCommandEventNode>();
+    Node<SendCrossSceneEventNode>("N001").Set("Event Name", "Reveal");
+    Node<CheckIncomingEventNode>("N002").Set("Receiver Event Name", "Reveal");
+    Link("H001.On Button Pressed", "N001.In");
+  }
+};
+class GiveGraph : public engine::ScriptGraph {
+ public:
+  GiveGraph() {
+    Node<AddToInventoryNode>("N001").Set("Target", engine::VariantList{engine::Variant("Key")});
+  }
+};
+
+// The small game of one case.
+struct Fixture {
+  LevelLinks::Facts facts;
+  void Scene(const std::string& scene, const std::string& objects, bool hand_made = true) {
+    LevelLinks::ReadScene(scene, scene + ".scene.json", "{\"objects\": [" + objects + "]}",
+                          hand_made, facts);
+  }
+  void Definition(const std::string& path, const std::string& type, const std::string& scene,
+                  const std::string& object, bool available = true) {
+    LevelLinks::ReadDefinition(path,
+                               "{\"type\": \"" + type + "\", \"fields\": {\"SceneName\": \"" +
+                                   scene + "\", \"ObjectPath\": \"/" + object +
+                                   "\", \"initiallyAvailable\": " + (available ? "true" : "false") +
+                                   "}}",
+                               facts);
+  }
+  template <class G, class... Args>
+  void Graph(const std::string& scene, Args... args) {
+    G graph(args...);
+    LevelLinks::ReadGraph(graph, scene, facts);
+  }
+};
+
+struct FaultCase {
+  const char* name;
+  std::function<void(Fixture&)> build;
+  // Every fault the check must find: its kind, its name and a part of its text.
+  std::vector<std::tuple<Kind, std::string, std::string>> faults;
+};
+
+const std::vector<FaultCase>& FaultCases() {
+  static const std::vector<FaultCase> cases = {
+      {"a hint step's object without a HintLink",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "VisibilityController"}]})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kNeed, "Lamp", "needs a HintLink, but the object in 'Area' has none"}}},
+      {"a method step's object without its component",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Junction", "components": [{"type": "Animation"}]})");
+         f.Graph<PathLinkGraph>("Area");
+       },
+       {{Kind::kNeed, "Junction", "needs a PathSliderNetwork"}}},
+      {"a component switched by name that the object lacks",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "VisibilityController"}]})");
+         f.Graph<ToggleGraph>("Area");
+       },
+       {{Kind::kNeed, "Lamp", "needs a Light, but the object in 'Area' has none"}}},
+      {"a heard puzzle item's events on an object that is none",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Marker", "components": [{"type": "VisibilityController"}]})");
+         f.Graph<SolvedGraph>("Area");
+       },
+       {{Kind::kNeed, "Marker", "needs a PuzzleItem"}}},
+      {"a receiver heard for valid drops that expects no item",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
+                             "fields": {"ExpectedItems": []}}]})");
+         f.Graph<ReceiverGraph>("Area");
+       },
+       {{Kind::kNeed, "Slot", "needs its PuzzleItemReceiveInventory's ExpectedItems filled"}}},
+      {"a hint target whose key has no definition, with a link that names none",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink"}]})");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kHintTarget, "Lamp", "no hint definition under the key 'Area::Lamp'"},
+        {Kind::kHintLink, "Lamp", "names no hint definition, and none has its key"}}},
+      {"a hint link that names a definition of another key",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Door"}}]}, {"name": "Door"})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Definition("Hints/Area_Door", "HintDefinition", "Area", "Door");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kHintLink, "Lamp", "but the hint manager keys its availability by its own"},
+        {Kind::kHintDefinition, "Hints/Area_Door", "is reached by no HintLink and no step"}}},
+      {"a hint definition that nothing reaches",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Lamp"}}]}, {"name": "Shelf"})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Definition("Hints/Area_Shelf", "HintDefinition", "Area", "Shelf");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kHintDefinition, "Hints/Area_Shelf", "is reached by no HintLink and no step"}}},
+      {"a hint that starts unavailable and is never made available",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp", false);
+         f.Graph<HintStepGraph>("Area", false);
+       },
+       {{Kind::kHintDefinition, "Hints/Area_Lamp", "no step makes it available"}}},
+      {"a hint definition naming an object its scene lacks",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Definition("Hints/Area_Gone", "HintDefinition", "Area", "Gone");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kHintDefinition, "Hints/Area_Gone", "which scene 'Area' lacks"}}},
+      {"a hint addressed across scenes without its definition",
+       [](Fixture& f) {
+         f.Scene("Area", "");
+         f.Scene("Other", R"({"name": "Lamp"})");
+         f.Graph<CrossHintGraph>("Area");
+       },
+       {{Kind::kHint, "Lamp", "no hint definition has the key 'Other::Lamp'"}}},
+      {"a puzzle state addressed across scenes without its definition",
+       [](Fixture& f) {
+         f.Scene("Area", "");
+         f.Scene("Other", R"({"name": "Lever"})");
+         f.Graph<CrossStateGraph>("Area");
+       },
+       {{Kind::kState, "Lever", "no puzzle-state definition has the key 'Other::Lever'"}}},
+      {"a network switched at a link it does not have",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Junction", "components": [{"type": "PathSliderNetwork",
+                             "fields": {"Links": [{"Enabled": true}, {"Enabled": false}]}}]})");
+         f.Graph<PathLinkGraph>("Area");
+       },
+       {{Kind::kPathLink, "Junction",
+         "switches link 2, but its PathSliderNetwork in 'Area' has 2"}}},
+      {"a camera shake without a helper on the camera",
+       [](Fixture& f) {
+         f.Scene("Game", R"({"name": "CameraRig", "components": [{"type": "CameraController"}]})");
+         f.Graph<ShakeGraph>("Game");
+       },
+       {{Kind::kShake, "Rumble", "no camera of 'Game' carries a CameraShakeHelper"}}},
+      {"an event only a developer command sends",
+       [](Fixture& f) {
+         f.Scene("Area", "");
+         f.Graph<DeveloperSenderGraph>("Area");
+       },
+       {{Kind::kEvent, "Reveal", "only a developer command sends it"}}},
+      {"an item with two givers",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
+                             "fields": {"ItemName": "Key"}}]},
+                            {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
+                             "fields": {"ExpectedItems": ["Key"]}}]})");
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+         f.Graph<GiveGraph>("Area");
+       },
+       {{Kind::kGiven, "Key", "is given by 2"}}},
+      {"an item given that nothing takes",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
+                             "fields": {"ItemName": "Key"}}]})");
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+       },
+       {{Kind::kGiven, "Key", "no receiver expects it and no step takes it"}}},
+      {"an item without an inventory definition",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
+                             "fields": {"ItemName": "Key"}}]},
+                            {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
+                             "fields": {"ExpectedItems": ["Key"]}}]})");
+         LevelLinks::ReadItemDefinition("Lamp", f.facts);
+       },
+       {{Kind::kGiven, "Key", "has no inventory definition"}}},
+      {"a bare object the scene writer made for a bound name",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Marker"})", false);
+         f.Graph<MarkerGraph>("Area");
+       },
+       {{Kind::kStandIn, "Marker", "a stand-in the scene writer made in 'Area'"}}},
+  };
+  return cases;
+}
+
+class LevelLinksFixtureTest : public testing::GameContentTest {};
+
+TEST_F(LevelLinksFixtureTest, EachClassOfFaultIsFoundOnItsOwnFixture) {
+  for (const FaultCase& c : FaultCases()) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    c.build(fixture);
+    std::vector<LevelLinks::Fault> faults = LevelLinks::Check(fixture.facts);
+    std::string report;
+    for (const LevelLinks::Fault& fault : faults) report += fault.Describe() + "\n";
+    EXPECT_EQ(faults.size(), c.faults.size()) << report;
+    for (const auto& [kind, name, text] : c.faults) {
+      bool found = std::any_of(faults.begin(), faults.end(), [&](const LevelLinks::Fault& f) {
+        return f.use.kind == kind && f.use.name == name &&
+               f.Describe().find(text) != std::string::npos;
+      });
+      EXPECT_TRUE(found) << LevelLinks::KindName(kind) << " '" << name << "' " << text << "\n"
+                         << report;
+    }
+  }
+}
+
+// The same fixtures mended: a HintLink naming its own definition, made available; a network
+// with the link; a receiver that expects its item, given once; the helper with the shake.
+TEST_F(LevelLinksFixtureTest, AFixtureWithEveryEndInPlaceHasNoFault) {
+  Fixture f;
+  f.Scene("Game", R"({"name": "CameraRig", "components": [{"type": "CameraController"},
+                      {"type": "CameraShakeHelper", "fields": {"Shakes": ["Shakes/Rumble"]}}]})");
+  f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                      "fields": {"Hint": "Hints/Area_Lamp"}}]},
+                     {"name": "Junction", "components": [{"type": "PathSliderNetwork",
+                      "fields": {"Links": [{}, {}, {}]}}]},
+                     {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
+                      "fields": {"ExpectedItems": ["Key"]}}]})");
+  f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp", false);
+  LevelLinks::ReadItemDefinition("Key", f.facts);
+  f.Graph<HintStepGraph>("Area");
+  f.Graph<PathLinkGraph>("Area");
+  f.Graph<ReceiverGraph>("Area");
+  f.Graph<GiveGraph>("Area");
+  f.Graph<ShakeGraph>("Game");
+  std::string report;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts))
+    report += fault.Describe() + "\n";
+  EXPECT_EQ(report, "");
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ class EngineTest : public ::testing::Test {
   World& GetWorld() { return *world_; }
   QueuedInputBackend& Touches() { return *input_; }
   LogCapture& Logged() { return *log_; }
+  // The errors logged, but a graph's word at its start on the objects it binds that the test's
+  // scene leaves out: a test builds what it plays, and the level check holds the written scenes
+  // to every binding.
+  int ErrorsButUnfoundAtStart() {
+    int n = 0;
+    for (const std::string& line : log_->Messages(LogLevel::kError))
+      if (line.find(" finds no object '") == std::string::npos) ++n;
+    return n;
+  }
   const std::filesystem::path& DataFolder() const { return data_folder_; }
 
   // Steps n frames of dt seconds each.

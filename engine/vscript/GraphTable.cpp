@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/ScriptGraph.h"
@@ -732,6 +735,82 @@ static void FeedSockets(GraphTable::Node& node, R&& read) {
   }
 }
 
+// The objects a socket holds, components standing for their objects; null elements are left
+// out (a binding that found nothing was reported when the graph started).
+static void EachHeldObject(const Variant& value, const std::function<void(Object*)>& each) {
+  if (const VariantList* list = value.AsList()) {
+    for (const Variant& element : *list)
+      if (Object* held = element.AsObject(); IsAlive(held)) each(held);
+  } else if (Object* held = value.AsObject(); IsAlive(held)) {
+    each(held);
+  }
+}
+
+// "A" or "A or B" for a need of several types.
+static std::string NeedText(const std::string& needs) {
+  std::string text = needs;
+  for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at))
+    text.replace(at, 1, " or ");
+  return text;
+}
+
+void GraphTable::ReportMissingNeeds(const Node& node) const {
+  const std::vector<NodeAdapterBase::Socket>& sockets = node.adapter->Sockets();
+  for (size_t s = 0; s < sockets.size(); ++s) {
+    const NodeAdapterBase::Socket& socket = sockets[s];
+    if (socket.needs.empty() || socket.needs_reported_by_node) continue;
+    EachHeldObject(node.sockets.At(static_cast<int>(s)), [&](Object* held) {
+      auto* component = dynamic_cast<Component*>(held);
+      GameObject* object =
+          component != nullptr ? component->GetGameObject() : dynamic_cast<GameObject*>(held);
+      if (object == nullptr || NodeAdapterBase::FindNeeded(*object, socket.needs) != nullptr)
+        return;
+      Fail(Str("node '", node.label, "' (", node.adapter->ClassName(), "): '", socket.name,
+               "' holds '", object->Name(), "', which has no ", NeedText(socket.needs),
+               "; the node does nothing with it"));
+    });
+  }
+}
+
+void GraphTable::ReportUnfound() const {
+  for (const Binding& binding : bindings_) {
+    const BoundObject<>& bound = *binding.object;
+    // A shared source is looked for again every frame while it is missing.
+    if (binding.shared) continue;
+    GameObject* object = bound.HeldObject();
+    if (object == nullptr) {
+      if (bound.BindsScriptMaster())
+        Fail(Str("binding '", binding.label, "' finds no script master in its scene"));
+      else if (!bound.BindingName().empty())
+        Fail(Str("binding '", binding.label, "' finds no object '", bound.BindingName(),
+                 "' in its scene; the steps it feeds do nothing"));
+      continue;
+    }
+    if (binding.events == nullptr || binding.heard.empty()) continue;
+    for (const NodeAdapterBase::Requirement& need : binding.events->Requirements()) {
+      Component* component = need.find != nullptr
+                                 ? need.find(object)
+                                 : NodeAdapterBase::FindNeeded(*object, need.component);
+      // (A list field it needs filled is level data that may come later than the start; the
+      // level check reads it in the written scenes.)
+      if (component != nullptr) continue;
+      Fail(Str("binding '", binding.label, "' hears ", binding.events->ClassName(), " on '",
+               object->Name(), "', which has no ", NeedText(need.component),
+               "; its events never come"));
+    }
+  }
+  for (const Variable& variable : variables_) {
+    const VariantList* elements = variable.value.AsList();
+    if (elements == nullptr) continue;
+    for (size_t k = 0; k < variable.looked_up.size(); ++k) {
+      if (variable.looked_up[k].empty()) continue;
+      if (k < elements->size() && IsAlive((*elements)[k].AsObject())) continue;
+      Fail(Str("list '", variable.label, "' finds no object '", variable.looked_up[k],
+               "' in its scene; the steps it feeds do nothing with it"));
+    }
+  }
+}
+
 void GraphTable::RunInput(int index, int input) { RunInputAt(index, input, true); }
 
 void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
@@ -749,7 +828,13 @@ void GraphTable::RunInputAt(int index, int input, bool follow_outputs) {
              "', which is missing; the chain ends here"));
     return;
   }
-  if (!adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets)) return;
+  ReportMissingNeeds(node);
+  bool go_on = false;
+  {
+    ScriptRuntime::StepScope running(node.object);
+    go_on = adapter.Inputs()[static_cast<size_t>(input)].call(*node.object, node.sockets);
+  }
+  if (!go_on) return;
   for (size_t v = 0; v < node.value_links.size(); ++v) {
     if (node.value_links[v].empty()) continue;
     Variant value = adapter.Values()[v].get(*node.object);
@@ -862,6 +947,18 @@ bool GraphTable::IsDriven(const std::string& label) const {
   for (const Node& node : nodes_)
     if (node.label == label) return node.driven;
   return false;
+}
+
+std::vector<std::string> GraphTable::ChainSources() const {
+  std::vector<std::string> sources;
+  for (const ExternalInput& input : inputs_) sources.push_back(input.label);
+  for (const Nested& nested : nested_) {
+    GraphTable* inner = nested.graph != nullptr ? nested.graph->Table() : nullptr;
+    if (inner == nullptr) continue;
+    for (const ExternalOutput& output : inner->outputs_)
+      sources.push_back(Str(nested.label, ".", output.name));
+  }
+  return sources;
 }
 
 std::vector<std::string> GraphTable::LinksFrom(const std::string& from) const {

@@ -166,6 +166,11 @@ class GraphTable {
   void Resolve();
   bool IsResolved() const { return resolved_; }
 
+  // After the bindings' first look-up: an error for each named binding or list element that
+  // found no object, and for each binding whose object lacks the component the events it
+  // hears need.
+  void ReportUnfound() const;
+
   // Runtime.
   void RunRoute(int route, Object* sender, const std::vector<Variant>& args);
   void RunInput(int node, int input);
@@ -199,6 +204,9 @@ class GraphTable {
   // input go on, in link order, as "Label.Input" ("N004.Finished" gives {"N005.In"}); resolved
   // tables only, empty when nothing is linked there. For structure tests.
   std::vector<std::string> LinksFrom(const std::string& from) const;
+  // The starts of chains that are neither a node's nor a binding's, as LinksFrom takes them:
+  // the external inputs ("X001") and what the nested graphs raise ("G001.External_1").
+  std::vector<std::string> ChainSources() const;
 
   // Nodes by class, bindings with their events, variables, links and subscriptions.
   std::string Describe() const;
@@ -226,6 +234,8 @@ class GraphTable {
   Variant Read(const ValueRef& source);
   void Write(const ValueRef& sink, const Variant& value);
   void RunTarget(const Target& target);
+  // Logs each object a socket holds that lacks the component the node declares it acts on.
+  void ReportMissingNeeds(const Node& node) const;
   void RunInputAt(int node, int input, bool follow_outputs);
   void FollowOutputs(Node& node);
 

@@ -324,6 +324,12 @@ class GraphTableTest : public testing::GraphRuntimeTest {
   ContractGraph& Start() {
     component_ = graph_object_->AddComponent<ContractComponent>();
     Step();
+    // The one binding the scene lacks on purpose is reported as the graph starts, and nothing
+    // else is.
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(
+        LogLevel::kError, "Graph 'ContractGraph': binding 'O005' finds no object 'Missing'"));
+    Logged().Clear();
     return component_->Graph();
   }
   Journal Take() { return std::exchange(g_journal, {}); }
@@ -532,7 +538,8 @@ TEST_F(GraphTableTest, RelayCopyMovesHandlersOnlyWhileRegistered) {
             (Journal{"child disabled", "relayed Second", "child enabled", "relayed Third"}));
 }
 
-TEST_F(GraphTableTest, MethodStepsSkipAMissingComponentAndEndOnlyTheirChainOnAMissingObject) {
+TEST_F(GraphTableTest,
+       MethodStepsReportAndSkipAMissingComponentAndEndOnlyTheirChainOnAMissingObject) {
   ContractGraph& graph = Start();
   Take();
   struct Case {
@@ -543,7 +550,7 @@ TEST_F(GraphTableTest, MethodStepsSkipAMissingComponentAndEndOnlyTheirChainOnAMi
   };
   const Case cases[] = {
       {"M001", "object and component", 0, {"crank", "after step"}},
-      {"M002", "component missing", 0, {"after step"}},
+      {"M002", "component missing", 1, {"after step"}},
       {"M003", "object missing", 1, {}},
   };
   for (const Case& c : cases) {
@@ -556,6 +563,9 @@ TEST_F(GraphTableTest, MethodStepsSkipAMissingComponentAndEndOnlyTheirChainOnAMi
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "ContractGraph"));
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "M003"));
   EXPECT_EQ(crank_->turns, 2);
+  graph.Table()->RunInput("M002", "In");
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "step 'M002' finds no Crank on 'Door'"))
+      << Logged().Dump();
   EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2);
 }
 
@@ -578,6 +588,8 @@ class NeedyGraph : public ScriptGraph {
 TEST_F(GraphTableTest, ANodeStepWithoutAnObjectItNeedsEndsOnlyItsChainNamingGraphAndStep) {
   auto* component = Add<NeedyGraph>();
   Step();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "binding 'O002' finds no object 'Missing'"));
+  Logged().Clear();
   NeedyGraph& graph = component->Graph();
   graph.Table()->RunInput("N001", "In");
   EXPECT_EQ(Take(), (Journal{"with", "after"}));
@@ -1009,7 +1021,8 @@ TEST_F(GraphTableTest, AMethodStepWithoutItsComponentKeepsItsLastResult) {
   graph.Table()->RunInput("M001", "In");
   EXPECT_EQ(Take(), Journal{"after step"}) << "the chain goes on";
   EXPECT_EQ(graph.VariableValue("turns")->AsInt(), 2) << "the result is the last call's";
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "step 'M001' finds no Crank on 'Crank'"));
 }
 
 TEST_F(GraphTableTest, AMethodStepReadsItsBindingAsARelayDoes) {
@@ -1163,7 +1176,10 @@ TEST_F(GraphTableTest, ABindingAddsAMissingEventComponentButNeverAGameComponent)
   }
   EXPECT_EQ(door_->GetComponent<Crank>(), nullptr);
   EXPECT_NE(door_->GetComponent<LatchEvent>(), nullptr);
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  // Events of a game component the object lacks never come: the start says so.
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(
+      LogLevel::kError, "Graph 'Kinds': binding 'O001' hears Crank on 'Door', which has no Crank"));
 }
 
 TEST_F(GraphTableTest, AListValueFillsAListSocketWithItsElements) {

@@ -36,11 +36,11 @@ bool MethodStepNode::In(const SocketValues& sockets) {
   }
   Component* component = find_ != nullptr ? find_(object) : nullptr;
   if (component == nullptr) {
-    if (reports_skips_)
-      ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' finds no ",
-                             component_name_.empty() ? std::string("component") : component_name_,
-                             " on '", object->Name(), "'; the chain goes on without it"),
-                         ScriptRuntime::kError);
+    // A step without what it calls does nothing: a fault of the level data, never silent.
+    ScriptRuntime::Log(Str("Graph '", GraphName(), "': step '", label_, "' finds no ",
+                           component_name_.empty() ? std::string("component") : component_name_,
+                           " on '", object->Name(), "'; the chain goes on without it"),
+                       ScriptRuntime::kError);
     return true;
   }
   result_ = call_(*component, sockets);

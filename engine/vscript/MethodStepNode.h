@@ -13,9 +13,10 @@
 namespace engine {
 
 // A graph step that calls an operation of a component on a bound object. A missing component
-// skips the call (the result keeps its last value) and the chain goes on; a missing object is
-// a fault of the level data: it logs an error naming the graph and the step, and ends only the
-// chain it is in. "Skipped" is set after a step that made no call.
+// is logged as an error naming the graph, the step and the object, and skips the call (the
+// result keeps its last value) while the chain goes on; a missing object is a fault of the
+// level data too: it logs an error naming the graph and the step, and ends only the chain it
+// is in. "Skipped" is set after a step that made no call.
 class MethodStepNode : public GraphLogic {
  public:
   using Call = std::function<Variant(Component& component, const SocketValues& sockets)>;
@@ -30,11 +31,12 @@ class MethodStepNode : public GraphLogic {
   // Graphs whose method calls treat a missing object as a missing component: skipped without a
   // word, and the chain goes on.
   void SetSkipsMissingObject(bool skips) { skips_missing_object_ = skips; }
-  // A call the graph cannot do without: a missing object or component is logged as an error
-  // naming the graph and the step, and the chain goes on (through Out and Skipped).
+  // A call the graph cannot do without: a missing object is logged as an error naming the
+  // graph and the step, and the chain goes on (through Out and Skipped).
   void SetReportsSkips(bool reports) { reports_skips_ = reports; }
-  // The component's class, for log lines.
+  // The component's class, for log lines and the level check.
   void SetComponentName(std::string name) { component_name_ = std::move(name); }
+  const std::string& ComponentName() const { return component_name_; }
   // The graph's registered flag: the step reads its binding as any relay does (a changed object
   // takes the graph's handlers while registered).
   void SetRegisteredFlag(const bool* registered) { registered_ = registered; }

@@ -210,7 +210,9 @@ TEST_F(NestedGraphLinksTest, ABoundListIsLookedUpOnceAtItsPlaceAndSplicedIntoLis
 
   std::string dump = graph.DescribeStructure();
   EXPECT_NE(dump.find("looked up \"PartA\", \"Missing\", \"PartB\"\n"), std::string::npos) << dump;
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  // The name that found nothing was reported once, at the start.
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "list 'V001' finds no object 'Missing'"));
 }
 
 }  // namespace

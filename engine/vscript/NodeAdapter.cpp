@@ -96,6 +96,27 @@ std::string ShortClassName(const std::type_info& type) {
   return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
+std::vector<NodeAdapterBase::Requirement> NodeAdapterBase::Requirements() const {
+  // A node's adapter has no object to need; an event component adds itself when missing.
+  if (create_ || event_component_ || find_component_ == nullptr) return requirements_;
+  std::vector<Requirement> own = {{class_name_, std::string(), find_component_, std::string()}};
+  own.insert(own.end(), requirements_.begin(), requirements_.end());
+  return own;
+}
+
+Component* NodeAdapterBase::FindNeeded(const GameObject& object, std::string_view needs) {
+  size_t start = 0;
+  while (start <= needs.size()) {
+    size_t bar = needs.find('|', start);
+    std::string_view type = needs.substr(start, bar == std::string_view::npos ? bar : bar - start);
+    if (!type.empty())
+      if (Component* found = object.GetComponent(type)) return found;
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  return nullptr;
+}
+
 int NodeAdapterBase::FindSocket(const std::string& name) const {
   return IndexOf(sockets_, aliases_, name);
 }

@@ -38,6 +38,22 @@ class NodeAdapterBase {
   struct Socket {
     std::string name;
     Variant initial;
+    // The component the node acts on, on each object the socket holds (a registered type
+    // name, or several between '|' when any of them does); empty when it takes any object or
+    // none.
+    std::string needs;
+    // The node reports a missing one itself (and stops there); otherwise the graph does.
+    bool needs_reported_by_node = false;
+  };
+  // What an event component needs of the object it is added to before its events can come: a
+  // component, and optionally a list field of it that must not be empty.
+  struct Requirement {
+    std::string component;
+    std::string non_empty_field;
+    // Finds it on an object; null: by the registered type name `component`.
+    BoundObjectBase::ComponentFinder find = nullptr;
+    // Only a graph that hears this event needs the field filled; empty: any of its events.
+    std::string for_event;
   };
   struct Input {
     std::string name;
@@ -80,6 +96,11 @@ class NodeAdapterBase {
   // Sockets beyond the listed ones may be declared per node (method steps take their
   // arguments so).
   bool OpenSockets() const { return open_sockets_; }
+  // What a component's events need of its object: for a component that only raises its own
+  // events, the component itself; an event component lists what it reads (empty: nothing).
+  std::vector<Requirement> Requirements() const;
+  // The first component on the object of a type named in `needs` ("A" or "A|B"); null for none.
+  static Component* FindNeeded(const GameObject& object, std::string_view needs);
 
   // A new node of the class; null for an event component's adapter.
   std::unique_ptr<GraphLogic> Create() const { return create_ ? create_() : nullptr; }
@@ -132,6 +153,7 @@ class NodeAdapterBase {
   std::vector<Value> values_;
   std::vector<EventInfo> events_;
   std::vector<std::pair<std::string, std::string>> aliases_;  // alias, declared name
+  std::vector<Requirement> requirements_;
   NodeFrameKind frame_kind_ = NodeFrameKind::kNone;
   std::function<bool(GraphLogic&)> update_;
   std::function<void(GraphLogic&, const SocketValues&)> refresh_;
@@ -162,8 +184,34 @@ class NodeAdapter {
 
   // Declares an input socket; its index in SocketValues.
   int Socket(std::string name, Variant initial = Variant()) {
-    base_.sockets_.push_back({std::move(name), std::move(initial)});
+    NodeAdapterBase::Socket socket;
+    socket.name = std::move(name);
+    socket.initial = std::move(initial);
+    base_.sockets_.push_back(std::move(socket));
     return static_cast<int>(base_.sockets_.size()) - 1;
+  }
+  // The node acts on a `component` of each object the socket holds: the graph that runs it
+  // logs an error naming itself, the node and the object when one lacks it (the node then
+  // skips that object, as it must), and the level check reads it.
+  NodeAdapter& Needs(int socket, std::string component) {
+    base_.sockets_[static_cast<size_t>(socket)].needs = std::move(component);
+    return *this;
+  }
+  // The same for a node that reports the missing component itself.
+  NodeAdapter& NeedsReportedByNode(int socket, std::string component) {
+    Needs(socket, std::move(component));
+    base_.sockets_[static_cast<size_t>(socket)].needs_reported_by_node = true;
+    return *this;
+  }
+  // An event component that hears another component of its object: its events come only when
+  // the object has `component` (one of several between '|'; the graph checks it as it starts),
+  // with a non-empty list field `non_empty_field` when given, for a graph that hears
+  // `for_event` (any event when empty; the level check reads the field in the written scenes).
+  NodeAdapter& Requires(std::string component, std::string non_empty_field = std::string(),
+                        std::string for_event = std::string()) {
+    base_.requirements_.push_back(
+        {std::move(component), std::move(non_empty_field), nullptr, std::move(for_event)});
+    return *this;
   }
   template <class F>
   NodeAdapter& Input(std::string name, F call) {

@@ -22,6 +22,7 @@ void ParticlesNode::Apply(bool start, const std::vector<GameObject*>& targets, b
 void ParticlesNode::DescribeSockets(NodeAdapter<ParticlesNode>& a) {
   int target = a.Socket("Target", VariantList{});
   int clear = a.Socket("Clear Particles", false);
+  a.Needs(target, "ParticleSystem");
   a.Input("Start Emitting",
           [=](ParticlesNode& n, const SocketValues& s) {
             n.Apply(true, s.Objects(target), s.Bool(clear));

@@ -19,9 +19,11 @@ void PlayAnimationCrossFadingNode::In(const std::vector<GameObject*>& targets,
     auto* component = object->GetComponent<Animation>();
     AnimationState* state = component != nullptr ? component->GetState(animation) : nullptr;
     if (state == nullptr) {
-      Log::Warning(Str("Play Animation (Cross Fading): '", object->Name(), "' has no clip '",
-                       animation, "'"),
-                   object);
+      Log::Error(
+          Str(Placement(), " (Play Animation (Cross Fading)): '", object->Name(), "' has ",
+              component == nullptr ? std::string("no Animation") : Str("no clip '", animation, "'"),
+              "; nothing plays there"),
+          object);
       continue;
     }
     state->SetSpeed(speed_factor);
@@ -63,6 +65,7 @@ void PlayAnimationCrossFadingNode::DescribeSockets(NodeAdapter<PlayAnimationCros
   int next = a.Socket("Play Next Time", 0.0f);
   int wrap = a.Socket("Wrap Mode", 0);
   int stop_others = a.Socket("Stop Other Animation", true);
+  a.NeedsReportedByNode(target, "Animation");
   a.Input("In",
           [=](PlayAnimationCrossFadingNode& n, const SocketValues& s) {
             n.In(s.Objects(target), s.Text(animation), s.Float(speed), s.Float(fade), s.Float(next),

@@ -20,7 +20,9 @@ void PlayAnimationNode::In(const std::vector<GameObject*>& target, const std::st
     if (!IsAlive(object)) continue;
     auto* component = object->GetComponent<Animation>();
     if (component == nullptr) {
-      Log::Warning(Str("Play Animation: '", object->Name(), "' has no animation"), object);
+      Log::Error(Str(Placement(), " (Play Animation): '", object->Name(),
+                     "' has no Animation; nothing plays there"),
+                 object);
       continue;
     }
     PlayOn(*component, animation, speed_factor, wrap_mode, stop_other_animation);
@@ -36,9 +38,9 @@ AnimationState* PlayAnimationNode::PlayOn(Animation& animation, const std::strin
   if (name.empty() && animation.Clip() != nullptr) name = animation.Clip()->Name();
   AnimationState* state = animation.GetState(name);
   if (state == nullptr) {
-    Log::Warning(
-        Str("Play Animation: '", animation.GetGameObject()->Name(), "' has no clip '", name, "'"),
-        &animation);
+    Log::Error(Str(Placement(), " (Play Animation): '", animation.GetGameObject()->Name(),
+                   "' has no clip '", name, "'; nothing plays there"),
+               &animation);
     return nullptr;
   }
   if (speed_factor == 0.0f) speed_factor = 1.0f;
@@ -82,6 +84,7 @@ void PlayAnimationNode::DescribeSockets(NodeAdapter<PlayAnimationNode>& a) {
   int speed = a.Socket("Speed Factor", 1.0f);
   int wrap = a.Socket("Wrap Mode", 0);
   int stop_others = a.Socket("Stop Other Animation", true);
+  a.NeedsReportedByNode(target, "Animation");
   a.Input("In",
           [=](PlayAnimationNode& n, const SocketValues& s) {
             n.In(s.Objects(target), s.Text(animation), s.Float(speed),

@@ -48,8 +48,8 @@ class PlayAnimationNode : public GraphLogic {
  protected:
   // Plays the clip on one animation; the state played, or null (logged) when it has no such
   // clip. An empty clip name plays the animation's default clip.
-  static AnimationState* PlayOn(Animation& animation, const std::string& clip, float speed_factor,
-                                WrapMode wrap_mode, bool stop_others);
+  AnimationState* PlayOn(Animation& animation, const std::string& clip, float speed_factor,
+                         WrapMode wrap_mode, bool stop_others);
   // Starts watching the clip on that target.
   void Watch(GameObject* target, const std::string& clip);
   // The watched target and clip; null when nothing is watched.

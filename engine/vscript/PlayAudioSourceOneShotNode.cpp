@@ -13,8 +13,9 @@ void PlayAudioSourceOneShotNode::In(const std::vector<GameObject*>& targets, Aud
     if (target == nullptr) continue;
     auto* source = target->GetComponent<AudioSource>();
     if (source == nullptr) {
-      Log::Warning(Str("Play AudioSource (One Shot): '", target->Name(), "' has no audio source"),
-                   target);
+      Log::Error(Str(Placement(), " (Play AudioSource (One Shot)): '", target->Name(),
+                     "' has no AudioSource; nothing plays there"),
+                 target);
       continue;
     }
     AudioClip* play = clip != nullptr ? clip : source->Clip();
@@ -25,6 +26,7 @@ void PlayAudioSourceOneShotNode::In(const std::vector<GameObject*>& targets, Aud
 void PlayAudioSourceOneShotNode::DescribeSockets(NodeAdapter<PlayAudioSourceOneShotNode>& a) {
   int target = a.Socket("Target", VariantList{});
   int clip = a.Socket("Audio Clip");
+  a.NeedsReportedByNode(target, "AudioSource");
   a.Input("In", [=](PlayAudioSourceOneShotNode& n, const SocketValues& s) {
      n.In(s.Objects(target), dynamic_cast<AudioClip*>(s.At(clip).AsObject()));
    }).Output("Out", &PlayAudioSourceOneShotNode::Out);

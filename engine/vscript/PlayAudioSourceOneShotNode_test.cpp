@@ -32,7 +32,8 @@ TEST_F(PlayAudioSourceOneShotNodeTest, PlaysTheClipOrTheSourcesOwnAndSkipsTarget
   ASSERT_EQ(source->OneShots().size(), 2u);
   EXPECT_EQ(source->OneShots()[0].clip.Get(), &bell);
   EXPECT_EQ(source->OneShots()[1].clip.Get(), &chime);
-  EXPECT_EQ(Logged().Count(LogLevel::kWarning), 2) << "one per call for the target without";
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 2) << "one per call for the target without";
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Mute' has no AudioSource"));
 }
 
 }  // namespace

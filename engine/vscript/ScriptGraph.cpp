@@ -59,6 +59,7 @@ void ScriptGraph::HookUpScene() {
     bindings_[i]->Lookup(find_, registered_);
     bindings_[i]->Resync(registered_);
   }
+  if (table_) table_->ReportUnfound();
 }
 
 void ScriptGraph::ResyncScene() {

@@ -25,6 +25,7 @@ void SetNormalizedAnimationPositionNode::DescribeSockets(
   int target = a.Socket("Target", VariantList{});
   int animation = a.Socket("Animation", std::string());
   int position = a.Socket("Normalized Position", 0.0f);
+  a.Needs(target, "Animation");
   a.Input("In", [=](SetNormalizedAnimationPositionNode& n, const SocketValues& s) {
      n.In(s.Objects(target), s.Text(animation), s.Float(position));
    }).Raises("Out", &SetNormalizedAnimationPositionNode::Out);

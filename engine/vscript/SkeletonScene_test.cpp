@@ -93,7 +93,10 @@ TEST_F(SkeletonSceneTest, BuildsOneObjectPerNameWithItsKindAndLeavesEventsToTheG
   Step();
   EXPECT_NE(skeleton.Find("Bell")->GetComponent<ChimeEvent>(), nullptr);
   EXPECT_NE(ScriptMaster::Find()->GetComponent<ChimeEvent>(), nullptr);
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  // The name left out, and the kind left off a bound object the graph hears, are told.
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "binding 'O005' finds no object 'Gone'"))
+      << Logged().Dump();
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
 TEST_F(SkeletonSceneTest, IsWritableAsASceneFileThatLoadsBack) {

@@ -22,6 +22,7 @@ void StopAnimationNode::In(const std::vector<GameObject*>& targets,
 void StopAnimationNode::DescribeSockets(NodeAdapter<StopAnimationNode>& a) {
   int target = a.Socket("Target", VariantList{});
   int name = a.Socket("Animation Name", std::string());
+  a.Needs(target, "Animation");
   a.Input("In", [=](StopAnimationNode& n, const SocketValues& s) {
      n.In(s.Objects(target), s.Text(name));
    }).Output("Out", &StopAnimationNode::Out);

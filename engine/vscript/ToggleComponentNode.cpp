@@ -38,7 +38,12 @@ void ToggleComponentNode::Apply(Mode mode, const std::vector<GameObject*>& targe
     if (target == nullptr) continue;
     for (const std::string& name : component_names) {
       Component* component = target->GetComponent(name);
-      if (component == nullptr) continue;
+      if (component == nullptr) {
+        Log::Error(Str(Placement(), " (Toggle Component): '", target->Name(), "' has no ", name,
+                       "; nothing is switched there"),
+                   target);
+        continue;
+      }
       if (!Flip(component, mode))
         Log::Warning(
             Str("Toggle Component: '", name, "' on '", target->Name(), "' cannot be switched"));

@@ -51,7 +51,10 @@ TEST_F(ToggleComponentNodeTest, SwitchesNamedComponentsAndRaisesItsEventOnce) {
                                                                 : "Toggled";
     EXPECT_EQ(heard, std::vector<std::string>{expected});
   }
-  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  // Each component a target lacks is told, each time: a step that switches nothing there.
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 4 * 4) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Bare' has no MeshRenderer"));
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError, "'Lamp' has no NoSuchThing"));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ void CameraShakeHelper::Awake() {
     engine::Log::Error("A camera shake needs a camera controller on its object", this);
 }
 
+bool CameraShakeHelper::HasShake(const std::string& name) const {
+  for (const auto& entry : shakes_)
+    if (entry.Get() != nullptr && entry.Get()->Name() == name) return true;
+  return false;
+}
+
 void CameraShakeHelper::Shake(const std::string& name, float duration, float magnitude) {
   CameraShakeData* data = nullptr;
   for (const auto& entry : shakes_) {

@@ -21,6 +21,8 @@ class CameraShakeHelper : public engine::Behaviour {
 
   // The first listed shake of that name restarts from time 0; an unknown name does nothing.
   void Shake(const std::string& name, float duration, float magnitude);
+  // Whether a listed shake has that name.
+  bool HasShake(const std::string& name) const;
 
   void SetShakes(std::vector<engine::Ref<CameraShakeData>> shakes) { shakes_ = std::move(shakes); }
   CameraShakeData* Current() const { return current_.Get(); }

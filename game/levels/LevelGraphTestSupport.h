@@ -212,7 +212,7 @@ class LevelGraphTest : public cindral::testing::InventoryTest {
       if (entry.message == "Checkpoint reached: " + name) ++n;
     return n;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
   // The found-item message closed by a tap once it may be (after a second).
   void DismissPrompt() {
     Step(60);

@@ -244,6 +244,13 @@ class SampleLevelTest : public testing::PuzzleTest {
   }
 
   Variant Flag(const std::string& name) { return component_->GetVariable(name); }
+  // The errors but the start's word on the ornament the scene leaves out on purpose.
+  int OtherErrors() {
+    int n = 0;
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("finds no object 'Missing Ornament'") == std::string::npos) ++n;
+    return n;
+  }
   int Blocks() { return CindralController::Instance()->InputBlockCount(); }
   int Lines(const std::string& text) {
     int n = 0;
@@ -277,7 +284,9 @@ TEST_F(SampleLevelTest, TheDeclarationMatchesItsShape) {
             std::string::npos)
       << dump;
   EXPECT_NE(dump.find("nested 1\n  G001 SampleChime\n"), std::string::npos) << dump;
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "binding 'O007' finds no object 'Missing Ornament'"));
+  EXPECT_EQ(OtherErrors(), 0) << Logged().Dump();
 }
 
 TEST_F(SampleLevelTest, RunsThroughTapsSavesHalfWayAndGoesOnInAFreshWorld) {
@@ -332,7 +341,7 @@ TEST_F(SampleLevelTest, RunsThroughTapsSavesHalfWayAndGoesOnInAFreshWorld) {
   EXPECT_EQ(Lines("drawer opened"), 0);
   EXPECT_EQ(Flag("taps"), Variant(1));
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(OtherErrors(), 0) << Logged().Dump();
 }
 
 // A skeleton made by one helper and moved into another's keeping still makes its buttons.

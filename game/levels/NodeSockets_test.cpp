@@ -12,10 +12,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/NodeAdapter.h"
+#include "engine/vscript/PlayAnimationNode.h"
 #include "engine/vscript/RegisterVscriptTypes.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/SetBoolNode.h"
+#include "game/camera/CameraShakeHelper.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameEventArgs.h"
@@ -54,11 +56,13 @@
 #include "game/nodes/EnableCameraZoomNode.h"
 #include "game/nodes/ForceSliderMoveNode.h"
 #include "game/nodes/LevelCompleteNode.h"
+#include "game/nodes/LockFaceNode.h"
 #include "game/nodes/LockedTouchEventNode.h"
 #include "game/nodes/LogicalAndNode.h"
 #include "game/nodes/LogicalOrNode.h"
 #include "game/nodes/SaveProgressNode.h"
 #include "game/nodes/SubLevelLockEvent.h"
+#include "game/nodes/ToggleVisibilityNode.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/UpdateLinkedTransformNode.h"
 #include "game/nodes/VisibilityController.h"
@@ -69,6 +73,7 @@
 #include "game/playeraids/FullScreenMoviePlayer.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/families/PathSliderBodies.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateBetweenPoints.h"
 #include "game/puzzles/families/PuzzleItemCollidingRotateSegments.h"
@@ -125,6 +130,8 @@
 #include "game/scenefx/itemparts/RotatableStoppedEvent.h"
 #include "game/scenefx/lights/EnvironmentSwitcher.h"
 #include "game/scenefx/motion/LocalOffsetToggle.h"
+#include "game/scenefx/nodes/SetHintAvailableNode.h"
+#include "game/scenefx/nodes/SetPuzzleStateNode.h"
 #include "game/scenefx/observatory/OBS_PuzzleItemSymbolPanel.h"
 #include "game/scenefx/setpieces/PieceSequenceMachine.h"
 #include "game/scenefx/setpieces/RotatingSwitchIndicator.h"
@@ -439,6 +446,84 @@ TEST_F(NodeSocketsTest, GameNodesRunOnASkeleton) {
        "N001.In", "N001.After Rotation", steps(20)},
   };
   RunNodes(rows);
+}
+
+// A node that finds its object without what it acts on says so, naming the graph, the node and
+// the object, and its chain goes on; so does one without what it plays or gives.
+TEST_F(NodeSocketsTest, ANodeWithoutWhatItActsOnSaysSoAndItsChainGoesOn) {
+  struct Row {
+    const char* node;
+    ProbeGraph::Declare declare;
+    const char* input;
+    const char* told;
+    std::function<void(engine::SkeletonScene&)> before = nullptr;
+  };
+  // The node as N001 on the object "Target" that the scene makes without its kind.
+  auto on = [](const char* kind, const char* socket, std::function<void(ProbeGraph&)> node) {
+    return [kind, socket, node](ProbeGraph& g) {
+      g.Bind("O001", "Target").Kind(kind);
+      node(g);
+      g.Link("O001", std::string("N001.") + socket);
+    };
+  };
+  const Row rows[] = {
+      {"SetHintAvailableNode",
+       on("HintLink", "Target", [](ProbeGraph& g) { g.Node<SetHintAvailableNode>("N001"); }),
+       "N001.In",
+       "node 'N001' (SetHintAvailableNode): 'Target' holds 'Target', which has no HintLink"},
+      {"SetPuzzleStateNode",
+       on("PuzzleItemButton", "Target",
+          [](ProbeGraph& g) { g.Node<SetPuzzleStateNode>("N001").Set("State", 2); }),
+       "N001.In", "'Target' holds 'Target', which has no PuzzleItem"},
+      {"LockFaceNode", on("Face", "Target", [](ProbeGraph& g) { g.Node<LockFaceNode>("N001"); }),
+       "N001.In", "'Target' holds 'Target', which has no Face"},
+      {"ToggleVisibilityNode",
+       on("VisibilityController", "Target",
+          [](ProbeGraph& g) { g.Node<ToggleVisibilityNode>("N001"); }),
+       "N001.Turn On", "which has no VisibilityController or Renderer"},
+      {"PlayAnimationNode",
+       on("Animation", "Target",
+          [](ProbeGraph& g) {
+            g.Node<engine::PlayAnimationNode>("N001").Set("Animation", "Open");
+          }),
+       "N001.In", "node 'N001' (Play Animation): 'Target' has no Animation"},
+      {"AddToInventoryNode",
+       [](ProbeGraph& g) {
+         g.Node<AddToInventoryNode>("N001")
+             .Set("Target", VariantList{Variant("NoSuchItem")})
+             .Set("Suppress Message", true);
+       },
+       "N001.In", "node 'N001' (Add To Inventory): no inventory item 'NoSuchItem' is defined",
+       [this](engine::SkeletonScene&) {
+         engine::GameObject::CreateIn(game_scene_, "Inventory")->AddComponent<InventoryManager>();
+         Step();
+       }},
+      {"CameraShakeNode",
+       [](ProbeGraph& g) { g.Node<CameraShakeNode>("N001").Set("Shake Data Name", "Rumble"); },
+       "N001.In", "node 'N001' (Camera Shake): the camera 'Camera' has no CameraShakeHelper",
+       [this](engine::SkeletonScene&) { MakeCameraReceiver(); }},
+      {"CameraShakeNode with a helper",
+       [](ProbeGraph& g) { g.Node<CameraShakeNode>("N001").Set("Shake Data Name", "Rumble"); },
+       "N001.In", "the camera's CameraShakeHelper has no shake 'Rumble'",
+       [this](engine::SkeletonScene&) {
+         MakeCameraReceiver();
+         camera_->GetGameObject()->AddComponent<CameraShakeHelper>();
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.node);
+    ProbeSpec spec{row.declare, row.input, "N001.Out"};
+    LevelSkeleton skeleton;
+    skeleton.WithoutComponent("Target");
+    ProbeComponent* probe = Build(spec, skeleton);
+    if (row.before) row.before(skeleton);
+    Logged().Clear();
+    EXPECT_TRUE(probe->Graph().RunExternalInput("Run"));
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Graph 'ProbeGraph': node 'N001'"))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, row.told)) << Logged().Dump();
+    EXPECT_EQ(probe->GetVariable("heard"), Variant(true)) << "the chain goes on";
+  }
 }
 
 TEST_F(NodeSocketsTest, EventNodesReachTheGraph) {

@@ -1,6 +1,7 @@
 #include "game/nodes/AddToInventoryNode.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 
@@ -15,7 +16,11 @@ void AddToInventoryNode::In(const std::vector<std::string>& target, bool suppres
   }
   std::weak_ptr<int> alive = alive_token_;
   for (const std::string& name : target) {
-    if (!inventory->HasItem(name)) continue;
+    if (!inventory->HasItem(name)) {
+      engine::Log::Error(engine::Str(Placement(), " (Add To Inventory): no inventory item '", name,
+                                     "' is defined; it is not given"));
+      continue;
+    }
     auto dismissed = [this, alive] {
       if (alive.lock() && OnDismissed.HasHandlers()) OnDismissed.Invoke(this);
     };

@@ -1,5 +1,7 @@
 #include "game/nodes/CameraShakeNode.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraShakeHelper.h"
@@ -10,9 +12,21 @@ namespace cindral {
 void CameraShakeNode::In(const std::string& shake_data_name, float duration, float magnitude) {
   CindralController* controller = CindralController::Instance();
   CameraController* driver = controller != nullptr ? controller->GetCameraController() : nullptr;
-  if (driver == nullptr) return;
-  if (auto* helper = driver->GetComponent<CameraShakeHelper>())
-    helper->Shake(shake_data_name, duration, magnitude);
+  auto* helper = driver != nullptr ? driver->GetComponent<CameraShakeHelper>() : nullptr;
+  // The shake is the level data's: a camera that cannot play it is a fault, not a quiet step.
+  std::string missing;
+  if (driver == nullptr)
+    missing = "there is no camera controller";
+  else if (helper == nullptr)
+    missing =
+        engine::Str("the camera '", driver->GetGameObject()->Name(), "' has no CameraShakeHelper");
+  else if (!helper->HasShake(shake_data_name))
+    missing = engine::Str("the camera's CameraShakeHelper has no shake '", shake_data_name, "'");
+  if (!missing.empty()) {
+    engine::Log::Error(engine::Str(Placement(), " (Camera Shake): ", missing, "; nothing shakes"));
+    return;
+  }
+  helper->Shake(shake_data_name, duration, magnitude);
 }
 
 void CameraShakeNode::RegisterType(engine::TypeBuilder<CameraShakeNode>& t) {

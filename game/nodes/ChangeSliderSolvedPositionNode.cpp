@@ -25,6 +25,7 @@ void ChangeSliderSolvedPositionNode::DescribeSockets(
     engine::NodeAdapter<ChangeSliderSolvedPositionNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int position = a.Socket("Position", 0.0f);
+  a.Needs(target, "PuzzleItemSlider");
   a.Input("In", [=](ChangeSliderSolvedPositionNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Float(position));
    }).Output("Out", &ChangeSliderSolvedPositionNode::Out);

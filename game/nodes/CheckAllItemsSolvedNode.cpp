@@ -23,6 +23,7 @@ void CheckAllItemsSolvedNode::RegisterType(engine::TypeBuilder<CheckAllItemsSolv
 
 void CheckAllItemsSolvedNode::DescribeSockets(engine::NodeAdapter<CheckAllItemsSolvedNode>& a) {
   int instance = a.Socket("Instance", engine::VariantList{});
+  a.Needs(instance, "PuzzleItem");
   a.Input("In", [=](CheckAllItemsSolvedNode& n,
                     const engine::SocketValues& s) { n.In(s.Objects(instance)); })
       .Output("Out", &CheckAllItemsSolvedNode::Out)

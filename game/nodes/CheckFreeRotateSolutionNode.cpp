@@ -28,6 +28,7 @@ void CheckFreeRotateSolutionNode::RegisterType(
 void CheckFreeRotateSolutionNode::DescribeSockets(
     engine::NodeAdapter<CheckFreeRotateSolutionNode>& a) {
   int instance = a.Socket("Instance");
+  a.Needs(instance, "PuzzleItemFreeRotateWithSolution");
   a.Input("In", [=](CheckFreeRotateSolutionNode& n, const engine::SocketValues& s) {
     n.In(s.Object(instance));
   });

@@ -28,6 +28,9 @@ void CheckPathSliderBetweenPointsNode::DescribeSockets(
   int instance = a.Socket("Instance");
   int point1 = a.Socket("Point1");
   int point2 = a.Socket("Point2");
+  a.Needs(instance, "PathFollower");
+  a.Needs(point1, "PathSliderPoint");
+  a.Needs(point2, "PathSliderPoint");
   a.Input("In",
           [=](CheckPathSliderBetweenPointsNode& n, const engine::SocketValues& s) {
             n.In(s.Object(instance), s.Object(point1), s.Object(point2));

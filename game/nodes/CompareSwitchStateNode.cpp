@@ -16,6 +16,7 @@ void CompareSwitchStateNode::RegisterType(engine::TypeBuilder<CompareSwitchState
 
 void CompareSwitchStateNode::DescribeSockets(engine::NodeAdapter<CompareSwitchStateNode>& a) {
   int switch_object = a.Socket("Switch");
+  a.Needs(switch_object, "PuzzleItemSwitch");
   a.Input("In", [=](CompareSwitchStateNode& n,
                     const engine::SocketValues& s) { n.In(s.Object(switch_object)); })
       .Output("On", &CompareSwitchStateNode::On)

@@ -21,6 +21,7 @@ void FocusOnFaceInstantNode::RegisterType(engine::TypeBuilder<FocusOnFaceInstant
 
 void FocusOnFaceInstantNode::DescribeSockets(engine::NodeAdapter<FocusOnFaceInstantNode>& a) {
   int face = a.Socket("Face");
+  a.Needs(face, "Face");
   a.Input("In", [=](FocusOnFaceInstantNode& n, const engine::SocketValues& s) {
      n.In(s.Object(face));
    }).Output("Out", &FocusOnFaceInstantNode::Out);

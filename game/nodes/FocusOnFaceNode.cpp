@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraLimits.h"
@@ -50,7 +51,9 @@ void FocusOnFaceNode::In(engine::GameObject* face, float speed_factor,
   Face* target = face->GetComponent<Face>();
   // The controller does nothing for an object without a face: nothing would end a block.
   if (target == nullptr) {
-    engine::Log::Warning("Focus On Face: the target has no Face", face);
+    engine::Log::Error(engine::Str(Placement(), " (Focus On Face): '", face->Name(),
+                                   "' has no Face; the camera stays"),
+                       face);
     block_.Release();
     return;
   }
@@ -106,6 +109,7 @@ void FocusOnFaceNode::DescribeSockets(engine::NodeAdapter<FocusOnFaceNode>& a) {
   int radius = a.Socket("Calculate cam radius", false);
   int block = a.Socket("Block Physical Input", true);
   int zoom_audio = a.Socket("Play zoom audio", false);
+  a.NeedsReportedByNode(face, "Face");
   a.Input("In",
           [=](FocusOnFaceNode& n, const engine::SocketValues& s) {
             n.In(s.Object(face), s.Float(speed), s.Object(transition), s.Bool(radius),

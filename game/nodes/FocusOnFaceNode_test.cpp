@@ -144,7 +144,7 @@ TEST_F(FaceNodesTest, FocusOnTheShownFaceOrOnAnObjectWithoutAFaceReleasesAtOnce)
   focus.In(GameObject::CreateIn(scene_, "Plain"));
   EXPECT_EQ(Graph().FinishedOf(&focus), 1);
   EXPECT_EQ(controller_->InputBlockCount(), 0);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "has no Face"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'Plain' has no Face"));
 
   // Disabling the graph while a focus runs lets the block go too.
   focus.In(right_->GetGameObject());

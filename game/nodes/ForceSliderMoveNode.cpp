@@ -22,6 +22,7 @@ void ForceSliderMoveNode::RegisterType(engine::TypeBuilder<ForceSliderMoveNode>&
 void ForceSliderMoveNode::DescribeSockets(engine::NodeAdapter<ForceSliderMoveNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int position = a.Socket("Position", 0.0f);
+  a.Needs(target, "PuzzleItemSlider");
   a.Input("In", [=](ForceSliderMoveNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Float(position));
    }).Output("Out", &ForceSliderMoveNode::Out);

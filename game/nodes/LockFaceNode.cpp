@@ -18,6 +18,7 @@ void LockFaceNode::RegisterType(engine::TypeBuilder<LockFaceNode>& t) {
 
 void LockFaceNode::DescribeSockets(engine::NodeAdapter<LockFaceNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "Face");
   a.Input("In", [=](LockFaceNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target));
    }).Output("Out", &LockFaceNode::Out);

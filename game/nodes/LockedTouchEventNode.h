@@ -26,7 +26,7 @@ class LockedTouchEventNode : public engine::GraphEventNode {
   void OnDestroy() override;
 
   static void DescribeSockets(engine::NodeAdapter<LockedTouchEventNode>& a) {
-    a.Raises("On Locked Touch", &LockedTouchEventNode::OnLockedTouch);
+    a.Requires("PuzzleItem").Raises("On Locked Touch", &LockedTouchEventNode::OnLockedTouch);
   }
 
   static void RegisterType(engine::TypeBuilder<LockedTouchEventNode>& t);

@@ -16,6 +16,7 @@ void SliderFindNewPathNode::In(const std::vector<engine::GameObject*>& slider) {
 
 void SliderFindNewPathNode::DescribeSockets(engine::NodeAdapter<SliderFindNewPathNode>& a) {
   int slider = a.Socket("Slider", engine::VariantList{});
+  a.Needs(slider, "PathFollower");
   a.Input("In", [=](SliderFindNewPathNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(slider));
    }).Output("Out", &SliderFindNewPathNode::Out);

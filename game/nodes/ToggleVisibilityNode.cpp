@@ -48,6 +48,7 @@ void ToggleVisibilityNode::SetVisible(const std::vector<engine::GameObject*>& ta
 
 void ToggleVisibilityNode::DescribeSockets(engine::NodeAdapter<ToggleVisibilityNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "VisibilityController|Renderer");
   a.Input("Turn On", [=](ToggleVisibilityNode& n,
                          const engine::SocketValues& s) { n.TurnOn(s.Objects(target)); })
       .Input("Turn Off", [=](ToggleVisibilityNode& n,

@@ -83,6 +83,8 @@ void TriggerCutsceneNode::DescribeSockets(engine::NodeAdapter<TriggerCutsceneNod
   int cutscene = a.Socket("Cutscene");
   int end_face = a.Socket("EndFace");
   int end_transform = a.Socket("End Transform");
+  a.NeedsReportedByNode(cutscene, "Cutscene");
+  a.NeedsReportedByNode(end_face, "Face");
   a.Input("In",
           [=](TriggerCutsceneNode& n, const engine::SocketValues& s) {
             n.In(s.Object(cutscene), s.Object(end_face), s.Object(end_transform));

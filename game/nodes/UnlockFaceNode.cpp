@@ -18,6 +18,7 @@ void UnlockFaceNode::RegisterType(engine::TypeBuilder<UnlockFaceNode>& t) {
 
 void UnlockFaceNode::DescribeSockets(engine::NodeAdapter<UnlockFaceNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "Face");
   a.Input("In", [=](UnlockFaceNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target));
    }).Output("Out", &UnlockFaceNode::Out);

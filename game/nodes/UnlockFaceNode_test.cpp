@@ -126,7 +126,15 @@ TEST_F(UnlockFaceNodeTest, TheTargetsListDecidesWhatIsUnlocked) {
     EXPECT_EQ(PuzzleActive(left_), c.left_unlocked) << c.input << ": the hint follows";
     EXPECT_EQ(PuzzleActive(right_), c.right_unlocked) << c.input;
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // The object the scene lacks was told at the start, the one without a face at each unlock;
+  // nothing else.
+  std::vector<std::string> errors = Logged().Messages(engine::LogLevel::kError);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "finds no object 'Missing'"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "holds 'Plain', which has no Face"));
+  for (const std::string& line : errors)
+    EXPECT_TRUE(line.find("'Missing'") != std::string::npos ||
+                line.find("'Plain', which has no Face") != std::string::npos)
+        << line;
 }
 
 TEST_F(UnlockFaceNodeTest, UnlockingAnUnlockedFaceAgainSetsItsHintAgain) {

@@ -28,6 +28,7 @@ void UpdateLinkedTransformNode::RegisterType(engine::TypeBuilder<UpdateLinkedTra
 
 void UpdateLinkedTransformNode::DescribeSockets(engine::NodeAdapter<UpdateLinkedTransformNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "LinkedTransform|CrossSceneLink");
   a.Input("In", [=](UpdateLinkedTransformNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target));
    }).Output("Out", &UpdateLinkedTransformNode::Out);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/scene/GameObject.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 
 namespace cindral {
@@ -22,6 +25,13 @@ void InventoryDroppedOnReceiverEvent::OnItemDropped(const std::string& item_name
   PuzzleItemReceiveInventory* receiver = receiver_.Get();
   if (receiver == nullptr) return;
   InventoryEventArgs args{item_name};
+  // A graph waits for a valid drop that no item can make.
+  if (receiver->ExpectedItems().empty() && ValidItemDropped.HasHandlers())
+    engine::Log::Error(engine::Str("The receiver '", GetGameObject()->Name(),
+                                   "' expects no item, so the Valid Item Dropped its graph hears "
+                                   "never comes ('",
+                                   item_name, "' was dropped)"),
+                       this);
   if (!receiver->IsActive()) {
     Raise(ItemDroppedInactive, args);
     return;

@@ -33,6 +33,7 @@ class InventoryDroppedOnReceiverEvent : public engine::GraphEventNode {
   // The three drop events, each with the dropped item's name.
   static void DescribeSockets(engine::NodeAdapter<InventoryDroppedOnReceiverEvent>& a) {
     auto item = [](const InventoryEventArgs& e) { return engine::Variant(e.item_name); };
+    a.Requires("PuzzleItemReceiveInventory", "ExpectedItems", "Valid Item Dropped");
     a.Raises<InventoryEventArgs>("Valid Item Dropped",
                                  &InventoryDroppedOnReceiverEvent::ValidItemDropped,
                                  {{"Item Name", item}})

@@ -41,7 +41,7 @@ TEST_F(RegisterArtRoomTypesTest, EachComponentIsKnownWithItsMenuTextAndRegisteri
     ASSERT_NE(type, nullptr) << c.type;
     EXPECT_EQ(type->Description(), c.menu);
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterArtRoomTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
@@ -58,8 +58,9 @@ TEST_F(RegisterArtRoomTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<ART_FinalItemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<AtticFinalComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<AtticFinalComponent>()->Graph(), nullptr);
-  // Nothing of either area is in this scene: the graphs bind nothing and report no fault.
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Nothing of either area is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ class CuriosityGraphTest : public LevelGraphTest {
   void Settle() {
     FramesUntil([&] { return Blocks() == 0 && !Cutting(); }, nullptr, 900);
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // How many times the checkpoint was recorded.
   int Reached(const std::string& checkpoint) {

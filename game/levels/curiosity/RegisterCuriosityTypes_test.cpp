@@ -48,7 +48,7 @@ TEST_F(RegisterCuriosityTypesTest,
     ASSERT_NE(type, nullptr) << c.type;
     EXPECT_EQ(type->Description(), c.menu);
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
@@ -74,9 +74,10 @@ TEST_F(RegisterCuriosityTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<CUR_SunMoonEmblemComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<CuriosityComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<CuriosityComponent>()->Graph(), nullptr);
-  // Nothing of the area is in this scene: the graphs bind nothing and report no fault.
+  // Nothing of the area is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
   Step(3);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

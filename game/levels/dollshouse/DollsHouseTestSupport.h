@@ -253,7 +253,7 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
   }
 
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // Level data the bindings do not make, placed before the first frame.
   void Dress() {

@@ -58,8 +58,9 @@ TEST_F(RegisterDollsHouseTypesTest, ASceneFileBringsTheGraphsWithItsComponents) 
   EXPECT_NE(props->GetComponent<DOL_BellComponent>()->Graph(), nullptr);
   EXPECT_NE(props->GetComponent<DOL_GazeboComponent>()->Graph(), nullptr);
   EXPECT_NE(props->GetComponent<DOL_LensBoxComponent>()->Graph(), nullptr);
-  // Nothing of the props is in this scene: the graphs bind nothing and report no fault.
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Nothing of the props is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 // Node classes in declaration order, what each frame advances (driven nodes starred) and
@@ -97,7 +98,7 @@ TEST_F(RegisterDollsHouseTypesTest, EachGraphHasTheShapeItDeclares) {
     for (const char* line : c.lines) EXPECT_NE(dump.find(line), std::string::npos) << line << dump;
     c.graph->OnDestroy();
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
         engine::GameObject::CreateIn(game_scene_, Name(o) + "Shot")->GetTransform();
     cutscene->AddCameraTrack()->AddShot(shot, 0.0f, kCutsceneSeconds, 50.0f);
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   FoyerComponent* component_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;

@@ -43,7 +43,7 @@ TEST_F(RegisterFoyerTypesTest, EachComponentIsKnownWithItsMenuTextAndRegistering
     ASSERT_NE(type, nullptr) << c.type;
     EXPECT_EQ(type->Description(), c.menu);
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterFoyerTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
@@ -61,8 +61,9 @@ TEST_F(RegisterFoyerTypesTest, ASceneFileBringsTheGraphsWithItsComponents) {
   EXPECT_NE(graphs->GetComponent<FOY_FinalItemComponent>()->Graph(), nullptr);
   EXPECT_NE(graphs->GetComponent<FOY_MedallionComponent>()->Graph(), nullptr);
   EXPECT_NE(graphs->GetComponent<HUB_MedallionComponent>()->Graph(), nullptr);
-  // Nothing of the foyer is in this scene: the graphs bind nothing and report no fault.
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Nothing of the foyer is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

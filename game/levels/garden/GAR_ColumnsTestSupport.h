@@ -337,7 +337,7 @@ class ColumnsTest : public GardenGraphTest {
     }
     return most;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // A finger on the slider, dragged along its axis to the fraction of its travel, held, and
   // lifted.

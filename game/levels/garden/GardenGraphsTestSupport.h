@@ -144,7 +144,7 @@ class GardenGraphsTest : public GardenGraphTest {
     Logged().Clear();
     pickups_ = 0;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   static constexpr const char* kInventoryName = "Inventory";
   GogglesController* goggles_ = nullptr;

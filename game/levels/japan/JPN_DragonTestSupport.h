@@ -435,7 +435,7 @@ class DragonTest : public JapanGraphTest {
     controller_->SubLevelLoaded.Invoke(controller_, args);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // Runs on the skeleton before it is built (makers of a test's own).
   std::function<void(LevelSkeleton&)> prepare_;

@@ -354,7 +354,7 @@ class PagodaTest : public JapanGraphTest {
     engine::AnimationClip* clip = panel != nullptr ? panel->Clip() : nullptr;
     return clip == nullptr || clip->Name() != kHudHideClip;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
   // Times the checkpoint was reached since the log was last cleared.
   int CheckpointLines(const std::string& name) {
     int n = 0;

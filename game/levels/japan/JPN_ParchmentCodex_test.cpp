@@ -86,7 +86,7 @@ class ParchmentCodexTest : public testing::JapanGraphTest {
     Logged().Clear();
     probe_ = nullptr;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   JPN_ParchmentCodex_Component* component_ = nullptr;

@@ -332,7 +332,7 @@ class ShelvesTest : public JapanGraphTest {
   int UntilCheckpoint(int k, int max = 900) {
     return FramesUntil([&] { return Reached(k); }, nullptr, max);
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // --- The player's moves.
 

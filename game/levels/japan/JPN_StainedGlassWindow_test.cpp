@@ -94,7 +94,7 @@ class StainedGlassWindowTest : public testing::JapanGraphTest {
     Logged().Clear();
     counter_ = nullptr;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
   JPN_StainedGlassWindow_Component* component_ = nullptr;

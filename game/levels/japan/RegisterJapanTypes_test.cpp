@@ -37,7 +37,7 @@ TEST_F(RegisterJapanTypesTest, EachComponentIsKnownWithItsMenuTextAndRegistering
   const engine::TypeInfo* shelves = engine::TypeRegistry::Global().Find("JPN_Shelves_Component");
   ASSERT_NE(shelves, nullptr);
   EXPECT_EQ(shelves->Description(), "uScript/Graphs/JPN_Shelves");
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
@@ -51,9 +51,10 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
   ASSERT_NE(component->Graph(), nullptr);
   EXPECT_TRUE(component->GetFlag("FirstLevelLoadPending"));
   EXPECT_FALSE(component->GetFlag("ChainsBrokenSeen"));
-  // Nothing of the area is in this scene: the graph binds nothing and reports no fault.
+  // Nothing of the area is in this scene: the graph binds nothing (it says so as
+  // it starts) and reports no other fault.
   Step(3);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues) {
@@ -72,7 +73,7 @@ TEST_F(RegisterJapanTypesTest, ASceneFileBringsTheShelvesWithTheirExposedValues)
   EXPECT_EQ(component->GetShelvesCounter(), 2);
   EXPECT_TRUE(component->GetShelvesExposedFlagB());
   Step(3);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterJapanTypesTest, EachGraphIsKnownByItsMenuTextAndTheCodexWindowAndBoxComeFromAScene) {
@@ -111,7 +112,7 @@ TEST_F(RegisterJapanTypesTest, EachGraphIsKnownByItsMenuTextAndTheCodexWindowAnd
   ASSERT_NE(box->Graph(), nullptr);
   EXPECT_FALSE(box->FinalItemRevealed());
   EXPECT_FALSE(box->Graph()->PagodaObject().PartOnePlaced());
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ class KitchenAreaTest : public cindral::testing::TutorialTest {
     }
     return frames;
   }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   // The inventory bar and drops from it.
   int SlotOf(const std::string& item) const {

@@ -66,8 +66,9 @@ TEST_F(RegisterKitchenTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsIts
   EXPECT_NE(graphs->GetComponent<KIT_WaterPitComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<KitchenComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<KitchenComponent>()->Graph(), nullptr);
-  // Nothing of the kitchen is in this scene: the graphs bind nothing and report no fault.
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Nothing of the kitchen is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

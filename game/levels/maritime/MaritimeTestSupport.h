@@ -75,12 +75,14 @@ inline std::vector<std::string> MachineBindingNames() {
   return names;
 }
 
-// The error lines that name the maritime area graph.
+// The error lines that name the maritime area graph, but its word at the start on the objects
+// it binds that the test's scene leaves out.
 inline int MaritimeGraphErrors(const engine::LogCapture& log) {
   int n = 0;
   for (const engine::LogEntry& entry : log.Entries())
     if (entry.level == engine::LogLevel::kError &&
-        entry.message.find("'Maritime'") != std::string::npos)
+        entry.message.find("'Maritime'") != std::string::npos &&
+        entry.message.find(" finds no object '") == std::string::npos)
       ++n;
   return n;
 }

@@ -41,7 +41,7 @@ TEST_F(RegisterMaritimeTypesTest,
     ASSERT_NE(type, nullptr) << name;
     EXPECT_EQ(type->Description(), menu) << name;
   }
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(RegisterMaritimeTypesTest, ASceneFileBringsTheGraphWithItsComponent) {

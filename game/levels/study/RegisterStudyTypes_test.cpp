@@ -61,8 +61,9 @@ TEST_F(RegisterStudyTypesTest, EachComponentIsKnownWithItsMenuTextAndBringsItsGr
   EXPECT_NE(graphs->GetComponent<STU_DeskComponent>()->Graph(), nullptr);
   ASSERT_NE(graphs->GetComponent<StudyComponent>(), nullptr);
   EXPECT_NE(graphs->GetComponent<StudyComponent>()->Graph(), nullptr);
-  // Nothing of the study is in this scene: the graphs bind nothing and report no fault.
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Nothing of the study is in this scene: the graphs bind nothing (each says so
+  // as it starts) and report no other fault.
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ class TutorialGraphTest : public cindral::testing::TutorialTest {
     Logged().Clear();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  int Errors() { return Logged().Count(engine::LogLevel::kError); }
+  int Errors() { return ErrorsButUnfoundAtStart(); }
 
   TutorialComponent* component_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;

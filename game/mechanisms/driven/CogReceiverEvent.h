@@ -25,7 +25,8 @@ class CogReceiverEvent : public engine::GraphEventNode {
   void Start() override;
 
   static void DescribeSockets(engine::NodeAdapter<CogReceiverEvent>& a) {
-    a.Raises("Cog Placed", &CogReceiverEvent::CogPlaced)
+    a.Requires("CogReceiver")
+        .Raises("Cog Placed", &CogReceiverEvent::CogPlaced)
         .Raises("Cog Removed", &CogReceiverEvent::CogRemoved);
   }
 

@@ -19,6 +19,8 @@ void ReassignTouchNode::RegisterType(engine::TypeBuilder<ReassignTouchNode>& t) 
 void ReassignTouchNode::DescribeSockets(engine::NodeAdapter<ReassignTouchNode>& a) {
   int source = a.Socket("TouchSource");
   int target = a.Socket("TouchTarget");
+  a.Needs(source, "TouchInterface");
+  a.Needs(target, "TouchInterface");
   a.Input("In", [=](ReassignTouchNode& n, const engine::SocketValues& s) {
      n.In(s.Object(source), s.Object(target));
    }).Output("Out", &ReassignTouchNode::Out);

@@ -26,7 +26,8 @@ class ReceiveInventoryTouchedEvent : public engine::GraphEventNode {
   void OnDestroy() override;
 
   static void DescribeSockets(engine::NodeAdapter<ReceiveInventoryTouchedEvent>& a) {
-    a.Raises("On Touched", &ReceiveInventoryTouchedEvent::OnTouched);
+    a.Requires("PuzzleItemReceiveInventory")
+        .Raises("On Touched", &ReceiveInventoryTouchedEvent::OnTouched);
   }
 
   static void RegisterType(engine::TypeBuilder<ReceiveInventoryTouchedEvent>& t);

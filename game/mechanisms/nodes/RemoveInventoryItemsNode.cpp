@@ -1,6 +1,7 @@
 #include "game/mechanisms/nodes/RemoveInventoryItemsNode.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "game/playeraids/InventoryManager.h"
 
 namespace cindral {
@@ -12,6 +13,11 @@ void RemoveInventoryItemsNode::In(const std::vector<std::string>& target) {
     return;
   }
   for (const std::string& name : target) {
+    if (!inventory->HasItem(name)) {
+      engine::Log::Error(engine::Str(Placement(), " (Remove Inventory Items): no inventory item '",
+                                     name, "' is defined"));
+      continue;
+    }
     // Held only: removing an item never collected would mark it used for good.
     if (inventory->IsHeld(name)) inventory->RemoveItem(name);
   }

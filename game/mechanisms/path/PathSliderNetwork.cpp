@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/Transform.h"
+#include "engine/vscript/ScriptRuntime.h"
 #include "game/mechanisms/path/PathFollower.h"
 
 namespace cindral {
@@ -77,8 +79,10 @@ PathSliderNetwork::Link& PathSliderNetwork::AddLink(PathSliderPoint* other) {
 
 void PathSliderNetwork::SetLink(int index, bool enabled) {
   if (index < 0 || index >= static_cast<int>(links_.size())) {
-    engine::Log::Error("Path link index " + std::to_string(index) + " is outside the " +
-                           std::to_string(links_.size()) + " links of this point",
+    std::string step = engine::ScriptRuntime::CurrentStep();
+    engine::Log::Error(engine::Str(step.empty() ? std::string() : step + ": ", "path link index ",
+                                   index, " is outside the ", links_.size(), " links of '",
+                                   GetGameObject()->Name(), "'; nothing switches"),
                        this);
     return;
   }

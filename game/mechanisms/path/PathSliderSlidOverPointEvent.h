@@ -37,6 +37,7 @@ class PathSliderSlidOverPointEvent : public engine::GraphEventNode {
 
   static void DescribeSockets(engine::NodeAdapter<PathSliderSlidOverPointEvent>& a) {
     auto point = [](const PointEventArgs& e) { return engine::Variant(e.point); };
+    a.Requires("PuzzleItemPathSlider|PuzzleItemPathSliderMultiple");
     a.Raises<PointEventArgs>("Slid Over Point", &PathSliderSlidOverPointEvent::SlidOverPoint,
                              {{"Point", point}})
         .Raises<PointEventArgs>("Slid Away from  Point",

@@ -23,7 +23,8 @@ class PuzzleItemSolvedEvent : public engine::GraphEventNode {
   void OnItemUnsolved(engine::Object* sender, const engine::EventArgs& args);
 
   static void DescribeSockets(engine::NodeAdapter<PuzzleItemSolvedEvent>& a) {
-    a.Raises("On Solved", &PuzzleItemSolvedEvent::OnSolved)
+    a.Requires("PuzzleItem")
+        .Raises("On Solved", &PuzzleItemSolvedEvent::OnSolved)
         .Raises("On Unsolved", &PuzzleItemSolvedEvent::OnUnsolved);
   }
   static void RegisterType(engine::TypeBuilder<PuzzleItemSolvedEvent>& t);

@@ -16,6 +16,7 @@ void MoveHeirarchyToLayer::In(const std::vector<engine::GameObject*>& target,
 void MoveHeirarchyToLayer::DescribeSockets(engine::NodeAdapter<MoveHeirarchyToLayer>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int layer = a.Socket("Layer", std::string());
+  a.Needs(target, "LayerSaver");
   a.Input("In",
           [=](MoveHeirarchyToLayer& n, const engine::SocketValues& s) {
             n.In(s.Objects(target), s.Text(layer));

@@ -25,7 +25,14 @@ void PlaceInventoryItemNode::In(const std::string& object, const std::string& co
   }
   InventoryManager* inventory = InventoryManager::Instance();
   InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(object) : nullptr;
-  if (entry == nullptr) return;
+  if (entry == nullptr) {
+    engine::Log::Error(engine::Str(Placement(), " (Place Inventory Item If Correct): ",
+                                   inventory == nullptr
+                                       ? std::string("there is no inventory")
+                                       : engine::Str("no inventory item '", object, "' is defined"),
+                                   "; nothing is placed"));
+    return;
+  }
   if (!correct_state.empty() && correct_state != entry->state_string) {
     Raise(IncorrectState);
     return;
@@ -39,10 +46,10 @@ void PlaceInventoryItemNode::In(const std::string& object, const std::string& co
     if (auto* visibility = object_to_make_visible->GetComponent<VisibilityController>()) {
       visibility->SetVisibleForReason(true, VisibilityReason::kPlacedItem);
     } else {
-      engine::Log::Warning(
-          engine::Str("Place Inventory Item If Correct: '", object_to_make_visible->Name(),
-                      "' has no visibility controller and stays as it is"),
-          object_to_make_visible);
+      engine::Log::Error(engine::Str(Placement(), " (Place Inventory Item If Correct): '",
+                                     object_to_make_visible->Name(),
+                                     "' has no VisibilityController and stays as it is"),
+                         object_to_make_visible);
     }
   }
   if (place_sound.IsValid()) {
@@ -57,6 +64,7 @@ void PlaceInventoryItemNode::DescribeSockets(engine::NodeAdapter<PlaceInventoryI
   int remove = a.Socket("RemoveFromInventory", false);
   int visible = a.Socket("ObjectToMakeVisible");
   int state = a.Socket("CorrectState", std::string());
+  a.NeedsReportedByNode(visible, "VisibilityController");
   a.Input("In",
           [=](PlaceInventoryItemNode& n, const engine::SocketValues& s) {
             n.In(s.Text(object), s.Text(correct), s.Bool(remove), s.Object(visible), s.Text(state));

@@ -89,6 +89,7 @@ void PlayAnimationPlayableNode::DescribeSockets(engine::NodeAdapter<PlayAnimatio
   int stop_others = a.Socket("Stop Other Animation", true);
   int block = a.Socket("Block Input While Playing", false);
   int save = a.Socket("Should Save", true);
+  a.NeedsReportedByNode(target, "Animator");
   a.Input("In",
           [=](PlayAnimationPlayableNode& n, const engine::SocketValues& s) {
             n.In(s.Object(target), SocketObjects::AssetIn<engine::AnimationClip>(s.At(clip)),

@@ -146,15 +146,17 @@ TEST_F(PortalNodeTest, AMoveBlocksUntilTheRigHasSettled) {
   EXPECT_EQ(Blocks(), 0);
 }
 
-TEST_F(PortalNodeTest, AMissingClipDoesNothingSilentlyAndAMissingRigWarns) {
+// Nothing plays either way, and the level data is at fault: both are errors.
+TEST_F(PortalNodeTest, AMissingClipAndAMissingRigAreToldAndPlayNothing) {
   PlayPortalAnimationNode& node = Graph().portal;
   Logged().Clear();
   node.In(rig_, animated_, "Nowhere", end_, 1.0f, true);
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(rig_->IsPlaying());
-  EXPECT_TRUE(Logged().Entries().empty()) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'Animated' has no animation 'Nowhere'"))
+      << Logged().Dump();
   node.In(nullptr, animated_, "Dive", end_, 1.0f, true);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "'Dive' on 'Animated'"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'Dive' on 'Animated'"));
   Step(5, kDt);
   EXPECT_EQ(FinishedOf(&node), 0);
   EXPECT_EQ(Blocks(), 0);

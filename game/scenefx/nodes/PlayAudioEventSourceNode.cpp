@@ -32,6 +32,7 @@ bool PlayAudioEventSourceNode::Update() {
 
 void PlayAudioEventSourceNode::DescribeSockets(engine::NodeAdapter<PlayAudioEventSourceNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "AudioEventSource");
   a.Input("In", [=](PlayAudioEventSourceNode& n,
                     const engine::SocketValues& s) { n.In(s.Objects(target)); })
       .Output("Out", &PlayAudioEventSourceNode::Out)

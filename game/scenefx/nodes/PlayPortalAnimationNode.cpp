@@ -21,17 +21,24 @@ void PlayPortalAnimationNode::In(PortalCameraRig* rig, engine::GameObject* anima
   rig_ = rig;
   if (!engine::IsAlive(animated_object) || rig == nullptr || rig->IsDestroyed()) {
     engine::ScriptRuntime::Log(
-        engine::Str("Play Portal Saved Animation: no ", rig == nullptr ? "rig" : "animated object",
-                    " to play '", animation, "'",
+        engine::Str(Placement(), " (Play Portal Saved Animation): no ",
+                    rig == nullptr ? "rig" : "animated object", " to play '", animation, "'",
                     engine::IsAlive(animated_object)
                         ? engine::Str(" on '", animated_object->Name(), "'")
                         : std::string()),
-        engine::ScriptRuntime::kWarning);
+        engine::ScriptRuntime::kError);
     ReleaseBlock();
     return;
   }
   auto* player = animated_object->GetComponent<engine::Animation>();
   if (player == nullptr || player->GetClip(animation) == nullptr) {
+    engine::ScriptRuntime::Log(
+        engine::Str(Placement(), " (Play Portal Saved Animation): '", animated_object->Name(),
+                    "' has ",
+                    player == nullptr ? std::string("no Animation")
+                                      : engine::Str("no animation '", animation, "'"),
+                    "; nothing plays"),
+        engine::ScriptRuntime::kError);
     ReleaseBlock();
     return;
   }
@@ -57,6 +64,8 @@ void PlayPortalAnimationNode::DescribeSockets(engine::NodeAdapter<PlayPortalAnim
   int blend = a.Socket("Blend Speed", 0.0f);
   int block = a.Socket("Block Input While Playing", false);
   int save = a.Socket("Should Save", true);
+  a.NeedsReportedByNode(rig, "PortalCameraRig");
+  a.NeedsReportedByNode(object, "Animation");
   a.Input("In",
           [=](PlayPortalAnimationNode& n, const engine::SocketValues& s) {
             n.In(SocketObjects::ComponentIn<PortalCameraRig>(s.At(rig)), s.Object(object),

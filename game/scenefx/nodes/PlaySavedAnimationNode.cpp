@@ -50,7 +50,8 @@ void PlaySavedAnimationNode::In(const std::vector<engine::GameObject*>& target,
     if (clip.empty() && player->Clip() != nullptr) clip = player->Clip()->Name();
     if (player->GetClip(clip) == nullptr) {
       engine::ScriptRuntime::Log(
-          engine::Str("Play Saved Animation: '", object->Name(), "' has no animation '", clip, "'"),
+          engine::Str(Placement(), " (Play Saved Animation): '", object->Name(),
+                      "' has no animation '", clip, "'; nothing plays there"),
           engine::ScriptRuntime::kError);
       continue;
     }
@@ -108,6 +109,7 @@ void PlaySavedAnimationNode::DescribeSockets(engine::NodeAdapter<PlaySavedAnimat
   int stop_others = a.Socket("Stop Other Animation", true);
   int block = a.Socket("Block Input While Playing", false);
   int save = a.Socket("Should Save", true);
+  a.Needs(target, "Animation");
   a.Input("In",
           [=](PlaySavedAnimationNode& n, const engine::SocketValues& s) {
             n.In(s.Objects(target), s.Text(animation), s.Float(speed),

@@ -1,5 +1,7 @@
 #include "game/scenefx/nodes/SetCameraCullingMaskNode.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "game/scenefx/nodes/SocketObjects.h"
@@ -9,7 +11,12 @@ namespace cindral {
 void SetCameraCullingMaskNode::In(engine::Camera* camera, const std::string& layer, bool enabled) {
   if (camera == nullptr || camera->IsDestroyed()) return;
   int number = engine::LayerMask::NameToLayer(layer);
-  if (number < 0 || number > 31) return;
+  if (number < 0 || number > 31) {
+    engine::Log::Error(engine::Str(Placement(), " (Set Camera Culling Mask): no layer '", layer,
+                                   "'; the camera '", camera->GetGameObject()->Name(),
+                                   "' keeps its mask"));
+    return;
+  }
   const int bit = static_cast<int>(1u << number);
   camera->SetCullingMask(enabled ? camera->CullingMask() | bit : camera->CullingMask() & ~bit);
 }
@@ -18,6 +25,7 @@ void SetCameraCullingMaskNode::DescribeSockets(engine::NodeAdapter<SetCameraCull
   int camera = a.Socket("Camera");
   int layer = a.Socket("Layer", std::string());
   int enabled = a.Socket("Enabled", true);
+  a.Needs(camera, "Camera");
   a.Input("In", [=](SetCameraCullingMaskNode& n, const engine::SocketValues& s) {
      n.In(SocketObjects::ComponentIn<engine::Camera>(s.At(camera)), s.Text(layer), s.Bool(enabled));
    }).Output("Out", &SetCameraCullingMaskNode::Out);

@@ -35,6 +35,7 @@ void SetHintAvailableNode::DescribeSockets(engine::NodeAdapter<SetHintAvailableN
   int scene = a.Socket("Cross Scene: Scene Name", std::string());
   int names = a.Socket("Cross Scene: Target Name", engine::VariantList{});
   int reset = a.Socket("Reset Hint Timer", true);
+  a.Needs(target, "HintLink");
   a.Input("In", [=](SetHintAvailableNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Bool(available), s.Text(scene), s.Texts(names), s.Bool(reset));
    }).Output("Out", &SetHintAvailableNode::Out);

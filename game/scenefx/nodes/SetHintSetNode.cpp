@@ -34,6 +34,7 @@ void SetHintSetNode::DescribeSockets(engine::NodeAdapter<SetHintSetNode>& a) {
   int scene = a.Socket("Cross Scene: Scene Name", std::string());
   int names = a.Socket("Cross Scene: Target Name", engine::VariantList{});
   int reset = a.Socket("Reset Hint Timer", true);
+  a.Needs(target, "HintLink");
   a.Input("In", [=](SetHintSetNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Int(set), s.Text(scene), s.Texts(names), s.Bool(reset));
    }).Output("Out", &SetHintSetNode::Out);

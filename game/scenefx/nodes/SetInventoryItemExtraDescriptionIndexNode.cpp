@@ -1,6 +1,7 @@
 #include "game/scenefx/nodes/SetInventoryItemExtraDescriptionIndexNode.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 
@@ -14,7 +15,12 @@ void SetInventoryItemExtraDescriptionIndexNode::In(const std::vector<std::string
     return;
   }
   for (const std::string& name : target) {
-    if (!inventory->HasItem(name)) continue;
+    if (!inventory->HasItem(name)) {
+      engine::Log::Error(engine::Str(
+          Placement(), " (Set Inventory Item Extra Description Index): no inventory item '", name,
+          "' is defined; its description stays"));
+      continue;
+    }
     InventoryEntry* entry = inventory->FindItem(name);
     if (entry == nullptr) continue;
     entry->extra_description_index = index;

@@ -1,6 +1,7 @@
 #include "game/scenefx/nodes/SetInventoryItemStateNode.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryManager.h"
 
@@ -14,7 +15,12 @@ void SetInventoryItemStateNode::In(const std::vector<std::string>& target,
     return;
   }
   for (const std::string& name : target) {
-    if (!inventory->HasItem(name)) continue;
+    if (!inventory->HasItem(name)) {
+      engine::Log::Error(engine::Str(Placement(),
+                                     " (Set Inventory Item State): no inventory item '", name,
+                                     "' is defined; its state stays"));
+      continue;
+    }
     if (InventoryEntry* entry = inventory->FindItem(name)) entry->state_string = new_state;
   }
 }

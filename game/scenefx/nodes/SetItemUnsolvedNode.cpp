@@ -14,6 +14,7 @@ void SetItemUnsolvedNode::In(const std::vector<engine::GameObject*>& target) {
 
 void SetItemUnsolvedNode::DescribeSockets(engine::NodeAdapter<SetItemUnsolvedNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "PuzzleItem");
   a.Input("In", [=](SetItemUnsolvedNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target));
    }).Output("Out", &SetItemUnsolvedNode::Out);

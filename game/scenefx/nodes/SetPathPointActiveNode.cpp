@@ -1,5 +1,7 @@
 #include "game/scenefx/nodes/SetPathPointActiveNode.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/scene/GameObject.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
@@ -11,8 +13,16 @@ void SetPathPointActiveNode::In(const std::vector<engine::GameObject*>& dynamic_
                                 int connection, bool enabled) {
   for (engine::GameObject* object : dynamic_points) {
     if (!engine::IsAlive(object)) continue;
-    if (auto* network = object->GetComponent<PathSliderNetwork>())
-      network->SetLink(connection, enabled);
+    auto* network = object->GetComponent<PathSliderNetwork>();
+    if (network == nullptr) continue;
+    if (connection < 0 || connection >= static_cast<int>(network->Links().size())) {
+      engine::Log::Error(
+          engine::Str(Placement(), " (Set Path Point Active): '", object->Name(), "' has no link ",
+                      connection, " (it has ", network->Links().size(), "); nothing switches"),
+          object);
+      continue;
+    }
+    network->SetLink(connection, enabled);
   }
 }
 
@@ -20,6 +30,7 @@ void SetPathPointActiveNode::DescribeSockets(engine::NodeAdapter<SetPathPointAct
   int points = a.Socket("Dynamic Points", engine::VariantList{});
   int connection = a.Socket("Connection", 0);
   int enabled = a.Socket("Enabled", true);
+  a.Needs(points, "PathSliderNetwork");
   a.Input("In", [=](SetPathPointActiveNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(points), s.Int(connection), s.Bool(enabled));
    }).Output("Out", &SetPathPointActiveNode::Out);

@@ -19,6 +19,7 @@ void SetPathSliderPointUseableNode::DescribeSockets(
     engine::NodeAdapter<SetPathSliderPointUseableNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int enable = a.Socket("Enable", true);
+  a.Needs(target, "PathSliderPoint");
   a.Input("In", [=](SetPathSliderPointUseableNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Bool(enable));
    }).Output("Out", &SetPathSliderPointUseableNode::Out);

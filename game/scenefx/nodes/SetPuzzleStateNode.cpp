@@ -29,6 +29,7 @@ void SetPuzzleStateNode::DescribeSockets(engine::NodeAdapter<SetPuzzleStateNode>
   int state = a.Socket("State", 0);
   int scene = a.Socket("Cross Scene: Scene Name", std::string());
   int names = a.Socket("Cross Scene: Target Name", engine::VariantList{});
+  a.Needs(target, "PuzzleItem");
   a.Input("In", [=](SetPuzzleStateNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(target), s.Int(state), s.Text(scene), s.Texts(names));
    }).Output("Out", &SetPuzzleStateNode::Out);

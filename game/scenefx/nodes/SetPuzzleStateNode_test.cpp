@@ -173,7 +173,7 @@ TEST_F(PuzzleHintInventoryNodesTest, PlaceInventoryItemOutcomes) {
 }
 
 TEST_F(PuzzleHintInventoryNodesTest,
-       AnEmptyStateIgnoresTheEntrysAndAnObjectWithoutVisibilityWarns) {
+       AnEmptyStateIgnoresTheEntrysAndAnObjectWithoutVisibilityIsAnError) {
   Collect("Coin");
   Step(3);
   int correct = 0;
@@ -182,7 +182,7 @@ TEST_F(PuzzleHintInventoryNodesTest,
   Graph().place.In("Coin", "Coin", false, plain, "");
   EXPECT_EQ(correct, 1);
   EXPECT_TRUE(inventory_->IsHeld("Coin")) << "kept when not asked to remove";
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "'Plain' has no visibility"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'Plain' has no VisibilityController"));
 }
 
 TEST_F(PuzzleHintInventoryNodesTest, ItemStatesAndDescriptionsOfHeldItemsOnly) {
@@ -193,6 +193,12 @@ TEST_F(PuzzleHintInventoryNodesTest, ItemStatesAndDescriptionsOfHeldItemsOnly) {
   Graph().item_description.In({"Key", "Nothing"}, 2);
   EXPECT_EQ(inventory_->FindItem("Key")->extra_description_index, 2);
   EXPECT_EQ(inventory_->FindItem("Nothing"), nullptr);
+  // An item the inventory does not define is a fault of the level data, for either step.
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "(Set Inventory Item State): no inventory item 'Nothing'"));
+  EXPECT_TRUE(Logged().Contains(
+      engine::LogLevel::kError,
+      "(Set Inventory Item Extra Description Index): no inventory item 'Nothing'"));
 }
 
 }  // namespace

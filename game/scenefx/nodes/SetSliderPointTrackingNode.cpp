@@ -18,6 +18,7 @@ void SetSliderPointTrackingNode::DescribeSockets(
     engine::NodeAdapter<SetSliderPointTrackingNode>& a) {
   int slider = a.Socket("Slider", engine::VariantList{});
   int tracking = a.Socket("Tracking", false);
+  a.Needs(slider, "PathFollower");
   a.Input("In", [=](SetSliderPointTrackingNode& n, const engine::SocketValues& s) {
      n.In(s.Objects(slider), s.Bool(tracking));
    }).Output("Out", &SetSliderPointTrackingNode::Out);

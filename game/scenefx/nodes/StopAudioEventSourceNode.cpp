@@ -14,6 +14,7 @@ void StopAudioEventSourceNode::In(const std::vector<engine::GameObject*>& target
 
 void StopAudioEventSourceNode::DescribeSockets(engine::NodeAdapter<StopAudioEventSourceNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
+  a.Needs(target, "AudioEventSource");
   a.Input("In",
           [=](StopAudioEventSourceNode& n, const engine::SocketValues& s) {
             n.In(s.Objects(target));

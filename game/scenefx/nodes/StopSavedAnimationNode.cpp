@@ -25,6 +25,7 @@ void StopSavedAnimationNode::In(const std::vector<engine::GameObject*>& target,
 void StopSavedAnimationNode::DescribeSockets(engine::NodeAdapter<StopSavedAnimationNode>& a) {
   int target = a.Socket("Target", engine::VariantList{});
   int animation = a.Socket("Animation", std::string());
+  a.Needs(target, "AnimationSaver|Animation");
   a.Input("In",
           [=](StopSavedAnimationNode& n, const engine::SocketValues& s) {
             n.In(s.Objects(target), s.Text(animation));

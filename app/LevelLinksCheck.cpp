@@ -1,0 +1,449 @@
+// The checks of the level links: each use against its other end, then what the facts alone
+// show. The tables of what the game leaves so on purpose stand here, each row with its reason.
+#include <algorithm>
+
+#include "app/LevelLinks.h"
+#include "engine/base/StringUtil.h"
+#include "engine/base/TypeRegistry.h"
+#include "game/levels/CrossAreaData.h"
+
+namespace cindral::app {
+
+using engine::Str;
+
+namespace {
+
+// An object the scene writer makes for a bound name without any component, that is enough as
+// it stands: what the graph does with it needs nothing but the object.
+struct StandIn {
+  const char* scene;
+  const char* name;
+  const char* why;
+};
+constexpr StandIn kStandIns[] = {
+    {"", "", ""},  // placeholder, never matches
+};
+
+// An item that more than one pickup or step gives.
+struct SeveralGivers {
+  const char* item;
+  const char* why;
+};
+constexpr SeveralGivers kSeveralGivers[] = {
+    {"", ""},  // placeholder, never matches
+};
+
+// An item given that no receiver expects and no step takes: it is only looked at.
+struct ExamineOnly {
+  const char* item;
+  const char* why;
+};
+constexpr ExamineOnly kExamineOnly[] = {
+    {"", ""},  // placeholder, never matches
+};
+
+template <class Table>
+const char* ReasonFor(const Table& table, const std::string& item) {
+  for (const auto& row : table)
+    if (*row.item != 0 && item == row.item) return row.why;
+  return nullptr;
+}
+
+bool Has(const std::map<std::string, std::string>& map, const std::string& key) {
+  return map.count(key) != 0;
+}
+
+// "A" or "A or B" for a need of several types.
+std::string NeedText(const std::string& needs) {
+  std::string text = needs;
+  for (size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at))
+    text.replace(at, 1, " or ");
+  return text;
+}
+
+bool IsOfType(const std::string& type, const std::string& wanted) {
+  if (type == wanted) return true;
+  const engine::TypeInfo* info = engine::TypeRegistry::Global().Find(type);
+  return info != nullptr && info->IsA(wanted);
+}
+
+// The component of one of the types `needs` names ("A" or "A|B"), or null.
+const LevelLinks::ComponentFacts* ComponentOf(const LevelLinks::ObjectFacts& object,
+                                              const std::string& needs) {
+  size_t start = 0;
+  while (start <= needs.size()) {
+    size_t bar = needs.find('|', start);
+    std::string wanted = needs.substr(start, bar == std::string::npos ? bar : bar - start);
+    for (const LevelLinks::ComponentFacts& component : object.components)
+      if (!wanted.empty() && IsOfType(component.type, wanted)) return &component;
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return nullptr;
+}
+
+std::string ComponentList(const LevelLinks::ObjectFacts& object) {
+  if (object.components.empty()) return "no component at all";
+  std::string list;
+  for (const LevelLinks::ComponentFacts& component : object.components)
+    list += (list.empty() ? "" : ", ") + component.type;
+  return list;
+}
+
+// Where the check finds the object a graph of `scene` binds: in its scene, else in the game
+// scene, which stays loaded under every area. Null when neither has it.
+struct Located {
+  std::string scene;
+  const LevelLinks::ObjectFacts* object = nullptr;
+};
+Located Locate(const LevelLinks::Facts& facts, const std::string& scene, const std::string& name) {
+  for (const std::string& in : {scene, std::string(levels::kHubScene)}) {
+    auto found = facts.found.find(in);
+    if (found == facts.found.end()) continue;
+    auto object = found->second.find(name);
+    if (object != found->second.end()) return {in, &object->second};
+  }
+  return {};
+}
+
+std::string MakeKey(const std::string& scene, const std::string& object) {
+  return Str(scene, "::", object);
+}
+
+const LevelLinks::HintDefinitionFacts* HintUnderKey(const LevelLinks::Facts& facts,
+                                                    const std::string& key,
+                                                    std::string* path = nullptr) {
+  for (const auto& [resource, hint] : facts.hint_definitions) {
+    if (hint.key != key) continue;
+    if (path != nullptr) *path = resource;
+    return &hint;
+  }
+  return nullptr;
+}
+
+LevelLinks::Fault FactFault(LevelLinks::Kind kind, const std::string& name,
+                            const std::string& scene, const std::string& where, std::string why) {
+  LevelLinks::Use use;
+  use.kind = kind;
+  use.name = name;
+  use.graph = Str("scene ", scene);
+  use.scene = scene;
+  use.where = where;
+  return {use, std::move(why)};
+}
+
+// Why a use fails, or empty.
+std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use) {
+  using Kind = LevelLinks::Kind;
+  auto object_in = [&](const std::string& scene, const std::string& name) {
+    auto found = facts.objects.find(scene);
+    return found != facts.objects.end() && found->second.count(name) != 0;
+  };
+  switch (use.kind) {
+    case Kind::kEvent:
+      if (Has(facts.events_sent, use.name)) return {};
+      if (auto developer = facts.events_only_by_developer.find(use.name);
+          developer != facts.events_only_by_developer.end())
+        return Str("is heard, but only a developer command sends it (", developer->second, ")");
+      return "is heard, but nothing sends it";
+    case Kind::kCustom:
+      return Has(facts.custom_sent, use.name) ? "" : "is heard, but no graph sends it";
+    case Kind::kCutscene:
+      return facts.cutscenes.count(use.name) != 0 ? ""
+                                                  : "is compared, but no scene has that cutscene";
+    case Kind::kBlackboard:
+      return Has(facts.blackboard_written, use.name) ? "" : "is read, but nothing writes it";
+    case Kind::kItem:
+      if (!Has(facts.items_given, use.name)) return "is used, but no pickup or graph gives it";
+      return {};
+    case Kind::kScene:
+      return facts.scenes.count(use.name) != 0 ? ""
+                                               : "is addressed, but the game has no such scene";
+    case Kind::kTarget:
+      if (facts.scenes.count(use.addressed) == 0)
+        return Str("is addressed in '", use.addressed, "', which is no scene of the game");
+      if (!object_in(use.addressed, use.name))
+        return Str("is addressed, but scene '", use.addressed, "' has no object of that name");
+      return {};
+    case Kind::kObject:
+      // An area runs with the game scene loaded beneath it: its objects are found there too.
+      if (!object_in(use.scene, use.name) && !object_in(levels::kHubScene, use.name))
+        return Str("is looked up, but neither '", use.scene, "' nor '", levels::kHubScene,
+                   "' has an object of that name");
+      return {};
+    case Kind::kNeed: {
+      Located at = Locate(facts, use.scene, use.name);
+      if (at.object == nullptr) return {};  // the lookup's own fault
+      const LevelLinks::ComponentFacts* component = ComponentOf(*at.object, use.need);
+      if (component == nullptr)
+        return Str("needs a ", NeedText(use.need), ", but the object in '", at.scene, "' has ",
+                   at.object->components.empty() ? std::string("none (a bare stand-in)")
+                                                 : Str("none (", ComponentList(*at.object), ")"));
+      if (use.field.empty()) return {};
+      auto list = component->lists.find(use.field);
+      if (list == component->lists.end() || list->second.empty())
+        return Str("needs its ", component->type, "'s ", use.field, " filled, but in '", at.scene,
+                   "' it is empty");
+      return {};
+    }
+    case Kind::kHintTarget: {
+      Located at = Locate(facts, use.scene, use.name);
+      if (at.object == nullptr) return {};
+      const std::string key = MakeKey(at.scene, use.name);
+      if (HintUnderKey(facts, key) == nullptr)
+        return Str("has no hint definition under the key '", key, "' the hint manager uses");
+      return {};
+    }
+    case Kind::kHint: {
+      const std::string key = MakeKey(use.addressed, use.name);
+      return HintUnderKey(facts, key) != nullptr
+                 ? ""
+                 : Str("is addressed, but no hint definition has the key '", key, "'");
+    }
+    case Kind::kState: {
+      const std::string key = MakeKey(use.addressed, use.name);
+      return facts.state_keys.count(key) != 0
+                 ? ""
+                 : Str("is addressed, but no puzzle-state definition has the key '", key, "'");
+    }
+    case Kind::kPathLink: {
+      Located at = Locate(facts, use.scene, use.name);
+      if (at.object == nullptr) return {};
+      const LevelLinks::ComponentFacts* network = ComponentOf(*at.object, "PathSliderNetwork");
+      if (network == nullptr) return {};  // the need's own fault
+      auto links = network->lists.find("Links");
+      size_t count = links != network->lists.end() ? links->second.size() : 0;
+      if (use.index >= 0 && static_cast<size_t>(use.index) < count) return {};
+      return Str("switches link ", use.index, ", but its PathSliderNetwork in '", at.scene,
+                 "' has ", count, " links");
+    }
+    case Kind::kShake: {
+      auto hub = facts.found.find(levels::kHubScene);
+      bool helper = false;
+      if (hub != facts.found.end()) {
+        for (const auto& [name, object] : hub->second) {
+          const LevelLinks::ComponentFacts* shaker = ComponentOf(object, "CameraShakeHelper");
+          if (shaker == nullptr || ComponentOf(object, "CameraController") == nullptr) continue;
+          helper = true;
+          auto shakes = shaker->lists.find("Shakes");
+          if (shakes == shaker->lists.end()) continue;
+          for (const std::string& asset : shakes->second) {
+            size_t slash = asset.rfind('/');
+            if ((slash == std::string::npos ? asset : asset.substr(slash + 1)) == use.name)
+              return {};
+          }
+        }
+      }
+      return helper ? "is played, but the camera's CameraShakeHelper lists no shake of that name"
+                    : Str("is played, but no camera of '", levels::kHubScene,
+                          "' carries a CameraShakeHelper beside its CameraController");
+    }
+    case Kind::kHintDefinition:
+    case Kind::kHintLink:
+    case Kind::kGiven:
+    case Kind::kStandIn:
+      break;
+  }
+  return {};
+}
+
+// Every item given has a definition, one giver (unless a reason is listed) and a taker (unless
+// it is only looked at).
+void CheckItems(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  std::map<std::string, std::string> takers;
+  std::set<std::string> used;
+  for (const LevelLinks::Use& use : facts.uses) {
+    if (use.kind != LevelLinks::Kind::kItem) continue;
+    used.insert(use.name);
+    if (use.takes) takers.emplace(use.name, Str(use.graph, " ", use.where));
+  }
+  std::set<std::string> named = used;
+  for (const auto& [item, givers] : facts.givers) named.insert(item);
+  for (const std::string& item : named) {
+    auto givers = facts.givers.find(item);
+    const std::string where = givers != facts.givers.end() && !givers->second.empty()
+                                  ? givers->second.front()
+                                  : std::string("(its uses)");
+    if (!facts.item_definitions.empty() && facts.item_definitions.count(item) == 0)
+      faults.push_back(FactFault(LevelLinks::Kind::kGiven, item, "(all)", where,
+                                 "has no inventory definition (resources/Inventory)"));
+    if (givers == facts.givers.end()) continue;
+    if (givers->second.size() > 1 && ReasonFor(kSeveralGivers, item) == nullptr) {
+      std::string list;
+      for (const std::string& giver : givers->second) list += (list.empty() ? "" : "; ") + giver;
+      faults.push_back(FactFault(LevelLinks::Kind::kGiven, item, "(all)", where,
+                                 Str("is given by ", givers->second.size(), ": ", list)));
+    }
+    if (takers.count(item) == 0 && ReasonFor(kExamineOnly, item) == nullptr)
+      faults.push_back(FactFault(LevelLinks::Kind::kGiven, item, "(all)", where,
+                                 "is given, but no receiver expects it and no step takes it"));
+  }
+}
+
+// Every HintLink names the definition of its own key; every definition is reached by a link
+// and made available at some point.
+void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  std::set<std::string> linked;     // resource paths a HintLink on their object names
+  std::set<std::string> with_link;  // keys whose object carries a HintLink
+  for (const auto& [scene, objects] : facts.found) {
+    for (const auto& [name, object] : objects) {
+      for (const LevelLinks::ComponentFacts& component : object.components) {
+        if (component.type != "HintLink") continue;
+        const std::string key = MakeKey(scene, name);
+        with_link.insert(key);
+        const std::string where = Str(object.file, ":", name, "#HintLink");
+        auto hint = component.texts.find("Hint");
+        std::string path;
+        const LevelLinks::HintDefinitionFacts* own = HintUnderKey(facts, key, &path);
+        if (hint == component.texts.end() || hint->second.empty()) {
+          faults.push_back(FactFault(
+              LevelLinks::Kind::kHintLink, name, scene, where,
+              own != nullptr ? Str("names no hint definition, so its puzzle never makes '", path,
+                                   "' (its key's) a candidate")
+                             : Str("names no hint definition, and none has its key '", key, "'")));
+          continue;
+        }
+        auto named = facts.hint_definitions.find(hint->second);
+        if (named == facts.hint_definitions.end()) {
+          faults.push_back(
+              FactFault(LevelLinks::Kind::kHintLink, name, scene, where,
+                        Str("names '", hint->second, "', which is no hint definition")));
+        } else if (named->second.key != key) {
+          faults.push_back(FactFault(
+              LevelLinks::Kind::kHintLink, name, scene, where,
+              Str("names '", hint->second, "' of key '", named->second.key,
+                  "', but the hint manager keys its availability by its own '", key, "'")));
+        } else {
+          linked.insert(hint->second);
+        }
+      }
+    }
+  }
+  // The keys the steps reach, and those they make available.
+  std::set<std::string> stepped;
+  std::set<std::string> stepped_on_object;  // by a step bound to the object (its need is told)
+  std::set<std::string> made_available;
+  for (const LevelLinks::Use& use : facts.uses) {
+    std::string key;
+    if (use.kind == LevelLinks::Kind::kHintTarget) {
+      Located at = Locate(facts, use.scene, use.name);
+      if (at.object != nullptr) key = MakeKey(at.scene, use.name);
+    } else if (use.kind == LevelLinks::Kind::kHint || use.kind == LevelLinks::Kind::kState) {
+      key = MakeKey(use.addressed, use.name);
+    }
+    if (key.empty()) continue;
+    stepped.insert(key);
+    if (use.kind == LevelLinks::Kind::kHintTarget) stepped_on_object.insert(key);
+    if (use.kind != LevelLinks::Kind::kState && use.index == 1) made_available.insert(key);
+  }
+  for (const auto& [path, hint] : facts.hint_definitions) {
+    const std::string where = Str("resources/", path, ".json");
+    auto scene = facts.found.find(hint.scene);
+    if (scene == facts.found.end() || scene->second.count(hint.object) == 0) {
+      faults.push_back(
+          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                    Str("names '", hint.object, "', which scene '", hint.scene, "' lacks")));
+      continue;
+    }
+    const bool by_link = linked.count(path) != 0;
+    const bool by_step = stepped.count(hint.key) != 0;
+    if (!by_link && !by_step) {
+      faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                                 "is reached by no HintLink and no step"));
+    } else if (!by_link && with_link.count(hint.key) == 0 &&
+               stepped_on_object.count(hint.key) == 0) {
+      // (A HintLink on its object that names nothing is told above, and a step bound to an
+      // object without one is told as that step's need.)
+      faults.push_back(
+          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                    Str("is switched by steps, but '", hint.object,
+                        "' carries no HintLink, so its puzzle never makes it a candidate")));
+    } else if (!hint.available && made_available.count(hint.key) == 0) {
+      faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
+                                 "starts unavailable, and no step makes it available"));
+    }
+  }
+}
+
+// An object the writer made for a bound name, with no component at all, is reported unless
+// the table says why it is enough.
+void CheckStandIns(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  std::set<std::pair<std::string, std::string>> told;
+  for (const LevelLinks::Use& use : facts.uses) {
+    if (use.kind != LevelLinks::Kind::kObject || use.where.rfind("binding ", 0) != 0) continue;
+    Located at = Locate(facts, use.scene, use.name);
+    if (at.object == nullptr || at.object->hand_made || !at.object->components.empty()) continue;
+    if (!told.insert({at.scene, use.name}).second) continue;
+    bool listed = std::any_of(std::begin(kStandIns), std::end(kStandIns), [&](const StandIn& s) {
+      return use.name == s.name && (*s.scene == 0 || at.scene == s.scene);
+    });
+    if (listed) continue;
+    LevelLinks::Fault fault{use, Str("is a stand-in the scene writer made in '", at.scene,
+                                     "': an empty object at the origin, that no frame gives")};
+    fault.use.kind = LevelLinks::Kind::kStandIn;
+    faults.push_back(fault);
+  }
+}
+
+}  // namespace
+
+const char* LevelLinks::KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kEvent:
+      return "cross-scene event";
+    case Kind::kCustom:
+      return "custom event";
+    case Kind::kCutscene:
+      return "cutscene";
+    case Kind::kBlackboard:
+      return "blackboard entry";
+    case Kind::kItem:
+      return "item";
+    case Kind::kScene:
+      return "scene";
+    case Kind::kTarget:
+      return "cross-scene target";
+    case Kind::kObject:
+      return "object";
+    case Kind::kNeed:
+      return "object acted on";
+    case Kind::kHintTarget:
+      return "hint target";
+    case Kind::kHint:
+      return "cross-scene hint";
+    case Kind::kState:
+      return "cross-scene puzzle state";
+    case Kind::kPathLink:
+      return "path network";
+    case Kind::kShake:
+      return "camera shake";
+    case Kind::kHintDefinition:
+      return "hint definition";
+    case Kind::kHintLink:
+      return "hint link";
+    case Kind::kGiven:
+      return "item given";
+    case Kind::kStandIn:
+      return "stand-in";
+  }
+  return "?";
+}
+
+std::string LevelLinks::Fault::Describe() const {
+  return Str(use.scene, " / ", use.graph, ": ", use.where, ": ", KindName(use.kind), " '", use.name,
+             "' ", why);
+}
+
+std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
+  std::vector<Fault> faults;
+  for (const Use& use : facts.uses) {
+    std::string why = CheckUse(facts, use);
+    if (!why.empty()) faults.push_back({use, why});
+  }
+  CheckItems(facts, faults);
+  CheckHints(facts, faults);
+  CheckStandIns(facts, faults);
+  return faults;
+}
+
+}  // namespace cindral::app
