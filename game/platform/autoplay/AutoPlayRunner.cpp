@@ -126,7 +126,12 @@ bool AutoPlayRunner::HoldForHintAsk() {
   if (asker == nullptr) return false;
   if (asker->IsAsking()) return true;
   if (!asker->HasPending()) return false;
-  if (!IsReady()) return true;
+  // A game that does not settle may wait for the next step itself: the ask waits for a later one.
+  if (!IsReady()) {
+    hint_hold_ += engine::Time::DeltaTime();
+    return hint_hold_ <= kHintHoldLimit;
+  }
+  hint_hold_ = 0.0f;
   // A player closes the message first: the ask waits for the step that frees the touches.
   if (std::string held = AutoPlayTouches::WhyTouchesAreRefused(); !held.empty()) {
     const AutoPlaySection* section = CurrentSection();

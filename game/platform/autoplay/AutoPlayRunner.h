@@ -71,6 +71,8 @@ class AutoPlayRunner : public engine::Behaviour {
   static constexpr const char* kListFileName = "AutoPlayScreenshots.txt";
   static constexpr const char* kDefaultLabel = "NoTarget";
   static constexpr const char* kHubAreaName = "Hub";
+  // Game seconds a due hint ask holds the next step for the game to settle.
+  static constexpr float kHintHoldLimit = 10.0f;
 
   void Awake() override;
   void Start() override;
@@ -209,6 +211,7 @@ class AutoPlayRunner : public engine::Behaviour {
   engine::Ref<AutoPlayAreaLog> area_log_;
   bool hint_asks_ = false;
   engine::Ref<AutoPlayHintAsker> hint_asker_;
+  float hint_hold_ = 0.0f;
   std::string last_step_;       // the last step started, named
   std::string last_condition_;  // what it waited for
   bool run_over_ = false;
