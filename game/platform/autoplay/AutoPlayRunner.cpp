@@ -125,7 +125,10 @@ bool AutoPlayRunner::HoldForHintAsk() {
   AutoPlayHintAsker* asker = hint_asks_ ? hint_asker_.Get() : nullptr;
   if (asker == nullptr) return false;
   if (asker->IsAsking()) return true;
-  if (!asker->HasPending()) return false;
+  if (!asker->HasPending()) {
+    hint_hold_ = 0.0f;
+    return false;
+  }
   // A game that does not settle may wait for the next step itself: the ask waits for a later one.
   if (!IsReady()) {
     hint_hold_ += engine::Time::DeltaTime();
