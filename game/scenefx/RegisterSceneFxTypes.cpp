@@ -20,6 +20,7 @@
 #include "game/scenefx/lights/LightGroupSwitcher.h"
 #include "game/scenefx/lights/LightIntensityProperty.h"
 #include "game/scenefx/lights/LightSaver.h"
+#include "game/scenefx/views/ScriptedMover.h"
 #include "game/scenefx/lights/NoiseLight.h"
 #include "game/scenefx/liquids/GoopBoxPin.h"
 #include "game/scenefx/liquids/GoopBump.h"
@@ -117,6 +118,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<LayerSaverState>("LayerSaverState");
   records.Register<LightSaverState>("LightSaverState");
+  records.Register<ScriptedMoverState>("ScriptedMoverState");
 
   registry.Register<RotationShaderVector>("RotationShaderVector");
   registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");
