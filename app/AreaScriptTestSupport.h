@@ -341,11 +341,23 @@ class AreaScriptTest : public ::testing::Test {
 
   // The player left `area` before its end and came back (at least `returns` times), and each
   // return found the area's puzzle states as the leave before it left them (each item's solved
-  // and enabled flags and its state), line for line. Nothing was played again: no checkpoint of
-  // the run came twice.
-  static ::testing::AssertionResult ComesBackAsLeft(const AutoPlayReport& report,
-                                                    const engine::LogCapture& log,
-                                                    const std::string& area, int returns = 1) {
+  // and enabled flags and its state), line for line, but for the items in `set_while_away`,
+  // which the play elsewhere sets on purpose. Nothing was played again: no checkpoint of the run
+  // came twice.
+  static ::testing::AssertionResult ComesBackAsLeft(
+      const AutoPlayReport& report, const engine::LogCapture& log, const std::string& area,
+      int returns = 1, const std::vector<std::string>& set_while_away = {}) {
+    auto kept = [&](const std::string& text) {
+      std::vector<std::string> lines;
+      for (const std::string& line : engine::Split(text, '\n')) {
+        bool away = false;
+        for (const std::string& item : set_while_away)
+          away = away || line.rfind("puzzle " + item + " ", 0) == 0 ||
+                 line.rfind("state " + area + "::" + item + " ", 0) == 0;
+        if (!away) lines.push_back(line);
+      }
+      return lines;
+    };
     const AutoPlayReport::AreaState* left = nullptr;
     int found = 0;
     for (const AutoPlayReport::AreaState& state : report.area_states) {
@@ -358,9 +370,9 @@ class AreaScriptTest : public ::testing::Test {
       }
       if (left == nullptr) continue;
       ++found;
-      if (state.text != left->text) {
-        std::vector<std::string> was = engine::Split(left->text, '\n');
-        std::vector<std::string> is = engine::Split(state.text, '\n');
+      std::vector<std::string> was = kept(left->text);
+      std::vector<std::string> is = kept(state.text);
+      if (was != is) {
         size_t at = 0;
         while (at < was.size() && at < is.size() && was[at] == is[at]) ++at;
         return ::testing::AssertionFailure()
