@@ -389,9 +389,9 @@ class AreaScriptTest : public ::testing::Test {
     std::vector<std::string> sorted = Sorted(reached);
     auto twice = std::adjacent_find(sorted.begin(), sorted.end());
     if (twice != sorted.end())
-      return ::testing::AssertionFailure() << "the checkpoint " << *twice
-                                           << " came twice; in order:\n  "
-                                           << engine::Join(reached, "\n  ");
+      return ::testing::AssertionFailure()
+             << "the checkpoint " << *twice << " came twice; in order:\n  "
+             << engine::Join(reached, "\n  ");
     return ::testing::AssertionSuccess();
   }
 

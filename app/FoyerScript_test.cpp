@@ -33,7 +33,8 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
   engine::LogCapture log;
   AutoPlayReport report;
   ASSERT_TRUE(PlaysWithoutErrors("Foyer", log, &report));
-  EXPECT_TRUE(ComesBackAsLeft(report, log, "Foyer", 1, {"FOY_MedallionSocketB", "FOY_FinalItemLock"}));
+  EXPECT_TRUE(
+      ComesBackAsLeft(report, log, "Foyer", 1, {"FOY_MedallionSocketB", "FOY_FinalItemLock"}));
   EXPECT_EQ(Lines(log, "Area Foyer entered at face FoyerFace"), 2) << log.Dump();
   EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(

@@ -20,7 +20,6 @@
 #include "game/scenefx/lights/LightGroupSwitcher.h"
 #include "game/scenefx/lights/LightIntensityProperty.h"
 #include "game/scenefx/lights/LightSaver.h"
-#include "game/scenefx/views/ScriptedMover.h"
 #include "game/scenefx/lights/NoiseLight.h"
 #include "game/scenefx/liquids/GoopBoxPin.h"
 #include "game/scenefx/liquids/GoopBump.h"
@@ -84,6 +83,7 @@
 #include "game/scenefx/views/CameraFacingBillboard.h"
 #include "game/scenefx/views/CullingMaskFollower.h"
 #include "game/scenefx/views/ParticleSizeByDistance.h"
+#include "game/scenefx/views/ScriptedMover.h"
 #include "game/scenefx/views/SkyboxFollow.h"
 
 namespace cindral {

@@ -200,10 +200,9 @@ TEST_F(BellsTest, PullsBeforeActivateAreIgnored) {
 TEST_F(BellsTest, AnActivatedItemListensAgainAfterALoad) {
   MakeBells({"1"});
   const std::string saved = SavedGameScene();
-  for (engine::Component* item : {static_cast<engine::Component*>(bells_item_),
-                                  static_cast<engine::Component*>(bells_[0]),
-                                  static_cast<engine::Component*>(bells_[1]),
-                                  static_cast<engine::Component*>(bells_[2])})
+  for (engine::Component* item :
+       {static_cast<engine::Component*>(bells_item_), static_cast<engine::Component*>(bells_[0]),
+        static_cast<engine::Component*>(bells_[1]), static_cast<engine::Component*>(bells_[2])})
     engine::DestroyImmediate(item->GetGameObject());
   MakeBells({"1"}, /*activate=*/false, /*start=*/false);
   LoadGameScene(saved);
