@@ -279,6 +279,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   host->AddComponent<ScreenshotCapture>();
   auto* added = host->AddComponent<AutoPlayRunner>();
   file->ApplyTo(*added);
+  added->SetHintAsks(options.hint_asks);
   if (!options.area_table_file.empty()) {
     if (AutoPlayAreaLog* areas = added->AreaLog()) areas->CarryOver(options.area_table_file);
   }

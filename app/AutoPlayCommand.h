@@ -21,6 +21,9 @@ struct AutoPlayOptions {
   float max_seconds = 600.0f;  // of game time
   bool allow_errors = false;   // an error-level log line does not fail the run
   bool log_frames = false;     // each echoed line starts with its frame and game time
+  // After each checkpoint the run asks for a hint as a stuck player would; a hint that points
+  // at nothing, shows no text or is missed is an error. Off: the play and its hashes as ever.
+  bool hint_asks = false;
   // The names of the scripts to play, in the file's order; empty: every script. A playthrough
   // of several processes plays one script in each.
   std::vector<std::string> script_names{};

@@ -113,6 +113,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
                  "error-level log lines do not make the exit code 1");
   play->add_flag("--log-frames", autoplay.log_frames,
                  "start each log line with its frame and game time");
+  play->add_flag("--hint-asks", autoplay.hint_asks,
+                 "after each checkpoint, ask for a hint as a stuck player would (the HUD's hint "
+                 "button, the debug menu's quick hints) and account for the asks per area; a hint "
+                 "that points at nothing, shows no text or is not offered is an error");
   play->add_option("--script", autoplay.script_names,
                    "play only the script of this name (repeatable; default: every script)");
   play->add_option("--hash-list", autoplay.hash_list_file,

@@ -6,17 +6,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/GameContentTestSupport.h"
 #include "app/Player.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameLayers.h"
 #include "game/frontend/LocalizeText.h"
@@ -28,6 +29,7 @@
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/GogglesController.h"
 #include "game/playeraids/HintHud.h"
+#include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryEntry.h"
@@ -162,6 +164,39 @@ TEST_F(GameSceneHudTest, EveryPartIsFoundAndTheSceneWakesWithoutAnErrorLine) {
   EXPECT_TRUE(StepUntil([&] { return body->GetGameObject()->ActiveInHierarchy(); }, 300))
       << "the panel fades in";
   EXPECT_EQ(hint->Text(), "TUT_GO_BACK");
+}
+
+// The stage row shows with a hint's text and hides with it: a row left on the screen once the
+// text has faded would catch the next touches at the top of the screen.
+TEST_F(GameSceneHudTest, TheHintStageRowShowsWithItsTextAndTakesNoTouchOnceTheTextHides) {
+  HintHud* row = hud_->GetHintHud();
+  ASSERT_NE(row, nullptr);
+  HintTextManager* hint = HintTextManager::Instance();
+  ASSERT_NE(hint, nullptr);
+  // A hint is current (without one the manager closes a stage row's text each frame); its
+  // stage 1 of 2 opens as the hint manager opens it.
+  HintManager* hints = HintManager::Instance();
+  ASSERT_NE(hints, nullptr);
+  hints->AddHint("Game::HintRowTest");
+  hints->SetPuzzleActiveByKey("Game::HintRowTest", true);
+  ASSERT_NE(hints->CurrentHint(), nullptr);
+  hint->ShowText("", "", 0.0f);
+  StepSeconds(1.0f);
+  row->OnHintShown(1, 2);
+  hint->ShowText("TUT_GO_BACK", "", 5.0f);
+  engine::GameObject* first = row->Indicators()[0].root.Get();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return hint->Alpha() >= 1.0f; }, 300));
+  ASSERT_TRUE(first->ActiveInHierarchy()) << "the row shows with the text";
+  std::string why;
+  std::optional<engine::Vector2> at = AutoPlayTouches::ScreenPointOfUi(first, &why);
+  ASSERT_TRUE(at.has_value()) << why;
+  EXPECT_TRUE(hud_->RaycastHud(*at)) << "a shown stage can be tapped";
+  hint->ShowText("", "", 0.0f);
+  ASSERT_TRUE(StepUntil([&] { return hint->Alpha() <= 0.0f && !row->Enabled(); }, 300));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(first->ActiveInHierarchy()) << "the row hides with the text";
+  EXPECT_FALSE(hud_->RaycastHud(*at)) << "the touch goes to the game";
 }
 
 TEST_F(GameSceneHudTest, AMessageClosesWithATouchOnceItIsReady) {

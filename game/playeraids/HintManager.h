@@ -137,6 +137,7 @@ class HintManager : public SaveableBehaviour {
   bool IsCandidate(std::string_view key) const;
   const HintEntry* CurrentHint() const;
   const HintEntry* FindHint(std::string_view key) const { return Find(key); }
+  const std::map<std::string, HintEntry, std::less<>>& Entries() const { return entries_; }
   int Stage() const { return stage_; }
   int ShownStage() const { return shown_stage_; }
   float Countdown() const { return countdown_; }
@@ -148,6 +149,7 @@ class HintManager : public SaveableBehaviour {
   void ResetCountdown();
   void ArmHintSound() { sound_armed_ = true; }
   void SetDefaultDelay(float seconds) { default_delay_ = seconds; }
+  void SetNextStageDelay(float seconds) { next_stage_delay_ = seconds; }
 
   static std::string StageKey(const std::string& prefix, int stage);
   static std::string StageSuffix(int stage);

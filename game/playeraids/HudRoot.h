@@ -82,6 +82,7 @@ class HudRoot : public engine::Behaviour {
   bool IsGogglesButtonVisible() const;
   void SetHintButtonVisible(bool visible);
   void SetHintButtonFlashing(bool on);
+  engine::GameObject* HintButton() const { return hint_button_.Get(); }
   // The inset layout on or off.
   void SetOptionalButtonVisible(bool on);
   bool InsetLayout() const { return inset_layout_; }

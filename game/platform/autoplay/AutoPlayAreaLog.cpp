@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 #include <set>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/base/OneLine.h"
 #include "engine/base/RegularFile.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
-#include "engine/scene/JsonSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/Time.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/save/SaveStateDigest.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
@@ -65,11 +66,12 @@ std::vector<std::string> NameLines(const std::vector<std::string>& names) {
   return lines;
 }
 
-// The checkpoint names a table file's place holds; absent in a table written before they were
-// kept. False for anything but a list of texts.
-bool ReadReached(const nlohmann::json& row, std::vector<std::string>& reached) {
-  if (!row.contains("reached")) return true;
-  const nlohmann::json& names = row["reached"];
+// The names a table file's place holds under the key (the checkpoints reached, the hints
+// shown); absent in a table written before they were kept. False for anything but a list of
+// texts.
+bool ReadNames(const nlohmann::json& row, const char* key, std::vector<std::string>& reached) {
+  if (!row.contains(key)) return true;
+  const nlohmann::json& names = row[key];
   if (!names.is_array()) return false;
   for (const nlohmann::json& name : names) {
     if (!name.is_string()) return false;
@@ -172,6 +174,41 @@ void AutoPlayAreaLog::CountCheckpoint(const std::string& place, const std::strin
   if (!name.empty() &&
       std::find(counted.reached.begin(), counted.reached.end(), name) == counted.reached.end())
     counted.reached.push_back(name);
+}
+
+void AutoPlayAreaLog::CountHintAsk(const AutoPlayHintAskResult& ask) {
+  Place& place = PlaceNamed(ask.place);
+  place.hint_asks++;
+  place.hint_faults += static_cast<int>(ask.faults.size());
+  if (ask.outcome != AutoPlayHintAskResult::Outcome::kShown) return;
+  place.hint_shown++;
+  if (!ask.live_in.empty()) place.hint_live++;
+  if (std::find(place.hint_keys.begin(), place.hint_keys.end(), ask.hint_key) ==
+      place.hint_keys.end())
+    place.hint_keys.push_back(ask.hint_key);
+}
+
+void AutoPlayAreaLog::LogHintAccount() const {
+  int asks = 0;
+  int shown = 0;
+  int faults = 0;
+  for (const Place& place : places_) {
+    asks += place.hint_asks;
+    shown += place.hint_shown;
+    faults += place.hint_faults;
+  }
+  if (asks == 0) return;
+  Line(Str("Hints asked for after the checkpoints, in all: ", asks, " ask(s), ", shown,
+           " showed a stage, ", faults, " fault(s)"));
+  for (const Place& place : Table()) {
+    if (place.hint_asks == 0) continue;
+    const std::string name = Padded(place.name, 10);
+    Line(Str("Hints ", name, " ", place.hint_asks, " ask(s), ", place.hint_shown,
+             " showed a stage of ", place.hint_keys.size(), " hint(s) (", place.hint_live,
+             " with the hint's object live in a loaded scene), ", place.hint_faults, " fault(s)"));
+    for (const std::string& names : NameLines(place.hint_keys))
+      Line(Str("Hints ", name, " shown: ", names));
+  }
 }
 
 void AutoPlayAreaLog::SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared) {
@@ -442,6 +479,7 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
              Counted(place.checkpoints)));
   }
   if (has_declared_) LogAccount();
+  LogHintAccount();
   if (!carry_file_.empty()) engine::FileUtil::WriteFileAtomic(carry_file_, TableText());
   if (level_complete_) {
     Line(Str("Level Complete came in ", level_complete_place_, " at ",
@@ -459,7 +497,12 @@ std::string AutoPlayAreaLog::TableText() const {
                       {"outcome", OutcomeName(place.outcome)},
                       {"seconds", place.seconds},
                       {"checkpoints", place.checkpoints},
-                      {"reached", place.reached}});
+                      {"reached", place.reached},
+                      {"hintAsks", place.hint_asks},
+                      {"hintShown", place.hint_shown},
+                      {"hintLive", place.hint_live},
+                      {"hintFaults", place.hint_faults},
+                      {"hintKeys", place.hint_keys}});
   }
   nlohmann::json table = {{"places", places},
                           {"seconds", earlier_seconds_ + engine::Time::TimeAsDouble()}};
@@ -529,8 +572,22 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
       return fail(Str("the place '", place.name, "' has the checkpoints ", checkpoints.dump(),
                       ", not a whole number from 0 to ", kMaxTableCheckpoints));
     place.checkpoints = static_cast<int>(checkpoints.get<long long>());
-    if (!ReadReached(row, place.reached))
+    if (!ReadNames(row, "reached", place.reached))
       return fail(Str("the place '", place.name, "' has checkpoints reached that are no names"));
+    // The hints' counts, absent in a table of a run without asks.
+    for (auto [key, count] :
+         {std::pair{"hintAsks", &place.hint_asks}, std::pair{"hintShown", &place.hint_shown},
+          std::pair{"hintLive", &place.hint_live}, std::pair{"hintFaults", &place.hint_faults}}) {
+      auto it = row.find(key);
+      if (it == row.end()) continue;
+      if (!it->is_number_integer() || it->get<long long>() < 0 ||
+          it->get<long long>() > kMaxTableCheckpoints)
+        return fail(Str("the place '", place.name, "' has the ", key, " ", it->dump(),
+                        ", not a whole number from 0 to ", kMaxTableCheckpoints));
+      *count = static_cast<int>(it->get<long long>());
+    }
+    if (!ReadNames(row, "hintKeys", place.hint_keys))
+      return fail(Str("the place '", place.name, "' has hints shown that are no names"));
     read.push_back(std::move(place));
   }
   double seconds = 0.0;

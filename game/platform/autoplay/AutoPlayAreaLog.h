@@ -16,6 +16,7 @@
 namespace cindral {
 
 class CindralController;
+struct AutoPlayHintAskResult;
 
 // A checkpoint a graph of the game can save: the area whose scene runs the graph ("Hub" for the
 // game scene), the graph, and the name it records.
@@ -55,6 +56,13 @@ class AutoPlayAreaLog : public engine::Behaviour {
     double seconds = 0.0;  // game time spent in it
     int checkpoints = 0;
     std::vector<std::string> reached{};  // the checkpoint names reached in it, once each
+    // Asks for a hint made in it: how many, how many showed a stage (and of those, how many
+    // had their object live in a loaded scene), the faults found, and the hints shown, once each.
+    int hint_asks = 0;
+    int hint_shown = 0;
+    int hint_live = 0;
+    int hint_faults = 0;
+    std::vector<std::string> hint_keys{};
   };
 
   // An area's puzzle states as an entry found them (its scene restored) or as a leave left them
@@ -89,6 +97,9 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void Watch(CindralController* controller);
   // A checkpoint reached in this place ("Hub" outside the areas).
   void CountCheckpoint(const std::string& place, const std::string& name);
+  // An ask for a hint, counted for its place; the run's end tells the hints' account once any
+  // place has one.
+  void CountHintAsk(const AutoPlayHintAskResult& ask);
   // The checkpoints the account is kept against; without them the run's end tells none.
   void SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared);
   // The checkpoints the run is not meant to reach, each with its reason.
@@ -142,6 +153,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void CloseVisit(const std::string& why, const char* state = "not finished");
   std::string Where() const;
   void LogAccount() const;
+  void LogHintAccount() const;
   const AutoPlaySetAside* SetAsideNamed(const std::string& name) const;
   // The checkpoint names reached in any place, and those the graphs declare.
   std::set<std::string> ReachedNames() const;

@@ -14,6 +14,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 
 namespace cindral {
@@ -507,6 +508,60 @@ TEST_F(AutoPlayAreaLogTest, TheCheckpointAccountCountsTheDeclaredOnesOverTheRuns
 // A checkpoint set aside is told with its reason and counts neither as reached nor as missed;
 // one the run reached after all, or one no graph declares, is warned about, so the list stays
 // true to the game.
+// The hints' account sums each place's asks over the processes of a run; a run without asks
+// tells none.
+TEST_F(AutoPlayAreaLogTest, TheHintAccountSumsEachPlacesAsksOverTheRunsProcesses) {
+  using HintOutcome = AutoPlayHintAskResult::Outcome;
+  const std::string file = (DataFolder() / "areas.json").string();
+  StartRunner();
+  log_->CarryOver(file);
+  auto ask = [](const char* place, HintOutcome outcome, const char* key, const char* live_in,
+                int faults) {
+    AutoPlayHintAskResult result;
+    result.place = place;
+    result.outcome = outcome;
+    result.hint_key = key;
+    result.live_in = live_in;
+    result.faults.assign(static_cast<size_t>(faults), "a fault");
+    return result;
+  };
+  log_->CountHintAsk(ask("Hub", HintOutcome::kShown, "Game::Lamp", "Game", 0));
+  log_->CountHintAsk(ask("Hub", HintOutcome::kShown, "Game::Lamp", "Game", 0));
+  log_->CountHintAsk(ask("Hub", HintOutcome::kNothing, "", "", 0));
+  log_->CountHintAsk(ask("Garden", HintOutcome::kShown, "Game::Ghost", "", 1));
+  log_->CountHintAsk(ask("Garden", HintOutcome::kMissed, "", "", 2));
+  runner_->EndAreaLog("the run ended");
+  EXPECT_EQ(Row("Hub").hint_keys, std::vector<std::string>{"Game::Lamp"});
+
+  log_ = engine::GameObject::Create("Later")->AddComponent<AutoPlayAreaLog>();
+  log_->CarryOver(file);
+  log_->CountHintAsk(ask("Garden", HintOutcome::kShown, "Garden::Bowl", "Garden", 0));
+  Logged().Clear();
+  log_->EndRun("the run ended");
+  EXPECT_EQ(Lines("AutoPlay: Hints "),
+            (std::vector<std::string>{
+                "AutoPlay: Hints asked for after the checkpoints, in all: 6 ask(s), 4 showed a "
+                "stage, 3 fault(s)",
+                "AutoPlay: Hints Hub        3 ask(s), 2 showed a stage of 1 hint(s) (2 with the "
+                "hint's object live in a loaded scene), 0 fault(s)",
+                "AutoPlay: Hints Hub        shown: 'Game::Lamp'",
+                "AutoPlay: Hints Garden     3 ask(s), 2 showed a stage of 2 hint(s) (1 with the "
+                "hint's object live in a loaded scene), 3 fault(s)",
+                "AutoPlay: Hints Garden     shown: 'Game::Ghost', 'Garden::Bowl'"}))
+      << Logged().Dump();
+
+  std::string why;
+  EXPECT_FALSE(
+      log_->ReadTable("{\"places\": [{\"name\": \"Hub\", \"outcome\": \"finished\", "
+                      "\"seconds\": 1, \"checkpoints\": 0, \"hintAsks\": -2}]}",
+                      &why));
+  EXPECT_NE(why.find("hintAsks -2"), std::string::npos) << why;
+  AutoPlayAreaLog* quiet = engine::GameObject::Create("Quiet")->AddComponent<AutoPlayAreaLog>();
+  Logged().Clear();
+  quiet->EndRun("the run ended");
+  EXPECT_TRUE(Lines("AutoPlay: Hints ").empty());
+}
+
 TEST_F(AutoPlayAreaLogTest, ASetAsideCheckpointIsToldWithItsReasonApartFromThoseMissed) {
   StartRunner();
   log_->SetDeclaredCheckpoints({{"Garden", "Garden", "Gate seen"},

@@ -31,6 +31,7 @@
 #include "game/platform/autoplay/AutoPlayAction.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -111,6 +112,41 @@ void AutoPlayRunner::Awake() {
   TellRunning("before the first script");
 }
 
+void AutoPlayRunner::SetHintAsks(bool on) {
+  hint_asks_ = on;
+  if (!on || hint_asker_.Get() != nullptr) return;
+  AutoPlayHintAsker* asker = GetGameObject()->GetComponent<AutoPlayHintAsker>();
+  if (asker == nullptr) asker = GetGameObject()->AddComponent<AutoPlayHintAsker>();
+  asker->SetAreaLog(area_log_.Get());
+  hint_asker_ = asker;
+}
+
+bool AutoPlayRunner::HoldForHintAsk() {
+  AutoPlayHintAsker* asker = hint_asks_ ? hint_asker_.Get() : nullptr;
+  if (asker == nullptr) return false;
+  if (asker->IsAsking()) return true;
+  if (!asker->HasPending()) {
+    hint_hold_ = 0.0f;
+    return false;
+  }
+  // A game that does not settle may wait for the next step itself: the ask waits for a later one.
+  if (!IsReady()) {
+    hint_hold_ += engine::Time::DeltaTime();
+    return hint_hold_ <= kHintHoldLimit;
+  }
+  hint_hold_ = 0.0f;
+  // A player closes the message first: the ask waits for the step that frees the touches.
+  if (std::string held = AutoPlayTouches::WhyTouchesAreRefused(); !held.empty()) {
+    const AutoPlaySection* section = CurrentSection();
+    bool last = section == nullptr || step_index_ + 1 >= static_cast<int>(section->steps.size());
+    if (last) asker->Drop(Str(held, " at the section's end"));
+    return false;
+  }
+  TellRunning(Str("the hint ask after step ", last_step_.empty() ? StepName() : last_step_));
+  asker->Begin();
+  return true;
+}
+
 void AutoPlayRunner::OnDestroy() { AutoPlayErrorWatch::SetRunningStep(std::string()); }
 
 void AutoPlayRunner::TellRunning(std::string what) const {
@@ -138,15 +174,14 @@ void AutoPlayRunner::WatchCheckpoints() {
 
 void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventArgs& args) {
   if (!DebugMenu::IsEnabled()) return;
-  CindralController* controller = CindralController::Instance();
-  std::string area = controller == nullptr          ? std::string("(no game)")
-                     : controller->IsInSubLevel()  ? controller->CurrentAreaSceneName()
-                                                   : std::string(kHubAreaName);
+  std::string area = AutoPlayHintAsker::PlaceNow();
   AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::OfCurrentState(),
                                 !args.first_time};
   Log(Str("Checkpoint ", checkpoint.ToString()));
   if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area, args.checkpoint_name);
   checkpoints_.push_back(std::move(checkpoint));
+  if (AutoPlayHintAsker* asker = hint_asks_ ? hint_asker_.Get() : nullptr)
+    asker->Queue(args.checkpoint_name);
 }
 
 bool AutoPlayRunner::ConditionHolds(const AutoPlayCondition& condition) const {
@@ -348,6 +383,7 @@ std::string AutoPlayRunner::StepName() const {
 }
 
 void AutoPlayRunner::NextStep() {
+  if (HoldForHintAsk()) return;
   const AutoPlaySection* section = CurrentSection();
   ++step_index_;
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
@@ -614,10 +650,11 @@ std::string AutoPlayRunner::Status() const {
     waiting = Str("the game scene '", game_scene_name_, "' to load");
   } else if (awaiting_dev_save_) {
     waiting = "the developer save to load";
+  } else if (AutoPlayHintAsker* asker = hint_asker_.Get(); asker != nullptr && asker->IsAsking()) {
+    waiting = asker->Status();
   } else if (awaited_face_.Get() != nullptr) {
     waiting = Str("the face '", awaited_face_.Get()->GetGameObject()->Name(), "' to arrive");
-  } else if (state_ == kBetweenScripts && script_index_ < 0 &&
-             !FrontEndNotReadyReason().empty()) {
+  } else if (state_ == kBetweenScripts && script_index_ < 0 && !FrontEndNotReadyReason().empty()) {
     waiting = Str("the front end to be ready (", FrontEndNotReadyReason(), ")");
   } else if (state_ == kBetweenScripts) {
     waiting = "the start delay or a scene change under way";

@@ -16,6 +16,7 @@
 namespace cindral {
 
 class AutoPlayAreaLog;
+class AutoPlayHintAsker;
 class Face;
 
 // A checkpoint the run reached: the area it was in ("Hub" outside the areas), its name, and
@@ -51,6 +52,9 @@ struct AutoPlaySectionEnd {
 // table of the areas and the Level Complete line; the step running is told to an
 // AutoPlayErrorWatch, so that the run's failure line names it.
 //
+// With hint asks on, each checkpoint is followed, before the next step, by an ask for a hint
+// as a stuck player makes it (AutoPlayHintAsker beside the runner), told and counted per area.
+//
 // A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
 // and a section whose developer save cannot load are logged, counted failed and skipped.
 class AutoPlayRunner : public engine::Behaviour {
@@ -67,6 +71,8 @@ class AutoPlayRunner : public engine::Behaviour {
   static constexpr const char* kListFileName = "AutoPlayScreenshots.txt";
   static constexpr const char* kDefaultLabel = "NoTarget";
   static constexpr const char* kHubAreaName = "Hub";
+  // Game seconds a due hint ask holds the next step for the game to settle.
+  static constexpr float kHintHoldLimit = 10.0f;
 
   void Awake() override;
   void Start() override;
@@ -80,6 +86,10 @@ class AutoPlayRunner : public engine::Behaviour {
   float SettleTime() const { return settle_time_; }
   void SetSettleTime(float seconds) { settle_time_ = seconds; }
   int State() const { return state_; }
+  // Off by default: the asks change what the game saves (the hint manager's state).
+  void SetHintAsks(bool on);
+  bool HintAsks() const { return hint_asks_; }
+  AutoPlayHintAsker* HintAsker() const { return hint_asker_.Get(); }
 
   // ---- the run's outcome ----
   // True once the list file is written and the quit asked for.
@@ -140,6 +150,9 @@ class AutoPlayRunner : public engine::Behaviour {
   void OnCheckpointReached(engine::Object* sender, const CheckpointEventArgs& args);
   // Listens to the slot manager's checkpoints (it comes with the start-up scene).
   void WatchCheckpoints();
+  // True while an ask for a hint holds the next step: one runs, or one is due and the game is
+  // not yet ready for it.
+  bool HoldForHintAsk();
   // What keeps the step's wait from counting: its condition, then the game's readiness.
   std::string StepNotReadyReason() const;
 
@@ -196,6 +209,9 @@ class AutoPlayRunner : public engine::Behaviour {
   size_t script_checkpoints_from_ = 0;  // the first of checkpoints_ reached in this script
   std::vector<AutoPlaySectionEnd> section_ends_;
   engine::Ref<AutoPlayAreaLog> area_log_;
+  bool hint_asks_ = false;
+  engine::Ref<AutoPlayHintAsker> hint_asker_;
+  float hint_hold_ = 0.0f;
   std::string last_step_;       // the last step started, named
   std::string last_condition_;  // what it waited for
   bool run_over_ = false;

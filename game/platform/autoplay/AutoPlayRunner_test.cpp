@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
@@ -12,6 +13,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/nodes/CrossSceneEventManager.h"
 #include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
 #include "game/save/SaveStateDigest.h"
@@ -185,6 +187,42 @@ TEST_F(AutoPlayRunnerInputTest, AStepWaitingForFreeInputGoesOnOnceTheLastBlockIs
   EXPECT_TRUE(step.until.Holds());
   ASSERT_TRUE(StepUntil([&] { return runner->Finished(); }, 300)) << runner->Status();
   EXPECT_EQ(runner->Failures(), 0) << Logged().Dump();
+}
+
+// With the hint asks on, a checkpoint is followed by an ask before the next step starts.
+TEST_F(AutoPlayRunnerInputTest, ACheckpointsHintAskComesBeforeTheNextStep) {
+  DebugMenu::SetEnabled(true);
+  StartNewGame();
+  AutoPlayStep door{.kind = 1, .target = "Hub", .wait = 0.1f};
+  door.until = {AutoPlayCondition::Kind::kCheckpoint, "Door open"};
+  AutoPlayStep next{.kind = 1, .target = "Hub", .wait = 0.1f};
+  AutoPlayScript script{"Door", {{"", {door, next}}}, /*from_showing_scene=*/true};
+  auto* runner = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
+  runner->SetScripts({script});
+  runner->SetStartDelay(1.0e6f);
+  runner->SetSettleTime(0.1f);
+  runner->SetHintAsks(true);
+  Step();
+  runner->SkipDelay();
+  ASSERT_TRUE(StepUntil(
+      [&] { return runner->Status().find("'Door open' has not come") != std::string::npos; }, 300))
+      << runner->Status();
+  slots_->AddCheckpoint("Door open");
+  ASSERT_TRUE(StepUntil([&] { return runner->Finished(); }, 300)) << runner->Status();
+  EXPECT_EQ(runner->Failures(), 0) << Logged().Dump();
+  std::vector<std::string> lines;
+  for (const std::string& line : Logged().Messages(engine::LogLevel::kInfo))
+    if (line.find("Hint ask") != std::string::npos ||
+        line.find("Focus on face") != std::string::npos)
+      lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "AutoPlay: Focus on face Hub",
+                       "AutoPlay: Hint ask after 'Door open' in Hub: nothing to show, no hint is "
+                       "offered (there is no hint manager)",
+                       "AutoPlay: Focus on face Hub"}))
+      << Logged().Dump();
+  ASSERT_NE(runner->HintAsker(), nullptr);
+  EXPECT_EQ(runner->HintAsker()->Results().size(), 1u);
 }
 
 }  // namespace

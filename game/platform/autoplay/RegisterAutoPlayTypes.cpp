@@ -7,6 +7,7 @@
 #include "game/platform/autoplay/AutoPlayExitExamine.h"
 #include "game/platform/autoplay/AutoPlayGiveEyepiece.h"
 #include "game/platform/autoplay/AutoPlayGiveItems.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/platform/autoplay/AutoPlayItemHook.h"
 #include "game/platform/autoplay/AutoPlayLogError.h"
 #include "game/platform/autoplay/AutoPlayNoAction.h"
@@ -58,6 +59,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayPressFrontEndButton>("AutoPlayPressFrontEndButton");
   registry.Register<AutoPlayTypeText>("AutoPlayTypeText");
   registry.Register<AutoPlayAreaLog>("AutoPlayAreaLog");
+  registry.Register<AutoPlayHintAsker>("AutoPlayHintAsker");
 }
 
 }  // namespace cindral

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/scene/Behaviour.h"
+
+namespace cindral {
+
+class AutoPlayAreaLog;
+class HintManager;
+
+// What one ask for a hint found.
+struct AutoPlayHintAskResult {
+  enum class Outcome {
+    kShown,     // a stage's text showed and closed again
+    kNothing,   // no hint is offered, and none is missing
+    kNoText,    // the hint chosen has no stage text in the string tables
+    kMissed,    // nothing is offered, though a hint is available and its puzzle active (a
+                // hint chosen that shows nothing is faulted for such hints too)
+    kNotShown,  // a hint is chosen, but its stage did not come or did not show
+  };
+
+  std::string place;  // "Hub" or the area the player is in
+  std::string after;  // the checkpoints it follows, quoted and joined
+  Outcome outcome = Outcome::kNothing;
+  std::string hint_key;   // the hint chosen, when one is
+  std::string stage_key;  // the text shown
+  int stage = -1;         // the stage shown, from 0
+  int stage_count = 0;
+  // The loaded scene that holds the hint's object; empty when none does (it points at nothing).
+  std::string live_in;
+  std::string note;  // why nothing was shown, when no fault is
+  // The text of each error logged for it: a fault in the level data, or a step that failed.
+  std::vector<std::string> faults{};
+};
+
+// Asks for a hint as a stuck player would, after each checkpoint, once the game is idle:
+// when the hint manager has chosen a hint, the debug menu's "Hints In 1 Second" shortens the
+// wait for its stage, the delays are put back once the stage is ready, the HUD's hint button is
+// pressed by a tap, the text read and closed by a second tap. Nothing else of the play is
+// touched: the following step starts once the text has faded out.
+//
+// Each ask is logged with what it showed and whether the hint's object is live in a loaded
+// scene, and counted for its place in the area log. Three findings are errors, faults of the
+// level data: a hint that points at nothing (no loaded scene holds its object), one that shows
+// no text (its stage key is not in the string tables), and an ask that shows nothing although
+// a hint is available whose object's puzzle item is active (or whose face is unlocked).
+class AutoPlayHintAsker : public engine::Behaviour {
+ public:
+  // Game seconds the shortened countdown may take to bring the stage.
+  static constexpr float kStageWaitLimit = 20.0f;
+  // Game seconds for a text to open, to close, or for another text to go first.
+  static constexpr float kTextWaitLimit = 30.0f;
+
+  void Update() override;
+
+  // A checkpoint was reached: an ask follows once the runner lets it.
+  void Queue(const std::string& checkpoint);
+  bool HasPending() const { return !pending_.empty(); }
+  bool IsAsking() const { return phase_ != Phase::kIdle; }
+  // Starts the ask for the checkpoints queued; false when none is. An ask that finds the
+  // touches held (a message to close, a graph's block) when it would tap goes back to the
+  // queue: the play frees them first.
+  bool Begin();
+  // The asks queued are not made, told with the reason (the section ends with the touches held).
+  void Drop(const std::string& why);
+  // What the ask waits for; empty while idle.
+  std::string Status() const;
+
+  void SetAreaLog(AutoPlayAreaLog* log);
+  const std::vector<AutoPlayHintAskResult>& Results() const { return results_; }
+
+  // The loaded scene that holds the object a hint key ("Scene::Object") names; empty, with
+  // why, when none does.
+  static std::string SceneHolding(const std::string& key, std::string* why);
+  // The hints the manager does not offer though a player should be offered them: available,
+  // not flagged active by their puzzle, while the puzzle item on their live object is active
+  // (or their face unlocked); each "'Key' (why)".
+  static std::vector<std::string> MissedHints(const HintManager& hints);
+  // "Hub", or the area the player is in.
+  static std::string PlaceNow();
+
+  static void RegisterType(engine::TypeBuilder<AutoPlayHintAsker>& t) {
+    t.Base<engine::Behaviour>();
+  }
+
+ private:
+  enum class Phase { kIdle, kOtherText, kStage, kOpening, kClosing };
+
+  void Choose();
+  void Defer();
+  void WaitForStage();
+  void WaitForText();
+  void WaitForClose();
+  bool TapHintButton();
+  bool PressQuickHints();
+  void RestoreDelays();
+  void Fault(const std::string& what);
+  void Finish(AutoPlayHintAskResult::Outcome outcome);
+  std::string Lead() const;
+
+  std::vector<std::string> pending_;
+  std::vector<std::string> asking_for_;  // the checkpoints of the ask under way
+  Phase phase_ = Phase::kIdle;
+  float waited_ = 0.0f;
+  AutoPlayHintAskResult ask_;
+  bool shortened_ = false;
+  float saved_default_delay_ = 0.0f;
+  float saved_next_stage_delay_ = 0.0f;
+  float saved_countdown_ = 0.0f;
+  int taps_ = 0;
+  float since_tap_ = 0.0f;  // game seconds since the last tap's gesture ended
+  std::vector<AutoPlayHintAskResult> results_;
+  engine::Ref<AutoPlayAreaLog> area_log_;
+};
+
+}  // namespace cindral

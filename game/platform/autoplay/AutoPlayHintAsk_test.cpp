@@ -1,0 +1,230 @@
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/LocalizationTestSupport.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayAreaLog.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/playeraids/HintHud.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
+#include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/InventoryTestSupport.h"
+#include "game/scenefx/levelprops/HintDefinition.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+using AskOutcome = AutoPlayHintAskResult::Outcome;
+
+// A puzzle item that notes the touches it is handed.
+class HintAskTouchCount : public PuzzleItem {
+ public:
+  void OnTouchStart() { ++touches; }
+  int touches = 0;
+
+  static void RegisterType(engine::TypeBuilder<HintAskTouchCount>& t) {
+    t.Base<PuzzleItem>().Message("OnTouchStart", &HintAskTouchCount::OnTouchStart);
+  }
+};
+
+// One arrangement of the lamp and its hint, and what an ask finds in it.
+struct HintAskCase {
+  const char* name;
+  const char* hint_object;  // the object the hint definition names
+  const char* hint_set;     // its stage prefix; LAMP's stages are in the string table
+  bool lamp_linked;         // the lamp carries a HintLink naming the definition
+  int lamp_state;
+  bool flagged_by_key;  // a graph's step flags the hint's puzzle active by its key
+  AskOutcome outcome;
+  const char* error;  // the error the ask logs; empty: none
+};
+
+// The game with its HUD, whose hint button, hint text and stage row are those of the game
+// scene; the lamp on the desk face is a puzzle item, and the one hint definition names it (or
+// another object). The asker stands beside, as it stands beside the runner.
+class AutoPlayHintAskTest : public testing::InventoryTest,
+                            public ::testing::WithParamInterface<HintAskCase> {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    engine::TypeRegistry::Global().Register<HintAskTouchCount>("AutoPlayHintAskTestTouchCount");
+    DebugMenu::SetEnabled(true);
+    const HintAskCase& c = GetParam();
+    testing::UseStringTable(Localization::kDefaultLanguage,
+                            {{"LAMP_H1", "Look at the lamp"}, {"LAMP_H2", "Turn the lamp on"}});
+    std::filesystem::path hints = DataFolder() / "resources" / HintDefinition::kResourceFolder;
+    std::filesystem::create_directories(hints);
+    std::ofstream(hints / "Game_Hint.json")
+        << R"({"type": "HintDefinition", "fields": {"SceneName": "Game", "ObjectPath": "/)"
+        << c.hint_object << R"(", "hintSets": [")" << c.hint_set << R"("]}})";
+    Define("Lamp", c.lamp_state);
+    Define("Crate", PuzzleItem::kActive);
+    MakeGame();
+    MakeHintHud();
+    hints_ = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+    Step();
+    hud_->GetHintHud()->Initialise();
+    lamp_ = MakeItem<HintAskTouchCount>("Lamp", {-1.0f, 0, 5});
+    crate_ = MakeItem<HintAskTouchCount>("Crate", {1.0f, 0, 5});
+    desk_->PuzzleObjects().emplace_back(lamp_->GetTransform());
+    desk_->PuzzleObjects().emplace_back(crate_->GetTransform());
+    if (c.lamp_linked) {
+      auto* link = lamp_->GetGameObject()->AddComponent<HintLink>();
+      link->SetHint(engine::Resources::Load<HintDefinition>(
+          std::string(HintDefinition::kResourceFolder) + "/Game_Hint"));
+    }
+    Step();
+    if (c.flagged_by_key) hints_->SetPuzzleActiveInScene("Game", c.hint_object, true);
+    asker_ = GameObject::CreateIn(game_scene_, "Asker")->AddComponent<AutoPlayHintAsker>();
+    area_log_ = asker_->GetGameObject()->AddComponent<AutoPlayAreaLog>();
+    asker_->SetAreaLog(area_log_);
+    Step();
+  }
+
+  // The game scene's hint button (hidden until a stage is ready), hint text and stage row.
+  void MakeHintHud() {
+    GameObject* button = GameObject::Create("HintButton", hud_->GetTransform());
+    button->AddComponent<engine::Image>()->GetRectTransform()->SetSizeDelta({128, 128});
+    button->GetTransform()->SetPosition({1800, 1400, 0});
+    button->AddComponent<engine::Button>()->OnClick().AddListener(
+        [this](engine::BaseEventData*) { hud_->OnHintButton(); });
+    button->SetActive(false);
+    hud_->SetHintButton(button);
+    GameObject* holder = GameObject::Create("HintText", hud_->GetTransform());
+    text_ = holder->AddComponent<HintTextManager>();
+    GameObject* panel = GameObject::Create("Panel", holder->GetTransform());
+    panel->AddComponent<engine::CanvasGroup>();
+    text_->SetPanel(panel);
+    text_->SetBodyText(MakeLocalizedText("Body", panel));
+    auto* row = holder->AddComponent<HintHud>();
+    row->SetRow(GameObject::Create("HintRow", holder->GetTransform()));
+    hud_->SetHintHud(row);
+  }
+
+  // Asks after a checkpoint and steps until the ask is over.
+  const AutoPlayHintAskResult& Ask(const std::string& checkpoint) {
+    asker_->Queue(checkpoint);
+    EXPECT_TRUE(asker_->Begin());
+    EXPECT_TRUE(StepUntil([this] { return !asker_->IsAsking(); }, 60 * 60)) << asker_->Status();
+    return asker_->Results().back();
+  }
+
+  HintManager* hints_ = nullptr;
+  HintTextManager* text_ = nullptr;
+  HintAskTouchCount* lamp_ = nullptr;
+  HintAskTouchCount* crate_ = nullptr;
+  AutoPlayHintAsker* asker_ = nullptr;
+  AutoPlayAreaLog* area_log_ = nullptr;
+};
+
+TEST_P(AutoPlayHintAskTest, AnAskShowsTheStageOrLogsWhatIsWrongWithTheHint) {
+  const HintAskCase& c = GetParam();
+  const AutoPlayHintAskResult& ask = Ask("Desk open");
+  EXPECT_EQ(ask.outcome, c.outcome) << Logged().Dump();
+  EXPECT_EQ(ask.place, "Hub");
+  EXPECT_EQ(ask.after, "'Desk open'");
+  if (c.error[0] == '\0') {
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+    EXPECT_TRUE(ask.faults.empty());
+  } else {
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Hint ask after 'Desk open' in Hub: "))
+        << Logged().Dump();
+    EXPECT_EQ(ask.faults.size(), 1u);
+  }
+  if (c.outcome == AskOutcome::kShown) {
+    EXPECT_EQ(ask.stage, 0);
+    EXPECT_EQ(ask.stage_count, 2);
+    EXPECT_EQ(ask.stage_key, "LAMP_H1");
+    EXPECT_EQ(ask.hint_key, std::string("Game::") + c.hint_object);
+    EXPECT_EQ(ask.live_in, c.lamp_linked ? "Game" : "");
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "shown ('LAMP_H1')"));
+  }
+  // The play goes on as before: the text closed, no finger left down, the delays as they were,
+  // and the next touch reaches the item it is meant for.
+  EXPECT_FALSE(hints_->IsTextOpen());
+  EXPECT_FALSE(text_->IsShowing());
+  EXPECT_FALSE(AutoPlayTouches::IsPlaying());
+  EXPECT_FLOAT_EQ(hints_->DefaultDelay(), 60.0f);
+  EXPECT_FLOAT_EQ(hints_->NextStageDelay(), 30.0f);
+  if (c.outcome == AskOutcome::kShown) {
+    EXPECT_GT(hints_->Countdown(), 25.0f) << "the next stage keeps its own delay";
+  }
+  Tap(crate_->GetTransform()->Position());
+  EXPECT_EQ(crate_->touches, 1);
+  EXPECT_EQ(lamp_->touches, 0);
+  // The account of the place counts the ask.
+  std::vector<AutoPlayAreaLog::Place> rows = area_log_->Table();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].name, "Hub");
+  EXPECT_EQ(rows[0].hint_asks, 1);
+  EXPECT_EQ(rows[0].hint_shown, c.outcome == AskOutcome::kShown ? 1 : 0);
+  EXPECT_EQ(rows[0].hint_faults, c.error[0] == '\0' ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoPlayHintAskTest,
+    ::testing::Values(
+        HintAskCase{"Found", "Lamp", "LAMP", true, PuzzleItem::kActive, false, AskOutcome::kShown,
+                    ""},
+        HintAskCase{
+            "NoText", "Lamp", "DARK", true, PuzzleItem::kActive, false, AskOutcome::kNoText,
+            "the hint 'Game::Lamp' shows no text: its stage key 'DARK_H1' is not in the string "
+            "tables"},
+        HintAskCase{"PointsAtNothing", "Ghost", "LAMP", false, PuzzleItem::kActive, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Ghost' points at nothing: its scene 'Game' holds no object "
+                    "'Ghost'"},
+        HintAskCase{
+            "Missed", "Lamp", "LAMP", false, PuzzleItem::kActive, false, AskOutcome::kMissed,
+            "nothing is shown, though the hint 'Game::Lamp' is available and its puzzle item "
+            "is active, but its object carries no HintLink"},
+        HintAskCase{"NothingToOffer", "Lamp", "LAMP", true, PuzzleItem::kDisabled, false,
+                    AskOutcome::kNothing, ""}),
+    [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
+
+// A player stuck again asks again: the next stage, after its own delay shortened as before.
+class AutoPlayHintAskAgainTest : public AutoPlayHintAskTest {};
+
+TEST_P(AutoPlayHintAskAgainTest, ASecondAskShowsTheNextStageAndTheLastOneStays) {
+  EXPECT_EQ(Ask("Desk open").stage_key, "LAMP_H1");
+  EXPECT_EQ(Ask("Drawer open").stage_key, "LAMP_H2");
+  const AutoPlayHintAskResult& third = Ask("Lid open");
+  EXPECT_EQ(third.outcome, AskOutcome::kShown);
+  EXPECT_EQ(third.stage_key, "LAMP_H2") << "the last stage is shown again";
+  // A loaded game's HUD does not show the button again for a stage ready before; with no
+  // stage to come, the ask can show nothing, and that is the game as designed, no fault.
+  hud_->SetHintButtonVisible(false);
+  const AutoPlayHintAskResult& loaded = Ask("Game loaded");
+  EXPECT_EQ(loaded.outcome, AskOutcome::kNotShown);
+  EXPECT_NE(loaded.note.find("a loaded game shows the hint button only for a further stage"),
+            std::string::npos)
+      << loaded.note;
+  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_FLOAT_EQ(hints_->DefaultDelay(), 60.0f);
+  EXPECT_FLOAT_EQ(hints_->NextStageDelay(), 30.0f);
+  EXPECT_EQ(area_log_->Table()[0].hint_shown, 3);
+  EXPECT_EQ(area_log_->Table()[0].hint_keys, std::vector<std::string>{"Game::Lamp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lamp, AutoPlayHintAskAgainTest,
+    ::testing::Values(HintAskCase{"Found", "Lamp", "LAMP", true, PuzzleItem::kActive, false,
+                                  AskOutcome::kShown, ""}),
+    [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cindral
