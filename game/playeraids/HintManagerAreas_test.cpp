@@ -10,8 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControllerTestSupport.h"
-#include "game/core/SubLevelAssetCache.h"
 #include "game/frontend/LocalizationTestSupport.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/playeraids/HintManager.h"
 #include "game/scenefx/levelprops/HintDefinition.h"
 
@@ -44,16 +44,7 @@ class HintManagerAreasTest : public testing::ControllerTest {
         .Missing("kitchen_scene");
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / "Garden.json";
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    levels::testing::WriteEmptyAreaAssetLists(DataFolder(), "Garden");
     testing::UseStringTable(Localization::kDefaultLanguage,
                             {{"LEVER_H1", "Pull the lever"}, {"CLOCK_H1", "Wind the clock"}});
     DefineHint("Garden", "Lever", "LEVER", 1);
