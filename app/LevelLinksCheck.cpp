@@ -56,7 +56,8 @@ constexpr ExamineOnly kExamineOnly[] = {
      "the back wall's first pickup acts through its message, which wakes the wall"},
     {"GAR_BackWallPickupB",
      "the back wall's second pickup acts through its message, which offers the fountain's hint"},
-    {"GAR_FountainPickup", "the fountain's pickup acts through its message and checkpoint"},
+    {"GAR_FountainPickup",
+     "the fountain's pickup acts through its message, which offers the next hint and saves"},
 };
 
 template <class Table>
