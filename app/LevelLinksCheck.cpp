@@ -31,6 +31,11 @@ struct SeveralGivers {
 };
 constexpr SeveralGivers kSeveralGivers[] = {
     {"", ""},  // placeholder, never matches
+    // Japan (pagoda, shelves)
+    {"DragonPlacedItemB",
+     "the jade scale is placed twice under the one name the shelves' and the dragon's receivers "
+     "share: the pagoda box's pickup A gives the one the shelves' receiver 4 takes, the shelves' "
+     "pickup 6 the one the dragon's receiver B takes"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -40,6 +45,13 @@ struct ExamineOnly {
 };
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
+    // Japan (pagoda, shelves)
+    {"JPN_ShelvesScroll",
+     "the shelves' pickup 4 hands over a keepsake: its taking saves a checkpoint, and no graph "
+     "asks for the item again"},
+    {"JPN_ShelvesFan",
+     "the shelves' pickup 5 hands over a keepsake: the closing of its message plays the shelves' "
+     "clip back, and no graph asks for the item again"},
 };
 
 template <class Table>
