@@ -13,9 +13,10 @@
 //   three parts of the reveal's combination there); the three parts tapped: the reveal's
 //   cutscene ends on ShelvesObject14, whose item moves on to ShelvesObject06;
 // - there the key's pickup, the key on receiver 2, the item it wakes (a clip, then receiver 3),
-//   the pickup beside it that the shelves watch (a keepsake, the carved netsuke) and the
-//   maritime medallion on receiver 3 (a clip, then the third pickup: the pagoda box's first
-//   piece);
+//   the pickup beside it that the shelves watch (the carved netsuke), laid on the carrier's slot
+//   beside it, and the maritime medallion on receiver 3 (a clip, then the third pickup: the
+//   pagoda box's first piece, whose message, the carrier holding the netsuke, saves checkpoint
+//   3);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
 //   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
@@ -54,17 +55,18 @@
 // - past the area-complete panel, back in through the hub's entrance: the first face's final
 //   item gives the doll's house's spring, taking the seal back; a pinch leaves for the hub.
 //
-// Not played: the shelves' checkpoint 3 (pickup 3's message while the shelves' receiver-slots
-// carrier holds an item, a carrier no level data builds yet) and 21 (the face sequence's third
-// step before it completes, which loses the step checkpoint of the item solved last instead).
+// Not played: the shelves' checkpoint 21 (the face sequence's third step before it completes,
+// which loses the step checkpoint of the item solved last instead).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AreaScriptTestSupport.h"
 #include "app/GameContentTestSupport.h"
@@ -92,14 +94,14 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
        "ShelvesCheckpoint16", "ShelvesCheckpoint13", "ShelvesCheckpoint15", "ShelvesCheckpoint14",
        "ShelvesPickup1", "ShelvesCheckpoint18", "ShelvesCheckpoint17", "ShelvesCheckpoint09",
        "ShelvesCheckpoint08", "ShelvesPickup2", "ShelvesReceiver2", "ShelvesCheckpoint01",
-       "ShelvesReceiver3", "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB", "DragonCheckpointD",
-       "DragonCheckpointJ", "DragonCheckpointC", "DragonCheckpointB", "DragonCheckpointH",
-       "DragonCheckpointE", "DragonCheckpointI", "DragonCheckpointF", "DragonCheckpointG",
-       "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04", "ShelvesCheckpoint19",
-       "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint22", "ShelvesCheckpoint05",
-       "ShelvesCheckpoint24", "ShelvesCheckpoint23", "DragonCheckpointA", "JPN_PagodaPart1Placed",
-       "JPN_PagodaPart2Placed", "JPN_PagodaFinale", "JPN_PagodaBoxFinalItem",
-       "JPN_FinalItemCollected"},
+       "ShelvesReceiver3", "ShelvesCheckpoint03", "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",
+       "DragonCheckpointD", "DragonCheckpointJ", "DragonCheckpointC", "DragonCheckpointB",
+       "DragonCheckpointH", "DragonCheckpointE", "DragonCheckpointI", "DragonCheckpointF",
+       "DragonCheckpointG", "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
+       "ShelvesCheckpoint19", "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint22",
+       "ShelvesCheckpoint05", "ShelvesCheckpoint24", "ShelvesCheckpoint23", "DragonCheckpointA",
+       "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
+       "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
@@ -138,7 +140,7 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
   const Case cases[] = {
       {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
       {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
-      // A keepsake: the shelves' receiver 3 takes the medallion the maritime area hands out.
+      // The shelves' own carrier takes it; their receiver 3 takes the maritime medallion.
       {levels::kShelvesWatchedPickup, "JPN_ShelvesNetsuke"},
       {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
       // The pagoda box's two receivers.
@@ -155,6 +157,29 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
                                         (c.item + ".json")))
         << c.item;
   }
+}
+
+// The shelves' carrier holds what its slot takes, and its slot takes the shelves' watched
+// pickup's item: the lacquered piece found while it holds it saves its own checkpoint.
+TEST(JapanFrameTest, TheShelvesCarrierTakesTheWatchedPickupsItemOnItsSlot) {
+  std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(frame.is_object());
+  std::map<std::string, nlohmann::json> fields;  // "object#component" -> its fields
+  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+      fields["/" + object.value("name", "") + "#" + component.value("type", "")] =
+          component.value("fields", nlohmann::json::object());
+  const nlohmann::json& carrier = fields["/ShelvesObject47#ReceiverSlotsController"];
+  const std::string slot =
+      carrier.value("Slot1", nlohmann::json::object()).value("Receiver", std::string());
+  ASSERT_TRUE(fields.count(slot)) << "the carrier's first slot names '" << slot << "'";
+  const std::vector<std::string> expected =
+      fields[slot].value("ExpectedItems", std::vector<std::string>());
+  const std::string item = PickupItems()[levels::kShelvesWatchedPickup];
+  EXPECT_NE(std::find(expected.begin(), expected.end(), item), expected.end()) << item;
 }
 
 // The dragon's receiver B asks its item in a state no graph gives it on the way: the item is

@@ -35,6 +35,11 @@ constexpr SeveralGivers kSeveralGivers[] = {
     {"JPN_PagodaInsert",
      "the maritime final item hands out the insert the pagoda box takes, under the one name the "
      "Japanese shelves and pagoda box also give it by, so either area may be played first"},
+    // Japan (pagoda, shelves)
+    {"DragonPlacedItemB",
+     "the jade scale is placed twice under the one name the shelves' and the dragon's receivers "
+     "share: the pagoda box's pickup A gives the one the shelves' receiver 4 takes, the shelves' "
+     "pickup 6 the one the dragon's receiver B takes"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -58,6 +63,13 @@ constexpr ExamineOnly kExamineOnly[] = {
      "the back wall's second pickup acts through its message, which offers the fountain's hint"},
     {"GAR_FountainPickup",
      "the fountain's pickup acts through its message, which offers the next hint and saves"},
+    // Japan (pagoda, shelves)
+    {"JPN_ShelvesScroll",
+     "the shelves' pickup 4 hands over a keepsake: its taking saves a checkpoint, and no graph "
+     "asks for the item again"},
+    {"JPN_ShelvesFan",
+     "the shelves' pickup 5 hands over a keepsake: the closing of its message plays the shelves' "
+     "clip back, and no graph asks for the item again"},
 };
 
 template <class Table>

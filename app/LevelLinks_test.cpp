@@ -43,6 +43,11 @@ struct Exception {
 };
 constexpr Exception kExceptions[] = {
     {Kind::kEvent, "", ""},  // placeholder, never matches
+    // Japan (pagoda, shelves)
+    {Kind::kNeed, "PagodaWrongPartReceiver",
+     "the pagoda's wrong-part receiver expects no item: every drop on it is invalid, and only "
+     "the three other items of the area draw its message; its valid drops are heard only to "
+     "keep the item's name"},
 };
 
 template <class Table>

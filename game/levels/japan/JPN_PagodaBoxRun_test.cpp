@@ -530,8 +530,8 @@ TEST_F(PagodaBoxTest, AMissingObjectOfAStepEndsOnlyItsFlow) {
   Again();
   left_out_.clear();
 
-  // Face C without its face: the parent face is skipped and the second piece's flow still
-  // reaches its checkpoint.
+  // Face C without its face: the parent face is skipped, with a word, and the second piece's
+  // flow still reaches its checkpoint.
   bare_.push_back(kFaces[2]);
   Build();
   Logged().Clear();
@@ -539,7 +539,10 @@ TEST_F(PagodaBoxTest, AMissingObjectOfAStepEndsOnlyItsFlow) {
   RunSeconds(3.0f);
   EXPECT_TRUE(Checkpointed(kSecondItemCheckpoint));
   EXPECT_EQ(Item<Face>(kFaces[7])->ParentFace(), Item<Face>(kReturnFace));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "step 'ParentFaceC' finds no Face on 'PagodaBoxFaceC'"))
+      << Logged().Dump();
   bare_.clear();
 }
 

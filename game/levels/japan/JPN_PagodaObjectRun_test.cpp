@@ -341,7 +341,8 @@ TEST_F(PagodaObjectTest, WhatEachMissingPieceLeavesOfTheFinale) {
        "'JPN_PagodaObject': step 'FinaleCameraMove'", true, false},
       {"no cutscene", kFinaleCutscene, nullptr, "'JPN_PagodaObject': step 'FinaleCutscenePlay'",
        true, false},
-      {"face G without its face", nullptr, kFaceG, nullptr, false, true},
+      {"face G without its face", nullptr, kFaceG,
+       "'JPN_PagodaObject': step 'SetParentFace' finds no Face on 'PagodaBoxFaceG'", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -379,13 +380,19 @@ TEST_F(PagodaObjectTest, WhatEachMissingPieceLeavesOfTheFinale) {
   EXPECT_EQ(Blocks(), 0);
   Again();
   dress_ = nullptr;
-  // The slots controller without its component: drops are ignored, its events never heard.
+  // The slots controller without its component: drops are ignored, its events never heard;
+  // the start tells each of its three slot events, the drop its idle read.
   bare_.push_back(japan::kPagodaReceiverSlots);
   Build();
   DropPart(0);
   EXPECT_TRUE(inventory_->IsHeld(kPartItems[0]));
   EXPECT_FALSE(component_->PartOnePlaced());
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 4) << Logged().Dump();
+  for (const char* told : {"binding 'SlotsForEvent1' hears ReceiverSlotsController",
+                           "binding 'SlotsForEvent2' hears ReceiverSlotsController",
+                           "binding 'SlotsForEvent3' hears ReceiverSlotsController",
+                           "step 'ReadSlotsIdle1' finds no ReceiverSlotsController"})
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, told)) << told;
 }
 
 // Switched off and on, the graph hears each object once: one drop places once, and the slots

@@ -30,6 +30,7 @@
 #include "game/levels/japan/JPN_Shelves.h"
 #include "game/levels/japan/JPN_ShelvesData.h"
 #include "game/levels/japan/JapanTestSupport.h"
+#include "game/mechanisms/SegmentSelectorRelay.h"
 #include "game/mechanisms/machines/FaceSequenceController.h"
 #include "game/mechanisms/path/ReceiverSlotsController.h"
 #include "game/nodes/CrossSceneReference.h"
@@ -265,8 +266,13 @@ class ShelvesTest : public JapanGraphTest {
       GiveClip(effect, kSuperZoomClip, 0.25f);
       effect->AddComponent<VisibilityController>();
     }
-    // Item 11 is hidden and shown by the group's chains.
-    if (engine::GameObject* item = Find(SW(11))) item->AddComponent<VisibilityController>();
+    // Item 11 is hidden and shown by the group's chains, and carries the segment relay the
+    // codex hears and the item placed back applies.
+    if (engine::GameObject* item = Find(SW(11))) {
+      item->AddComponent<VisibilityController>();
+      if (item->GetComponent<SegmentSelectorRelay>() == nullptr)
+        item->AddComponent<SegmentSelectorRelay>();
+    }
     for (int o = 33; o <= 37; ++o)
       if (engine::GameObject* object = Find(SO(o)))
         if (object->GetComponent<BlockPuzzleItemCollision>() == nullptr)
