@@ -270,18 +270,21 @@ TEST_F(JpnCicadaTest, AMissingPoseObjectOnlySkipsTheCopy) {
   }
 }
 
-// The inventory manager's object: without its manager both exit calls are skipped and the run
-// goes on to its save; missing altogether, the first call ends the run with an error naming it.
+// The inventory manager's object: without its manager both exit calls are skipped, each with an
+// error naming what it lacks, and the run goes on to its save; missing altogether, the first call
+// ends the run with an error naming it.
 TEST_F(JpnCicadaTest, TheExitCallsWithoutTheirManagerAreSkippedAndWithoutTheirObjectEndTheRun) {
   struct Case {
     const char* what;
     bool bare_host;
     const char* error;
+    int errors;
     bool saved;
   };
   const Case cases[] = {
-      {"an inventory-manager object without its manager", true, nullptr, true},
-      {"no inventory-manager object", false, "'JPN_Cicada': step 'M001'", false},
+      {"an inventory-manager object without its manager", true,
+       "step 'M002' finds no InventoryManager", 2, true},
+      {"no inventory-manager object", false, "'JPN_Cicada': step 'M001'", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -294,12 +297,8 @@ TEST_F(JpnCicadaTest, TheExitCallsWithoutTheirManagerAreSkippedAndWithoutTheirOb
     EXPECT_EQ(Checkpointed(JPN_Cicada::kCheckpoint), c.saved);
     EXPECT_TRUE(inventory_->ExamineExitAllowed()) << "the manager itself never told";
     EXPECT_EQ(Blocks(), 0);
-    if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    }
+    EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
     Again();
   }
 }
