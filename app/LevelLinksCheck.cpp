@@ -31,6 +31,10 @@ struct SeveralGivers {
 };
 constexpr SeveralGivers kSeveralGivers[] = {
     {"", ""},  // placeholder, never matches
+    // The curiosity, the garden and the maritime area.
+    {"JPN_PagodaInsert",
+     "the maritime final item hands out the insert the pagoda box takes, under the one name the "
+     "Japanese shelves and pagoda box also give it by, so either area may be played first"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -45,6 +49,20 @@ constexpr ExamineOnly kExamineOnly[] = {
     // no receiver of the area takes them.
     {"JPN_DragonWhisker", "a keepsake of the dragon's zoom view, collected and only looked at"},
     {"JPN_DragonClaw", "a keepsake of the dragon's pickup B, collected and only looked at"},
+    // The curiosity, the garden and the maritime area.
+    {"CUR_Spyglass", "the curiosity's spyglass is a keepsake of the room: no step or receiver uses it"},
+    {"CUR_LensItem", "the anatomical model's lens: taking it ends the zoom effect; nothing uses it"},
+    {"CUR_CompartmentKey",
+     "the model's compartment key: its message closes the compartment; nothing uses it"},
+    {"CUR_IronKey", "the iron's reward: it is opened in the examine view when its message closes"},
+    {"CUR_MoonDisc",
+     "the emblem's second disc, handed over in the examine view; only its sun disc is spent"},
+    {"GAR_BackWallPickupA",
+     "the back wall's first pickup acts through its message, which wakes the wall"},
+    {"GAR_BackWallPickupB",
+     "the back wall's second pickup acts through its message, which offers the fountain's hint"},
+    {"GAR_FountainPickup",
+     "the fountain's pickup acts through its message, which offers the next hint and saves"},
 };
 
 template <class Table>

@@ -242,11 +242,11 @@ inline constexpr BindingRow kBindings[kBindingCount + 1] = {
     {kReceiver[2], nullptr, Heard::kNone},  // 137 component 5
     {kReceiver[2], nullptr, Heard::kNone},  // 138 component 6
     {kReceiverItem[0], nullptr, Heard::kNone},  // 139 state 2
-    {kReceiverItem[0], nullptr, Heard::kNone},  // 140 shown 1
+    {kReceiverItem[0], "VisibilityController", Heard::kNone},  // 140 shown 1
     {kReceiverItem[1], nullptr, Heard::kNone},  // 141 state 3
-    {kReceiverItem[1], nullptr, Heard::kNone},  // 142 shown 2
+    {kReceiverItem[1], "VisibilityController", Heard::kNone},  // 142 shown 2
     {kReceiverItem[2], nullptr, Heard::kNone},  // 143 state 4
-    {kReceiverItem[2], nullptr, Heard::kNone},  // 144 shown 3
+    {kReceiverItem[2], "VisibilityController", Heard::kNone},  // 144 shown 3
     {kReceiverItem[2], nullptr, Heard::kNone},  // 145 hidden 8
     {kClosingItem, "HintLink", Heard::kNone},  // 146 hint 5
     {kFinalItem, nullptr, Heard::kNone},  // 147 state 7

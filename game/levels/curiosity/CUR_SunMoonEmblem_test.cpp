@@ -149,9 +149,10 @@ TEST_F(CurSunMoonEmblemTest, ASecondSolveRunsTheWholeChainAgain) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// What each gap leaves: a lid without its object never finishes its clip; an item the table
-// lacks is skipped and nothing follows it; an inventory object without its manager skips the
-// steps that call it; no inventory object ends the chain at the first such step.
+// What each gap leaves, and the error it names: a lid without its object never finishes its
+// clip; an item the table lacks is skipped and nothing follows it; an inventory object without
+// its manager skips the steps that call it; no inventory object ends the chain at the first such
+// step.
 TEST_F(CurSunMoonEmblemTest, EachGapEndsTheChainWhereTheLevelSaysOrSkipsTheCall) {
   struct Case {
     const char* what;
@@ -162,13 +163,18 @@ TEST_F(CurSunMoonEmblemTest, EachGapEndsTheChainWhereTheLevelSaysOrSkipsTheCall)
     bool first_held;
     bool checkpoint;
     int errors;
+    const char* error;
   };
   const Case cases[] = {
       // First: a later case's game would already know the item.
-      {"an unknown second item", nullptr, false, false, false, true, false, 0},
-      {"no lid", E::kAnimated, true, false, false, false, false, 0},
-      {"an inventory object without its manager", nullptr, true, true, true, true, true, 0},
-      {"no inventory object", nullptr, true, true, false, false, false, 1},
+      {"an unknown second item", nullptr, false, false, false, true, false, 1,
+       "no inventory item 'CUR_MoonDisc' is defined"},
+      {"no lid", E::kAnimated, true, false, false, false, false, 0, nullptr},
+      // Each of the three calls on the manager says it is skipped.
+      {"an inventory object without its manager", nullptr, true, true, true, true, true, 3,
+       "step 'M003' finds no InventoryManager on 'Inventory'"},
+      {"no inventory object", nullptr, true, true, false, false, false, 1,
+       "'CUR_SunMoonEmblem': step 'M001'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,8 +196,8 @@ TEST_F(CurSunMoonEmblemTest, EachGapEndsTheChainWhereTheLevelSaysOrSkipsTheCall)
     EXPECT_EQ(Checkpointed(E::kCheckpoint), c.checkpoint);
     EXPECT_EQ(Blocks(), 0);
     EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
-    if (c.errors > 0) {
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'CUR_SunMoonEmblem': step 'M001'"));
+    if (c.error != nullptr) {
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
     }
     Again();
     lid_ = nullptr;

@@ -175,7 +175,9 @@ void Curiosity::Declaration::Objects() {
   g_.Bind(O("Animated1_1"), kAnimated[0]).Kind("Animation");
   g_.Bind(O("Animated1_2"), kAnimated[0]);
   g_.Bind(O("Mechanism", 1), kAnimated[1]).Kind("Animation");
-  for (int k = 2; k <= 10; ++k) g_.Bind(O("Mechanism", k), kAnimated[1]);
+  for (int k = 2; k <= 9; ++k) g_.Bind(O("Mechanism", k), kAnimated[1]);
+  // The set-up shows and hides the mechanism.
+  g_.Bind(O("Mechanism", 10), kAnimated[1]).Kind("VisibilityController");
   g_.Bind(O("Animated3"), kAnimated[2]).Kind("Animation");
   g_.Bind(O("FirstShown1"), kFirstReceiverShown).Kind("Animation");
   g_.Bind(O("FirstShown2"), kFirstReceiverShown);

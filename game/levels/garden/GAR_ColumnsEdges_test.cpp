@@ -268,22 +268,28 @@ TEST_F(ColumnsEdgesTest, ADirectCallOnAMissingObjectEndsOnlyItsChain) {
   EXPECT_EQ(Errors(), 1);
 }
 
-// A direct call on an object without its component is skipped, and its entry goes on.
+// A direct call on an object without its component is skipped with an error that names the
+// step and what is missing, and its entry goes on.
 TEST_F(ColumnsEdgesTest, ADirectCallOnAnObjectWithoutItsComponentIsSkipped) {
   struct Case {
     const char* what;
     int bare;
     int stages;
     std::function<bool()> check;
+    int errors;
+    const char* error;
   };
   const Case cases[] = {
+      // Its face is unlocked and locked, and its eyepiece reaction called twice.
       {"no eyepiece reaction or face on O10: the hand-over still activates and saves", 10, 1,
-       [this] { return ItemOf(13)->IsSolved(); }},
+       [this] { return ItemOf(13)->IsSolved(); }, 4,
+       "step 'M002' finds no GogglesReactiveBase on 'GAR_ColFace10'"},
       {"no group toggle on O29: O27 still plays and the stage closes", 29, 2,
-       [this] { return Flag("F3"); }},
-      {"no path point on O51: the hint still comes", 51, 2, [this] { return HintAvailable(45); }},
+       [this] { return Flag("F3"); }, 1, "step 'M013' finds no ObjectGroupToggle"},
+      {"no path point on O51: the hint still comes", 51, 2, [this] { return HintAvailable(45); },
+       1, "step 'M014' finds no PathSliderPoint"},
       {"no portal on O63: the hint and the gate still come", 63, 3,
-       [this] { return HintAvailable(89); }},
+       [this] { return HintAvailable(89); }, 1, "step 'M020' finds no ScryingPortal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,7 +297,8 @@ TEST_F(ColumnsEdgesTest, ADirectCallOnAnObjectWithoutItsComponentIsSkipped) {
     Build();
     PlayStages(c.stages);
     EXPECT_TRUE(c.check());
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
     Again();
   }
 }

@@ -109,15 +109,19 @@ TEST_F(ColumnsSlidersTest, AGainedLimitRepeatsItsSettingsAndALeftOneChangesNothi
 }
 
 // A slider without its component: its query keeps the last result it had, false before the
-// first.
+// first, and says that it found no slider (at the start too, for the events it cannot hear).
 TEST_F(ColumnsSlidersTest, AQueryOnASliderWithoutItsComponentKeepsItsLastResult) {
+  const std::string no_slider = "step 'M022' finds no PuzzleItemCollidingSlider";
   bare_ = {GAR_Columns::ObjectName(kSecond)};
   Build();
   SetLinks("111111");
   SlideTo(kFirst, 1);
   EXPECT_EQ(Links(), "000011") << "false before any query";
   EXPECT_FALSE(Flag(GAR_Columns::kSecondSliderAtStartCache));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 2) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "binding 'O042_1' hears"))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, no_slider)) << Logged().Dump();
 
   Again();
   bare_.clear();
@@ -131,7 +135,8 @@ TEST_F(ColumnsSlidersTest, AQueryOnASliderWithoutItsComponentKeepsItsLastResult)
   SlideTo(kFirst, 1);
   EXPECT_EQ(Links(), "001100") << "the cached true";
   EXPECT_TRUE(Flag(GAR_Columns::kSecondSliderAtStart));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, no_slider)) << Logged().Dump();
 }
 
 // A network without the link: the network refuses the index as its own rule says (an error),
@@ -142,7 +147,7 @@ TEST_F(ColumnsSlidersTest, ANetworkWithoutTheLinkIsRefusedAndTheOtherSwitchesSti
   ASSERT_TRUE(Component<PathSliderNetwork>(37)->Links().empty());
   SlideTo(kFirst, 1);
   EXPECT_EQ(Errors(), 1) << Logged().Dump();
-  EXPECT_NE(Logged().Dump().find("Path link index 0"), std::string::npos) << Logged().Dump();
+  EXPECT_NE(Logged().Dump().find("path link index 0"), std::string::npos) << Logged().Dump();
   EXPECT_FALSE(Link0(38)) << "the switch after it";
   EXPECT_TRUE(Link0(39));
   EXPECT_TRUE(Link0(40));

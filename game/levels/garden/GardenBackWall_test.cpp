@@ -208,7 +208,12 @@ TEST_F(GardenBackWallTest, TheGardensLoadStartsTheEffectOnlyWithTheFlagAndThePuz
     if (c.starts) UntilEffect();
     else StepSeconds(1.0f);
     EXPECT_EQ(EffectRunning(), c.starts);
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    // A bare item is told twice: its events cannot be heard, and its solved flag not read.
+    EXPECT_EQ(Errors(), c.bare ? 2 : 0) << Logged().Dump();
+    if (c.bare) {
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "step 'P001' finds no PuzzleItem"))
+          << Logged().Dump();
+    }
     Again();
   }
 }

@@ -95,7 +95,11 @@ TEST_F(GardenRunTest, WithoutTheControllersComponentTheEventStillGoesOut) {
   EXPECT_FALSE(goggles_->IsActive());
   EXPECT_TRUE(Of<engine::Cutscene>(Garden::kExitCutscene)->IsPlaying());
   ASSERT_LT(FramesUntil([&] { return events_->HasFired(Garden::kLeftEvent); }), 600);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // Each of the three controller calls says that it was skipped.
+  EXPECT_EQ(Errors(), 3) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "step 'M003' finds no CindralController on 'CindralController'"))
+      << Logged().Dump();
 }
 
 // The garden from its first placement to leaving it: the back wall, the fountain, the columns'

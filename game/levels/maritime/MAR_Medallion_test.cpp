@@ -181,7 +181,7 @@ TEST_F(MarMedallionTest, UnsolvesAndLockedTouchesDoNothingAndAnUnheldItemIsNotHa
 }
 
 // A missing inventory object ends each method step's chain with an error naming the graph and
-// the step; without its manager only the method steps are skipped.
+// the step; without its manager only the method steps are skipped, each with its error.
 TEST_F(MarMedallionTest, AMissingInventoryObjectEndsTheMessageChainAtTheExamine) {
   struct Case {
     const char* what;
@@ -190,7 +190,7 @@ TEST_F(MarMedallionTest, AMissingInventoryObjectEndsTheMessageChainAtTheExamine)
     bool rest_runs;
   };
   const Case cases[] = {{"no inventory object", false, 2, false},
-                        {"an inventory object without its manager", true, 0, true}};
+                        {"an inventory object without its manager", true, 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Build(nullptr, [&] {

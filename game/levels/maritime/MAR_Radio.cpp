@@ -46,7 +46,7 @@ MAR_Radio::MAR_Radio() {
       .Events<InventoryDroppedOnReceiverEvent>(
           {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"})
       .Kind("PuzzleItemReceiveInventory");
-  Bind("O003", kRadioReceiver);  // made visible by the placement
+  Bind("O003", kRadioReceiver).Kind("VisibilityController");  // made visible by the placement
   Bind("O004", kPowered).Kind("Animation");  // Turn On
   Bind("O005", kSwitch);  // the hold-off flag
   Bind("O006", kDial).Kind("Animation");  // the reveal clip

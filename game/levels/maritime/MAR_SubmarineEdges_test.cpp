@@ -261,7 +261,8 @@ TEST_F(SubmarineEdgesTest, AMissingObjectEndsOnlyItsChain) {
   EXPECT_FALSE(Heard());
 }
 
-// An object without the component a step calls: the step is skipped and the chain goes on.
+// An object without the component a step calls: the step is skipped with an error naming it,
+// and the chain goes on.
 TEST_F(SubmarineEdgesTest, AMissingComponentSkipsOnlyItsStep) {
   bare_ = {Name(kEyepiece), Name(kLift)};
   Build();
@@ -274,7 +275,11 @@ TEST_F(SubmarineEdgesTest, AMissingComponentSkipsOnlyItsStep) {
   LeverTo(-1);
   EXPECT_FALSE(Playing(kPart2, kClips[1]));
   EXPECT_EQ(State(kLever), PuzzleItem::kActive);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // The lift's three heard bindings at the start, its two reads and the eyepiece's step.
+  EXPECT_EQ(Errors(), 6) << Logged().Dump();
+  for (const char* error : {"step 'M26' finds no GogglesController", "step 'M01' finds no SubmarineLift",
+                            "binding 'E08' hears SubmarineLift"})
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, error)) << error;
 }
 
 // A cutscene that never runs leaves what waits for its end undone: without cutscene 1 the

@@ -25,6 +25,8 @@
 #include "engine/vscript/ScriptMaster.h"
 #include "engine/vscript/SetBoolNode.h"
 #include "game/audio/AudioByFaces.h"
+#include "game/camera/CameraShakeData.h"
+#include "game/camera/CameraShakeHelper.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/FadeManager.h"
@@ -274,6 +276,16 @@ class SubmarineTest : public MaritimeGraphTest {
       effect->AddComponent<VisibilityController>();
       effect->AddComponent<ObjectGroupToggle>();
     }
+    // The game's camera rig carries the submarine's two shakes and the shared one.
+    auto* shakes = driver_->GetGameObject()->AddComponent<CameraShakeHelper>();
+    dive_shake_.SetName(submarine::kHologramShake);
+    stop_shake_.SetName(submarine::kLiftStopShake);
+    shared_shake_.SetName(maritime::kSharedShake);
+    for (CameraShakeData* shake : {&dive_shake_, &stop_shake_, &shared_shake_}) {
+      shake->speed_curve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+      shake->magnitude_curve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+    }
+    shakes->SetShakes({&dive_shake_, &stop_shake_, &shared_shake_});
     MakeLift();
     MakeDrive();
     for (int o : {kReceiverB, kRadioReceiver, kHintH1, kHintH2, kCrossArea}) {
@@ -424,6 +436,9 @@ class SubmarineTest : public MaritimeGraphTest {
   float long_cutscene_seconds_ = 0.0f;
   std::vector<std::string> bare_;
   std::unique_ptr<LevelSkeleton> skeleton_made_;
+  CameraShakeData dive_shake_;
+  CameraShakeData stop_shake_;
+  CameraShakeData shared_shake_;
   // The graph on a component of its own instead of nested in the host.
   bool alone_ = false;
   MAR_SubmarineComponent* alone_component_ = nullptr;

@@ -56,10 +56,10 @@ TEST_F(RegisterMaritimeTypesTest, ASceneFileBringsTheGraphWithItsComponent) {
   EXPECT_EQ(component->GetCounter(), 0);
   EXPECT_FALSE(component->GetFaceJFlag());
   EXPECT_FALSE(component->GetRotatableLatch());
-  // Nothing of the area is in this scene: the graph binds nothing, and the enable rule's step on
-  // the missing rotatable ends only its own chain.
+  // Nothing of the area is in this scene: the graph binds nothing (each binding says so at the
+  // start), and the enable rule's step on the missing rotatable ends only its own chain.
   Step(3);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 1) << Logged().Dump();
 }
 
 }  // namespace
