@@ -333,7 +333,8 @@ class GraphReader {
   void ReadBinding(const GraphTable::Binding& binding) {
     const std::string& name = binding.object->BindingName();
     const bool named = !name.empty() && !binding.object->BindsScriptMaster();
-    if (named) Add(LevelLinks::Kind::kObject, name, Str("binding ", binding.label));
+    // Another scene's object is looked up there; this scene need not hold it.
+    if (named && !binding.elsewhere) Add(LevelLinks::Kind::kObject, name, Str("binding ", binding.label));
     if (binding.events == nullptr) return;
     // What the events it hears need of the object.
     if (named && !binding.heard.empty()) {

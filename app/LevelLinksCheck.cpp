@@ -49,6 +49,11 @@ struct ExamineOnly {
 };
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
+    // The Japanese area's dragon: its two pickups inside the dragon's views hand out keepsakes;
+    // the dragon's graph hears only their collection (its hints and checkpoints move on), and
+    // no receiver of the area takes them.
+    {"JPN_DragonWhisker", "a keepsake of the dragon's zoom view, collected and only looked at"},
+    {"JPN_DragonClaw", "a keepsake of the dragon's pickup B, collected and only looked at"},
     // The curiosity, the garden and the maritime area.
     {"CUR_Spyglass", "the curiosity's spyglass is a keepsake of the room: no step or receiver uses it"},
     {"CUR_LensItem", "the anatomical model's lens: taking it ends the zoom effect; nothing uses it"},

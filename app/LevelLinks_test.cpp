@@ -285,6 +285,11 @@ class MarkerGraph : public engine::ScriptGraph {
  public:
   MarkerGraph() { Bind("O001", "Marker"); }
 };
+// The marker bound as another scene's object.
+class ElsewhereMarkerGraph : public engine::ScriptGraph {
+ public:
+  ElsewhereMarkerGraph() { Bind("O001", "Marker").InAnotherScene(); }
+};
 class ShakeGraph : public engine::ScriptGraph {
  public:
   ShakeGraph() { Node<CameraShakeNode>("N001").Set("Shake Data Name", "Rumble"); }
@@ -502,6 +507,28 @@ TEST_F(LevelLinksFixtureTest, EachClassOfFaultIsFoundOnItsOwnFixture) {
       EXPECT_TRUE(found) << LevelLinks::KindName(kind) << " '" << name << "' " << text << "\n"
                          << report;
     }
+  }
+}
+
+// An object bound as another scene's is not asked of the graph's own scene, which the same
+// binding without the mark is.
+TEST_F(LevelLinksFixtureTest, AnotherScenesObjectIsNotAskedOfTheGraphsScene) {
+  for (bool elsewhere : {true, false}) {
+    SCOPED_TRACE(elsewhere ? "bound as another scene's" : "bound as its own");
+    Fixture f;
+    f.Scene("Area", "");
+    f.Scene("Other", R"({"name": "Marker"})");
+    if (elsewhere)
+      f.Graph<ElsewhereMarkerGraph>("Area");
+    else
+      f.Graph<MarkerGraph>("Area");
+    std::string report;
+    bool on_marker = false;
+    for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts)) {
+      report += fault.Describe() + "\n";
+      on_marker = on_marker || fault.use.name == "Marker";
+    }
+    EXPECT_EQ(on_marker, !elsewhere) << report;
   }
 }
 

@@ -779,6 +779,7 @@ void GraphTable::ReportUnfound() const {
     if (binding.shared) continue;
     GameObject* object = bound.HeldObject();
     if (object == nullptr) {
+      if (binding.elsewhere) continue;
       if (bound.BindsScriptMaster())
         Fail(Str("binding '", binding.label, "' finds no script master in its scene"));
       else if (!bound.BindingName().empty())
@@ -1036,6 +1037,7 @@ std::string GraphTable::Describe() const {
       out += Str("\"", object.BindingName(), "\"");
     }
     if (binding.shared) out += " shared";
+    if (binding.elsewhere) out += " elsewhere";
     if (!binding.kind.empty()) out += Str(" kind ", binding.kind);
     if (binding.events != nullptr) {
       out += Str(" events ", binding.events->ClassName(), " (");

@@ -66,6 +66,8 @@ class GraphTable {
     std::string kind;                         // the component kind, for skeleton scenes
     std::string parent;                       // the parent object's name, for skeleton scenes
     bool shared = false;
+    // The object lives in another scene and is found only while that one is loaded.
+    bool elsewhere = false;
   };
   struct Property {
     std::string label;

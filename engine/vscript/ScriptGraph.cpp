@@ -312,6 +312,11 @@ ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Parent(std::string parent) {
   return *this;
 }
 
+ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::InAnotherScene() {
+  Get().elsewhere = true;
+  return *this;
+}
+
 ScriptGraph::NodeDecl& ScriptGraph::NodeDecl::Set(const std::string& socket, Variant value) {
   table_.SetConstant(index_, socket, std::move(value));
   return *this;

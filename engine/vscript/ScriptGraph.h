@@ -141,6 +141,10 @@ class ScriptGraph : public GraphLogic {
     BindingDecl& Kind(std::string kind);
     // The parent object's name (for skeleton scenes).
     BindingDecl& Parent(std::string parent);
+    // The object belongs to another scene, which the graph also reaches by that scene's name:
+    // it is found only while that scene is loaded. A start that finds nothing is no fault, and
+    // a skeleton scene makes no object for it.
+    BindingDecl& InAnotherScene();
 
    private:
     GraphTable::Binding& Get();

@@ -58,7 +58,8 @@ void SkeletonScene::BuildTable(Scene* scene, const GraphTable& table) {
       continue;
     }
     const std::string& name = object.BindingName();
-    if (name.empty() || left_out_.count(name) != 0) continue;
+    // Another scene's object is that scene's to hold.
+    if (name.empty() || left_out_.count(name) != 0 || binding.elsewhere) continue;
     GameObject* made = Ensure(scene, name, binding.parent);
     if (made == nullptr || without_component_.count(name) != 0) continue;
     bool left_to_graph = binding.events != nullptr && binding.events->IsEventComponent() &&

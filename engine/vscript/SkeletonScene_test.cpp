@@ -47,6 +47,7 @@ class Outer : public ScriptGraph {
     Bind("O004", "Lamp").Kind("SkeletonTestDial");
     Bind("O005", "Gone").Kind("SkeletonTestDial");
     BindUnnamed("O006");
+    Bind("O007", "Yonder").Kind("SkeletonTestDial").InAnotherScene();
     Nest("G001", inner);
   }
   Inner inner;
@@ -85,6 +86,7 @@ TEST_F(SkeletonSceneTest, BuildsOneObjectPerNameWithItsKindAndLeavesEventsToTheG
   EXPECT_EQ(skeleton.Find("Safe")->GetComponents<Dial>().size(), 1u) << "one per kind";
   EXPECT_EQ(skeleton.Find("Lamp")->GetComponent<Dial>(), nullptr);
   EXPECT_EQ(skeleton.Find("Gone"), nullptr);
+  EXPECT_EQ(skeleton.Find("Yonder"), nullptr) << "another scene's object";
   EXPECT_EQ(skeleton.Find("Bell")->Parent(), skeleton.Find("Tower"));
   EXPECT_EQ(skeleton.Find("Bell")->GetComponent<ChimeEvent>(), nullptr) << "left to the graph";
 
@@ -93,7 +95,8 @@ TEST_F(SkeletonSceneTest, BuildsOneObjectPerNameWithItsKindAndLeavesEventsToTheG
   Step();
   EXPECT_NE(skeleton.Find("Bell")->GetComponent<ChimeEvent>(), nullptr);
   EXPECT_NE(ScriptMaster::Find()->GetComponent<ChimeEvent>(), nullptr);
-  // The name left out, and the kind left off a bound object the graph hears, are told.
+  // The name left out, and the kind left off a bound object the graph hears, are told; another
+  // scene's object, not loaded here, is not.
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "binding 'O005' finds no object 'Gone'"))
       << Logged().Dump();
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();

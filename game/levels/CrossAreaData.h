@@ -135,6 +135,9 @@ inline constexpr const char* kSeventhAreaHouseItem = "DOL_Gear";
 inline constexpr const char* kHubPlateItem = "DOL_Plate";
 // The eighth area's final item: the receiver named like it.
 inline constexpr const char* kEighthAreaHouseItem = "DOL_Spring";
+// That receiver is the hint the eighth area's final item offers once collected, at the hub: it
+// binds the receiver by the name the house's graph looks it up by.
+inline constexpr const char* kEighthAreaHouseReceiver = kEighthAreaHouseItem;
 
 // Who hands over each item a receiver of the house takes: an area's scene, the hub's pickup
 // object that gives it, or the house itself (the item its graph gives).

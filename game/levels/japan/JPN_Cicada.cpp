@@ -26,9 +26,9 @@ JPN_Cicada::JPN_Cicada() {
   // Its unsolve and locked touch are heard and lead nowhere.
   Bind("O002", kPuzzle).Events<PuzzleItem>().Kind("PuzzleItemButton");
   Bind("O003", kAnimated).Kind("Animation");
-  // The garden's hint object: it lives in the garden's scene, so here the hint is reached by its
-  // scene and name (a stand-in of its name, without a hint link, is all this scene holds).
-  Bind("O004", kGardenFinalItemHint);
+  // The garden's hint object: it lives in the garden's scene and is found only while that is
+  // loaded; otherwise the hint is reached by its scene and name.
+  Bind("O004", kGardenFinalItemHint).InAnotherScene();
   Bind("O005", kCameraPoint);
   Bind("O006", kPoseTaker);
   Bind("O007", kPoseGiver);

@@ -1,6 +1,6 @@
 // The cicada on its skeleton scene: the whole completion sequence after a real tap on its
 // puzzle, in order and with its waits, the hint reached by its object and by its scene and name
-// (also with the hint object absent), the reruns of every solve, a save after the checkpoint, and
+// (also with the garden, which holds the hint object, not loaded), the reruns of every solve, a save after the checkpoint, and
 // the run that stops in the examine view when the camera point is missing.
 #include "game/levels/japan/JPN_Cicada.h"
 
@@ -41,9 +41,9 @@ class JpnCicadaTest : public testing::JapanGraphTest {
     skeleton_->LeaveOut(kInventoryHost);  // the game's own
     if (shape) shape(*skeleton_);
     component_ = BuildGraph<JPN_Cicada_Component, JPN_Cicada>(*skeleton_, [&](engine::GameObject&) {
-      // The hint object as its own scene holds it, loaded beside the cicada.
-      if (engine::GameObject* hint = skeleton_->Find(kGardenFinalItemHint); hint && hint_linked_)
-        hint->AddComponent<HintLink>();
+      // The hint object as the garden's scene holds it, that scene loaded beside the cicada.
+      if (garden_loaded_)
+        engine::GameObject::CreateIn(game_scene_, kGardenFinalItemHint)->AddComponent<HintLink>();
       hints_->AddHint(DirectKey(), false);
       hints_->AddHint(CrossKey(), false);
       if (engine::GameObject* body = skeleton_->Find(JPN_Cicada::kAnimated)) {
@@ -82,7 +82,7 @@ class JpnCicadaTest : public testing::JapanGraphTest {
   }
 
   std::unique_ptr<LevelSkeleton> skeleton_;
-  bool hint_linked_ = true;
+  bool garden_loaded_ = true;
   JPN_Cicada_Component* component_ = nullptr;
   PuzzleItemButton* puzzle_ = nullptr;
   engine::Animation* clip_ = nullptr;
@@ -106,7 +106,7 @@ TEST_F(JpnCicadaTest, TheGraphHasItsEightNodesTwoStepsOneDelayAndEightObjectVari
                "  O002 \"JPN_CicadaPuzzle\" kind PuzzleItemButton events PuzzleItem (On Solved, On "
                "UnSolved, LockedTouch)\n",
                "  O003 \"JPN_CicadaBody\" kind Animation\n",
-               "  O004 \"GAR_FinalItemSlot\"\n",
+               "  O004 \"GAR_FinalItemSlot\" elsewhere\n",
                "  O005 \"JPN_CicadaCameraPoint\"\n",
                "  O006 \"JPN_CicadaShell\"\n",
                "  O007 \"JPN_CicadaShellPose\"\n",
@@ -151,26 +151,21 @@ TEST_F(JpnCicadaTest, ASolveRunsTheWholeSequenceInOrderAndEndsWithTheExitOpenAnd
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The hint object in no loaded scene, or only a stand-in of its name without a hint link (as the
-// Japanese area's scene holds): its scene-and-name key is still reached, without a word.
+// The garden not loaded, as while the Japanese area is played: the cicada's own scene holds no
+// object of the hint's name, the start misses none, and the scene-and-name key is still reached,
+// without a word.
 TEST_F(JpnCicadaTest, WithoutTheHintObjectTheHintIsReachedByItsSceneAndName) {
-  for (bool stand_in : {false, true}) {
-    SCOPED_TRACE(stand_in ? "a stand-in without a hint link" : "no object of its name");
-    hint_linked_ = false;
-    Build([&](LevelSkeleton& skeleton) {
-      if (!stand_in) skeleton.LeaveOut(kGardenFinalItemHint);
-    });
-    ASSERT_EQ(skeleton_->Find(kGardenFinalItemHint) != nullptr, stand_in);
-    Examine();
-    Solve();
-    FramesUntil([&] { return Checkpointed(JPN_Cicada::kCheckpoint); });
-    EXPECT_TRUE(Hinted(CrossKey()));
-    EXPECT_EQ(HintSet(CrossKey()), JPN_Cicada::kHintSet);
-    EXPECT_FALSE(Hinted(DirectKey()));
-    EXPECT_TRUE(inventory_->ExamineExitAllowed());
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    Again();
-  }
+  garden_loaded_ = false;
+  Build();
+  EXPECT_EQ(engine::GameObject::Find(kGardenFinalItemHint), nullptr);
+  Examine();
+  Solve();
+  FramesUntil([&] { return Checkpointed(JPN_Cicada::kCheckpoint); });
+  EXPECT_TRUE(Hinted(CrossKey()));
+  EXPECT_EQ(HintSet(CrossKey()), JPN_Cicada::kHintSet);
+  EXPECT_FALSE(Hinted(DirectKey()));
+  EXPECT_TRUE(inventory_->ExamineExitAllowed());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
 // Not guarded: solved, unsolved and solved again runs it all a second time; the unsolve alone
@@ -235,13 +230,15 @@ TEST_F(JpnCicadaTest, SavedAfterTheCheckpointTheRestoreReplaysNothing) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The level must hold every object the graph names: the run needs its camera point, and without
-// it the run stops after the pause with an error, the examine view left closed to the player.
+// The level must hold every object the graph names in its own scene: the run needs its camera
+// point, and without it the run stops after the pause with an error, the examine view left
+// closed to the player.
 TEST_F(JpnCicadaTest, TheSceneHoldsEveryNamedObjectAndWithoutTheCameraPointTheRunStopsThere) {
   Build();
   for (const char* name : {JPN_Cicada::kPuzzle, JPN_Cicada::kAnimated, JPN_Cicada::kCameraPoint,
-                           JPN_Cicada::kPoseTaker, JPN_Cicada::kPoseGiver, kGardenFinalItemHint})
+                           JPN_Cicada::kPoseTaker, JPN_Cicada::kPoseGiver})
     EXPECT_NE(skeleton_->Find(name), nullptr) << name;
+  EXPECT_EQ(skeleton_->Find(kGardenFinalItemHint), nullptr) << "the garden's to hold";
   Again();
 
   Build([](LevelSkeleton& skeleton) { skeleton.LeaveOut(JPN_Cicada::kCameraPoint); });
@@ -273,18 +270,21 @@ TEST_F(JpnCicadaTest, AMissingPoseObjectOnlySkipsTheCopy) {
   }
 }
 
-// The inventory manager's object: without its manager both exit calls are skipped and the run
-// goes on to its save; missing altogether, the first call ends the run with an error naming it.
+// The inventory manager's object: without its manager both exit calls are skipped, each with an
+// error naming what it lacks, and the run goes on to its save; missing altogether, the first call
+// ends the run with an error naming it.
 TEST_F(JpnCicadaTest, TheExitCallsWithoutTheirManagerAreSkippedAndWithoutTheirObjectEndTheRun) {
   struct Case {
     const char* what;
     bool bare_host;
     const char* error;
+    int errors;
     bool saved;
   };
   const Case cases[] = {
-      {"an inventory-manager object without its manager", true, nullptr, true},
-      {"no inventory-manager object", false, "'JPN_Cicada': step 'M001'", false},
+      {"an inventory-manager object without its manager", true,
+       "step 'M002' finds no InventoryManager", 2, true},
+      {"no inventory-manager object", false, "'JPN_Cicada': step 'M001'", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,12 +297,8 @@ TEST_F(JpnCicadaTest, TheExitCallsWithoutTheirManagerAreSkippedAndWithoutTheirOb
     EXPECT_EQ(Checkpointed(JPN_Cicada::kCheckpoint), c.saved);
     EXPECT_TRUE(inventory_->ExamineExitAllowed()) << "the manager itself never told";
     EXPECT_EQ(Blocks(), 0);
-    if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    }
+    EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
     Again();
   }
 }

@@ -506,11 +506,17 @@ TEST_F(DragonFlowsTest, TheCageTowerIsFoundWhenItComesAndADisableTakesTheHandler
 }
 
 // A step whose object the scene lacks ends its chain with an error naming the graph and the
-// step; an object without its component skips the step, and a read keeps its last value.
+// step; an object without its component skips the step with an error naming what it lacks, and
+// a read keeps its last value.
 TEST_F(DragonFlowsTest, AMissingObjectEndsItsChainAndAMissingComponentIsSkipped) {
   left_out_ = {Obj(54)};
   bare_ = {Obj(1)};
   Build();
+  // The hook-up tells of the mouth without its selector, whose events it hears.
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "'DragonSelectorB', which has no PuzzleItemSelector"))
+      << Logged().Dump();
+  const int at_start = Errors();
   // Pickup A's message dismissed: the zoom-out's view is missing, so the HUD and cutscene C
   // after it are not reached.
   auto* pickup = Of<InventoryItemPickup>(39);
@@ -519,19 +525,26 @@ TEST_F(DragonFlowsTest, AMissingObjectEndsItsChainAndAMissingComponentIsSkipped)
   StepSeconds(0.5f);
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "'M08'")) << Logged().Dump();
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "JPN_Dragon"));
-  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(Errors(), at_start + 1);
   EXPECT_NE(LastHudClip(), kHudHide);
   EXPECT_EQ(Blocks(), 0);
   // Mouth B has no selector: its busy flag reads as the last value, false, so mouth A's release
-  // treats it as idle, and its target lists read empty and are not written.
+  // treats it as idle, and its target lists read empty and are not written; each skipped step
+  // says so.
   Clamp(2, 0);
   Unclamp(2);
   EXPECT_EQ(HintSet(43), 3);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "finds no PuzzleItemSelector on 'DragonSelectorB'"))
+      << Logged().Dump();
+  const int after_release = Errors();
+  EXPECT_GT(after_release, at_start + 1);
   graph_->SetVariableValue("SliderAPastThreshold", false);
   Slider(4)->SetPosition(0.9f);
   Step(2);
   EXPECT_TRUE(Flag("SliderAPastThreshold"));
-  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  // The target lists are read and written through the accessors, which cope without a word.
+  EXPECT_EQ(Errors(), after_release) << Logged().Dump();
 }
 
 // Broken data: a cutscene object without its cutscene ends its chain with one error naming the

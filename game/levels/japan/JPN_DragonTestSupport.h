@@ -25,6 +25,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/CameraShakeData.h"
+#include "game/camera/CameraShakeHelper.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/core/FadeManager.h"
@@ -34,6 +36,8 @@
 #include "game/levels/japan/JPN_Dragon.h"
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JapanTestSupport.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/ReceiverSlotsController.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/UScriptStateSaver.h"
@@ -79,9 +83,17 @@ class DragonTest : public JapanGraphTest {
     skeleton_->LeaveOut(japan::kControllerObject);
     for (const std::string& name : left_out_) skeleton_->LeaveOut(name);
     for (const std::string& name : bare_) skeleton_->WithoutComponent(name);
-    // The pagoda's stand is the pagoda graphs' machine; here its flag reads as not shown.
-    if (!with_pagoda_slots_) skeleton_->WithoutComponent(japan::kPagodaReceiverSlots);
     Makers();
+    // The pagoda's stand is the pagoda graphs' machine; here it carries nothing, so its flag
+    // reads as not shown.
+    if (!with_pagoda_slots_)
+      skeleton_->Kind("ReceiverSlotsController", [](engine::GameObject& object) {
+        object.SetActive(false);
+        auto* slots = object.AddComponent<ReceiverSlotsController>();
+        engine::GameObject* body = engine::GameObject::Create("PagodaBody", object.GetTransform());
+        slots->SetBody(body->AddComponent<PathFollower>());
+        object.SetActive(true);
+      });
     if (prepare_) prepare_(*skeleton_);
     component_ =
         BuildGraph<JPN_Dragon_Component, JPN_Dragon>(*skeleton_, [&](engine::GameObject& holder) {
@@ -242,6 +254,11 @@ class DragonTest : public JapanGraphTest {
   void Dress() {
     FadeManager::EnsureInstance();
     DressHud();
+    // The game's camera plays the dragon's shake.
+    shake_.SetName(dragon::kSequenceShake);
+    shake_.speed_curve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+    shake_.magnitude_curve = engine::AnimationCurve::Linear(0, 1, 1, 0);
+    driver_->GetGameObject()->AddComponent<CameraShakeHelper>()->SetShakes({&shake_});
     // The tap-solved items in a row under the sliders, the pickups and receivers under the mouths,
     // clear of the inventory bar.
     int k = 0;
@@ -452,6 +469,7 @@ class DragonTest : public JapanGraphTest {
   engine::Animation* hud_panel_ = nullptr;
   engine::GameObject* state_hint_target_ = nullptr;
   GogglesController* goggles_ = nullptr;
+  CameraShakeData shake_;
 };
 
 }  // namespace cindral::levels::testing

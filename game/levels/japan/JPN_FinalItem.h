@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 #include "game/levels/FinalItemGraph.h"
 
 namespace cindral::levels {
@@ -21,7 +22,8 @@ class JPN_FinalItem : public FinalItemGraph {
   static constexpr const char* kTrigger = "PagodaBoxFinalPickup";
   static constexpr const char* kTriggerKind = "InventoryItemPickup";
   static constexpr const char* kPickup = "FinalItemPickup";
-  static constexpr const char* kHintTarget = "FinalItemHintTarget";
+  // The next hint: the hub's receiver that takes this area's final item.
+  static constexpr const char* kHintTarget = kEighthAreaHouseReceiver;
   static constexpr const char* kReveal = "FinalItemReveal";
   static constexpr const char* kCameraPoint = "FinalItemCameraPoint";
   // The pagoda box's pickup: the item it hands out is the one used up here.

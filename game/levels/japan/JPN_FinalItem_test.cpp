@@ -34,7 +34,7 @@ TEST_F(JpnFinalItemTest, TheGraphHasItsTenNodesInTableOrderAndSixObjectVariables
        "(On Solved, On Unsolved)\n",
        "  O002 \"FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
        "Message Dimissed, On Solved, On UnSolved, LockedTouch)\n",
-       "  O003 \"FinalItemPickup\"\n", "  O004 \"FinalItemHintTarget\" kind HintLink\n",
+       "  O003 \"FinalItemPickup\"\n", "  O004 \"DOL_Spring\" kind HintLink\n",
        "  O005 \"FinalItemReveal\" kind Animation\n", "  O006 \"FinalItemCameraPoint\"\n",
        "variables 0\n", "per frame: N003 N004* N006*\n",
        "subscriptions: node events 2, scene events 6, shared events 0\n"});

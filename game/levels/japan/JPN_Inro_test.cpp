@@ -266,7 +266,8 @@ TEST_F(JpnInroTest, SavedAfterTheCheckpointTheRestoreReplaysNothing) {
 }
 
 // What each gap in the level leaves undone. The inro not in the inventory: only the state step
-// is skipped. A slider without its colliding slider keeps no speed and the chain goes on. A
+// is skipped. A slider without its colliding slider keeps no speed and the chain goes on, each
+// step that lacks what it acts on saying so. A
 // missing slider object or second camera point ends stage 2 with an error naming the step, the
 // examine exit left closed: the level must hold them.
 TEST_F(JpnInroTest, EachGapLeavesOnlyItsOwnStepUndone) {
@@ -276,15 +277,18 @@ TEST_F(JpnInroTest, EachGapLeavesOnlyItsOwnStepUndone) {
     const char* left_out;
     const char* bare;  // made without its kind's components
     const char* error;
+    int errors;
     bool saved;
   };
   const Case cases[] = {
-      {"the inro not held", false, nullptr, nullptr, nullptr, true},
-      {"a third slider without its colliding slider", true, nullptr, JPN_Inro::kSliders[2], nullptr,
-       true},
-      {"no third slider", true, JPN_Inro::kSliders[2], nullptr, "'JPN_Inro': step 'M004'", false},
+      {"the inro not held", false, nullptr, nullptr, nullptr, 0, true},
+      // The pieces' two state steps (playable, then retired) and its touch cancel.
+      {"a third slider without its colliding slider", true, nullptr, JPN_Inro::kSliders[2],
+       "step 'M004' finds no TouchInterface on 'InroSlider3'", 3, true},
+      {"no third slider", true, JPN_Inro::kSliders[2], nullptr, "'JPN_Inro': step 'M004'", 1,
+       false},
       {"no second camera point", true, JPN_Inro::kCameraPoints[1], nullptr,
-       "'JPN_Inro': step 'N013'", false},
+       "'JPN_Inro': step 'N013'", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -306,11 +310,9 @@ TEST_F(JpnInroTest, EachGapLeavesOnlyItsOwnStepUndone) {
       EXPECT_EQ(Slider(0)->AutoMoveSpeed(), JPN_Inro::kSliderSpeed);
     }
     EXPECT_EQ(Blocks(), 0);
+    EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
     if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
     }
     Again();
     inro_ = nullptr;

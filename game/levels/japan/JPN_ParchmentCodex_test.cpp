@@ -196,18 +196,19 @@ TEST_F(ParchmentCodexTest, WhatEachMissingPieceLeavesOfTheChain) {
     bool inventory_elsewhere;  // the game's manager under another name
     bool bare_host;            // and an object of the host's name without one
     bool item_known;
-    const char* error;  // what the one error names, or none
+    const char* error;  // what an error names, or none
+    int errors;
     bool renders;
     bool message;
     bool notice_after;
   };
   const Case cases[] = {
       {"no inventory-manager object ends the chain at the refresh", true, false, true,
-       "'JPN_ParchmentCodex': step 'M001'", false, false, true},
-      {"an object without its manager skips both calls; the notice is consumed", true, true, true,
-       nullptr, false, false, false},
+       "'JPN_ParchmentCodex': step 'M001'", 1, false, false, true},
+      {"an object without its manager skips both calls, each saying so; the notice is consumed",
+       true, true, true, "step 'M002' finds no InventoryManager", 2, false, false, false},
       {"an item the inventory does not know shows nothing; the notice is consumed", false, false,
-       false, nullptr, true, false, false},
+       false, nullptr, 0, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,11 +222,9 @@ TEST_F(ParchmentCodexTest, WhatEachMissingPieceLeavesOfTheChain) {
     EXPECT_EQ(Renders() > 0, c.renders);
     EXPECT_EQ(MessageUp(), c.message);
     EXPECT_EQ(Notice(), c.notice_after);
+    EXPECT_EQ(Errors(), c.errors) << Logged().Dump();
     if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
     }
     Again();
   }

@@ -227,7 +227,8 @@ TEST_F(StainedGlassWindowTest, TheEntriesComeBackFromASaveAndTheRingsGoOnWriting
 }
 
 TEST_F(StainedGlassWindowTest, WhatEachMissingPieceLeavesOfTheWindow) {
-  // A ring that is not there, or is no segment ring, never publishes; the others still do.
+  // A ring that is not there, or is no segment ring, never publishes; the others still do. The
+  // start tells of a ring object without its ring, whose events it would hear.
   for (bool bare : {false, true}) {
     SCOPED_TRACE(bare ? "a ring object without its ring" : "no ring object");
     Build([&](LevelSkeleton& skeleton) {
@@ -238,7 +239,12 @@ TEST_F(StainedGlassWindowTest, WhatEachMissingPieceLeavesOfTheWindow) {
     });
     for (int k : {0, 2, 3}) Turn(k, k + 1);
     EXPECT_EQ(Entries(), (std::array<int, 4>{1, kNone, 3, 4}));
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    EXPECT_EQ(Errors(), bare ? 1 : 0) << Logged().Dump();
+    if (bare) {
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                    "which has no PuzzleItemRotateSegments"))
+          << Logged().Dump();
+    }
     Again();
   }
   struct Case {
@@ -249,7 +255,8 @@ TEST_F(StainedGlassWindowTest, WhatEachMissingPieceLeavesOfTheWindow) {
   const Case cases[] = {
       {"no inventory-manager object ends the start chain", false,
        "'JPN_StainedGlassWindow': step 'M001'"},
-      {"an object without its manager skips the refresh", true, nullptr},
+      {"an object without its manager skips the refresh, saying so", true,
+       "step 'M001' finds no InventoryManager"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -258,12 +265,8 @@ TEST_F(StainedGlassWindowTest, WhatEachMissingPieceLeavesOfTheWindow) {
       if (c.bare_host) engine::GameObject::CreateIn(game_scene_, kInventoryHost);
     });
     EXPECT_EQ(Renders(), 0);
-    if (c.error != nullptr) {
-      EXPECT_EQ(Errors(), 1) << Logged().Dump();
-      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
-    } else {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
-    }
+    EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.error)) << Logged().Dump();
     Turn(0, 2);
     EXPECT_EQ(Entry(0), 2) << "the rings are not touched by it";
     Again();
