@@ -40,6 +40,13 @@ struct ExamineOnly {
 };
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
+    // The kitchen's.
+    {"KIT_Funnel", "the bottle's reward: the bottle opens it in the examine view, and no step of "
+                   "any area uses it"},
+    {"KIT_Jar", "the pantry's first pickup: taking it ends the kitchen, and no step of any "
+                "area uses it"},
+    {"KIT_Key", "the pantry's second pickup: taking it only offers a hint in another area"},
+    {"KIT_Bucket", "the water pit's first pickup: taking it only saves a checkpoint"},
 };
 
 template <class Table>
