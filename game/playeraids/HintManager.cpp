@@ -220,8 +220,7 @@ void HintManager::SetHintSetByKey(std::string_view key, int index) {
     return;
   }
   entry->set_index = index;
-  // Counted only while a candidate, so a saved game holds the same count however it got there.
-  if (IsCandidate(entry->key)) entry->stage_count = CountStages(entry->ActiveSet());
+  entry->stage_count = CountStages(entry->ActiveSet());
   if (entry->key != current_key_) return;
   stage_ = -1;
   countdown_ = initial_countdown_ = DelayOf(*entry);
@@ -385,7 +384,6 @@ void HintManager::UpdateCandidate(HintEntry& entry) {
     ChooseHint();
   } else if (!wanted && it != candidates_.end()) {
     candidates_.erase(it);
-    entry.stage_count = 0;
     current_key_.clear();
     stage_ = -1;
     ChooseHint();

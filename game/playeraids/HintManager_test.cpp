@@ -239,26 +239,5 @@ TEST_F(HintStagesTest, ASavedGameRestoresTheHintsWithACountdownOfAtLeastTwentySe
   }
 }
 
-// A hint's stage count is the candidate's: one that has left the choice saves none, whether it
-// left by itself or had its set changed while out, so a game saved either way is the same. Back
-// in the choice it is counted afresh.
-TEST_F(HintStagesTest, AHintOutOfTheChoiceSavesNoStageCountAndIsCountedAgainWhenBack) {
-  const bool set_changed_while_out[] = {false, true};
-  int n = 0;
-  for (bool set_changed : set_changed_while_out) {
-    SCOPED_TRACE(set_changed);
-    std::string lamp = Candidate("Lamp" + std::to_string(n++), "LAMP", 0, 0.0f);
-    ASSERT_EQ(hints_->CurrentHint()->stage_count, 3);
-    hints_->SetHintAvailableByKey(lamp, false);
-    if (set_changed) hints_->SetHintSetByKey(lamp, 0);
-    // The entries are what a save writes.
-    EXPECT_EQ(hints_->Entries().at(lamp).stage_count, 0);
-    hints_->SetHintAvailableByKey(lamp, true);
-    ASSERT_NE(hints_->CurrentHint(), nullptr);
-    EXPECT_EQ(hints_->CurrentHint()->stage_count, 3);
-    hints_->SetHintAvailableByKey(lamp, false);
-  }
-}
-
 }  // namespace
 }  // namespace cindral
