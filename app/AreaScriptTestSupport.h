@@ -248,8 +248,9 @@ class AreaScriptTest : public ::testing::Test {
 
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
-                                                const engine::LogCapture& log) {
-    const int code = Play(area);
+                                                const engine::LogCapture& log,
+                                                AutoPlayReport* report = nullptr) {
+    const int code = PlayFile(content_ / "areas" / (area + ".json"), 600.0f, {}, report);
     if (code != 0)
       return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())
@@ -346,6 +347,62 @@ class AreaScriptTest : public ::testing::Test {
     for (const std::string& name : among) reached += " " + name;
     return ::testing::AssertionFailure() << "checkpoints reached, in order:" << reached << "\n"
                                          << log.Dump();
+  }
+
+  // The player left `area` before its end and came back (at least `returns` times), and each
+  // return found the area's puzzle states as the leave before it left them (each item's solved
+  // and enabled flags and its state), line for line, but for the items in `set_while_away`,
+  // which the play elsewhere sets on purpose. Nothing was played again: no checkpoint of the run
+  // came twice.
+  static ::testing::AssertionResult ComesBackAsLeft(
+      const AutoPlayReport& report, const engine::LogCapture& log, const std::string& area,
+      int returns = 1, const std::vector<std::string>& set_while_away = {}) {
+    auto kept = [&](const std::string& text) {
+      std::vector<std::string> lines;
+      for (const std::string& line : engine::Split(text, '\n')) {
+        bool away = false;
+        for (const std::string& item : set_while_away)
+          away = away || line.rfind("puzzle " + item + " ", 0) == 0 ||
+                 line.rfind("state " + area + "::" + item + " ", 0) == 0;
+        if (!away) lines.push_back(line);
+      }
+      return lines;
+    };
+    const AutoPlayReport::AreaState* left = nullptr;
+    int found = 0;
+    for (const AutoPlayReport::AreaState& state : report.area_states) {
+      if (state.area != area) continue;
+      if (!state.entered) {
+        if (state.text.find("puzzle ") == std::string::npos)
+          return ::testing::AssertionFailure() << area << " was left with no puzzle state";
+        left = &state;
+        continue;
+      }
+      if (left == nullptr) continue;
+      ++found;
+      std::vector<std::string> was = kept(left->text);
+      std::vector<std::string> is = kept(state.text);
+      if (was != is) {
+        size_t at = 0;
+        while (at < was.size() && at < is.size() && was[at] == is[at]) ++at;
+        return ::testing::AssertionFailure()
+               << "return " << found << " to " << area << " finds line " << at + 1 << "\n  "
+               << (at < is.size() ? is[at] : "(no more lines)") << "\nwhere it was left with\n  "
+               << (at < was.size() ? was[at] : "(no more lines)");
+      }
+      left = nullptr;
+    }
+    if (found < returns)
+      return ::testing::AssertionFailure()
+             << area << " was left and entered again " << found << " time(s), not " << returns;
+    std::vector<std::string> reached = CheckpointsInOrder(log);
+    std::vector<std::string> sorted = Sorted(reached);
+    auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+    if (twice != sorted.end())
+      return ::testing::AssertionFailure()
+             << "the checkpoint " << *twice << " came twice; in order:\n  "
+             << engine::Join(reached, "\n  ");
+    return ::testing::AssertionSuccess();
   }
 
   // The cross-scene event `name` sent exactly once.

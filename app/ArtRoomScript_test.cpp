@@ -11,14 +11,18 @@ using ArtRoomScriptTest = testing::AreaScriptTest;
 
 // The frame's handle is taken and set in the frame; the switch opens its mechanism from the
 // overview and the revealed panel plays the first cutscene; the chisel, taken, goes on its stand,
-// and the placed chisel, the colour wheel and the canvas open the stages up to the varnish; the
+// and the placed chisel and the colour wheel open the stages; the player leaves there (pinches
+// back to the overview and out of it) and comes back by the art room's entrance to the room as
+// it was left; the canvas opens the stages up to the varnish; the
 // sketchbook offers the charcoal, whose taking wakes the easel's lock; the lock reveals the
 // palette, which is taken and examined, and its collection wakes the sealed jar; the jar,
 // collected, opens through its cutscene and stays locked, and a touch on it then leaves the
 // room: the area unlocked, its exit event sent, back at the hub with the palette for the attic.
 TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log));
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log, &report));
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "ArtRoom"));
   EXPECT_TRUE(log.Contains("new blackboard variable DropDone = true")) << "the handle set";
   EXPECT_TRUE(log.Contains("Face: ART_SwitchFace")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(

@@ -40,7 +40,10 @@ std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
 // A slot is made at the front end (so that the game saves) and the attic entered past its gate.
 // The attic wakes on its watched face; each mover's dial, turned by a finger, sends its
 // traveller off (the HUD hidden, the mover's cutscene to its face, the eyepiece check), and the
-// entry it wakes, double-tapped, switches the attic's environment and saves. The locket is taken
+// entry it wakes, double-tapped, switches the attic's environment and saves. After the first
+// environment the player leaves (pinches back to the first face and out of it) and comes back by
+// the attic's entrance (woken at the entry, as the art room's cutscene at the house wakes it) to
+// the attic as it was left, the second mover armed by the first. The locket is taken
 // and its prompt closed; the locket and the art room's palette (given at entry), dragged from
 // the bar onto the stand, make the offering, which saves. The second section loads the game
 // scene afresh: the slot resumes inside the attic, at its first face, with its third
@@ -50,7 +53,9 @@ std::string InputBlocksAtTheEndOf(const engine::LogCapture& log, int section) {
 // front end is loaded again, so no game controller is left holding input blocks.
 TEST_F(AtticScriptTest, PlaysToTheOfferingResumesInsideTheAtticAndEndsAtTheFrontEnd) {
   engine::LogCapture log;
-  ASSERT_EQ(Play("Attic"), 0) << log.Dump();
+  AutoPlayReport report;
+  ASSERT_EQ(PlayFile(content_ / "areas" / "Attic.json", 600.0f, {}, &report), 0) << log.Dump();
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Attic"));
   EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>{})
       << log.Dump();
   EXPECT_TRUE(log.Contains("Face: FIN_AtticFace")) << log.Dump();

@@ -311,6 +311,10 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   if (done != nullptr) {
     for (const AutoPlaySectionEnd& end : done->SectionEnds())
       report.section_states.push_back(end.state);
+    if (AutoPlayAreaLog* areas = done->AreaLog()) {
+      for (const AutoPlayAreaLog::AreaState& state : areas->AreaStates())
+        report.area_states.push_back({state.area, state.entered, state.text});
+    }
   }
   if (done == nullptr || !done->Finished()) {
     if (done != nullptr) done->EndAreaLog("the game ended first");

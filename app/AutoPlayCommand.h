@@ -49,6 +49,14 @@ struct AutoPlayReport {
   // What each section's end digest is of (SaveStateDigest's canonical text), in order: where
   // two runs' digests differ, what differs.
   std::vector<std::string> section_states{};
+  // Each area's puzzle states as every entry found them and every leave left them, in order
+  // (AutoPlayAreaLog::AreaState).
+  struct AreaState {
+    std::string area;
+    bool entered = false;  // false: at a leave
+    std::string text;
+  };
+  std::vector<AreaState> area_states{};
 
   // True for a runner line (prefix removed) that belongs in the hash list.
   static bool IsHashLine(const std::string& line);

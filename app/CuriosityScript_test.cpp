@@ -4,7 +4,9 @@
 // and dragged onto the first globe receiver, whose item is tapped; the silver key the fourth
 // cutscene frees onto the second receiver, whose item's cutscene frees the shelf figure. Then the
 // six items the receivers and sockets take picked up, each prompt closed, the cabinet's lock, the
-// bird and the shelf figure dragged onto their receivers; the gold key the bird cage wakes onto the
+// bird and the shelf figure dragged onto their receivers; the player leaves there (pinches back
+// to the first face and out of it) and comes back by the area's entrance to the area as it was
+// left; the gold key the bird cage wakes onto the
 // third globe receiver, its item and the globe's final item tapped (the globe's finale); the
 // other receivers, the three pickups, the ring turned two segments, the lever and the star chart,
 // whose solve reveals the final item, taken and examined, the sun-and-moon emblem tapped open and
@@ -25,8 +27,10 @@ class CuriosityScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Curiosity", log));
-  EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 1);
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Curiosity", log, &report));
+  EXPECT_EQ(Lines(log, "The area Curiosity is ready"), 2) << "the entry and the return";
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Curiosity"));
 
   // The area's checkpoints, once each and in the order the script earns them.
   EXPECT_TRUE(ReachesCheckpoints(

@@ -25,10 +25,16 @@ class FoyerScriptTest : public testing::AreaScriptTest {};
 // turned, the second and third stages, the crank handle (the foyer is marked unlocked) and the
 // final item revealed and taken; the crank handle's cutscene over, the doll's house saves its
 // checkpoint for it. The leave-area question takes the player back to the house, where the
-// area-complete screen is closed by its button, with no input left blocked.
+// area-complete screen is closed by its button, with no input left blocked. The foyer the player
+// comes back to is the one left, but for what the house set there meanwhile: the second
+// medallion's socket, woken by the house's medallion puzzle, and the final item's lock, which
+// the spring put back to its locked state.
 TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheSecondMedallion) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Foyer", log));
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Foyer", log, &report));
+  EXPECT_TRUE(
+      ComesBackAsLeft(report, log, "Foyer", 1, {"FOY_MedallionSocketB", "FOY_FinalItemLock"}));
   EXPECT_EQ(Lines(log, "Area Foyer entered at face FoyerFace"), 2) << log.Dump();
   EXPECT_EQ(Lines(log, "Leaving the area Foyer"), 2) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(

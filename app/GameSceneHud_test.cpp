@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/CindralController.h"
 #include "game/core/GameLayers.h"
+#include "game/frontend/Localization.h"
 #include "game/frontend/LocalizeText.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/platform/BundleManager.h"
@@ -197,6 +198,17 @@ TEST_F(GameSceneHudTest, TheHintStageRowShowsWithItsTextAndTakesNoTouchOnceTheTe
   StepSeconds(0.5f);
   EXPECT_FALSE(first->ActiveInHierarchy()) << "the row hides with the text";
   EXPECT_FALSE(hud_->RaycastHud(*at)) << "the touch goes to the game";
+}
+
+// The texts the hint manager shows of its own: the help with the first ready stage, its title,
+// and the text that suggests leaving the room.
+TEST_F(GameSceneHudTest, TheHintManagersOwnTextsAreInTheStringTables) {
+  HintManager* hints = HintManager::Instance();
+  ASSERT_NE(hints, nullptr);
+  for (const std::string& key : {std::string(HintManager::kHelpTextKey),
+                                 std::string(HintManager::kHelpTitleKey),
+                                 hints->LeaveRoomTextKey()})
+    EXPECT_TRUE(Localization::Has(key)) << key;
 }
 
 TEST_F(GameSceneHudTest, AMessageClosesWithATouchOnceItIsReady) {

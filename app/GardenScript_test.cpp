@@ -15,7 +15,8 @@ namespace {
 class GardenScriptTest : public testing::AreaScriptTest {};
 
 // The garden wakes without an error of its own and plays by touches to its end: the lock's
-// chest and its two pickups, the back wall (key, its two pickups, its solve), the jug on the
+// chest and its two pickups, the back wall (key, its two pickups, its solve); the player leaves
+// by a pinch out of the first face and comes back by the garden's entrance; the jug on the
 // fountain, its path puzzle by a tap on each of the six pieces, its second item and its pickup,
 // the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
 // reveals the keepsake, marks the garden unlocked and leaves it through the exit cutscene with
@@ -29,6 +30,8 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
   AutoPlayReport report;
   const int code = PlayFile(content_ / "areas" / "Garden.json", 600.0f, {}, &report);
   ASSERT_EQ(code, 0) << log.Dump();
+  // Back before the fountain, and again for the keepsake after the way out.
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Garden", 2));
   ASSERT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Entering the area Garden")) << log.Dump();
   EXPECT_TRUE(ReachesCheckpoints(

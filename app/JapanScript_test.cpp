@@ -20,6 +20,8 @@
 //   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
 //   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
 //   pearl;
+// - back to the first face, the player leaves (a pinch out of it) and comes back by the area's
+//   entrance to the area as it was left;
 // - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
 //   cutscene B on DragonFaceF, where the two pull sliders are dragged to their ends (each plays
 //   its sequence; slider B's solve wakes pickup C, the pagoda box's second piece); there too
@@ -79,8 +81,11 @@ class JapanScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSpring) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Japan", log));
-  EXPECT_EQ(Lines(log, "The area Japan is ready"), 2) << log.Dump();
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Japan", log, &report));
+  EXPECT_EQ(Lines(log, "The area Japan is ready"), 3) << log.Dump();
+  // Back after the pagoda box's first piece, and again for the spring after the way out.
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
   EXPECT_TRUE(ReachesCheckpoints(
       log,
       {"JPN_CicadaEmerged", "ShelvesCheckpoint12", "JPN_InroOpened", "ShelvesObject01",

@@ -21,10 +21,12 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // label. The tinder, dragged from the bar, arms the flint, which a circling finger charges (the
 // ignition); the kettle is taken, the firewood placed, the grate arms the stove's eyepiece view and
 // the eyepiece, put on by its button, shows it; the damper and the oven door open the oven and its
-// reward is taken. The pit by touches: the hook hung, the bucket the water woke taken, the crate
-// opened and its wheel's prompt closed, the lever pulled, the wheel placed, the grille opened, the
-// bells pulled in their order, the plug taken. The lantern taken, the stairs' three steps in
-// their order (the last lights the lantern in the bar); then the plug pushed home (the pit
+// reward is taken. The player leaves there (pinches back from the oven's face to the first face
+// and out of it: the leave question, then the hub) and comes back by the kitchen's entrance, to
+// the kitchen as it was left. The pit by touches: the hook hung, the bucket the water woke taken,
+// the crate opened and its wheel's prompt closed, the lever pulled, the wheel placed, the grille
+// opened, the bells pulled in their order, the plug taken. The lantern taken, the stairs' three
+// steps in their order (the last lights the lantern in the bar); then the plug pushed home (the pit
 // floods). The bottle's label gives the funnel and reveals the final item's pickup; the funnel's
 // prompt opens its examine view with no back button of its own: an item of the bar opened and
 // closed brings the scene back. The final item, handed over under the house's name, is taken and
@@ -34,7 +36,9 @@ using KitchenScriptTest = testing::AreaScriptTest;
 // area-complete screen's Continue frees the input.
 TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryToItsEnd) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log));
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log, &report));
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Kitchen"));
   // Every object a chain switches, places or animates carries what its node needs.
   EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0)
       << engine::Join(log.Messages(engine::LogLevel::kWarning), "\n");

@@ -15,7 +15,9 @@
 //   its tour of the overview and the tower ends with the submarine's first checkpoint; its valves
 //   MAR_SubmarineValveA and B tapped in turn (the first shows the valves' face and wakes the
 //   second, the second points the hint at the radio's receiver);
-// - the radio valve taken from its pickup and dragged onto MAR_RadioReceiver, the radio's switch
+// - the radio valve taken from its pickup and dragged onto MAR_RadioReceiver; the player leaves
+//   there (pinches back to the first face and out of it) and comes back by the area's entrance
+//   to the area as it was left; the radio's switch
 //   MAR_RadioSwitch turned on by a finger and its dial MAR_RadioDial tapped (its solve offers the
 //   curiosity lens hint, with no log line);
 // - the submarine's left handle MAR_SubmarineHandleLeft dragged to its first segment (the drive
@@ -56,8 +58,10 @@ class MaritimeScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(MaritimeScriptTest, TheAreaPlaysByTouchesThroughTheSubmarinesLiftToTheStrongboxsEndAndTheHub) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Maritime", log));
-  EXPECT_EQ(Lines(log, "The area Maritime is ready"), 1);
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Maritime", log, &report));
+  EXPECT_EQ(Lines(log, "The area Maritime is ready"), 2) << "the entry and the return";
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Maritime"));
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA3"), 1);
   EXPECT_EQ(Lines(log, "Face: MAR_FaceStrongboxA4"), 1);
   EXPECT_TRUE(ReachesCheckpoints(

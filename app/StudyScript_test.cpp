@@ -17,9 +17,13 @@
 // next two buttons and the departure's button (its step waits out the departure and the zoom back
 // out), the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
 // STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
-// STU_TrainObject64).
+// STU_TrainObject64), and a pinch back to StudyFace.
 //
-// The steam machine: a pinch back to StudyFace, a double tap onto the valve's face STU_ValveFace,
+// The player leaves there (a pinch out of StudyFace: the leave question, then the hub) and comes
+// back by the study's entrance at the hub (a tap and a double tap): the study is as it was left,
+// nothing of the train plays again.
+//
+// The steam machine: a double tap onto the valve's face STU_ValveFace,
 // the steam valve's slider dragged open (the machine ready by the study's own level data), which
 // starts the steam and moves on to STU_AeolipileFace, a pinch back; the drive's switch on
 // StudyFace turned on, which runs the drive (its three dials stand at their first notch in the
@@ -71,8 +75,11 @@ class StudyScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
-  EXPECT_EQ(Lines(log, "The area Study is ready"), 1);
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Study", log, &report));
+  // Once at the entry and once on the return after the train.
+  EXPECT_EQ(Lines(log, "The area Study is ready"), 2);
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Study"));
   EXPECT_TRUE(ReachesCheckpoints(
       log, {"STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
             "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +16,7 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControllerTestSupport.h"
-#include "game/core/SubLevelAssetCache.h"
+#include "game/levels/AreaSceneTestSupport.h"
 #include "game/nodes/TriggerCutsceneNode.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/UScriptStateSaverState.h"
@@ -98,16 +97,7 @@ class AreaReentryTest : public testing::ControllerTest {
         .Missing("kitchen_scene");
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-    for (const char* folder :
-         {SubLevelAssetCache::kTextureListFolder, SubLevelAssetCache::kPrefabListFolder}) {
-      std::filesystem::path path = DataFolder() / "resources" / folder / "Garden.json";
-      std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << R"({"type": ")"
-                          << (folder == std::string(SubLevelAssetCache::kTextureListFolder)
-                                  ? "AreaAssetList"
-                                  : "AreaSecondaryAssetList")
-                          << R"(", "fields": {"groups": []}})";
-    }
+    levels::testing::WriteEmptyAreaAssetLists(DataFolder(), "Garden");
     Define("Lever", PuzzleItem::kActive, "Garden");
     StartNewGame();
     // From here on the game saves as one continued from the front end does.

@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/audio/AmbientAudioManager.h"
 #include "game/core/CindralController.h"
@@ -286,6 +288,17 @@ bool HintManager::IsCandidate(std::string_view key) const {
   return std::find(candidates_.begin(), candidates_.end(), key) != candidates_.end();
 }
 
+bool HintManager::IsSceneOfKeyLoaded(std::string_view key) {
+  size_t at = key.find(CrossSceneReference::kKeySeparator);
+  if (at == std::string_view::npos) return true;
+  std::string_view scene_name = key.substr(0, at);
+  for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+    if (scene != nullptr && scene->IsLoaded() && scene->Name() == scene_name) return true;
+  }
+  return false;
+}
+
 const HintEntry* HintManager::CurrentHint() const {
   return current_key_.empty() ? nullptr : Find(current_key_);
 }
@@ -310,12 +323,27 @@ int HintManager::CountStages(const std::string& prefix) {
 }
 
 void HintManager::Update() {
-  if (CurrentHint() == nullptr) {
+  CindralController* controller = CindralController::Instance();
+  const HintEntry* current = CurrentHint();
+  // An area left takes its hints out of the choice and an area entered brings them back. While
+  // an area is being entered the choice waits for it: a loaded game's hint may be of that area.
+  bool entering = controller != nullptr && controller->IsSubLevelPending();
+  if (current != nullptr && !entering && BestCandidate() != current) {
+    current_key_.clear();
+    stage_ = -1;
+    current = nullptr;
+  }
+  if (current == nullptr) {
     ChooseHint();
-    if (CurrentHint() == nullptr) return;
+    current = CurrentHint();
+    if (current == nullptr) return;
+  }
+  if (!IsSceneOfKeyLoaded(current->key)) return;
+  if (restore_button_) {
+    restore_button_ = false;
+    ShowLoadedStageButton();
   }
   if (countdown_ <= 0.0f) return;
-  CindralController* controller = CindralController::Instance();
   if (controller == nullptr || !controller->IsCutscenePlaying()) {
     countdown_ -= engine::Time::DeltaTime();
   }
@@ -394,12 +422,19 @@ float HintManager::DelayOf(const HintEntry& entry) const {
   return entry.delay == 0.0f ? default_delay_ : entry.delay;
 }
 
-void HintManager::ChooseHint() {
+const HintEntry* HintManager::BestCandidate() const {
   const HintEntry* best = nullptr;
   for (const std::string& key : candidates_) {
     const HintEntry* entry = Find(key);
-    if (entry != nullptr && (best == nullptr || entry->priority >= best->priority)) best = entry;
+    if (entry == nullptr || (best != nullptr && entry->priority < best->priority)) continue;
+    // A hint of a scene not loaded has no object to lead to.
+    if (IsSceneOfKeyLoaded(key)) best = entry;
   }
+  return best;
+}
+
+void HintManager::ChooseHint() {
+  const HintEntry* best = BestCandidate();
   if (best != nullptr) {
     current_key_ = best->key;
     stage_ = -1;
@@ -422,6 +457,24 @@ void HintManager::ResetHud() {
     hud->SetHintButtonVisible(false);
   }
   sound_armed_ = false;
+  restore_button_ = false;
+}
+
+void HintManager::ShowLoadedStageButton() {
+  HudRoot* hud = HudRoot::Instance();
+  if (hud == nullptr) return;
+  // A stage ready when the game was saved is offered again; without the button no further
+  // stage would come for the last one, and the player would be left without it.
+  bool ready = stage_ != -1 && HintsEnabled();
+  if (!ready) {
+    // The indicator first: a hidden button's flashing is out of reach.
+    hud->SetHintButtonFlashing(false);
+    hud->SetHintButtonVisible(false);
+    return;
+  }
+  hud->SetHintButtonVisible(true);
+  // Its indicator is on while it was not yet viewed (its countdown stopped for the player).
+  hud->SetHintButtonFlashing(IsStopped(initial_countdown_));
 }
 
 void HintManager::CloseHintText() {
@@ -473,6 +526,7 @@ void HintManager::LoadState(const SavedState& state, int version) {
   }
   countdown_ = std::max(kLoadedCountdownFloor, saved->countdown);
   initial_countdown_ = saved->initial_countdown;
+  restore_button_ = true;
 }
 
 void HintManager::RegisterType(engine::TypeBuilder<HintManager>& t) {

@@ -67,8 +67,10 @@ struct HintManagerSavedState : SavedState {
 
 // The hint singleton of the game scene, keyed by cross-scene keys. A hint is a candidate while
 // both its available flag (set by level scripts) and its puzzle flag (set by the puzzle item or
-// face it belongs to) are set. Of the candidates the highest priority is chosen and counted
-// down; each time the countdown runs out the next stage becomes ready and the HUD offers it.
+// face it belongs to) are set. Of the candidates whose scene is loaded the highest priority is
+// chosen and counted down; each time the countdown runs out the next stage becomes ready and
+// the HUD offers it. The flags outlive their scenes (they are saved, and graphs set them for
+// areas not loaded), so an area left keeps its candidates for when it is entered again.
 class HintManager : public SaveableBehaviour {
  public:
   static constexpr const char* kStageSuffix = "_H";
@@ -135,6 +137,8 @@ class HintManager : public SaveableBehaviour {
   // Keys of the hints that may be offered, in the order they became candidates.
   const std::vector<std::string>& Candidates() const { return candidates_; }
   bool IsCandidate(std::string_view key) const;
+  // Whether the scene a hint key names is loaded; a key that names no scene counts as loaded.
+  static bool IsSceneOfKeyLoaded(std::string_view key);
   const HintEntry* CurrentHint() const;
   const HintEntry* FindHint(std::string_view key) const { return Find(key); }
   const std::map<std::string, HintEntry, std::less<>>& Entries() const { return entries_; }
@@ -144,6 +148,7 @@ class HintManager : public SaveableBehaviour {
   float InitialCountdown() const { return initial_countdown_; }
   bool IsTextOpen() const { return text_open_; }
   bool IsLeaveRoomArmed() const { return leave_room_armed_; }
+  const std::string& LeaveRoomTextKey() const { return leave_room_text_key_; }
   void SetCountdown(float seconds);
   // Back to the initial countdown while one runs and no stage is ready.
   void ResetCountdown();
@@ -178,10 +183,15 @@ class HintManager : public SaveableBehaviour {
   HintEntry* Find(std::string_view key);
   const HintEntry* Find(std::string_view key) const;
   void UpdateCandidate(HintEntry& entry);
+  // The candidate ChooseHint would choose: the highest priority of those whose scene is
+  // loaded, the later one on ties; null for none.
+  const HintEntry* BestCandidate() const;
   void ChooseHint();
   float DelayOf(const HintEntry& entry) const;
   // Closes an open stage row's text, switches the button and its indicator off and disarms.
   void ResetHud();
+  // The HUD button of the ready stage a loaded game brought back.
+  void ShowLoadedStageButton();
   void CloseHintText();
   void OnStageCountdownEnded();
   // The debug menu's page, while the menu is on; taken away with the manager.
@@ -198,6 +208,8 @@ class HintManager : public SaveableBehaviour {
   bool text_open_ = false;
   bool leave_room_armed_ = false;
   bool sound_armed_ = false;
+  // A loaded game shows the button of its ready stage once its hint is in a loaded scene.
+  bool restore_button_ = false;
   float text_duration_ = 5.0f;
   float default_delay_ = 60.0f;
   float next_stage_delay_ = 30.0f;

@@ -15,6 +15,7 @@
 #include "game/playeraids/HintLink.h"
 #include "game/platform/TelemetryReporter.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/HudFlasher.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/save/SceneSaveRegistration.h"
@@ -236,6 +237,64 @@ TEST_F(HintStagesTest, ASavedGameRestoresTheHintsWithACountdownOfAtLeastTwentySe
     EXPECT_TRUE(hints_->IsHintAvailableByKey(door));
     EXPECT_FLOAT_EQ(hints_->Countdown(), c.loaded_countdown);
     EXPECT_EQ(hints_->Stage(), c.loaded_stage);
+  }
+}
+
+// A loaded game offers a stage that was ready when it was saved on the button, with its
+// indicator on while it was not yet viewed; the last stage would otherwise never be offered.
+TEST_F(HintStagesTest, ALoadedGameShowsTheButtonOfTheStageThatWasReady) {
+  struct Case {
+    const char* name;
+    bool viewed;    // the stage was viewed before the save
+    bool hints_on;  // the options' hints flag at the load
+    bool shown;     // the button shows after the load
+  };
+  const Case cases[] = {
+      {"ready", false, true, true},
+      {"viewed", true, true, true},
+      {"hints off", false, false, false},
+  };
+  engine::GameObject* flash = engine::GameObject::Create("Flash", button_->GetTransform());
+  auto* flasher = flash->AddComponent<HudFlasher>();
+  hud_->SetHintButtonFlashTarget(flash);
+  StartSlots();
+  MakeCurrentSlot("Slot");
+  std::string door = Candidate("Door", "DOOR", 0, 1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slots_->MutableCurrentOptions()->SetHintsEnabled(true);
+    hints_->SetHintSetByKey(door, 0);
+    StepSeconds(1.1f);
+    // DOOR's only stage is ready; nothing further will come to show the button again.
+    ASSERT_EQ(hints_->Stage(), 0);
+    ASSERT_TRUE(button_->ActiveSelf());
+    if (c.viewed) {
+      hints_->ShowHint();
+      ASSERT_TRUE(StepUntil([this] { return !hints_->IsTextOpen(); }, 20 * 60));
+    }
+    manager_->FlushPending();
+    std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
+    std::string error;
+    std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
+    ASSERT_NE(read, nullptr) << error;
+    // The game scene as it wakes again: the button hidden.
+    hud_->SetHintButtonFlashing(false);
+    hud_->SetHintButtonVisible(false);
+    slots_->MutableCurrentOptions()->SetHintsEnabled(c.hints_on);
+    RegistrationOf(scene_)->ApplySceneState(*read);
+    Step();
+    EXPECT_EQ(hints_->Stage(), 0);
+    EXPECT_EQ(button_->ActiveSelf(), c.shown);
+    EXPECT_EQ(flasher->Enabled(), c.shown && !c.viewed);
+    if (c.shown) {
+      // Pressed, it shows the stage; the loaded countdown runs out with nothing to follow,
+      // and the button stays.
+      hints_->ShowHint();
+      EXPECT_EQ(text_->Text(), "DOOR_H1");
+      StepSeconds(25.0f);
+      EXPECT_TRUE(button_->ActiveSelf());
+      EXPECT_FALSE(hints_->IsTextOpen());
+    }
   }
 }
 

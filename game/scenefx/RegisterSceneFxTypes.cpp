@@ -83,6 +83,7 @@
 #include "game/scenefx/views/CameraFacingBillboard.h"
 #include "game/scenefx/views/CullingMaskFollower.h"
 #include "game/scenefx/views/ParticleSizeByDistance.h"
+#include "game/scenefx/views/ScriptedMover.h"
 #include "game/scenefx/views/SkyboxFollow.h"
 
 namespace cindral {
@@ -117,6 +118,7 @@ void RegisterSceneFxTypes(engine::TypeRegistry& registry) {
   SavedStateRegistry& records = SavedStateRegistry::Global();
   records.Register<LayerSaverState>("LayerSaverState");
   records.Register<LightSaverState>("LightSaverState");
+  records.Register<ScriptedMoverState>("ScriptedMoverState");
 
   registry.Register<RotationShaderVector>("RotationShaderVector");
   registry.Register<ScaledPlanarUvs>("ScaledPlanarUvs");

@@ -20,6 +20,7 @@
 #include "game/core/SubLevelManager.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
+#include "game/save/SaveStateDigest.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
@@ -330,6 +331,7 @@ void AutoPlayAreaLog::OnAreaLoaded(engine::Object*, const SubLevelEventArgs& arg
   bool resumed = controller != nullptr && controller->State() == CindralController::kResumeInFinale;
   Line(Str("Area ", open_, " entered at face ", FirstFaceOf(controller, open_),
            resumed ? " (resumed)" : ""));
+  KeepAreaState(true);
   // The hub's part is played once the finale opens.
   if (open_ == finale_name_) PlaceNamed(kHub).outcome = Outcome::kFinished;
 }
@@ -341,6 +343,7 @@ void AutoPlayAreaLog::OnAreaUnlocked(engine::Object*, const SubLevelEventArgs& a
 void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) {
   // The event carries the area's title, not its scene name: the open visit is the one left.
   if (open_.empty()) return;
+  KeepAreaState(false);
   CountTimeSinceMark();
   if (open_unlocked_) {
     Place& area = PlaceNamed(open_);
@@ -359,6 +362,44 @@ void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) 
     CloseVisit("it was left without being marked unlocked");
   }
   at_hub_ = true;
+}
+
+void AutoPlayAreaLog::KeepAreaState(bool entered) {
+  area_states_.push_back(
+      {open_, entered, AreaStateText(SaveStateDigest::CanonicalTextOfCurrentState(), open_)});
+}
+
+std::string AutoPlayAreaLog::AreaStateText(const std::string& canonical, const std::string& area) {
+  // The quoted value that follows `key` in `text` from `from` on, or nothing.
+  auto value_after = [](const std::string& text, const std::string& key, size_t from = 0) {
+    size_t at = text.find(key, from);
+    if (at == std::string::npos) return std::string();
+    at += key.size();
+    size_t end = text.find('"', at);
+    return end == std::string::npos ? std::string() : text.substr(at, end - at);
+  };
+  std::string text;
+  const std::string heading = Str("scene ", area, " version");
+  size_t at = canonical.rfind(heading, 0) == 0 ? 0 : canonical.find("\n" + heading);
+  if (at != std::string::npos) {
+    size_t end = canonical.find("\nscene ", at + 1);
+    const std::string scene = canonical.substr(at, end == std::string::npos ? end : end - at);
+    // A puzzle item's record, of whatever type, holds its solved and enabled flags.
+    for (const std::string& line : engine::Split(scene, '\n')) {
+      if (line.find("<Data name=\"solved\">") == std::string::npos) continue;
+      text += Str("puzzle ", value_after(line, "object=\""), " ", value_after(line, "type=\""),
+                  " solved ", value_after(line, "<Data name=\"solved\"><bool v=\""), " enabled ",
+                  value_after(line, "<Data name=\"enabled\"><bool v=\""), "\n");
+    }
+  }
+  // The registry keeps every scene's states in one record: its items of this area.
+  const std::string key = Str("<item><key><string v=\"", area, "::");
+  for (size_t item = canonical.find(key); item != std::string::npos;
+       item = canonical.find(key, item + key.size())) {
+    text += Str("state ", value_after(canonical, "<string v=\"", item), " ",
+                value_after(canonical, "<value><int v=\"", item), "\n");
+  }
+  return text;
 }
 
 void AutoPlayAreaLog::OnLevelComplete() {

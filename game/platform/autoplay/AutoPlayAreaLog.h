@@ -65,6 +65,16 @@ class AutoPlayAreaLog : public engine::Behaviour {
     std::vector<std::string> hint_keys{};
   };
 
+  // An area's puzzle states as an entry found them (its scene restored) or as a leave left them
+  // (before its scene goes): one "puzzle <object> <type> solved <flag> enabled <flag>" line for
+  // each puzzle item's saved record, then one "state <key> <state>" line for each of its states
+  // the game's registry keeps. A return must find them as the leave before it left them.
+  struct AreaState {
+    std::string area;
+    bool entered = false;  // false: at a leave
+    std::string text;
+  };
+
   // The declared checkpoints of one area, split by whether the run reached them.
   struct CheckpointAccount {
     std::string area;
@@ -124,6 +134,10 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // those the game scene's area manager holds, and the manager's others before the finale),
   // then any other area entered, in the order first entered.
   std::vector<Place> Table() const;
+  // Every entry's and leave's state of the area, in the order they came.
+  const std::vector<AreaState>& AreaStates() const { return area_states_; }
+  // `area`'s puzzle states as SaveStateDigest's canonical text holds them (see AreaState).
+  static std::string AreaStateText(const std::string& canonical, const std::string& area);
 
   static void RegisterType(engine::TypeBuilder<AutoPlayAreaLog>& t) { t.Base<engine::Behaviour>(); }
 
@@ -132,6 +146,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void OnAreaUnlocked(engine::Object* sender, const SubLevelEventArgs& args);
   void OnAreaUnloaded(engine::Object* sender, const SubLevelEventArgs& args);
   void OnLevelComplete();
+  void KeepAreaState(bool entered);
   Place& PlaceNamed(const std::string& name);
   // Adds the game time since the last mark to the place the player is in.
   void CountTimeSinceMark();
@@ -169,6 +184,7 @@ class AutoPlayAreaLog : public engine::Behaviour {
   bool has_declared_ = false;
   std::vector<AutoPlayDeclaredCheckpoint> declared_;
   std::vector<AutoPlaySetAside> set_aside_;
+  std::vector<AreaState> area_states_;
 };
 
 }  // namespace cindral

@@ -123,6 +123,53 @@ TEST_F(AutoPlayAreaLogTest, EachVisitIsEnteredAtItsFirstFaceAndEndsWithOneOutcom
   EXPECT_EQ(Row("Garden").outcome, Outcome::kFinished);
 }
 
+// Every entry and every leave keeps the area's puzzle states, in the order they came.
+TEST_F(AutoPlayAreaLogTest, EachEntryAndLeaveKeepsTheAreasPuzzleStates) {
+  StartRunner();
+  Enter("Garden");
+  Leave();
+  Enter("Garden");
+  const std::vector<AutoPlayAreaLog::AreaState>& states = log_->AreaStates();
+  ASSERT_EQ(states.size(), 3u);
+  for (size_t i = 0; i < states.size(); ++i) {
+    EXPECT_EQ(states[i].area, "Garden");
+    EXPECT_EQ(states[i].entered, i != 1) << i;
+  }
+}
+
+// An area's puzzle states are its own scene's puzzle records, by their solved and enabled flags,
+// and the registry's states under its name: another scene's records, a record of no puzzle
+// item and another area's registry states are left out.
+TEST(AutoPlayAreaStateTextTest, TakesTheAreasPuzzleRecordsAndRegistryStatesOnly) {
+  const std::string canonical =
+      "slot Slot\n"
+      "scene Game version 1\n"
+      "  <State object=\"Door\" record=\"PuzzleItemState\" type=\"PuzzleItemButton\">"
+      "<Data name=\"solved\"><bool v=\"true\"></bool></Data><Data name=\"enabled\"><bool "
+      "v=\"true\"></bool></Data></State>\n"
+      "  <State object=\"Controller\" record=\"PuzzleStateRegistryState\" "
+      "type=\"PuzzleStateRegistry\"><Data name=\"states\"><item><key><string "
+      "v=\"Garden::Gate\"></string></key><value><int v=\"2\"></int></value></item><item><key>"
+      "<string v=\"Kitchen::Stove\"></string></key><value><int v=\"1\"></int></value></item>"
+      "<item><key><string v=\"Garden::Well\"></string></key><value><int v=\"0\"></int></value>"
+      "</item></Data></State>\n"
+      "scene Garden version 1\n"
+      "  <State object=\"Gate\" record=\"PuzzleItemState\" type=\"InventoryItemPickup\">"
+      "<Data name=\"solved\"><bool v=\"true\"></bool></Data><Data name=\"enabled\"><bool "
+      "v=\"false\"></bool></Data></State>\n"
+      "  <State object=\"Lamp\" record=\"LightSaverState\" type=\"LightSaver\"><Data "
+      "name=\"lightEnabled\"><bool v=\"true\"></bool></Data></State>\n"
+      "scene Kitchen version 1\n"
+      "  <State object=\"Stove\" record=\"PuzzleItemState\" type=\"PuzzleItemButton\">"
+      "<Data name=\"solved\"><bool v=\"false\"></bool></Data><Data name=\"enabled\"><bool "
+      "v=\"true\"></bool></Data></State>\n";
+  EXPECT_EQ(AutoPlayAreaLog::AreaStateText(canonical, "Garden"),
+            "puzzle Gate InventoryItemPickup solved true enabled false\n"
+            "state Garden::Gate 2\n"
+            "state Garden::Well 0\n");
+  EXPECT_EQ(AutoPlayAreaLog::AreaStateText(canonical, "Attic"), "");
+}
+
 // The area open when the run ends is not finished, naming the step and its condition: at a
 // time-out the wait under way, at the run's own end the last step's.
 class AutoPlayAreaLogEndTest : public AutoPlayAreaLogTest {

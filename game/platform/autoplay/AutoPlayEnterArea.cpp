@@ -16,6 +16,9 @@ bool AutoPlayEnterArea::Execute(engine::GameObject* /*target*/) {
   }
   // The states are set after the giving: they are what the area finds.
   if (!AutoPlayGiveItems::GiveInStates(items_, item_states_, this)) return false;
+  // The house opens an area before a player goes in: opened here as its thread would, so that
+  // its entrance is offered to a player who leaves and comes back.
+  if (controller->IsSubLevelUnreached(area_)) controller->LockSubLevel(area_);
   engine::Log::Info(engine::Str("AutoPlay: Entering the area ", area_, " past its gate"));
   controller->EnterSubLevelBlack(area_, fade_time_);
   return true;

@@ -10,8 +10,9 @@ namespace cindral {
 
 // Development only: enters an area straight from the hub, past its gate, with the items it
 // needs from earlier areas given first and the item states it needs set (an item the hub's
-// play would have left in a state, held or not), so that one area's steps can be played and
-// tried on their own. The game's own play script never uses it; the target is not used.
+// play would have left in a state, held or not), and an area not yet reached opened as the
+// house's thread opens it, so that one area's steps can be played and tried on their own. The
+// game's own play script never uses it; the target is not used.
 class AutoPlayEnterArea : public AutoPlayAction {
  public:
   void SetArea(const std::string& area) { area_ = area; }

@@ -266,12 +266,11 @@ void AutoPlayHintAsker::WaitForStage() {
   // The newest stage, once it is ready; with none to come, the last one again.
   const bool more = hints->Countdown() > 0.0f && hints->Stage() + 1 < current->stage_count;
   if (hints->Stage() >= 0 && !more && !button->ActiveInHierarchy()) {
-    // A loaded game does not show the button of a stage ready before (the game as designed):
-    // only a further stage would, and none is counted down to.
+    // A ready stage with no stage to come is offered on the button or never: the player is
+    // left without it.
     RestoreDelays();
-    ask_.note = Str("stage ", hints->Stage() + 1, " of ", current->stage_count,
-                    " is ready, but a loaded game shows the hint button only for a further stage, "
-                    "and there is none");
+    Fault(Str("stage ", hints->Stage() + 1, " of ", current->stage_count, " of the hint '",
+              current->key, "' is ready, but the hint button is hidden"));
     Finish(Outcome::kNotShown);
     return;
   }

@@ -44,10 +44,11 @@ struct AutoPlayHintAskResult {
 // touched: the following step starts once the text has faded out.
 //
 // Each ask is logged with what it showed and whether the hint's object is live in a loaded
-// scene, and counted for its place in the area log. Three findings are errors, faults of the
-// level data: a hint that points at nothing (no loaded scene holds its object), one that shows
-// no text (its stage key is not in the string tables), and an ask that shows nothing although
-// a hint is available whose object's puzzle item is active (or whose face is unlocked).
+// scene, and counted for its place in the area log. Four findings are errors: a hint that
+// points at nothing (no loaded scene holds its object), one that shows no text (its stage key
+// is not in the string tables), an ask that shows nothing although a hint is available whose
+// object's puzzle item is active (or whose face is unlocked), and a ready last stage whose
+// hint button is hidden.
 class AutoPlayHintAsker : public engine::Behaviour {
  public:
   // Game seconds the shortened countdown may take to bring the stage.

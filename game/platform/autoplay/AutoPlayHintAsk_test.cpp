@@ -205,15 +205,14 @@ TEST_P(AutoPlayHintAskAgainTest, ASecondAskShowsTheNextStageAndTheLastOneStays) 
   const AutoPlayHintAskResult& third = Ask("Lid open");
   EXPECT_EQ(third.outcome, AskOutcome::kShown);
   EXPECT_EQ(third.stage_key, "LAMP_H2") << "the last stage is shown again";
-  // A loaded game's HUD does not show the button again for a stage ready before; with no
-  // stage to come, the ask can show nothing, and that is the game as designed, no fault.
-  hud_->SetHintButtonVisible(false);
-  const AutoPlayHintAskResult& loaded = Ask("Game loaded");
-  EXPECT_EQ(loaded.outcome, AskOutcome::kNotShown);
-  EXPECT_NE(loaded.note.find("a loaded game shows the hint button only for a further stage"),
-            std::string::npos)
-      << loaded.note;
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // A ready last stage whose button is hidden can never be asked for: a fault.
+  hud_->SetHintButtonVisible(false);
+  const AutoPlayHintAskResult& hidden = Ask("Button hidden");
+  EXPECT_EQ(hidden.outcome, AskOutcome::kNotShown);
+  ASSERT_EQ(hidden.faults.size(), 1u);
+  EXPECT_EQ(hidden.faults[0],
+            "stage 2 of 2 of the hint 'Game::Lamp' is ready, but the hint button is hidden");
   EXPECT_FLOAT_EQ(hints_->DefaultDelay(), 60.0f);
   EXPECT_FLOAT_EQ(hints_->NextStageDelay(), 30.0f);
   EXPECT_EQ(area_log_->Table()[0].hint_shown, 3);

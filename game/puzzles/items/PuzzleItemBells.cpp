@@ -151,6 +151,7 @@ void PuzzleItemBells::RegisterType(engine::TypeBuilder<PuzzleItemBells>& t) {
       .Field("LitValue", &C::lit_value_)
       .Field("GlowSpeed", &C::glow_speed_)
       .Field("Solution", &C::solution_)
+      .SaveField("Active", &C::active_)
       .Message("Activate", &C::Activate)
       .Message("ClearPulls", &C::ClearPulls);
 }

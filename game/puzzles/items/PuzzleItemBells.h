@@ -33,7 +33,8 @@ struct BellStep {
 // than StepSettleTime make one step; each right step lights its lamp, a wrong one puts the
 // lamps out and restarts the entry (or starts it again when it is the code's first step). The
 // whole code solves the item and disables it and its pulls. Listens only once a level graph
-// has activated it; progress is not saved.
+// has activated it, and goes on listening after a load (nothing activates it again); the
+// code's progress is not saved.
 class PuzzleItemBells : public PuzzleItem {
  public:
   static constexpr const char* kDefaultPropertyName = "_LampLevel";

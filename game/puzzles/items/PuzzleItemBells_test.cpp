@@ -195,6 +195,24 @@ TEST_F(BellsTest, PullsBeforeActivateAreIgnored) {
   EXPECT_TRUE(bells_item_->IsSolved());
 }
 
+// The graph activates the bells once: a scene saved after that and loaded again (a slot
+// continued, the area entered again) listens to the pulls without a second activation.
+TEST_F(BellsTest, AnActivatedItemListensAgainAfterALoad) {
+  MakeBells({"1"});
+  const std::string saved = SavedGameScene();
+  for (engine::Component* item :
+       {static_cast<engine::Component*>(bells_item_), static_cast<engine::Component*>(bells_[0]),
+        static_cast<engine::Component*>(bells_[1]), static_cast<engine::Component*>(bells_[2])})
+    engine::DestroyImmediate(item->GetGameObject());
+  MakeBells({"1"}, /*activate=*/false, /*start=*/false);
+  LoadGameScene(saved);
+  Step();
+  EXPECT_TRUE(bells_item_->IsListening());
+  Pull(1);
+  Wait(3.0f);
+  EXPECT_TRUE(bells_item_->IsSolved());
+}
+
 TEST_F(BellsTest, ACodeWithoutStepsOrAStepWithoutALampIsLoggedAndInert) {
   struct Case {
     std::vector<std::string> code;

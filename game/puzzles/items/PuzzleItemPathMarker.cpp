@@ -36,7 +36,8 @@ void PuzzleItemPathMarker::SetDialStates(int state) {
 }
 
 void PuzzleItemPathMarker::OnSceneRestored(engine::Object*, const SceneRestoredEventArgs&) {
-  SetDialStates(kActive);
+  // A solve disabled the dials for good: a load does not wake them again.
+  if (!IsSolved()) SetDialStates(kActive);
   SegmentGizmoPath::EffectsEnabled = true;
 }
 

@@ -14,8 +14,8 @@ namespace cindral {
 struct SceneRestoredEventArgs;
 
 // Watches the switch indicators of a set of segment dials: once restored it makes the dials
-// active and lets the indicators sound; the second switch-on reported to it disables every dial
-// and solves.
+// active (unless it is solved) and lets the indicators sound; the second switch-on reported to it
+// disables every dial and solves.
 class PuzzleItemPathMarker : public PuzzleItem {
  public:
   // Whether the indicators raise their events and sound (shared by every marker).

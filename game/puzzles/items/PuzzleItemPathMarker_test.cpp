@@ -1,5 +1,6 @@
 // The path marker over segment dials with switch indicators: silent until a scene restore, then
-// sounding switches; two switch-ons solve and disable the dials.
+// sounding switches; two switch-ons solve and disable the dials, which a later restore leaves
+// disabled.
 #include "game/puzzles/items/PuzzleItemPathMarker.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,11 @@ TEST_F(PathMarkerTest, TwoSwitchOnsSolveAndDisableEveryDialAndASwitchOffDoesNotC
   marker_->Unsolve();
   LoadGameScene(saved);
   EXPECT_TRUE(marker_->IsSolved());
+  // The scene loaded again (a slot continued, an area entered again) keeps the solved puzzle's
+  // dials as its solve left them.
+  Restore();
+  EXPECT_EQ(dials_[0]->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(dials_[1]->GetState(), PuzzleItem::kDisabled);
 }
 
 }  // namespace

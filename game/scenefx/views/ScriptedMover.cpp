@@ -78,6 +78,13 @@ void ScriptedMoverStep::RegisterStruct(engine::StructBuilder<ScriptedMoverStep>&
 
 // ---- ScriptedMover ----
 
+void ScriptedMoverState::RegisterFields(SavedStateBuilder<ScriptedMoverState>& b) {
+  b.Base<SavedState>()
+      .Field("armed", &ScriptedMoverState::armed)
+      .Field("selected", &ScriptedMoverState::selected)
+      .Field("arriving", &ScriptedMoverState::arriving);
+}
+
 void ScriptedMover::SetDial(PuzzleItemRotateSegments* dial) { dial_ = dial; }
 void ScriptedMover::SetPortal(PortalSurface* portal) { portal_ = portal; }
 void ScriptedMover::SetFocusTarget(Face* face, engine::Transform* transition) {
@@ -117,12 +124,14 @@ void ScriptedMover::Start() {
     if (PortalSurface* portal = portal_.Get())
       portal->SetDestination(steps_[shown_index_].destination.Get());
   }
-  if (start_armed_) {
+  started_ = true;
+  if (loaded_) {
+    ApplyLoaded();
+  } else if (start_armed_ || armed_by_arrival_) {
     Arm();
   } else {
     Disarm();
   }
-  armed_ = start_armed_;
   fade_id_ = engine::Shader::PropertyToID(kFadeProperty);
   for (ScriptedMoverStep& step : steps_) {
     if (PuzzleItemButton* button = step.button.Get()) {
@@ -134,7 +143,65 @@ void ScriptedMover::Start() {
 
 void ScriptedMover::OnDisable() { ReleaseBlock(); }
 
+std::unique_ptr<SavedState> ScriptedMover::CreateSavedState() {
+  return std::make_unique<ScriptedMoverState>();
+}
+
+void ScriptedMover::SaveState(SavedState& state) {
+  auto* record = dynamic_cast<ScriptedMoverState*>(&state);
+  if (record == nullptr) return;
+  const bool under_way = armed_ && phase_ != kWaiting;
+  record->armed = armed_ && !under_way;
+  record->selected = selected_index_;
+  record->arriving = under_way ? travel_index_ : -1;
+}
+
+void ScriptedMover::LoadState(const SavedState& state, int) {
+  const auto* record = dynamic_cast<const ScriptedMoverState*>(&state);
+  if (record == nullptr) return;
+  loaded_state_ = *record;
+  loaded_ = true;
+  if (started_) ApplyLoaded();
+}
+
+void ScriptedMover::ApplyLoaded() {
+  int count = static_cast<int>(steps_.size());
+  int selected = loaded_state_.selected;
+  if (count > 0 && (selected < 0 || selected >= count)) {
+    engine::Log::Warning(engine::Str("The portal traveller's saved destination ", selected,
+                                     " is not one of its ", count, "; the first is chosen"),
+                         this);
+    selected = 0;
+  }
+  if (count > 0) {
+    Select(selected, true);
+    shown_index_ = selected;
+    if (PortalSurface* portal = portal_.Get())
+      portal->SetDestination(steps_[shown_index_].destination.Get());
+  }
+  if (loaded_state_.armed || armed_by_arrival_) {
+    Arm();
+  } else {
+    Disarm();
+  }
+  if (loaded_state_.arriving >= 0) ArmNext(loaded_state_.arriving, true);
+}
+
+void ScriptedMover::ArmNext(int step, bool after_load) {
+  if (step < 0 || step >= static_cast<int>(steps_.size())) return;
+  ScriptedMover* next = steps_[step].next_mover.Get();
+  if (next == nullptr) return;
+  // After a load the next mover's own record, saved before this journey's end, must not undo
+  // the arming, and one not started yet arms itself as it starts.
+  if (after_load) {
+    next->armed_by_arrival_ = true;
+    if (!next->started_) return;
+  }
+  next->Arm();
+}
+
 void ScriptedMover::OnDestroy() {
+  SaveableBehaviour::OnDestroy();
   ReleaseBlock();
   // Buttons and the dial may outlive the mover.
   for (const auto& ref : subscribed_buttons_)
@@ -399,8 +466,7 @@ void ScriptedMover::StepTurning(float dt) {
   if (!done) return;
   StopSound(arrival_sound_.Get());
   Disarm();
-  if (travel_index_ < static_cast<int>(steps_.size()))
-    if (ScriptedMover* next = steps_[travel_index_].next_mover.Get()) next->Arm();
+  ArmNext(travel_index_, false);
 }
 
 void ScriptedMover::StepCommon(float dt) {
@@ -446,7 +512,7 @@ void ScriptedMover::Update() {
 }
 
 void ScriptedMover::RegisterType(engine::TypeBuilder<ScriptedMover>& t) {
-  t.Base<engine::Behaviour>()
+  t.Base<SaveableBehaviour>()
       .Field("Dial", &ScriptedMover::dial_)
       .Field("FocusTarget", &ScriptedMover::focus_target_)
       .Field("FocusTransition", &ScriptedMover::focus_transition_)

@@ -14,6 +14,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "game/audio/AudioEventReference.h"
+#include "game/save/SaveableBehaviour.h"
+#include "game/save/SavedStateRegistry.h"
 
 namespace cindral {
 
@@ -54,6 +56,17 @@ struct ScriptedMoverStep {
   static void RegisterStruct(engine::StructBuilder<ScriptedMoverStep>& b);
 };
 
+// What a mover keeps through a save: whether it waits armed for its dial, the destination
+// chosen, and the step whose next mover a journey under way at the save arms on arrival (-1:
+// none under way).
+struct ScriptedMoverState : SavedState {
+  bool armed = false;
+  int selected = 0;
+  int arriving = -1;
+
+  static void RegisterFields(SavedStateBuilder<ScriptedMoverState>& b);
+};
+
 struct ScriptedMoverEventArgs {
   // The chosen destination's object, or null.
   engine::GameObject* item = nullptr;
@@ -64,8 +77,10 @@ struct ScriptedMoverEventArgs {
 // the dial is solved the traveller glides to the point that corresponds, through the portal, to
 // the destination's target while a clone moves on the far side; on arrival it takes the
 // clone's place, turns into the target's orientation, and the destination's next mover is
-// armed. Without a portal it glides straight to the target.
-class ScriptedMover : public engine::Behaviour {
+// armed. Without a portal it glides straight to the target. Whether it is armed and the
+// destination chosen survive a save and reload, so a chain of movers goes on where it was: a
+// journey under way at the save has arrived after the load, its next mover armed.
+class ScriptedMover : public SaveableBehaviour {
  public:
   enum Phase { kWaiting = 0, kGliding = 1, kTurning = 2 };
 
@@ -78,6 +93,10 @@ class ScriptedMover : public engine::Behaviour {
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  std::unique_ptr<SavedState> CreateSavedState() override;
+  void SaveState(SavedState& state) override;
+  void LoadState(const SavedState& state, int version) override;
 
   void Arm();
   void Disarm();
@@ -140,6 +159,10 @@ class ScriptedMover : public engine::Behaviour {
   void Follow(const engine::Transform* source);
   void StopSound(AudioEventSource* source);
   bool HasPortalPath(const ScriptedMoverStep& step) const;
+  // Arms or disarms as the loaded record says (once started) and arms the next mover of a
+  // journey that was under way.
+  void ApplyLoaded();
+  void ArmNext(int step, bool after_load);
 
   engine::Ref<PuzzleItemRotateSegments> dial_;
   engine::Ref<Face> focus_target_;
@@ -182,6 +205,12 @@ class ScriptedMover : public engine::Behaviour {
   int phase_ = kWaiting;
   bool departure_subscribed_ = false;
   std::vector<engine::Ref<PuzzleItemButton>> subscribed_buttons_;
+  bool started_ = false;
+  bool loaded_ = false;
+  ScriptedMoverState loaded_state_;
+  // Armed by the mover before it as the load finished that one's journey: its own record,
+  // saved before the arrival, does not undo it.
+  bool armed_by_arrival_ = false;
 };
 
 }  // namespace cindral

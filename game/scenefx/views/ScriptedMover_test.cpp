@@ -1,11 +1,13 @@
 // The portal traveller: choosing a destination by its button (indicators and the portal's
-// cross-fade), the journey with and without a portal, the hand-over to the next mover, and the
-// blocks it holds.
+// cross-fade), the journey with and without a portal, the hand-over to the next mover, the
+// blocks it holds, and a chain of movers kept through a save and reload.
 #include "game/scenefx/views/ScriptedMover.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -305,6 +307,101 @@ TEST_F(ScriptedMoverTest, BlocksAreReleasedOnArrivalAndWhenDisabledOrDestroyed) 
   // Buttons outlive the mover and no longer call it.
   EXPECT_EQ(buttons_[0]->ButtonPressed.Count(), 0);
   Tap(buttons_[1]->GetTransform()->Position());
+}
+
+// Where a chain of two movers stands at the save, and how the reload restores them: before or
+// after they start, and which of the two records is applied first.
+struct Reload {
+  enum Stage { kChosen, kUnderWay, kArrived };
+  Stage stage;
+  bool after_start;
+  bool next_first;
+};
+void PrintTo(const Reload& r, std::ostream* out) {
+  const char* stages[] = {"destination chosen", "under way", "arrived"};
+  *out << stages[r.stage] << (r.after_start ? ", restored after the start" : ", restored first")
+       << (r.next_first ? ", the next mover's record first" : "");
+}
+
+class ScriptedMoverReloadTest : public ScriptedMoverTest,
+                                public ::testing::WithParamInterface<Reload> {};
+
+// The scene saved and loaded again keeps the chain where it was: the mover waiting for its dial
+// waits again with its destination chosen; one that has arrived stays unarmed though it starts
+// armed, so its stage is not played again; one under way at the save has arrived after the load,
+// its next mover armed, so the chain goes on.
+TEST_P(ScriptedMoverReloadTest, AReloadKeepsTheChainWhereItWas) {
+  const Reload r = GetParam();
+  GameObject* next_object = GameObject::CreateIn(game_scene_, "NextMover");
+  next_object->SetActive(false);
+  auto* next = next_object->AddComponent<ScriptedMover>();
+  next->SetDial(dial_);
+  next->SetTraveller(traveller_);
+  steps_[1].next_mover = next;
+  Begin(steps_);
+  mover_->Select(1, true);
+  if (r.stage != Reload::kChosen) {
+    dial_->ItemSolved();
+    Step(1, 0.1f);
+    ASSERT_EQ(mover_->CurrentPhase(), ScriptedMover::kGliding);
+  }
+  if (r.stage == Reload::kArrived) {
+    ASSERT_TRUE(StepUntil([&] { return next->Armed(); }, 100, 0.1f));
+  }
+  std::unique_ptr<SavedState> saved = mover_->CreateSavedState();
+  mover_->SaveState(*saved);
+  std::unique_ptr<SavedState> saved_next = next->CreateSavedState();
+  next->SaveState(*saved_next);
+  engine::Destroy(mover_object_);
+  engine::Destroy(next_object);
+  Step();
+
+  // The same two movers as the scene builds them again.
+  GameObject* first_object = GameObject::CreateIn(game_scene_, "MoverAgain");
+  GameObject* second_object = GameObject::CreateIn(game_scene_, "NextMoverAgain");
+  first_object->SetActive(false);
+  second_object->SetActive(false);
+  auto* first = first_object->AddComponent<ScriptedMover>();
+  auto* second = second_object->AddComponent<ScriptedMover>();
+  for (ScriptedMover* m : {first, second}) {
+    m->SetDial(dial_);
+    m->SetTraveller(traveller_);
+  }
+  first->SetStartArmed(true);
+  steps_[1].next_mover = second;
+  first->SetSteps(steps_);
+  auto restore = [&] {
+    if (r.next_first) second->LoadState(*saved_next, 1);
+    first->LoadState(*saved, 1);
+    if (!r.next_first) second->LoadState(*saved_next, 1);
+  };
+  if (!r.after_start) restore();
+  first_object->SetActive(true);
+  second_object->SetActive(true);
+  Step();
+  if (r.after_start) restore();
+  EXPECT_EQ(first->Armed(), r.stage == Reload::kChosen);
+  EXPECT_EQ(second->Armed(), r.stage != Reload::kChosen);
+  EXPECT_EQ(first->SelectedIndex(), 1);
+}
+
+std::vector<Reload> Reloads() {
+  std::vector<Reload> all;
+  for (Reload::Stage stage : {Reload::kChosen, Reload::kUnderWay, Reload::kArrived})
+    for (bool after_start : {false, true})
+      for (bool next_first : {false, true}) all.push_back({stage, after_start, next_first});
+  return all;
+}
+INSTANTIATE_TEST_SUITE_P(Stages, ScriptedMoverReloadTest, ::testing::ValuesIn(Reloads()));
+
+TEST_F(ScriptedMoverTest, ASavedDestinationOutsideTheStepsChoosesTheFirstWithAWarning) {
+  ScriptedMoverState record;
+  record.selected = 7;
+  mover_->LoadState(record, 1);
+  Begin(steps_);
+  EXPECT_EQ(mover_->SelectedIndex(), 0);
+  EXPECT_FALSE(mover_->Armed()) << "the record, not its start flag, says whether it waits";
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kWarning, "saved destination 7"));
 }
 
 }  // namespace
