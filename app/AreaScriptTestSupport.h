@@ -193,9 +193,12 @@ class AreaScriptTest : public ::testing::Test {
       // The tutorial's marker at its latch spins after every load while the latch is unsolved;
       // the area scripts enter their areas past the tutorial, so only a loaded slot has it on.
       if (line.find("<State object=\"MarkerLoad\"") != std::string::npos) continue;
-      // A loaded hint countdown restarts at least 20 s from its stage.
-      if (line.find("type=\"HintManager\"") != std::string::npos)
+      // A loaded hint countdown restarts at least 20 s from its stage; a hint's stage count is
+      // counted again when it becomes a candidate, and a load brings back only the candidates'.
+      if (line.find("type=\"HintManager\"") != std::string::npos) {
         ClearValueAfter(line, "<Data name=\"countdown\"><float v=\"");
+        ClearEveryValueAfter(line, "<entry name=\"stageCount\"><int v=\"");
+      }
       kept.text += TakeRotations(line, kept.rotations) + "\n";
     }
     return kept;
@@ -207,6 +210,13 @@ class AreaScriptTest : public ::testing::Test {
     const size_t from = at + key.size();
     const size_t to = line.find('"', from);
     if (to != std::string::npos) line.erase(from, to - from);
+  }
+  static void ClearEveryValueAfter(std::string& line, const std::string& key) {
+    for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+      const size_t from = at + key.size();
+      const size_t to = line.find('"', from);
+      if (to != std::string::npos) line.erase(from, to - from);
+    }
   }
   // The line with each quaternion's values taken out into `rotations`.
   static std::string TakeRotations(const std::string& line, std::vector<float>& rotations) {

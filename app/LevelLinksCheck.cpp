@@ -75,6 +75,13 @@ constexpr ExamineOnly kExamineOnly[] = {
     {"JPN_ShelvesFan",
      "the shelves' pickup 5 hands over a keepsake: the closing of its message plays the shelves' "
      "clip back, and no graph asks for the item again"},
+    // The kitchen's.
+    {"KIT_Funnel", "the bottle's reward: the bottle opens it in the examine view, and no step of "
+                   "any area uses it"},
+    {"KIT_Jar", "the pantry's first pickup: taking it ends the kitchen, and no step of any "
+                "area uses it"},
+    {"KIT_Key", "the pantry's second pickup: taking it only offers a hint in another area"},
+    {"KIT_Bucket", "the water pit's first pickup: taking it only saves a checkpoint"},
 };
 
 template <class Table>

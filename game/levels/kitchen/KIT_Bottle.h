@@ -21,7 +21,8 @@ class KIT_Bottle : public engine::ScriptGraph {
   static constexpr const char* kSecondItem = "KIT_BottleLabel";
   static constexpr const char* kReward = "KIT_Funnel";  // also the disabled object's name
   static constexpr const char* kSpentItem = stove::kFirstPickupItem;  // the stove's kettle
-  static constexpr const char* kHintTarget = "KIT_WaterPitFunnelSlot";
+  // The final item's pickup, which the label's solve reveals: the hint waits for it to wake.
+  static constexpr const char* kHintTarget = "KIT_FinalItemPickup";
   static constexpr const char* kCheckpoint = "KIT_BottleOpened";
 
   KIT_Bottle();

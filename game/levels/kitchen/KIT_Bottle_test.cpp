@@ -169,8 +169,8 @@ TEST_F(KitBottleTest, WhatEachGapOrAnOutOfOrderSolveLeavesOfTheBottle) {
        Controller::kTheGames, true, "KIT_Funnel is already in the inventory", false, false},
       {"no controller object ends the last chain at its first step", Controller::kMissing, false,
        "'KIT_Bottle': step 'M001'", false, false},
-      {"a controller object without its controller only skips the examine view",
-       Controller::kWithoutComponent, false, nullptr, false, true},
+      {"a controller object without its controller only skips the examine view, and says so",
+       Controller::kWithoutComponent, false, "finds no CindralController on", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

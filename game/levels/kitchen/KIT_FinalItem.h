@@ -16,7 +16,7 @@ class KIT_FinalItem : public FinalItemGraph {
   // Level data.
   // The bottle's label: woken only by the bottle's cap, so the item waits for the bottle.
   static constexpr const char* kTrigger = KIT_Bottle::kSecondItem;
-  static constexpr const char* kPickup = "KIT_FinalItemPickup";
+  static constexpr const char* kPickup = KIT_Bottle::kHintTarget;
   static constexpr const char* kCameraPoint = "KIT_FinalItemCamPoint";
   static constexpr const char* kReveal = "KIT_FinalItemReveal";
   // Handed to the doll's house, under the house's name.

@@ -82,7 +82,8 @@ TEST_F(KitFinalItemTest, TheRevealedStateComesBackFromASaveAndNothingRunsAgain) 
 }
 
 // What each gap in the level leaves undone. A missing camera point or inventory-manager object
-// ends its chain with an error naming the graph and the step; the rest is skipped quietly.
+// ends its chain with an error naming the graph and the step; a manager's object without its
+// manager is named too, and the chain goes on.
 TEST_F(KitFinalItemTest, EachMissingObjectEndsOnlyWhatNeedsIt) {
   struct Case {
     testing::FinalItemGap gap;
@@ -99,7 +100,8 @@ TEST_F(KitFinalItemTest, EachMissingObjectEndsOnlyWhatNeedsIt) {
       {{"no inventory-manager object", nullptr, true, false, "'KIT_FinalItem': step 'M001'",
         true},
        false, false, false},
-      {{"an inventory-manager object without its manager", nullptr, true, true, nullptr, true},
+      {{"an inventory-manager object without its manager", nullptr, true, true,
+        "finds no InventoryManager on", true},
        false, true, true},
   };
   for (const Case& c : cases) {

@@ -322,8 +322,9 @@ TEST_F(KitStairsTest, UnsolvesAndLockedTouchesChangeNothingAndASecondSolveRunsTh
 
 // What each gap in the level leaves of the stage it stops. A missing pose, camera point, clip
 // holder or inventory-manager object ends its stage there with an error naming graph and step;
-// a clip that cannot play (an object without an animator, or no clip) never ends, so each such
-// play is an error naming graph and node, and the exit stays forbidden.
+// a holder without its clip link is named by the read that skips it; a clip that cannot play
+// (an object without an animator, or no clip) never ends, so each such play is an error naming
+// graph and node, and the exit stays forbidden.
 TEST_F(KitStairsTest, EachGapEndsOnlyTheStageThatNeedsIt) {
   struct Case {
     const char* what;
@@ -344,7 +345,7 @@ TEST_F(KitStairsTest, EachGapEndsOnlyTheStageThatNeedsIt) {
       {"a flight without its animator", nullptr, S::kFlight, false,
        {"node 'N008'", "node 'N009'"}, false, true, false},
       {"a second clip holder without its clip link", nullptr, S::kSecondClipHolder, false,
-       {"node 'N009'"}, true, true, false},
+       {"step 'M012'", "node 'N009'"}, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -106,8 +106,10 @@ class KitStoveTest : public testing::KitchenAreaTest {
         slider->SetLength(0.5f);
       }
     }
-    std::vector<std::string> shown = {kFlashTrigger, kSwing,       kSwingSuccessor,
-                                      kFirstSlider,  kSliderSuccessor, kGlow};
+    // The receivers too: a correct drop shows its receiver again.
+    std::vector<std::string> shown = {kFlashTrigger, kSwing,          kSwingSuccessor,
+                                      kFirstSlider,  kSliderSuccessor, kGlow,
+                                      kFirstReceiver, kSecondReceiver};
     for (const char* name : kFlashObjects) shown.push_back(name);
     for (const std::string& name : shown)
       if (engine::GameObject* object = Object(name)) object->AddComponent<VisibilityController>();
@@ -539,7 +541,7 @@ TEST_F(KitStoveTest, EachGapEndsOnlyTheChainThatNeedsIt) {
          EXPECT_TRUE(Flag("V002"));
          EXPECT_FLOAT_EQ(graph_->VariableValue("V004")->AsFloat(), 0.0f);
        },
-       nullptr},
+       "step 'M002' finds no GogglesReactiveBase on"},
       {"no flint: the tinder slot retires, then the chain ends", kFlint, nullptr,
        [this] {
          Get<PuzzleItem>(kSecondReceiver)->SetState(PuzzleItem::kActive);

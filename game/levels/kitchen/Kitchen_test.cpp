@@ -341,13 +341,13 @@ TEST_F(KitchenTest, EachGapEndsOnlyTheRuleThatNeedsIt) {
          EXPECT_TRUE(Locked(kCutsceneFace));
        },
        "'Kitchen': step 'M001'"},
-      {"a door without its visibility controller: the call skipped, the rule goes on", nullptr,
-       nullptr, true, reveal,
+      {"a door without its visibility controller: the call skipped and named, the rule goes on",
+       nullptr, nullptr, true, reveal,
        [this] {
          EXPECT_FALSE(Locked(kRevealFace));
          EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip));
        },
-       nullptr},
+       "'Kitchen': step 'M001' finds no VisibilityController on"},
       {"a cutscene object without its cutscene: HUD hidden, area unlocked, nothing sent", nullptr,
        kFinalCutscene, false, end,
        [this] {
