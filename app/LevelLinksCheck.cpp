@@ -22,6 +22,8 @@ struct StandIn {
 };
 constexpr StandIn kStandIns[] = {
     {"", "", ""},  // placeholder, never matches
+    // The house and its neighbours.
+    {"Game", "DOL_Destroyed179", "the house's Destroy step only removes it; nothing of it is read"},
 };
 
 // An item that more than one pickup or step gives.
@@ -31,6 +33,10 @@ struct SeveralGivers {
 };
 constexpr SeveralGivers kSeveralGivers[] = {
     {"", ""},  // placeholder, never matches
+    // The house and its neighbours.
+    {"DOL_Key",
+     "the hub's pickup gives it in play; the house adds it only on its first cross-scene event, "
+     "which only a developer command sends, to catch a skipped tutorial up"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -40,6 +46,10 @@ struct ExamineOnly {
 };
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
+    // The house and its neighbours.
+    {"TUT_ITEM_LETTER", "the tutorial's examine lesson: the letter is turned over in the examine view"},
+    {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},
+    {"ART_SealedJar", "the art room's sealed jar: taking it is the room's last act, and no receiver asks for it"},
 };
 
 template <class Table>

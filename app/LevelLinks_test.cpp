@@ -43,6 +43,17 @@ struct Exception {
 };
 constexpr Exception kExceptions[] = {
     {Kind::kEvent, "", ""},  // placeholder, never matches
+    // The house and its tutorial. The house sends these three only from its developer commands,
+    // which the shipped game never offers; the tutorial's and the house's catch-up reactions to
+    // them, and the angles those reactions set on the tutorial's items, are for developers.
+    {Kind::kEvent, "DOL_FirstEvent", "sent only by the house's developer commands"},
+    {Kind::kEvent, "TutorialRevealDone", "sent only by the house's developer commands"},
+    {Kind::kEvent, "TutorialEyepieceDone", "sent only by the house's developer commands"},
+    {Kind::kNeed, "DoorKnob", "its angle is set only by the developer-only reveal catch-up"},
+    {Kind::kNeed, "GalleryWheel", "its angle is set only by the developer-only reveal catch-up"},
+    {Kind::kNeed, "RoofDialLeft", "its angle is set only by the developer-only reveal catch-up"},
+    {Kind::kNeed, "RoofDialRight", "its angle is set only by the developer-only reveal catch-up"},
+    {Kind::kNeed, "AtticDial", "its angle is set only by the developer-only reveal catch-up"},
 };
 
 template <class Table>
