@@ -106,7 +106,8 @@ TEST_P(EyepieceLessonHostTest, WithoutTheInventoryOnItsHostOnlyThePermissionIsSk
   // Only the permission's step says its host lacks the inventory.
   int on_host = 0;
   for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-    if (line.find(std::string("'") + TUT_Eyepiece::kInventoryHost + "'") != std::string::npos)
+    if (line.find(std::string("'") + TUT_Eyepiece::kInventoryHost + "'") != std::string::npos &&
+        line.find(" finds no object '") == std::string::npos)
       ++on_host;
   EXPECT_EQ(ErrorsButUnfoundAtStart() - on_host, 0) << Logged().Dump();
 }
