@@ -242,9 +242,10 @@ TEST_F(GameScenesTest, AHintLinkNamesTheDefinitionOfItsOwnKey) {
     const char* hint;
   };
   const Case cases[] = {
-      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},        // the frame's, without a hint
-      {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},    // the frame's, with its hint
-      {levels::kHubScene, "DOL_HintTarget130", ""},           // a kind; its key has none
+      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},      // the frame's, without a hint
+      {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},  // the frame's, with its hint
+      {levels::kHubScene, "DOL_HintTarget130", "Hints/Game_DOL_HintTarget130"},  // a kind
+      {levels::kHubScene, "CUR_DoorHintGlobe", ""},  // the frame's; its key has none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);

@@ -47,9 +47,11 @@ struct ExamineOnly {
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
     // The house and its neighbours.
-    {"TUT_ITEM_LETTER", "the tutorial's examine lesson: the letter is turned over in the examine view"},
+    {"TUT_ITEM_LETTER",
+     "the tutorial's examine lesson: the letter is turned over in the examine view"},
     {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},
-    {"ART_SealedJar", "the art room's sealed jar: taking it is the room's last act, and no receiver asks for it"},
+    {"ART_SealedJar",
+     "the art room's sealed jar: taking it is the room's last act, and no receiver asks for it"},
 };
 
 template <class Table>

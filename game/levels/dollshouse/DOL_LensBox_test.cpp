@@ -271,7 +271,8 @@ TEST_F(DOL_LensBoxTest, APickupObjectWithoutItsPickupIsPassedOver) {
   EXPECT_FALSE(goggles_->HasGoggles());
   EXPECT_TRUE(sent_.empty());
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0) << "the steps on the pickup object say it is bare";
+  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0)
+      << "the steps on the pickup object say it is bare";
   EXPECT_EQ(ErrorsBesides(DOL_LensBox::kPickup), 0) << Logged().Dump();
 }
 
