@@ -31,6 +31,7 @@
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/dollshouse/DOL_Bell.h"
 #include "game/levels/dollshouse/DOL_Gazebo.h"
+#include "game/levels/foyer/FOY_FinalItem.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
@@ -242,9 +243,10 @@ TEST_F(GameScenesTest, AHintLinkNamesTheDefinitionOfItsOwnKey) {
     const char* hint;
   };
   const Case cases[] = {
-      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},        // the frame's, without a hint
-      {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},    // the frame's, with its hint
-      {levels::kHubScene, "DOL_HintTarget130", ""},           // a kind; its key has none
+      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},      // the frame's, without a hint
+      {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},  // the frame's, with its hint
+      {levels::kHubScene, "DOL_HintTarget130", "Hints/Game_DOL_HintTarget130"},  // a kind
+      {levels::kHubScene, "CUR_DoorHintGlobe", ""},  // the frame's; its key has none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
@@ -273,6 +275,38 @@ TEST_F(GameScenesTest, TheStrongboxTakesTheGazeboTheHubsBellRingsAndHoldsTheHous
   EXPECT_EQ(PickupItem(files[GameScenes::SceneFile(*maritime)],
                        levels::strongbox::kNames[levels::strongbox::kPickup]),
             levels::kSeventhAreaHouseItem);
+}
+
+// The foyer's final item goes to the house: the foyer's pickup gives the item its graph opens in
+// the examine view, the house's slot takes it and carries the hint the foyer's graph releases,
+// and the foyer's scene holds no object of the slot's name, so that release reaches the house's.
+TEST_F(GameScenesTest, TheFoyersFinalItemGoesToTheHousesSlotWhoseHintTheFoyerReleases) {
+  using levels::FOY_FinalItem;
+  auto files = GameScenes::Files(Content().string(), nullptr);
+  const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
+  const GameScenePlan* foyer = GameScenes::Find("Foyer");
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(foyer, nullptr);
+  const std::string& foyer_text = files[GameScenes::SceneFile(*foyer)];
+  const std::string& hub_text = files[GameScenes::SceneFile(*hub)];
+  EXPECT_EQ(PickupItem(foyer_text, FOY_FinalItem::kPickup), FOY_FinalItem::kExaminedItem);
+  std::set<std::string> expected;
+  ForEachObject(hub_text, [&](const nlohmann::json& object) {
+    if (object.value("name", "") != FOY_FinalItem::kHinted) return;
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "PuzzleItemReceiveInventory")
+        for (const nlohmann::json& item : component.value("fields", nlohmann::json::object())
+                                              .value("ExpectedItems", nlohmann::json::array()))
+          if (item.is_string()) expected.insert(item.get<std::string>());
+  });
+  EXPECT_EQ(expected, (std::set<std::string>{FOY_FinalItem::kExaminedItem}));
+  EXPECT_EQ(LinkedHint(hub_text, FOY_FinalItem::kHinted),
+            std::string("Hints/Game_") + FOY_FinalItem::kHinted);
+  bool in_foyer = false;
+  ForEachObject(foyer_text, [&](const nlohmann::json& object) {
+    if (object.value("name", "") == FOY_FinalItem::kHinted) in_foyer = true;
+  });
+  EXPECT_FALSE(in_foyer);
 }
 
 // The hub's gazebo holds what its graph plays and switches: both clips on the gazebo, which

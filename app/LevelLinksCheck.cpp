@@ -22,6 +22,8 @@ struct StandIn {
 };
 constexpr StandIn kStandIns[] = {
     {"", "", ""},  // placeholder, never matches
+    // The house and its neighbours.
+    {"Game", "DOL_Destroyed179", "the house's Destroy step only removes it; nothing of it is read"},
 };
 
 // An item that more than one pickup or step gives.
@@ -40,6 +42,10 @@ constexpr SeveralGivers kSeveralGivers[] = {
      "the jade scale is placed twice under the one name the shelves' and the dragon's receivers "
      "share: the pagoda box's pickup A gives the one the shelves' receiver 4 takes, the shelves' "
      "pickup 6 the one the dragon's receiver B takes"},
+    // The house and its neighbours.
+    {"DOL_Key",
+     "the hub's pickup gives it in play; the house adds it only on its first cross-scene event, "
+     "which only a developer command sends, to catch a skipped tutorial up"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -82,6 +88,12 @@ constexpr ExamineOnly kExamineOnly[] = {
                 "area uses it"},
     {"KIT_Key", "the pantry's second pickup: taking it only offers a hint in another area"},
     {"KIT_Bucket", "the water pit's first pickup: taking it only saves a checkpoint"},
+    // The house and its neighbours.
+    {"TUT_ITEM_LETTER",
+     "the tutorial's examine lesson: the letter is turned over in the examine view"},
+    {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},
+    {"ART_SealedJar",
+     "the art room's sealed jar: taking it is the room's last act, and no receiver asks for it"},
 };
 
 template <class Table>

@@ -510,6 +510,8 @@ void HintManager::LoadState(const SavedState& state, int version) {
     own->puzzle_active = entry.puzzle_active;
     own->available = entry.available;
     own->set_index = entry.set_index;
+    // A hint offered before the save keeps the count it had, as in the game that never stopped.
+    own->stage_count = entry.stage_count;
   }
   candidates_.clear();
   for (const std::string& key : saved->candidate_keys) {

@@ -298,5 +298,24 @@ TEST_F(HintStagesTest, ALoadedGameShowsTheButtonOfTheStageThatWasReady) {
   }
 }
 
+// A hint offered before the save and no longer a candidate keeps its stage count through the
+// load, so the resumed game holds what the one that never stopped holds.
+TEST_F(HintStagesTest, AHintOfferedBeforeTheSaveKeepsItsStageCountThroughTheLoad) {
+  std::string lamp = Candidate("Lamp", "LAMP", 0, 0.0f);
+  hints_->SetHintAvailableByKey(lamp, false);
+  ASSERT_TRUE(hints_->Candidates().empty());
+  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 3);
+  manager_->FlushPending();
+  std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
+  std::string error;
+  std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
+  ASSERT_NE(read, nullptr) << error;
+  hints_->SetHintSetByKey(lamp, 1);  // a set it lacks: no stages
+  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 0);
+  RegistrationOf(scene_)->ApplySceneState(*read);
+  EXPECT_EQ(hints_->FindHint(lamp)->set_index, 0);
+  EXPECT_EQ(hints_->FindHint(lamp)->stage_count, 3);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -223,7 +223,8 @@ TEST_F(ArtRoomRunTest, ADialWithoutItsComponentIsSkippedAndTheOthersStillTurn) {
   controller_->SubLevelLoaded.Invoke(controller_, SubLevelEventArgs{kArtRoomScene});
   EXPECT_EQ(Get<PuzzleItemRotateSegments>("ART_DialC3")->CurrentSegment(), 7);
   EXPECT_EQ(Get<PuzzleItemRotateSegments>("ART_DialC1")->CurrentSegment(), 6);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_GT(Errors(), 0) << "the bare dial's step says so";
+  EXPECT_EQ(ErrorsBesides("ART_DialC2"), 0) << Logged().Dump();
 }
 
 // The switch solved from the overview (a pause, the slow move to the switch face, the opening
@@ -522,7 +523,8 @@ TEST_F(ArtRoomRunTest, TheCommandsTurnTheDialsToTheirSolutions) {
     EXPECT_EQ(segment(dial), Get<PuzzleItemRotateSegments>(dial)->SolutionSegment()) << dial;
     EXPECT_TRUE(Item(dial)->IsSolved()) << dial;
   }
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_GT(Errors(), 0) << "the bare dial's step says so";
+  EXPECT_EQ(ErrorsBesides("ART_DialB2"), 0) << Logged().Dump();
 }
 
 TEST_F(ArtRoomRunTest, ADisableTakesEveryHandlerAndAnEnableGivesEachBackOnce) {

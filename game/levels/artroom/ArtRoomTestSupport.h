@@ -256,6 +256,16 @@ class AreaGraphTest : public cindral::testing::TutorialTest {
     return frames;
   }
   int Errors() { return ErrorsButUnfoundAtStart(); }
+  // The errors but those naming the object: a test that takes a component away hears the steps
+  // that meet it say so.
+  int ErrorsBesides(const std::string& name) {
+    int n = Errors();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("'" + name + "'") != std::string::npos &&
+          line.find(" finds no object '") == std::string::npos)
+        --n;
+    return n;
+  }
 
   // The inventory bar and drops from it.
   int SlotOf(const std::string& item) const {

@@ -366,7 +366,7 @@ TEST_F(AtticRunTest, OnlyTheClosingMoviesEndCompletesTheLevelAndOnlyOnce) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-TEST_F(AtticRunTest, WithoutAMoviePlayerTheLevelStillCompletesWithOneError) {
+TEST_F(AtticRunTest, WithoutAMoviePlayerTheLevelStillCompletesAndSaysSo) {
   const std::vector<std::function<void(LevelSkeleton&)>> scenes = {
       [](LevelSkeleton& s) { s.WithoutComponent("FIN_MoviePlayer"); },
       [](LevelSkeleton& s) { s.LeaveOut("FIN_MoviePlayer"); },
@@ -379,7 +379,12 @@ TEST_F(AtticRunTest, WithoutAMoviePlayerTheLevelStillCompletesWithOneError) {
     int frames = FramesUntil([&] { return controller_->IsLevelComplete(); });
     ASSERT_TRUE(controller_->IsLevelComplete());
     EXPECT_NEAR(frames * kFrameTime, 1.0f, 4 * kFrameTime) << "in the movie's place";
-    EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    if (k == 0) {
+      EXPECT_GE(Errors(), 1) << Logged().Dump();
+      EXPECT_EQ(ErrorsBesides("FIN_MoviePlayer"), 0) << "only the player's steps say it lacks it";
+    } else {
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+    }
     EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "AtticFinal"));
     EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Movie1"));
   }

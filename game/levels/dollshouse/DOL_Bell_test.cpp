@@ -178,7 +178,7 @@ TEST_F(DOL_BellTest, WithoutTheBellTheNextItemStillWorks) {
   next_->SetState(PuzzleItem::kActive);
   Tap(LevelSkeleton::ItemPosition(0));
   EXPECT_TRUE(Checkpointed(DOL_Bell::kCheckpoint));
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 TEST_F(DOL_BellTest, ATouchEndOnABellWithoutItsRotatableGivesNoPush) {
@@ -194,7 +194,8 @@ TEST_F(DOL_BellTest, ATouchEndOnABellWithoutItsRotatableGivesNoPush) {
   EXPECT_EQ(Blocks(), 1) << "the angle read gives the last value, 0: the pause starts";
   Step(10);
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0) << "the steps on the bell say it is bare";
+  EXPECT_EQ(ErrorsBesides(DOL_Bell::kBell), 0) << Logged().Dump();
 }
 
 TEST_F(DOL_BellTest, ADisabledGraphHearsNothingAndOnceEnabledAgainRingsOnce) {
@@ -261,7 +262,7 @@ TEST_F(DOL_BellTest, WithoutTheNextItemTheBellStillRingsBehindItsBlocksAndNothin
   EXPECT_EQ(most, 1);
   EXPECT_EQ(Blocks(), 0) << "the ring's block is released";
   EXPECT_FALSE(Checkpointed(DOL_Bell::kCheckpoint));
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(DOL_GazeboGapsTest, AMissingItemAndAnUnknownInventoryItemAreSkippedAndThe
   EXPECT_EQ(inventory_->FindItem(DOL_Gazebo::kGazebo), nullptr);
   EXPECT_TRUE(HintOn(DOL_Gazebo::kNextHinted));
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0) << "nothing defines the item";
+  EXPECT_EQ(ErrorsBesides(DOL_Gazebo::kGazebo), 0) << Logged().Dump();
 }
 
 TEST_F(DOL_GazeboTest, EachSolveOfTheOpeningItemRunsItsStepsAgain) {

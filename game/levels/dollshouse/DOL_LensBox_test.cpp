@@ -251,7 +251,8 @@ TEST_F(DOL_LensBoxTest, ASwitchWithoutItsLeverStopsTheCheckThere) {
   EXPECT_TRUE(Lit(DOL_LensBox::kIndicator2));
   EXPECT_FALSE(Lit(DOL_LensBox::kIndicator3));
   EXPECT_FALSE(Release()->IsActive()) << "switch C reads as not on";
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0) << "the steps on switch C say it is bare";
+  EXPECT_EQ(ErrorsBesides(DOL_LensBox::kSwitchC), 0) << Logged().Dump();
 }
 
 // Not found at all (unlike an object without its manager), the inventory's object ends each
@@ -270,7 +271,9 @@ TEST_F(DOL_LensBoxTest, APickupObjectWithoutItsPickupIsPassedOver) {
   EXPECT_FALSE(goggles_->HasGoggles());
   EXPECT_TRUE(sent_.empty());
   EXPECT_EQ(Blocks(), 0);
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_GT(Logged().Count(engine::LogLevel::kError), 0)
+      << "the steps on the pickup object say it is bare";
+  EXPECT_EQ(ErrorsBesides(DOL_LensBox::kPickup), 0) << Logged().Dump();
 }
 
 TEST_F(DOL_LensBoxTest, WithoutTheInventorysObjectTheCleanUpEndsWithAnErrorAndInputIsFreed) {

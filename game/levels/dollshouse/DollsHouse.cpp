@@ -321,8 +321,7 @@ void DollsHouse::Builder::Declare(const std::string& c, int k, const std::string
   } else if (c == "SetBoolNode") {
     g_.Node<engine::SetBoolNode>(n);
   } else if (c == "ToggleComponentNode") {
-    g_.Node<engine::ToggleComponentNode>(n).Set("Component Name",
-                                                VariantList{kToggledComponents[k == 3 ? 1 : 0]});
+    g_.Node<engine::ToggleComponentNode>(n).Set("Component Name", VariantList{ToggledComponent(k)});
   } else if (c == "SetStringNode") {
     g_.Node<engine::SetStringNode>(n)
         .Set("Value", kSetStrings[k])

@@ -241,6 +241,8 @@ inline const char* CompareStringB(int k) {
 }
 
 inline constexpr const char* kToggledComponents[] = {"TouchInterface", "Light"};
+// What Toggle Component k switches: the lights of the house's rooms for 3, touch for the rest.
+inline const char* ToggledComponent(int k) { return kToggledComponents[k == 3 ? 1 : 0]; }
 inline constexpr const char* kSetStrings[5] = {nullptr, "LightingBlowout", "LightingBlowoutSimple",
                                                "LightingBlowoutFinal", "LightingBlowoutAttic"};
 inline constexpr const char* kFoundObjects[3] = {nullptr, "DOL_AtticDoor", "DOL_FlashRig"};

@@ -84,7 +84,7 @@ void Hear(engine::ScriptGraph::BindingDecl& binding, Hears hears) {
 
 // The component a skeleton scene gives the object for this use: what the method step calls,
 // what the node acts on, else the object's own kind.
-std::string KindFor(const HookUpRow& row, const std::map<std::string, std::string>& fed) {
+std::string KindFor(const HookUpRow& row, const std::map<std::string, const SocketFeed*>& fed) {
   const char* own = kSceneObjects[row.object].kind;
   if (row.step != nullptr) {
     const std::string_view step = row.step;
@@ -93,8 +93,14 @@ std::string KindFor(const HookUpRow& row, const std::map<std::string, std::strin
     if (step.starts_with("StopListening")) return "GogglesReactiveBase";
   }
   if (auto it = fed.find(Label("O", row.label)); it != fed.end()) {
-    if (it->second == "PlaySavedAnimationNode") return "Animation";
-    if (it->second == "ToggleVisibilityNode") return "VisibilityController";
+    const std::string_view node = it->second->node_class;
+    const std::string_view socket = it->second->socket;
+    if (node == "PlaySavedAnimationNode") return "Animation";
+    if (node == "ToggleVisibilityNode") return "VisibilityController";
+    // A placement shows its object once the right item is placed.
+    if (node == "PlaceInventoryItemNode" && socket == "ObjectToMakeVisible")
+      return "VisibilityController";
+    if (node == "ToggleComponentNode") return ToggledComponent(it->second->k);
   }
   return own != nullptr ? own : "";
 }
@@ -105,8 +111,8 @@ std::string KindFor(const HookUpRow& row, const std::map<std::string, std::strin
 // their listeners, the list elements where they first look their names up, and last the four
 // holders of face #6 as a parent face.
 void DollsHouse::Builder::SceneVariables() {
-  std::map<std::string, std::string> fed;
-  for (const SocketFeed& feed : kSocketFeeds) fed.emplace(feed.from, feed.node_class);
+  std::map<std::string, const SocketFeed*> fed;
+  for (const SocketFeed& feed : kSocketFeeds) fed.emplace(feed.from, &feed);
   for (const HookUpRow& row : kHookUp) {
     const std::string label = Label("O", row.label);
     if (row.step != nullptr) {

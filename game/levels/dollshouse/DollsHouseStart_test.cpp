@@ -146,7 +146,8 @@ TEST_F(DollsHouseStartTest, InsideAnAreaNothingMovesAndAMissingFaceKeepsTheLastL
   controller_->SetCurrentFace(desk_->GetGameObject());
   GameStarted();
   EXPECT_EQ(CurrentFace(), FaceOf(6)) << "locked, as last read";
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_GT(Errors(), 0) << "the lock's read says the face is gone";
+  EXPECT_EQ(ErrorsBesides(dollshouse::kSceneObjects[17].name), 0) << Logged().Dump();
 }
 
 // Each output sets its flag before its checkpoint's save, so the save holds it.

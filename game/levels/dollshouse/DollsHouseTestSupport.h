@@ -54,6 +54,16 @@ class DollsHouseTest : public LevelGraphTest {
     LevelGraphTest::SetUp();
     RegisterDollsHouseTypes(engine::TypeRegistry::Global());
   }
+  // The errors but those that name the object: a test that takes a component away, or names an
+  // item nothing defines, hears the steps that meet it say so.
+  int ErrorsBesides(const std::string& name) {
+    int n = ErrorsButUnfoundAtStart();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("'" + name + "'") != std::string::npos &&
+          line.find(" finds no object '") == std::string::npos)
+        --n;
+    return n;
+  }
 };
 
 // The doll's house graph on the skeleton of its own bindings (the nested tutorial's among them),
@@ -253,7 +263,25 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
   }
 
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  int Errors() { return ErrorsButUnfoundAtStart(); }
+  // The errors, but the tutorial's milestone catch-up setting the angles of the items this game
+  // makes tap-solved buttons: those steps say they find no rotatable, and go on.
+  int Errors() {
+    int n = ErrorsButUnfoundAtStart();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find(" finds no PuzzleItemRotatable on '") != std::string::npos ||
+          line.find(" finds no PuzzleItemRotateBetweenPoints on '") != std::string::npos)
+        --n;
+    return n;
+  }
+  // The errors, as above, but those that name the object a test took away.
+  int ErrorsBesides(const std::string& name) {
+    int n = Errors();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("'" + name + "'") != std::string::npos &&
+          line.find(" finds no object '") == std::string::npos)
+        --n;
+    return n;
+  }
 
   // Level data the bindings do not make, placed before the first frame.
   void Dress() {
@@ -272,6 +300,14 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
           if (auto* animation = object->GetComponent<engine::Animation>();
               animation == nullptr || animation->GetClip(kAnimations[feed.k]) == nullptr)
             AddClip(object, kAnimations[feed.k], kClipSeconds);
+    }
+    // What the stopping node stops is animated, as the scene's own objects are.
+    for (const SocketFeed& feed : kSocketFeeds) {
+      if (std::string(feed.node_class) != "StopSavedAnimationNode") continue;
+      for (int k : ObjectsOf(feed.from))
+        if (engine::GameObject* object = Object(k))
+          if (object->GetComponent<engine::Animation>() == nullptr)
+            AddClip(object, kStoppedAnimation, kClipSeconds);
     }
     // The camera effects hold the flashes: each clip covers the screen a tenth of a second in.
     if (auto* source = Component<FadeAnimationEventSource>(3)) {

@@ -561,19 +561,19 @@ void Foyer::Declaration::Nodes() {
 
   // Hint availability: target, available, cross-scene scene and names.
   g_.Node<SetHintAvailableNode>("Hint01").Set("Available", false).Set("Reset Hint Timer", true);
-  Targets("Hint01", {74});
+  Targets("Hint01", {74}, "HintLink");
   g_.Node<SetHintAvailableNode>("Hint02")
       .Set("Available", true)
       .Set("Cross Scene: Scene Name", std::string(T(31)))
       .Set("Cross Scene: Target Name", VariantList{std::string()})
       .Set("Reset Hint Timer", true);
-  Targets("Hint02", {123});
+  Targets("Hint02", {123}, "HintLink");
   g_.Node<SetHintAvailableNode>("Hint03").Set("Available", true).Set("Reset Hint Timer", true);
-  Targets("Hint03", {124});
+  Targets("Hint03", {124}, "HintLink");
   g_.Node<SetHintAvailableNode>("Hint04").Set("Available", false).Set("Reset Hint Timer", true);
-  Targets("Hint04", {125});
+  Targets("Hint04", {125}, "HintLink");
   g_.Node<SetHintAvailableNode>("Hint05").Set("Available", true).Set("Reset Hint Timer", true);
-  Targets("Hint05", {126});
+  Targets("Hint05", {126}, "HintLink");
   g_.Node<SetHintAvailableNode>("Hint06")
       .Set("Available", true)
       .Set("Cross Scene: Scene Name", std::string(T(54)))
@@ -664,7 +664,7 @@ void Foyer::Declaration::Nodes() {
   }
   g_.Node<ClearFlashHudNode>("ClearHud01");
   g_.Node<SetHintSetNode>("HintSet01").Set("Set", 1).Set("Reset Hint Timer", true);
-  Targets("HintSet01", {126});
+  Targets("HintSet01", {126}, "HintLink");
   g_.Node<engine::ToggleComponentNode>("ToggleComp01")
       .Set("Component Name", VariantList{std::string(T(56))});
   Targets("ToggleComp01", {223, 224, 225, 226});

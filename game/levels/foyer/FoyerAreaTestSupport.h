@@ -32,11 +32,13 @@
 #include "game/levels/foyer/RegisterFoyerTypes.h"
 #include "game/levels/tutorial/TutorialTestSupport.h"
 #include "game/nodes/CrossSceneEventManager.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/DebugCommandEventNode.h"
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/VisibilityReason.h"
 #include "game/playeraids/GogglesController.h"
+#include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemPickup.h"
@@ -301,12 +303,33 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
     cutscene->AddCameraTrack()->AddShot(shot, 0.0f, kCutsceneSeconds, 50.0f);
   }
   int Errors() { return ErrorsButUnfoundAtStart(); }
+  // The errors but those naming the object: a test that takes a component away hears the steps
+  // that meet it say so.
+  int ErrorsBesides(const std::string& name) {
+    int n = Errors();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("'" + name + "'") != std::string::npos &&
+          line.find(" finds no object '") == std::string::npos)
+        --n;
+    return n;
+  }
 
   FoyerComponent* component_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
   Foyer* graph_ = nullptr;
   engine::GameObject* holder_ = nullptr;
   HintManager* hints_ = nullptr;
+
+  // The object's hint, linked and registered, with the availability given.
+  void LinkHint(int o, bool available) {
+    if (Find(o)->GetComponent<HintLink>() == nullptr) Find(o)->AddComponent<HintLink>();
+    const std::string key = CrossSceneReference::MakeKey(kGameScene, Name(o));
+    if (hints_->HasHint(key)) {
+      hints_->SetHintAvailableByKey(key, available);
+    } else {
+      hints_->AddHint(key, available);
+    }
+  }
   GogglesController* goggles_ = nullptr;
   std::vector<std::string> made_;
 
@@ -324,6 +347,13 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
   static std::string RingName(int r) { return Name(10) + "Ring" + std::to_string(r); }
 
   void MakeKinds(LevelSkeleton& skeleton) {
+    // A hint's object links to its hint, registered as the scene's definitions start it: not
+    // yet available.
+    skeleton.Kind("HintLink", [this](engine::GameObject& object) {
+      object.AddComponent<HintLink>();
+      const std::string key = CrossSceneReference::MakeKey(kGameScene, object.Name());
+      if (!hints_->HasHint(key)) hints_->AddHint(key, false);
+    });
     skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
       object.GetTransform()->SetPosition(object.Name() == Name(9) ? kFirstReceiverAt
                                                                   : kSecondReceiverAt);

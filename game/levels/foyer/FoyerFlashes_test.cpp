@@ -55,10 +55,7 @@ class FoyerFlashesTest : public testing::FoyerAreaTest {
     FadeManager* fades = FadeManager::Instance();
     ASSERT_TRUE(StepUntil([&] { return fades->IsCovered() || fades->IsFadingIn(); }, 120));
   }
-  void LinkHint(int o) {
-    Find(o)->AddComponent<HintLink>();
-    hints_->AddHint(HintKey(o), o == 74);
-  }
+  void LinkHint(int o) { FoyerAreaTest::LinkHint(o, o == 74); }
   static std::string HintKey(int o) { return CrossSceneReference::MakeKey(kGameScene, Name(o)); }
   bool HintAvailable(int o) const { return hints_->IsHintAvailableByKey(HintKey(o)); }
   // The saver's record of the clip: whether it was last played forward (-1: no record).

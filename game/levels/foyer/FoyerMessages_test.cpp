@@ -22,10 +22,6 @@ namespace {
 class FoyerMessagesTest : public testing::FoyerAreaTest {
  protected:
   static std::string Key(int o) { return CrossSceneReference::MakeKey(kGameScene, Name(o)); }
-  void LinkHint(int o, bool available) {
-    Find(o)->AddComponent<HintLink>();
-    hints_->AddHint(Key(o), available);
-  }
   bool HintAvailable(int o) const { return hints_->IsHintAvailableByKey(Key(o)); }
   // The camera sent to the face, and the move over (input may stay held by a message).
   void GoTo(int o) {

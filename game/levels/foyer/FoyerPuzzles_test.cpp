@@ -249,7 +249,8 @@ TEST_F(FoyerPuzzlesTest, APuzzleWithoutItsItemLeavesTheReleaseToTheFlagReadLast)
   PushButton(55);
   EXPECT_FALSE(PlayingBack(57, 16)) << "still read as solved";
   EXPECT_TRUE(Flag("pairSolved1a"));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_GT(Errors(), 0) << "the read says the item is gone";
+  EXPECT_EQ(ErrorsBesides(Name(139)), 0) << Logged().Dump();
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ class FoyerSecondItemTest : public testing::FoyerAreaTest {
   void Ready() {
     TakePickup(105);
     Hold(Text(2), Text(1));
-    Find(126)->AddComponent<HintLink>();
-    hints_->AddHint(Key(126), false);
+    LinkHint(126, false);
     for (int o : {117, 205}) Component<Face>(o)->Lock();
   }
   static std::string Key(int o) { return CrossSceneReference::MakeKey(kGameScene, Name(o)); }

@@ -81,7 +81,7 @@ TEST_F(EyepieceLessonTest, AMissingItemLeavesTheFocusWithoutEffect) {
   EXPECT_EQ(controller_->CurrentFace(), face_->GetComponent<Face>());
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(hint_text_->IsShowing());
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_EQ(ErrorsButUnfoundAtStart(), 0) << Logged().Dump();
 }
 
 // The permission needs the inventory on its host; without it the back button still flashes.
@@ -103,7 +103,13 @@ TEST_P(EyepieceLessonHostTest, WithoutTheInventoryOnItsHostOnlyThePermissionIsSk
   EXPECT_EQ(hint_text_->Text(), TUT_Eyepiece::kLine);
   EXPECT_FALSE(inventory_->ExamineExitAllowed());
   EXPECT_TRUE(Flashing(back_flash_));
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+  // Only the permission's step says its host lacks the inventory.
+  int on_host = 0;
+  for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+    if (line.find(std::string("'") + TUT_Eyepiece::kInventoryHost + "'") != std::string::npos &&
+        line.find(" finds no object '") == std::string::npos)
+      ++on_host;
+  EXPECT_EQ(ErrorsButUnfoundAtStart() - on_host, 0) << Logged().Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(HostKinds, EyepieceLessonHostTest, ::testing::Bool());

@@ -321,9 +321,11 @@ class Tutorial::Builder {
     if (k != nullptr) binding.Kind(k);
     return label;
   }
-  // The objects into a node's list socket, one variable each, in order.
+  // The objects into a node's list socket, one variable each, in order. A visibility switch's
+  // targets are objects shown and hidden, whatever else they are.
   void Targets(const std::string& socket, std::initializer_list<int> objects) {
-    for (int o : objects) L(Use(o), socket);
+    bool shown = shown_by_.count(socket.substr(0, socket.find('.'))) != 0;
+    for (int o : objects) L(Use(o, shown ? "VisibilityController" : nullptr), socket);
   }
   // An event binding: the graph hears C's events on the object.
   template <class C>
@@ -496,7 +498,10 @@ class Tutorial::Builder {
         .Set("To Lower Case", false)
         .Set("Trim Whitespace", false);
   }
-  void Visibility(const char* n) { g_.Node<ToggleVisibilityNode>(n); }
+  void Visibility(const char* n) {
+    g_.Node<ToggleVisibilityNode>(n);
+    shown_by_.insert(n);
+  }
   void Components(const char* n, int type) {
     g_.Node<engine::ToggleComponentNode>(n).Set("Component Name", VariantList{Lit(type)});
   }
@@ -935,6 +940,8 @@ class Tutorial::Builder {
   Tutorial& g_;
   int next_ = 1;
   int methods_ = 0;
+  // The visibility switches declared so far, by node name.
+  std::set<std::string> shown_by_;
   std::string face11_, face27_, face33_, face34_, face47_, face89_, face91_;
   std::map<int, std::string> solved_, item_, pickup_;
   std::string limits90_, journal_, drop_, area_, touch62_, fired_, cross_a_, cross_b_;
@@ -1182,7 +1189,7 @@ void Tutorial::Builder::CarriedItem() {
   std::string lever_marker = Spin(23, false);
   L("N045.Out", lever_marker + ".In");
   L(lever_marker + ".Out", "N048.Turn Off");
-  L(Use(24), "N048.Target");
+  L(Use(24, "TouchInterface"), "N048.Target");
   L("N048.Out", "N046.In");
   L(Use(24), "N046.Target");
   L("N046.Finished", "N147.In");

@@ -412,8 +412,7 @@ TEST_F(TutorialCrossCheckTest, InvalidAndInactiveDropsOnlyRecordTheName) {
 TEST_F(TutorialCrossCheckTest, ArrivingAtTheFrontWithTheKeyWakesTheReceiver) {
   for (bool key_message_closed : {false, true}) {
     SCOPED_TRACE(key_message_closed ? "key message closed" : "before the key message");
-    BuildTutorial(std::string(), nullptr,
-                  [this] { Find(93)->AddComponent<VisibilityController>(); });
+    BuildTutorial();
     Collect(Lit(12));
     if (key_message_closed) component_->SetFlag("PickupMessageDone", true);
     Other();
@@ -435,7 +434,7 @@ TEST_F(TutorialCrossCheckTest, ArrivingAtTheFrontWithTheKeyWakesTheReceiver) {
 // Solving the gallery lever hides the receiver as its first step; picking the key up hides the
 // line and holds input for 2 s, and nothing follows.
 TEST_F(TutorialCrossCheckTest, TheLeverHidesTheReceiverAndTheKeysPickupPausesInput) {
-  BuildTutorial(std::string(), nullptr, [this] { Find(19)->AddComponent<VisibilityController>(); });
+  BuildTutorial();
   Step();  // the solved events the graph added have started
   ASSERT_TRUE(Visible(19));
   Solve(21);
@@ -902,7 +901,12 @@ TEST_F(TutorialCrossCheckTest, TheBlowOutsFlashFollowsTheDeviceAndFiresWithoutTh
     EXPECT_FLOAT_EQ(flash->FadeInTime(), c.clears_in);
     EXPECT_EQ(flash->Colour(), engine::Color(1, 1, 1, 1));
     EXPECT_EQ(Find(6)->GetComponent<QMPostFXStack>() != nullptr, c.effects);
-    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    if (c.effects) {
+      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    } else {
+      EXPECT_GT(Errors(), 0) << "the effects' steps say their object lacks them";
+      EXPECT_EQ(ErrorsBesides(Obj(6)), 0) << Logged().Dump();
+    }
     Again();
   }
   GraphicsQualitySettings::Current().use_metal = was_metal;
@@ -923,7 +927,8 @@ TEST_F(TutorialCrossCheckTest, AHallWithoutItsFaceClearsTheReturnFaces) {
   EXPECT_EQ(FaceOf(46)->ParentFace(), nullptr);
   EXPECT_EQ(FaceOf(100)->ParentFace(), nullptr);
   for (int o : {47, 26, 14}) EXPECT_FALSE(Locked(o)) << Obj(o);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  EXPECT_GT(Errors(), 0) << "the hall's steps say it has no Face";
+  EXPECT_EQ(ErrorsBesides(Obj(10)), 0) << Logged().Dump();
 }
 
 // The house cutscene keeps the HUD hidden and the lens camera off for as long as it plays, with

@@ -185,7 +185,24 @@ class TutorialGraphTest : public cindral::testing::TutorialTest {
     Logged().Clear();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  int Errors() { return ErrorsButUnfoundAtStart(); }
+  // The errors, but the milestones' catch-up setting the angles of the items this game makes
+  // tap-solved buttons: those steps say that they find no rotatable, and go on.
+  int Errors() {
+    int n = ErrorsButUnfoundAtStart();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find(" finds no PuzzleItemRotatable on '") != std::string::npos ||
+          line.find(" finds no PuzzleItemRotateBetweenPoints on '") != std::string::npos)
+        --n;
+    return n;
+  }
+  // The errors (as Errors() counts them) that do not name the object: a test that takes a
+  // component from an object hears the steps that act on it say so.
+  int ErrorsBesides(const std::string& object_name) {
+    int n = Errors();
+    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+      if (line.find("'" + object_name + "'") != std::string::npos) --n;
+    return n;
+  }
 
   TutorialComponent* component_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;

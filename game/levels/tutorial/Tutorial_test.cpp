@@ -468,7 +468,8 @@ TEST_F(TutorialGraphTest, TheFinalesClipBranchDoesNotWaitForItsMessage) {
   auto* source = Find(6)->GetComponent<FadeAnimationEventSource>();
   ASSERT_NE(source, nullptr);
   controller_->GetGameObject()->AddComponent<FadeAnimationEventSource>();  // the blow-out's
-  auto* dust = Find(88)->AddComponent<VisibilityController>();
+  auto* dust = Find(88)->GetComponent<VisibilityController>();
+  ASSERT_NE(dust, nullptr);
   Arrive(20);
   TapItem(52);
   ASSERT_TRUE(StepUntil([&] { return Flag("LightingSequenceStarted"); }, 120));
@@ -1053,7 +1054,8 @@ TEST_F(TutorialGraphTest, TheUpperFacesLeadFromTheAtticDialToTheStudy) {
 TEST_F(TutorialGraphTest, TheGalleryChainWakesItsItemsOneAfterAnother) {
   BuildTutorial();
   ItemOf(21)->SetState(2);
-  auto* mechanism_touch = Find(24)->AddComponent<TouchInterface>();
+  auto* mechanism_touch = Find(24)->GetComponent<TouchInterface>();
+  ASSERT_NE(mechanism_touch, nullptr);
   Find(23)->GetComponent<RotationAnimator>()->SetRunning(true);
   Arrive(20);
   TapItem(21);
