@@ -197,6 +197,38 @@ const char* KindFor(int object) {
   return nullptr;
 }
 
+// Further components beside an object's kind: the hint targets' HintLink, the VisibilityController
+// of what the nodes show and hide, and the components the toggles switch.
+std::vector<const char*> AlsoFor(int object) {
+  struct Also {
+    int object;
+    std::vector<const char*> kinds;
+  };
+  static const Also kAlso[] = {
+      {3, {"VisibilityController"}},
+      {13, {"VisibilityController", "HintLink"}},
+      {19, {"TouchInterface", "PuzzleItemSlider"}},
+      {20, {"TouchInterface", "PuzzleItemSlider"}},
+      {21, {"VisibilityController"}},
+      {22, {"VisibilityController", "HintLink"}},
+      {41, {"VisibilityController"}},
+      {44, {"VisibilityController", "HintLink"}},
+      {51, {"VisibilityController", "HintLink"}},
+      {58, {"TouchInterface", "PuzzleItemRotateSegments"}},
+      {60, {"TouchInterface", "PuzzleItemRotateSegments"}},
+      {63, {"VisibilityController"}},
+      {65, {"HintLink"}},
+      {68, {"HintLink"}},
+      {76, {"HintLink"}},
+      {80, {"HintLink"}},
+      {83, {"HintLink"}},
+      {84, {"HintLink"}},
+  };
+  for (const Also& a : kAlso)
+    if (a.object == object) return a.kinds;
+  return {};
+}
+
 // Which class a label of the field order names, and its number within the class.
 std::string KindOf(const std::string& label, int* k) {
   size_t digits = label.find_last_not_of("0123456789") + 1;
@@ -246,6 +278,7 @@ std::string STU_Train::Builder::O(int object) {
   plain_[object] = true;
   auto binding = g_.Bind(label, ObjectName(object));
   if (const char* kind = KindFor(object)) binding.Kind(kind);
+  for (const char* also : AlsoFor(object)) binding.AlsoKind(also);
   return label;
 }
 
