@@ -112,6 +112,13 @@ class StudyAreaTest : public StudyGraphTest {
                 !hints_->HasHint(key))
               hints_->AddHint(key, false);
           }
+          // Puzzle items made by a kind of their own take the state the test gives their name,
+          // as the tapped ones do.
+          for (const std::string& name : study_skeleton_->Made())
+            for (PuzzleItem* item : study_skeleton_->Find(name)->GetComponents<PuzzleItem>())
+              if (item->StateDefinition() == nullptr)
+                if (PuzzleStateDefinition* state = Definition(kGameScene, name))
+                  item->SetStateDefinition(state);
           // Cutscenes take half a second.
           for (const std::string& name : study_skeleton_->Made())
             if (auto* cutscene = study_skeleton_->Find(name)->GetComponent<engine::Cutscene>())
