@@ -31,6 +31,11 @@ struct SeveralGivers {
 };
 constexpr SeveralGivers kSeveralGivers[] = {
     {"", ""},  // placeholder, never matches
+    // The study.
+    {"STU_StudyPickup",
+     "the desk's pickup that leads into the rotor cutscene gives the study's keepsake first; the "
+     "final-item graph takes it back when its lock is opened, and the study's own pickup gives it "
+     "again at the end, where its dismissal ends the study"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -40,6 +45,10 @@ struct ExamineOnly {
 };
 constexpr ExamineOnly kExamineOnly[] = {
     {"", ""},  // placeholder, never matches
+    // The study.
+    {"STU_CowcatcherItem",
+     "kept: when the cowcatcher is fitted on the train its graph only marks the item fitted (its "
+     "state), it does not take it"},
 };
 
 template <class Table>
