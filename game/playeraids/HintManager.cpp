@@ -457,6 +457,8 @@ void HintManager::LoadState(const SavedState& state, int version) {
     own->puzzle_active = entry.puzzle_active;
     own->available = entry.available;
     own->set_index = entry.set_index;
+    // Counted when it last became a candidate: a resumed game holds what the saved one held.
+    own->stage_count = entry.stage_count;
   }
   candidates_.clear();
   for (const std::string& key : saved->candidate_keys) {
