@@ -46,6 +46,11 @@ constexpr SeveralGivers kSeveralGivers[] = {
     {"DOL_Key",
      "the hub's pickup gives it in play; the house adds it only on its first cross-scene event, "
      "which only a developer command sends, to catch a skipped tutorial up"},
+    // The study.
+    {"STU_StudyPickup",
+     "the desk's pickup that leads into the rotor cutscene gives the study's keepsake first; the "
+     "final-item graph takes it back when its lock is opened, and the study's own pickup gives it "
+     "again at the end, where its dismissal ends the study"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.
@@ -94,6 +99,10 @@ constexpr ExamineOnly kExamineOnly[] = {
     {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},
     {"ART_SealedJar",
      "the art room's sealed jar: taking it is the room's last act, and no receiver asks for it"},
+    // The study.
+    {"STU_CowcatcherItem",
+     "kept: when the cowcatcher is fitted on the train its graph only marks the item fitted (its "
+     "state), it does not take it"},
 };
 
 template <class Table>

@@ -64,6 +64,7 @@ class GraphTable {
     const NodeAdapterBase* events = nullptr;  // the component whose events the graph hears
     std::vector<int> heard;                   // which of them, in the component's event order
     std::string kind;                         // the component kind, for skeleton scenes
+    std::vector<std::string> also;            // further kinds the same object carries
     std::string parent;                       // the parent object's name, for skeleton scenes
     bool shared = false;
     // The object lives in another scene and is found only while that one is loaded.

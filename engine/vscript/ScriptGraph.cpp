@@ -307,6 +307,11 @@ ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Kind(std::string kind) {
   return *this;
 }
 
+ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::AlsoKind(std::string kind) {
+  Get().also.push_back(std::move(kind));
+  return *this;
+}
+
 ScriptGraph::BindingDecl& ScriptGraph::BindingDecl::Parent(std::string parent) {
   Get().parent = std::move(parent);
   return *this;

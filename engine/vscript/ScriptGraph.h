@@ -139,6 +139,9 @@ class ScriptGraph : public GraphLogic {
     }
     // The component kind the object carries (for skeleton scenes).
     BindingDecl& Kind(std::string kind);
+    // A further component kind of the same object: an object one step hears and another
+    // shows or hides carries both.
+    BindingDecl& AlsoKind(std::string kind);
     // The parent object's name (for skeleton scenes).
     BindingDecl& Parent(std::string parent);
     // The object belongs to another scene, which the graph also reaches by that scene's name:

@@ -65,6 +65,7 @@ void SkeletonScene::BuildTable(Scene* scene, const GraphTable& table) {
     bool left_to_graph = binding.events != nullptr && binding.events->IsEventComponent() &&
                          binding.kind == binding.events->ClassName();
     if (!binding.kind.empty() && !left_to_graph) AddKind(*made, binding.kind);
+    for (const std::string& kind : binding.also) AddKind(*made, kind);
   }
   // Objects a bound list looks up; one a binding already made keeps its own kind.
   for (const GraphTable::Variable& variable : table.Variables()) {

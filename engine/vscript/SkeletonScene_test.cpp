@@ -102,6 +102,36 @@ TEST_F(SkeletonSceneTest, BuildsOneObjectPerNameWithItsKindAndLeavesEventsToTheG
   EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
 }
 
+// An object one binding hears as a dial and another shows and hides carries both kinds, each
+// made once however many bindings name it.
+class Shade : public Behaviour {};
+class TwoKinds : public ScriptGraph {
+ public:
+  TwoKinds() {
+    Bind("O001", "Safe").Kind("SkeletonTestDial").AlsoKind("SkeletonTestShade");
+    Bind("O002", "Safe").Kind("SkeletonTestDial").AlsoKind("SkeletonTestShade");
+    Bind("O003", "Lamp").AlsoKind("SkeletonTestShade");
+  }
+};
+
+TEST_F(SkeletonSceneTest, AFurtherKindGivesTheObjectItsComponentBesideItsOwn) {
+  TypeRegistry::Global().Register<Shade>("SkeletonTestShade");
+  Scene* scene = MakeScene("Skeleton");
+  TwoKinds graph;
+  SkeletonScene skeleton;
+  int shades_made = 0;
+  skeleton.Kind("SkeletonTestShade", [&](GameObject& object) {
+    object.AddComponent<Shade>();
+    ++shades_made;
+  });
+  skeleton.Build(scene, graph);
+  EXPECT_EQ(skeleton.Find("Safe")->GetComponents<Dial>().size(), 1u);
+  EXPECT_EQ(skeleton.Find("Safe")->GetComponents<Shade>().size(), 1u);
+  EXPECT_EQ(skeleton.Find("Lamp")->GetComponent<Dial>(), nullptr);
+  EXPECT_NE(skeleton.Find("Lamp")->GetComponent<Shade>(), nullptr);
+  EXPECT_EQ(shades_made, 2);
+}
+
 TEST_F(SkeletonSceneTest, IsWritableAsASceneFileThatLoadsBack) {
   Scene* scene = MakeScene("Skeleton");
   Outer graph;

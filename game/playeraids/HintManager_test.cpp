@@ -304,6 +304,18 @@ TEST_F(HintStagesTest, AHintOfferedBeforeTheSaveKeepsItsStageCountThroughTheLoad
   std::string lamp = Candidate("Lamp", "LAMP", 0, 0.0f);
   hints_->SetHintAvailableByKey(lamp, false);
   ASSERT_TRUE(hints_->Candidates().empty());
+// A hint counts its stages when it becomes a candidate or changes its set; a load brings back
+// the count the saved game held with its set, so a resumed game saves what the uninterrupted one
+// does.
+TEST_F(HintStagesTest, ALoadBringsBackTheStageCountWithTheSet) {
+  HintDefinition definition;
+  definition.SetSceneName("Game");
+  definition.SetObjectPath("/Lamp");
+  definition.SetHintSets({"LAMP", "DOOR"});
+  hints_->AddDefinition(definition);
+  const std::string lamp = definition.Key();
+  hints_->SetPuzzleActiveByKey(lamp, true);
+  hints_->SetPuzzleActiveByKey(lamp, false);
   ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 3);
   manager_->FlushPending();
   std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
@@ -312,6 +324,8 @@ TEST_F(HintStagesTest, AHintOfferedBeforeTheSaveKeepsItsStageCountThroughTheLoad
   ASSERT_NE(read, nullptr) << error;
   hints_->SetHintSetByKey(lamp, 1);  // a set it lacks: no stages
   ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 0);
+  hints_->SetHintSetByKey(lamp, 1);
+  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 1);
   RegistrationOf(scene_)->ApplySceneState(*read);
   EXPECT_EQ(hints_->FindHint(lamp)->set_index, 0);
   EXPECT_EQ(hints_->FindHint(lamp)->stage_count, 3);

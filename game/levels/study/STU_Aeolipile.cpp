@@ -146,6 +146,8 @@ class STU_Aeolipile::Builder {
     };
     auto kind = [](engine::ScriptGraph::BindingDecl& b, int o) {
       if (kObjects[o].kind != nullptr) b.Kind(kObjects[o].kind);
+      for (const char* also : kObjects[o].also)
+        if (also != nullptr) b.AlsoKind(also);
     };
     for (int o : {1, 2}) {
       auto b = g_.Bind(take(o), ObjectName(o));

@@ -8,52 +8,59 @@ namespace cindral::levels::aeolipile {
 struct SceneObject {
   const char* name;
   const char* kind;  // the component the object carries in the study (skeleton scenes); null: none
+  // Further components: the shown or hidden ones carry a VisibilityController, the hint targets
+  // a HintLink.
+  const char* also[2] = {nullptr, nullptr};
 };
 
 inline constexpr int kObjectCount = 40;
 // By object number (1-40); the controller is the level's own.
 inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {nullptr, nullptr},
-    {"STU_SteamValveSlider", "PuzzleItemSpringSlider"},       // 1: its solve starts the steam
-    {"STU_Drive", "PuzzleDriveController"},                   // 2
-    {"STU_BoilerSteam", "ObjectGroupToggle"},                 // 3
-    {"STU_SteamValveCover", nullptr},                         // 4
-    {"STU_RevealedLatch", "PuzzleItem"},                      // 5
-    {"STU_DrivePickup", "InventoryItemPickup"},               // 6
-    {"STU_PickupFace", "Face"},                               // 7
-    {"STU_PistonFace", "Face"},                               // 8
-    {"STU_PistonSpringSlider", "PuzzleItemSpringSlider"},     // 9
-    {"STU_PistonCover", "Animation"},                         // 10
-    {"STU_ValveFace", "Face"},                                // 11
-    {"STU_AeolipileFace", "Face"},                            // 12
-    {"STU_SteamRotor", "PuzzleItemMultiModeRotor"},           // 13
-    {"STU_BoilerDoor", "Animation"},                          // 14
-    {"STU_MachineRumble", "SteamRumble"},                     // 15
-    {"STU_RumbleLever", "PuzzleItemRotateBetweenPoints"},     // 16
-    {"STU_DriveSwitch", "PuzzleItem"},                        // 17
-    {"STU_PistonSteam", "ObjectGroupToggle"},                 // 18
-    {"STU_PistonCutscene", "Cutscene"},                       // 19
-    {"STU_PistonEndFace", "Face"},                            // 20
-    {LevelSkeleton::kControllerObject, nullptr},              // 21
-    {"STU_ItemStatePuzzle", "PuzzleItem"},                    // 22
-    {"STU_DriveReceiver", "PuzzleItemReceiveInventory"},      // 23
-    {"STU_DriveSteam", "ObjectGroupToggle"},                  // 24
-    {"STU_DriveHandle", "PuzzleItemRotateBetweenPoints"},     // 25
-    {"STU_HandleFace", "Face"},                               // 26
-    {"STU_LatchFace", "Face"},                                // 27
-    {"STU_DriveFace", "Face"},                                // 28
-    {"STU_ValveHandleC", "PuzzleItem"},                       // 29
-    {"STU_ValveCoverPuzzle", "PuzzleItem"},                   // 30
-    {"STU_ValveHatch", "Animation"},                          // 31
-    {"STU_ValveSteam", "ObjectGroupToggle"},                  // 32
-    {"STU_SteamPiston", "PuzzleItemSteamPistonThreeValves"},  // 33
-    {"STU_PlacementHint", "PuzzleItem"},                      // 34
-    {"STU_PistonHint", "PuzzleItem"},                         // 35
-    {"STU_ValveHandleFace", "Face"},                          // 36
-    {"STU_ValveHandleA", "TouchInterface"},                   // 37
-    {"STU_ValveHandleB", "TouchInterface"},                   // 38
-    {"STU_TopSpeedCutscene", "Cutscene"},                     // 39
-    {"STU_ValveCoverInner", "PuzzleItem"},                    // 40
+    {"STU_SteamValveSlider",
+     "PuzzleItemSpringSlider",
+     {"VisibilityController"}},                            // 1: its solve starts the steam
+    {"STU_Drive", "PuzzleDriveController", {"HintLink"}},  // 2
+    {"STU_BoilerSteam", "ObjectGroupToggle"},              // 3
+    {"STU_SteamValveCover", "VisibilityController"},       // 4
+    {"STU_RevealedLatch", "PuzzleItem"},                   // 5
+    {"STU_DrivePickup", "InventoryItemPickup"},            // 6
+    {"STU_PickupFace", "Face"},                            // 7
+    {"STU_PistonFace", "Face"},                            // 8
+    {"STU_PistonSpringSlider",
+     "PuzzleItemSpringSlider",
+     {"VisibilityController", "HintLink"}},                                         // 9
+    {"STU_PistonCover", "Animation"},                                               // 10
+    {"STU_ValveFace", "Face"},                                                      // 11
+    {"STU_AeolipileFace", "Face"},                                                  // 12
+    {"STU_SteamRotor", "PuzzleItemMultiModeRotor"},                                 // 13
+    {"STU_BoilerDoor", "Animation"},                                                // 14
+    {"STU_MachineRumble", "SteamRumble"},                                           // 15
+    {"STU_RumbleLever", "PuzzleItemRotateBetweenPoints"},                           // 16
+    {"STU_DriveSwitch", "PuzzleItem"},                                              // 17
+    {"STU_PistonSteam", "ObjectGroupToggle"},                                       // 18
+    {"STU_PistonCutscene", "Cutscene"},                                             // 19
+    {"STU_PistonEndFace", "Face"},                                                  // 20
+    {LevelSkeleton::kControllerObject, nullptr},                                    // 21
+    {"STU_ItemStatePuzzle", "PuzzleItem"},                                          // 22
+    {"STU_DriveReceiver", "PuzzleItemReceiveInventory", {"VisibilityController"}},  // 23
+    {"STU_DriveSteam", "ObjectGroupToggle"},                                        // 24
+    {"STU_DriveHandle", "PuzzleItemRotateBetweenPoints", {"HintLink"}},             // 25
+    {"STU_HandleFace", "Face"},                                                     // 26
+    {"STU_LatchFace", "Face"},                                                      // 27
+    {"STU_DriveFace", "Face"},                                                      // 28
+    {"STU_ValveHandleC", "PuzzleItem", {"VisibilityController"}},                   // 29
+    {"STU_ValveCoverPuzzle", "PuzzleItem", {"VisibilityController"}},               // 30
+    {"STU_ValveHatch", "Animation"},                                                // 31
+    {"STU_ValveSteam", "ObjectGroupToggle"},                                        // 32
+    {"STU_SteamPiston", "PuzzleItemSteamPistonThreeValves"},                        // 33
+    {"STU_PlacementHint", "PuzzleItem", {"HintLink"}},                              // 34
+    {"STU_PistonHint", "PuzzleItem", {"HintLink"}},                                 // 35
+    {"STU_ValveHandleFace", "Face"},                                                // 36
+    {"STU_ValveHandleA", "TouchInterface"},                                         // 37
+    {"STU_ValveHandleB", "TouchInterface"},                                         // 38
+    {"STU_TopSpeedCutscene", "Cutscene"},                                           // 39
+    {"STU_ValveCoverInner", "PuzzleItem"},                                          // 40
 };
 
 // The machine flag on the blackboard.

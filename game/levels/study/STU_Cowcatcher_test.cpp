@@ -117,7 +117,10 @@ TEST_F(StuCowcatcherTest, AnItemTheInventoryDoesNotKnowIsLeftAloneAndTheRestRuns
   EXPECT_FALSE(inventory_->HasItem(STU_Cowcatcher::kItem));
   EXPECT_TRUE(HintAvailable()) << Logged().Dump();
   EXPECT_TRUE(Checkpointed(STU_Cowcatcher::kCheckpoint));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // The item the inventory does not know is named.
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "no inventory item 'STU_CowcatcherItem'"))
+      << Logged().Dump();
 }
 
 }  // namespace

@@ -266,12 +266,21 @@ class STU_Desk::Builder : Links {
       case Heard::kNone:
         break;
     }
-    for (const ObjectKind& k : kObjectKinds)
-      if (k.s == s) binding.Kind(k.kind);
-    for (const ObjectKind& k : kMiddleObjectKinds)
-      if (k.s == s) binding.Kind(k.kind);
-    for (const ObjectKind& k : kFinaleKinds)
-      if (k.s == s) binding.Kind(k.kind);
+    // A variable the tables name twice carries both kinds.
+    bool kinded = false;
+    auto give = [&](const auto& kinds) {
+      for (const ObjectKind& k : kinds) {
+        if (k.s != s) continue;
+        if (kinded)
+          binding.AlsoKind(k.kind);
+        else
+          binding.Kind(k.kind);
+        kinded = true;
+      }
+    };
+    give(kObjectKinds);
+    give(kMiddleObjectKinds);
+    give(kFinaleKinds);
   }
 
   // The method-step owners (current object only), the property owners, the shared pass, then

@@ -132,6 +132,9 @@ inline constexpr ObjectKind kObjectKinds[] = {
     {298, "HintLink"},
     {319, "HintLink"},
     {73, "Animation"},
+    {146, "GogglesReactiveBase"},  // the face that shows more through the eyepiece
+    {192, "MeshRenderer"},         // drawn or not as the lever hands over to its successor
+    {193, "MeshRenderer"},
 };
 
 // The hook-up visits these first (V7 after S133), then V2 and every other variable upward.
@@ -150,7 +153,8 @@ inline constexpr const char* kClipEyepiece = "STU_DeskLensSwing";  // N40
 inline constexpr const char* kComponentA = "BoxCollider";          // N103, N229, N237
 inline constexpr const char* kComponentB = "TouchInterface";       // N205-N208, N230, N233, N236
 inline constexpr const char* kComponentC = "Renderer";             // N163, N164
-inline constexpr const char* kComponentD = "PuzzleItemSlider";     // N256
+inline constexpr const char* kComponentD =
+    "PuzzleItemRotateBetweenPoints";  // N256: the crank's own
 inline constexpr const char* kTextTitle = "STU_DeskNoteTitle";
 inline constexpr const char* kTextFirst = "STU_DeskNoteFirst";
 inline constexpr const char* kTextSecond = "STU_DeskNoteSecond";

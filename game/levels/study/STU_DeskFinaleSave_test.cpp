@@ -89,7 +89,9 @@ TEST_F(DeskFinaleSaveTest, AFaceWithoutItsComponentIsSkippedByTheLock) {
   EXPECT_FALSE(Locked(142));
   CloseMessage();
   EXPECT_TRUE(Flag("EyepiecePromptShown"));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // The face the lock finds bare is named.
+  EXPECT_EQ(Errors(), 1) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "which has no Face")) << Logged().Dump();
 }
 
 // Broken data: a missing cutscene ends its chain with an error and leaves the HUD hidden, the

@@ -200,7 +200,11 @@ TEST_F(DeskSelectorTest, AFollowerTargetWithoutItsFollowerIsSkipped) {
   Turn(90.0f);
   EXPECT_EQ(Links(), "101 110");
   EXPECT_EQ(Recomputed(), (std::vector<bool>{false, true, true, true}));
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+  // Each recompute names the target it skips.
+  EXPECT_EQ(Errors(), 2) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "'Slider' holds 'STU_DeskObject103', which has no PathFollower"))
+      << Logged().Dump();
 }
 
 // A network with fewer links than the sets address: the call on the missing link is logged

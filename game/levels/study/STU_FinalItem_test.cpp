@@ -150,7 +150,8 @@ TEST_F(StuFinalItemTest, WithoutTheInventorysManagerOnlyTheExamineIsSkipped) {
     bool removed;
     int errors;
   };
-  for (const Case& c : {Case{"an object without its manager", true, true, 0},
+  // Either way the step names what it misses.
+  for (const Case& c : {Case{"an object without its manager", true, true, 1},
                         Case{"no object of that name", false, false, 1}}) {
     SCOPED_TRACE(c.what);
     Build(nullptr, std::string(), [&] {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -188,13 +189,45 @@ const char* KindFor(int object) {
       {57, "VisibilityController"}, {58, "VisibilityController"}, {59, "VisibilityController"},
       {60, "VisibilityController"}, {66, "VisibilityController"}, {77, "VisibilityController"},
       {78, "VisibilityController"}, {79, "VisibilityController"},
-      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {84, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"},
+      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {84, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"}, {51, "PuzzleItemSlider"},
       {95, "TouchInterface"},
   };
   // clang-format on
   for (const Kind& k : kKinds)
     if (k.object == object) return k.kind;
   return nullptr;
+}
+
+// Further components beside an object's kind: the hint targets' HintLink, the VisibilityController
+// of what the nodes show and hide, and the components the toggles switch.
+std::vector<const char*> AlsoFor(int object) {
+  struct Also {
+    int object;
+    std::vector<const char*> kinds;
+  };
+  static const Also kAlso[] = {
+      {3, {"VisibilityController"}},
+      {13, {"VisibilityController", "HintLink"}},
+      {19, {"TouchInterface", "PuzzleItemSlider"}},
+      {20, {"TouchInterface", "PuzzleItemSlider"}},
+      {21, {"VisibilityController"}},
+      {22, {"VisibilityController", "HintLink"}},
+      {41, {"VisibilityController"}},
+      {44, {"VisibilityController", "HintLink"}},
+      {51, {"BoxCollider", "TouchInterface", "VisibilityController", "HintLink"}},
+      {58, {"TouchInterface", "PuzzleItemRotateSegments"}},
+      {60, {"TouchInterface", "PuzzleItemRotateSegments"}},
+      {63, {"VisibilityController"}},
+      {65, {"HintLink"}},
+      {68, {"HintLink"}},
+      {76, {"HintLink"}},
+      {80, {"HintLink"}},
+      {83, {"HintLink"}},
+      {84, {"HintLink"}},
+  };
+  for (const Also& a : kAlso)
+    if (a.object == object) return a.kinds;
+  return {};
 }
 
 // Which class a label of the field order names, and its number within the class.
@@ -246,6 +279,7 @@ std::string STU_Train::Builder::O(int object) {
   plain_[object] = true;
   auto binding = g_.Bind(label, ObjectName(object));
   if (const char* kind = KindFor(object)) binding.Kind(kind);
+  for (const char* also : AlsoFor(object)) binding.AlsoKind(also);
   return label;
 }
 
@@ -283,6 +317,7 @@ void STU_Train::Builder::Bindings() {
 void STU_Train::Builder::Listen(int e) {
   const Listener& l = kListeners[e - 1];
   auto binding = g_.Bind(ListenerLabel(e), ObjectName(l.object));
+  for (const char* also : AlsoFor(l.object)) binding.AlsoKind(also);
   switch (l.hears) {
     case kHearsDrops:
       binding
@@ -290,9 +325,14 @@ void STU_Train::Builder::Listen(int e) {
               {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"})
           .Kind("PuzzleItemReceiveInventory");
       break;
-    case kHearsSolved:
-      binding.Events<PuzzleItemSolvedEvent>({"On Solved", "On Unsolved"}).Kind("PuzzleItem");
+    case kHearsSolved: {
+      // A puzzle item of a kind of its own (the stop slider) keeps it.
+      const char* own = KindFor(l.object);
+      const bool puzzle = own != nullptr && std::string_view(own).starts_with("PuzzleItem");
+      binding.Events<PuzzleItemSolvedEvent>({"On Solved", "On Unsolved"})
+          .Kind(puzzle ? own : "PuzzleItem");
       break;
+    }
     case kHearsPickup:
       binding
           .Events<InventoryItemPickup>(

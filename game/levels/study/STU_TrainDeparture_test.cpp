@@ -14,6 +14,7 @@
 #include "game/levels/study/STU_TrainTestSupport.h"
 #include "game/mechanisms/ObjectGroupToggle.h"
 #include "game/nodes/VisibilityController.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/AnimationSaver.h"
 
@@ -40,10 +41,23 @@ class TrainDepartureTest : public testing::TrainGraphTest {
     Find(kAnimated)->AddComponent<AnimationSaver>();
     for (int k = 16; k <= 19; ++k) GiveClip(Find(kAnimated), AnimName(k), kClipSeconds);
     GiveClip(Find(52), AnimName(20), kClipSeconds);
+    // The stop slider as the study lays it out: half a unit along x, its state as the level's.
+    if (auto* slider = Of<PuzzleItemSlider>(kStopSlider)) {
+      slider->SetSlideAxis({1, 0, 0});
+      slider->SetLength(0.5f);
+      slider->SetStateDefinition(Definition(kGameScene, Name(kStopSlider)));
+    }
   }
   bool Playing(int o, int clip) const {
     auto* animation = Of<engine::Animation>(o);
     return animation != nullptr && animation->IsPlaying(AnimName(clip));
+  }
+  // The slider pushed to the end of its travel, as a finger leaves it there.
+  void SlideToEnd(int o) {
+    auto* slider = Of<PuzzleItemSlider>(o);
+    ASSERT_NE(slider, nullptr);
+    slider->SetPosition(slider->Length());
+    Step();
   }
   void TapOn(int o) {
     Tap(Find(o)->GetTransform()->Position());
@@ -92,7 +106,7 @@ TEST_F(TrainDepartureTest, EachSideDepartsWithItsClipThenItsLoopAndRunsAfterTheC
 // Before the train has left the slider does nothing.
 TEST_F(TrainDepartureTest, TheStopSliderBeforeTheDepartureDoesNothing) {
   Build();
-  TapOn(kStopSlider);
+  SlideToEnd(kStopSlider);
   Step(120);
   EXPECT_EQ(State(kAfterStop), PuzzleItem::kDisabled);
   EXPECT_FALSE(Checkpointed(CheckpointName(7)));
@@ -107,7 +121,7 @@ TEST_F(TrainDepartureTest, TheStopSliderAfterTheDepartureStopsTheRightLoop) {
     Build();
     Depart(side);
     ASSERT_TRUE(StepUntil([&] { return Playing(kAnimated, loop); }, 120));
-    TapOn(kStopSlider);
+    SlideToEnd(kStopSlider);
     ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(7)); }, 300)) << Logged().Dump();
     EXPECT_FALSE(Playing(kAnimated, loop));
     EXPECT_EQ(State(kAfterStop), PuzzleItem::kActive);
@@ -131,7 +145,7 @@ TEST_F(TrainDepartureTest, SavedRunningTheRestoredTrainLoopsAndTheSliderStopsIt)
   Step(2);
   EXPECT_TRUE(Playing(kAnimated, 18)) << "the run loop comes back through its saver";
   EXPECT_EQ(CheckpointCount(CheckpointName(6)), 0);
-  TapOn(kStopSlider);
+  SlideToEnd(kStopSlider);
   ASSERT_TRUE(StepUntil([&] { return Checkpointed(CheckpointName(7)); }, 300)) << Logged().Dump();
   EXPECT_FALSE(Playing(kAnimated, 18));
   EXPECT_EQ(State(kAfterStop), PuzzleItem::kActive);
@@ -149,7 +163,7 @@ TEST_F(TrainDepartureTest, AMissingCutsceneLeavesTheTrainLoopingButNeverRunning)
   Step(120);
   EXPECT_FALSE(graph_->TrainRunning());
   EXPECT_FALSE(Checkpointed(CheckpointName(6)));
-  TapOn(kStopSlider);
+  SlideToEnd(kStopSlider);
   Step(120);
   EXPECT_TRUE(Playing(kAnimated, 19)) << "the slider does nothing for ever";
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 1) << Logged().Dump();

@@ -8,6 +8,7 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceZoomView.h"
 #include "game/camera/ShowSuperZoomEffect.h"
+#include "game/camera/SuperZoomEffectTransition.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainTestSupport.h"
@@ -37,6 +38,8 @@ class TrainDropsTest : public testing::TrainGraphTest {
     GiveClip(Find(kAnimated), AnimName(14), kClipSeconds);
     engine::GameObject* effect = Find(kZoomEffectObject);
     GiveClip(effect, ShowSuperZoomEffect::kClipName, kClipSeconds);
+    // The study's effect object holds its transition clip beside it.
+    GiveClip(effect, SuperZoomEffectTransition::kClipName, kClipSeconds);
     effect->AddComponent<VisibilityController>();
     effect->AddComponent<ObjectGroupToggle>();
     Of<Face>(75)->Lock();

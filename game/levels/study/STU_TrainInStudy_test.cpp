@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/camera/ShowSuperZoomEffect.h"
+#include "game/camera/SuperZoomEffectTransition.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainPlayTestSupport.h"
@@ -141,6 +142,7 @@ class TrainPlayInStudyTest : public testing::TrainPlayTest<testing::StudyAreaTes
     GiveClip(Of(79), AnimName(23), 0.2f);
     engine::GameObject* effect = Of(kZoomEffectObject);
     GiveClip(effect, ShowSuperZoomEffect::kClipName, 0.2f);
+    GiveClip(effect, SuperZoomEffectTransition::kClipName, 0.2f);
     effect->AddComponent<VisibilityController>();
     effect->AddComponent<ObjectGroupToggle>();
     for (int o : {28, 29, 30, 31}) Of(o)->GetTransform()->SetPosition({0, 0, 0});

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/camera/ShowSuperZoomEffect.h"
+#include "game/camera/SuperZoomEffectTransition.h"
 #include "game/levels/study/STU_Train.h"
 #include "game/levels/study/STU_TrainData.h"
 #include "game/levels/study/STU_TrainPlayTestSupport.h"
@@ -39,9 +40,10 @@ class TrainPlaythroughTest : public testing::TrainPlayTest<testing::TrainGraphTe
     GiveClip(Find(79), AnimName(23), kClipSeconds);
     engine::GameObject* effect = Find(kZoomEffectObject);
     GiveClip(effect, ShowSuperZoomEffect::kClipName, kClipSeconds);
+    GiveClip(effect, SuperZoomEffectTransition::kClipName, kClipSeconds);
     effect->AddComponent<VisibilityController>();
     effect->AddComponent<ObjectGroupToggle>();
-    for (int o : {69, 70, kGlow})
+    for (int o : {51, 69, 70, kGlow})
       if (auto* item = Of<PuzzleItem>(o)) item->SetStateDefinition(Definition(kGameScene, Name(o)));
     // Each ring's markers stand together: at rest it is in place.
     for (int o : {28, 29, 30, 31}) Find(o)->GetTransform()->SetPosition({0, 0, 0});

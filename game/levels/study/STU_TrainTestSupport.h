@@ -146,6 +146,9 @@ class TrainGraphTest : public StudyGraphTest {
     hud_buttons_ = GiveHudPanel();
     hint_text_ =
         engine::GameObject::CreateIn(game_scene_, "HintText")->AddComponent<HintTextManager>();
+    // The hints the train switches, as the study's definitions enter them.
+    for (int o : kHintTargets)
+      hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Name(o)), false);
     ArrangeButtons(*skeleton_);
     // Items made by their own kind get their state as the level gives it.
     for (int o : kDisabledAtStart)
@@ -185,6 +188,7 @@ class TrainGraphTest : public StudyGraphTest {
   // The items the placements make active.
   static constexpr int kDisabledAtStart[] = {2, 7, 15, 12, 17, 18};
   static constexpr int kPickups[] = {12, 15, 39, 40, 45, 55};
+  static constexpr int kHintTargets[] = {13, 22, 44, 51, 65, 68, 76, 80, 83, 84};
 
   std::vector<std::string> left_out_;
   // Objects made without the component of their kind.

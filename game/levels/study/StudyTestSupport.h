@@ -27,6 +27,7 @@
 #include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/nodes/VisibilityReason.h"
+#include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/families/PuzzleItemFreeRotateBetweenPoints.h"
@@ -104,6 +105,20 @@ class StudyAreaTest : public StudyGraphTest {
                   s == 10 ? VisibilityReason::kPlacedItem : VisibilityReason::kScript));
           for (int s : {199, 206, 297, 298, 319})
             hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Obj(s)), false);
+          // Every other hint link of the study has its definition too, as the written scene's do.
+          for (const std::string& name : study_skeleton_->Made()) {
+            const std::string key = CrossSceneReference::MakeKey(kGameScene, name);
+            if (study_skeleton_->Find(name)->GetComponent<HintLink>() != nullptr &&
+                !hints_->HasHint(key))
+              hints_->AddHint(key, false);
+          }
+          // Puzzle items made by a kind of their own take the state the test gives their name,
+          // as the tapped ones do.
+          for (const std::string& name : study_skeleton_->Made())
+            for (PuzzleItem* item : study_skeleton_->Find(name)->GetComponents<PuzzleItem>())
+              if (item->StateDefinition() == nullptr)
+                if (PuzzleStateDefinition* state = Definition(kGameScene, name))
+                  item->SetStateDefinition(state);
           // Cutscenes take half a second.
           for (const std::string& name : study_skeleton_->Made())
             if (auto* cutscene = study_skeleton_->Find(name)->GetComponent<engine::Cutscene>())

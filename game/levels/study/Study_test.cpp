@@ -248,7 +248,11 @@ TEST_F(StudyTest, TheEndOfTheStudyWithoutItsMachineOrItsCutscene) {
     EXPECT_EQ(!unlocked.empty(), c.unlocked);
     EXPECT_EQ(events_->HasFired(Study::kClosingEvent), c.closed);
     if (c.bare) {
-      EXPECT_EQ(Errors(), 0) << Logged().Dump();
+      // The step that finds the machine without its piston says so, and the chain goes on.
+      EXPECT_EQ(Errors(), 1) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                    "finds no PuzzleItemSteamPistonThreeValves"))
+          << Logged().Dump();
     } else if (std::string(c.missing) == Study::kMachine) {
       EXPECT_EQ(Errors(), 1) << Logged().Dump();
       EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "Study")) << Logged().Dump();
