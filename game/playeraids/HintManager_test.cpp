@@ -304,6 +304,19 @@ TEST_F(HintStagesTest, AHintOfferedBeforeTheSaveKeepsItsStageCountThroughTheLoad
   std::string lamp = Candidate("Lamp", "LAMP", 0, 0.0f);
   hints_->SetHintAvailableByKey(lamp, false);
   ASSERT_TRUE(hints_->Candidates().empty());
+  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 3);
+  manager_->FlushPending();
+  std::unique_ptr<SceneSaveState> saved = RegistrationOf(scene_)->CaptureScene();
+  std::string error;
+  std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
+  ASSERT_NE(read, nullptr) << error;
+  hints_->SetHintSetByKey(lamp, 1);  // a set it lacks: no stages
+  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 0);
+  RegistrationOf(scene_)->ApplySceneState(*read);
+  EXPECT_EQ(hints_->FindHint(lamp)->set_index, 0);
+  EXPECT_EQ(hints_->FindHint(lamp)->stage_count, 3);
+}
+
 // A hint counts its stages when it becomes a candidate or changes its set; a load brings back
 // the count the saved game held with its set, so a resumed game saves what the uninterrupted one
 // does.
@@ -322,8 +335,6 @@ TEST_F(HintStagesTest, ALoadBringsBackTheStageCountWithTheSet) {
   std::string error;
   std::unique_ptr<SceneSaveState> read = SceneSaveState::FromXml(saved->ToXml(), &error);
   ASSERT_NE(read, nullptr) << error;
-  hints_->SetHintSetByKey(lamp, 1);  // a set it lacks: no stages
-  ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 0);
   hints_->SetHintSetByKey(lamp, 1);
   ASSERT_EQ(hints_->FindHint(lamp)->stage_count, 1);
   RegistrationOf(scene_)->ApplySceneState(*read);
