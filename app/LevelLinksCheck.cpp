@@ -103,6 +103,9 @@ constexpr ExamineOnly kExamineOnly[] = {
     {"STU_CowcatcherItem",
      "kept: when the cowcatcher is fitted on the train its graph only marks the item fitted (its "
      "state), it does not take it"},
+    {"STU_FinalItem",
+     "the study key of the desk's pickup 213: dismissing its message moves the desk on (hints, "
+     "faces, a checkpoint); no receiver asks for it"},
 };
 
 template <class Table>

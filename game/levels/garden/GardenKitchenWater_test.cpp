@@ -78,6 +78,9 @@ class GardenKitchenWaterTest : public testing::GardenAreaTest {
     pit_skeleton_->Build(game_scene_, shape);
     GiveClip(pit_skeleton_->Find(waterpit::kPitWater), waterpit::kPitWaterClip, kClipSeconds);
     GiveClip(pit_skeleton_->Find(waterpit::kFlowAnimated), waterpit::kFlowClip, kClipSeconds);
+    GiveClip(pit_skeleton_->Find(waterpit::kPickup1), waterpit::kLoopClip, kClipSeconds);
+    // The sluice's own hint, as the kitchen's definitions give it.
+    hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, waterpit::kSideB), false);
     for (auto [scene, name] : {std::pair{waterpit::kFirstOtherArea, waterpit::kRemoteHint1},
                                std::pair{waterpit::kFirstOtherArea, waterpit::kRemoteHint2},
                                std::pair{waterpit::kSecondOtherArea, waterpit::kRemoteHint3}})

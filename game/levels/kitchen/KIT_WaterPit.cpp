@@ -296,8 +296,8 @@ KIT_WaterPit::KIT_WaterPit() {
   {
     std::string pickup = state(2, {obj(kPickup1)});
     std::string dry = state(0, {obj(kSideD, "PuzzleItem")});
-    sway = clip(kLoopClip, 1.0f, obj(kPickup1), 2);
-    std::string shown = visibility({obj(kPitWater, "Animation"), obj(kSurface)});
+    sway = clip(kLoopClip, 1.0f, obj(kPickup1, "Animation"), 2);
+    std::string shown = visibility({obj(kPitWater, "Animation"), obj(kSurface, "VisibilityController")});
     std::string stream = group(1, true, true);
     std::string flowing = waves(kFlowingWaves);
     std::string saved = surface_saved(true);
@@ -335,7 +335,7 @@ KIT_WaterPit::KIT_WaterPit() {
     draining = clip(kPitWaterClip, -1.5f, obj(kPitWater));
     spout_away = clip(kFlowClip, -0.5f, obj(kFlowAnimated, "Animation"));
     const std::string& spout = spout_away;
-    std::string shown = visibility({obj(kPitWater)});
+    std::string shown = visibility({obj(kPitWater, "VisibilityController")});
     std::string g1 = group(1, false, true);
     std::string g4 = group(4, false, false);
     std::string g3 = group(3, true, false);
@@ -398,8 +398,8 @@ KIT_WaterPit::KIT_WaterPit() {
                               })
         .Set("Scene Name", kFirstOtherArea);
     std::string can_load = compare_bool("V011");
-    std::string sluice_set = hint_set(obj(kSideB));
-    std::string sluice_on = hint(true, obj(kSideB));
+    std::string sluice_set = hint_set(obj(kSideB, "HintLink"));
+    std::string sluice_on = hint(true, obj(kSideB, "HintLink"));
     std::string g2 = group(2, false, false);
     std::string g3 = group(3, false, false);
     std::string g5 = group(5, false, false);
@@ -447,7 +447,7 @@ KIT_WaterPit::KIT_WaterPit() {
     std::string idle = set_text(kIdleText);
     std::string g1 = group(1, true, false);
     std::string flow_sound = sound(kSound1, true);
-    std::string shown = visibility({obj(kPitWater)});
+    std::string shown = visibility({obj(kPitWater, "VisibilityController")});
     rising = clip(kPitWaterClip, 1.0f, obj(kPitWater));
     std::string flowing = waves(kFlowingWaves);
     std::string saved = surface_saved(true);
@@ -484,7 +484,7 @@ KIT_WaterPit::KIT_WaterPit() {
     Link(out(mark), in(idle));
     plug_flood = in(idle);
 
-    std::string hidden = visibility({obj(kPitWater)});
+    std::string hidden = visibility({obj(kPitWater, "VisibilityController")});
     std::string g1 = group(1, false, true);
     std::string g4 = group(4, true, false);
     std::string calm = waves(kCalmWaves);
