@@ -199,6 +199,9 @@ class AreaScriptTest : public ::testing::Test {
         ClearValueAfter(line, "<Data name=\"countdown\"><float v=\"");
         ClearEveryValueAfter(line, "<entry name=\"stageCount\"><int v=\"");
       }
+      // The hint help shows with the first stage offered, so it follows that countdown.
+      if (line.find("<SaveSlotInfo>") != std::string::npos)
+        ClearValueAfter(line, "<HintHelpShown v=\"");
       kept.text += TakeRotations(line, kept.rotations) + "\n";
     }
     return kept;

@@ -111,8 +111,9 @@ using testing::PlayerPath;
 using testing::Spawn;
 
 // Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
-// does (its frame time, time limit and start scene); `between` runs before each process after
-// the first, with its index. A failing process ends the run, as it ends the command.
+// does (its frame time, time limit, start scene and hint asks); `between` runs before each
+// process after the first, with its index. A failing process ends the run, as it ends the
+// command.
 Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
                     float max_seconds = kPlaythroughMaxSeconds,
                     const std::function<void(size_t)>& between = {},
@@ -134,7 +135,7 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
         Spawn({PlayerPath().string(), "autoplay", ScriptPath(road).string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
                "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
-               "--hash-list", hashes.string(), "--area-table", areas.string()},
+               "--hash-list", hashes.string(), "--area-table", areas.string(), "--hint-asks"},
               log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
