@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Player.h"
+#include "app/SceneObjectNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/AssetStore.h"
@@ -60,17 +61,6 @@ std::string ReadText(const fs::path& path, bool* found = nullptr) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Every object name of a scene file's object list, children included.
-void CollectNames(const json& objects, std::set<std::string>& names) {
-  if (!objects.is_array()) return;
-  for (const json& object : objects) {
-    if (!object.is_object()) continue;
-    if (object.contains("name") && object["name"].is_string())
-      names.insert(object["name"].get<std::string>());
-    if (object.contains("children")) CollectNames(object["children"], names);
-  }
 }
 
 std::string AssetList(const char* type) {
@@ -329,7 +319,7 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
     if (plan.area) continue;
     if (auto frame = json::parse(frames[plan.scene], nullptr, false);
         !frame.is_discarded() && frame.is_object())
-      CollectNames(frame.value("objects", json::array()), game_names);
+      CollectObjectNames(frame.value("objects", json::array()), game_names);
   }
 
   std::map<std::string, std::string> files;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameScenes.h"
+#include "app/SceneObjectNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
@@ -157,16 +158,6 @@ json ParseText(const std::string& text, const std::string& file) {
 }
 
 json ParseFile(const fs::path& path) { return ParseText(ReadText(path), path.string()); }
-
-void CollectNames(const json& objects, std::set<std::string>& names) {
-  if (!objects.is_array()) return;
-  for (const json& object : objects) {
-    if (!object.is_object()) continue;
-    if (object.contains("name") && object["name"].is_string())
-      names.insert(object["name"].get<std::string>());
-    if (object.contains("children")) CollectNames(object["children"], names);
-  }
-}
 
 bool IsDeveloperNode(const std::string& type) {
   return std::any_of(std::begin(kDeveloperNodes), std::end(kDeveloperNodes),
@@ -653,8 +644,9 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
     facts.scenes.insert(plan.scene);
     // What the frame holds was made by hand; the rest of the scene by the writer.
     std::set<std::string> frame_names;
-    CollectNames(ParseFile(content / GameScenes::FrameFile(plan)).value("objects", json::array()),
-                 frame_names);
+    CollectObjectNames(
+        ParseFile(content / GameScenes::FrameFile(plan)).value("objects", json::array()),
+        frame_names);
     json scene = ParseFile(content / GameScenes::SceneFile(plan));
     ReadObjects(scene.value("objects", json::array()), plan.scene, plan.scene, false, frame_names,
                 facts);

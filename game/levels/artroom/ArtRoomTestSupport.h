@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/TypeRegistry.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -259,12 +260,7 @@ class AreaGraphTest : public cindral::testing::TutorialTest {
   // The errors but those naming the object: a test that takes a component away hears the steps
   // that meet it say so.
   int ErrorsBesides(const std::string& name) {
-    int n = Errors();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find("'" + name + "'") != std::string::npos &&
-          line.find(" finds no object '") == std::string::npos)
-        --n;
-    return n;
+    return Errors() - engine::testing::ErrorLinesNaming(Logged(), name);
   }
 
   // The inventory bar and drops from it.

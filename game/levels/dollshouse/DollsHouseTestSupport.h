@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
@@ -57,12 +58,7 @@ class DollsHouseTest : public LevelGraphTest {
   // The errors but those that name the object: a test that takes a component away, or names an
   // item nothing defines, hears the steps that meet it say so.
   int ErrorsBesides(const std::string& name) {
-    int n = ErrorsButUnfoundAtStart();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find("'" + name + "'") != std::string::npos &&
-          line.find(" finds no object '") == std::string::npos)
-        --n;
-    return n;
+    return ErrorsButUnfoundAtStart() - engine::testing::ErrorLinesNaming(Logged(), name);
   }
 };
 
@@ -266,21 +262,11 @@ class DollsHouseGraphTest : public cindral::testing::TutorialTest {
   // The errors, but the tutorial's milestone catch-up setting the angles of the items this game
   // makes tap-solved buttons: those steps say they find no rotatable, and go on.
   int Errors() {
-    int n = ErrorsButUnfoundAtStart();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find(" finds no PuzzleItemRotatable on '") != std::string::npos ||
-          line.find(" finds no PuzzleItemRotateBetweenPoints on '") != std::string::npos)
-        --n;
-    return n;
+    return ErrorsButUnfoundAtStart() - engine::testing::ErrorLinesFindingNoRotatable(Logged());
   }
   // The errors, as above, but those that name the object a test took away.
   int ErrorsBesides(const std::string& name) {
-    int n = Errors();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find("'" + name + "'") != std::string::npos &&
-          line.find(" finds no object '") == std::string::npos)
-        --n;
-    return n;
+    return Errors() - engine::testing::ErrorLinesNaming(Logged(), name);
   }
 
   // Level data the bindings do not make, placed before the first frame.

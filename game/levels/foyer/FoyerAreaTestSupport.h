@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
@@ -306,12 +307,7 @@ class FoyerAreaTest : public cindral::testing::TutorialTest {
   // The errors but those naming the object: a test that takes a component away hears the steps
   // that meet it say so.
   int ErrorsBesides(const std::string& name) {
-    int n = Errors();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find("'" + name + "'") != std::string::npos &&
-          line.find(" finds no object '") == std::string::npos)
-        --n;
-    return n;
+    return Errors() - engine::testing::ErrorLinesNaming(Logged(), name);
   }
 
   FoyerComponent* component_ = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/cutscene/Cutscene.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -188,20 +189,12 @@ class TutorialGraphTest : public cindral::testing::TutorialTest {
   // The errors, but the milestones' catch-up setting the angles of the items this game makes
   // tap-solved buttons: those steps say that they find no rotatable, and go on.
   int Errors() {
-    int n = ErrorsButUnfoundAtStart();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find(" finds no PuzzleItemRotatable on '") != std::string::npos ||
-          line.find(" finds no PuzzleItemRotateBetweenPoints on '") != std::string::npos)
-        --n;
-    return n;
+    return ErrorsButUnfoundAtStart() - engine::testing::ErrorLinesFindingNoRotatable(Logged());
   }
   // The errors (as Errors() counts them) that do not name the object: a test that takes a
   // component from an object hears the steps that act on it say so.
   int ErrorsBesides(const std::string& object_name) {
-    int n = Errors();
-    for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
-      if (line.find("'" + object_name + "'") != std::string::npos) --n;
-    return n;
+    return Errors() - engine::testing::ErrorLinesNaming(Logged(), object_name);
   }
 
   TutorialComponent* component_ = nullptr;
