@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "engine/base/TypeRegistry.h"
-#include "engine/testing/ErrorLines.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/RegisterCoreTypes.h"

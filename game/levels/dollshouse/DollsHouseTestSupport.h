@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/testing/ErrorLines.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/camera/Face.h"
 #include "game/core/FadeManager.h"

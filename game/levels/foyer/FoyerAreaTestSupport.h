@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/testing/ErrorLines.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/cutscene/Cutscene.h"
 #include "engine/cutscene/CutsceneCameraTrack.h"
@@ -23,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
 #include "game/core/FadeManager.h"

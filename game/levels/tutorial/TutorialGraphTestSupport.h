@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/cutscene/Cutscene.h"
-#include "engine/testing/ErrorLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/ErrorLines.h"
 #include "engine/vscript/CustomEvent.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptMaster.h"
