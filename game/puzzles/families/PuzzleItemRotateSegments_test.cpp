@@ -219,6 +219,38 @@ TEST_F(SegmentRingTest, ARingRestoredBeforeItsStartTurnsFromItsFirstPose) {
   EXPECT_EQ(ring->GetTransform()->LocalPosition(), Vector3(0, 0, 5));
 }
 
+// A return to an area restores its rings at rest before their first frame, some of them
+// switched off by their scene until a level switches them on. Waking them so that they start
+// must not settle them again: a level listening for the end of their movement would replay what
+// follows it.
+TEST_F(SegmentRingTest, ARingRestoredAtRestBeforeItsStartWakesWithoutMovingOrEvents) {
+  auto* ring = MakeRing();
+  ring->SetSegment(2);
+  ASSERT_FALSE(ring->Enabled()) << "a ring at rest sleeps";
+  manager_->FlushPending();
+  auto saved = RegistrationOf(game_scene_)->CaptureScene();
+
+  for (bool on_in_scene : {true, false}) {
+    SCOPED_TRACE(on_in_scene ? "on in its scene" : "off in its scene");
+    Restart();
+    MakeDefinitionsAndScene();
+    auto* restored = MakeItem<PuzzleItemRotateSegments>("Item");
+    restored->SetEnabled(on_in_scene);
+    int finished = 0;
+    int changes = 0;
+    restored->FinishedMoving.Add([&](engine::Object*, const auto&) { ++finished; });
+    restored->SegmentChange.Add([&](engine::Object*, const auto&) { ++changes; });
+    manager_->FlushPending();
+    RegistrationOf(game_scene_)->ApplySceneState(*saved);
+    Step(120);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(restored->CurrentSegment(), 2);
+    EXPECT_FLOAT_EQ(restored->TotalAngle(), 144.0f);
+    EXPECT_FALSE(restored->Enabled()) << "asleep again, as it was left";
+  }
+}
+
 class LimitedRingTest : public SegmentRingTest {
  protected:
   PuzzleItemRotateSegmentsWithLimits* MakeLimited() {
