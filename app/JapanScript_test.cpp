@@ -45,8 +45,11 @@
 //   pickup the shelves watch is taken, it saves its checkpoint);
 // - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
 //   DragonFaceF;
-// - back to the first face, the three parts on the pagoda's receivers there: the third plays the
-//   pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the switch check;
+// - back to the first face, the three parts on the pagoda's receivers there, which are also the
+//   slots of the pagoda's stand: each part brings the camera to PagodaBoxFaceC (the first two
+//   are followed back to the first face by two pinches, through the pagoda box's return face);
+//   the third plays the pagoda's finale, whose cutscene ends on PagodaBoxFaceJ and wakes the
+//   switch check;
 // - on PagodaBoxFaceJ the dials of the two switch chains: one quarter turn closes chain A, whose
 //   indicator's flow finds the check unsolved; two close chain B, whose indicator is the second
 //   switch-on the check waits for, so its flow plays the switch cutscene to PagodaBoxFaceG and
@@ -112,6 +115,29 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
   EXPECT_LT(FirstLine(log, "AutoPlay: Area Japan finished"),
             FirstLine(log, "Checkpoint reached: JPN_FinalItemCollected"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+  // The pagoda's stand hears each part as it lands on its receiver: the camera goes to the
+  // stand's face while the part settles, and the portal's and the roof's slot logs come once
+  // each, in the order the parts are placed.
+  const std::vector<engine::LogEntry>& lines = log.Entries();
+  auto first_from = [&](int from, const std::string& text) {
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+      if (lines[i].message.find(text) != std::string::npos) return i;
+    return -1;
+  };
+  for (const char* part : {"DropPagodaBase", "DropPagodaPortal", "DropPagodaRoof"}) {
+    const int drop = first_from(0, std::string("Action AutoPlay/") + part);
+    ASSERT_GE(drop, 0) << part;
+    const int focus = first_from(drop, std::string("Face: ") + levels::pagoda::kFaceC);
+    const int next_action = first_from(drop + 1, "AutoPlay: Action ");
+    EXPECT_GT(focus, drop) << part << log.Dump();
+    EXPECT_TRUE(next_action < 0 || focus < next_action) << part << log.Dump();
+  }
+  EXPECT_EQ(Lines(log, "Pagoda with portal placed"), 1) << log.Dump();
+  EXPECT_EQ(Lines(log, "Pagoda with roof placed"), 1) << log.Dump();
+  EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart1Placed"),
+            FirstLine(log, "Pagoda with portal placed"));
+  EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart2Placed"),
+            FirstLine(log, "Pagoda with roof placed"));
 }
 
 // The item each pickup of the Japanese frame gives, by the pickup's object name.
