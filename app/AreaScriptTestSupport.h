@@ -61,6 +61,7 @@ class AreaScriptTest : public ::testing::Test {
     options.dt = 1.0f / 30.0f;
     options.max_seconds = max_seconds;
     options.allow_errors = true;  // judged by ErrorsOfTheArea instead
+    options.hint_asks = hint_asks_;
     options.script_names = std::move(script_names);
     return AutoPlayCommand::Run(options, report);
   }
@@ -428,8 +429,32 @@ class AreaScriptTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  // The hint asks of the run in their order: each checkpoint with the key of the hint its ask
+  // showed ('Area::Object'), empty where the ask showed nothing.
+  struct HintAsk {
+    std::string checkpoint;
+    std::string hint;
+  };
+  static std::vector<HintAsk> HintAsks(const engine::LogCapture& log) {
+    const std::string ask = "AutoPlay: Hint ask after '";
+    const std::string of = " of the hint '";
+    std::vector<HintAsk> asks;
+    for (const engine::LogEntry& entry : log.Entries()) {
+      const std::string& line = entry.message;
+      if (line.rfind(ask, 0) != 0) continue;
+      HintAsk read;
+      read.checkpoint = line.substr(ask.size(), line.find('\'', ask.size()) - ask.size());
+      if (const size_t at = line.find(of); at != std::string::npos)
+        read.hint = line.substr(at + of.size(), line.find('\'', at + of.size()) - at - of.size());
+      asks.push_back(read);
+    }
+    return asks;
+  }
+
   std::filesystem::path content_;
   std::filesystem::path folder_;
+  // Plays with a hint ask after every checkpoint, as the playthrough does.
+  bool hint_asks_ = false;
 };
 
 // One of the hub's threads (content/game/hub/<script>.json): its checkpoints in the order they

@@ -65,6 +65,9 @@
 // STU_ValveHandleFace is never saved: nothing starts the steam machine's chain that saves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -106,6 +109,41 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Study"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// A stuck player's asks in the train's miniature: its first button is offered while it waits;
+// tapped, it is done, and the asks go on to its second button, which is done in turn once
+// tapped. Neither is offered again, though the study's later puzzles have no hint of their own
+// at some of the asks.
+TEST_F(StudyScriptTest, TheMiniaturesButtonsLeaveTheHintsOnceTapped) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
+  const std::vector<HintAsk> asks = HintAsks(log);
+
+  struct Button {
+    const char* hint;
+    const char* waiting;  // the checkpoint after which the button waits to be tapped
+    const char* done;     // the first checkpoint after its tap
+  };
+  const Button buttons[] = {
+      {"Study::STU_TrainObject68", "STU_TrainCheckpoint12", "STU_TrainCheckpoint15"},
+      {"Study::STU_TrainObject76", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"},
+  };
+  for (const Button& button : buttons) {
+    SCOPED_TRACE(button.hint);
+    auto at = [&](const char* checkpoint) {
+      return std::find_if(asks.begin(), asks.end(),
+                          [&](const HintAsk& ask) { return ask.checkpoint == checkpoint; });
+    };
+    const auto waiting = at(button.waiting);
+    const auto done = at(button.done);
+    ASSERT_NE(waiting, asks.end()) << log.Dump();
+    ASSERT_NE(done, asks.end()) << log.Dump();
+    EXPECT_EQ(waiting->hint, button.hint);
+    for (auto ask = done; ask != asks.end(); ++ask)
+      EXPECT_NE(ask->hint, button.hint) << "after " << ask->checkpoint;
+  }
 }
 
 }  // namespace
