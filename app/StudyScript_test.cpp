@@ -37,10 +37,13 @@
 // plays its cutscene into STU_PistonEndFace; there its first two valve handles turned open (the
 // valves' sequence), a pinch back.
 //
-// The desk: the first puzzle and its cutscene, the second and the camera's move, the key's pickup
-// and its drop onto the gated receiver, the cog's pickup, the eyepiece hand-over, the cog's drop,
-// the path slider's body dragged over the order's three points and on to its hand-off point, the
-// pickup STU_DeskObject205 beside the puzzle the hand-off woke (its prompt closed; it hands out
+// The desk: a double tap on the slider's face STU_DeskObject080 (its link in StudyFace's view),
+// the path slider's body dragged over the order's three points (its last frees the body and wakes
+// the eyepiece hand-over STU_DeskObject002 on that face), the hand-over (the camera on to
+// STU_DeskObject083, which wakes the first puzzle there), the first puzzle and its cutscene, the
+// second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
+// pickup, a pinch back to STU_DeskObject083, the cog's drop (the camera on to the slider's other
+// face), the body dragged on to its hand-off point, the pickup STU_DeskObject205 beside the puzzle the hand-off woke (its prompt closed; it hands out
 // the cowcatcher's item) and that puzzle, STU_DeskObject004, one of the combo's three parts, the
 // central group's three puzzles and the three stages after it, the weight's pickup and its drop,
 // STU_DeskObject107 that the drop woke (the camera on to STU_DeskObject110, whose clip wakes the
@@ -66,6 +69,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -91,11 +96,9 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_TrainCheckpoint07", "STU_TrainCheckpoint08", "STU_TrainCheckpoint09",
             "STU_SteamStarted",      "STU_DriveTopSpeed",     "STU_DrivePickupTaken",
             "STU_DriveCogPlaced",    "STU_PistonRunning",     "STU_ValvesOpened",
-            "STU_DeskCheckpoint079",
-            "STU_DeskCheckpoint176",
-            "STU_DeskCheckpoint080", "STU_DeskCheckpoint081", "STU_DeskCheckpoint082",
-            "STU_DeskObject002",     "STU_DeskObject010",     "STU_DeskCheckpoint128",
-            "STU_DeskCheckpoint189", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
+            "STU_DeskCheckpoint128", "STU_DeskObject002",     "STU_DeskCheckpoint079",
+            "STU_DeskCheckpoint176", "STU_DeskCheckpoint080", "STU_DeskCheckpoint081",
+            "STU_DeskCheckpoint082", "STU_DeskObject010",     "STU_DeskCheckpoint189", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
             "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
             "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_DeskCheckpoint130",
             "STU_DeskCheckpoint264", "STU_DeskObject114",     "STU_DeskCheckpoint263",
@@ -144,6 +147,32 @@ TEST_F(StudyScriptTest, TheMiniaturesButtonsLeaveTheHintsOnceTapped) {
     for (auto ask = done; ask != asks.end(); ++ask)
       EXPECT_NE(ask->hint, button.hint) << "after " << ask->checkpoint;
   }
+}
+
+// The desk's first stage as a stuck player meets it: the hand-over offers the stage's hints (its
+// puzzle's and the eyepiece face's) and one of them is shown; once that puzzle is solved neither
+// is shown again, though asks to the study's end find stages with no hint of their own.
+TEST_F(StudyScriptTest, TheDesksFirstStageLeavesTheHintsOnceSolved) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const char* const stage_hints[] = {"Study::STU_DeskObject015", "Study::STU_DeskObject145"};
+  auto is_stage_hint = [&](const std::string& hint) {
+    return std::find(std::begin(stage_hints), std::end(stage_hints), hint) !=
+           std::end(stage_hints);
+  };
+  auto at = [&](const char* checkpoint) {
+    return std::find_if(asks.begin(), asks.end(),
+                        [&](const HintAsk& ask) { return ask.checkpoint == checkpoint; });
+  };
+  const auto handed_over = at("STU_DeskObject002");
+  const auto solved = at("STU_DeskCheckpoint079");
+  ASSERT_NE(handed_over, asks.end()) << log.Dump();
+  ASSERT_NE(solved, asks.end()) << log.Dump();
+  EXPECT_TRUE(is_stage_hint(handed_over->hint)) << handed_over->hint;
+  for (auto ask = solved; ask != asks.end(); ++ask)
+    EXPECT_FALSE(is_stage_hint(ask->hint)) << ask->hint << " after " << ask->checkpoint;
 }
 
 }  // namespace
