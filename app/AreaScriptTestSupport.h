@@ -61,6 +61,7 @@ class AreaScriptTest : public ::testing::Test {
     options.dt = 1.0f / 30.0f;
     options.max_seconds = max_seconds;
     options.allow_errors = true;  // judged by ErrorsOfTheArea instead
+    options.hint_asks = hint_asks_;
     options.script_names = std::move(script_names);
     return AutoPlayCommand::Run(options, report);
   }
@@ -252,8 +253,9 @@ class AreaScriptTest : public ::testing::Test {
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log,
-                                                AutoPlayReport* report = nullptr) {
-    const int code = PlayFile(content_ / "areas" / (area + ".json"), 600.0f, {}, report);
+                                                AutoPlayReport* report = nullptr,
+                                                float max_seconds = 600.0f) {
+    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {}, report);
     if (code != 0)
       return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())
@@ -430,6 +432,8 @@ class AreaScriptTest : public ::testing::Test {
 
   std::filesystem::path content_;
   std::filesystem::path folder_;
+  // Whether the runs ask for a hint after every checkpoint, as a stuck player would.
+  bool hint_asks_ = false;
 };
 
 // One of the hub's threads (content/game/hub/<script>.json): its checkpoints in the order they
