@@ -253,8 +253,9 @@ class AreaScriptTest : public ::testing::Test {
   // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log,
-                                                AutoPlayReport* report = nullptr) {
-    const int code = PlayFile(content_ / "areas" / (area + ".json"), 600.0f, {}, report);
+                                                AutoPlayReport* report = nullptr,
+                                                float max_seconds = 600.0f) {
+    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {}, report);
     if (code != 0)
       return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())

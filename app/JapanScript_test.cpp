@@ -6,7 +6,8 @@
 // - the inro picked up on the area's first face and its two puzzles there (the second one's
 //   release pauses hold input, so its step waits them out), which open it and give it the state
 //   the shelves' first receiver asks; the inro dragged from the bar onto that receiver;
-// - the watched item that wakes the shelves' first stage, the rotating item turned to its limit
+// - the watched item that wakes the shelves' first stage (its clip lengthens slider 1, which is
+//   then slid to its end), the rotating item turned to its limit
 //   (the camera then goes to ShelvesObject58), the three buttons there, the last of which wakes
 //   the first pickup: the sea chart the maritime area's chart receiver takes;
 // - watched items 7 (the camera to ShelvesObject04) and 9 (to ShelvesObject08, which wakes the
@@ -27,8 +28,9 @@
 //   cutscene B on DragonFaceF, where the two pull sliders are dragged to their ends (each plays
 //   its sequence; slider B's solve wakes pickup C, the pagoda box's second piece); there too
 //   the cage tower, pulled out with two fingers on its grips (its chains break) and slid onto
-//   its target, then the second curve slider the same way (the dials' stage ends), and the
-//   watched button that wakes pickup A;
+//   its target, then the second curve slider the same way (the dials' stage ends, DragonFaceE
+//   opens); a pinch into DragonFaceE, where the watched button that wakes pickup A stands, and
+//   one back out;
 // - a pinch into DragonFaceM, the face of the dragon's zoom view, where pickup A (a keepsake,
 //   the dragon whisker) lies: its message zooms out, cutscene C ends on DragonFaceH, the
 //   super-zoom's end wakes pickup B there (another keepsake, the jade claw);
@@ -40,7 +42,8 @@
 //   wakes; each solve brings the camera back there, the third plays the finale, which wakes
 //   pickup 5 there (a keepsake, the folding fan);
 // - pickup 5's message: the camera goes to ShelvesObject70, where pickup 4 wakes (the silk
-//   scroll) and puzzle item 1 stands; its cutscene ends on ShelvesObject26, whose pickup 6
+//   scroll); back to the first face and by its link into ShelvesFaceObject4, where puzzle item
+//   1 stands; its cutscene ends on ShelvesObject26, whose pickup 6
 //   hands the scale back from the shelves (its cutscene ends on ShelvesObject68, and since the
 //   pickup the shelves watch is taken, it saves its checkpoint);
 // - back to the first face, the scale on the dragon's receiver B: cutscene A ends on
@@ -69,6 +72,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -138,6 +142,76 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
             FirstLine(log, "Pagoda with portal placed"));
   EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart2Placed"),
             FirstLine(log, "Pagoda with roof placed"));
+}
+
+// The hint each ask after a checkpoint of the area showed, in the order asked: the checkpoint
+// and the hint's key (empty when the ask showed none).
+std::vector<std::pair<std::string, std::string>> HintAsks(const engine::LogCapture& log) {
+  const std::string lead = "AutoPlay: Hint ask after '";
+  std::vector<std::pair<std::string, std::string>> asks;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    const std::string& line = entry.message;
+    if (line.rfind(lead, 0) != 0 || line.find("' in Japan: ") == std::string::npos) continue;
+    const size_t name_end = line.find('\'', lead.size());
+    const size_t key_at = line.find("of the hint '");
+    std::string key;
+    if (key_at != std::string::npos) {
+      const size_t from = key_at + 13;
+      key = line.substr(from, line.find('\'', from) - from);
+    }
+    asks.emplace_back(line.substr(lead.size(), name_end - lead.size()), key);
+  }
+  return asks;
+}
+
+// A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint
+// whose puzzle is done is not offered again: the slider's second hint leaves once the slider
+// is at its end, the dragon's face E's once the camera reaches it, its button's once pressed,
+// the jade scale's once the shelves' receiver 4 takes it (the receiver retires), face object
+// 4's once the camera reaches it, the silk scroll's once it is taken, and the watched items'
+// once pressed (the seventh is pressed before its hint comes, so it never shows).
+TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  // Each ask waits for its stage and reads its text: the play takes longer than without.
+  ASSERT_TRUE(PlaysWithoutErrors("Japan", log, nullptr, 1200.0f));
+  const std::vector<std::pair<std::string, std::string>> asks = HintAsks(log);
+  auto index_of = [&](const std::string& checkpoint) {
+    for (size_t i = 0; i < asks.size(); ++i)
+      if (asks[i].first == checkpoint) return static_cast<int>(i);
+    return -1;
+  };
+  struct Case {
+    const char* object;       // the object the hint is keyed by
+    const char* shown_after;  // the ask that shows it; null: none needs to
+    const char* gone_from;    // from this ask on it is never shown
+  };
+  const Case cases[] = {
+      {"ShelvesWatchedItem05", "ShelvesObject01", "ShelvesCheckpoint16"},
+      {"ShelvesObject40", "ShelvesCheckpoint16", "ShelvesCheckpoint13"},
+      {"ShelvesSlider", "JPN_InroOpened", "ShelvesCheckpoint13"},
+      {"ShelvesWatchedItem01", nullptr, "ShelvesCheckpoint13"},
+      {"ShelvesWatchedItem07", nullptr, "ShelvesPickup2"},
+      {"ShelvesReceiver2", "ShelvesPickup2", "ShelvesReceiver2"},
+      {"PagodaBoxPuzzleA", nullptr, "PagodaBoxPickupB"},
+      {"DragonFaceE", "DragonCheckpointE", "DragonCheckpointI"},
+      {"DragonWatchedPuzzleB", nullptr, "DragonCheckpointI"},
+      {levels::pagoda_box::kSharedHintTarget, "PagodaBoxPickupA", "ShelvesCheckpoint04"},
+      {"ShelvesObject41", "ShelvesCheckpoint22", "ShelvesCheckpoint05"},
+      {"ShelvesFaceObject4", "ShelvesCheckpoint05", "ShelvesCheckpoint24"},
+  };
+  for (const Case& c : cases) {
+    const std::string key = std::string("Japan::") + c.object;
+    if (c.shown_after != nullptr) {
+      const int at = index_of(c.shown_after);
+      ASSERT_GE(at, 0) << "no ask after " << c.shown_after << log.Dump();
+      EXPECT_EQ(asks[at].second, key) << "after " << c.shown_after;
+    }
+    const int from = index_of(c.gone_from);
+    ASSERT_GE(from, 0) << "no ask after " << c.gone_from << log.Dump();
+    for (size_t i = static_cast<size_t>(from); i < asks.size(); ++i)
+      EXPECT_NE(asks[i].second, key) << "after " << asks[i].first;
+  }
 }
 
 // The item each pickup of the Japanese frame gives, by the pickup's object name.

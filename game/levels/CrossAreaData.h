@@ -211,6 +211,9 @@ inline constexpr const char* kShelvesInsertRelay = "ShelvesWatchedItem11";
 inline constexpr const char* kShelvesWatchedPickup = "ShelvesObject56";
 inline constexpr const char* kShelvesPickupHintTarget = "ShelvesObject46";
 inline constexpr const char* kShelvesPart3Placed = "DragonPlacedItemB";
+// The shelves' receiver 4, which takes the jade scale the pagoda box gives: the pagoda box's
+// hint of that scale is this receiver's, so placing the scale retires it.
+inline constexpr const char* kShelvesScaleReceiver = "ShelvesReceiver4";
 
 // The foyer's cutscene the doll's house saves on: played after the foyer's crank handle is
 // taken, named as the foyer's graph names its object (the controller reports a cutscene by it).

@@ -59,7 +59,8 @@ inline constexpr const char* kExitFace = "PagodaBoxExitFace";
 inline constexpr const char* kCameraPointA = "PagodaBoxCameraPointA";
 inline constexpr const char* kCameraPointB = "PagodaBoxCameraPointB";
 inline constexpr const char* kHintTarget = "PagodaBoxHintTarget";
-inline constexpr const char* kSharedHintTarget = "PagodaBoxSharedHintTarget";
+// The hint of the jade scale pickup A gives is the shelves' receiver 4's, where the scale goes.
+inline constexpr const char* kSharedHintTarget = pagoda::kScaleReceiver;
 inline constexpr const char* kSegmentSelector = "PagodaBoxSegmentSelector";
 
 // The objects shown after the second box piece.

@@ -24,9 +24,10 @@ inline constexpr const char* kDragonPickupA = dragon::kObjects[39].name;
 inline constexpr const char* kDragonPickupC = dragon::kObjects[8].name;
 inline constexpr const char* kDragonHintTargetE = dragon::kObjects[49].name;
 
-// With the shelves: their shelf objects 56, 46 and 17.
+// With the shelves: their shelf objects 56, 46 and 17, and their receiver 4.
 inline constexpr const char* kWatchedPickup = kShelvesWatchedPickup;
 inline constexpr const char* kPickupHintTarget = kShelvesPickupHintTarget;
 inline constexpr const char* kPart3PlacedObject = kShelvesPart3Placed;
+inline constexpr const char* kScaleReceiver = kShelvesScaleReceiver;
 
 }  // namespace cindral::levels::pagoda

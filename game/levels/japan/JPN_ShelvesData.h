@@ -47,7 +47,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"ShelvesReceiver1", "PuzzleItemReceiveInventory"},  // 22 receiver 1
     {"ShelvesReceiver2", "PuzzleItemReceiveInventory"},  // 23 receiver 2
     {"ShelvesReceiver3", "PuzzleItemReceiveInventory"},  // 24 receiver 3
-    {"ShelvesReceiver4", "PuzzleItemReceiveInventory"},  // 25 receiver 4
+    {kShelvesScaleReceiver, "PuzzleItemReceiveInventory"},    // 25 receiver 4
     {kShelvesInsertReceiver, "PuzzleItemReceiveInventory"},   // 26 receiver 5
     {"ShelvesRotaryItem", "PuzzleItemRotateBetweenPoints"},   // 27 rotary item 1
     {"ShelvesPickup1", "InventoryItemPickup"},                // 28 pickup 1
