@@ -144,26 +144,6 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
             FirstLine(log, "Pagoda with roof placed"));
 }
 
-// The hint each ask after a checkpoint of the area showed, in the order asked: the checkpoint
-// and the hint's key (empty when the ask showed none).
-std::vector<std::pair<std::string, std::string>> HintAsks(const engine::LogCapture& log) {
-  const std::string lead = "AutoPlay: Hint ask after '";
-  std::vector<std::pair<std::string, std::string>> asks;
-  for (const engine::LogEntry& entry : log.Entries()) {
-    const std::string& line = entry.message;
-    if (line.rfind(lead, 0) != 0 || line.find("' in Japan: ") == std::string::npos) continue;
-    const size_t name_end = line.find('\'', lead.size());
-    const size_t key_at = line.find("of the hint '");
-    std::string key;
-    if (key_at != std::string::npos) {
-      const size_t from = key_at + 13;
-      key = line.substr(from, line.find('\'', from) - from);
-    }
-    asks.emplace_back(line.substr(lead.size(), name_end - lead.size()), key);
-  }
-  return asks;
-}
-
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint
 // whose puzzle is done is not offered again: the slider's second hint leaves once the slider
 // is at its end, the dragon's face E's once the camera reaches it, its button's once pressed,
@@ -175,10 +155,10 @@ TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) 
   engine::LogCapture log;
   // Each ask waits for its stage and reads its text: the play takes longer than without.
   ASSERT_TRUE(PlaysWithoutErrors("Japan", log, nullptr, 1200.0f));
-  const std::vector<std::pair<std::string, std::string>> asks = HintAsks(log);
+  const std::vector<HintAsk> asks = HintAsks(log);
   auto index_of = [&](const std::string& checkpoint) {
     for (size_t i = 0; i < asks.size(); ++i)
-      if (asks[i].first == checkpoint) return static_cast<int>(i);
+      if (asks[i].checkpoint == checkpoint) return static_cast<int>(i);
     return -1;
   };
   struct Case {
@@ -205,12 +185,12 @@ TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) 
     if (c.shown_after != nullptr) {
       const int at = index_of(c.shown_after);
       ASSERT_GE(at, 0) << "no ask after " << c.shown_after << log.Dump();
-      EXPECT_EQ(asks[at].second, key) << "after " << c.shown_after;
+      EXPECT_EQ(asks[at].hint, key) << "after " << c.shown_after;
     }
     const int from = index_of(c.gone_from);
     ASSERT_GE(from, 0) << "no ask after " << c.gone_from << log.Dump();
     for (size_t i = static_cast<size_t>(from); i < asks.size(); ++i)
-      EXPECT_NE(asks[i].second, key) << "after " << asks[i].first;
+      EXPECT_NE(asks[i].hint, key) << "after " << asks[i].checkpoint;
   }
 }
 
