@@ -262,6 +262,71 @@ TEST(JapanFrameTest, TheShelvesCarrierTakesTheWatchedPickupsItemOnItsSlot) {
   EXPECT_NE(std::find(expected.begin(), expected.end(), item), expected.end()) << item;
 }
 
+// Hinted puzzle objects the player must find: each stands where a face shows it, with a collider
+// and a touch, and its face is reached from its parent's view by a link the parent enables.
+TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
+  std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(frame.is_object());
+  std::map<std::string, nlohmann::json> objects;  // top-level objects by name
+  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+    objects[object.value("name", "")] = object;
+  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
+    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
+      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
+    return nullptr;
+  };
+  auto lists = [](const nlohmann::json& fields, const char* key, const std::string& path) {
+    const auto entries = fields.value(key, std::vector<std::string>());
+    return std::find(entries.begin(), entries.end(), path) != entries.end();
+  };
+  struct Case {
+    const char* object;
+    const char* face;
+  };
+  const Case cases[] = {
+      {levels::kShelvesInsertReceiver, "ShelvesObject08"},  // woken when that face is focused
+      {levels::kShelvesInsertRelay, "ShelvesObject08"},     // beside the receiver
+      {"ShelvesWatchedItem12", "ShelvesFaceObject1"},       // each matching item on its view
+      {"ShelvesWatchedItem13", "ShelvesFaceObject2"},
+      {"ShelvesWatchedItem14", "ShelvesFaceObject3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    ASSERT_TRUE(objects.count(c.object));
+    EXPECT_TRUE(objects[c.object].contains("transform"));
+    EXPECT_FALSE(component(c.object, "BoxCollider").is_null());
+    EXPECT_FALSE(component(c.object, "TouchInterface").is_null());
+    EXPECT_FALSE(component(c.object, "HintLink").is_null());
+    const nlohmann::json face = component(c.face, "Face");
+    ASSERT_FALSE(face.is_null()) << c.face;
+    EXPECT_TRUE(lists(face, "PuzzleObjects", std::string("/") + c.object)) << c.face;
+    // The face's link: a child with a collider and a FaceLink, enabled by the parent face.
+    bool linked = false;
+    for (const nlohmann::json& child : objects[c.face].value("children", nlohmann::json::array())) {
+      bool link = false, collider = false;
+      for (const nlohmann::json& cc : child.value("components", nlohmann::json::array())) {
+        link |= cc.value("type", "") == "FaceLink";
+        collider |= cc.value("type", "") == "BoxCollider";
+      }
+      linked |= link && collider;
+    }
+    EXPECT_TRUE(linked) << c.face;
+    const std::string parent = face.value("ParentFace", "");
+    ASSERT_EQ(parent.rfind("#Face"), parent.size() - 5) << parent;
+    const std::string parent_name = parent.substr(1, parent.size() - 6);
+    const nlohmann::json parent_face = component(parent_name, "Face");
+    ASSERT_FALSE(parent_face.is_null()) << parent_name;
+    EXPECT_TRUE(parent_face.value("CollectFacesOnLayer", false) ||
+                lists(parent_face, "ChildFaces", std::string("/") + c.face))
+        << parent_name << " does not enable the link of " << c.face;
+  }
+  // The solved-watch item 11's relay: the shelves put the segments back through it.
+  EXPECT_FALSE(component(levels::kShelvesInsertRelay, "SegmentSelectorRelay").is_null());
+}
+
 // The dragon's receiver B asks its item in a state no graph gives it on the way: the item is
 // defined in that state.
 TEST(JapanFrameTest, TheJadeScaleStartsInTheStateTheDragonsReceiverBAsks) {
