@@ -114,8 +114,8 @@ class AreaScriptTest : public ::testing::Test {
       }
       if (!same && !opposite)
         return ::testing::AssertionFailure()
-               << "rotation " << q / 4 << " of the end state: (" << a[q] << ", " << a[q + 1]
-               << ", " << a[q + 2] << ", " << a[q + 3] << ") in the whole run, (" << b[q] << ", "
+               << "rotation " << q / 4 << " of the end state: (" << a[q] << ", " << a[q + 1] << ", "
+               << a[q + 2] << ", " << a[q + 3] << ") in the whole run, (" << b[q] << ", "
                << b[q + 1] << ", " << b[q + 2] << ", " << b[q + 3] << ") in the resumed one";
     }
     return ::testing::AssertionSuccess();
@@ -450,6 +450,12 @@ class AreaScriptTest : public ::testing::Test {
       asks.push_back(read);
     }
     return asks;
+  }
+  // The index of the ask after `checkpoint`, or -1 when none came.
+  static int AskAfter(const std::vector<HintAsk>& asks, const std::string& checkpoint) {
+    for (size_t i = 0; i < asks.size(); ++i)
+      if (asks[i].checkpoint == checkpoint) return static_cast<int>(i);
+    return -1;
   }
 
   std::filesystem::path content_;

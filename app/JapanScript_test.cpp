@@ -72,7 +72,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -96,19 +95,21 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
   // Back after the pagoda box's first piece, and again for the spring after the way out.
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
   EXPECT_TRUE(ReachesCheckpoints(
-      log,
-      {"JPN_CicadaEmerged", "ShelvesCheckpoint12", "JPN_InroOpened", "ShelvesObject01",
-       "ShelvesCheckpoint16", "ShelvesCheckpoint13", "ShelvesCheckpoint15", "ShelvesCheckpoint14",
-       "ShelvesPickup1", "ShelvesCheckpoint18", "ShelvesCheckpoint17", "ShelvesCheckpoint09",
-       "ShelvesCheckpoint08", "ShelvesPickup2", "ShelvesReceiver2", "ShelvesCheckpoint01",
-       "ShelvesReceiver3", "ShelvesCheckpoint03", "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",
-       "DragonCheckpointD", "DragonCheckpointJ", "DragonCheckpointC", "DragonCheckpointB",
-       "DragonCheckpointH", "DragonCheckpointE", "DragonCheckpointI", "DragonCheckpointF",
-       "DragonCheckpointG", "JPN_PagodaBoxSecondPiece", "PagodaBoxPickupA", "ShelvesCheckpoint04",
-       "ShelvesCheckpoint19", "ShelvesCheckpoint20", "ShelvesCheckpoint25", "ShelvesCheckpoint22",
-       "ShelvesCheckpoint05", "ShelvesCheckpoint24", "ShelvesCheckpoint23", "DragonCheckpointA",
-       "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale",
-       "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
+      log, {"JPN_CicadaEmerged",       "ShelvesCheckpoint12",    "JPN_InroOpened",
+            "ShelvesObject01",         "ShelvesCheckpoint16",    "ShelvesCheckpoint13",
+            "ShelvesCheckpoint15",     "ShelvesCheckpoint14",    "ShelvesPickup1",
+            "ShelvesCheckpoint18",     "ShelvesCheckpoint17",    "ShelvesCheckpoint09",
+            "ShelvesCheckpoint08",     "ShelvesPickup2",         "ShelvesReceiver2",
+            "ShelvesCheckpoint01",     "ShelvesReceiver3",       "ShelvesCheckpoint03",
+            "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",       "DragonCheckpointD",
+            "DragonCheckpointJ",       "DragonCheckpointC",      "DragonCheckpointB",
+            "DragonCheckpointH",       "DragonCheckpointE",      "DragonCheckpointI",
+            "DragonCheckpointF",       "DragonCheckpointG",      "JPN_PagodaBoxSecondPiece",
+            "PagodaBoxPickupA",        "ShelvesCheckpoint04",    "ShelvesCheckpoint19",
+            "ShelvesCheckpoint20",     "ShelvesCheckpoint25",    "ShelvesCheckpoint22",
+            "ShelvesCheckpoint05",     "ShelvesCheckpoint24",    "ShelvesCheckpoint23",
+            "DragonCheckpointA",       "JPN_PagodaPart1Placed",  "JPN_PagodaPart2Placed",
+            "JPN_PagodaFinale",        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
@@ -156,11 +157,6 @@ TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) 
   // Each ask waits for its stage and reads its text: the play takes longer than without.
   ASSERT_TRUE(PlaysWithoutErrors("Japan", log, nullptr, 1200.0f));
   const std::vector<HintAsk> asks = HintAsks(log);
-  auto index_of = [&](const std::string& checkpoint) {
-    for (size_t i = 0; i < asks.size(); ++i)
-      if (asks[i].checkpoint == checkpoint) return static_cast<int>(i);
-    return -1;
-  };
   struct Case {
     const char* object;       // the object the hint is keyed by
     const char* shown_after;  // the ask that shows it; null: none needs to
@@ -183,23 +179,28 @@ TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) 
   for (const Case& c : cases) {
     const std::string key = std::string("Japan::") + c.object;
     if (c.shown_after != nullptr) {
-      const int at = index_of(c.shown_after);
+      const int at = AskAfter(asks, c.shown_after);
       ASSERT_GE(at, 0) << "no ask after " << c.shown_after << log.Dump();
       EXPECT_EQ(asks[at].hint, key) << "after " << c.shown_after;
     }
-    const int from = index_of(c.gone_from);
+    const int from = AskAfter(asks, c.gone_from);
     ASSERT_GE(from, 0) << "no ask after " << c.gone_from << log.Dump();
     for (size_t i = static_cast<size_t>(from); i < asks.size(); ++i)
       EXPECT_NE(asks[i].hint, key) << "after " << asks[i].checkpoint;
   }
 }
 
-// The item each pickup of the Japanese frame gives, by the pickup's object name.
-std::map<std::string, std::string> PickupItems() {
+// The Japanese frame as written (null when it cannot be read).
+nlohmann::json JapanFrame() {
   std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The item each pickup of the Japanese frame gives, by the pickup's object name.
+std::map<std::string, std::string> PickupItems() {
+  const nlohmann::json frame = JapanFrame();
   std::map<std::string, std::string> items;
   if (!frame.is_object()) return items;
   for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
@@ -218,11 +219,11 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
     std::string item;
   };
   const Case cases[] = {
-      {"FinalItemPickup", levels::kEighthAreaHouseItem},              // the doll's house's
-      {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},    // taken back with it
+      {"FinalItemPickup", levels::kEighthAreaHouseItem},            // the doll's house's
+      {"PagodaBoxFinalPickup", levels::JPN_FinalItem::kSpentItem},  // taken back with it
       // The shelves' own carrier takes it; their receiver 3 takes the maritime medallion.
       {levels::kShelvesWatchedPickup, "JPN_ShelvesNetsuke"},
-      {"ShelvesPickup1", "MAR_SeaChart"},                             // the maritime chart receiver
+      {"ShelvesPickup1", "MAR_SeaChart"},  // the maritime chart receiver
       // The pagoda box's two receivers.
       {"DragonPickupC", levels::pagoda_box::kBoxPieceTwo},
       // The shelves' receiver 4, and back from it the dragon's receiver B.
@@ -242,10 +243,7 @@ TEST(JapanFrameTest, ThePickupsGiveTheItemsTheirTakersAsk) {
 // The shelves' carrier holds what its slot takes, and its slot takes the shelves' watched
 // pickup's item: the lacquered piece found while it holds it saves its own checkpoint.
 TEST(JapanFrameTest, TheShelvesCarrierTakesTheWatchedPickupsItemOnItsSlot) {
-  std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json frame = JapanFrame();
   ASSERT_TRUE(frame.is_object());
   std::map<std::string, nlohmann::json> fields;  // "object#component" -> its fields
   for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
@@ -265,10 +263,7 @@ TEST(JapanFrameTest, TheShelvesCarrierTakesTheWatchedPickupsItemOnItsSlot) {
 // Hinted puzzle objects the player must find: each stands where a face shows it, with a collider
 // and a touch, and its face is reached from its parent's view by a link the parent enables.
 TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
-  std::ifstream in(testing::GameContent() / "frames" / "Japan.frame.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json frame = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json frame = JapanFrame();
   ASSERT_TRUE(frame.is_object());
   std::map<std::string, nlohmann::json> objects;  // top-level objects by name
   for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))

@@ -43,33 +43,33 @@
 // STU_DeskObject083, which wakes the first puzzle there), the first puzzle and its cutscene, the
 // second and the camera's move, the key's pickup and its drop onto the gated receiver, the cog's
 // pickup, a pinch back to STU_DeskObject083, the cog's drop (the camera on to the slider's other
-// face), the body dragged on to its hand-off point, the pickup STU_DeskObject205 beside the puzzle the hand-off woke (its prompt closed; it hands out
-// the cowcatcher's item) and that puzzle, STU_DeskObject004, one of the combo's three parts, the
-// central group's three puzzles and the three stages after it, the weight's pickup and its drop,
-// STU_DeskObject107 that the drop woke (the camera on to STU_DeskObject110, whose clip wakes the
-// combo's second part STU_DeskObject109, tapped there), the lens's pickup STU_DeskObject194 there
-// and its prompt closed, the lens onto STU_DeskObject112 (the camera on to STU_DeskObject230), the
-// two follow-on items there and the second's cutscene into STU_DeskObject214, whose puzzle
-// STU_DeskObject128 opens STU_DeskObject121 (no going back by gesture from it until its pickup's
-// prompt is closed). There the combo's last part STU_DeskObject129 (the combo's solve swaps in
-// STU_DeskObject135), the pickup STU_DeskObject213 and its prompt, then STU_DeskObject135: the
-// camera on to STU_DeskObject292, the super-zoom effect and the message after it closed; a double
-// tap into the miniature STU_DeskObject142 (the zoom view's face), whose rotor's wheel turned a
-// quarter solves it (the zoom back out and the cutscene into STU_DeskObject138), the pickup there
-// and its prompt (the cutscene into STU_DeskObject083), STU_DeskObject167 there (the reveal and its
-// cutscene into STU_DeskObject168), whose return wakes the final item's lock and the study's
-// pickup on that face. There the cowcatcher is fitted (its item from STU_DeskObject205 takes the
-// fitted state), the final item's pickup is touched while locked (its reveal), taken
-// and its prompt closed, its lock tapped (the examine view, left by its back button), and the
-// study's pickup taken: its prompt closed plays the closing cutscene, sends "CUT_DOL_Study" and
-// leaves for the hub, whose area-complete screen is left by Continue.
+// face), the body dragged on to its hand-off point, the pickup STU_DeskObject205 beside the
+// puzzle the hand-off woke (its prompt closed; it hands out the cowcatcher's item) and that puzzle,
+// STU_DeskObject004, one of the combo's three parts, the central group's three puzzles and the
+// three stages after it, the weight's pickup and its drop, STU_DeskObject107 that the drop woke
+// (the camera on to STU_DeskObject110, whose clip wakes the combo's second part STU_DeskObject109,
+// tapped there), the lens's pickup STU_DeskObject194 there and its prompt closed, the lens onto
+// STU_DeskObject112 (the camera on to STU_DeskObject230), the two follow-on items there and the
+// second's cutscene into STU_DeskObject214, whose puzzle STU_DeskObject128 opens STU_DeskObject121
+// (no going back by gesture from it until its pickup's prompt is closed). There the combo's last
+// part STU_DeskObject129 (the combo's solve swaps in STU_DeskObject135), the pickup
+// STU_DeskObject213 and its prompt, then STU_DeskObject135: the camera on to STU_DeskObject292, the
+// super-zoom effect and the message after it closed; a double tap into the miniature
+// STU_DeskObject142 (the zoom view's face), whose rotor's wheel turned a quarter solves it (the
+// zoom back out and the cutscene into STU_DeskObject138), the pickup there and its prompt (the
+// cutscene into STU_DeskObject083), STU_DeskObject167 there (the reveal and its cutscene into
+// STU_DeskObject168), whose return wakes the final item's lock and the study's pickup on that face.
+// There the cowcatcher is fitted (its item from STU_DeskObject205 takes the fitted state), the
+// final item's pickup is touched while locked (its reveal), taken and its prompt closed, its lock
+// tapped (the examine view, left by its back button), and the study's pickup taken: its prompt
+// closed plays the closing cutscene, sends "CUT_DOL_Study" and leaves for the hub, whose
+// area-complete screen is left by Continue.
 //
 // Not played yet: the desk's selector STU_DeskObject096, its interlock and its notched slider.
 // STU_ValveHandleFace is never saved: nothing starts the steam machine's chain that saves it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,13 +98,14 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
             "STU_DriveCogPlaced",    "STU_PistonRunning",     "STU_ValvesOpened",
             "STU_DeskCheckpoint128", "STU_DeskObject002",     "STU_DeskCheckpoint079",
             "STU_DeskCheckpoint176", "STU_DeskCheckpoint080", "STU_DeskCheckpoint081",
-            "STU_DeskCheckpoint082", "STU_DeskObject010",     "STU_DeskCheckpoint189", "STU_DeskCheckpoint171", "STU_DeskCheckpoint172",
-            "STU_DeskCheckpoint084", "STU_DeskCheckpoint085", "STU_DeskCheckpoint086",
-            "STU_DeskCheckpoint173", "STU_DeskCheckpoint129", "STU_DeskCheckpoint130",
-            "STU_DeskCheckpoint264", "STU_DeskObject114",     "STU_DeskCheckpoint263",
-            "STU_DeskCheckpoint132", "STU_DeskCheckpoint187", "STU_DeskCheckpoint250",
-            "STU_DeskObject223",     "STU_DeskCheckpoint136", "STU_DeskCheckpoint252",
-            "STU_CowcatcherFitted",  "STU_FinalItemCollected"},
+            "STU_DeskCheckpoint082", "STU_DeskObject010",     "STU_DeskCheckpoint189",
+            "STU_DeskCheckpoint171", "STU_DeskCheckpoint172", "STU_DeskCheckpoint084",
+            "STU_DeskCheckpoint085", "STU_DeskCheckpoint086", "STU_DeskCheckpoint173",
+            "STU_DeskCheckpoint129", "STU_DeskCheckpoint130", "STU_DeskCheckpoint264",
+            "STU_DeskObject114",     "STU_DeskCheckpoint263", "STU_DeskCheckpoint132",
+            "STU_DeskCheckpoint187", "STU_DeskCheckpoint250", "STU_DeskObject223",
+            "STU_DeskCheckpoint136", "STU_DeskCheckpoint252", "STU_CowcatcherFitted",
+            "STU_FinalItemCollected"},
       Reach::kOnceEachInOrder));
 
   // The study's pickup ends the area: unlocked, the closing event once, then the hub.
@@ -114,65 +115,43 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
 
-// A stuck player's asks in the train's miniature: its first button is offered while it waits;
-// tapped, it is done, and the asks go on to its second button, which is done in turn once
-// tapped. Neither is offered again, though the study's later puzzles have no hint of their own
-// at some of the asks.
-TEST_F(StudyScriptTest, TheMiniaturesButtonsLeaveTheHintsOnceTapped) {
+// A stuck player's asks, once after every checkpoint of the study:
+// - in the train's miniature, its first button is offered while it waits; tapped, it is done,
+//   and the asks go on to its second button, which is done in turn once tapped;
+// - on the desk, the hand-over offers its first stage's hints (its puzzle's and the eyepiece
+//   face's) and one of them is shown; once that puzzle is solved neither is shown again.
+// None is offered again, though the study's later puzzles have no hint of their own at some of
+// the asks.
+TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
   hint_asks_ = true;
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("Study", log));
   const std::vector<HintAsk> asks = HintAsks(log);
-
-  struct Button {
-    const char* hint;
-    const char* waiting;  // the checkpoint after which the button waits to be tapped
-    const char* done;     // the first checkpoint after its tap
+  struct Case {
+    std::vector<std::string> hints;  // the hints of the puzzle
+    const char* shown_after;         // the ask that shows one of them
+    const char* gone_from;           // from this ask on none of them is shown
   };
-  const Button buttons[] = {
-      {"Study::STU_TrainObject68", "STU_TrainCheckpoint12", "STU_TrainCheckpoint15"},
-      {"Study::STU_TrainObject76", "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"},
+  const Case cases[] = {
+      {{"Study::STU_TrainObject68"}, "STU_TrainCheckpoint12", "STU_TrainCheckpoint15"},
+      {{"Study::STU_TrainObject76"}, "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"},
+      {{"Study::STU_DeskObject015", "Study::STU_DeskObject145"},
+       "STU_DeskObject002",
+       "STU_DeskCheckpoint079"},
   };
-  for (const Button& button : buttons) {
-    SCOPED_TRACE(button.hint);
-    auto at = [&](const char* checkpoint) {
-      return std::find_if(asks.begin(), asks.end(),
-                          [&](const HintAsk& ask) { return ask.checkpoint == checkpoint; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hints.front());
+    auto is_one = [&](const std::string& hint) {
+      return std::find(c.hints.begin(), c.hints.end(), hint) != c.hints.end();
     };
-    const auto waiting = at(button.waiting);
-    const auto done = at(button.done);
-    ASSERT_NE(waiting, asks.end()) << log.Dump();
-    ASSERT_NE(done, asks.end()) << log.Dump();
-    EXPECT_EQ(waiting->hint, button.hint);
-    for (auto ask = done; ask != asks.end(); ++ask)
-      EXPECT_NE(ask->hint, button.hint) << "after " << ask->checkpoint;
+    const int shown = AskAfter(asks, c.shown_after);
+    const int gone = AskAfter(asks, c.gone_from);
+    ASSERT_GE(shown, 0) << log.Dump();
+    ASSERT_GE(gone, 0) << log.Dump();
+    EXPECT_TRUE(is_one(asks[shown].hint)) << asks[shown].hint;
+    for (size_t i = static_cast<size_t>(gone); i < asks.size(); ++i)
+      EXPECT_FALSE(is_one(asks[i].hint)) << asks[i].hint << " after " << asks[i].checkpoint;
   }
-}
-
-// The desk's first stage as a stuck player meets it: the hand-over offers the stage's hints (its
-// puzzle's and the eyepiece face's) and one of them is shown; once that puzzle is solved neither
-// is shown again, though asks to the study's end find stages with no hint of their own.
-TEST_F(StudyScriptTest, TheDesksFirstStageLeavesTheHintsOnceSolved) {
-  hint_asks_ = true;
-  engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
-  const std::vector<HintAsk> asks = HintAsks(log);
-  const char* const stage_hints[] = {"Study::STU_DeskObject015", "Study::STU_DeskObject145"};
-  auto is_stage_hint = [&](const std::string& hint) {
-    return std::find(std::begin(stage_hints), std::end(stage_hints), hint) !=
-           std::end(stage_hints);
-  };
-  auto at = [&](const char* checkpoint) {
-    return std::find_if(asks.begin(), asks.end(),
-                        [&](const HintAsk& ask) { return ask.checkpoint == checkpoint; });
-  };
-  const auto handed_over = at("STU_DeskObject002");
-  const auto solved = at("STU_DeskCheckpoint079");
-  ASSERT_NE(handed_over, asks.end()) << log.Dump();
-  ASSERT_NE(solved, asks.end()) << log.Dump();
-  EXPECT_TRUE(is_stage_hint(handed_over->hint)) << handed_over->hint;
-  for (auto ask = solved; ask != asks.end(); ++ask)
-    EXPECT_FALSE(is_stage_hint(ask->hint)) << ask->hint << " after " << ask->checkpoint;
 }
 
 }  // namespace
