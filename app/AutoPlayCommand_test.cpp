@@ -69,40 +69,71 @@ class AutoPlayCommandTest : public ::testing::Test {
   AutoPlayOptions options_;
 };
 
-TEST_F(AutoPlayCommandTest, TheDemoScriptPlaysTheSessionAndListsItsScreenshotsInOrder) {
+// The demo's script plays its puzzles as a player would: the hub's three open the garden's
+// entrance, the garden's exit button completes and leaves it, and the game's way out (a pinch on
+// the first face, the leave question) leaves it again on a second visit.
+TEST_F(AutoPlayCommandTest, TheDemoScriptSolvesTheDemosPuzzlesAndListsItsScreenshotsInOrder) {
   engine::LogCapture log;
   options_.script_file = (content_ / "autoplay.json").string();
   options_.startup_scene.clear();  // the one beside the script
   options_.dt = 1.0f / 60.0f;
   ASSERT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kAllRan) << log.Dump();
-  for (const char* line : {"AutoPlay: Focus on face Front", "Face: Front",
-                           "AutoPlay: Action AutoPlay/WakeRotatable on Dial",
-                           "AutoPlay: Action AutoPlay/CheckSlider on Slider",
-                           "AutoPlay: Back to face Box", "ran 5 step(s)"})
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, line)) << line << log.Dump();
+  std::vector<std::string> demo;
+  for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+    if (engine::StartsWith(line, "AutoPlay: Area ") ||
+        (engine::StartsWith(line, "Demo: ") && !engine::StartsWith(line, "Demo: the front end") &&
+         !engine::StartsWith(line, "Demo: SubLevel") && !engine::StartsWith(line, "Demo: saving")))
+      demo.push_back(line);
+  ASSERT_FALSE(demo.empty()) << log.Dump();
+  EXPECT_TRUE(engine::StartsWith(demo[0], "Demo: the game runs at ")) << demo[0];
+  demo.erase(demo.begin());
+  ASSERT_EQ(demo.size(), 12u) << log.Dump();
+  // These two carry the game time.
+  EXPECT_TRUE(engine::StartsWith(demo[8], "AutoPlay: Area Garden finished in ")) << demo[8];
+  EXPECT_TRUE(engine::StartsWith(demo[11], "AutoPlay: Area Garden left again (finished before) "))
+      << demo[11];
+  demo[8] = demo[11] = "";
+  EXPECT_EQ(demo, (std::vector<std::string>{
+                      "Demo: solved Button",
+                      "Demo: solved Dial",
+                      "Demo: solved Slider",
+                      "Demo: the entrance Door opens (Button, Dial, Slider solved)",
+                      "AutoPlay: Area Garden entered at face GardenFace",
+                      "Demo: solved ExitButton",
+                      "Demo: the area Garden is complete",
+                      "Demo: the area Garden is left by its exit button",
+                      "",
+                      "AutoPlay: Area Garden entered at face GardenFace",
+                      "Demo: the leave question shows (a touch stays)",
+                      "",
+                  }))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "ran 9 step(s)")) << log.Dump();
   EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
-  // The account is the demo's: its hub and its one area, and the one checkpoint its director
-  // saves, not the game's areas and graphs.
+  EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
+  // The account is the demo's: its hub and its one area, both played, and the one checkpoint
+  // its director saves, not the game's areas and graphs.
   std::vector<std::string> account;
   for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
     if (engine::StartsWith(line, "AutoPlay: Summary") ||
         engine::StartsWith(line, "AutoPlay: Checkpoints"))
       account.push_back(line);
-  ASSERT_EQ(account.size(), 6u) << log.Dump();
+  ASSERT_EQ(account.size(), 5u) << log.Dump();
   EXPECT_EQ(account[0], "AutoPlay: Summary of 2 places: outcome, game time, checkpoints");
-  EXPECT_TRUE(engine::StartsWith(account[1], "AutoPlay: Summary Hub        not finished"))
+  EXPECT_TRUE(engine::StartsWith(account[1], "AutoPlay: Summary Hub        finished  "))
       << account[1];
-  EXPECT_TRUE(engine::StartsWith(account[2], "AutoPlay: Summary Garden     not entered"))
+  EXPECT_TRUE(engine::StartsWith(account[2], "AutoPlay: Summary Garden     finished  "))
       << account[2];
   EXPECT_EQ(std::vector<std::string>(account.begin() + 3, account.end()),
             (std::vector<std::string>{
-                "AutoPlay: Checkpoints the graphs declare, reached in all: 0 of 1 in 1 areas",
-                "AutoPlay: Checkpoints Hub        0 of 1 reached",
-                "AutoPlay: Checkpoints Hub        never reached: 'Demo_AreaLeft'"}));
+                "AutoPlay: Checkpoints the graphs declare, reached in all: 1 of 1 in 1 areas",
+                "AutoPlay: Checkpoints Hub        1 of 1 reached"}));
 
-  // The section's start shot, then one per step, each file written under the data folder.
+  // The section's start shot, then one per step that asks for one, each file written under the
+  // data folder.
   std::vector<std::string> shots = ListedShots();
-  const char* labels[] = {"Game", "Front", "Button", "Dial", "Slider", "Box"};
+  const char* labels[] = {"Game", "Front",  "Button",     "Dial",      "Slider",
+                          "Box",  "Door",   "ExitButton", "GardenFace"};
   ASSERT_EQ(shots.size(), std::size(labels)) << log.Dump();
   for (size_t i = 0; i < shots.size(); ++i) {
     SCOPED_TRACE(shots[i]);
@@ -110,6 +141,52 @@ TEST_F(AutoPlayCommandTest, TheDemoScriptPlaysTheSessionAndListsItsScreenshotsIn
     EXPECT_TRUE(engine::EndsWith(shots[i], engine::Str("_", labels[i], ".png")));
     EXPECT_TRUE(
         fs::is_regular_file(folder_ / "data" / AutoPlayRunner::kScreenshotFolder / shots[i]));
+  }
+}
+
+// The garden's entrance stays locked until the hub's puzzles are solved: a script that goes
+// straight for it waits for the garden in vain, its time-out naming what it waited for, and a
+// script that leaves out one puzzle finds the entrance locked until that one is solved.
+TEST_F(AutoPlayCommandTest, TheDemosEntranceIsLockedUntilItsPuzzlesAreSolved) {
+  const std::string enter =
+      R"({"kind": "Action", "target": "Door", "action": "AutoPlay/DoubleTap", "wait": 0.5,
+          "until": {"active": "ExitButton"}})";
+  struct Case {
+    const char* name;
+    std::string steps;
+    const char* locked;
+  };
+  const Case cases[] = {
+      {"none solved", enter, "Demo: the entrance Door is locked until Button, Dial, Slider are solved"},
+      {"the button only",
+       R"({"kind": "FocusFace", "target": "Front", "wait": 0.2},
+          {"kind": "Action", "target": "Button", "action": "AutoPlay/Tap", "wait": 0.2,
+           "until": {"solved": "Button"}},
+          {"kind": "ParentFace", "target": "Front", "wait": 0.2},)" +
+           enter,
+       "Demo: the entrance Door is locked until Dial, Slider are solved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = engine::Str(
+        R"({"startDelay": 3, "settleTime": 1, "prefabs": {
+              "AutoPlay/Tap": {"components": [{"type": "AutoPlayTapObject"}]},
+              "AutoPlay/DoubleTap": {"components": [{"type": "AutoPlayTapObject",
+                                                     "fields": {"taps": 2}}]}},
+            "scripts": [{"name": "Gate", "sections": [{"devSave": "", "steps": [)",
+        c.steps, "]}]}]}");
+    std::ofstream(folder_ / "gate.json") << text;
+    options_.script_file = (folder_ / "gate.json").string();
+    options_.max_seconds = 30.0f;
+    engine::LogCapture log;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kTimedOut) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, c.locked)) << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: SubLevelLoading Garden"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             "waiting for the game to be ready (the puzzle item 'ExitButton' is "
+                             "not active)"))
+        << log.Dump();
+    fs::remove_all(folder_ / "data");
   }
 }
 
@@ -409,10 +486,14 @@ TEST_F(AutoPlayCommandTest, TheStateDigestIsTheSameForTheSameRunAndChangesWithTh
 
   std::string text;
   engine::FileUtil::ReadFile(options_.script_file, text);
+  // Without the exit button's press (and the second entry it leads to) the garden is left by
+  // the leave question at once: it is not complete, its button not solved.
   std::string without_press = engine::ReplaceAll(
       text,
-      R"({"kind": "Action", "target": "Button", "action": "AutoPlay/PressButton", "wait": 1.0,
-             "capture": true},)",
+      R"({"kind": "Action", "target": "ExitButton", "action": "AutoPlay/Tap", "wait": 1.0,
+             "until": {"checkpoint": "Demo_AreaLeft"}, "capture": true},
+            {"kind": "Action", "target": "Door", "action": "AutoPlay/DoubleTapItem", "wait": 1.0,
+             "until": {"active": "ExitButton"}},)",
       "");
   ASSERT_NE(without_press, text);
   std::ofstream(folder_ / "fewer.json") << without_press;

@@ -180,8 +180,25 @@ class MainRoadTest : public ::testing::Test {
     ASSERT_TRUE(StepUntil(Running)) << log_.Dump();
   }
 
-  // A double tap on the entrance at the hub, then until the area is current and input free.
+  static PuzzleItem* Item(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object != nullptr ? object->GetComponent<PuzzleItem>() : nullptr;
+  }
+  // The hub's three puzzles, marked solved as the session's touches solve them: the entrance
+  // opens once they are.
+  static void SolveHubPuzzles() {
+    for (const char* name : {"Button", "Dial", "Slider"}) {
+      PuzzleItem* item = Item(name);
+      ASSERT_NE(item, nullptr) << name;
+      item->ItemSolved();
+    }
+    ASSERT_TRUE(Item("Door")->IsActive());
+  }
+  // A double tap on the entrance at the hub (opened first when it is still locked), then until
+  // the area is current and input free.
   void EnterGarden() {
+    ASSERT_NE(Item("Door"), nullptr);
+    if (!Item("Door")->IsActive()) SolveHubPuzzles();
     DoubleTap(kGardenDoor);
     ASSERT_TRUE(StepUntil([] {
       return Controller()->IsInSubLevel() && !Controller()->IsInputBlocked();
@@ -356,6 +373,7 @@ TEST_F(MainRoadTest, ResettingASlotByTheMenuClearsItsProgressKeepsTheSlotAndPlay
   SubLevelManager* areas = SubLevelManager::Instance();
   ASSERT_NE(areas, nullptr);
   EXPECT_EQ(areas->GetState(0), SubLevelEntry::kUnreached);
+  EXPECT_EQ(Item("Door")->GetState(), PuzzleItem::kLocked) << "the entrance is closed again";
   EnterGarden();
   engine::GameObject* exit_button = engine::GameObject::Find("ExitButton");
   ASSERT_NE(exit_button, nullptr);
@@ -441,6 +459,7 @@ TEST_F(MainRoadTest, AnAreaWithAnIntroPlaysItBehindTheFadeThenShowsItsFirstFaceA
   engine::ScopedSubscription finished = controller->CutsceneFinished.Add(
       [&](engine::Object*, const CutsceneEventArgs& a) { events.push_back("cutscene " + a.Name); });
 
+  SolveHubPuzzles();
   DoubleTap(kGardenDoor);
   engine::Cutscene* intro = nullptr;
   ASSERT_TRUE(StepUntil([&] {

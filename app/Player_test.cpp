@@ -214,11 +214,14 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
         "Demo: solved Button",
         "Demo: solved Dial",
         "Demo: solved Slider",
+        "Demo: the entrance Door opens (Button, Dial, Slider solved)",
         "Demo: SubLevelLoading Garden",
         "Demo: SubLevelActivating Garden",
         "Demo: SubLevelLoaded Garden",
         "Demo: SubLevelReady The Garden",
         "Demo: solved ExitButton",
+        "Demo: the area Garden is complete",
+        "Demo: the area Garden is left by its exit button",
         "Demo: SubLevelUnloaded The Garden",
         "Demo: saving to the slot Demo",
         "Demo: the game is paused",
@@ -242,7 +245,6 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
   }
   options.input_file = (content / "continue.touches").string();
-  options.frames = 600;
   {
     engine::LogCapture log;
     ASSERT_EQ(Player::Run(options), 0);
@@ -251,10 +253,123 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Starting at the hub"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 puzzles solved so far")) << log.Dump();
+    // The garden again, left as the game's areas are: a pinch on its first face and the leave
+    // question; the game saves as it is left.
+    std::vector<std::string> steps;
+    for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+      if (engine::StartsWith(line, "Demo: ") && !engine::StartsWith(line, "Demo: the game runs at "))
+        steps.push_back(line);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         back_at_menu,
+                         "Demo: SubLevelLoading Garden",
+                         "Demo: SubLevelActivating Garden",
+                         "Demo: SubLevelLoaded Garden",
+                         "Demo: SubLevelReady The Garden",
+                         "Demo: the leave question shows (a touch stays)",
+                         "Demo: SubLevelUnloaded The Garden",
+                         "Demo: saving to the slot Demo",
+                         "Demo: the game is paused",
+                         "Demo: the game runs again",
+                         back_at_menu,
+                     }))
+        << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
   }
   fs::remove_all(data);
+}
+
+// The demo's lines of a run, without the start line that carries the time.
+std::vector<std::string> DemoSteps(const engine::LogCapture& log) {
+  std::vector<std::string> steps;
+  for (const std::string& line : log.Messages(engine::LogLevel::kInfo))
+    if (engine::StartsWith(line, "Demo: ") && !engine::StartsWith(line, "Demo: the game runs at "))
+      steps.push_back(line);
+  return steps;
+}
+
+// The demo played twice on one data folder (`./run demo --data DIR` twice): the second pair of
+// runs continues the saved game, with the hub's puzzles solved, and enters and leaves the
+// garden again both ways, its exit button (saved pressed) and the leave question.
+TEST(DemoSessionTest, PlayedTwiceOnOneDataFolderTheGardenIsEnteredAndLeftAgain) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path content = fs::path(source) / "content" / "demo";
+  fs::path data = fs::temp_directory_path() / ("cindral-demo-twice-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  PlayerOptions options;
+  options.scene_file = (content / "startup.scene.json").string();
+  options.data_dir = data.string();
+  const std::vector<std::string> entered = {
+      "Demo: SubLevelLoading Garden", "Demo: SubLevelActivating Garden",
+      "Demo: SubLevelLoaded Garden", "Demo: SubLevelReady The Garden"};
+  const std::vector<std::string> left = {"Demo: SubLevelUnloaded The Garden",
+                                         "Demo: saving to the slot Demo"};
+  for (int pair = 1; pair <= 2; ++pair) {
+    for (const char* touches : {"session.touches", "continue.touches"}) {
+      SCOPED_TRACE(engine::Str("pair ", pair, ", ", touches));
+      options.input_file = (content / touches).string();
+      engine::LogCapture log;
+      ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+      EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+      EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
+      std::vector<std::string> steps = DemoSteps(log);
+      auto has_run = [&](const std::vector<std::string>& run) {
+        return std::search(steps.begin(), steps.end(), run.begin(), run.end()) != steps.end();
+      };
+      EXPECT_TRUE(has_run(entered)) << log.Dump();
+      EXPECT_TRUE(has_run(left)) << log.Dump();
+      EXPECT_EQ(steps.back(), "Demo: the front end shows select game for the slot Demo (continue)")
+          << log.Dump();
+      const bool fresh = pair == 1 && std::string(touches) == "session.touches";
+      EXPECT_EQ(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"), !fresh);
+      if (std::string(touches) == "session.touches") {
+        // The exit button leaves the garden whether it was pressed before or not.
+        EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                                 fresh ? "Demo: the area Garden is left by its exit button"
+                                       : "Demo: the area Garden is left by its exit button again"))
+            << log.Dump();
+      } else {
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::kInfo, "Demo: the leave question shows (a touch stays)"))
+            << log.Dump();
+      }
+    }
+  }
+  fs::remove_all(data);
+}
+
+// The garden's entrance opens once the hub's three puzzles are solved, as the demo's order
+// reads: a double tap on it before then is answered by a line naming those left, and the
+// garden stays closed.
+TEST(DemoSessionTest, TheEntranceIsLockedUntilTheHubsPuzzlesAreSolved) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path content = fs::path(source) / "content" / "demo";
+  fs::path folder = fs::temp_directory_path() / ("cindral-demo-gate-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // The session up to its new game, then straight to the entrance (a double tap on it).
+  std::string session;
+  ASSERT_TRUE(engine::FileUtil::ReadFile((content / "session.touches").string(), session));
+  size_t game = session.find("10.60 up 0\n");
+  ASSERT_NE(game, std::string::npos);
+  std::ofstream(folder / "gate.touches")
+      << session.substr(0, game) << "10.60 up 0\n"
+      << "12.20 down 0 707 278\n12.25 up 0\n12.35 down 0 707 278\n12.40 up 0\n";
+  PlayerOptions options;
+  options.scene_file = (content / "startup.scene.json").string();
+  options.data_dir = (folder / "data").string();
+  options.input_file = (folder / "gate.touches").string();
+  engine::LogCapture log;
+  ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+  const std::string locked =
+      "Demo: the entrance Door is locked until Button, Dial, Slider are solved";
+  std::vector<std::string> steps = DemoSteps(log);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), locked), 2) << log.Dump();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: SubLevelLoading Garden"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the entrance Door opens"));
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) 
     Line(Str("Area ", area.name, " finished in ", Seconds(area.seconds), " s of game time, ",
              Counted(area.checkpoints)));
     open_.clear();
+    FinishHubWithoutFinale();
   } else if (PlaceNamed(open_).outcome == Outcome::kFinished) {
     // A revisit of a finished area ends without a new unlock: it stays finished.
     Place& area = PlaceNamed(open_);
@@ -362,6 +363,17 @@ void AutoPlayAreaLog::OnAreaUnloaded(engine::Object*, const SubLevelEventArgs&) 
     CloseVisit("it was left without being marked unlocked");
   }
   at_hub_ = true;
+}
+
+void AutoPlayAreaLog::FinishHubWithoutFinale() {
+  if (scene_areas_.empty() ||
+      std::find(scene_areas_.begin(), scene_areas_.end(), finale_name_) != scene_areas_.end())
+    return;
+  for (const std::string& name : scene_areas_) {
+    auto found = index_.find(name);
+    if (found == index_.end() || places_[found->second].outcome != Outcome::kFinished) return;
+  }
+  PlaceNamed(kHub).outcome = Outcome::kFinished;
 }
 
 void AutoPlayAreaLog::KeepAreaState(bool entered) {

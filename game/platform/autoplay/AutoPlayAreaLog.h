@@ -35,8 +35,9 @@ struct AutoPlayDeclaredCheckpoint {
 // An area is finished once it was marked unlocked while current and then left to the hub; the
 // finale area once the level is complete inside it. A visit that ends otherwise (left without
 // the unlock, the game scene gone, the run over) is not finished, naming the step the run was on
-// and what that step waited for. The hub is finished once the finale area is entered. Game time
-// and checkpoints add up over an area's visits within the run.
+// and what that step waited for. The hub is finished once the finale area is entered; in content
+// whose area manager holds no finale area (the demo's one garden), once every area it holds is
+// finished. Game time and checkpoints add up over an area's visits within the run.
 //
 // Given the checkpoints the game's graphs declare, the table's end also tells, per area, how
 // many of its declared checkpoints the run reached (anywhere) and names those never reached; a
@@ -147,6 +148,8 @@ class AutoPlayAreaLog : public engine::Behaviour {
   void OnAreaUnloaded(engine::Object* sender, const SubLevelEventArgs& args);
   void OnLevelComplete();
   void KeepAreaState(bool entered);
+  // The hub of content without a finale area is played once all its areas are finished.
+  void FinishHubWithoutFinale();
   Place& PlaceNamed(const std::string& name);
   // Adds the game time since the last mark to the place the player is in.
   void CountTimeSinceMark();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class AutoPlayAreaLogTest : public testing::ControllerTest {
   // when given, starts in the scene showing once SkipDelay is called.
   void StartRunner(std::vector<AutoPlayStep> steps = {}) {
     StartNewGame();
+    if (before_run_) before_run_();
     runner_ = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
     AutoPlayScript script;
     script.name = "Areas";
@@ -74,6 +76,8 @@ class AutoPlayAreaLogTest : public testing::ControllerTest {
 
   AutoPlayRunner* runner_ = nullptr;
   AutoPlayAreaLog* log_ = nullptr;
+  // Changes to the running game before the runner (and its log) first sees it.
+  std::function<void()> before_run_;
 };
 
 TEST_F(AutoPlayAreaLogTest, EachVisitIsEnteredAtItsFirstFaceAndEndsWithOneOutcome) {
@@ -287,6 +291,38 @@ TEST_F(AutoPlayAreaLogTest, TheLevelCompleteInTheFinaleFinishesItAndTheHub) {
   std::string last = Logged().Messages(LogLevel::kInfo).back();
   EXPECT_TRUE(engine::StartsWith(last, "AutoPlay: Level Complete came in Attic at ")) << last;
   EXPECT_TRUE(engine::EndsWith(last, " s of game time")) << last;
+}
+
+// Content whose area manager holds no finale area (the demo's) has its hub played once every
+// area it holds is finished; entering them is not enough.
+TEST_F(AutoPlayAreaLogTest, WithoutAFinaleTheHubIsFinishedOnceEveryAreaIsFinished) {
+  before_run_ = [this] {
+    controller_->SetFinaleAreaName("NoSuchFinale");
+    // The kitchen, last on the list, has no scene to enter.
+    areas_->SubLevels().pop_back();
+  };
+  StartRunner();
+  const char* areas[] = {"Garden", "Attic"};
+  for (const char* area : areas) {
+    SCOPED_TRACE(area);
+    Enter(area);
+    Leave();  // not marked unlocked: not finished
+    EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kNotFinished);
+  }
+  for (const char* area : areas) {
+    SCOPED_TRACE(area);
+    EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kNotFinished);
+    Enter(area);
+    controller_->UnlockSubLevel(area);
+    Leave();
+    EXPECT_EQ(Row(area).outcome, Outcome::kFinished);
+  }
+  EXPECT_EQ(Row(AutoPlayRunner::kHubAreaName).outcome, Outcome::kFinished);
+  runner_->EndAreaLog("the run ended");
+  std::vector<std::string> rows = Lines("AutoPlay: Summary Hub ");
+  ASSERT_EQ(rows.size(), 1u) << Logged().Dump();
+  EXPECT_NE(rows[0].find(" finished "), std::string::npos) << rows[0];
+  EXPECT_EQ(rows[0].find("not finished"), std::string::npos) << rows[0];
 }
 
 // The processes of one playthrough make one table: each reads the last one's file and writes
