@@ -36,8 +36,9 @@ constexpr const char* kSubcommands[] = {"run", "autoplay", "fixup", "types", "sa
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 done; 1 the run failed (an error-level log line, a failed step or save, a "
-    "damaged save file); 2 the command line, or a file it names, cannot be used; 3 (autoplay) "
-    "the time limit passed. Each subcommand's --help gives its own.";
+    "touch file not played to its end, a failed replacement, a damaged save file); 2 the "
+    "command line, or a file or folder it names, cannot be used, or standard output cannot be "
+    "written; 3 (autoplay) the time limit passed. Each subcommand's --help gives its own.";
 
 }  // namespace
 
@@ -63,9 +64,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
   PlayerOptions options;
   CLI::App* run = app.add_subcommand("run", "load a scene file and play it headless");
   run->footer(
-      "Exit codes: 0 the run ended; 1 an error-level line was logged (unless --allow-errors), or "
-      "the run's last save was not written; 2 the command line, the scene file or the touch file "
-      "cannot be used, a scene did not load, or the game's start-up gave up.");
+      "Exit codes: 0 the run ended; 1 an error-level line was logged (unless --allow-errors), the "
+      "touch file's events did not all play within the default of at most 100000 frames, or the "
+      "run's last save was not written; 2 the command line, the scene file, the touch file or the "
+      "data folder cannot be used, a scene did not load, or the game's start-up gave up.");
   run->add_option("scene", options.scene_file, "the scene file (JSON)")->required();
   run->add_option("--input", options.input_file, "a touch file of timed input events");
   run->add_option("--frames", options.frames,
@@ -93,9 +95,11 @@ int CommandLine::Main(int argc, const char* const* argv) {
   AutoPlayOptions autoplay;
   CLI::App* play = app.add_subcommand("autoplay", "play the game unattended from a script");
   play->footer(
-      "Exit codes: 0 every step ran; 1 a step or a section failed, or an error-level line was "
-      "logged (unless --allow-errors); 2 the command line, the script or the start scene cannot "
-      "be used, or a listing cannot be written; 3 the time limit passed.");
+      "Exit codes: 0 every step ran; 1 a step or a section failed, the game ended first, or an "
+      "error-level line was logged (unless --allow-errors); 2 the command line, the script (a "
+      "--script name it lacks, its prefabs, its developer saves' names), the start scene, the "
+      "data folder, the hash list, the section states file or the area table cannot be used, or "
+      "a listing cannot be written; 3 the time limit passed.");
   play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
@@ -153,7 +157,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "it was); 2 the command line, the scene, the prefab or a path cannot be used (a key given "
       "twice in the scene or the prefab included), a replaced object or the prefab holds what "
       "the tool cannot keep, a replacement would hold a puzzle item without a state "
-      "definition, or a reference would lose what it names (the file is left as it was).");
+      "definition, a reference would lose what it names (the file is left as it was), or the "
+      "scene file cannot be written back.");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();

@@ -198,6 +198,13 @@ TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
     EXPECT_EQ(main(help, &out, &err), 0);
     EXPECT_NE(out.find("Exit codes: 0 "), std::string::npos) << out;
   }
+  {
+    std::string out, err;
+    EXPECT_EQ(main({"--help"}, &out, &err), 0);
+    for (const char* says : {"a touch file not played to its end", "a failed replacement",
+                             "standard output cannot be written"})
+      EXPECT_NE(out.find(says), std::string::npos) << says << " in\n" << out;
+  }
   // What a default or a flag does that is not plain from its name.
   struct Told {
     const char* subcommand;
@@ -210,6 +217,13 @@ TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
       {"autoplay", "and play nothing; needs no script"},
       {"fixup", "--target TEXT ... REQUIRED"},
       {"fixup", "each is written empty"},
+      // Every exit code a subcommand can end with, as the README's table gives it.
+      {"run", "the touch file's events did not all play"},
+      {"run", "the data folder cannot be used"},
+      {"autoplay", "the game ended first"},
+      {"autoplay", "the hash list, the section states file or the area table cannot be used"},
+      {"autoplay", "--script name it lacks"},
+      {"fixup", "the scene file cannot be written back"},
   };
   for (const Told& t : told) {
     std::string out, err;
