@@ -97,7 +97,27 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
                    ", the object /GardenFace/GardenFaceView: its 'name' is \"GardenView\" in the "
                    "file, \"GardenFaceView\" as the graphs make it")},
       {"a field changed", edited("\"size\":[8.0,6.0,0.2]", "\"size\":[8.0,6.0,0.5]"),
-       "the object /GardenFace: its 'components' is "},
+       "the object /GardenFace: its 'components[0].fields.size' (its BoxCollider's) is "
+       "[8.0,6.0,0.5] in the file, [8.0,6.0,0.2] as the graphs make it"},
+      // Past where a quote of the whole list would end.
+      {"a component removed after a collider",
+       edited(",{\"type\":\"HintLink\",\"fields\":{\"Hint\":\"Hints/Garden_GAR_FountainReceiver\"}}",
+              ""),
+       "the object /GAR_FountainReceiver: its 'components[3]' (a HintLink) is missing from the "
+       "file: "},
+      {"a component added", edited("{\"type\":\"TouchInterface\"}],\"transform\":{\"position\":[200.55",
+                                   "{\"type\":\"TouchInterface\"},{\"type\":\"Light\"}],"
+                                   "\"transform\":{\"position\":[200.55"),
+       "the object /GAR_FountainReceiver: the file has 'components[5]' (a Light) the graphs do "
+       "not make: {\"type\":\"Light\"}"},
+      {"an expected item changed", edited("\"GAR_BackWallKey\"]", "\"GAR_BackWallKeys\"]"),
+       "the object /GAR_FountainReceiver: its 'components[2].fields.ExpectedItems' (its "
+       "PuzzleItemReceiveInventory's) is [\"GAR_FountainJug\",\"GAR_BackWallKeys\"] in the file, "
+       "[\"GAR_FountainJug\",\"GAR_BackWallKey\"] as the graphs make it"},
+      // The parser keeps one of the two, so the values alone would not tell.
+      {"a key given twice", edited("{\"name\":\"GardenFace\",", "{\"name\":\"GardenFace\",\"name\":\"GardenFace\","),
+       "line 3, column 22, the key 'name' is given again in the same object (first at line 3, "
+       "column 2); the game does not load a scene that repeats a key"},
       {"an object added", edited("\n]}", ",\n{\"name\":\"Extra\"}\n]}"),
        "the file has an object /Extra the graphs do not make there"},
       {"a scene renamed", edited("{\"name\": \"Garden\",", "{\"name\": \"Gardens\","),
@@ -113,6 +133,17 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
       EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
   }
+  // Two long values that part past a quote's length are each quoted where they part.
+  const std::string long_text(70, 'a');
+  auto scene = [](const std::string& text) {
+    return "{\"objects\": [{\"name\":\"A\",\"components\":[{\"type\":\"T\",\"fields\":{\"Text\":\"" +
+           text + "\"}}]}]}";
+  };
+  EXPECT_NE(GameScenes::FirstDifference(scene(long_text + "x"), scene(long_text + "y"))
+                .find("its 'components[0].fields.Text' (its T's) is ..." + std::string(20, 'a') +
+                      "y\" in the file, ..." + std::string(20, 'a') + "x\" as the graphs make it"),
+            std::string::npos)
+      << GameScenes::FirstDifference(scene(long_text + "x"), scene(long_text + "y"));
   // A file that is no scene is told by its line.
   EXPECT_EQ(
       GameScenes::FirstDifference("{\"bundles\": [\n  1,\n  2]}", "{\"bundles\": [\n  1,\n  3]}"),
@@ -125,6 +156,24 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
                 .find("the object /GardenData is missing from the file"),
             std::string::npos)
       << GameScenes::FirstDifference(made, without_data);
+}
+
+// A written file that repeats a key is told as what it is, not as a file that differs.
+TEST(GameScenesDifferenceTest, AFileThatRepeatsAKeyIsToldSo) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("cindral-repeat-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "a.scene.json") << R"({"objects": [{"name":"A","name":"A"}]})";
+  std::vector<GameScenes::Drift> drifted =
+      GameScenes::Drifted(folder.string(), {{"a.scene.json", R"({"objects": [{"name":"A"}]})"}});
+  ASSERT_EQ(drifted.size(), 1u);
+  EXPECT_TRUE(drifted[0].repeated_key);
+  EXPECT_EQ(drifted[0].Describe(),
+            "'a.scene.json' repeats a key: line 1, column 26, the key 'name' is given again in "
+            "the same object (first at line 1, column 15); the game does not load a scene that "
+            "repeats a key");
+  fs::remove_all(folder);
 }
 
 // A frame is built before the graphs' objects are made, so a field naming one of those cannot be
