@@ -4,7 +4,6 @@
 #include "app/LevelLinks.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -250,8 +249,7 @@ TEST_F(LevelLinksTest, AWrittenSceneThatRepeatsAKeyIsAFaultNamingTheKey) {
   text.insert(at + face.size(), "\"name\":\"GardenFace\",");
   std::ofstream(garden, std::ios::binary) << text;
   std::vector<std::string> refused;
-  for (const LevelLinks::Fault& fault :
-       LevelLinks::Check(LevelLinks::Gather(folder.string())))
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(LevelLinks::Gather(folder.string())))
     if (fault.use.kind == Kind::kUnloadable) refused.push_back(fault.Describe());
   EXPECT_EQ(refused,
             std::vector<std::string>{
