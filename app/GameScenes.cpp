@@ -28,6 +28,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ScriptMaster.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
@@ -36,8 +37,8 @@
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
-#include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/CrossSceneReference.h"
+#include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
 #include "game/playeraids/HintLink.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -154,6 +155,12 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
                      " is nested by another graph there; it must not be hosted again"));
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  // The game scene's graphs hear custom events on its script master, and a custom event goes up
+  // from its sender, a graph's host, through the host's parents: the hosts stand under the
+  // master, or what one of them sends none hears.
+  if (engine::GameObject* master = skeleton.Find(std::string(engine::ScriptMaster::kObjectName));
+      !plan.area && master != nullptr)
+    hosts->GetTransform()->SetParent(master->GetTransform(), false);
   LinkHints(*scene);
   std::vector<engine::Object*> added_assets;
   // A puzzle item of any kind is touched through its receiver and picked by its collider.
@@ -444,11 +451,11 @@ std::string ValueDifference(const json& made, const json& file, const std::strin
       const std::string type = TypeOf(list[i]);
       return Str("'", path, "[", i, "]'", type.empty() ? std::string() : Str(" (a ", type, ")"));
     };
-    if (i < made.size() && (i >= file.size() ||
-                            (made.size() == file.size() + 1 && rest_equal(made, file, i))))
+    if (i < made.size() &&
+        (i >= file.size() || (made.size() == file.size() + 1 && rest_equal(made, file, i))))
       return Str("its ", element(made), of, " is missing from the file: ", Short(made[i]));
-    if (i < file.size() && (i >= made.size() ||
-                            (file.size() == made.size() + 1 && rest_equal(file, made, i))))
+    if (i < file.size() &&
+        (i >= made.size() || (file.size() == made.size() + 1 && rest_equal(file, made, i))))
       return Str("the file has ", element(file), of, " the graphs do not make: ", Short(file[i]));
     if (i < made.size()) {
       const std::string type = TypeOf(made[i]);

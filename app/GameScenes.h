@@ -24,8 +24,8 @@ struct GameScenesOptions {
 
 // The game's scenes as content: each scene is the skeletons of the graphs that live in it,
 // joined on the scene's own hand-made part (its frame file), with a host object per graph under
-// "Graphs", written compact into the bundle its scene streams from, beside the bundles' manifest
-// and each scene's (empty) asset lists.
+// "Graphs" (in the game scene, under its script master), written compact into the bundle its
+// scene streams from, beside the bundles' manifest and each scene's (empty) asset lists.
 class GameScenes {
  public:
   static constexpr int kDone = 0;
