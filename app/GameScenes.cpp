@@ -28,6 +28,7 @@
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/GraphTable.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "engine/vscript/ScriptMaster.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelAssetCache.h"
 #include "game/core/SubLevelEntry.h"
@@ -36,8 +37,8 @@
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/LevelSkeleton.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
-#include "game/nodes/UScriptStateSaver.h"
 #include "game/nodes/CrossSceneReference.h"
+#include "game/nodes/UScriptStateSaver.h"
 #include "game/platform/BundleManager.h"
 #include "game/playeraids/HintLink.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -154,6 +155,12 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
                      " is nested by another graph there; it must not be hosted again"));
   skeleton.Adopt(*scene);
   for (engine::ScriptGraph* graph : graphs) skeleton.Build(scene, *graph);
+  // The game scene's graphs hear custom events on its script master, and a custom event goes up
+  // from its sender, a graph's host, through the host's parents: the hosts stand under the
+  // master, or what one of them sends none hears.
+  if (engine::GameObject* master = skeleton.Find(std::string(engine::ScriptMaster::kObjectName));
+      !plan.area && master != nullptr)
+    hosts->GetTransform()->SetParent(master->GetTransform(), false);
   LinkHints(*scene);
   std::vector<engine::Object*> added_assets;
   // A puzzle item of any kind is touched through its receiver and picked by its collider.
@@ -361,7 +368,8 @@ std::vector<GameScenes::Drift> GameScenes::Drifted(
     if (!found) {
       drifted.push_back({path, "it is missing"});
     } else if (on_disk != text) {
-      drifted.push_back({path, FirstDifference(text, on_disk)});
+      drifted.push_back(
+          {path, FirstDifference(text, on_disk), !engine::FindRepeatedKeys(on_disk).empty()});
     }
   }
   return drifted;
@@ -375,6 +383,22 @@ std::string Short(const json& value) {
   return text.size() <= 60 ? text : text.substr(0, 57) + "...";
 }
 
+// Two values that differ, each as a short text around where their texts part, so that two long
+// values that begin alike are not quoted alike.
+std::pair<std::string, std::string> Excerpts(const json& made, const json& file) {
+  const std::string a = made.dump();
+  const std::string b = file.dump();
+  if (a.size() <= 60 && b.size() <= 60) return {a, b};
+  size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+  const size_t from = common > 20 ? common - 20 : 0;
+  auto cut = [&](const std::string& text) {
+    std::string part = text.substr(from, 50);
+    return (from > 0 ? "..." : "") + part + (from + part.size() < text.size() ? "..." : "");
+  };
+  return {cut(a), cut(b)};
+}
+
 // An object entry's members but its children, by which two entries are compared.
 json WithoutChildren(const json& entry) {
   if (!entry.is_object()) return entry;
@@ -383,28 +407,65 @@ json WithoutChildren(const json& entry) {
   return own;
 }
 
-// How two entries of an object differ, by their first member that does.
-std::string MemberDifference(const json& made, const json& file) {
-  std::set<std::string> keys;
-  for (const json* side : {&made, &file})
-    if (side->is_object())
+// A component (or any list element with a type) is named by its type.
+std::string TypeOf(const json& element) {
+  return element.is_object() && element.contains("type") && element["type"].is_string()
+             ? element["type"].get<std::string>()
+             : std::string();
+}
+
+// How two values differ at their first part that does: the part's path below `path` ("name",
+// "components[1].fields.size") and what the file and the graphs hold there. A list element
+// added or left out is told as such, not as every element after it differing.
+std::string ValueDifference(const json& made, const json& file, const std::string& path,
+                            const std::string& owner) {
+  const std::string of = owner.empty() ? std::string() : Str(" (its ", owner, "'s)");
+  // A short list is quoted whole (a vector, a few names), not down to its element; an object is
+  // told down to its member.
+  const bool whole = made.is_array() && made.dump().size() <= 60 && file.dump().size() <= 60;
+  if (!whole && made.is_object() && file.is_object()) {
+    std::set<std::string> keys;
+    for (const json* side : {&made, &file})
       for (auto it = side->begin(); it != side->end(); ++it) keys.insert(it.key());
-  // The name first: an object renamed is told as such.
-  std::vector<std::string> order(keys.begin(), keys.end());
-  auto name = std::find(order.begin(), order.end(), "name");
-  if (name != order.end()) std::rotate(order.begin(), name, name + 1);
-  for (const std::string& key : order) {
-    const bool in_made = made.is_object() && made.contains(key);
-    const bool in_file = file.is_object() && file.contains(key);
-    if (in_made && in_file && made[key] == file[key]) continue;
-    if (!in_file)
-      return Str("the file has no '", key, "' (the graphs make ", Short(made[key]), ")");
-    if (!in_made)
-      return Str("the file has a '", key, "' the graphs do not make: ", Short(file[key]));
-    return Str("its '", key, "' is ", Short(file[key]), " in the file, ", Short(made[key]),
-               " as the graphs make it");
+    // The name first: an object renamed is told as such.
+    std::vector<std::string> order(keys.begin(), keys.end());
+    auto name = std::find(order.begin(), order.end(), "name");
+    if (name != order.end()) std::rotate(order.begin(), name, name + 1);
+    for (const std::string& key : order) {
+      const std::string at = path.empty() ? key : Str(path, ".", key);
+      if (!file.contains(key))
+        return Str("the file has no '", at, "'", of, " (the graphs make ", Short(made[key]), ")");
+      if (!made.contains(key))
+        return Str("the file has a '", at, "'", of, " the graphs do not make: ", Short(file[key]));
+      if (made[key] != file[key]) return ValueDifference(made[key], file[key], at, owner);
+    }
+  } else if (!whole && made.is_array() && file.is_array()) {
+    size_t i = 0;
+    while (i < made.size() && i < file.size() && made[i] == file[i]) ++i;
+    auto rest_equal = [](const json& longer, const json& shorter, size_t skip) {
+      for (size_t j = skip; j < shorter.size(); ++j)
+        if (longer[j + 1] != shorter[j]) return false;
+      return true;
+    };
+    auto element = [&](const json& list) {
+      const std::string type = TypeOf(list[i]);
+      return Str("'", path, "[", i, "]'", type.empty() ? std::string() : Str(" (a ", type, ")"));
+    };
+    if (i < made.size() &&
+        (i >= file.size() || (made.size() == file.size() + 1 && rest_equal(made, file, i))))
+      return Str("its ", element(made), of, " is missing from the file: ", Short(made[i]));
+    if (i < file.size() &&
+        (i >= made.size() || (file.size() == made.size() + 1 && rest_equal(file, made, i))))
+      return Str("the file has ", element(file), of, " the graphs do not make: ", Short(file[i]));
+    if (i < made.size()) {
+      const std::string type = TypeOf(made[i]);
+      return ValueDifference(made[i], file[i], Str(path, "[", i, "]"),
+                             type.empty() || TypeOf(file[i]) != type ? owner : type);
+    }
   }
-  return "its entry differs";
+  auto [made_text, file_text] = Excerpts(made, file);
+  return Str("its '", path, "'", of, " is ", file_text, " in the file, ", made_text,
+             " as the graphs make it");
 }
 
 // The first object, in the file's order, whose own entry or count of children differs.
@@ -457,7 +518,7 @@ std::string FirstObjectDifference(const json& made, const json& file) {
     }
     if (WithoutChildren(m) != WithoutChildren(f))
       return Str("the object ", path, ": ",
-                 MemberDifference(WithoutChildren(m), WithoutChildren(f)));
+                 ValueDifference(WithoutChildren(m), WithoutChildren(f), "", ""));
     const json& made_children = list(m, "children");
     const json& file_children = list(f, "children");
     if (made_children != file_children) open.push_back({&made_children, &file_children, path});
@@ -471,13 +532,21 @@ std::string GameScenes::FirstDifference(const std::string& made, const std::stri
   if (made == file) return std::string();
   size_t at = 0;
   while (at < made.size() && at < file.size() && made[at] == file[at]) ++at;
+  json made_json = json::parse(made, nullptr, false);
+  const bool scene = made_json.is_object() && made_json.contains("objects");
+  // The parser keeps one value of a repeated key, so the texts differ where the values may not.
+  if (std::vector<engine::RepeatedKey> repeated = engine::FindRepeatedKeys(file);
+      !repeated.empty()) {
+    auto [line, column] = engine::LineAndColumn(file, repeated.front().at);
+    return Str("line ", line, ", column ", column, ", ", repeated.front().Describe(file),
+               repeated.size() > 1 ? Str(", and ", repeated.size() - 1, " more") : std::string(),
+               scene ? "; the game does not load a scene that repeats a key" : "");
+  }
   auto [line, column] = engine::LineAndColumn(file, at);
   std::string where = Str("line ", line, ", column ", column);
-  json made_json = json::parse(made, nullptr, false);
   json file_json = json::parse(file, nullptr, false);
   if (file_json.is_discarded()) return where + " (the file is no longer JSON)";
-  if (!made_json.is_object() || !made_json.contains("objects") || !file_json.is_object())
-    return where;
+  if (!scene || !file_json.is_object()) return where;
   // The scene's own keys, then its objects.
   for (auto it = made_json.begin(); it != made_json.end(); ++it) {
     if (it.key() == "objects") continue;

@@ -24,8 +24,8 @@ struct GameScenesOptions {
 
 // The game's scenes as content: each scene is the skeletons of the graphs that live in it,
 // joined on the scene's own hand-made part (its frame file), with a host object per graph under
-// "Graphs", written compact into the bundle its scene streams from, beside the bundles' manifest
-// and each scene's (empty) asset lists.
+// "Graphs" (in the game scene, under its script master), written compact into the bundle its
+// scene streams from, beside the bundles' manifest and each scene's (empty) asset lists.
 class GameScenes {
  public:
   static constexpr int kDone = 0;
@@ -56,14 +56,17 @@ class GameScenes {
   struct Drift {
     std::string path;
     std::string where;  // FirstDifference's account, or "it is missing"
+    bool repeated_key = false;  // the file gives a key twice in one object
     std::string Describe() const {
-      return "'" + path + "' differs from what the graphs make: " + where;
+      return "'" + path + "' " +
+             (repeated_key ? "repeats a key: " : "differs from what the graphs make: ") + where;
     }
   };
   static std::vector<Drift> Drifted(const std::string& content_dir,
                                     const std::map<std::string, std::string>& files);
   // Where a file's text first parts from what the graphs make: its line and column and, for a
-  // scene file, the first object (by path) that differs and in what. Empty when they are equal.
+  // scene file, the first object (by path) that differs and the part of it that does, quoted on
+  // both sides. A key the file repeats is told first, at its place. Empty when they are equal.
   static std::string FirstDifference(const std::string& made, const std::string& file);
 
   // Write the files, or check them: 0 done (or current), 1 a file drifted, 2 unusable folder or

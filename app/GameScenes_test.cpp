@@ -24,19 +24,28 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/vscript/ScriptMaster.h"
 #include "game/core/CindralController.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SubLevelManager.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/levels/dollshouse/DOL_Bell.h"
 #include "game/levels/dollshouse/DOL_Gazebo.h"
+#include "game/levels/dollshouse/DollsHouse.h"
+#include "game/levels/dollshouse/DollsHouseComponent.h"
+#include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/foyer/FOY_FinalItem.h"
 #include "game/levels/maritime/MAR_StrongboxData.h"
+#include "game/levels/tutorial/Tutorial.h"
+#include "game/nodes/DebugCommandEventNode.h"
+#include "game/nodes/VisibilityController.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
 #include "game/save/SaveManager.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
+#include "game/scenefx/textures/MaterialTextureSwapper.h"
 
 namespace cindral::app {
 namespace fs = std::filesystem;
@@ -97,7 +106,30 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
                    ", the object /GardenFace/GardenFaceView: its 'name' is \"GardenView\" in the "
                    "file, \"GardenFaceView\" as the graphs make it")},
       {"a field changed", edited("\"size\":[8.0,6.0,0.2]", "\"size\":[8.0,6.0,0.5]"),
-       "the object /GardenFace: its 'components' is "},
+       "the object /GardenFace: its 'components[0].fields.size' (its BoxCollider's) is "
+       "[8.0,6.0,0.5] in the file, [8.0,6.0,0.2] as the graphs make it"},
+      // Past where a quote of the whole list would end.
+      {"a component removed after a collider",
+       edited(
+           ",{\"type\":\"HintLink\",\"fields\":{\"Hint\":\"Hints/Garden_GAR_FountainReceiver\"}}",
+           ""),
+       "the object /GAR_FountainReceiver: its 'components[3]' (a HintLink) is missing from the "
+       "file: "},
+      {"a component added",
+       edited("{\"type\":\"TouchInterface\"}],\"transform\":{\"position\":[200.55",
+              "{\"type\":\"TouchInterface\"},{\"type\":\"Light\"}],"
+              "\"transform\":{\"position\":[200.55"),
+       "the object /GAR_FountainReceiver: the file has 'components[5]' (a Light) the graphs do "
+       "not make: {\"type\":\"Light\"}"},
+      {"an expected item changed", edited("\"GAR_BackWallKey\"]", "\"GAR_BackWallKeys\"]"),
+       "the object /GAR_FountainReceiver: its 'components[2].fields.ExpectedItems' (its "
+       "PuzzleItemReceiveInventory's) is [\"GAR_FountainJug\",\"GAR_BackWallKeys\"] in the file, "
+       "[\"GAR_FountainJug\",\"GAR_BackWallKey\"] as the graphs make it"},
+      // The parser keeps one of the two, so the values alone would not tell.
+      {"a key given twice",
+       edited("{\"name\":\"GardenFace\",", "{\"name\":\"GardenFace\",\"name\":\"GardenFace\","),
+       "line 3, column 22, the key 'name' is given again in the same object (first at line 3, "
+       "column 2); the game does not load a scene that repeats a key"},
       {"an object added", edited("\n]}", ",\n{\"name\":\"Extra\"}\n]}"),
        "the file has an object /Extra the graphs do not make there"},
       {"a scene renamed", edited("{\"name\": \"Garden\",", "{\"name\": \"Gardens\","),
@@ -113,6 +145,18 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
       EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
   }
+  // Two long values that part past a quote's length are each quoted where they part.
+  const std::string long_text(70, 'a');
+  auto scene = [](const std::string& text) {
+    return "{\"objects\": "
+           "[{\"name\":\"A\",\"components\":[{\"type\":\"T\",\"fields\":{\"Text\":\"" +
+           text + "\"}}]}]}";
+  };
+  EXPECT_NE(GameScenes::FirstDifference(scene(long_text + "x"), scene(long_text + "y"))
+                .find("its 'components[0].fields.Text' (its T's) is ..." + std::string(20, 'a') +
+                      "y\" in the file, ..." + std::string(20, 'a') + "x\" as the graphs make it"),
+            std::string::npos)
+      << GameScenes::FirstDifference(scene(long_text + "x"), scene(long_text + "y"));
   // A file that is no scene is told by its line.
   EXPECT_EQ(
       GameScenes::FirstDifference("{\"bundles\": [\n  1,\n  2]}", "{\"bundles\": [\n  1,\n  3]}"),
@@ -125,6 +169,24 @@ TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {
                 .find("the object /GardenData is missing from the file"),
             std::string::npos)
       << GameScenes::FirstDifference(made, without_data);
+}
+
+// A written file that repeats a key is told as what it is, not as a file that differs.
+TEST(GameScenesDifferenceTest, AFileThatRepeatsAKeyIsToldSo) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("cindral-repeat-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "a.scene.json") << R"({"objects": [{"name":"A","name":"A"}]})";
+  std::vector<GameScenes::Drift> drifted =
+      GameScenes::Drifted(folder.string(), {{"a.scene.json", R"({"objects": [{"name":"A"}]})"}});
+  ASSERT_EQ(drifted.size(), 1u);
+  EXPECT_TRUE(drifted[0].repeated_key);
+  EXPECT_EQ(drifted[0].Describe(),
+            "'a.scene.json' repeats a key: line 1, column 26, the key 'name' is given again in "
+            "the same object (first at line 1, column 15); the game does not load a scene that "
+            "repeats a key");
+  fs::remove_all(folder);
 }
 
 // A frame is built before the graphs' objects are made, so a field naming one of those cannot be
@@ -391,6 +453,11 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
       if (marker == nullptr) marker = root->GetComponent<LevelSceneInfo>();
       if (root->Name() == GameScenes::kHostsObject) hosts = root;
     }
+    // The game scene's hosts stand under its script master.
+    if (hosts == nullptr && !plan.area)
+      if (engine::GameObject* master = engine::ScriptMaster::Find())
+        if (engine::Transform* under = master->GetTransform()->Find(GameScenes::kHostsObject))
+          hosts = under->GetGameObject();
     ASSERT_NE(marker, nullptr);
     EXPECT_NE(marker->FirstFace(), nullptr) << "its first face";
     ASSERT_NE(hosts, nullptr);
@@ -413,6 +480,54 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
     if (plan.area) engine::SceneManager::UnloadSceneAsync(scene);
     Step(2);
   }
+}
+
+// A custom event goes up from its sender, a graph's host, and the game scene's graphs hear it on
+// the script master: in the game scene as written, the house's developer command 6 sends the
+// tutorial's reveal, which the nested tutorial hears there, showing the ten objects it reveals
+// to a developer who skipped it.
+TEST_F(GameScenesTest, TheHousesCommandSixShowsTheTutorialsRevealedObjectsInTheGameScene) {
+  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+  ASSERT_NE(BundleManager::Initialize(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
+  CindralController* controller = CindralController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
+  levels::DollsHouse* house = nullptr;
+  engine::ForEachGameObject([&](engine::GameObject* object) {
+    if (auto* host = object->GetComponent<levels::DollsHouseComponent>(); house == nullptr && host)
+      house = host->Graph();
+  });
+  ASSERT_NE(house, nullptr);
+  engine::GameObject* master = engine::ScriptMaster::Find();
+  ASSERT_NE(master, nullptr);
+  auto* commands = master->GetComponent<DebugCommandEventNode>();
+  ASSERT_NE(commands, nullptr);
+  const int kRevealed[] = {65, 68, 71, 73, 72, 51, 74, 75, 76, 77};
+  auto visibility = [](int o) {
+    engine::GameObject* object = engine::GameObject::Find(levels::Tutorial::ObjectName(o));
+    return object != nullptr ? object->GetComponent<VisibilityController>() : nullptr;
+  };
+  for (int o : kRevealed) {
+    ASSERT_NE(visibility(o), nullptr) << levels::Tutorial::ObjectName(o);
+    visibility(o)->SetVisibleForReason(false, VisibilityReason::kScript);
+  }
+  ASSERT_FALSE(house->NestedTutorial().Flag("RevealDone"));
+  engine::GameObject* facade = engine::GameObject::Find(levels::kHouseFacade);
+  ASSERT_NE(facade, nullptr);
+  auto* swapper = facade->GetComponent<MaterialTextureSwapper>();
+  ASSERT_NE(swapper, nullptr);
+  Logged().Clear();
+  commands->Fire(levels::dollshouse::CompareStringB(15));
+  Step(3);
+  EXPECT_TRUE(house->NestedTutorial().Flag("RevealDone"));
+  for (int o : kRevealed)
+    EXPECT_TRUE(visibility(o)->IsVisible()) << levels::Tutorial::ObjectName(o);
+  // A frame later the house's own custom event, heard there too, swaps the facade.
+  EXPECT_EQ(swapper->CurrentSet(), 2);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "MaterialTextureSwapper"))
+      << Logged().Dump();
 }
 
 // The game scene started as a direct start does, then each area entered through the

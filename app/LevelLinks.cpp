@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/GameScenes.h"
@@ -13,6 +14,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -158,6 +160,35 @@ json ParseText(const std::string& text, const std::string& file) {
 }
 
 json ParseFile(const fs::path& path) { return ParseText(ReadText(path), path.string()); }
+
+// A written scene or prefab, read as the game reads it: one that is no JSON, or that gives a key
+// twice in an object (the parser would keep one value), the game refuses whole, which is a
+// fault of its own. A repeat's objects are read all the same, so that what else they miss is
+// not told as well.
+json ParseWritten(const std::string& text, const std::string& scene, const std::string& file,
+                  LevelLinks::Facts& facts) {
+  auto refuse = [&](const std::string& where, const std::string& why) {
+    LevelLinks::Fault fault;
+    fault.use.kind = LevelLinks::Kind::kUnloadable;
+    fault.use.name = fs::path(file).filename().string();
+    fault.use.graph = Str("scene ", scene);
+    fault.use.scene = scene;
+    fault.use.where = where;
+    fault.why = "does not load: " + why;
+    facts.unloadable.push_back(std::move(fault));
+  };
+  std::string error;
+  std::optional<json> parsed = engine::ParseJson(text, file, &error);
+  if (!parsed) {
+    refuse(file, error);
+    return json::object();
+  }
+  for (const engine::RepeatedKey& repeat : engine::FindRepeatedKeys(text)) {
+    auto [line, column] = engine::LineAndColumn(text, repeat.at);
+    refuse(Str(file, ":", line, ":", column), repeat.Describe(text));
+  }
+  return std::move(*parsed);
+}
 
 bool IsDeveloperNode(const std::string& type) {
   return std::any_of(std::begin(kDeveloperNodes), std::end(kDeveloperNodes),
@@ -535,7 +566,8 @@ void ReadPrefabs(const fs::path& bundles, LevelLinks::Facts& facts,
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    json prefab = ParseFile(file);
+    json prefab = ParseWritten(ReadText(file), levels::kHubScene,
+                               fs::relative(file, bundles.parent_path()).generic_string(), facts);
     json objects = prefab.contains("objects") ? prefab["objects"] : json::array({prefab});
     // A prefab is shown at the hub (the examine view and the inventory live there).
     ReadObjects(objects, levels::kHubScene, file.filename().string(), true, {}, facts);
@@ -605,7 +637,7 @@ void LevelLinks::ReadGraph(engine::ScriptGraph& graph, const std::string& scene,
 void LevelLinks::ReadScene(const std::string& scene, const std::string& file,
                            const std::string& text, bool hand_made, Facts& facts) {
   facts.scenes.insert(scene);
-  json parsed = ParseText(text, file);
+  json parsed = ParseWritten(text, scene, file, facts);
   json objects = parsed.contains("objects") ? parsed["objects"] : json::array({parsed});
   ReadObjects(objects, scene, file, hand_made, {}, facts);
 }
@@ -647,7 +679,8 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
     CollectObjectNames(
         ParseFile(content / GameScenes::FrameFile(plan)).value("objects", json::array()),
         frame_names);
-    json scene = ParseFile(content / GameScenes::SceneFile(plan));
+    json scene = ParseWritten(ReadText(content / GameScenes::SceneFile(plan)), plan.scene,
+                              GameScenes::SceneFile(plan), facts);
     ReadObjects(scene.value("objects", json::array()), plan.scene, plan.scene, false, frame_names,
                 facts);
   }

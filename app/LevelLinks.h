@@ -43,6 +43,7 @@ class LevelLinks {
     kHintLink,        // a HintLink that reaches no definition of its own key
     kGiven,           // an item given: its definition, its taker, its one giver
     kStandIn,         // an object the scene writer made for a bound name, with no component
+    kUnloadable,      // a written scene or prefab the game refuses whole (no JSON, a repeated key)
   };
   static const char* KindName(Kind kind);
 
@@ -128,6 +129,8 @@ class LevelLinks {
     std::vector<Checkpoint> checkpoint_rows;
     // The graphs read, "Scene: Graph" (nested ones under their host's scene).
     std::vector<std::string> graphs;
+    // The written scenes and prefabs the game would refuse to load, one fault each.
+    std::vector<Fault> unloadable;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
@@ -150,8 +153,9 @@ class LevelLinks {
   static std::vector<Checkpoint> DeclaredCheckpointRows();
   // Those of the graphs whose host component types `hosted` names (every one when null).
   static std::vector<Checkpoint> DeclaredCheckpointRows(const std::set<std::string>* hosted);
-  // The uses of `facts` whose other end is missing, in the order read, then what the facts
-  // alone show (hint definitions and links, items, stand-ins).
+  // The files the game would refuse, then the uses of `facts` whose other end is missing, in
+  // the order read, then what the facts alone show (hint definitions and links, items,
+  // stand-ins).
   static std::vector<Fault> Check(const Facts& facts);
 };
 

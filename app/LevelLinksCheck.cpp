@@ -308,6 +308,7 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kHintLink:
     case Kind::kGiven:
     case Kind::kStandIn:
+    case Kind::kUnloadable:
       break;
   }
   return {};
@@ -491,6 +492,8 @@ const char* LevelLinks::KindName(Kind kind) {
       return "item given";
     case Kind::kStandIn:
       return "stand-in";
+    case Kind::kUnloadable:
+      return "written file";
   }
   return "?";
 }
@@ -501,7 +504,8 @@ std::string LevelLinks::Fault::Describe() const {
 }
 
 std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
-  std::vector<Fault> faults;
+  // A file the game refuses holds none of what the rest is checked against: told first.
+  std::vector<Fault> faults = facts.unloadable;
   for (const Use& use : facts.uses) {
     std::string why = CheckUse(facts, use);
     if (!why.empty()) faults.push_back({use, why});

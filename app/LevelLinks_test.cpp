@@ -4,9 +4,13 @@
 #include "app/LevelLinks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -218,6 +222,41 @@ TEST_F(LevelLinksTest, EachCheckpointIsReadWithItsSceneAndGraph) {
   EXPECT_EQ(scene_of("DOL_TutorialDone"), std::string(levels::kHubScene) + "/DollsHouse");
   EXPECT_EQ(scene_of(levels::kitchen::kCutsceneCheckpoint), "Kitchen/Kitchen");
   EXPECT_EQ(scene_of("KIT_StoveLit"), "Kitchen/KIT_Stove") << "a nested graph";
+}
+
+// A written scene that gives a key twice in an object does not load in the game: the check
+// names the file, the place and the key, where it used to read the one value the parser kept.
+TEST_F(LevelLinksTest, AWrittenSceneThatRepeatsAKeyIsAFaultNamingTheKey) {
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(facts_))
+    EXPECT_NE(fault.use.kind, Kind::kUnloadable) << fault.Describe();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cindral-links-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const char* part : {"frames", "streaming", "resources"})
+    std::filesystem::copy(testing::GameContent() / part, folder / part,
+                          std::filesystem::copy_options::recursive);
+  const std::filesystem::path garden =
+      folder / "streaming" / "AssetBundles" / "iOS" / "garden_scene" / "Garden.scene.json";
+  std::string text;
+  {
+    std::ifstream in(garden, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string face = "{\"name\":\"GardenFace\",";
+  const size_t at = text.find(face);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + face.size(), "\"name\":\"GardenFace\",");
+  std::ofstream(garden, std::ios::binary) << text;
+  std::vector<std::string> refused;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(LevelLinks::Gather(folder.string())))
+    if (fault.use.kind == Kind::kUnloadable) refused.push_back(fault.Describe());
+  EXPECT_EQ(refused,
+            std::vector<std::string>{
+                "Garden / scene Garden: streaming/AssetBundles/iOS/garden_scene/Garden.scene.json:"
+                "3:22: written file 'Garden.scene.json' does not load: the key 'name' is given "
+                "again in the same object (first at line 3, column 2)"});
+  std::filesystem::remove_all(folder);
 }
 
 // The globe's graph gives a key back only after it was tried in the wrong receiver, so each of
@@ -489,6 +528,15 @@ const std::vector<FaultCase>& FaultCases() {
          LevelLinks::ReadItemDefinition("Lamp", f.facts);
        },
        {{Kind::kGiven, "Key", "has no inventory definition"}}},
+      // The game refuses such a file whole; its objects are read all the same.
+      {"a written scene that gives a key twice",
+       [](Fixture& f) { f.Scene("Area", R"({"name": "Lamp", "name": "Lamp"})"); },
+       {{Kind::kUnloadable, "Area.scene.json",
+         "Area.scene.json:1:31: written file 'Area.scene.json' does not load: the key 'name' is "
+         "given again in the same object (first at line 1, column 15)"}}},
+      {"a written scene that is no JSON",
+       [](Fixture& f) { f.Scene("Area", R"({"name": )"); },
+       {{Kind::kUnloadable, "Area.scene.json", "does not load: Area.scene.json:1:"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);

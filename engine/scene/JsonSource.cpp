@@ -214,10 +214,10 @@ int JsonSpans::Item(int node, size_t index) const {
   return At(node).items[index];
 }
 
-std::vector<std::string> RepeatedKeys(std::string_view text, std::string_view source) {
+std::vector<RepeatedKey> FindRepeatedKeys(std::string_view text) {
   JsonSpans spans;
   if (!spans.Scan(text)) return {};
-  std::vector<std::pair<size_t, std::string>> found;  // the repeat's offset, its message
+  std::vector<RepeatedKey> found;
   std::vector<size_t> order;
   for (int n = 0; n < spans.Count(); ++n) {
     const auto& members = spans.At(n).members;
@@ -232,19 +232,27 @@ std::vector<std::string> RepeatedKeys(std::string_view text, std::string_view so
         first = i;
         continue;
       }
-      size_t at = spans.At(members[order[i]].second).key;
-      auto [line, column] = LineAndColumn(text, at);
-      auto [first_line, first_column] =
-          LineAndColumn(text, spans.At(members[order[first]].second).key);
-      found.emplace_back(
-          at, Str(source, ":", line, ":", column, ": the key '", members[order[i]].first,
-                  "' is given again in the same object (first at line ", first_line, ", column ",
-                  first_column, ")"));
+      found.push_back({members[order[i]].first, spans.At(members[order[i]].second).key,
+                       spans.At(members[order[first]].second).key});
     }
   }
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(),
+            [](const RepeatedKey& a, const RepeatedKey& b) { return a.at < b.at; });
+  return found;
+}
+
+std::string RepeatedKey::Describe(std::string_view text) const {
+  auto [first_line, first_column] = LineAndColumn(text, first);
+  return Str("the key '", key, "' is given again in the same object (first at line ", first_line,
+             ", column ", first_column, ")");
+}
+
+std::vector<std::string> RepeatedKeys(std::string_view text, std::string_view source) {
   std::vector<std::string> out;
-  for (auto& [at, message] : found) out.push_back(std::move(message));
+  for (const RepeatedKey& repeat : FindRepeatedKeys(text)) {
+    auto [line, column] = LineAndColumn(text, repeat.at);
+    out.push_back(Str(source, ":", line, ":", column, ": ", repeat.Describe(text)));
+  }
   return out;
 }
 

@@ -24,6 +24,18 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view 
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string_view source,
                                               std::string* error);
 
+// A key that an object of the text gives again after its first: the key, and the offsets of
+// this copy and of the first (each its opening quote).
+struct RepeatedKey {
+  std::string key;
+  size_t at = 0;
+  size_t first = 0;
+  // "the key 'k' is given again in the same object (first at line L, column C)".
+  std::string Describe(std::string_view text) const;
+};
+// Every such key, in the text's order; none when the text is not one JSON value.
+std::vector<RepeatedKey> FindRepeatedKeys(std::string_view text);
+
 // Each key that an object of the text gives again after its first (the parser keeps one value
 // and drops the others without a word), in the text's order: "source:line:column: the key 'k'
 // is given again in the same object (first at line L, column C)". Empty when there is none, or when

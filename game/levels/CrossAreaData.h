@@ -183,6 +183,10 @@ inline constexpr const char* kCameraEffects = "CameraEffects";
 // The hub's house facade: the tutorial and the doll's house animate it and swap its textures; the
 // kitchen's end and the maritime finale play their clips on it from their areas.
 inline constexpr const char* kHouseFacade = "HouseFacade";
+// The tutorial's reveal: the tutorial hears this custom event on the script master and shows the
+// house's revealed objects once. Its own steps send it, and so does one of the doll's house's
+// developer commands, so that a developer who skipped the tutorial sees what it reveals.
+inline constexpr const char* kTutorialRevealEvent = "TutorialReveal";
 
 // The Japanese area's insert, its parchment codex and the final items' flag.
 

@@ -215,8 +215,10 @@ inline constexpr const char* kTextLine = "DOL_DROP_TEXT";
 inline constexpr const char* kTextTitle = "DOL_TITLE";
 
 // "Compare String" 9-28 besides the areas (1-8), the area loaded and entered (12) and the
-// custom event (17).
-inline constexpr const char* kCustomEvents[] = {"DOL_FacadeSwap", "DOL_HouseReset"};
+// custom event (17). The custom events: the house's own facade swap, which Send Custom Event 1, 3
+// and 4 send and Compare String 17 hears, and the tutorial's reveal, which Send Custom Event 2
+// (developer command 6) sends.
+inline constexpr const char* kCustomEvents[] = {"DOL_FacadeSwap", kTutorialRevealEvent};
 inline constexpr const char* kCompareStrings[29] = {
     nullptr,           nullptr,
     nullptr,           nullptr,

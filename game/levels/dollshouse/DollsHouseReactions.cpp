@@ -152,7 +152,8 @@ void DollsHouse::Builder::LatePlacements() {
 // The event heard on the controller, once: two objects hidden, faces changed, face #54's
 // eyepiece reaction off, the last area locked, #98 run to its end pose, the camera on face #6
 // and an item given. Four developer commands: the hint text hidden, the event sent after two
-// others a frame apart, the custom event after the reset event, cutscene 9 once.
+// others a frame apart, the tutorial's reveal (for a developer who skipped the tutorial) and a
+// frame later the house's custom event, cutscene 9 once.
 void DollsHouse::Builder::ReceivedEventsAndCommands() {
   const std::string done = FlagLabel("o224SequenceDone");
   const std::string once = N("CompareBoolNode", 6);

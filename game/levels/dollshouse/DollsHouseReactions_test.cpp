@@ -620,8 +620,8 @@ TEST_F(DollsHouseReactionsTest, CommandFiveEndsInTheControllersEventWhichRunsOnc
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// Command 6 hides #120 and sends the reset event, and a frame later the house's custom event,
-// which swaps the facade. Command 7 plays cutscene #121 once, after which face #122 opens.
+// Command 6 hides #120 and sends the tutorial's reveal, and a frame later the house's custom
+// event, which swaps the facade. Command 7 plays cutscene #121 once, after which face #122 opens.
 TEST_F(DollsHouseReactionsTest, CommandsSixAndSevenSendTheSwapAndPlayCutscene121Once) {
   Build();
   auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
@@ -631,7 +631,7 @@ TEST_F(DollsHouseReactionsTest, CommandsSixAndSevenSendTheSwapAndPlayCutscene121
   swapper->SetTextureSet(0);
   commands->Fire(CompareStringB(15));
   EXPECT_FALSE(Visible(120));
-  EXPECT_EQ(swapper->CurrentSet(), 0);
+  EXPECT_NE(swapper->CurrentSet(), 2) << "the house's swap waits a frame";
   ASSERT_TRUE(StepUntil([&] { return swapper->CurrentSet() == 2; }, 3));
   StepThroughBlocks();
 
@@ -645,6 +645,37 @@ TEST_F(DollsHouseReactionsTest, CommandsSixAndSevenSendTheSwapAndPlayCutscene121
   commands->Fire(CompareStringB(16));
   Step(5);
   EXPECT_TRUE(started_cutscenes_.empty()) << "once only";
+  EXPECT_EQ(Blocks(), 0);
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// Command 6's first custom event is the tutorial's reveal: a developer who skipped the tutorial
+// sees the ten objects it reveals, once; the command again reveals nothing more.
+TEST_F(DollsHouseReactionsTest, CommandSixShowsWhatTheSkippedTutorialReveals) {
+  Build();
+  auto* commands = engine::ScriptMaster::Find()->GetComponent<DebugCommandEventNode>();
+  ASSERT_NE(commands, nullptr);
+  Tutorial& tutorial = graph_->NestedTutorial();
+  const int kRevealed[] = {65, 68, 71, 73, 72, 51, 74, 75, 76, 77};
+  auto visibility = [](int o) {
+    engine::GameObject* object = engine::GameObject::Find(Tutorial::ObjectName(o));
+    return object != nullptr ? object->GetComponent<VisibilityController>() : nullptr;
+  };
+  for (int o : kRevealed) {
+    ASSERT_NE(visibility(o), nullptr) << Tutorial::ObjectName(o);
+    visibility(o)->SetVisibleForReason(false, VisibilityReason::kScript);
+  }
+  ASSERT_FALSE(tutorial.Flag("RevealDone"));
+  commands->Fire(CompareStringB(15));
+  EXPECT_TRUE(tutorial.Flag("RevealDone"));
+  for (int o : kRevealed) EXPECT_TRUE(visibility(o)->IsVisible()) << Tutorial::ObjectName(o);
+  StepThroughBlocks();
+
+  visibility(kRevealed[0])->SetVisibleForReason(false, VisibilityReason::kScript);
+  commands->Fire(CompareStringB(15));
+  Step(3);
+  EXPECT_FALSE(visibility(kRevealed[0])->IsVisible()) << "the reveal runs once";
+  StepThroughBlocks();
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }

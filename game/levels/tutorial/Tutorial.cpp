@@ -236,7 +236,7 @@ constexpr const char* kLiterals[Tutorial::kLiteralCount + 1] = {
     "TUT_MSG_HOUSE",          // 41 message
     "LightingBlowoutSimple",  // 42 lighting clip
     "DustSettle",             // 43 clip
-    "TutorialReveal",         // 44 custom event
+    kTutorialRevealEvent,     // 44 custom event
     "TUT_CELLAR",             // 45 line
     "TUT_CELLAR_WHEEL",       // 46 line
     "TUT_MSG_CONTROLS",       // 47 message
