@@ -62,6 +62,7 @@ class AreaScriptTest : public ::testing::Test {
     options.max_seconds = max_seconds;
     options.allow_errors = true;  // judged by ErrorsOfTheArea instead
     options.hint_asks = hint_asks_;
+    options.wrong_drops = wrong_drops_;
     options.script_names = std::move(script_names);
     return AutoPlayCommand::Run(options, report);
   }
@@ -462,6 +463,8 @@ class AreaScriptTest : public ::testing::Test {
   std::filesystem::path folder_;
   // Plays with a hint ask after every checkpoint, as the playthrough does.
   bool hint_asks_ = false;
+  // Plays with the wrong drops a player could make between the steps (AutoPlayWrongDropper).
+  bool wrong_drops_ = false;
 };
 
 // One of the hub's threads (content/game/hub/<script>.json): its checkpoints in the order they

@@ -280,6 +280,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   auto* added = host->AddComponent<AutoPlayRunner>();
   file->ApplyTo(*added);
   added->SetHintAsks(options.hint_asks);
+  added->SetWrongDrops(options.wrong_drops);
   if (!options.area_table_file.empty()) {
     if (AutoPlayAreaLog* areas = added->AreaLog()) areas->CarryOver(options.area_table_file);
   }

@@ -24,6 +24,10 @@ struct AutoPlayOptions {
   // After each checkpoint the run asks for a hint as a stuck player would; a hint that points
   // at nothing, shows no text or is missed is an error. Off: the play and its hashes as ever.
   bool hint_asks = false;
+  // Between steps, each held item is dragged onto each receiver of the face shown that does
+  // not take it, once each; a drop the game does not refuse is an error. Off: the play and its
+  // hashes as ever.
+  bool wrong_drops = false;
   // The names of the scripts to play, in the file's order; empty: every script. A playthrough
   // of several processes plays one script in each.
   std::vector<std::string> script_names{};

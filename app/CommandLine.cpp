@@ -121,6 +121,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
                  "after each checkpoint, ask for a hint as a stuck player would (the HUD's hint "
                  "button, the debug menu's quick hints) and account for the asks per area; a hint "
                  "that points at nothing, shows no text or is not offered is an error");
+  play->add_flag("--wrong-drops", autoplay.wrong_drops,
+                 "between steps, drag each held item onto each receiver of the face shown that "
+                 "does not take it, once each; a drop shown as taken, an item not held after "
+                 "it or a puzzle state it changed is an error");
   play->add_option("--script", autoplay.script_names,
                    "play only the script of this name (repeatable; default: every script)");
   play->add_option("--hash-list", autoplay.hash_list_file,

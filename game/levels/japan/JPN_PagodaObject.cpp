@@ -188,7 +188,7 @@ class JPN_PagodaObject::Builder {
     slots(3);
     receiver("WrongReceiver", kWrongPartReceiver);
 
-    // The other 55.
+    // The other 57.
     for (int k = 1; k <= 3; ++k) {
       g_.Bind(K("SlotsForIdle", k), japan::kPagodaReceiverSlots);
       g_.Bind(K("SlotsForDrop", k), japan::kPagodaReceiverSlots);
@@ -197,6 +197,9 @@ class JPN_PagodaObject::Builder {
     g_.Bind("Receiver2Shown", kPartReceivers[1]);
     g_.Bind("Receiver2Revealed", kPartReceivers[1]);
     g_.Bind("Receiver3Revealed", kPartReceivers[2]);
+    // The next part's receiver sleeps until the part before it is placed.
+    g_.Bind("Receiver2Woken", kPartReceivers[1]);
+    g_.Bind("Receiver3Woken", kPartReceivers[2]);
     g_.Bind("Part3Placed", kPart3PlacedObject).Kind("VisibilityController");
     for (int k = 1; k <= 3; ++k) g_.Bind(K("Animated", k), kAnimatedObject).Kind("Animation");
     for (int k = 1; k <= 3; ++k) g_.Bind(K("FaceCForSlot", k), kFaceC).Kind("Face");
@@ -266,6 +269,11 @@ class JPN_PagodaObject::Builder {
     for (int k = 1; k <= 3; ++k) g_.Node<engine::CompareBoolNode>(K("SlotsIdleCheck", k));
     for (int k = 1; k <= 3; ++k) Place(k);
     g_.Node<engine::SetBoolNode>("PartOnePlacedSetter");
+    for (int k = 2; k <= 3; ++k)
+      g_.Node<SetPuzzleStateNode>(K("WakeReceiver", k))
+          .Set("State", 2)
+          .Set("Cross Scene: Scene Name", std::string())
+          .Set("Cross Scene: Target Name", VariantList{});
     // Pagoda animations.
     Animation("Part1Animation", kPart1Clip, 1.0f);
     Animation("Part2AnimationReverse", kPart1Clip, -1.5f);
@@ -411,17 +419,23 @@ class JPN_PagodaObject::Builder {
     Targets("FinaleAnimationReverse", {"Animated2"});
     Targets("FinaleAnimation", {"Animated3"});
 
-    // Part 1: the flag at once, the clip, then the report, the hint set and the checkpoint.
+    // Part 1: the flag and the second receiver awake at once, the clip, then the report, the
+    // hint set and the checkpoint.
     L("Part1Place.Correct", "PartOnePlacedSetter.Set True");
     L("PartOnePlacedSetter.Target", kPartOnePlaced);
-    Then("PartOnePlacedSetter", "Part1Animation.In");
+    Then("PartOnePlacedSetter", "WakeReceiver2.In");
+    Targets("WakeReceiver2", {"Receiver2Woken"});
+    Then("WakeReceiver2", "Part1Animation.In");
     L("Part1Animation.Finished", "ReportPart1.In");
     Then("ReportPart1", "Part1HintSet.In");
     Targets("Part1HintSet", {"HintB11"});
     Then("Part1HintSet", "Part1Checkpoint.In");
 
-    // Part 2: the part-1 clip backwards, the part-2 clip, the report, hints and checkpoint.
-    L("Part2Place.Correct", "Part2AnimationReverse.In");
+    // Part 2: the third receiver awake at once, the part-1 clip backwards, the part-2 clip, the
+    // report, hints and checkpoint.
+    L("Part2Place.Correct", "WakeReceiver3.In");
+    Targets("WakeReceiver3", {"Receiver3Woken"});
+    Then("WakeReceiver3", "Part2AnimationReverse.In");
     L("Part2AnimationReverse.Finished", "Part2AnimationForward.In");
     L("Part2AnimationForward.Finished", "ReportPart2.In");
     Then("ReportPart2", "Part2HintSet.In");

@@ -248,10 +248,52 @@ TEST_F(PagodaObjectTest, OnlyTheAreasThreeOtherItemsDrawTheMessageOnTheWrongRece
   EXPECT_EQ(component_->Graph()->VariableValue("WrongDroppedItemName")->AsString(), kPartItems[0]);
   EXPECT_EQ(box_->MessageKey(), "");
   // A wrong item on a part receiver is kept by name and placed nowhere.
-  DropAt(kStrayItem, kReceiverAt[1]);
-  EXPECT_EQ(component_->Graph()->VariableValue("DroppedItemName2")->AsString(), kStrayItem);
+  DropAt(kStrayItem, kReceiverAt[0]);
+  EXPECT_EQ(component_->Graph()->VariableValue("DroppedItemName1")->AsString(), kStrayItem);
   EXPECT_TRUE(inventory_->IsHeld(kStrayItem));
+  EXPECT_FALSE(Shown(kPartReceivers[0]));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The parts go on in their order: a part's receiver sleeps until the part before it is placed,
+// so the portal or the roof dropped early stays held, nothing shows or plays and the finale
+// waits for the three parts.
+TEST_F(PagodaObjectTest, APartDroppedBeforeThePartBeforeItIsRefused) {
+  Build();
+  EXPECT_EQ(State(kPartReceivers[1]), PuzzleItem::kDisabled);
+  EXPECT_EQ(State(kPartReceivers[2]), PuzzleItem::kDisabled);
+  for (int k : {1, 2}) {
+    SCOPED_TRACE(kPartItems[k]);
+    DropPart(k);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(inventory_->IsHeld(kPartItems[k]));
+    EXPECT_EQ(component_->Graph()->VariableValue("DroppedItemName" + std::to_string(k + 1))->AsString(), "");
+  }
   EXPECT_FALSE(Shown(kPartReceivers[1]));
+  EXPECT_FALSE(Shown(kPart3PlacedObject));
+  EXPECT_FALSE(Shown(kRevealedPieces[0]));
+  EXPECT_TRUE(plays_.empty());
+  DropPart(0);
+  EXPECT_EQ(State(kPartReceivers[1]), PuzzleItem::kActive) << "awake as the base is placed";
+  EXPECT_EQ(State(kPartReceivers[2]), PuzzleItem::kDisabled);
+  RunSeconds(1.0f);
+  // The roof still waits for the portal.
+  DropPart(2);
+  RunSeconds(1.0f);
+  EXPECT_TRUE(inventory_->IsHeld(kPartItems[2]));
+  EXPECT_FALSE(Checkpointed(kCheckpoints[1]));
+  DropPart(1);
+  EXPECT_EQ(State(kPartReceivers[2]), PuzzleItem::kActive) << "awake as the portal is placed";
+  RunSeconds(1.0f);
+  EXPECT_TRUE(Checkpointed(kCheckpoints[1]));
+  EXPECT_FALSE(Checkpointed(kCheckpoints[2]));
+  DropPart(2);
+  EXPECT_FALSE(inventory_->IsHeld(kPartItems[2]));
+  auto* cutscene = Item<engine::Cutscene>(kFinaleCutscene);
+  ASSERT_TRUE(RunUntil([&] { return cutscene->IsPlaying(); }));
+  ASSERT_TRUE(RunUntil([&] { return !cutscene->IsPlaying(); }));
+  Run(30);
+  EXPECT_TRUE(Checkpointed(kCheckpoints[2]));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 

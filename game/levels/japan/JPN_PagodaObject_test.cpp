@@ -1,5 +1,5 @@
-// The pagoda object graph's declaration against its level design: the 73 nodes by class and
-// label with the 17 component steps, the 65 object variables and the revealed pieces, the ten
+// The pagoda object graph's declaration against its level design: the 75 nodes by class and
+// label with the 17 component steps, the 67 object variables and the revealed pieces, the ten
 // listeners in their hook-up order, the node events, the flag it exposes and its frame order.
 #include "game/levels/japan/JPN_PagodaObject.h"
 
@@ -24,9 +24,9 @@ class PagodaObjectStructureTest : public testing::GraphStructureTest<JPN_PagodaO
  protected:
 };
 
-TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeventeenSteps) {
+TEST_F(PagodaObjectStructureTest, TheSeventyFiveNodesHaveTheirClassesBesideSeventeenSteps) {
   const testing::StructureDump s(dump_);
-  EXPECT_EQ(s.Line("nodes "), "nodes 90");
+  EXPECT_EQ(s.Line("nodes "), "nodes 92");
   const std::map<std::string, std::string> expected = {
       {"AnimateToPointWithinFaceNode", "FinaleCameraMove"},
       {"CompareBoolNode",
@@ -58,7 +58,8 @@ TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeve
       {"SetHintSetNode",
        "Pickup1HintSet Pickup2HintSetTrue Pickup3HintSetTrue Focus1HintSet Focus2HintSetA "
        "Focus2HintSetB Focus3HintSetTrue Focus3HintSetFalse Part1HintSet Part2HintSet"},
-      {"SetPuzzleStateNode", "FinaleDisableItems FinaleActivateNext"},
+      // Beside the finale's two, the wakes of the second and third receivers.
+      {"SetPuzzleStateNode", "WakeReceiver2 WakeReceiver3 FinaleDisableItems FinaleActivateNext"},
       {"ShowMessageNode", "WrongItemMessage"},
       {"ToggleVisibilityNode", "Part3Reveal"},
       {"TriggerCutsceneNode", "FinaleCutscenePlay"},
@@ -76,13 +77,13 @@ TEST_F(PagodaObjectStructureTest, TheSeventyThreeNodesHaveTheirClassesBesideSeve
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-// 65 object variables over 26 names besides the parent face's component and the script master;
+// 67 object variables over 26 names besides the parent face's component and the script master;
 // the parent face's first, before the shared pass; then the ten listeners in the hook-up's
 // order.
 TEST_F(PagodaObjectStructureTest, TheObjectVariablesAndListenersAreInHookUpOrder) {
   const testing::StructureDump s(dump_);
   const auto bindings = s.Bindings();
-  ASSERT_EQ(bindings.size(), 67u);
+  ASSERT_EQ(bindings.size(), 69u);
   EXPECT_EQ(bindings[0].first, "FinaleParentFaceComponent");
   EXPECT_EQ(bindings[1].first, "ScriptMasterObject");
   EXPECT_EQ(bindings[1].second,
@@ -108,8 +109,8 @@ TEST_F(PagodaObjectStructureTest, TheObjectVariablesAndListenersAreInHookUpOrder
       {kPickups[1], 1},
       {kPickups[2], 1},
       {kPartReceivers[0], 2},
-      {kPartReceivers[1], 3},
-      {kPartReceivers[2], 2},
+      {kPartReceivers[1], 4},  // one of them woken when the first part is placed
+      {kPartReceivers[2], 3},  // and this one when the second is
       {kWrongPartReceiver, 1},
       {kPart3PlacedObject, 1},
       {kAnimatedObject, 3},
@@ -137,7 +138,7 @@ TEST_F(PagodaObjectStructureTest, TheObjectVariablesAndListenersAreInHookUpOrder
   EXPECT_EQ(per_name, expected);
   int total = 0;
   for (const auto& [name, n] : per_name) total += n;
-  EXPECT_EQ(total, 65);
+  EXPECT_EQ(total, 67);
   // Each listener hears every event of its component: the slots controller's three on each of
   // its three variables.
   const std::map<std::string, std::string> heard = {

@@ -103,7 +103,9 @@ class PagodaTest : public JapanGraphTest {
     using namespace pagoda;
     using namespace pagoda_object;
     for (const char* name : kPickups) Define(name, PuzzleItem::kActive);
-    for (const char* name : kPartReceivers) Define(name, PuzzleItem::kActive);
+    // As the level has them: the second and third receivers wake as the part before is placed.
+    for (int k = 0; k < 3; ++k)
+      Define(kPartReceivers[k], k == 0 ? PuzzleItem::kActive : PuzzleItem::kDisabled);
     Define(kWrongPartReceiver, PuzzleItem::kActive);
     for (const char* name : kFinaleDisabledItems) Define(name, PuzzleItem::kActive);
     Define(kSwitchCheckPuzzle, PuzzleItem::kDisabled);

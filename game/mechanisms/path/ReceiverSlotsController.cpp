@@ -134,11 +134,18 @@ void ReceiverSlotsController::SetSlotStates(int index, int item_state, int recei
   }
 }
 
-void ReceiverSlotsController::OnItemDropped(engine::Object*, const ItemDroppedArgs& args) {
+void ReceiverSlotsController::OnItemDropped(engine::Object* sender, const ItemDroppedArgs& args) {
   const std::string& name = args.item_name;
+  // Only the slot of the receiver the item landed on, awake and taking it: an item another
+  // slot's receiver takes would otherwise be carried off from the wrong place, and one dropped
+  // on a sleeping receiver taken though its graph ignores the drop.
   int slot = -1;
-  for (int i = 0; i < kPositions && slot < 0; ++i)
-    if (Accepts(SlotAt(i).receiver.Get(), name)) slot = i;
+  for (int i = 0; i < kPositions && slot < 0; ++i) {
+    PuzzleItemReceiveInventory* receiver = SlotAt(i).receiver.Get();
+    if (receiver != nullptr && receiver == sender && receiver->IsActive() &&
+        Accepts(receiver, name))
+      slot = i;
+  }
   if (slot < 0) return;
   carrying_ = true;
   ShowCarried(true);

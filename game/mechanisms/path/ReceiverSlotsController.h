@@ -32,8 +32,9 @@ struct ReceiverSlotsState : SavedState {
 };
 
 // A carrier on the path network with four positions, the first its home. An item dropped on a
-// slot's receiver is taken from the inventory and carried (the carried object shows, the slot's
-// receiver goes off and its item on, the slot's event tells the level graph); while carrying,
+// slot's receiver, awake and taking it, is taken from the inventory and carried (the carried
+// object shows, the slot's receiver goes off and its item on, the slot's event tells the level
+// graph); a drop on one slot's receiver never goes to another slot. While carrying,
 // each stop the body slides over plays its animation forward and the previous stop's
 // backwards, and switches the stop's receiver on. Solving the slot's item ends the carrying.
 // Stops whose order is not above the progress no longer animate.

@@ -231,6 +231,45 @@ TEST_F(ReceiverSlotsTest, EachSlotTakesOnlyItsItemAndTheFourthRaisesNoEvent) {
   EXPECT_FALSE(controller_->Carrying());
 }
 
+// A slot takes only what lands on its own receiver while that receiver is awake: an item that
+// another slot takes, dropped here, or an item dropped on a sleeping receiver stays held, and
+// no slot changes.
+TEST_F(ReceiverSlotsTest, ASlotTakesOnlyAnItemDroppedOnItsOwnAwakeReceiver) {
+  struct Case {
+    const char* why;
+    int on;     // the slot whose receiver the item lands on
+    int item;   // the slot whose item is dropped
+    int state;  // the receiver's state as it lands
+  };
+  const Case cases[] = {
+      {"another slot's item", 0, 1, PuzzleItem::kActive},
+      {"the last slot's item on the first", 0, 3, PuzzleItem::kActive},
+      {"the first slot's item on the third", 2, 0, PuzzleItem::kActive},
+      {"its own item on its locked receiver", 0, 0, PuzzleItem::kLocked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    SlotReceiver(c.on)->SetState(c.state);
+    if (!inventory_->IsHeld(kItems[c.item])) Collect(kItems[c.item]);
+    SlotReceiver(c.on)->OnItemDropped(kItems[c.item]);
+    EXPECT_FALSE(controller_->Carrying());
+    EXPECT_FALSE(carried_->IsVisible());
+    EXPECT_TRUE(inventory_->IsHeld(kItems[c.item]));
+    for (int i = 0; i < ReceiverSlotsController::kPositions; ++i) {
+      EXPECT_EQ(SlotReceiver(i)->GetState(), i == c.on ? c.state : PuzzleItem::kActive) << i;
+      EXPECT_FALSE(SlotReceiver(i)->IsSolved()) << i;
+      EXPECT_EQ(SlotItem(i)->GetState(), PuzzleItem::kActive) << i;
+    }
+    EXPECT_EQ((std::vector<int>{events_[0], events_[1], events_[2]}), (std::vector<int>{0, 0, 0}));
+    SlotReceiver(c.on)->SetState(PuzzleItem::kActive);
+  }
+  // Its own item on its awake receiver: that slot takes it.
+  Deliver(2);
+  EXPECT_TRUE(controller_->Carrying());
+  EXPECT_EQ(SlotReceiver(2)->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(events_[2], 1);
+}
+
 TEST_F(ReceiverSlotsTest, CarryingThroughTheStopsAnimatesEachOnceAndSwitchesTheirReceivers) {
   Deliver(0);
   SlideTo(1);

@@ -32,6 +32,7 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
+#include "game/platform/autoplay/AutoPlayWrongDrops.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -119,6 +120,25 @@ void AutoPlayRunner::SetHintAsks(bool on) {
   if (asker == nullptr) asker = GetGameObject()->AddComponent<AutoPlayHintAsker>();
   asker->SetAreaLog(area_log_.Get());
   hint_asker_ = asker;
+}
+
+void AutoPlayRunner::SetWrongDrops(bool on) {
+  wrong_drops_ = on;
+  if (!on || wrong_dropper_.Get() != nullptr) return;
+  AutoPlayWrongDropper* dropper = GetGameObject()->GetComponent<AutoPlayWrongDropper>();
+  if (dropper == nullptr) dropper = GetGameObject()->AddComponent<AutoPlayWrongDropper>();
+  wrong_dropper_ = dropper;
+}
+
+bool AutoPlayRunner::HoldForWrongDrops() {
+  AutoPlayWrongDropper* dropper = wrong_drops_ ? wrong_dropper_.Get() : nullptr;
+  if (dropper == nullptr) return false;
+  if (dropper->IsDropping()) return true;
+  // A player drops only into a game that takes the touch: else the drops wait for a later step.
+  if (!IsReady() || !AutoPlayTouches::WhyTouchesAreRefused().empty()) return false;
+  if (!dropper->Begin()) return false;
+  TellRunning(Str("a wrong drop after step ", last_step_.empty() ? StepName() : last_step_));
+  return true;
 }
 
 bool AutoPlayRunner::HoldForHintAsk() {
@@ -384,6 +404,7 @@ std::string AutoPlayRunner::StepName() const {
 
 void AutoPlayRunner::NextStep() {
   if (HoldForHintAsk()) return;
+  if (HoldForWrongDrops()) return;
   const AutoPlaySection* section = CurrentSection();
   ++step_index_;
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
@@ -587,6 +608,8 @@ void AutoPlayRunner::CaptureScreenshot(std::string label) {
 }
 
 void AutoPlayRunner::FinishRun() {
+  if (AutoPlayWrongDropper* dropper = wrong_drops_ ? wrong_dropper_.Get() : nullptr)
+    dropper->Summarise();
   Log("Run finished");
   run_over_ = true;
   TellRunning("the run's end");
@@ -652,6 +675,9 @@ std::string AutoPlayRunner::Status() const {
     waiting = "the developer save to load";
   } else if (AutoPlayHintAsker* asker = hint_asker_.Get(); asker != nullptr && asker->IsAsking()) {
     waiting = asker->Status();
+  } else if (AutoPlayWrongDropper* dropper = wrong_dropper_.Get();
+             dropper != nullptr && dropper->IsDropping()) {
+    waiting = dropper->Status();
   } else if (awaited_face_.Get() != nullptr) {
     waiting = Str("the face '", awaited_face_.Get()->GetGameObject()->Name(), "' to arrive");
   } else if (state_ == kBetweenScripts && script_index_ < 0 && !FrontEndNotReadyReason().empty()) {

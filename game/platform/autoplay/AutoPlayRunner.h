@@ -17,6 +17,7 @@ namespace cindral {
 
 class AutoPlayAreaLog;
 class AutoPlayHintAsker;
+class AutoPlayWrongDropper;
 class Face;
 
 // A checkpoint the run reached: the area it was in ("Hub" outside the areas), its name, and
@@ -54,6 +55,9 @@ struct AutoPlaySectionEnd {
 //
 // With hint asks on, each checkpoint is followed, before the next step, by an ask for a hint
 // as a stuck player makes it (AutoPlayHintAsker beside the runner), told and counted per area.
+// With wrong drops on, the game is held between steps to the drops it must refuse
+// (AutoPlayWrongDropper beside the runner): each held item onto each receiver of the face shown
+// that does not take it, once each.
 //
 // A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
 // and a section whose developer save cannot load are logged, counted failed and skipped.
@@ -90,6 +94,10 @@ class AutoPlayRunner : public engine::Behaviour {
   void SetHintAsks(bool on);
   bool HintAsks() const { return hint_asks_; }
   AutoPlayHintAsker* HintAsker() const { return hint_asker_.Get(); }
+  // Off by default: the drops take game time, so the play's hashes differ.
+  void SetWrongDrops(bool on);
+  bool WrongDrops() const { return wrong_drops_; }
+  AutoPlayWrongDropper* WrongDropper() const { return wrong_dropper_.Get(); }
 
   // ---- the run's outcome ----
   // True once the list file is written and the quit asked for.
@@ -153,6 +161,8 @@ class AutoPlayRunner : public engine::Behaviour {
   // True while an ask for a hint holds the next step: one runs, or one is due and the game is
   // not yet ready for it.
   bool HoldForHintAsk();
+  // True while a wrong drop holds the next step: one plays, or one not yet made is started.
+  bool HoldForWrongDrops();
   // What keeps the step's wait from counting: its condition, then the game's readiness.
   std::string StepNotReadyReason() const;
 
@@ -212,6 +222,8 @@ class AutoPlayRunner : public engine::Behaviour {
   bool hint_asks_ = false;
   engine::Ref<AutoPlayHintAsker> hint_asker_;
   float hint_hold_ = 0.0f;
+  bool wrong_drops_ = false;
+  engine::Ref<AutoPlayWrongDropper> wrong_dropper_;
   std::string last_step_;       // the last step started, named
   std::string last_condition_;  // what it waited for
   bool run_over_ = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
+#include "game/platform/autoplay/AutoPlayWrongDrops.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
 #include "game/playeraids/InventoryViewer.h"
@@ -239,16 +240,24 @@ void AutoPlayDragObject::RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t
       .Field("frames", &AutoPlayDragObject::frames_);
 }
 
-bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
-  if (Required(target) == nullptr) return false;
+std::vector<AutoPlayGesture> AutoPlayDragInventory::Gestures(const std::string& item,
+                                                              engine::GameObject* target,
+                                                              int frames, std::string* why) {
+  std::vector<AutoPlayGesture> gestures;
   HudRoot* hud = HudRoot::Instance();
   InventoryViewer* bar = hud != nullptr ? hud->InventoryBar() : nullptr;
   if (bar == nullptr) bar = engine::FindObjectOfType<InventoryViewer>();
-  if (bar == nullptr) return Fail("there is no inventory bar");
+  if (bar == nullptr) {
+    *why = "there is no inventory bar";
+    return gestures;
+  }
   int index = -1;
   for (size_t i = 0; i < bar->Items().size(); ++i)
-    if (bar->Items()[i].item_name == item_) index = static_cast<int>(i);
-  if (index < 0) return Fail(Str("'", item_, "' is not on the inventory bar"));
+    if (bar->Items()[i].item_name == item) index = static_cast<int>(i);
+  if (index < 0) {
+    *why = Str("'", item, "' is not on the inventory bar");
+    return gestures;
+  }
   const int slots = static_cast<int>(bar->Slots().size());
   // The first item shown once the item is in view, and the arrow taps that take the bar there.
   int first = bar->FirstIndex();
@@ -260,43 +269,65 @@ bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
     engine::Transform* found = bar->GetTransform()->Find(taps > 0 ? kScrollForward : kScrollBack);
     arrow = found != nullptr ? found->GetGameObject() : nullptr;
     if (arrow == nullptr || !arrow->ActiveInHierarchy() ||
-        arrow->GetComponent<engine::Button>() == nullptr)
-      return Fail(Str("'", item_, "' is scrolled out of the inventory bar (item ", index + 1,
-                      " of ", bar->Items().size(), ", the bar showing ", slots, " from item ",
-                      bar->FirstIndex() + 1, ") and the bar has no ",
-                      taps > 0 ? kScrollForward : kScrollBack, " button"));
+        arrow->GetComponent<engine::Button>() == nullptr) {
+      *why = Str("'", item, "' is scrolled out of the inventory bar (item ", index + 1, " of ",
+                 bar->Items().size(), ", the bar showing ", slots, " from item ",
+                 bar->FirstIndex() + 1, ") and the bar has no ",
+                 taps > 0 ? kScrollForward : kScrollBack, " button");
+      return gestures;
+    }
   }
   const int slot = index - first;
   InventoryViewerSlot* shown =
       slot >= 0 && slot < slots ? bar->Slots()[static_cast<size_t>(slot)].Get() : nullptr;
   // A slot left empty only because the bar is not yet scrolled comes up with the taps.
-  if (shown == nullptr || (taps == 0 && !shown->GetGameObject()->ActiveInHierarchy()))
-    return Fail(Str("'", item_, "' is not in a shown slot of the inventory bar"));
-  std::optional<Vector2> tap_at = arrow != nullptr ? UiPointOf(arrow) : std::optional<Vector2>();
-  if (arrow != nullptr && !tap_at) return false;
-  std::optional<Vector2> from = UiPointOf(shown->GetGameObject());
-  std::optional<Vector2> to = from ? PointOf(target) : std::nullopt;
-  if (!to) return false;
+  if (shown == nullptr || (taps == 0 && !shown->GetGameObject()->ActiveInHierarchy())) {
+    *why = Str("'", item, "' is not in a shown slot of the inventory bar");
+    return gestures;
+  }
+  std::optional<Vector2> tap_at;
+  if (arrow != nullptr && !(tap_at = AutoPlayTouches::ScreenPointOfUi(arrow, why)))
+    return gestures;
+  std::optional<Vector2> from = AutoPlayTouches::ScreenPointOfUi(shown->GetGameObject(), why);
+  std::optional<Vector2> to = from ? AutoPlayTouches::ScreenPointOf(target, why) : std::nullopt;
+  if (!to) return gestures;
   // While the HUD fades it takes no touches, so each gesture waits for the fade to end.
-  auto when_hud_settled = [](AutoPlayGesture gesture) {
+  auto when_hud_settled = [](AutoPlayGesture gesture, std::string on) {
+    gesture.name = Str(gesture.name, " on ", on);
     gesture.start_when = [] {
-      HudRoot* hud = HudRoot::Instance();
-      return hud == nullptr || !hud->IsFading();
+      HudRoot* now = HudRoot::Instance();
+      return now == nullptr || !now->IsFading();
     };
     gesture.start_when_text = "the HUD to finish fading";
     return gesture;
   };
   for (int k = 0; k < std::abs(taps); ++k)
-    if (!Play(when_hud_settled(AutoPlayTouches::Tap(*tap_at)), arrow->Name())) return false;
-  AutoPlayGesture drag = when_hud_settled(AutoPlayTouches::Drag(*from, *to, frames_));
-  WatchDropOf(target, item_, drag);
-  return Play(std::move(drag), Str(item_, " to ", target->Name()));
+    gestures.push_back(when_hud_settled(AutoPlayTouches::Tap(*tap_at), arrow->Name()));
+  gestures.push_back(when_hud_settled(AutoPlayTouches::Drag(*from, *to, frames),
+                                      Str(item, " to ", target->Name())));
+  return gestures;
+}
+
+bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
+  if (Required(target) == nullptr) return false;
+  std::string why;
+  std::vector<AutoPlayGesture> gestures = Gestures(item_, target, frames_, &why);
+  if (gestures.empty()) return Fail(why);
+  if (wrong_)
+    AutoPlayWrongDrop::Watch(target, item_, gestures.back(), nullptr);
+  else
+    WatchDropOf(target, item_, gestures.back());
+  AutoPlayTouches* touches = AutoPlayTouches::Make();
+  if (touches == nullptr) return false;
+  for (AutoPlayGesture& gesture : gestures) touches->Play(std::move(gesture));
+  return true;
 }
 
 void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("item", &AutoPlayDragInventory::item_)
-      .Field("frames", &AutoPlayDragInventory::frames_);
+      .Field("frames", &AutoPlayDragInventory::frames_)
+      .Field("wrong", &AutoPlayDragInventory::wrong_);
 }
 
 bool AutoPlayDismissMessage::Execute(engine::GameObject*) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "game/platform/autoplay/AutoPlayAction.h"
@@ -92,19 +93,29 @@ class AutoPlayDragObject : public AutoPlayTouchAction {
 // The inventory item `item` dragged from its slot on the bar onto the target receiver. An item
 // scrolled out of the bar's slots is first brought in by taps on the bar's arrow buttons (its
 // children ScrollBack and ScrollForward), as a player holding more items than slots would. Both
-// wait while the HUD fades, when it takes no touches.
+// wait while the HUD fades, when it takes no touches. With `wrong` set, the drop is one the game
+// must refuse (AutoPlayWrongDrop): shown refused over the target, the item still held after it
+// and nothing of the place changed, else an error.
 class AutoPlayDragInventory : public AutoPlayTouchAction {
  public:
   static constexpr const char* kScrollBack = "ScrollBack";
   static constexpr const char* kScrollForward = "ScrollForward";
 
   void SetItem(std::string item) { item_ = std::move(item); }
+  void SetWrong(bool wrong) { wrong_ = wrong; }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayDragInventory>& t);
+
+  // The arrow taps that scroll the bar to `item`, then the drag from its slot onto `target`,
+  // each waiting for the HUD to settle; empty, with why, when the item is not on the bar or
+  // the target cannot be touched.
+  static std::vector<AutoPlayGesture> Gestures(const std::string& item, engine::GameObject* target,
+                                               int frames, std::string* why);
 
  private:
   std::string item_;
   int frames_ = 8;
+  bool wrong_ = false;
 };
 
 // A tap that closes the message box or the found-item prompt, whichever is up, once it is ready

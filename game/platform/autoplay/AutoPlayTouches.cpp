@@ -121,6 +121,12 @@ void AutoPlayTouches::Update() {
   // Pushed now, read as the next frame starts.
   engine::InjectedInput& input = world->Module<engine::InjectedInput>();
   if (next_frame_ == 0 && gesture.on_start) gesture.on_start();
+  if (gesture.on_release && !gesture.frames[next_frame_].empty()) {
+    bool last = true;
+    for (size_t k = next_frame_ + 1; k < gesture.frames.size() && last; ++k)
+      last = gesture.frames[k].empty();
+    if (last) gesture.on_release();
+  }
   for (const InputEvent& event : gesture.frames[next_frame_]) input.Push(event);
   if (++next_frame_ < gesture.frames.size()) return;
   // Taken off the queue first: the warning's sinks may look at the player.

@@ -23,6 +23,9 @@ struct AutoPlayGesture {
   std::string start_when_text;
   // Called as its first events go to the input (a watch notes what the game would refuse).
   std::function<void()> on_start;
+  // Called as its last events go to the input (a watch reads what the game shows under the
+  // fingers before they lift).
+  std::function<void()> on_release;
   // Asked a frame after the game has read its last events: empty when the game took the
   // gesture, else what refused it. A refused gesture is logged as a warning naming the step
   // that played it, so a touch the game drops never passes unseen.

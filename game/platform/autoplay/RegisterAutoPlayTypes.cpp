@@ -24,6 +24,7 @@
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/platform/autoplay/AutoPlayWakeRotatable.h"
+#include "game/platform/autoplay/AutoPlayWrongDrops.h"
 
 namespace cindral {
 
@@ -60,6 +61,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlayTypeText>("AutoPlayTypeText");
   registry.Register<AutoPlayAreaLog>("AutoPlayAreaLog");
   registry.Register<AutoPlayHintAsker>("AutoPlayHintAsker");
+  registry.Register<AutoPlayWrongDropper>("AutoPlayWrongDropper");
 }
 
 }  // namespace cindral
