@@ -145,6 +145,37 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
             FirstLine(log, "Pagoda with roof placed"));
 }
 
+// Holding the three parts of the pagoda, as the road does, the player drops them where they do
+// not belong or before their turn (content/game/wrongdrops.json): the portal and the roof on the
+// base's receiver, the portal, the roof and the base on receivers still asleep, and once the
+// base is placed the roof on the portal's receiver and on its own, still asleep. Each is
+// refused as the player sees it (the drag icon refuses as the finger lifts), the part stays
+// held and no puzzle state changes; then the parts placed in turn each reach their checkpoint,
+// the stand hears each once, and the finale comes only after the third.
+TEST_F(JapanScriptTest, APagodaPartOutOfPlaceOrTurnIsRefusedAndTheThreeGoOnInTurn) {
+  engine::LogCapture log;
+  const int code = PlayFile(content_ / "wrongdrops.json", 600.0f, {"JapanPagodaOutOfTurn"});
+  ASSERT_EQ(code, 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "AutoPlay: Wrong drop of 'JPN_Pagoda"), 7) << log.Dump();
+  for (const char* drop : {"'JPN_PagodaPortal' on 'PagodaPartReceiver1' in Japan refused",
+                           "'JPN_PagodaRoof' on 'PagodaPartReceiver1' in Japan refused",
+                           "'JPN_PagodaRoof' on 'PagodaPartReceiver2' in Japan refused"})
+    EXPECT_EQ(Lines(log, drop), 1) << drop << log.Dump();
+  // The asleep receivers take no drop at all.
+  EXPECT_EQ(Lines(log, "refused (no receiver took the drop)"), 4) << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(
+      log, {"JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed", "JPN_PagodaFinale"},
+      Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "Pagoda with portal placed"), 1) << log.Dump();
+  EXPECT_EQ(Lines(log, "Pagoda with roof placed"), 1) << log.Dump();
+  EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart1Placed"),
+            FirstLine(log, "Pagoda with portal placed"));
+  EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart2Placed"),
+            FirstLine(log, "Pagoda with roof placed"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
+}
+
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint
 // whose puzzle is done is not offered again: the slider's second hint leaves once the slider
 // is at its end, the dragon's face E's once the camera reaches it, its button's once pressed,

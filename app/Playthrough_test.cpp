@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -113,11 +114,11 @@ using testing::Spawn;
 // Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
 // does (its frame time, time limit, start scene and hint asks); `between` runs before each
 // process after the first, with its index. A failing process ends the run, as it ends the
-// command.
+// command. With `wrong_drops`, the wrong drops a player could make take the hint asks' place.
 Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
                     float max_seconds = kPlaythroughMaxSeconds,
                     const std::function<void(size_t)>& between = {},
-                    const std::string& road = kDevelopersRoad) {
+                    const std::string& road = kDevelopersRoad, bool wrong_drops = false) {
   fs::remove_all(data);
   fs::path notes = data.string() + "-logs";
   fs::remove_all(notes);
@@ -135,7 +136,8 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
         Spawn({PlayerPath().string(), "autoplay", ScriptPath(road).string(), "--script", names[i],
                "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
                "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
-               "--hash-list", hashes.string(), "--area-table", areas.string(), "--hint-asks"},
+               "--hash-list", hashes.string(), "--area-table", areas.string(),
+               wrong_drops ? "--wrong-drops" : "--hint-asks"},
               log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
@@ -554,6 +556,86 @@ TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJap
   // The medallion the shelves' third receiver takes is the maritime area's, found before Japan.
   EXPECT_GT(FirstLineOf(*run_, "Checkpoint reached: ShelvesReceiver3"), left);
   EXPECT_EQ(FirstLineOf(*run_, "is already in the inventory"), -1);
+}
+
+// The developers' road again, with the wrong drops a player could make between its steps
+// (AutoPlayWrongDropper): at the hub and in every area, every item held there onto every
+// receiver of the face shown that does not take it, each once. Played once, as the command
+// plays it, with the wrong drops in place of the hint asks.
+class WrongDropsRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           engine::Str("cindral-wrong-drops-", ::getpid()));
+    fs::remove_all(*folder_);
+    run_ = new Playing(PlayThrough(ScriptNames(), *folder_ / "data", kPlaythroughMaxSeconds, {},
+                                   kDevelopersRoad, /*wrong_drops=*/true));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete run_;
+    delete folder_;
+    run_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  // Each wrong drop's line: "Wrong drop of 'Item' on 'Receiver' in Place refused" or its fault.
+  static std::vector<std::string> DropLines() {
+    std::vector<std::string> lines;
+    for (const Process& p : run_->processes)
+      for (const std::string& line : p.log)
+        if (line.find("AutoPlay: Wrong drop of '") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+
+  static fs::path* folder_;
+  static Playing* run_;
+};
+
+fs::path* WrongDropsRoadTest::folder_ = nullptr;
+Playing* WrongDropsRoadTest::run_ = nullptr;
+
+// No receiver or stand takes an item not dropped on a receiver that takes it: each wrong drop
+// shows refused as the finger lifts, leaves the item held in its state and changes no puzzle
+// state (each fault an error line naming the drop), at the hub and in every area.
+TEST_F(WrongDropsRoadTest, EveryWrongDropIsRefusedAndTheItemStaysHeld) {
+  ASSERT_EQ(run_->processes.size(), ScriptNames().size());
+  std::vector<std::string> errors;
+  for (const Process& p : run_->processes) {
+    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+    for (const std::string& line : p.log)
+      if (line.rfind("[error]", 0) == 0) errors.push_back(p.script + ": " + line);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.size() << " error(s):\n" << engine::Join(errors, "\n");
+  const std::vector<std::string> drops = DropLines();
+  std::map<std::string, int> refused;  // by place
+  for (const std::string& line : drops) {
+    const size_t in = line.rfind(" in ");
+    const size_t end = line.rfind(" refused");
+    if (in == std::string::npos || end == std::string::npos || end < in) continue;
+    ++refused[line.substr(in + 4, end - in - 4)];
+  }
+  int total = 0;
+  for (const auto& [place, n] : refused) total += n;
+  EXPECT_EQ(total, static_cast<int>(drops.size())) << engine::Join(drops, "\n");
+  for (const char* place : {"Hub", "Foyer", "Garden", "Kitchen", "Study", "Curiosity", "Japan",
+                            "Maritime", "ArtRoom", "Attic"})
+    EXPECT_GT(refused[place], 0) << "no wrong drop was made in " << place;
+  EXPECT_TRUE(RefusedTouches(*run_).empty()) << engine::Join(RefusedTouches(*run_), "\n");
+}
+
+// The drops change nothing of the road: it plays on through the developers' checkpoints, each
+// once and in their order, to Level Complete.
+TEST_F(WrongDropsRoadTest, TheRoadPlaysOnThroughItsCheckpointsToTheEnd) {
+  const std::vector<std::string> golden = RecordedCheckpoints(GoldenLines());
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(RecordedCheckpoints(run_->HashLines()), golden);
+  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
+      << run_->processes.back().Dump();
 }
 
 // A slot file cut short between the processes is reported, and the next process starts a new

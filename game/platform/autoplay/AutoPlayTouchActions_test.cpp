@@ -158,6 +158,51 @@ TEST_F(AutoPlayTouchActionsTest, AnInventoryItemIsDraggedFromItsSlotOntoTheRecei
   EXPECT_EQ(drops_, (std::vector<std::string>{"Key"}));
 }
 
+// A drag marked wrong is held to what a wrong drop must leave: refused as the finger lifts, the
+// item still held, no puzzle state changed; each fault is an error naming the drop, a refusal
+// a line of the run.
+TEST_F(AutoPlayTouchActionsTest, AWrongDropIsToldRefusedOrWithWhatItTookOrChanged) {
+  for (const char* shell : {"Shell0", "Shell1", "Shell2"}) Collect(shell);
+  struct Case {
+    const char* what;
+    const char* item;
+    std::function<void()> taker;  // what hears the lock's drop besides its graph
+    const char* says;             // in the error, or null: refused
+  };
+  const Case cases[] = {
+      {"an item it does not take", "Shell0", nullptr, nullptr},
+      {"a careless stand takes it", "Shell1", [this] { inventory_->RemoveItem("Shell1"); },
+       "the item is no longer held: the drop took it"},
+      {"it changes a puzzle state", "Shell2", [this] { left_->SetState(PuzzleItem::kDisabled); },
+       "::LeftCrate 0'"},
+      {"the lock takes the key", "Key", nullptr,
+       "the drag icon showed the receiver taking it as the finger lifted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Logged().Clear();
+    engine::ScopedSubscription heard;
+    if (c.taker)
+      heard = lock_->ItemDropped.Add(
+          [&c](engine::Object*, const ItemDroppedArgs&) { c.taker(); });
+    ASSERT_TRUE(Run<AutoPlayDragInventory>(lock_->GetGameObject(), [&c](AutoPlayDragInventory& a) {
+      a.SetItem(c.item);
+      a.SetWrong(true);
+    }));
+    const std::string lead = std::string("Wrong drop of '") + c.item + "' on 'Lock' in ";
+    if (c.says == nullptr) {
+      EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, lead)) << Logged().Dump();
+      EXPECT_TRUE(inventory_->IsHeld(c.item));
+    } else {
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, c.says)) << Logged().Dump();
+      EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, lead)) << Logged().Dump();
+    }
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kWarning, "refused the automated"))
+        << "told as a wrong drop, not as a touch refused";
+  }
+}
+
 // The HUD fading back in takes no touches: the drag waits for the fade's end, then drops.
 TEST_F(AutoPlayTouchActionsTest, AnInventoryDragWaitsWhileTheHudFadesIn) {
   auto* group = hud_->GetGameObject()->AddComponent<engine::CanvasGroup>();
