@@ -174,7 +174,7 @@ TEST_F(AutoPlayTouchActionsTest, AWrongDropIsToldRefusedOrWithWhatItTookOrChange
       {"a careless stand takes it", "Shell1", [this] { inventory_->RemoveItem("Shell1"); },
        "the item is no longer held: the drop took it"},
       {"it changes a puzzle state", "Shell2", [this] { left_->SetState(PuzzleItem::kDisabled); },
-       "::LeftCrate 0'"},
+       "the drop changed the puzzle states: now 'state Game::LeftCrate 0'"},
       {"the lock takes the key", "Key", nullptr,
        "the drag icon showed the receiver taking it as the finger lifted"},
   };

@@ -17,7 +17,6 @@
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
-#include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
@@ -26,7 +25,8 @@
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/InventoryViewer.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
-#include "game/save/SaveStateDigest.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/framework/PuzzleStateRegistry.h"
 #include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
@@ -74,13 +74,19 @@ bool AutoPlayWrongDrop::Takes(const PuzzleItemReceiveInventory& receiver,
 }
 
 std::string AutoPlayWrongDrop::PuzzleStatesNow() {
-  const std::string canonical = SaveStateDigest::CanonicalTextOfCurrentState();
+  // Read from the items and the registry themselves: what a save would write of them, without
+  // the cost of writing the whole save twice a drop.
   std::string text;
-  for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
-    engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
-    if (scene != nullptr && scene->IsLoaded())
-      text += AutoPlayAreaLog::AreaStateText(canonical, scene->Name());
+  for (PuzzleItem* item : engine::FindObjectsOfType<PuzzleItem>(/*include_inactive=*/true)) {
+    engine::GameObject* object = item->GetGameObject();
+    engine::Scene* scene = object->GetScene();
+    text += "puzzle " + (scene != nullptr ? scene->Name() : std::string("(none)")) + "::" +
+            object->Name() + (item->IsSolved() ? " solved" : " unsolved") +
+            (item->Enabled() ? " enabled\n" : " not enabled\n");
   }
+  if (PuzzleStateRegistry* registry = PuzzleStateRegistry::Instance())
+    for (const auto& [key, state] : registry->CurrentStates())
+      text += Str("state ", key, " ", state, "\n");
   return text;
 }
 

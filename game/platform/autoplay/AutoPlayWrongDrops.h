@@ -42,7 +42,8 @@ class AutoPlayWrongDrop {
   // Whether the receiver takes the held item as the bar's drop feedback judges it: the item is
   // one it expects, in the state it asks when it asks one.
   static bool Takes(const PuzzleItemReceiveInventory& receiver, const InventoryEntry& entry);
-  // Every loaded scene's puzzle states, a line an item (AutoPlayAreaLog::AreaStateText).
+  // Every loaded scene's puzzle items, a line each with its solved and enabled flags, then
+  // every puzzle state of the registry.
   static std::string PuzzleStatesNow();
 };
 
