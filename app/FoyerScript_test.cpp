@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,25 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
   EXPECT_EQ(Lines(log, "Checkpoint reached: DOL_FoyerCrankSeen"), 1) << log.Dump();
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "AutoPlay: Area Foyer finished")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// A stuck player asking after every checkpoint: once the final item is collected, the foyer's
+// last hints are done with (its lock's, which its solve retires) and the ask shows what the
+// house asks next, the receiver of the medallion that the collection shows in the examine view;
+// no hint points at a slot of the house that nothing hears.
+TEST_F(FoyerScriptTest, OnceTheFinalItemIsTakenTheHintsLeadToTheHousesMedallionReceiver) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("Foyer", log, nullptr, 1200.0f));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const int collected = AskAfter(asks, "FOY_FinalItemCollected");
+  ASSERT_GE(collected, 0) << log.Dump();
+  EXPECT_EQ(asks[collected].hint,
+            std::string(levels::kHubScene) + "::" + levels::kHouseMedallionReceiver);
+  for (size_t i = static_cast<size_t>(collected); i < asks.size(); ++i)
+    EXPECT_NE(asks[i].hint, "Foyer::FOY_FinalItemLock") << "after " << asks[i].checkpoint;
+  for (const HintAsk& ask : asks)
+    EXPECT_EQ(ask.hint.find("FinalItemSlot"), std::string::npos) << ask.checkpoint;
 }
 
 // The playthrough plays the foyer in two parts, the second only once the house's spring has

@@ -339,10 +339,11 @@ TEST_F(GameScenesTest, TheStrongboxTakesTheGazeboTheHubsBellRingsAndHoldsTheHous
             levels::kSeventhAreaHouseItem);
 }
 
-// The foyer's final item goes to the house: the foyer's pickup gives the item its graph opens in
-// the examine view, the house's slot takes it and carries the hint the foyer's graph releases,
-// and the foyer's scene holds no object of the slot's name, so that release reaches the house's.
-TEST_F(GameScenesTest, TheFoyersFinalItemGoesToTheHousesSlotWhoseHintTheFoyerReleases) {
+// The foyer's final item points the player at the house: the foyer's pickup gives the foyer's
+// keepsake, and the graph opens in the examine view the item the house's receiver it hints at
+// takes; that receiver carries the hint the foyer's graph releases, and the foyer's scene holds
+// no object of its name, so that release reaches the house's.
+TEST_F(GameScenesTest, TheFoyersFinalItemPointsAtTheHousesReceiverOfTheItemItExamines) {
   using levels::FOY_FinalItem;
   auto files = GameScenes::Files(Content().string(), nullptr);
   const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
@@ -351,7 +352,7 @@ TEST_F(GameScenesTest, TheFoyersFinalItemGoesToTheHousesSlotWhoseHintTheFoyerRel
   ASSERT_NE(foyer, nullptr);
   const std::string& foyer_text = files[GameScenes::SceneFile(*foyer)];
   const std::string& hub_text = files[GameScenes::SceneFile(*hub)];
-  EXPECT_EQ(PickupItem(foyer_text, FOY_FinalItem::kPickup), FOY_FinalItem::kExaminedItem);
+  EXPECT_EQ(PickupItem(foyer_text, FOY_FinalItem::kPickup), FOY_FinalItem::kKeepsake);
   std::set<std::string> expected;
   ForEachObject(hub_text, [&](const nlohmann::json& object) {
     if (object.value("name", "") != FOY_FinalItem::kHinted) return;

@@ -1,6 +1,8 @@
 // The Japanese area's development script: past the tutorial's two opening messages at the hub,
 // into the area past its gate holding the medallion the maritime area hands over for the
 // shelves' third receiver, then by touches:
+// - the shelves' sliding panel (colliding slider 2) on the area's first face, dragged along its
+//   track: its touch retires its own hint and offers those of watched items 2 and 15;
 // - the cicada's puzzle on the area's first face: its clip plays and it saves; watched item 15
 //   there, whose cutscene ends on ShelvesObject75 (a pinch back);
 // - the inro picked up on the area's first face and its two puzzles there (the second one's
@@ -177,7 +179,9 @@ TEST_F(JapanScriptTest, APagodaPartOutOfPlaceOrTurnIsRefusedAndTheThreeGoOnInTur
 }
 
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint
-// whose puzzle is done is not offered again: the slider's second hint leaves once the slider
+// whose puzzle is done is not offered again: the sliding panel's once it is touched (which
+// offers watched item 15's, shown until that item is pressed), the slider's second hint leaves
+// once the slider
 // is at its end, the dragon's face E's once the camera reaches it, its button's once pressed,
 // the jade scale's once the shelves' receiver 4 takes it (the receiver retires), face object
 // 4's once the camera reaches it, the silk scroll's once it is taken, and the watched items'
@@ -194,6 +198,8 @@ TEST_F(JapanScriptTest, AStuckPlayerIsShownTheOpenPuzzlesHintNotOneAlreadyDone) 
     const char* gone_from;    // from this ask on it is never shown
   };
   const Case cases[] = {
+      {"ShelvesCollidingSliderB", nullptr, "JPN_CicadaEmerged"},
+      {"ShelvesWatchedItem15", "JPN_CicadaEmerged", "ShelvesCheckpoint12"},
       {"ShelvesWatchedItem05", "ShelvesObject01", "ShelvesCheckpoint16"},
       {"ShelvesObject40", "ShelvesCheckpoint16", "ShelvesCheckpoint13"},
       {"ShelvesSlider", "JPN_InroOpened", "ShelvesCheckpoint13"},
@@ -351,6 +357,41 @@ TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
   }
   // The solved-watch item 11's relay: the shelves put the segments back through it.
   EXPECT_FALSE(component(levels::kShelvesInsertRelay, "SegmentSelectorRelay").is_null());
+}
+
+// The shelves' sliding panel (colliding slider 2, whose touch the shelves hear) stands on the
+// area's first face with a collider, a touch and its track: the end the script drags it to lies
+// along its axis, at its length.
+TEST(JapanFrameTest, TheSlidingPanelStandsOnTheFirstFaceAlongItsTrack) {
+  const nlohmann::json frame = JapanFrame();
+  ASSERT_TRUE(frame.is_object());
+  std::map<std::string, nlohmann::json> objects;
+  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+    objects[object.value("name", "")] = object;
+  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
+    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
+      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
+    return nullptr;
+  };
+  const std::string panel = "ShelvesCollidingSliderB";
+  ASSERT_TRUE(objects.count(panel));
+  EXPECT_FALSE(component(panel, "BoxCollider").is_null());
+  EXPECT_FALSE(component(panel, "TouchInterface").is_null());
+  EXPECT_FALSE(component(panel, "HintLink").is_null());
+  const nlohmann::json slider = component(panel, "PuzzleItemCollidingSlider");
+  ASSERT_FALSE(slider.is_null());
+  const auto face =
+      component("JapanFace", "Face").value("PuzzleObjects", std::vector<std::string>());
+  EXPECT_NE(std::find(face.begin(), face.end(), "/" + panel), face.end());
+  const auto start = objects[panel]["transform"].value("position", std::vector<float>());
+  const auto end = objects[panel + "End"]["transform"].value("position", std::vector<float>());
+  const auto axis = slider.value("Axis", std::vector<float>());
+  const float length = slider.value("Length", 0.0f);
+  ASSERT_EQ(start.size(), 3u);
+  ASSERT_EQ(end.size(), 3u);
+  ASSERT_EQ(axis.size(), 3u);
+  EXPECT_GT(length, 0.0f);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(end[i], start[i] + axis[i] * length) << i;
 }
 
 // The dragon's receiver B asks its item in a state no graph gives it on the way: the item is

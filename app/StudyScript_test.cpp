@@ -70,10 +70,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
+#include "app/GameContentTestSupport.h"
 #include "engine/base/Log.h"
 
 namespace cindral::app {
@@ -151,6 +157,68 @@ TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
     EXPECT_TRUE(is_one(asks[shown].hint)) << asks[shown].hint;
     for (size_t i = static_cast<size_t>(gone); i < asks.size(); ++i)
       EXPECT_FALSE(is_one(asks[i].hint)) << asks[i].hint << " after " << asks[i].checkpoint;
+  }
+}
+
+// The desk's two eyepiece views: the eyepiece switched on at the face where a stage opens takes
+// the camera into a view that holds the group that stage switches on (the hand-over's at the
+// face it moves to, the central group's at the central face), each item standing in the view
+// with a collider, a touch and a state that starts switched off, as the group waits for its
+// stage.
+TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
+  std::ifstream in(testing::GameContent() / "frames" / "Study.frame.json");
+  const nlohmann::json frame = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(frame.is_object());
+  std::map<std::string, nlohmann::json> objects;
+  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+    objects[object.value("name", "")] = object;
+  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
+    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
+      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
+    return nullptr;
+  };
+  struct Case {
+    const char* view;
+    const char* normal_face;
+    std::vector<std::string> group;
+  };
+  const Case cases[] = {
+      {"STU_DeskObject145",
+       "STU_DeskObject083",
+       {"STU_DeskObject001", "STU_DeskObject003", "STU_DeskObject006", "STU_DeskObject011",
+        "STU_DeskObject016"}},
+      {"STU_DeskObject147",
+       "STU_DeskObject139",
+       {"STU_DeskObject023", "STU_DeskObject024", "STU_DeskObject025", "STU_DeskObject026",
+        "STU_DeskObject027", "STU_DeskObject028", "STU_DeskObject029"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    const nlohmann::json eyepiece = component(c.view, "GogglesReactiveBase");
+    ASSERT_FALSE(eyepiece.is_null());
+    EXPECT_EQ(eyepiece.value("normalFace", ""), std::string("/") + c.normal_face + "#Face");
+    const auto listed =
+        component(c.view, "Face").value("PuzzleObjects", std::vector<std::string>());
+    const auto view_at = objects[c.view]["transform"].value("position", std::vector<float>());
+    ASSERT_EQ(view_at.size(), 3u);
+    for (const std::string& item : c.group) {
+      SCOPED_TRACE(item);
+      EXPECT_NE(std::find(listed.begin(), listed.end(), "/" + item), listed.end());
+      ASSERT_TRUE(objects.count(item));
+      const auto at = objects[item]["transform"].value("position", std::vector<float>());
+      ASSERT_EQ(at.size(), 3u);
+      EXPECT_LE(std::abs(at[0] - view_at[0]), 2.0f) << "in the view";
+      EXPECT_LE(std::abs(at[1] - view_at[1]), 2.0f) << "in the view";
+      EXPECT_FALSE(component(item, "BoxCollider").is_null());
+      EXPECT_FALSE(component(item, "TouchInterface").is_null());
+      const nlohmann::json button = component(item, "PuzzleItemButton");
+      ASSERT_FALSE(button.is_null());
+      std::ifstream definition(testing::GameContent() / "resources" /
+                               (button.value("StateDefinition", std::string()) + ".json"));
+      const nlohmann::json state = nlohmann::json::parse(definition, nullptr, false);
+      ASSERT_TRUE(state.is_object());
+      EXPECT_EQ(state["fields"].value("DefaultState", -1), 0);
+    }
   }
 }
 

@@ -95,6 +95,7 @@ class Face : public SaveableBehaviour {
   void SetViewDirectionOverride(engine::Transform* reference) {
     view_direction_override_ = reference;
   }
+  bool ContainsAllObjects() const { return contains_all_; }
   void SetContainsAll(bool all) { contains_all_ = all; }
   void SetHintNeedsEyepiece(bool needs) { hint_needs_eyepiece_ = needs; }
   // The eyepiece overlay's reveal while this face has the camera.

@@ -125,6 +125,10 @@ inline constexpr const char* kHouseGivenItem = "DOL_Handle";
 // it in this state, the only one in which the receiver that locks the fifth area takes it.
 inline constexpr const char* kHouseMedallion = "DOL_Medallion";
 inline constexpr const char* kHouseMedallionState = "Polished";
+// Its receiver at the house, whose hint the seventh area offers once it has polished the
+// medallion, and the foyer's final item once the foyer is done: placing it there is what the
+// house asks next.
+inline constexpr const char* kHouseMedallionReceiver = "DOL_Receiver065";
 // The seventh area's medallion case, whose opening wakes the pickup that polishes the hub's
 // medallion: it sleeps until the hub's medallion is taken, which wakes it across scenes, so the
 // polish never comes while the medallion is not held (it would never come again).

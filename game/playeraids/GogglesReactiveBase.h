@@ -38,7 +38,10 @@ class GogglesReactiveBase : public SaveableBehaviour {
 
   bool IsListening() const { return listening_; }
   bool IsMoving() const { return moving_; }
+  Face* NormalFace() const { return normal_face_.Get(); }
   void SetNormalFace(Face* face) { normal_face_ = face; }
+  // The face on this object that the eyepiece brings the camera to (found at wake).
+  Face* EyepieceFace() const { return eyepiece_face_.Get(); }
   void SetListenOnStart(bool listen) { listen_on_start_ = listen; }
   // The camera speed factors of the move made when the eyepiece comes on, and goes off.
   float ActivationSpeedFactor() const { return on_speed_factor_; }

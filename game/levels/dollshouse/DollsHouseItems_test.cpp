@@ -17,13 +17,14 @@
 
 #include "engine/scene/JsonSource.h"
 #include "engine/vscript/GraphTable.h"
-#include "game/levels/dollshouse/DollsHouse.h"
-#include "game/levels/LevelGraphTestSupport.h"
-#include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
-#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/LevelGraphTestSupport.h"
+#include "game/levels/dollshouse/DollsHouse.h"
 #include "game/levels/dollshouse/DollsHouseData.h"
 #include "game/levels/dollshouse/DollsHouseScene.h"
+#include "game/levels/dollshouse/RegisterDollsHouseTypes.h"
+#include "game/levels/foyer/FOY_FinalItem.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::levels {
 namespace {
@@ -132,6 +133,21 @@ TEST(DollsHouseItemsTest, TheHubFrameExpectsEachItemOnItsReceiverAndTheInventory
                                         (std::string(kItems[k]) + ".json")))
         << kItems[k];
   }
+}
+
+// The foyer's final item hints at what the house asks next: one of the receivers whose drops
+// the house's graph hears, the one that takes the item the final item shows in the examine view.
+TEST(DollsHouseItemsTest, TheFoyersFinalItemHintsAtTheHousesReceiverOfTheItemItShows) {
+  int placement = 0;
+  for (int k = 1; k <= 14; ++k)
+    if (std::string(kSceneObjects[kPlacementReceivers[k]].name) == FOY_FinalItem::kHinted)
+      placement = k;
+  ASSERT_NE(placement, 0) << FOY_FinalItem::kHinted << " is no receiver the house places on";
+  EXPECT_STREQ(kItems[placement], FOY_FinalItem::kExaminedItem);
+  bool heard = false;
+  for (const HookUpRow& row : kHookUp)
+    heard |= row.object == kPlacementReceivers[placement] && row.hears == Hears::kDrops;
+  EXPECT_TRUE(heard) << FOY_FinalItem::kHinted;
 }
 
 // The default state the hub's puzzle state definition of `object` gives it, -1 (with a failure)

@@ -82,7 +82,7 @@ inline constexpr SceneObject kSceneObjects[kSceneObjectCount + 1] = {
     {"DOL_WeatherVane", "PuzzleItemWeatherVane"},               // 62
     {"DOL_Face063", "Face"},                                    // 63
     {"DOL_Face064", "Face"},                                    // 64
-    {"DOL_Receiver065", "PuzzleItemReceiveInventory"},          // 65
+    {kHouseMedallionReceiver, "PuzzleItemReceiveInventory"},    // 65
     {"DOL_Face066", "Face"},                                    // 66
     {"DOL_Receiver067", "PuzzleItemReceiveInventory"},          // 67
     {"DOL_Receiver068", "PuzzleItemReceiveInventory"},          // 68

@@ -16,12 +16,17 @@ class FOY_FinalItem : public FinalItemGraph {
   static constexpr const char* kReveal = "FOY_FinalItemReveal";
   static constexpr const char* kCameraPoint = "FOY_FinalItemCamPoint";
   static constexpr const char* kPickup = "FOY_FinalItemPickup";
-  static constexpr const char* kHinted = "DOL_FinalItemSlot";
   // Every area's final item reveals itself with the same clip.
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
-  // The foyer's own: it is taken only once the house has reopened the foyer, when the house
-  // has nothing left to take (its bulb came from the foyer's first flash).
-  static constexpr const char* kExaminedItem = "FOY_FinalItem";
+  // What the pickup gives: the foyer's own keepsake. It is taken only once the house has
+  // reopened the foyer, when the house has no receiver left for it (its bulb came from the
+  // foyer's first flash), so it is only looked at.
+  static constexpr const char* kKeepsake = "FOY_FinalItem";
+  // What the house asks next once the foyer is done: the polished medallion on its receiver,
+  // which opens the art room. The collection shows the medallion in the examine view and offers
+  // the receiver's hint, which its placement retires.
+  static constexpr const char* kHinted = kHouseMedallionReceiver;
+  static constexpr const char* kExaminedItem = kHouseMedallion;
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
 
   FOY_FinalItem();

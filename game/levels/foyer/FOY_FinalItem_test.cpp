@@ -19,6 +19,7 @@
 #include "game/nodes/CrossSceneReference.h"
 #include "game/nodes/VisibilityController.h"
 #include "game/playeraids/HintLink.h"
+#include "game/playeraids/InventoryEntry.h"
 #include "game/playeraids/InventoryItemPickup.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 
@@ -34,8 +35,9 @@ class FinalItemTest : public testing::FoyerGraphTest {
     Define(kFinalItemRelease, PuzzleItem::kActive);
     Define(FOY_FinalItem::kPickup, PuzzleItem::kDisabled);
     DefineItem(kFinalItemKey);
+    DefineItem(FOY_FinalItem::kKeepsake);
     DefineItem(FOY_FinalItem::kExaminedItem);
-    skeleton_ = FinalItemSkeleton(FOY_FinalItem::kExaminedItem);
+    skeleton_ = FinalItemSkeleton(FOY_FinalItem::kKeepsake);
     component_ = BuildGraph<FOY_FinalItemComponent, FOY_FinalItem>(*skeleton_);
     lock_ = Item<PuzzleItemButton>(kFinalItemRelease);
     pickup_ = Item<InventoryItemPickup>(FOY_FinalItem::kPickup);
@@ -44,6 +46,8 @@ class FinalItemTest : public testing::FoyerGraphTest {
     skeleton_->Find(FOY_FinalItem::kHinted)->AddComponent<HintLink>();
     hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, FOY_FinalItem::kHinted), false);
     Collect(kFinalItemKey);
+    // The medallion the house asks for next, held since the seventh area.
+    Collect(FOY_FinalItem::kExaminedItem);
     Step();
   }
 
@@ -56,7 +60,7 @@ class FinalItemTest : public testing::FoyerGraphTest {
   void CollectThePickup() {
     pickup_->SetState(PuzzleItem::kActive);
     Tap(kPickupAt);
-    ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kExaminedItem));
+    ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
     Step(60);
   }
   void DismissThePrompt() {
@@ -106,7 +110,7 @@ TEST_F(FinalItemTest, TheRevealWaitsBothPausesAndThePickupOnlyWakesAfterTheClip)
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(FinalItemTest, DismissingThePromptExaminesRemovesTheKeyReleasesTheHintAndSaves) {
+TEST_F(FinalItemTest, DismissingThePromptShowsTheMedallionRemovesTheKeyReleasesTheHintAndSaves) {
   Build();
   Tap(LevelSkeleton::ItemPosition(0));
   ASSERT_TRUE(lock_->IsSolved());
@@ -115,13 +119,16 @@ TEST_F(FinalItemTest, DismissingThePromptExaminesRemovesTheKeyReleasesTheHintAnd
   Step(2);
   EXPECT_EQ(Blocks(), 0);
   Tap(kPickupAt);
-  ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kExaminedItem));
+  ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
   Step(60);
   EXPECT_TRUE(pickup_->IsSolved());
   EXPECT_TRUE(inventory_->IsHeld(kFinalItemKey)) << "the pickup's own solve leads nowhere";
   EXPECT_FALSE(Checkpointed(FOY_FinalItem::kCheckpoint));
   DismissThePrompt();
   EXPECT_TRUE(inventory_->IsExamining());
+  ASSERT_NE(inventory_->ExaminedEntry(), nullptr);
+  EXPECT_EQ(inventory_->ExaminedEntry()->name, FOY_FinalItem::kExaminedItem);
+  EXPECT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
   EXPECT_FALSE(inventory_->IsHeld(kFinalItemKey));
   EXPECT_TRUE(HintReleased());
   EXPECT_TRUE(Checkpointed(FOY_FinalItem::kCheckpoint));

@@ -32,7 +32,7 @@ inline constexpr const char* kCuriosityDoneEvent = anatomy::kFinaleEvent;
 // of this name for drops; the Japanese shelves take the examined item.
 inline constexpr const char* kMedallionItem = kHouseMedallion;
 inline constexpr const char* kMedallionItemState = kHouseMedallionState;
-inline constexpr const char* kMedallionHintObject = "DOL_Receiver065";
+inline constexpr const char* kMedallionHintObject = kHouseMedallionReceiver;
 inline constexpr const char* kMedallionExamined = "MAR_Medallion";
 // The final item: the object whose inventory manager the examine uses is the game's one. The
 // item is the Japanese area's insert; the flag, under the codex's record, enables the codex; the

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/camera/Face.h"
+#include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
 #include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
@@ -23,6 +24,7 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
 
@@ -71,6 +73,33 @@ engine::GameObject* LiveObject(const std::string& key, std::string* scene_name, 
   }
   if (why != nullptr) *why = Str("its scene '", scene_part, "' holds no object '", name, "'");
   return nullptr;
+}
+
+// The first face of the scene's area (the hub's start face in the game scene); null without one.
+Face* FirstFaceOf(const engine::Scene& scene) {
+  for (engine::GameObject* root : scene.GetRootGameObjects())
+    for (LevelSceneInfo* info : root->GetComponentsInChildren<LevelSceneInfo>(true))
+      if (Face* first = info->FirstFace()) return first;
+  return nullptr;
+}
+
+// Empty when the object stands on a face a player reaches by touch from its scene's first face,
+// or from the face the camera is on (where the graphs' moves have brought the player); else
+// where the walk started. A scene without a first face is not judged.
+std::string Unreachable(const engine::GameObject& object) {
+  engine::Scene* scene = object.GetScene();
+  Face* first = scene != nullptr ? FirstFaceOf(*scene) : nullptr;
+  if (first == nullptr) return std::string();
+  std::vector<Face*> from = {first};
+  CindralController* controller = CindralController::Instance();
+  Face* current = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (current != nullptr && current != first && current->GetGameObject()->GetScene() == scene)
+    from.push_back(current);
+  if (FaceHolding(FacesReachedByTouch(from), object) != nullptr) return std::string();
+  std::string where = Str("from the first face '", first->GetGameObject()->Name(), "'");
+  if (from.size() > 1)
+    where += Str(" or from '", current->GetGameObject()->Name(), "', where the camera is");
+  return where;
 }
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
@@ -227,8 +256,13 @@ void AutoPlayHintAsker::Choose() {
   ask_.hint_key = current->key;
   ask_.stage_count = current->stage_count;
   std::string why;
-  ask_.live_in = SceneHolding(current->key, &why);
-  if (ask_.live_in.empty()) Fault(Str("the hint '", current->key, "' points at nothing: ", why));
+  engine::GameObject* object = LiveObject(current->key, &ask_.live_in, &why);
+  if (object == nullptr) {
+    Fault(Str("the hint '", current->key, "' points at nothing: ", why));
+  } else if (std::string from = Unreachable(*object); !from.empty()) {
+    Fault(Str("the hint '", current->key, "' points at an object on no face a player reaches by ",
+              "touch ", from));
+  }
   if (current->stage_count == 0) {
     std::string set = current->ActiveSet();
     Fault(set.empty() ? Str("the hint '", current->key, "' shows no text: it has no hint set")

@@ -44,11 +44,12 @@ struct AutoPlayHintAskResult {
 // touched: the following step starts once the text has faded out.
 //
 // Each ask is logged with what it showed and whether the hint's object is live in a loaded
-// scene, and counted for its place in the area log. Four findings are errors: a hint that
-// points at nothing (no loaded scene holds its object), one that shows no text (its stage key
-// is not in the string tables), an ask that shows nothing although a hint is available whose
-// object's puzzle item is active (or whose face is unlocked), and a ready last stage whose
-// hint button is hidden.
+// scene, and counted for its place in the area log. Five findings are errors: a hint that
+// points at nothing (no loaded scene holds its object), one whose object stands on no face a
+// player reaches by touch from its scene's first face or from the face the camera is on, one
+// that shows no text (its stage key is not in the string tables), an ask that shows nothing
+// although a hint is available whose object's puzzle item is active (or whose face is
+// unlocked), and a ready last stage whose hint button is hidden.
 class AutoPlayHintAsker : public engine::Behaviour {
  public:
   // Game seconds the shortened countdown may take to bring the stage.

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
 #include "game/frontend/LocalizationTestSupport.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
@@ -22,6 +25,7 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/scenefx/levelprops/HintDefinition.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
 namespace {
@@ -50,6 +54,9 @@ struct HintAskCase {
   bool flagged_by_key;  // a graph's step flags the hint's puzzle active by its key
   AskOutcome outcome;
   const char* error;  // the error the ask logs; empty: none
+  // Where the lamp stands: on the desk (the first face), on the shelf face the desk leads to,
+  // or on a face no touch reaches (only a graph's camera move would get there).
+  enum class Stands { kOnTheDesk, kOnTheShelf, kOnAFaceNoTouchReaches } stands = Stands::kOnTheDesk;
 };
 
 // The game with its HUD, whose hint button, hint text and stage row are those of the game
@@ -79,8 +86,20 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
     hud_->GetHintHud()->Initialise();
     lamp_ = MakeItem<HintAskTouchCount>("Lamp", {-1.0f, 0, 5});
     crate_ = MakeItem<HintAskTouchCount>("Crate", {1.0f, 0, 5});
-    desk_->PuzzleObjects().emplace_back(lamp_->GetTransform());
     desk_->PuzzleObjects().emplace_back(crate_->GetTransform());
+    controller_->GetComponent<LevelSceneInfo>()->SetFirstFace(desk_);
+    // The shelf is the desk's child face; the cellar only names the desk as its parent.
+    Face* shelf = MakeFace("Shelf");
+    Face* cellar = MakeFace("Cellar");
+    desk_->ChildFaces().emplace_back(shelf->GetTransform());
+    shelf->SetParentFace(desk_);
+    cellar->SetParentFace(desk_);
+    using Stands = HintAskCase::Stands;
+    (c.stands == Stands::kOnTheDesk    ? desk_
+     : c.stands == Stands::kOnTheShelf ? shelf
+                                       : cellar)
+        ->PuzzleObjects()
+        .emplace_back(lamp_->GetTransform());
     if (c.lamp_linked) {
       auto* link = lamp_->GetGameObject()->AddComponent<HintLink>();
       link->SetHint(engine::Resources::Load<HintDefinition>(
@@ -92,6 +111,14 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
     area_log_ = asker_->GetGameObject()->AddComponent<AutoPlayAreaLog>();
     asker_->SetAreaLog(area_log_);
     Step();
+  }
+
+  // A face far off the desk's view, with a collider to pick it by.
+  Face* MakeFace(const std::string& name) {
+    GameObject* object = GameObject::CreateIn(game_scene_, name);
+    object->GetTransform()->SetPosition({0, 50, 6});
+    object->AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    return object->AddComponent<Face>();
   }
 
   // The game scene's hint button (hidden until a stage is ready), hint text and stage row.
@@ -193,7 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
             "nothing is shown, though the hint 'Game::Lamp' is available and its puzzle item "
             "is active, but its object carries no HintLink"},
         HintAskCase{"NothingToOffer", "Lamp", "LAMP", true, PuzzleItem::kDisabled, false,
-                    AskOutcome::kNothing, ""}),
+                    AskOutcome::kNothing, ""},
+        HintAskCase{"OnAChildFace", "Lamp", "LAMP", true, PuzzleItem::kActive, false,
+                    AskOutcome::kShown, "", HintAskCase::Stands::kOnTheShelf},
+        HintAskCase{"OnNoFaceReachedByTouch", "Lamp", "LAMP", true, PuzzleItem::kActive, false,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Lamp' points at an object on no face a player reaches by "
+                    "touch from the first face 'Desk'",
+                    HintAskCase::Stands::kOnAFaceNoTouchReaches}),
     [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
 
 // A player stuck again asks again: the next stage, after its own delay shortened as before.
