@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The foyer's last part is played only once the house's spring has reopened it: its script
-// stands for the spring by an entry step after the house's medallion puzzle. Without that step
+// stands for the spring by an entry step after the house's medallion puzzle (another gives the
+// medallion the seventh area has polished by then). Without the spring's step
 // the whole rest is played, the crank handle taken and its cutscene seen (the area is marked
 // unlocked by then), but the lock of the final item sleeps: the final item is never taken.
 class ReopenedFoyerGateTest : public testing::AreaScriptTest {};
@@ -130,7 +131,8 @@ TEST_F(ReopenedFoyerGateTest, TheFoyersFinalItemWaitsForTheHousesSpring) {
   bool medallion = false;
   int dropped = 0;
   for (const json& step : steps) {
-    if (medallion && step.value("entry", false)) {
+    if (medallion && step.value("entry", false) &&
+        step.value("action", "") == std::string("AutoPlay/SpringReopensFoyer")) {
       ++dropped;
       continue;
     }
