@@ -269,6 +269,21 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   // The switch is read as the start scene wakes.
   if (Player::Open(player, session, [] { DebugMenu::SetEnabled(true); }) != Player::kRan)
     return kUnreadable;
+  // A developer save is read from the content, as an include is: one whose file a symbolic link
+  // leads out of the content to is refused before anything plays.
+  for (size_t s = 0; s < file->scripts.size(); ++s) {
+    const AutoPlayScript& script = file->scripts[s];
+    for (size_t c = 0; c < script.sections.size(); ++c) {
+      const std::string& dev_save = script.sections[c].dev_save;
+      if (dev_save.empty()) continue;
+      if (std::string out = SaveManager::WhyDevSaveLeadsOut(dev_save, true); !out.empty()) {
+        Log::Error(Str("The automated-play script '", options.script_file, "' cannot be used: '",
+                       script.name, "', section ", c + 1, ": the developer save '", dev_save,
+                       "' lies outside the streaming assets (", out, "); nothing is played"));
+        return kUnreadable;
+      }
+    }
+  }
   if (!file->InstallPrefabs()) {
     Log::Error(Str("The prefabs of '", options.script_file, "' cannot be built"));
     return kUnreadable;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,53 @@ TEST_F(AutoPlayCommandTest, ASectionWithADeveloperSaveResumesOnceTheSaveIsLoaded
   std::vector<std::string> shots = ListedShots();
   ASSERT_EQ(shots.size(), 1u);  // the section's start, named after its save
   EXPECT_TRUE(engine::EndsWith(shots[0], "_Opened.png")) << shots[0];
+}
+
+// A developer save is read from the content, as an include is: a symbolic link that leads out
+// of the streaming assets (the developer-save folder, or the save file itself) read a save from
+// elsewhere with exit code 0. Refused before anything plays, naming the link.
+TEST_F(AutoPlayCommandTest, ADeveloperSaveASymbolicLinkLeadsOutToIsRefusedNamingTheLink) {
+  fs::copy(content_, folder_ / "content", fs::copy_options::recursive);
+  const fs::path streaming = folder_ / "content" / "streaming";
+  const fs::path outside = folder_ / "outside";
+  fs::create_directories(outside);
+  SceneSaveState scene;
+  scene.scene_name = "Game";
+  std::vector<SceneSaveEntry> entries = {{"Game", scene.ToXml()}};
+  std::ofstream(outside / "Opened.save", std::ios::binary)
+      << SaveFile::Build(SaveSlotInfo("Opened"), &entries);
+  options_.startup_scene = (folder_ / "content" / "startup.scene.json").string();
+  options_.script_file =
+      Script(R"({"kind": "FocusFace", "target": "Front", "wait": 0.2})", "Opened");
+  const std::string to = fs::weakly_canonical(outside).string();
+  struct Case {
+    std::function<void()> make;
+    fs::path link;
+  };
+  const Case cases[] = {
+      {[&] { fs::create_directory_symlink(outside, streaming / "DevSaves"); },
+       streaming / "DevSaves"},
+      {[&] {
+         fs::create_directories(streaming / "DevSaves");
+         fs::create_symlink(outside / "Opened.save", streaming / "DevSaves" / "Opened.save");
+       },
+       streaming / "DevSaves" / "Opened.save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link.string());
+    fs::remove_all(streaming / "DevSaves");
+    c.make();
+    engine::LogCapture log;
+    EXPECT_EQ(AutoPlayCommand::Run(options_), AutoPlayCommand::kUnreadable) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             "'Test', section 1: the developer save 'Opened' lies outside the "
+                             "streaming assets (the symbolic link '" +
+                                 c.link.string() + "' leads out of '" + streaming.string() +
+                                 "', to '" + to))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Loading developer save")) << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Developer save loaded")) << log.Dump();
+  }
 }
 
 TEST_F(AutoPlayCommandTest, ATimeOutNamesTheStepAndWhatItWaitedFor) {

@@ -11,6 +11,7 @@
 #include "app/SaveCommand.h"
 #include "app/TypesCommand.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogCounter.h"
 #include "engine/base/StringUtil.h"
 
 namespace cindral::app {
@@ -37,8 +38,23 @@ constexpr const char* kSubcommands[] = {"run", "autoplay", "fixup", "types", "sa
 constexpr const char* kExitCodes =
     "Exit codes: 0 done; 1 the run failed (an error-level log line, a failed step or save, a "
     "touch file not played to its end, a failed replacement, a damaged save file); 2 the "
-    "command line, or a file or folder it names, cannot be used, or standard output cannot be "
-    "written; 3 (autoplay) the time limit passed. Each subcommand's --help gives its own.";
+    "command line, or a file or folder it names, cannot be used (a symbolic link out of the "
+    "content included), or standard output or the log cannot be written; 3 (autoplay) the time "
+    "limit passed. Each subcommand's --help gives its own.";
+
+// A command whose log lines were lost has not told what it did, whatever it did: exit code 2,
+// said on standard error (the log may have gone to standard output).
+int WithLogWritten(int code) {
+  std::string why;
+  const int lost = engine::LogEchoLostLines(&why);
+  if (lost == 0) return code;
+  std::fprintf(stderr,
+               "cindral: %d log line(s) could not be written (%s); the command's own exit code "
+               "was %d, it ends with 2\n",
+               lost, why.c_str(), code);
+  std::fflush(stderr);
+  return 2;
+}
 
 }  // namespace
 
@@ -67,12 +83,18 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "Exit codes: 0 the run ended; 1 an error-level line was logged (unless --allow-errors), the "
       "touch file's events did not all play within the default of at most 100000 frames, or the "
       "run's last save was not written; 2 the command line, the scene file, the touch file or the "
-      "data folder cannot be used, a scene did not load, or the game's start-up gave up.");
+      "data folder cannot be used, a scene did not load (one a symbolic link leads out of the "
+      "content to included), the game's start-up gave up, or the log could not be written (said "
+      "on standard error).");
   run->add_option("scene", options.scene_file, "the scene file (JSON)")->required();
-  run->add_option("--input", options.input_file, "a touch file of timed input events");
+  run->add_option("--input", options.input_file,
+                  "a touch file of timed input events; each touch the game refuses (an item "
+                  "asleep, the input blocked, the game paused, off the screen) is a warning "
+                  "naming its line");
   run->add_option("--frames", options.frames,
                   "frames to play (default: until the touch file's last event and 1 s more, at "
-                  "most 100000 frames; 300 without a touch file)")
+                  "most 100000 frames; 300 without a touch file); touch events a count leaves "
+                  "unplayed are a warning naming how many")
       ->check(Within(0, 100000000, false, "from 0 to 100000000"));
   run->add_option("--dt", options.dt, "seconds per frame (default 1/60)")
       ->check(Within(0, 3600, true, "more than 0 and at most 3600 seconds"));
@@ -97,9 +119,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->footer(
       "Exit codes: 0 every step ran; 1 a step or a section failed, the game ended first, or an "
       "error-level line was logged (unless --allow-errors); 2 the command line, the script (a "
-      "--script name it lacks, its prefabs, its developer saves' names), the start scene, the "
-      "data folder, the hash list, the section states file or the area table cannot be used, or "
-      "a listing cannot be written; 3 the time limit passed.");
+      "--script name it lacks, its prefabs, its developer saves' names, an include or a "
+      "developer save a symbolic link leads out of the content to), the start scene, the data "
+      "folder, the hash list, the section states file or the area table cannot be used, or a "
+      "listing or the log cannot be written; 3 the time limit passed.");
   play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
@@ -161,8 +184,9 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "it was); 2 the command line, the scene, the prefab or a path cannot be used (a key given "
       "twice in the scene or the prefab included), a replaced object or the prefab holds what "
       "the tool cannot keep, a replacement would hold a puzzle item without a state "
-      "definition, a reference would lose what it names (the file is left as it was), or the "
-      "scene file cannot be written back.");
+      "definition, a reference would lose what it names (the file is left as it was), the scene "
+      "file cannot be written back, or the tool's messages cannot be written (said on standard "
+      "error).");
   fix->add_option("scene", fixup.scene_file, "the scene file (JSON), written back in place")
       ->required();
   fix->add_option("--prefab", fixup.prefab, "the prefab's resource path")->required();
@@ -199,20 +223,23 @@ int CommandLine::Main(int argc, const char* const* argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
 
-  // The reference goes to standard output alone; its log lines stay on standard error.
-  if (list->parsed()) return TypesCommand::Run(types);
-  if (play->parsed() && list_checkpoints) return AutoPlayCommand::ListCheckpoints();
-  if (play->parsed() && list_scripts) return AutoPlayCommand::ListScripts(autoplay.script_file);
-  engine::Log::SetEchoToStdout(true);
-  engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
-  if (run->parsed()) return Player::Run(options);
-  if (play->parsed()) return AutoPlayCommand::Run(autoplay);
-  if (fix->parsed()) {
-    fixup.fix_references = !no_fix_references;
-    return FixupCommand::Run(fixup);
-  }
-  if (show->parsed()) return SaveCommand::Run(save);
-  return 2;
+  engine::ResetLogEchoLostLines();
+  return WithLogWritten([&] {
+    // The reference goes to standard output alone; its log lines stay on standard error.
+    if (list->parsed()) return TypesCommand::Run(types);
+    if (play->parsed() && list_checkpoints) return AutoPlayCommand::ListCheckpoints();
+    if (play->parsed() && list_scripts) return AutoPlayCommand::ListScripts(autoplay.script_file);
+    engine::Log::SetEchoToStdout(true);
+    engine::Log::SetEchoLevel(engine::LogLevel::kInfo);
+    if (run->parsed()) return Player::Run(options);
+    if (play->parsed()) return AutoPlayCommand::Run(autoplay);
+    if (fix->parsed()) {
+      fixup.fix_references = !no_fix_references;
+      return FixupCommand::Run(fixup);
+    }
+    if (show->parsed()) return SaveCommand::Run(save);
+    return 2;
+  }());
 }
 
 }  // namespace cindral::app

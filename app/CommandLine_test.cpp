@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -150,6 +151,42 @@ TEST_F(CommandLineTest, AListingThatCannotBeWrittenEndsWithTwo) {
     std::string err;
     EXPECT_EQ(testing::RunCindralIntoAFullDisk(c.args, &err), 2) << err;
     EXPECT_NE(err.find("[error] " + c.says), std::string::npos) << err;
+  }
+}
+
+// A command whose log cannot be written has not told what it did: a run or an automated play
+// onto a full disk ended with 0 and every line lost, a fixup with its messages lost. Each ends
+// with 2, saying on standard error how many lines were lost, why, and the code it would have had.
+TEST_F(CommandLineTest, ALogThatCannotBeWrittenEndsWithTwo) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const fs::path demo = fs::path(source) / "content" / "demo";
+  const std::string script = (folder_ / "script.json").string();
+  std::ofstream(script) << R"({"startDelay": 1, "settleTime": 1,
+      "prefabs": {"AutoPlay/Nothing": {"components": [{"type": "AutoPlayNoAction"}]}},
+      "scripts": [{"name": "A", "sections": [{"steps": [
+          {"kind": "Action", "target": "Front", "action": "AutoPlay/Nothing"}]}]}]})";
+  const std::string level = (folder_ / "Level.scene.json").string();
+  std::ofstream(level) << R"({"objects": [{"name": "Lamp"}]})";
+  fs::create_directories(folder_ / "resources" / "Props");
+  std::ofstream(folder_ / "resources" / "Props" / "Lamp.json") << R"({"name": "Lamp"})";
+  const std::string data = (folder_ / "data").string();
+  const std::vector<std::string> cases[] = {
+      {"run", (folder_ / "Tiny.scene.json").string(), "--frames", "3", "--data", data},
+      {"autoplay", script, "--startup", (demo / "startup.scene.json").string(), "--data", data},
+      {"fixup", level, "--prefab", "Props/Lamp", "--target", "/Lamp"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(engine::Join(args, " "));
+    // Played to a file, the command ends well.
+    engine::LogCapture log;
+    EXPECT_EQ(testing::RunCindral(args, nullptr, nullptr), 0) << log.Dump();
+    std::string err;
+    EXPECT_EQ(testing::RunCindralIntoAFullDisk(args, &err), 2) << err;
+    EXPECT_NE(err.find(" log line(s) could not be written (No space left on device); the "
+                       "command's own exit code was 0, it ends with 2"),
+              std::string::npos)
+        << err;
   }
 }
 

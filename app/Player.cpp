@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameLayers.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/TouchRefusal.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/save/SaveManager.h"
 
@@ -45,7 +46,13 @@ std::string DefaultDataDir() {
 
 }  // namespace
 
-PlayerSession::~PlayerSession() = default;
+PlayerSession::~PlayerSession() {
+  // The report of refused touches is the touch file's.
+  if (script != nullptr) {
+    TouchRefusal::SetReported(false);
+    TouchRefusal::SetSourceNamer({});
+  }
+}
 
 bool PlayerSession::StartupFailed() const {
   return startup_failed || (world != nullptr && StartupSceneLoader::StartUpFailed());
@@ -109,6 +116,13 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
   session.script = input.get();
   if (!options.input_file.empty() && !session.script->LoadFile(options.input_file))
     return kLoadFailed;
+  // Playing by a touch file, each touch the game refuses is said, naming its line.
+  if (!options.input_file.empty()) {
+    TouchRefusal::SetReported(true);
+    engine::ScriptedInputBackend* script = session.script;
+    TouchRefusal::SetSourceNamer(
+        [script](int finger_id) { return script->WhereTouchCameFrom(finger_id); });
+  }
   world.SetInputBackend(std::move(input));
   if (before_load) before_load();
 
@@ -235,6 +249,11 @@ int Player::Play(const PlayerOptions& options) {
       return kLoadFailed;
     }
   }
+  // Cut short on purpose, still a cut: the events not played are told.
+  if (scripted && frames >= 0 && !script->Finished())
+    Log::Warning(Str("--frames ", frames, " left ", script->EventCount() - script->DeliveredCount(),
+                     " of the touch file's ", script->EventCount(),
+                     " events unplayed, the first at line ", script->NextEventLine()));
   Log::Info(Str("Played ", played, " frames"));
   // A save asked for in the last frames is written now; the run fails when it is not.
   if (SaveManager* saves = SaveManager::Instance(); saves != nullptr && !saves->FinishSaves()) {

@@ -508,6 +508,102 @@ TEST_F(DemoContentTest, StartScenesNamingEachOtherEndTheRunWithExitCodeTwo) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
 }
 
+// A scene found by name is looked for inside the content; a name safe as text still led out
+// of it through a symbolic link (the scene file, or a folder on its way), and the run went on
+// with the scene from elsewhere. Refused, naming the link: the start-up gives up (exit code 2).
+TEST_F(DemoContentTest, ANextSceneASymbolicLinkLeadsOutToEndsTheRunWithExitCodeTwo) {
+  const fs::path content = folder_ / "content";
+  const fs::path outside = folder_ / "outside";
+  fs::create_directories(outside);
+  fs::rename(content / "FrontEnd.scene.json", outside / "FrontEnd.scene.json");
+  const fs::path startup = content / "startup.scene.json";
+  nlohmann::json scene = nlohmann::json::parse(Read(startup));
+  auto name_next = [&](const char* next) {
+    for (auto& object : scene["objects"])
+      if (object["name"] == "Startup") object["components"][0]["fields"]["nextSceneName"] = next;
+    std::ofstream(startup) << scene.dump(2);
+  };
+  struct Case {
+    const char* next;
+    fs::path link;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"FrontEnd", content / "FrontEnd.scene.json",
+       [&] { fs::create_symlink(outside / "FrontEnd.scene.json", content / "FrontEnd.scene.json"); }},
+      {"Linked/FrontEnd", content / "Linked",
+       [&] { fs::create_directory_symlink(outside, content / "Linked"); }},
+  };
+  options_.input_file.clear();
+  options_.frames = 600;
+  const std::string to = fs::weakly_canonical(outside).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    c.make();
+    name_next(c.next);
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             engine::Str("The scene '", c.next, "' is not loaded from '")))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             engine::Str("the symbolic link '", c.link.string(), "' leads out of '",
+                                         content.string(), "', to '", to)))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "The game did not start")) << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows"));
+  }
+}
+
+// Played by a touch file, a touch the game refuses used to leave no line, and a --frames that
+// cut the file short ended without a word. Each refused touch is a warning naming its line and
+// why, as the automated play says it; the events a count leaves unplayed are counted.
+TEST_F(DemoContentTest, ATouchFilesRefusedTouchesAndUnplayedEventsAreSaid) {
+  // The demo with its dial asleep and its slider locked; the session's start up to the puzzle
+  // box's front face, then a tap on each, one off the screen, and the back key's pause with a
+  // tap beside its buttons; the last lines lie past the frames played.
+  const fs::path states = folder_ / "content" / "resources" / "PuzzleStates";
+  std::ofstream(states / "Game_Dial.json") << R"({"type": "PuzzleStateDefinition", "fields": {
+      "SceneName": "Game", "ObjectPath": "/Box/Front/Dial", "DefaultState": 0}})";
+  std::ofstream(states / "Game_Slider.json") << R"({"type": "PuzzleStateDefinition", "fields": {
+      "SceneName": "Game", "ObjectPath": "/Box/Front/Slider", "DefaultState": 1}})";
+  std::string touches;
+  {
+    std::ifstream in(folder_ / "content" / "session.touches");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("13.20", 0) == 0) break;
+      touches += line + "\n";
+    }
+  }
+  touches +=
+      "13.00 down 0 512 244\n13.10 up 0\n"
+      "13.20 down 0 742 524\n13.30 up 0\n"
+      "14.00 down 0 2000 300\n14.10 up 0\n"
+      "15.00 key_down escape\n15.05 key_up escape\n"
+      "17.00 down 0 40 40\n17.10 up 0\n"
+      "40.00 down 0 512 384\n40.10 up 0\n";
+  options_.input_file = (folder_ / "taps.touches").string();
+  std::ofstream(options_.input_file) << touches;
+  const int lines = static_cast<int>(std::count(touches.begin(), touches.end(), '\n'));
+  options_.frames = 1200;  // 20 s
+  engine::LogCapture log;
+  EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
+  const std::string file = options_.input_file;
+  for (const std::string& says :
+       {engine::Str(file, ":", lines - 11, ": the game refused the touch of finger 0 at (512, "
+                    "244): 'Slider' is locked (puzzle state 1)"),
+        engine::Str(file, ":", lines - 9, ": the touch of finger 0 at (742, 524) went to the "
+                    "camera: 'Dial' is asleep (puzzle state 0)"),
+        engine::Str(file, ":", lines - 7, ": the touch of finger 0 is off the screen, at (2000, "
+                    "300) (the screen is 1024 x 768 pixels)"),
+        engine::Str(file, ":", lines - 3, ": the game refused the touch of finger 0 at (40, 40): "
+                    "the game was paused"),
+        std::string("--frames 1200 left 2 of the touch file's "),
+        engine::Str(" events unplayed, the first at line ", lines - 1)}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kWarning, says)) << says << "\n" << log.Dump();
+  }
+}
+
 // A touch file that is no regular file is refused before the run: a named pipe used to hold
 // it for ever, and a device was read as an empty script.
 TEST_F(DemoContentTest, ATouchFileThatIsNoRegularFileEndsTheRunWithExitCodeTwo) {

@@ -142,7 +142,8 @@ std::string DefaultText(const nlohmann::json& value, const FieldType& type) {
 // key, never as a component entry (the scene reader warns about one).
 constexpr const char* kTransformKeys =
     "Every object has one: a scene file gives it as the object's `transform` key, not as an "
-    "entry of its `components` (such an entry is warned about), with these keys:\n\n"
+    "entry of its `components` (such an entry is warned about, its fields read as the key's), "
+    "with these keys:\n\n"
     "| key | kind | default |\n|---|---|---|\n"
     "| `position` | Vector3, the place in the parent | `[0.0, 0.0, 0.0]` |\n"
     "| `rotation` | Quaternion, `[x, y, z, w]` | `[0.0, 0.0, 0.0, 1.0]` |\n"

@@ -3,7 +3,9 @@
 #include "engine/base/LogCounter.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "engine/base/LogContext.h"
@@ -22,6 +24,8 @@ struct LogState {
   bool to_stdout = false;
   LogLevel echo_level = LogLevel::kError;
   std::function<std::string()> prefix;
+  int lost = 0;
+  int first_lost_errno = 0;
 };
 
 std::atomic<LogContextNamer> g_context_namer{nullptr};
@@ -73,14 +77,18 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     if (state.echo && level >= state.echo_level) {
       FILE* out = state.to_stdout ? stdout : stderr;
       std::string prefix = state.prefix ? state.prefix() : std::string();
-      if (entry.context.empty()) {
-        std::fprintf(out, "%s[%s] %s\n", prefix.c_str(), LogLevelName(level),
-                     entry.message.c_str());
-      } else {
-        std::fprintf(out, "%s[%s] %s (%s)\n", prefix.c_str(), LogLevelName(level),
-                     entry.message.c_str(), entry.context.c_str());
+      errno = 0;
+      int printed = entry.context.empty()
+                        ? std::fprintf(out, "%s[%s] %s\n", prefix.c_str(), LogLevelName(level),
+                                       entry.message.c_str())
+                        : std::fprintf(out, "%s[%s] %s (%s)\n", prefix.c_str(),
+                                       LogLevelName(level), entry.message.c_str(),
+                                       entry.context.c_str());
+      int error = printed < 0 ? errno : 0;
+      if (std::fflush(out) != 0 && error == 0) error = errno;
+      if (printed < 0 || error != 0) {
+        if (state.lost++ == 0) state.first_lost_errno = error;
       }
-      std::fflush(out);
     }
     sinks.reserve(state.sinks.size());
     for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
@@ -118,6 +126,22 @@ void Log::SetEchoToStdout(bool to_stdout) {
   LogState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.to_stdout = to_stdout;
+}
+
+int LogEchoLostLines(std::string* why) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (why != nullptr && state.lost > 0)
+    *why = state.first_lost_errno != 0 ? std::strerror(state.first_lost_errno)
+                                       : "the stream failed";
+  return state.lost;
+}
+
+void ResetLogEchoLostLines() {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.lost = 0;
+  state.first_lost_errno = 0;
 }
 
 void SetLogEchoPrefix(std::function<std::string()> prefix) {

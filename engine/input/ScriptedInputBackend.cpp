@@ -270,6 +270,8 @@ void ScriptedInputBackend::LoadString(std::string_view text, std::string_view so
   last_frame_ = -1;
   warned_line_ = -1;
   skipped_ = 0;
+  source_name_ = std::string(source_name);
+  touch_lines_.clear();
 
   std::map<int, Vector2> finger_positions;
   LineParser parser(finger_positions);
@@ -367,6 +369,7 @@ void ScriptedInputBackend::AddEvent(const ScriptEvent& event, std::string_view s
     last_time_ = std::max(last_time_, event.time);
   }
   events_.push_back(event);
+  events_.back().line = line_number;
 }
 
 void ScriptedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue& out) {
@@ -375,8 +378,18 @@ void ScriptedInputBackend::Poll(double unscaled_time, int frame, InputEventQueue
     bool due = next.by_frame ? frame >= next.frame : unscaled_time + kTimeTolerance >= next.time;
     if (!due) break;
     out.Push(next.event);
+    if (next.event.type == InputEventType::kTouchDown)
+      touch_lines_[next.event.finger_id] = touch_lines_[-1] = next.line;
+    else if (next.event.type == InputEventType::kMouseDown && next.event.button == 0)
+      touch_lines_[0] = touch_lines_[-1] = next.line;
     ++next_;
   }
+}
+
+std::string ScriptedInputBackend::WhereTouchCameFrom(int finger_id) const {
+  auto it = touch_lines_.find(finger_id);
+  if (it == touch_lines_.end()) return std::string();
+  return Str(source_name_, ":", it->second);
 }
 
 }  // namespace engine

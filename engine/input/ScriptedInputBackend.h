@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,12 @@ class ScriptedInputBackend : public InputBackend {
   size_t DeliveredCount() const { return next_; }
   // Lines of the last load that were skipped as bad.
   int SkippedLines() const { return skipped_; }
+  // "file:line" of the touch down that began the finger's last touch delivered (the mouse's
+  // button press counts as finger 0's, as the game reads the mouse); -1: of any finger's last.
+  // Empty when none has come.
+  std::string WhereTouchCameFrom(int finger_id) const;
+  // The line of the first event not yet delivered; 0 once all have been.
+  int NextEventLine() const { return next_ < events_.size() ? events_[next_].line : 0; }
 
  private:
   struct ScriptEvent {
@@ -71,6 +78,7 @@ class ScriptedInputBackend : public InputBackend {
     double time = 0.0;
     int frame = 0;
     InputEvent event;
+    int line = 0;
   };
 
   void AddEvent(const ScriptEvent& event, std::string_view source_name, int line_number);
@@ -81,6 +89,8 @@ class ScriptedInputBackend : public InputBackend {
   int last_frame_ = -1;
   int warned_line_ = -1;  // a line of many events (a text) warns once
   int skipped_ = 0;
+  std::string source_name_;
+  std::map<int, int> touch_lines_;  // finger (-1 any) -> line of its last delivered touch down
 };
 
 }  // namespace engine

@@ -39,6 +39,31 @@ std::vector<int> Frames(const std::vector<Delivery>& deliveries) {
   return frames;
 }
 
+// The lines a run's report names: where the finger's touch began, and the first event not
+// played.
+TEST(ScriptedInputBackendTest, TellsTheLineOfEachFingersTouchAndOfTheNextEvent) {
+  ScriptedInputBackend backend;
+  LogCapture log;
+  backend.LoadString(
+      "# taps\n"
+      "f1 down 0 10 10\n"
+      "f2 move 0 20 10\n"
+      "f3 down 1 30 30\n"
+      "f4 up 0\n"
+      "f9 down 0 40 40\n",
+      "taps.touches");
+  EXPECT_EQ(backend.WhereTouchCameFrom(0), "");
+  EXPECT_EQ(backend.NextEventLine(), 2);
+  PollFrames(backend, 4);
+  EXPECT_EQ(backend.WhereTouchCameFrom(0), "taps.touches:2");
+  EXPECT_EQ(backend.WhereTouchCameFrom(1), "taps.touches:4");
+  EXPECT_EQ(backend.WhereTouchCameFrom(-1), "taps.touches:4");
+  EXPECT_EQ(backend.WhereTouchCameFrom(7), "");
+  EXPECT_EQ(backend.NextEventLine(), 6);
+  PollFrames(backend, 9);
+  EXPECT_EQ(backend.NextEventLine(), 0);
+}
+
 TEST(ScriptedInputBackendTest, DeliversEachEventOnceAtTheFirstFrameReachingItsKey) {
   ScriptedInputBackend backend;
   LogCapture log;

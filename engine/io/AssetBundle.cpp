@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
@@ -102,6 +103,13 @@ bool AssetBundle::ReadListing(std::string& error) {
     }
     if (!it->is_regular_file(type_ec)) continue;
     if (EqualsIgnoreCase(it->path().extension().string(), ".meta")) continue;
+    // A file of the bundle that is a symbolic link out of its folder is no part of it.
+    if (std::string out = WhyOutsideFolder(it->path().string(), folder_); !out.empty()) {
+      Log::Error(Str("AssetBundle '", Name(), "': '",
+                     it->path().lexically_relative(root).generic_string(), "' is left out: ",
+                     out));
+      continue;
+    }
     found.push_back(it->path());
   }
   if (ec) {

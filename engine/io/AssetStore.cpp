@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
@@ -169,7 +170,7 @@ Object* AssetStore::Load(const std::string& raw_path, std::type_index want, Acce
     fs::path dir = FindFolder(root, folder);
     if (dir.empty()) return nullptr;
     for (const fs::path& file : FindFiles(dir, stem)) {
-      found = LoadFromFile(file, ResourcePathOf(root, file), want, accepts);
+      found = LoadFromFile(root, file, ResourcePathOf(root, file), want, accepts);
       if (found != nullptr) break;
     }
   }
@@ -205,7 +206,7 @@ std::vector<Object*> AssetStore::LoadAll(const std::string& raw_folder, std::typ
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-      if (Object* o = LoadFromFile(file, ResourcePathOf(root, file), want, accepts))
+      if (Object* o = LoadFromFile(root, file, ResourcePathOf(root, file), want, accepts))
         out.push_back(o);
     }
   } else if (!folder.empty()) {
@@ -225,10 +226,21 @@ std::vector<Object*> AssetStore::LoadAll(const std::string& raw_folder, std::typ
   return out;
 }
 
-Object* AssetStore::LoadFromFile(const fs::path& file, const std::string& resource_path,
-                                 std::type_index want, Accepts accepts) {
+Object* AssetStore::LoadFromFile(const fs::path& root, const fs::path& file,
+                                 const std::string& resource_path, std::type_index want,
+                                 Accepts accepts) {
   FileEntry& entry = files_[file.string()];
-  if (entry.resource_path.empty()) entry.resource_path = resource_path;
+  if (entry.resource_path.empty()) {
+    entry.resource_path = resource_path;
+    // Safe as a name, a resource could still lead out of the folder through a symbolic link
+    // (a folder of it, or the file): said once, and never read.
+    if (std::string out = WhyOutsideFolder(file.string(), root.string()); !out.empty()) {
+      Log::Error(Str("Resources: '", resource_path, "' is not loaded from '", file.string(),
+                     "': ", out));
+      entry.kind = FileKind::kOutside;
+    }
+  }
+  if (entry.kind == FileKind::kOutside) return nullptr;
   DropIfDestroyed(entry.text);
   DropIfDestroyed(entry.data);
   bool text_wanted = want == std::type_index(typeid(TextAsset));

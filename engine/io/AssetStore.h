@@ -93,7 +93,8 @@ class AssetStore : public WorldModule {
   void EndOfFrame() override;
 
  private:
-  enum class FileKind { kUnknown, kPlain, kData };
+  // kOutside: a symbolic link leads it out of the resources folder; it is never read.
+  enum class FileKind { kUnknown, kPlain, kData, kOutside };
   struct FileEntry {
     std::string resource_path;
     std::unique_ptr<Object> text;
@@ -110,8 +111,8 @@ class AssetStore : public WorldModule {
     std::weak_ptr<detail::ObjectLife> life;
   };
 
-  Object* LoadFromFile(const std::filesystem::path& file, const std::string& resource_path,
-                       std::type_index want, Accepts accepts);
+  Object* LoadFromFile(const std::filesystem::path& root, const std::filesystem::path& file,
+                       const std::string& resource_path, std::type_index want, Accepts accepts);
   Object* DataFor(FileEntry& entry, const std::filesystem::path& file, std::type_index want,
                   Accepts accepts, bool any);
   Object* TextFor(FileEntry& entry, const std::filesystem::path& file);

@@ -242,16 +242,6 @@ bool FileUtil::WriteToStream(std::FILE* stream, std::string_view text, std::stri
   return false;
 }
 
-bool FileUtil::IsInsideFolder(const std::string& path, const std::string& folder) {
-  std::error_code ec;
-  fs::path base = fs::weakly_canonical(folder.empty() ? fs::path(".") : fs::path(folder), ec);
-  if (ec) return false;
-  fs::path target = fs::weakly_canonical(path, ec);
-  if (ec) return false;
-  fs::path relative = target.lexically_relative(base);
-  return !relative.empty() && *relative.begin() != "..";
-}
-
 bool FileUtil::IsSafeRelativePath(std::string_view text) {
   if (text.empty()) return false;
   if (text.find('\0') != std::string_view::npos) return false;

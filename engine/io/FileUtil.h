@@ -65,10 +65,6 @@ class FileUtil {
   // For names that come from content: relative, '/'- or '\'-separated, no empty, "." or ".."
   // segments, no drive letter, no NUL.
   static bool IsSafeRelativePath(std::string_view text);
-  // Whether the path, its symbolic links followed, lies inside the folder (its links followed
-  // too): a name that is safe as text can still lead out through a link. A missing last part
-  // is taken as it is written.
-  static bool IsInsideFolder(const std::string& path, const std::string& folder);
 };
 
 }  // namespace engine

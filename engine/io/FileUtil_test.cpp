@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/StringUtil.h"
 #include "engine/testing/EngineTest.h"
 
@@ -227,10 +229,39 @@ TEST_F(FileUtilTest, APathInsideAFolderIsInsideWithItsLinksFollowed) {
       {"contents/x", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FileUtil::IsInsideFolder(PathOf(c.path), content), c.inside) << c.path;
+    EXPECT_EQ(IsInsideFolder(PathOf(c.path), content), c.inside) << c.path;
   // The folder itself reached through a link: what lies in it is inside.
   fs::create_directory_symlink(content, PathOf("alias"));
-  EXPECT_TRUE(FileUtil::IsInsideFolder(PathOf("content/areas/x"), PathOf("alias")));
+  EXPECT_TRUE(IsInsideFolder(PathOf("content/areas/x"), PathOf("alias")));
+}
+
+// A refusal names the link to mend: the first part below the folder that leads out of it, a
+// link to a file as well as one to a folder.
+TEST_F(FileUtilTest, WhatLeadsOutOfAFolderIsTheLinkOnTheWayNamed) {
+  ASSERT_TRUE(FileUtil::CreateDirectories(PathOf("content/areas")));
+  ASSERT_TRUE(FileUtil::CreateDirectories(PathOf("elsewhere")));
+  std::ofstream(PathOf("elsewhere/x.json")) << "{}";
+  fs::create_directory_symlink(PathOf("elsewhere"), PathOf("content/out"));
+  fs::create_directory_symlink(PathOf("content/areas"), PathOf("content/in"));
+  fs::create_symlink(PathOf("elsewhere/x.json"), PathOf("content/areas/x.json"));
+  const std::string content = PathOf("content");
+  const std::string elsewhere = fs::weakly_canonical(PathOf("elsewhere")).string();
+  struct Case {
+    const char* path;
+    std::string says;  // empty: inside
+  };
+  const Case cases[] = {
+      {"content/areas/Garden.json", ""},
+      {"content/in/Garden.json", ""},
+      {"content/out/deeper/Garden.json",
+       "the symbolic link '" + PathOf("content/out") + "' leads out of '" + content + "', to '" +
+           elsewhere + "'"},
+      {"content/in/x.json", "the symbolic link '" + PathOf("content/in/x.json") + "' leads out of '" +
+                                content + "', to '" + elsewhere + "/x.json'"},
+      {"elsewhere/x.json", "'" + PathOf("elsewhere/x.json") + "' lies outside '" + content + "'"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WhyOutsideFolder(PathOf(c.path), content), c.says) << c.path;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/StringUtil.h"
 #include "engine/io/AssetStore.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PrefabLibrary.h"
@@ -207,6 +208,39 @@ TEST_F(ResourcesTest, UnsafePathsAreRefused) {
   }
   EXPECT_TRUE(Resources::LoadAll("..").empty());
   EXPECT_TRUE(Logged().Contains(LogLevel::kError, "unsafe"));
+}
+
+// A path safe as text could still lead out of the resources folder through a symbolic link
+// (a folder of it or the file itself): such a prefab or asset is refused, naming the link, as
+// an automated-play script's include is. A link that stays inside is followed.
+TEST_F(ResourcesTest, AResourceASymbolicLinkLeadsOutToIsRefusedNamingTheLink) {
+  const fs::path root = GetWorld().Settings().resources_path;
+  const fs::path outside = DataFolder() / "outside";
+  ASSERT_TRUE(FileUtil::CreateDirectories(outside.string()));
+  ASSERT_TRUE(FileUtil::WriteFileAtomic((outside / "Done.prefab.json").string(),
+                                        R"({"children": [{"name": "Next"}]})"));
+  Write("Panels/Own.prefab.json", R"({"children": [{"name": "Next"}]})");
+  fs::create_directory_symlink(outside, root / "Linked");
+  fs::create_symlink(outside / "Done.prefab.json", root / "Panels" / "Lent.prefab.json");
+  fs::create_directory_symlink(root / "Panels", root / "Alias");
+  MakeScene("Game");
+  const std::pair<const char*, fs::path> refused[] = {{"Linked/Done", root / "Linked"},
+                                                      {"Panels/Lent", root / "Panels/Lent.prefab.json"},
+                                                      {"Alias/Lent", root / "Alias/Lent.prefab.json"}};
+  for (const auto& [path, link] : refused) {
+    SCOPED_TRACE(path);
+    Logged().Clear();
+    EXPECT_EQ(Resources::Load<GameObject>(path), nullptr);
+    EXPECT_TRUE(Logged().Contains(
+        LogLevel::kError, Str("Resources: '", path, ".prefab' is not loaded from '")))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                  Str("the symbolic link '", link.string(), "' leads out of '",
+                                      root.string(), "', to '")))
+        << Logged().Dump();
+  }
+  EXPECT_TRUE(Resources::LoadAll<TextAsset>("Linked").empty());
+  EXPECT_NE(Resources::Load<GameObject>("Alias/Own"), nullptr) << "a link inside is followed";
 }
 
 TEST_F(ResourcesTest, HiddenAndMetaFilesAreNotAssets) {

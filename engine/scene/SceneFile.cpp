@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
 #include "engine/base/StringUtil.h"
@@ -90,6 +92,7 @@ struct PendingFields {
   const json* fields;
   GameObject* owner;
   std::string type_name;
+  std::shared_ptr<const json> own;  // what `fields` points at when it is no part of the file
 };
 
 // The keys each kind of entry may have. Any other is a slip (a misspelt key would drop what it
@@ -175,17 +178,42 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
       continue;
     }
     std::string type_name = cj["type"].get<std::string>();
-    WarnUnknownKeys(cj, ComponentKeys(), "a component entry", Str(here, "#", type_name));
+    if (type_name != "Transform")
+      WarnUnknownKeys(cj, ComponentKeys(), "a component entry", Str(here, "#", type_name));
     Component* c = nullptr;
-    if (type_name == "Transform" || type_name == object->GetTransform()->TypeName()) {
+    if (type_name == "Transform") {
+      // A plain transform is the object's placement, which the "transform" key gives: the
+      // entry's fields of that key's names are read as it, the rest as the component's fields
+      // (localPosition and its kin), each unknown one warned about.
+      Log::Warning(Str(here,
+                       "#Transform: a Transform is not a component entry; the object's "
+                       "placement is its \"transform\" key (position, rotation or euler, "
+                       "scale). The entry's fields are read as that key's, those it has no "
+                       "name for as the Transform's fields"));
+      WarnUnknownKeys(cj, ComponentKeys(), "a component entry", Str(here, "#", type_name));
+      if (cj.contains("enabled"))
+        Log::Warning(Str(here, "#Transform: a Transform is never switched off; \"enabled\" is "
+                               "ignored"));
+      auto fields = cj.find("fields");
+      if (fields == cj.end()) continue;
+      if (!fields->is_object()) {
+        pending.push_back({object->GetTransform(), &*fields, object, type_name, nullptr});
+        continue;
+      }
+      json placement = json::object();
+      auto rest = std::make_shared<json>(json::object());
+      for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const std::vector<std::string>& keys = TransformKeys();
+        bool placing = std::find(keys.begin(), keys.end(), it.key()) != keys.end();
+        (placing ? placement : *rest)[it.key()] = it.value();
+      }
+      if (!placement.empty()) ReadTransform(object->GetTransform(), placement, here + "#Transform");
+      if (!rest->empty()) pending.push_back({object->GetTransform(), rest.get(), object, type_name, rest});
+      continue;
+    }
+    if (type_name == object->GetTransform()->TypeName()) {
+      // A kind of transform (a rect transform) is set up as a component.
       c = object->GetTransform();
-      // A kind of transform (a rect transform) is set up as a component; a plain one is the
-      // object's placement, which the "transform" key gives.
-      if (type_name == "Transform")
-        Log::Warning(Str(here,
-                         "#Transform: a Transform is not a component entry; the object's "
-                         "placement is its \"transform\" key (position, rotation or "
-                         "euler, scale). The entry's fields are set all the same"));
     } else {
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
@@ -462,6 +490,11 @@ SceneSource SceneFile::FolderSource(const std::string& folder) {
       fs::path p = fs::path(folder) / (name + ext);
       std::error_code ec;
       if (fs::is_regular_file(p, ec)) {
+        // Nor through a symbolic link out of it.
+        if (std::string out = WhyOutsideFolder(p.string(), folder); !out.empty()) {
+          Log::Error(Str("The scene '", name, "' is not loaded from '", p.string(), "': ", out));
+          return false;
+        }
         builder = FileBuilder(p.string());
         return true;
       }

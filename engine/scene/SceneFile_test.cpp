@@ -239,6 +239,27 @@ TEST_F(SceneFileTest, FaultsNameTheFileTheObjectAndTheNameMeant) {
   EXPECT_EQ(placed->FindByPath("/P")->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
 }
 
+// A Transform entry's fields named as the "transform" key names them are read as that key: the
+// warning used to say they were set while the position was dropped as no field of a Transform.
+// A name neither knows is warned about, and nothing is said to be set that was not.
+TEST_F(SceneFileTest, ATransformEntrysFieldsAreReadAsTheTransformKey) {
+  Scene* placed = LoadSceneText("Placed", R"({"objects": [{"name": "P", "components": [
+      {"type": "Transform", "fields": {"position": [1, 2, 3], "euler": [0, 90, 0],
+                                       "scale": [2, 2, 2], "localScale": [3, 3, 3],
+                                       "postion": [9, 9, 9]}}]}]})");
+  ASSERT_NE(placed, nullptr);
+  Transform* t = placed->FindByPath("/P")->GetTransform();
+  EXPECT_EQ(t->LocalPosition(), Vector3(1, 2, 3));
+  EXPECT_NEAR(t->LocalRotation().EulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(t->LocalScale(), Vector3(3, 3, 3)) << "the field as the Transform has it, set last";
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "The entry's fields are read as that key's"))
+      << Logged().Dump();
+  EXPECT_FALSE(Logged().Contains("all the same")) << Logged().Dump();
+  EXPECT_FALSE(Logged().Contains("no field 'position'")) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kWarning, "Transform has no field 'postion'"))
+      << Logged().Dump();
+}
+
 // What a misspelt key held is not guessed at: the rest of the entry is built as written. A
 // repeated key refuses the file whole, since either of its values may be the one meant.
 TEST_F(SceneFileTest, AMisspeltKeyIsSkippedAndARepeatedKeyRefusesTheFile) {
@@ -279,6 +300,36 @@ TEST_F(SceneFileTest, ScenesAreFoundByNameInAFolder) {
   SceneManager::LoadScene("Level");
   Step();
   EXPECT_NE(GameObject::Find("/Root"), nullptr);
+}
+
+// A name safe as text could still lead out of the folder through a symbolic link, a folder of
+// it or the scene file itself: refused, naming the link. A link that stays inside is followed.
+TEST_F(SceneFileTest, ScenesFoundByNameDoNotFollowASymbolicLinkOutOfTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder() / "scenes";
+  const fs::path outside = DataFolder() / "outside";
+  fs::create_directories(folder / "Areas");
+  fs::create_directories(outside);
+  std::ofstream(outside / "Level.scene.json") << kScene;
+  std::ofstream(folder / "Areas" / "Own.scene.json") << kScene;
+  fs::create_directory_symlink(outside, folder / "Linked");
+  fs::create_symlink(outside / "Level.scene.json", folder / "Lent.scene.json");
+  fs::create_directory_symlink(folder / "Areas", folder / "Alias");
+  GetWorld().Scenes().AddSource(SceneFile::FolderSource(folder.string()));
+  const std::pair<const char*, fs::path> refused[] = {
+      {"Linked/Level", folder / "Linked"}, {"Lent", folder / "Lent.scene.json"}};
+  for (const auto& [name, link] : refused) {
+    SCOPED_TRACE(name);
+    Logged().Clear();
+    EXPECT_FALSE(GetWorld().Scenes().CanLoad(name));
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, Str("The scene '", name, "' is not loaded")))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                  Str("the symbolic link '", link.string(), "' leads out of '",
+                                      folder.string(), "', to '")))
+        << Logged().Dump();
+  }
+  EXPECT_TRUE(GetWorld().Scenes().CanLoad("Alias/Own"));
 }
 
 }  // namespace

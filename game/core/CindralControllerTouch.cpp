@@ -8,8 +8,10 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/Face.h"
 #include "game/core/ControlManagerBase.h"
+#include "game/core/GameUtils.h"
 #include "game/core/TouchInterface.h"
 #include "game/core/TouchRecord.h"
+#include "game/core/TouchRefusal.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryManager.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
@@ -26,6 +28,40 @@ std::string QuotedNames(std::span<const char* const> names) {
   std::string text;
   for (const char* name : names) text += Str(text.empty() ? "" : ", ", "'", name, "'");
   return text;
+}
+
+// Why a touch the controller still holds as it ends went to no one, as its last claim found
+// the game; empty when it was heard (a locked item whose locked touch a graph answers).
+std::string WhyNoOneTookTheTouch(CindralController& controller, const TouchRecord& touch) {
+  CameraController* driver = controller.GetCameraController();
+  InventoryManager* inventory = InventoryManager::Instance();
+  bool examining = inventory != nullptr ? inventory->IsExamining() : controller.IsExaminingItem();
+  if (driver != nullptr && !driver->IsIdle() && !examining) return "the camera was moving";
+  Vector2 start = touch.StartPixelPosition();
+  PuzzleItem* item = controller.PickUnderScreenPoint<PuzzleItem>(
+      CindralController::kPickClaim, touch.Camera(), engine::Vector3(start.x, start.y, 0.0f));
+  Face* face = controller.CurrentFace();
+  if (item != nullptr && face != nullptr && face->Contains(item->GetGameObject())) {
+    const std::string name = item->GetGameObject()->Name();
+    if (item->GetState() == PuzzleItem::kLocked && item->HasLockedTouchHandlers())
+      return std::string();
+    if (item->IsActive()) return Str("'", name, "' has no touch receiver");
+    return TouchRefusal::SleepOf(*item, name);
+  }
+  if (!controller.AllowCameraDrag()) return "nothing under it takes a touch, and the camera is held";
+  return std::string();
+}
+
+// Why a touch that goes to the camera did not go to the item under it: a pick passes over an
+// item asleep; empty when none lies there.
+std::string AsleepUnderTheTouch(CindralController& controller, const TouchRecord& touch) {
+  const engine::Camera* camera = touch.Camera() != nullptr ? touch.Camera() : engine::Camera::Main();
+  if (camera == nullptr) return std::string();
+  Vector2 start = touch.StartPixelPosition();
+  engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(start.x, start.y, 0.0f));
+  PuzzleItem* asleep = GameUtils::AsleepItemUnderRay(controller.CurrentFace(), ray);
+  return asleep != nullptr ? TouchRefusal::SleepOf(*asleep, asleep->GetGameObject()->Name())
+                           : std::string();
 }
 
 }  // namespace
@@ -106,7 +142,12 @@ void CindralController::OnTouchStart(TouchRecord& touch) {
     panel->Close();
     if (held && own != nullptr) own->CancelTouch(held);
   }
-  if (input_block_count_ > 0 && held && own != nullptr) own->CancelTouch(held);
+  if (input_block_count_ > 0 && held && own != nullptr) {
+    own->CancelTouch(held);
+    TouchRefusal::Report(touch.FingerId(),
+                         TouchRefusal::TouchText(touch.FingerId(), touch.RawPosition()),
+                         TouchRefusal::InputBlocked(input_block_count_));
+  }
   if (!touch.MultiTouch()) return;
   if (KeepsMultiTouch(touch, touch.Camera(), kPickFurtherFinger)) return;
   ControlManagerBase* manager = input_manager_.Get();
@@ -147,7 +188,14 @@ void CindralController::OnTouchEnd(TouchRecord& touch) {
   // During a hand-over the end comes from the hand-over itself.
   if (handing_over_to_camera_) return;
   std::shared_ptr<TouchRecord> held = HeldTouch(touch);
-  if (held) ClaimTouch(held);
+  if (held) {
+    ClaimTouch(held);
+    // Its last claim: still held, nothing took it.
+    if (TouchRefusal::Reported() && HeldTouch(touch))
+      TouchRefusal::Report(touch.FingerId(),
+                           TouchRefusal::TouchText(touch.FingerId(), touch.RawPosition()),
+                           WhyNoOneTookTheTouch(*this, touch));
+  }
   std::erase_if(locked_claims_, [&touch](const LockedClaim& claim) {
     std::shared_ptr<TouchRecord> claimed = claim.touch.lock();
     return claimed == nullptr || claimed.get() == &touch;
@@ -194,6 +242,12 @@ void CindralController::ClaimTouch(const std::shared_ptr<TouchRecord>& touch) {
   if (camera_receiver == nullptr) {
     Log::Error("An unclaimed touch with no camera receiver to take it", this);
     return;
+  }
+  if (TouchRefusal::Reported()) {
+    if (std::string asleep = AsleepUnderTheTouch(*this, *touch); !asleep.empty())
+      TouchRefusal::Warn(touch->FingerId(),
+                         Str(TouchRefusal::TouchText(touch->FingerId(), touch->RawPosition()),
+                             " went to the camera: ", asleep));
   }
   own->HandOverTouch(touch, camera_receiver);
 }

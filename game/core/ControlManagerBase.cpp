@@ -13,7 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/TouchInterface.h"
+#include "game/core/TouchRefusal.h"
 
 namespace cindral {
 
@@ -36,7 +38,10 @@ void ControlManagerBase::OnDestroy() {
 }
 
 void ControlManagerBase::Update() {
-  if (input_disabled_) return;
+  if (input_disabled_) {
+    ReportRefusedWhileDisabled();
+    return;
+  }
   int frame = engine::Time::FrameCount();
   float unscaled = engine::Time::UnscaledDeltaTime();
   for (auto& touch : touches_) {
@@ -157,13 +162,33 @@ TouchInterface* ControlManagerBase::FindOwner(const Vector2& pixels) const {
 }
 
 void ControlManagerBase::TouchBegan(int finger_id, float x, float y) {
+  const Vector2 at(x, y);
+  // Read as it is; the report says that no player could touch there.
+  if (TouchRefusal::Reported() && !TouchRefusal::OnScreen(at))
+    TouchRefusal::Warn(finger_id, Str(TouchRefusal::OffScreen(
+                                          Str("the touch of finger ", finger_id), at),
+                                      " (the screen is ", engine::Screen::Width(), " x ",
+                                      engine::Screen::Height(), " pixels); the game reads it as "
+                                                                "it is"));
   Vector2 normalised;
   Vector2 pixels;
-  if (!Convert(x, y, normalised, pixels)) return;  // no main camera: ignored
+  if (!Convert(x, y, normalised, pixels)) {
+    TouchRefusal::Report(finger_id, TouchRefusal::TouchText(finger_id, at),
+                         "there is no main camera");
+    return;
+  }
   // A copy: an interceptor may remove itself (or install another) while it runs.
   if (interceptor_) {
     Interceptor intercept = interceptor_;
-    if (!intercept(normalised)) return;
+    const int generation = interceptor_generation_;
+    std::string held = TouchRefusal::Reported() ? TouchRefusal::WhyTouchesAreRefused() : "";
+    if (!intercept(normalised)) {
+      // Still held by the same owner: the touch did nothing (a message box not yet ready to
+      // close). One that closed its box and opened the next was taken.
+      if (interceptor_ && interceptor_generation_ == generation)
+        TouchRefusal::Report(finger_id, TouchRefusal::TouchText(finger_id, at), held);
+      return;
+    }
   }
 
   auto touch = std::make_shared<TouchRecord>();
@@ -245,6 +270,33 @@ void ControlManagerBase::TouchEnded(int finger_id) {
     }
     RemoveTouch(touch.get());  // in any case; handlers may have changed the list
     return;
+  }
+}
+
+void ControlManagerBase::ReportRefusedWhileDisabled() const {
+  if (!TouchRefusal::Reported()) return;
+  // The interface still takes touches (the pause screen's buttons); a touch on none of it is
+  // lost.
+  engine::EventSystem* interface = engine::EventSystem::Current();
+  auto refuse = [interface](int finger_id, const Vector2& at) {
+    if (interface != nullptr) {
+      engine::PointerEventData data(interface);
+      data.pointer_id = finger_id;
+      data.position = at;
+      std::vector<engine::RaycastResult> hits;
+      interface->RaycastAll(data, hits);
+      if (!hits.empty()) return;
+    }
+    TouchRefusal::Report(finger_id, TouchRefusal::TouchText(finger_id, at),
+                         "the game was paused (its touches are off while the pause screen shows)");
+  };
+  for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+    engine::Touch touch = engine::Input::GetTouch(i);
+    if (touch.Phase() == engine::TouchPhase::kBegan) refuse(touch.FingerId(), touch.Position());
+  }
+  if (UsingMouse() && engine::Input::GetMouseButtonDown(0)) {
+    engine::Vector3 mouse = engine::Input::MousePosition();
+    refuse(0, Vector2(mouse.x, mouse.y));
   }
 }
 

@@ -89,6 +89,9 @@ class ControlManagerBase : public engine::Behaviour {
   bool Convert(float x, float y, Vector2& normalised, Vector2& pixels) const;
   TouchInterface* FindOwner(const Vector2& pixels) const;
   void RemoveTouch(const TouchRecord* touch);
+  // While the input is off, the new touches that land on no interface element are reported as
+  // refused (TouchRefusal).
+  void ReportRefusedWhileDisabled() const;
 
   int layer_mask_ = 0;
   std::vector<std::shared_ptr<TouchRecord>> touches_;

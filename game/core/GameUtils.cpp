@@ -144,6 +144,25 @@ std::vector<engine::RaycastHit> GameUtils::SortHitsByDistance(
   return sorted;
 }
 
+PuzzleItem* GameUtils::AsleepItemUnderRay(Face* current_face, const engine::Ray& ray) {
+  if (current_face == nullptr) return nullptr;
+  PuzzleItem* nearest = nullptr;
+  float nearest_distance = 0.0f;
+  for (const engine::Ref<engine::Transform>& entry : current_face->PuzzleObjects()) {
+    engine::Transform* t = entry.Get();
+    if (t == nullptr || !t->GetGameObject()->ActiveInHierarchy()) continue;
+    auto* item = t->GetGameObject()->GetComponent<PuzzleItem>();
+    if (item == nullptr || !item->IsDisabled() || item->Collider() == nullptr) continue;
+    float distance = 0.0f;
+    if (!item->Collider()->Bounds().IntersectRay(ray, distance)) continue;
+    if (nearest == nullptr || distance < nearest_distance) {
+      nearest = item;
+      nearest_distance = distance;
+    }
+  }
+  return nearest;
+}
+
 PuzzleItem* GameUtils::PickUnderRay(const Face* current_face, const engine::Ray& ray,
                                     int layer_mask, int pick_mode, ItemOfTarget of_target,
                                     ItemOfObject of_object) {

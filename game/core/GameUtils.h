@@ -163,6 +163,10 @@ class GameUtils {
   using ItemOfObject = PuzzleItem* (*)(engine::GameObject* object);
   static PuzzleItem* PickUnderRay(const Face* current_face, const engine::Ray& ray, int layer_mask,
                                   int pick_mode, ItemOfTarget of_target, ItemOfObject of_object);
+  // The nearest asleep (disabled) puzzle item of the face under the ray, by its collider's
+  // bounds (a sleeping item's collider is off, so no pick sees it): why a touch there reached
+  // no item. Null when none lies there.
+  static PuzzleItem* AsleepItemUnderRay(Face* current_face, const engine::Ray& ray);
 
   // ---- component finders ----
   // Every T under every root of the scene, in root order.

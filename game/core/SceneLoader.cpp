@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/base/StringUtil.h"
@@ -208,6 +209,12 @@ bool SceneLoader::LoadDevSave(std::string name) {
     return false;
   }
   std::string path = (folder / matches.front()).string();
+  if (std::string out =
+          engine::WhyOutsideFolder(path, engine::Application::StreamingAssetsPath());
+      !out.empty()) {
+    engine::Log::Error(engine::Str("The developer save '", path, "' is not loaded: ", out), this);
+    return false;
+  }
   SaveSlotInfo record;
   if (SaveFile::LoadSlotInfoFromFile(path, &record) != SlotFileStatus::kOk) return false;
   SaveSlotManager* slots = SaveSlotManager::Instance();

@@ -46,11 +46,17 @@ void PauseScreen::Awake() {
   current_panel_ = kNone;
 }
 
-void PauseScreen::Show() {
-  if (FadeManager* fade = FadeManager::Instance(); fade != nullptr && fade->Enabled()) return;
+std::string PauseScreen::WhyItCannotShow() const {
+  if (FadeManager* fade = FadeManager::Instance(); fade != nullptr && fade->Enabled())
+    return "the screen was fading";
   if (CindralController* game = CindralController::Instance();
       game != nullptr && game->IsLevelComplete())
-    return;
+    return "the area was complete";
+  return std::string();
+}
+
+void PauseScreen::Show() {
+  if (!WhyItCannotShow().empty()) return;
   last_realtime_ = engine::Time::RealtimeSinceStartup();
   if (main_panel_) main_panel_->GetGameObject()->SetActive(true);
   if (backdrop_) backdrop_->SetActive(true);

@@ -24,6 +24,8 @@ class PauseScreen : public engine::Behaviour {
   static bool DeveloperToolsEnabled();
 
   void Show();
+  // Why Show would do nothing now (the screen fading, the area complete); empty when it shows.
+  std::string WhyItCannotShow() const;
   void SetPanel(int panel, bool fade);
   // Button handlers.
   void Close();

@@ -21,6 +21,7 @@
 
 #include "game/core/CindralController.h"
 #include "game/core/MathUtil.h"
+#include "game/core/TouchRefusal.h"
 #include "game/frontend/CanvasGroupPulse.h"
 #include "game/frontend/LocalizeText.h"
 #include "game/frontend/PauseScreen.h"
@@ -149,14 +150,26 @@ void HudRoot::SetBlocksRaycasts(bool on) {
 }
 
 void HudRoot::OnBackButton() {
+  constexpr const char* kTap = "the tap on the back button";
   CindralController* controller = CindralController::Instance();
-  if (controller != nullptr && controller->IsInputBlocked()) return;
+  if (controller != nullptr && controller->IsInputBlocked()) {
+    TouchRefusal::Report(-1, kTap,
+                         controller->IsCutscenePlaying()
+                             ? std::string("a cutscene was playing")
+                             : TouchRefusal::InputBlocked(controller->InputBlockCount()));
+    return;
+  }
   if (back_button_override_) {
     BackButtonCallback callback = back_button_override_;
     callback();
     return;
   }
-  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->ExitExamine();
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (inventory == nullptr || !inventory->IsExamining())
+    TouchRefusal::Report(-1, kTap, "no item was being examined");
+  else if (!inventory->ExamineExitAllowed())
+    TouchRefusal::Report(-1, kTap, "the examined item may not be left yet");
+  if (inventory != nullptr) inventory->ExitExamine();
 }
 
 void HudRoot::OnGogglesButton() {
@@ -168,11 +181,20 @@ void HudRoot::OnLensButton() {
 }
 
 void HudRoot::OnHintButton() {
-  if (HintManager* hints = HintManager::Instance()) hints->ShowHint();
+  HintManager* hints = HintManager::Instance();
+  if (hints == nullptr) {
+    TouchRefusal::Report(-1, "the tap on the hint button", "there is no hint manager");
+    return;
+  }
+  // Open, the tap closes the text; closed, it opens the current hint's, when there is one.
+  if (!hints->IsTextOpen() && hints->CurrentHint() == nullptr)
+    TouchRefusal::Report(-1, "the tap on the hint button", "no hint was offered");
+  hints->ShowHint();
 }
 
 void HudRoot::OnPauseButton() {
   if (PauseScreen* pause = pause_screen_.Get()) {
+    TouchRefusal::Report(-1, "the tap on the pause button", pause->WhyItCannotShow());
     pause->Show();
   } else {
     engine::Log::Error("The HUD has no pause screen to open", this);

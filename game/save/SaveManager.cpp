@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
@@ -296,6 +298,12 @@ bool SaveManager::ApplyLoadedData(const std::string& slot_name, const std::strin
 bool SaveManager::LoadDevSave(const std::string& name, bool from_streaming_assets) {
   FlushPending();
   std::string path = DevSavePath(name, from_streaming_assets);
+  if (std::string out = WhyDevSaveLeadsOut(name, from_streaming_assets); !out.empty()) {
+    engine::Log::Error(
+        engine::Str("The developer save '", engine::OneLine(name), "' is not loaded: ", out),
+        this);
+    return false;
+  }
   std::optional<std::string> bytes = SaveFile::ReadAllBytes(path);
   if (!bytes || !ApplyLoadedData(name, *bytes)) return false;
   DevSaveLoaded.Invoke(this);
@@ -484,6 +492,18 @@ std::string SaveManager::DevSavePath(const std::string& name, bool from_streamin
   std::string base = from_streaming_assets ? engine::Application::StreamingAssetsPath()
                                            : engine::Application::PersistentDataPath();
   return (std::filesystem::path(base) / kDevSaveFolder / file).string();
+}
+
+bool SaveManager::IsDevSaveName(const std::string& name) {
+  return engine::FileUtil::IsSafeRelativePath(name) &&
+         name.find_first_of("/\\") == std::string::npos && engine::OneLine(name) == name;
+}
+
+std::string SaveManager::WhyDevSaveLeadsOut(const std::string& name, bool from_streaming_assets) {
+  if (std::filesystem::path(name).is_absolute()) return std::string();
+  std::string base = from_streaming_assets ? engine::Application::StreamingAssetsPath()
+                                           : engine::Application::PersistentDataPath();
+  return engine::WhyOutsideFolder(DevSavePath(name, from_streaming_assets), base);
 }
 
 std::vector<std::string> SaveManager::ListSlotNames() { return ListSlotNames(nullptr); }

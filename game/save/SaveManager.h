@@ -118,6 +118,13 @@ class SaveManager : public engine::Behaviour {
   static std::string SaveFilePath(const std::string& slot_name);
   static std::string SlotNameOfPath(const std::string& path);
   static std::string DevSavePath(const std::string& name, bool from_streaming_assets);
+  // A developer save's name as content gives it: a file of the developer-save folder, named
+  // without a path ('/', '\\', '..', a drive), on one line.
+  static bool IsDevSaveName(const std::string& name);
+  // Empty when the developer save of that name (not a rooted path) lies inside the folder that
+  // holds the developer-save folder (the streaming assets, else the persistent data folder), its
+  // symbolic links followed; else why not, naming the link that leads out.
+  static std::string WhyDevSaveLeadsOut(const std::string& name, bool from_streaming_assets);
   // The save files of the persistent data folder, as slot names or as paths.
   static std::vector<std::string> ListSlotNames();
   // The same, and the slot files in the data folder that are no regular file (a named pipe, a

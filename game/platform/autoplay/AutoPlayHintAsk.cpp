@@ -13,6 +13,7 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
+#include "game/core/TouchRefusal.h"
 #include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/platform/DebugMenu.h"
@@ -309,7 +310,7 @@ void AutoPlayHintAsker::WaitForStage() {
     return;
   }
   if (hints->Stage() >= 0 && !more && !AutoPlayTouches::IsPlaying()) {
-    if (!AutoPlayTouches::WhyTouchesAreRefused().empty()) {
+    if (!TouchRefusal::WhyTouchesAreRefused().empty()) {
       // The play frees the touches first (a message to close, a graph's block).
       RestoreDelays();
       Defer();
@@ -370,7 +371,7 @@ void AutoPlayHintAsker::WaitForText() {
   }
   if (waited_ <= kTextWaitLimit && since_tap_ <= kRetapSeconds) return;
   if (waited_ <= kTextWaitLimit && hints != nullptr && hints->IsTextOpen()) return;
-  std::string refused = AutoPlayTouches::WhyTouchesAreRefused();
+  std::string refused = TouchRefusal::WhyTouchesAreRefused();
   Fault(Str("the hint button took none of ", taps_, " taps: no text opened",
             refused.empty() ? std::string() : Str(" (", refused, ")")));
   Finish(Outcome::kNotShown);

@@ -24,6 +24,7 @@
 #include "game/core/FadeManager.h"
 #include "game/core/FrameRateSampler.h"
 #include "game/core/SceneLoader.h"
+#include "game/core/TouchRefusal.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/ScreenshotCapture.h"
 #include "game/nodes/CrossSceneEventManager.h"
@@ -135,7 +136,7 @@ bool AutoPlayRunner::HoldForWrongDrops() {
   if (dropper == nullptr) return false;
   if (dropper->IsDropping()) return true;
   // A player drops only into a game that takes the touch: else the drops wait for a later step.
-  if (!IsReady() || !AutoPlayTouches::WhyTouchesAreRefused().empty()) return false;
+  if (!IsReady() || !TouchRefusal::WhyTouchesAreRefused().empty()) return false;
   if (!dropper->Begin()) return false;
   TellRunning(Str("a wrong drop after step ", last_step_.empty() ? StepName() : last_step_));
   return true;
@@ -156,7 +157,7 @@ bool AutoPlayRunner::HoldForHintAsk() {
   }
   hint_hold_ = 0.0f;
   // A player closes the message first: the ask waits for the step that frees the touches.
-  if (std::string held = AutoPlayTouches::WhyTouchesAreRefused(); !held.empty()) {
+  if (std::string held = TouchRefusal::WhyTouchesAreRefused(); !held.empty()) {
     const AutoPlaySection* section = CurrentSection();
     bool last = section == nullptr || step_index_ + 1 >= static_cast<int>(section->steps.size());
     if (last) asker->Drop(Str(held, " at the section's end"));
@@ -343,7 +344,7 @@ void AutoPlayRunner::StartSection() {
   const std::string shown = engine::OneLine(section->dev_save);
   // A name of the developer-save folder, as a script file's reader requires: never a path that
   // leads elsewhere.
-  const bool named = engine::FileUtil::IsSafeRelativePath(section->dev_save);
+  const bool named = SaveManager::IsDevSaveName(section->dev_save);
   if (named) Log(Str("Loading developer save '", shown, "'"));
   SaveManager* saves = named ? SaveManager::Instance() : nullptr;
   if (saves != nullptr) {

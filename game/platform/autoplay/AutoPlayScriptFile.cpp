@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
 #include "engine/base/NearestName.h"
 #include "engine/base/OneLine.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral {
 
@@ -476,13 +478,12 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
       int steps_node = keys.Member(section_node, "steps");
       AutoPlaySection section;
       if (!ReadString(jc, "devSave", section.dev_save, in_section, error)) return std::nullopt;
-      // A developer save is named like an include: a file under the developer-save folder.
-      if (!section.dev_save.empty() && (!engine::FileUtil::IsSafeRelativePath(section.dev_save) ||
-                                        engine::OneLine(section.dev_save) != section.dev_save)) {
+      // A developer save is a file of the developer-save folder, named without a path.
+      if (!section.dev_save.empty() && !SaveManager::IsDevSaveName(section.dev_save)) {
         *error =
             engine::Str(in_section, ": the developer save \"", engine::OneLine(section.dev_save),
-                        "\" must be a name under the developer-save folder: a relative path "
-                        "without '..' segments, on one line");
+                        "\" must be a name under the developer-save folder: a file name "
+                        "without '/' or '\\', on one line");
         return std::nullopt;
       }
       const json* steps = ArrayMember(jc, "steps", in_section, error);
@@ -572,10 +573,10 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
   }
   std::string full = folder.empty() ? path : (std::filesystem::path(folder) / path).string();
   // Safe as text, it could still lead out through a symbolic link.
-  if (!engine::FileUtil::IsInsideFolder(full, loading.root)) {
+  if (std::string out = engine::WhyOutsideFolder(full, loading.root); !out.empty()) {
     *error = engine::Str(where, ": the included file '", path, "' lies outside the folder '",
-                         loading.root.empty() ? "." : loading.root,
-                         "' of the script file (a symbolic link leads out of it)");
+                         loading.root.empty() ? "." : loading.root, "' of the script file (",
+                         out, ")");
     return false;
   }
   std::string why;

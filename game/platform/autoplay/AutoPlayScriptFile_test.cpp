@@ -422,7 +422,8 @@ TEST_F(AutoPlayScriptFileTest, AFileOfMoreScriptsOrSectionsThanTheLimitsIsRefuse
 }
 
 // A section's developer save is joined to the developer-save folder: a path of its own choosing
-// loaded a save from anywhere. It is a name there, on one line, as an include is.
+// loaded a save from anywhere. It is a file name there, on one line: a separator, which once
+// passed, leads into a folder that may be a link to anywhere.
 TEST(AutoPlayScriptFileDevSaveTest, ADeveloperSaveIsANameUnderItsFolder) {
   struct Case {
     const char* dev_save;
@@ -431,7 +432,10 @@ TEST(AutoPlayScriptFileDevSaveTest, ADeveloperSaveIsANameUnderItsFolder) {
   const Case cases[] = {
       {"", true},
       {"Attic", true},
-      {"Areas/Attic2", true},
+      {"Attic2.save", true},
+      {"Areas/Attic2", false},
+      {"sub/dev", false},
+      {"sub\\dev", false},
       {"../../../../elsewhere/dev", false},
       {"/tmp/dev", false},
       {"Areas/../../dev", false},
@@ -480,6 +484,13 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeDoesNotFollowASymbolicLinkOutOfTheScript
     EXPECT_FALSE(file);
     EXPECT_NE(why.find(std::string("step 1: the included file '") + include +
                        "' lies outside the folder"),
+              std::string::npos)
+        << why;
+    // The link to mend is named.
+    const fs::path link = std::string(include) == "linked/Secret.json"
+                              ? folder_ / "linked"
+                              : folder_ / "areas" / "Secret.json";
+    EXPECT_NE(why.find("(the symbolic link '" + link.string() + "' leads out of '"),
               std::string::npos)
         << why;
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/camera/Face.h"
 #include "game/core/TouchInterface.h"
+#include "game/core/TouchRefusal.h"
 #include "game/platform/autoplay/AutoPlayWrongDrops.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/InventoryDroppedOnReceiverEvent.h"
@@ -69,17 +70,6 @@ bool AutoPlayTouchAction::Play(AutoPlayGesture gesture, const std::string& on) c
   return true;
 }
 
-namespace {
-
-// Why a puzzle item does not take a touch by its own state; empty when it is awake.
-std::string SleepOf(const PuzzleItem& item, const std::string& name) {
-  if (item.IsActive()) return std::string();
-  return Str("'", name, "' is ", item.IsDisabled() ? "asleep" : "locked", " (puzzle state ",
-             item.GetState(), ")");
-}
-
-}  // namespace
-
 void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGesture& gesture) {
   auto* item = target->GetComponent<PuzzleItem>();
   auto* receiver = target->GetComponent<TouchInterface>();
@@ -96,7 +86,7 @@ void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGestu
   engine::Ref<TouchInterface> receiver_ref(receiver);
   const std::string name = target->Name();
   gesture.on_start = [watch, item_ref, receiver_ref] {
-    watch->refused_at_start = AutoPlayTouches::WhyTouchesAreRefused();
+    watch->refused_at_start = TouchRefusal::WhyTouchesAreRefused();
     // Read, not listened to: a listener of its own would change how a locked item is picked.
     if (const PuzzleItem* now = item_ref.Get())
       watch->locked_touch_heard = now->GetState() == PuzzleItem::kLocked &&
@@ -112,7 +102,7 @@ void AutoPlayTouchAction::WatchTouchOf(engine::GameObject* target, AutoPlayGestu
     if (watch->locked_touch_heard) return std::string();
     const PuzzleItem* now = item_ref.Get();
     if (now == nullptr) return Str("'", name, "' is gone");
-    std::string asleep = SleepOf(*now, name);
+    std::string asleep = TouchRefusal::SleepOf(*now, name);
     return asleep.empty() ? Str("the touch did not reach '", name, "'") : asleep;
   };
 }
@@ -140,10 +130,10 @@ void AutoPlayTouchAction::WatchDropOf(engine::GameObject* target, const std::str
     if (std::find(expected.begin(), expected.end(), item) == expected.end())
       watch->refused_by_receiver = Str("'", name, "' does not take '", item, "'");
     else
-      watch->refused_by_receiver = SleepOf(*taker, name);
+      watch->refused_by_receiver = TouchRefusal::SleepOf(*taker, name);
   };
   gesture.on_start = [watch, receiver_ref, events_ref, item, judge] {
-    watch->refused_at_start = AutoPlayTouches::WhyTouchesAreRefused();
+    watch->refused_at_start = TouchRefusal::WhyTouchesAreRefused();
     PuzzleItemReceiveInventory* own = receiver_ref.Get();
     if (own == nullptr) return;
     InventoryDroppedOnReceiverEvent* events = events_ref.Get();

@@ -18,10 +18,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControlManagerBase.h"
+#include "game/core/TouchRefusal.h"
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
-#include "game/scenefx/screen/FoundItemPopup.h"
-#include "game/scenefx/screen/MessageBox.h"
 
 namespace cindral {
 
@@ -32,11 +31,6 @@ using engine::Vector2;
 namespace {
 
 engine::Ref<AutoPlayTouches> g_auto_play_touches;
-
-bool OnScreen(const Vector2& p) {
-  return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(engine::Screen::Width()) &&
-         p.y < static_cast<float>(engine::Screen::Height());
-}
 
 }  // namespace
 
@@ -76,26 +70,6 @@ void AutoPlayTouches::Play(AutoPlayGesture gesture) {
   // later.
   if (gesture.refused) gesture.frames.emplace_back();
   queue_.push_back(std::move(gesture));
-}
-
-std::string AutoPlayTouches::WhyTouchesAreRefused() {
-  ControlManagerBase* input = ControlManagerBase::Instance();
-  if (input != nullptr && input->HasInterceptor()) {
-    MessageBox* box = engine::FindObjectOfType<MessageBox>();
-    if (box != nullptr && box->IsPending())
-      return Str("the message box '", box->MessageKey(), "' held the touches",
-                 box->CanDismiss() ? "" : " before it could close");
-    FoundItemPopup* prompt = engine::FindObjectOfType<FoundItemPopup>();
-    if (prompt != nullptr && prompt->IsWaiting()) return "the found-item prompt held the touches";
-    return "another owner held the touches";
-  }
-  CindralController* controller = CindralController::Instance();
-  if (controller == nullptr) return std::string();
-  if (controller->IsCutscenePlaying()) return "a cutscene was playing";
-  if (controller->IsInputBlocked())
-    return Str("the game's input was blocked (", controller->InputBlockCount(), " block(s))");
-  if (controller->IsExaminingItem()) return "an item was being examined";
-  return std::string();
 }
 
 void AutoPlayTouches::OnDestroy() {
@@ -250,8 +224,8 @@ std::optional<Vector2> AutoPlayTouches::ScreenPointOf(engine::GameObject* object
                  static_cast<float>(std::max(camera->PixelWidth(), 1)),
              p.y * static_cast<float>(engine::Screen::Height()) /
                  static_cast<float>(std::max(camera->PixelHeight(), 1)));
-  if (!OnScreen(at)) {
-    *why = Str("'", object->Name(), "' is off the screen, at (", at.x, ", ", at.y, ")");
+  if (!TouchRefusal::OnScreen(at)) {
+    *why = TouchRefusal::OffScreen(Str("'", object->Name(), "'"), at);
     return std::nullopt;
   }
   return at;
@@ -269,8 +243,8 @@ std::optional<Vector2> AutoPlayTouches::ScreenPointOfUi(engine::GameObject* obje
   auto* canvas = object->GetComponentInParent<engine::Canvas>();
   Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
       canvas != nullptr ? canvas->EventCamera() : nullptr, centre);
-  if (!OnScreen(at)) {
-    *why = Str("'", object->Name(), "' is off the screen, at (", at.x, ", ", at.y, ")");
+  if (!TouchRefusal::OnScreen(at)) {
+    *why = TouchRefusal::OffScreen(Str("'", object->Name(), "'"), at);
     return std::nullopt;
   }
   return at;

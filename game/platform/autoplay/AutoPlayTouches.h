@@ -54,9 +54,6 @@ class AutoPlayTouches : public engine::Behaviour {
   static bool IsPlaying();
   // "the automated tap on Button is playing" or what it waits for; empty when idle.
   static std::string Status();
-  // What keeps the game from taking a new touch now: a message box or the found-item prompt
-  // holding the touches, the game's input blocked, an item examined; empty when nothing does.
-  static std::string WhyTouchesAreRefused();
 
   void Play(AutoPlayGesture gesture);
   void Update() override;

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
+#include "game/core/TouchRefusal.h"
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
@@ -268,13 +269,13 @@ void AutoPlayWrongDropper::Update() {
     return;
   }
   // Closing: done once the touches are free again.
-  if (!AutoPlayTouches::IsPlaying() && AutoPlayTouches::WhyTouchesAreRefused().empty()) {
+  if (!AutoPlayTouches::IsPlaying() && TouchRefusal::WhyTouchesAreRefused().empty()) {
     phase_ = Phase::kIdle;
     return;
   }
   if (waited_ > kWaitLimit)
     Fail(Str("left the touches held for ", kWaitLimit, " s: ",
-             AutoPlayTouches::WhyTouchesAreRefused()));
+             TouchRefusal::WhyTouchesAreRefused()));
 }
 
 std::string AutoPlayWrongDropper::Status() const {
