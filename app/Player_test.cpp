@@ -530,7 +530,9 @@ TEST_F(DemoContentTest, ANextSceneASymbolicLinkLeadsOutToEndsTheRunWithExitCodeT
   };
   const Case cases[] = {
       {"FrontEnd", content / "FrontEnd.scene.json",
-       [&] { fs::create_symlink(outside / "FrontEnd.scene.json", content / "FrontEnd.scene.json"); }},
+       [&] {
+         fs::create_symlink(outside / "FrontEnd.scene.json", content / "FrontEnd.scene.json");
+       }},
       {"Linked/FrontEnd", content / "Linked",
        [&] { fs::create_directory_symlink(outside, content / "Linked"); }},
   };
@@ -590,13 +592,17 @@ TEST_F(DemoContentTest, ATouchFilesRefusedTouchesAndUnplayedEventsAreSaid) {
   EXPECT_EQ(Player::Run(options_), Player::kRan) << log.Dump();
   const std::string file = options_.input_file;
   for (const std::string& says :
-       {engine::Str(file, ":", lines - 11, ": the game refused the touch of finger 0 at (512, "
+       {engine::Str(file, ":", lines - 11,
+                    ": the game refused the touch of finger 0 at (512, "
                     "244): 'Slider' is locked (puzzle state 1)"),
-        engine::Str(file, ":", lines - 9, ": the touch of finger 0 at (742, 524) went to the "
+        engine::Str(file, ":", lines - 9,
+                    ": the touch of finger 0 at (742, 524) went to the "
                     "camera: 'Dial' is asleep (puzzle state 0)"),
-        engine::Str(file, ":", lines - 7, ": the touch of finger 0 is off the screen, at (2000, "
+        engine::Str(file, ":", lines - 7,
+                    ": the touch of finger 0 is off the screen, at (2000, "
                     "300) (the screen is 1024 x 768 pixels)"),
-        engine::Str(file, ":", lines - 3, ": the game refused the touch of finger 0 at (40, 40): "
+        engine::Str(file, ":", lines - 3,
+                    ": the game refused the touch of finger 0 at (40, 40): "
                     "the game was paused"),
         std::string("--frames 1200 left 2 of the touch file's "),
         engine::Str(" events unplayed, the first at line ", lines - 1)}) {

@@ -81,9 +81,8 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
       int printed = entry.context.empty()
                         ? std::fprintf(out, "%s[%s] %s\n", prefix.c_str(), LogLevelName(level),
                                        entry.message.c_str())
-                        : std::fprintf(out, "%s[%s] %s (%s)\n", prefix.c_str(),
-                                       LogLevelName(level), entry.message.c_str(),
-                                       entry.context.c_str());
+                        : std::fprintf(out, "%s[%s] %s (%s)\n", prefix.c_str(), LogLevelName(level),
+                                       entry.message.c_str(), entry.context.c_str());
       int error = printed < 0 ? errno : 0;
       if (std::fflush(out) != 0 && error == 0) error = errno;
       if (printed < 0 || error != 0) {
@@ -132,8 +131,8 @@ int LogEchoLostLines(std::string* why) {
   LogState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
   if (why != nullptr && state.lost > 0)
-    *why = state.first_lost_errno != 0 ? std::strerror(state.first_lost_errno)
-                                       : "the stream failed";
+    *why =
+        state.first_lost_errno != 0 ? std::strerror(state.first_lost_errno) : "the stream failed";
   return state.lost;
 }
 

@@ -106,8 +106,7 @@ bool AssetBundle::ReadListing(std::string& error) {
     // A file of the bundle that is a symbolic link out of its folder is no part of it.
     if (std::string out = WhyOutsideFolder(it->path().string(), folder_); !out.empty()) {
       Log::Error(Str("AssetBundle '", Name(), "': '",
-                     it->path().lexically_relative(root).generic_string(), "' is left out: ",
-                     out));
+                     it->path().lexically_relative(root).generic_string(), "' is left out: ", out));
       continue;
     }
     found.push_back(it->path());

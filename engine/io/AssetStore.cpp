@@ -235,8 +235,8 @@ Object* AssetStore::LoadFromFile(const fs::path& root, const fs::path& file,
     // Safe as a name, a resource could still lead out of the folder through a symbolic link
     // (a folder of it, or the file): said once, and never read.
     if (std::string out = WhyOutsideFolder(file.string(), root.string()); !out.empty()) {
-      Log::Error(Str("Resources: '", resource_path, "' is not loaded from '", file.string(),
-                     "': ", out));
+      Log::Error(
+          Str("Resources: '", resource_path, "' is not loaded from '", file.string(), "': ", out));
       entry.kind = FileKind::kOutside;
     }
   }

@@ -1,7 +1,6 @@
 #include "engine/io/FileUtil.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,11 +252,11 @@ TEST_F(FileUtilTest, WhatLeadsOutOfAFolderIsTheLinkOnTheWayNamed) {
   const Case cases[] = {
       {"content/areas/Garden.json", ""},
       {"content/in/Garden.json", ""},
-      {"content/out/deeper/Garden.json",
-       "the symbolic link '" + PathOf("content/out") + "' leads out of '" + content + "', to '" +
-           elsewhere + "'"},
-      {"content/in/x.json", "the symbolic link '" + PathOf("content/in/x.json") + "' leads out of '" +
-                                content + "', to '" + elsewhere + "/x.json'"},
+      {"content/out/deeper/Garden.json", "the symbolic link '" + PathOf("content/out") +
+                                             "' leads out of '" + content + "', to '" + elsewhere +
+                                             "'"},
+      {"content/in/x.json", "the symbolic link '" + PathOf("content/in/x.json") +
+                                "' leads out of '" + content + "', to '" + elsewhere + "/x.json'"},
       {"elsewhere/x.json", "'" + PathOf("elsewhere/x.json") + "' lies outside '" + content + "'"},
   };
   for (const Case& c : cases)

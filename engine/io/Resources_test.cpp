@@ -224,19 +224,20 @@ TEST_F(ResourcesTest, AResourceASymbolicLinkLeadsOutToIsRefusedNamingTheLink) {
   fs::create_symlink(outside / "Done.prefab.json", root / "Panels" / "Lent.prefab.json");
   fs::create_directory_symlink(root / "Panels", root / "Alias");
   MakeScene("Game");
-  const std::pair<const char*, fs::path> refused[] = {{"Linked/Done", root / "Linked"},
-                                                      {"Panels/Lent", root / "Panels/Lent.prefab.json"},
-                                                      {"Alias/Lent", root / "Alias/Lent.prefab.json"}};
+  const std::pair<const char*, fs::path> refused[] = {
+      {"Linked/Done", root / "Linked"},
+      {"Panels/Lent", root / "Panels/Lent.prefab.json"},
+      {"Alias/Lent", root / "Alias/Lent.prefab.json"}};
   for (const auto& [path, link] : refused) {
     SCOPED_TRACE(path);
     Logged().Clear();
     EXPECT_EQ(Resources::Load<GameObject>(path), nullptr);
-    EXPECT_TRUE(Logged().Contains(
-        LogLevel::kError, Str("Resources: '", path, ".prefab' is not loaded from '")))
-        << Logged().Dump();
     EXPECT_TRUE(Logged().Contains(LogLevel::kError,
-                                  Str("the symbolic link '", link.string(), "' leads out of '",
-                                      root.string(), "', to '")))
+                                  Str("Resources: '", path, ".prefab' is not loaded from '")))
+        << Logged().Dump();
+    EXPECT_TRUE(Logged().Contains(
+        LogLevel::kError,
+        Str("the symbolic link '", link.string(), "' leads out of '", root.string(), "', to '")))
         << Logged().Dump();
   }
   EXPECT_TRUE(Resources::LoadAll<TextAsset>("Linked").empty());

@@ -192,8 +192,9 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
                        "name for as the Transform's fields"));
       WarnUnknownKeys(cj, ComponentKeys(), "a component entry", Str(here, "#", type_name));
       if (cj.contains("enabled"))
-        Log::Warning(Str(here, "#Transform: a Transform is never switched off; \"enabled\" is "
-                               "ignored"));
+        Log::Warning(Str(here,
+                         "#Transform: a Transform is never switched off; \"enabled\" is "
+                         "ignored"));
       auto fields = cj.find("fields");
       if (fields == cj.end()) continue;
       if (!fields->is_object()) {
@@ -208,7 +209,8 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
         (placing ? placement : *rest)[it.key()] = it.value();
       }
       if (!placement.empty()) ReadTransform(object->GetTransform(), placement, here + "#Transform");
-      if (!rest->empty()) pending.push_back({object->GetTransform(), rest.get(), object, type_name, rest});
+      if (!rest->empty())
+        pending.push_back({object->GetTransform(), rest.get(), object, type_name, rest});
       continue;
     }
     if (type_name == object->GetTransform()->TypeName()) {

@@ -316,17 +316,17 @@ TEST_F(SceneFileTest, ScenesFoundByNameDoNotFollowASymbolicLinkOutOfTheFolder) {
   fs::create_symlink(outside / "Level.scene.json", folder / "Lent.scene.json");
   fs::create_directory_symlink(folder / "Areas", folder / "Alias");
   GetWorld().Scenes().AddSource(SceneFile::FolderSource(folder.string()));
-  const std::pair<const char*, fs::path> refused[] = {
-      {"Linked/Level", folder / "Linked"}, {"Lent", folder / "Lent.scene.json"}};
+  const std::pair<const char*, fs::path> refused[] = {{"Linked/Level", folder / "Linked"},
+                                                      {"Lent", folder / "Lent.scene.json"}};
   for (const auto& [name, link] : refused) {
     SCOPED_TRACE(name);
     Logged().Clear();
     EXPECT_FALSE(GetWorld().Scenes().CanLoad(name));
     EXPECT_TRUE(Logged().Contains(LogLevel::kError, Str("The scene '", name, "' is not loaded")))
         << Logged().Dump();
-    EXPECT_TRUE(Logged().Contains(LogLevel::kError,
-                                  Str("the symbolic link '", link.string(), "' leads out of '",
-                                      folder.string(), "', to '")))
+    EXPECT_TRUE(Logged().Contains(
+        LogLevel::kError,
+        Str("the symbolic link '", link.string(), "' leads out of '", folder.string(), "', to '")))
         << Logged().Dump();
   }
   EXPECT_TRUE(GetWorld().Scenes().CanLoad("Alias/Own"));

@@ -48,14 +48,16 @@ std::string WhyNoOneTookTheTouch(CindralController& controller, const TouchRecor
     if (item->IsActive()) return Str("'", name, "' has no touch receiver");
     return TouchRefusal::SleepOf(*item, name);
   }
-  if (!controller.AllowCameraDrag()) return "nothing under it takes a touch, and the camera is held";
+  if (!controller.AllowCameraDrag())
+    return "nothing under it takes a touch, and the camera is held";
   return std::string();
 }
 
 // Why a touch that goes to the camera did not go to the item under it: a pick passes over an
 // item asleep; empty when none lies there.
 std::string AsleepUnderTheTouch(CindralController& controller, const TouchRecord& touch) {
-  const engine::Camera* camera = touch.Camera() != nullptr ? touch.Camera() : engine::Camera::Main();
+  const engine::Camera* camera =
+      touch.Camera() != nullptr ? touch.Camera() : engine::Camera::Main();
   if (camera == nullptr) return std::string();
   Vector2 start = touch.StartPixelPosition();
   engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(start.x, start.y, 0.0f));

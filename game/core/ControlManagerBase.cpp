@@ -165,11 +165,11 @@ void ControlManagerBase::TouchBegan(int finger_id, float x, float y) {
   const Vector2 at(x, y);
   // Read as it is; the report says that no player could touch there.
   if (TouchRefusal::Reported() && !TouchRefusal::OnScreen(at))
-    TouchRefusal::Warn(finger_id, Str(TouchRefusal::OffScreen(
-                                          Str("the touch of finger ", finger_id), at),
-                                      " (the screen is ", engine::Screen::Width(), " x ",
-                                      engine::Screen::Height(), " pixels); the game reads it as "
-                                                                "it is"));
+    TouchRefusal::Warn(
+        finger_id, Str(TouchRefusal::OffScreen(Str("the touch of finger ", finger_id), at),
+                       " (the screen is ", engine::Screen::Width(), " x ", engine::Screen::Height(),
+                       " pixels); the game reads it as "
+                       "it is"));
   Vector2 normalised;
   Vector2 pixels;
   if (!Convert(x, y, normalised, pixels)) {

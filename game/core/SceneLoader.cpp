@@ -209,8 +209,7 @@ bool SceneLoader::LoadDevSave(std::string name) {
     return false;
   }
   std::string path = (folder / matches.front()).string();
-  if (std::string out =
-          engine::WhyOutsideFolder(path, engine::Application::StreamingAssetsPath());
+  if (std::string out = engine::WhyOutsideFolder(path, engine::Application::StreamingAssetsPath());
       !out.empty()) {
     engine::Log::Error(engine::Str("The developer save '", path, "' is not loaded: ", out), this);
     return false;

@@ -64,7 +64,8 @@ TEST_F(TouchRefusalTest, AnItemThatIsNotReadySaysSoAndOneThatAnswersSaysNothing)
     SCOPED_TRACE(c.state);
     lever_->SetState(c.state);
     engine::ScopedSubscription heard;
-    if (c.locked_touch_heard) heard = lever_->LockedTouch.Add([](engine::Object*, const engine::EventArgs&) {});
+    if (c.locked_touch_heard)
+      heard = lever_->LockedTouch.Add([](engine::Object*, const engine::EventArgs&) {});
     Refusals();
     Tap({0, 0, 5});
     std::vector<std::string> said = Refusals();

@@ -300,8 +300,7 @@ bool SaveManager::LoadDevSave(const std::string& name, bool from_streaming_asset
   std::string path = DevSavePath(name, from_streaming_assets);
   if (std::string out = WhyDevSaveLeadsOut(name, from_streaming_assets); !out.empty()) {
     engine::Log::Error(
-        engine::Str("The developer save '", engine::OneLine(name), "' is not loaded: ", out),
-        this);
+        engine::Str("The developer save '", engine::OneLine(name), "' is not loaded: ", out), this);
     return false;
   }
   std::optional<std::string> bytes = SaveFile::ReadAllBytes(path);

@@ -574,9 +574,9 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
   std::string full = folder.empty() ? path : (std::filesystem::path(folder) / path).string();
   // Safe as text, it could still lead out through a symbolic link.
   if (std::string out = engine::WhyOutsideFolder(full, loading.root); !out.empty()) {
-    *error = engine::Str(where, ": the included file '", path, "' lies outside the folder '",
-                         loading.root.empty() ? "." : loading.root, "' of the script file (",
-                         out, ")");
+    *error =
+        engine::Str(where, ": the included file '", path, "' lies outside the folder '",
+                    loading.root.empty() ? "." : loading.root, "' of the script file (", out, ")");
     return false;
   }
   std::string why;

@@ -28,8 +28,9 @@ class AutoPlayRunner;
 // one-section script (the file's only one when no name is given) without its entry steps; the
 // path is relative to this file's folder and must stay inside the folder of the file the load
 // began with (no '..', no symbolic link out of it), and the included file's prefabs join this
-// one's (a path defined otherwise in both is refused). A section's "devSave" is a file name of the
-// developer-save folder, never a path of its own (no '/' or '\\'). Every script has a name of its own, on one line.
+// one's (a path defined otherwise in both is refused). A section's "devSave" is a file name of
+// the developer-save folder, never a path of its own (no '/' or '\\'). Every script has a name
+// of its own, on one line.
 // "setAside": [{"checkpoint": NAME, "why": TEXT}] lists checkpoints the play is not meant to
 // reach, each with its reason (an included file's join this one's); the run's account tells them
 // apart from those it missed.
