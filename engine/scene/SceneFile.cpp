@@ -238,7 +238,7 @@ void ReadComponents(GameObject* object, const json& components, const std::strin
         if (const FieldInfo* field = type->FindField("enabled")) field->set(*c, enabled);
       }
     }
-    if (cj.contains("fields")) pending.push_back({c, &cj["fields"], object, type_name});
+    if (cj.contains("fields")) pending.push_back({c, &cj["fields"], object, type_name, nullptr});
   }
 }
 
