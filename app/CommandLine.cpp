@@ -39,8 +39,8 @@ constexpr const char* kExitCodes =
     "Exit codes: 0 done; 1 the run failed (an error-level log line, a failed step or save, a "
     "touch file not played to its end, a failed replacement, a damaged save file); 2 the "
     "command line, or a file or folder it names, cannot be used (a symbolic link out of the "
-    "content included), or standard output or the log cannot be written; 3 (autoplay) the time "
-    "limit passed. Each subcommand's --help gives its own.";
+    "content included), standard output cannot be written, or the log cannot be written; 3 "
+    "(autoplay) the time limit passed. Each subcommand's --help gives its own.";
 
 // A command whose log lines were lost has not told what it did, whatever it did: exit code 2,
 // said on standard error (the log may have gone to standard output).
