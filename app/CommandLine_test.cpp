@@ -261,6 +261,14 @@ TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {
       {"autoplay", "the hash list, the section states file or the area table cannot be used"},
       {"autoplay", "--script name it lacks"},
       {"fixup", "the scene file cannot be written back"},
+      // A log that cannot be written, and content that leads out of its folder by a link.
+      {"run", "or the log could not be written"},
+      {"autoplay", "or the log cannot be written"},
+      {"fixup", "the tool's messages cannot be written"},
+      {"run", "a symbolic link leads out of the content"},
+      {"autoplay", "a symbolic link leads out of the content"},
+      {"run", "each touch the game refuses"},
+      {"run", "touch events a count leaves unplayed"},
   };
   for (const Told& t : told) {
     std::string out, err;
