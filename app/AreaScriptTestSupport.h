@@ -175,8 +175,10 @@ class AreaScriptTest : public ::testing::Test {
     return lines;
   }
 
-  // An end state as a resumed play must keep it: the canonical text of SaveStateDigest without
-  // what a load is meant to set anew, and its rotations apart, to be read to float rounding.
+  // An end state as a resumed play must keep it: the canonical text of SaveStateDigest (which
+  // leaves out what a load sets anew: the hint countdown, the markers the tutorial puts right,
+  // a rotatable's rebuilt pose) without what a resume from a developer save counts again, and
+  // its rotations apart, to be read to float rounding.
   struct KeptState {
     std::string text;
     std::vector<float> rotations;  // each quaternion's four values in the order of the text
@@ -192,15 +194,10 @@ class AreaScriptTest : public ::testing::Test {
       if (end == std::string::npos) end = canonical.size();
       std::string line = canonical.substr(begin, end - begin);
       begin = end + 1;
-      // The tutorial's marker at its latch spins after every load while the latch is unsolved;
-      // the area scripts enter their areas past the tutorial, so only a loaded slot has it on.
-      if (line.find("<State object=\"MarkerLoad\"") != std::string::npos) continue;
-      // A loaded hint countdown restarts at least 20 s from its stage; a hint's stage count is
-      // counted again when it becomes a candidate, and a load brings back only the candidates'.
-      if (line.find("type=\"HintManager\"") != std::string::npos) {
-        ClearValueAfter(line, "<Data name=\"countdown\"><float v=\"");
+      // A hint's stage count is counted again when it becomes a candidate, and a load brings
+      // back only the candidates'.
+      if (line.find("type=\"HintManager\"") != std::string::npos)
         ClearEveryValueAfter(line, "<entry name=\"stageCount\"><int v=\"");
-      }
       // The hint help shows with the first stage offered, so it follows that countdown.
       if (line.find("<SaveSlotInfo>") != std::string::npos)
         ClearValueAfter(line, "<HintHelpShown v=\"");

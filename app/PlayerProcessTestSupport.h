@@ -11,9 +11,9 @@
 
 namespace cindral::app::testing {
 
-// The player built beside the test program. Within one process a save carries what earlier
-// plays left behind (the visibility keys met so far), so a play that must be a fresh one, or
-// continue a slot as a new process would, runs in a process of its own.
+// The player built beside the test program. Process-wide state outlives a play (registries,
+// caches), so a play that must be a fresh one, or continue a slot as a new process would, runs
+// in a process of its own.
 inline std::filesystem::path PlayerPath() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cindral";
 }

@@ -1,10 +1,11 @@
 // The game's play scripts, played as `./run playthrough` plays them: the developers' road,
-// content/game/playthrough.json, and the road that takes the maritime area before the Japanese
-// one (the doll's house opens the two together), content/game/playthrough-maritime-first.json;
-// each script of a file in a process of its own, in order, on one fresh data folder. The
-// processes are the build's own `cindral autoplay`, beside this program: within one process a
-// save carries what earlier plays left behind (the visibility keys met so far), so a second
-// play in the same process would not be a fresh one.
+// content/game/playthrough.json, the road that takes the maritime area before the Japanese
+// one (the doll's house opens the two together), content/game/playthrough-maritime-first.json,
+// and the developers' road quit and continued at every area's leave,
+// content/game/playthrough-quit-and-continue.json; each script of a file in a process of its
+// own, in order, on one fresh data folder. The processes are the build's own `cindral
+// autoplay`, beside this program: process-wide state outlives a play (registries, caches), so
+// a second play in the same process would not be a fresh one, nor a continue a new process's.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -87,6 +88,10 @@ fs::path SourceDir() {
 
 constexpr const char* kDevelopersRoad = "playthrough";
 constexpr const char* kMaritimeFirstRoad = "playthrough-maritime-first";
+// The developers' road with a quit and a continue wherever an area's script leaves it for the
+// hub (and the Japanese area's wait for the maritime medallion); it has no golden list of its
+// own: its checkpoints are the developers' road's.
+constexpr const char* kQuitAndContinueRoad = "playthrough-quit-and-continue";
 
 // A road's play script file, and its golden hash list beside it.
 fs::path ScriptPath(const std::string& road = kDevelopersRoad) {
@@ -275,11 +280,13 @@ TEST_P(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, PlaythroughScriptTest,
-                         ::testing::Values(kDevelopersRoad, kMaritimeFirstRoad),
+                         ::testing::Values(kDevelopersRoad, kMaritimeFirstRoad,
+                                           kQuitAndContinueRoad),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param == std::string(kDevelopersRoad)
-                                                  ? "DevelopersRoad"
-                                                  : "MaritimeFirst");
+                           const std::string road = info.param;
+                           if (road == kDevelopersRoad) return std::string("DevelopersRoad");
+                           if (road == kMaritimeFirstRoad) return std::string("MaritimeFirst");
+                           return std::string("QuitAndContinue");
                          });
 
 // The run reaches every checkpoint the game's graphs declare but those the play script sets
@@ -636,6 +643,82 @@ TEST_F(WrongDropsRoadTest, TheRoadPlaysOnThroughItsCheckpointsToTheEnd) {
   EXPECT_EQ(RecordedCheckpoints(run_->HashLines()), golden);
   EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
       << run_->processes.back().Dump();
+}
+
+// The developers' road with a quit and a continue wherever an area's script leaves it for the
+// hub: each process after the first starts again from the startup scene and continues the slot
+// with the select-game panel's Play. A continue plays on as if never stopped, so every
+// checkpoint saves the state the developers' road saves there: its golden list, checkpoint for
+// checkpoint (the script, section and process lines differ, the road being cut elsewhere).
+class QuitAndContinueRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() /
+                           engine::Str("cindral-quit-and-continue-", ::getpid()));
+    fs::remove_all(*folder_);
+    run_ = new Playing(PlayThrough(ScriptNames(kQuitAndContinueRoad), *folder_ / "data",
+                                   kPlaythroughMaxSeconds, {}, kQuitAndContinueRoad));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete run_;
+    delete folder_;
+    run_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  static std::vector<std::string> CheckpointLines(const std::vector<std::string>& hash_lines) {
+    std::vector<std::string> lines;
+    for (const std::string& line : hash_lines)
+      if (line.rfind("Checkpoint [", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+
+  static fs::path* folder_;
+  static Playing* run_;
+};
+
+fs::path* QuitAndContinueRoadTest::folder_ = nullptr;
+Playing* QuitAndContinueRoadTest::run_ = nullptr;
+
+TEST_F(QuitAndContinueRoadTest, EveryProcessContinuesTheSlotAndTheGameIsComplete) {
+  ASSERT_EQ(run_->processes.size(), ScriptNames(kQuitAndContinueRoad).size());
+  ASSERT_GE(run_->processes.size(), 10u) << "a quit at each area's leave";
+  for (const Process& p : run_->processes)
+    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+  EXPECT_EQ(run_->processes.front().CountLogged("Starting at the hub"), 1);
+  for (size_t i = 1; i < run_->processes.size(); ++i) {
+    const Process& p = run_->processes[i];
+    EXPECT_EQ(p.CountLogged("Starting at the hub"), 0) << p.script << "\n" << p.Dump();
+    EXPECT_TRUE(p.Logged("Resuming")) << p.script << " does not continue the slot\n" << p.Dump();
+  }
+  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
+      << run_->processes.back().Dump();
+}
+
+TEST_F(QuitAndContinueRoadTest, EachCheckpointSavesTheStateTheDevelopersRoadSavesThere) {
+  std::vector<std::string> mine = CheckpointLines(run_->HashLines());
+  std::vector<std::string> golden = CheckpointLines(GoldenLines(kDevelopersRoad));
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(mine, golden) << "against the checkpoints of " << GoldenPath(kDevelopersRoad) << ", "
+                          << FirstDifference(mine, golden);
+}
+
+// No save is lost to a busy writer: a quit right after a checkpoint keeps it.
+TEST_F(QuitAndContinueRoadTest, EveryTouchIsTakenNoSaveIsSkippedAndNoWarningButTheListedOnes) {
+  std::vector<std::string> refused = RefusedTouches(*run_);
+  EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
+                               << engine::Join(refused, "\n");
+  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
+                                  << engine::Join(unexpected, "\n");
+  for (const Process& p : run_->processes)
+    EXPECT_EQ(p.CountLogged(engine::Str("Save of ", kSlotName, " skipped")), 0)
+        << p.script << "\n" << p.Dump();
 }
 
 // A slot file cut short between the processes is reported, and the next process starts a new

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The verdict of `./run playthrough` on its hash list:
-#   tools/playthrough_verdict.sh GOLDEN HASHES CODE
+#   tools/playthrough_verdict.sh GOLDEN HASHES CODE [--checkpoints]
 # GOLDEN is the golden hash list, HASHES the run's, CODE the exit code the run's processes ended
 # with. Prints the verdict and exits with the playthrough's code: CODE when the run failed (the
 # list is then compared as far as the run went), else 0 when the lists match, 1 when they differ,
-# 2 when there is nothing to compare with.
+# 2 when there is nothing to compare with. With --checkpoints only the checkpoint lines of the
+# two are compared: a road cut into other processes than the golden list's (other script and
+# section lines) that must save the same state at every checkpoint.
 set -euo pipefail
 golden=$1
 hashes=$2
 code=$3
+only_checkpoints=false
+[ "${4:-}" = "--checkpoints" ] && only_checkpoints=true
 
 if [ ! -f "$golden" ]; then
   echo "== no golden hash list at $golden: nothing was compared (./run playthrough --golden writes it from a run that ends with 0)"
@@ -21,17 +25,30 @@ if [ ! -f "$hashes" ]; then
   exit "$code"
 fi
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if $only_checkpoints; then
+  grep '^Checkpoint \[' "$golden" >"$scratch/golden" || true
+  grep '^Checkpoint \[' "$hashes" >"$scratch/hashes" || true
+  golden_lines="$scratch/golden"
+  hashes="$scratch/hashes"
+else
+  golden_lines="$golden"
+fi
 # A run that stopped early is compared as far as it went.
-expected="$golden"
+expected="$golden_lines"
 so_far=""
 if [ "$code" -ne 0 ]; then
-  expected=$(mktemp)
-  trap 'rm -f "$expected"' EXIT
-  head -n "$(wc -l <"$hashes")" "$golden" >"$expected"
+  expected="$scratch/expected"
+  head -n "$(wc -l <"$hashes")" "$golden_lines" >"$expected"
   so_far=" as far as the run went"
 fi
 if diff -u "$expected" "$hashes" >/dev/null; then
-  echo "== the hash list matches $golden$so_far"
+  if $only_checkpoints; then
+    echo "== the checkpoints match those of $golden$so_far"
+  else
+    echo "== the hash list matches $golden$so_far"
+  fi
   exit "$code"
 fi
 
@@ -44,7 +61,11 @@ while IFS= read -r a <&3 && IFS= read -r b <&4; do
 done 3<"$expected" 4<"$hashes"
 was=$(sed -n "${first}p" "$expected")
 now=$(sed -n "${first}p" "$hashes")
-echo "== the hash list differs from $golden$so_far, first at line $first:"
+if $only_checkpoints; then
+  echo "== the checkpoints differ from those of $golden$so_far, first at checkpoint $first:"
+else
+  echo "== the hash list differs from $golden$so_far, first at line $first:"
+fi
 [ -n "$was" ] || was="(the golden list ends before it)"
 [ -n "$now" ] || now="(this run's list ends before it)"
 echo "   golden: $was"

@@ -7,14 +7,15 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
 
-# check NAME GOLDEN HASHES CODE WANT_CODE WANT_LINE (GOLDEN or HASHES "-": no such file)
+# check NAME GOLDEN HASHES CODE WANT_CODE WANT_LINE [OPTION] (GOLDEN or HASHES "-": no such
+# file)
 check() {
-  local name=$1 golden=$2 hashes=$3 code=$4 want_code=$5 want_line=$6
+  local name=$1 golden=$2 hashes=$3 code=$4 want_code=$5 want_line=$6 option=${7:-}
   rm -f "$dir/golden" "$dir/hashes"
   [ "$golden" = "-" ] || printf '%b' "$golden" >"$dir/golden"
   [ "$hashes" = "-" ] || printf '%b' "$hashes" >"$dir/hashes"
   local out got
-  out=$("$verdict" "$dir/golden" "$dir/hashes" "$code" 2>&1)
+  out=$("$verdict" "$dir/golden" "$dir/hashes" "$code" $option 2>&1)
   got=$?
   if [ "$got" -ne "$want_code" ]; then
     echo "FAIL $name: exit code $got, wanted $want_code"$'\n'"$out"
@@ -41,6 +42,13 @@ check "a list cut short" "$list" "$shorter" 0 1 "first at line 3:"
 check "a list cut short, its end" "$list" "$shorter" 0 1 "this run: (this run's list ends before it)"
 check "a failed run, as far as it went" "$list" "$shorter" 1 1 "matches $dir/golden as far as the run went"
 check "a failed run that differs keeps its code" "$list" "$other_state" 3 3 "first at line 2:"
+# A road cut into other processes is held to the golden list's checkpoints alone.
+cut="Script 1 'First' starts\nSection 1 done, state 2222222222222222, input blocks 0\nScript 1 'Second' starts\nCheckpoint [Hub] 'A' 0123456789abcdef\n"
+cut_other="Script 1 'First' starts\nCheckpoint [Hub] 'A' fedcba9876543210\n"
+check "other processes, the same checkpoints" "$list" "$cut" 0 0 "== the checkpoints match those of" --checkpoints
+check "other processes, the whole list" "$list" "$cut" 0 1 "the hash list differs"
+check "other processes, another state" "$list" "$cut_other" 0 1 "first at checkpoint 1:" --checkpoints
+check "other processes, a checkpoint missing" "$list" "Script 1 'First' starts\n" 1 1 "match those of $dir/golden as far as the run went" --checkpoints
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"

@@ -40,6 +40,7 @@ void CameraAngleVisibility::SetVisible(bool visible) {
 }
 
 void CameraAngleVisibility::RegisterType(engine::TypeBuilder<CameraAngleVisibility>& t) {
+  VisibilityController::RegisterKey(typeid(CameraAngleVisibility), false);
   t.Base<engine::Behaviour>()
       .Field("Reference", &CameraAngleVisibility::reference_)
       .Field("Threshold", &CameraAngleVisibility::threshold_);

@@ -79,6 +79,7 @@ void FaceVisibilityToggle::OnFaceChanging(engine::Object*, const FaceChangingEve
 }
 
 void FaceVisibilityToggle::RegisterType(engine::TypeBuilder<FaceVisibilityToggle>& t) {
+  VisibilityController::RegisterKey(typeid(FaceVisibilityToggle), false);
   t.Base<engine::Behaviour>()
       .Field("Faces", &FaceVisibilityToggle::faces_)
       .Field("VisibleOnListedFaces", &FaceVisibilityToggle::visible_on_listed_faces_)

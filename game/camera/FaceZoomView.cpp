@@ -521,6 +521,7 @@ void FaceZoomView::SetFullSizeVisibility(VisibilityController* visibility) {
 void FaceZoomView::SetZoomedAmbience(AmbientAudioRequest* request) { zoomed_ambience_ = request; }
 
 void FaceZoomView::RegisterType(engine::TypeBuilder<FaceZoomView>& t) {
+  VisibilityController::RegisterKey(typeid(FaceZoomView), false);
   using V = FaceZoomView;
   t.Base<engine::Behaviour>()
       .Field("OwnerFace", &V::owner_face_)

@@ -273,6 +273,9 @@ void CindralController::UpdateStartup() {
       StartGame();
       if (Face* exit = areas != nullptr ? areas->GetExitFace(resume_index_) : nullptr)
         SetCurrentFace(exit->GetGameObject());
+      // The player stands at the hub, as after the leave the save was made in: a later save
+      // must not name the area, or the game would go on from another place than it was left.
+      if (SaveSlotManager* slots = SaveSlotManager::Instance()) slots->SetLevelIndex(-1);
       return;
     }
     case kResumeInFinale:
@@ -377,6 +380,7 @@ void CindralController::UnregisterObjectRegistry(SceneObjectRegistry* registry) 
 SceneObjectRegistry* CindralController::ObjectRegistry() const { return object_registry_.Get(); }
 
 void CindralController::RegisterType(engine::TypeBuilder<CindralController>& t) {
+  VisibilityController::RegisterKey(typeid(CindralController), false);
   t.Base<engine::Behaviour>()
       .ExecutionOrder(-100)
       .Field("PickMask", &CindralController::pick_mask_)

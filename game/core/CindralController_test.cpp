@@ -64,6 +64,9 @@ TEST_F(ControllerTest, AResumeByAnAreaStartsAtTheHubAtThatAreasExitFace) {
   EXPECT_FALSE(controller_->IsInSubLevel());
   EXPECT_FALSE(controller_->IsSubLevelPending());
   EXPECT_EQ(events_, (std::vector<std::string>{"GameStarted"}));
+  // At the hub the slot names no area, as after the leave it was saved at: the next save
+  // is that of a game at the hub.
+  EXPECT_EQ(slots_->LevelIndex(), -1);
 }
 
 TEST_F(ControllerTest, AResumeInTheFinaleEntersItBeforeTheGameStarts) {

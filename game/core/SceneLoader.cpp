@@ -229,7 +229,8 @@ bool SceneLoader::LoadDevSave(std::string name) {
 void SceneLoader::ReturnToFrontEnd() {
   if (RefuseWhileChanging()) return;
   if (SaveManager* saves = SaveManager::Instance()) {
-    saves->WaitForWriter();
+    // A checkpoint's save asked for in this frame is written before the game goes.
+    saves->FinishSaves();
     saves->ClearStore();
   }
   entry_reason_ = kQuitGame;
@@ -246,6 +247,7 @@ void SceneLoader::ReloadFrontEnd() {
 
 void SceneLoader::FinishGame() {
   if (RefuseWhileChanging()) return;
+  if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
   if (SaveSlotManager* slots = SaveSlotManager::Instance()) {
     slots->MarkFinished();
     slots->SaveCurrentSlotInfo();

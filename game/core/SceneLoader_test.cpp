@@ -161,6 +161,24 @@ TEST_F(SceneLoaderTest, LeavingTheGameWaitsForItsAreasAndReleasesTheGameSceneBun
   EXPECT_FALSE(frames[frames.size() - 2].saving);
 }
 
+// A checkpoint's save asked for in the frame the player quits (the controller would handle it
+// only in the frame's late update, and saving is off from the quit on) is written before the
+// game goes, not lost with it.
+TEST_F(SceneLoaderTest, ASaveAskedForInTheFrameOfTheQuitIsWrittenBeforeTheGameGoes) {
+  MakeCurrentSlot("One");
+  EnterGame();
+  manager_->WaitForWriter();
+  Logged().Clear();
+  slots_->RequestSave();
+  loader_->ReturnToFrontEnd();
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Saved the slot One"));
+  EXPECT_FALSE(Logged().Contains(LogLevel::kInfo, "skipped")) << Logged().Dump();
+  Follow();
+  EXPECT_TRUE(Settled());
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+}
+
 TEST_F(SceneLoaderTest, WithoutALoadingScreenTheChangeGoesOnAtOnceAndTheCoverIsCleared) {
   engine::DestroyImmediate(screen_->GetGameObject());
   FadeManager::EnsureInstance()->SetCovered(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));

@@ -446,6 +446,7 @@ void SubLevelManager::FinishUnloads() {
 }
 
 void SubLevelManager::RegisterType(engine::TypeBuilder<SubLevelManager>& t) {
+  VisibilityController::RegisterKey(typeid(SubLevelManager), true);
   t.Base<SaveableBehaviour>()
       .Field("soundA", &SubLevelManager::sound_a_)
       .Field("soundB", &SubLevelManager::sound_b_)

@@ -423,6 +423,7 @@ void PageBookViewer::RestoreOpen() {
 }
 
 void PageBookViewer::RegisterType(engine::TypeBuilder<PageBookViewer>& t) {
+  VisibilityController::RegisterKey(typeid(PageBookViewer), false);
   using V = PageBookViewer;
   t.Base<SaveableBehaviour>()
       .Field("leftHandle", &V::left_handle_)

@@ -91,7 +91,11 @@ class VisibilityController : public SaveableBehaviour {
   static const std::string& GetKey() {
     return GetKey(typeid(T));
   }
-  // Components register their keys when they wake or start; a known key keeps its flag.
+  // Components register their keys as their types are registered, so that every process
+  // knows every key from its start: a save lists the savable keys that do not hide the object,
+  // and that list must not depend on which components happened to wake before it in the
+  // process (a continued game would save other records than the one that never stopped). They
+  // register them again when they wake or start; a known key keeps its flag.
   static void RegisterKey(const std::type_info& source, bool savable);
   static void RegisterKeyName(const std::string& key, bool savable);
   static bool IsReasonName(std::string_view key);

@@ -77,6 +77,7 @@ void GogglesVisibility::SetVisible(bool visible) {
 }
 
 void GogglesVisibility::RegisterType(engine::TypeBuilder<GogglesVisibility>& t) {
+  VisibilityController::RegisterKey(typeid(GogglesVisibility), false);
   t.Base<engine::Behaviour>()
       .Field("turnOn", &GogglesVisibility::turn_on_)
       .Field("lensName", &GogglesVisibility::lens_name_);

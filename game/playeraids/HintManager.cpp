@@ -22,6 +22,7 @@
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/save/SaveSlotManager.h"
+#include "game/save/SaveStateDigest.h"
 #include "game/scenefx/levelprops/HintDefinition.h"
 
 namespace cindral {
@@ -532,6 +533,8 @@ void HintManager::LoadState(const SavedState& state, int version) {
 }
 
 void HintManager::RegisterType(engine::TypeBuilder<HintManager>& t) {
+  // A load restarts the countdown at no less than kLoadedCountdownFloor.
+  SaveStateDigest::LeaveOut({"HintManagerSavedState", "", "countdown"});
   t.Base<SaveableBehaviour>()
       .Field("textDuration", &HintManager::text_duration_)
       .Field("defaultDelay", &HintManager::default_delay_)

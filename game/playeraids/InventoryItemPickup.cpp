@@ -62,6 +62,7 @@ void InventoryItemPickup::RaiseMessageDismissed() {
 }
 
 void InventoryItemPickup::RegisterType(engine::TypeBuilder<InventoryItemPickup>& t) {
+  VisibilityController::RegisterKey(typeid(InventoryItemPickup), true);
   t.Base<PuzzleItem>()
       .Field("ItemName", &InventoryItemPickup::item_name_)
       .Field("PickupClip", &InventoryItemPickup::pickup_clip_)

@@ -131,6 +131,18 @@ void SaveManager::ProcessRequests() {
   SaveAsync(slot);
 }
 
+void SaveManager::SetSavingEnabled(bool enabled) {
+  saving_enabled_ = enabled;
+  // A scene change begins: the game whose state a request not yet handled meant may be gone
+  // when saving is back on, and the next game may be another slot's.
+  if (!enabled && save_requested_) {
+    engine::Log::Info(
+        engine::Str("Save of ", requested_slot_, " skipped: a scene change began before it"), this);
+    save_requested_ = false;
+    requested_slot_.clear();
+  }
+}
+
 void SaveManager::RequestSave(const std::string& slot_name) {
   save_requested_ = true;
   requested_slot_ = slot_name;
@@ -146,11 +158,14 @@ void SaveManager::WaitForWriter() {
 
 void SaveManager::SaveAsync(const std::string& slot_name) {
   if (store_ == nullptr) return;
-  if (store_->IsBusy() || !saving_enabled_) {
-    engine::Log::Info(
-        engine::Str("Save of ", slot_name, " skipped: the writer is busy or saving is off"), this);
+  if (!saving_enabled_) {
+    engine::Log::Info(engine::Str("Save of ", slot_name, " skipped: saving is off"), this);
     return;
   }
+  // A save asked for while the writer still writes the last one (two checkpoints close
+  // together) waits for it and then captures the state of this frame: dropped, the checkpoint
+  // it records would be lost to a quit before the next save, as thread timing had it.
+  if (store_->IsBusy()) WaitForWriter();
   std::vector<std::unique_ptr<SceneSaveState>> scenes = CaptureAllScenes();
   std::string path = SaveFilePath(slot_name);
   const cindral::SaveSlotInfo* record = SlotToSave(slot_name, this);

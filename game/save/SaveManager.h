@@ -54,17 +54,21 @@ class SaveManager : public engine::Behaviour {
   void RequestSave(const std::string& slot_name);
   bool IsSaveRequested() const { return save_requested_; }
   const std::string& RequestedSlot() const { return requested_slot_; }
-  void SetSavingEnabled(bool enabled) { saving_enabled_ = enabled; }
+  // Off for a scene change: a request not yet handled is dropped then (the quit to the front
+  // end and the game's end write theirs first, FinishSaves).
+  void SetSavingEnabled(bool enabled);
   bool SavingEnabled() const { return saving_enabled_; }
   bool IsBusy() const;
   // Blocks until the writer is idle, then applies what it reported.
   void WaitForWriter();
-  // For a host about to stop: performs a save that was requested but not yet handled, waits for
-  // the writer and reports its outcome. False when the last save failed.
+  // For a host about to stop, and before the game scene is left: performs a save that was
+  // requested but not yet handled, waits for the writer and reports its outcome. False when the
+  // last save failed.
   bool FinishSaves();
   // True when the last save (slot file or record rewrite) was not written.
   bool LastSaveFailed() const { return last_save_failed_; }
-  // Captures every scene and hands them to the writer; skipped while it is busy or saving is off.
+  // Captures every scene and hands them to the writer, first waiting for the writer to finish
+  // the last save when it is still busy; skipped while saving is off.
   void SaveAsync(const std::string& slot_name);
   // Captures and writes on this thread (leaving an area); ignores the saving switch.
   void SaveNow(const std::string& slot_name);

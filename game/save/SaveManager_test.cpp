@@ -210,7 +210,10 @@ TEST_F(SaveManagerTest, TwoRequestsInAFrameSaveOnceTheSlotNamedLast) {
   EXPECT_FALSE(manager_->IsSaveRequested());
 }
 
-TEST_F(SaveManagerTest, ARequestWhileTheWriterIsBusyIsLostAndReadersWait) {
+// A save asked for while the writer is busy (a checkpoint right after another) waits for it
+// and then writes the state as it is by then; dropped, a quit before the next checkpoint would
+// lose it, as thread timing had it.
+TEST_F(SaveManagerTest, ARequestWhileTheWriterIsBusyWaitsForItAndReadersWait) {
   BuildGame();
   MakeCurrentSlot("One");
   testing::WriterGate gate;
@@ -219,16 +222,50 @@ TEST_F(SaveManagerTest, ARequestWhileTheWriterIsBusyIsLostAndReadersWait) {
   manager_->SaveAsync("One");
   gate.WaitEntered();
   EXPECT_TRUE(manager_->IsBusy());
-  a_->value_ = 2;
-  manager_->SaveAsync("One");
-  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "skipped"));
 
   // Reading the stored scenes blocks until the file is written.
   auto reader = std::async(std::launch::async, [this] { return StoredScenes(); });
   EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  // So does the next save, which then captures the state of its own frame.
+  a_->value_ = 2;
+  manager_->RequestSave("One");
+  auto saved = std::async(std::launch::async, [this] { manager_->ProcessRequests(); });
+  EXPECT_EQ(saved.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
   gate.Open();
   EXPECT_EQ(reader.get(), std::vector<std::string>{"Game"});
+  saved.get();
+  manager_->WaitForWriter();
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_FALSE(Logged().Contains(LogLevel::kInfo, "skipped")) << Logged().Dump();
   EXPECT_TRUE(engine::FileUtil::Exists(SlotPath("One")));
+
+  RestartWorld();
+  StartSlots();
+  BuildGame();
+  slots_->SelectSlot("One");
+  ASSERT_TRUE(slots_->LoadCurrentSlot());
+  EXPECT_EQ(a_->value_, 2);
+}
+
+// A host that stops, and the quit to the front end, write a save asked for and not yet handled;
+// a scene change that begins while one is pending drops it (the next game may be another
+// slot's, which the request would write into this slot's file).
+TEST_F(SaveManagerTest, APendingRequestIsWrittenBeforeTheGameStopsAndDroppedAtASceneChange) {
+  BuildGame();
+  MakeCurrentSlot("One");
+  a_->value_ = 1;
+  manager_->RequestSave("One");
+  EXPECT_TRUE(manager_->FinishSaves());
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_EQ(FileScenes("One"), std::vector<std::string>{"Game"});
+  a_->value_ = 2;
+  manager_->RequestSave("One");
+  manager_->SetSavingEnabled(false);
+  EXPECT_FALSE(manager_->IsSaveRequested());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo, "Save of One skipped: a scene change began"));
+  manager_->SetSavingEnabled(true);
+  manager_->ProcessRequests();
+  manager_->WaitForWriter();
 
   RestartWorld();
   StartSlots();

@@ -10,6 +10,7 @@
 #include "engine/base/StringUtil.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveSlotManager.h"
+#include "game/save/SavedStateRegistry.h"
 #include "game/save/VariantXml.h"
 
 namespace cindral {
@@ -33,7 +34,56 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void AppendNode(std::string& out, const pugi::xml_node& node) {
+std::vector<SaveStateDigest::LoadReset>& LoadResets() {
+  static auto* resets = new std::vector<SaveStateDigest::LoadReset>();
+  return *resets;
+}
+
+// q and -q turn alike: the one with w above 0 (or, at 0, the first non-zero part above 0)
+// stands for both.
+void CanonicalRotation(std::vector<std::pair<std::string, std::string>>& attributes) {
+  float parts[4] = {0, 0, 0, 0};  // w, x, y, z
+  const char* names[4] = {"w", "x", "y", "z"};
+  int found = 0;
+  for (const auto& [name, value] : attributes)
+    for (int i = 0; i < 4; ++i)
+      if (name == names[i] && VariantXml::ParseFloat(value, parts[i])) ++found;
+  if (found != 4 || attributes.size() != 4) return;
+  bool negative = false;
+  for (float part : parts) {
+    if (part == 0.0f || std::isnan(part)) continue;
+    negative = part < 0.0f;
+    break;
+  }
+  if (!negative) return;
+  for (auto& [name, value] : attributes)
+    for (int i = 0; i < 4; ++i)
+      if (name == names[i]) value = SaveStateDigest::CanonicalValue(VariantXml::FloatText(-parts[i]));
+}
+
+// The record is of that class or of one derived from it.
+bool RecordIsA(std::string_view record, const std::string& kind) {
+  // A chain of registered bases ends; a bound keeps a damaged registry from looping.
+  for (int depth = 0; depth < 64 && !record.empty(); ++depth) {
+    if (record == kind) return true;
+    const SavedStateType* type = SavedStateRegistry::Global().Find(record);
+    if (type == nullptr) return false;
+    record = type->base;
+  }
+  return false;
+}
+
+// The load reset that leaves out this value of the record (empty `value`: the whole record).
+bool IsLoadReset(const pugi::xml_node& record, std::string_view value) {
+  for (const SaveStateDigest::LoadReset& reset : LoadResets()) {
+    if (reset.value != value) continue;
+    if (!reset.object.empty() && reset.object != record.attribute("object").value()) continue;
+    if (RecordIsA(record.attribute("record").value(), reset.record)) return true;
+  }
+  return false;
+}
+
+void AppendNode(std::string& out, const pugi::xml_node& node, bool record = false) {
   if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
     AppendEscaped(out, node.value());
     return;
@@ -44,6 +94,7 @@ void AppendNode(std::string& out, const pugi::xml_node& node) {
   std::vector<std::pair<std::string, std::string>> attributes;
   for (pugi::xml_attribute a : node.attributes())
     attributes.emplace_back(a.name(), SaveStateDigest::CanonicalValue(a.value()));
+  if (std::strcmp(node.name(), "Quaternion") == 0) CanonicalRotation(attributes);
   std::sort(attributes.begin(), attributes.end());
   for (const auto& [name, value] : attributes) {
     out += ' ';
@@ -54,15 +105,17 @@ void AppendNode(std::string& out, const pugi::xml_node& node) {
   }
   out += '>';
   for (pugi::xml_node child : node.children())
-    if (!IsTimeElement(child)) AppendNode(out, child);
+    if (!IsTimeElement(child) && !(record && *child.attribute("name").value() != '\0' &&
+                                   IsLoadReset(node, child.attribute("name").value())))
+      AppendNode(out, child);
   out += "</";
   out += node.name();
   out += '>';
 }
 
-std::string NodeText(const pugi::xml_node& node) {
+std::string NodeText(const pugi::xml_node& node, bool record = false) {
   std::string text;
-  AppendNode(text, node);
+  AppendNode(text, node, record);
   return text;
 }
 
@@ -83,14 +136,24 @@ void AppendScene(std::string& out, const SceneSaveEntry& entry) {
   std::vector<Record> records;
   for (pugi::xml_node state : root.children()) {
     if (state.type() != pugi::node_element) continue;
+    if (IsLoadReset(state, "")) continue;
     records.emplace_back(state.attribute("object").value(), state.attribute("type").value(),
-                         NodeText(state));
+                         NodeText(state, /*record=*/true));
   }
   std::sort(records.begin(), records.end());
   for (const auto& [object, type, text] : records) out += engine::Str("  ", text, "\n");
 }
 
 }  // namespace
+
+void SaveStateDigest::LeaveOut(LoadReset reset) {
+  for (const LoadReset& known : LoadResets())
+    if (known.record == reset.record && known.object == reset.object && known.value == reset.value)
+      return;
+  LoadResets().push_back(std::move(reset));
+}
+
+const std::vector<SaveStateDigest::LoadReset>& SaveStateDigest::LeftOut() { return LoadResets(); }
 
 std::string SaveStateDigest::CanonicalValue(std::string_view text) {
   if (text == "-0") return "0";

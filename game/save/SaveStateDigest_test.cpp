@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/base/StringUtil.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/save/SavedStateRegistry.h"
+#include "game/save/VariantXml.h"
 
 namespace cindral {
 namespace {
@@ -103,6 +106,96 @@ TEST(SaveStateDigestTest, FloatsHaveOneTextAndOtherValuesStayAsTheyAre) {
   EXPECT_EQ(SaveStateDigest::CanonicalValue(VariantXml::FloatText(nan)), "nan");
   EXPECT_EQ(SaveStateDigest::ToHex(0x0123456789abcdefull), "0123456789abcdef");
   EXPECT_EQ(SaveStateDigest::Digest(""), 14695981039346656037ull);  // FNV-1a's offset basis
+}
+
+// Records written as a scene's document holds them: each (object, record class, its values as
+// the XML of its Data elements).
+struct Written {
+  const char* object;
+  const char* record;
+  std::string values;
+};
+SceneSaveEntry WrittenScene(const std::vector<Written>& records) {
+  std::string xml = "<?xml version=\"1.0\"?><SceneSaveState version=\"1\" scene=\"Game\">";
+  for (const Written& r : records)
+    xml += engine::Str("<State object=\"", r.object, "\" record=\"", r.record,
+                       "\" type=\"Gadget\">", r.values, "</State>");
+  return {"Game", xml + "</SceneSaveState>"};
+}
+std::string Rotation(const char* name, float w, float x, float y, float z) {
+  return engine::Str("<Data name=\"", name, "\"><Quaternion w=\"", VariantXml::FloatText(w),
+                     "\" x=\"", VariantXml::FloatText(x), "\" y=\"", VariantXml::FloatText(y),
+                     "\" z=\"", VariantXml::FloatText(z), "\"></Quaternion></Data>");
+}
+std::string Number(const char* name, float v) {
+  return engine::Str("<Data name=\"", name, "\"><float v=\"", VariantXml::FloatText(v),
+                     "\"></float></Data>");
+}
+
+struct ResetTestState : SavedState {};
+struct DerivedResetTestState : ResetTestState {
+  static void RegisterFields(SavedStateBuilder<DerivedResetTestState>& b) {
+    b.Base<ResetTestState>();
+  }
+};
+
+// One state, two texts: a rotation and its negation turn alike, and what a load sets anew
+// (its owner says which) is no part of the state; anything else still is.
+TEST(SaveStateDigestTest, ARotationAndItsNegationAndWhatALoadSetsAnewDigestAlike) {
+  SavedStateRegistry::Global().Register<ResetTestState>("DigestResetTestState");
+  SavedStateRegistry::Global().Register<DerivedResetTestState>("DigestDerivedResetTestState");
+  SaveStateDigest::LeaveOut({"DigestResetTestState", "", "Countdown"});
+  SaveStateDigest::LeaveOut({"SavedState", "DigestPutRight", ""});
+  const SaveSlotInfo slot = Slot();
+  auto digest = [&](std::vector<Written> records) {
+    return DigestOf(slot, {WrittenScene(records)});
+  };
+  const float h = 0.70710677f;
+  const uint64_t base = digest({{"Wheel", "SavedState", Rotation("Pose", h, 0, -h, 0)},
+                                {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 1.0f)},
+                                {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}});
+  struct Case {
+    const char* name;
+    std::vector<Written> records;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the rotation negated",
+       {{"Wheel", "SavedState", Rotation("Pose", -h, 0, h, 0)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 1.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}},
+       true},
+      {"a countdown a load restarts (of a record derived from the one named)",
+       {{"Wheel", "SavedState", Rotation("Pose", h, 0, -h, 0)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 20.0f) + Number("Stage", 1.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}},
+       true},
+      {"a record a load puts right",
+       {{"Wheel", "SavedState", Rotation("Pose", h, 0, -h, 0)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 1.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 0.0f)}},
+       true},
+      {"another rotation",
+       {{"Wheel", "SavedState", Rotation("Pose", h, 0, h, 0)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 1.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}},
+       false},
+      {"a value of the same record a load restores",
+       {{"Wheel", "SavedState", Rotation("Pose", h, 0, -h, 0)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 2.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}},
+       false},
+      {"the same name in a record of another class",
+       {{"Wheel", "SavedState", Rotation("Pose", h, 0, -h, 0) + Number("Countdown", 3.0f)},
+        {"Timer", "DigestDerivedResetTestState", Number("Countdown", 45.0f) + Number("Stage", 1.0f)},
+        {"DigestPutRight", "SavedState", Number("Shown", 1.0f)}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(digest(c.records) == base, c.same)
+        << SaveStateDigest::CanonicalText(&slot, {WrittenScene(c.records)});
+  }
 }
 
 class SaveStateDigestGameTest : public testing::SaveTest {};

@@ -44,6 +44,8 @@ struct SavedStateType {
   std::function<std::unique_ptr<SavedState>()> create;
   // Base fields first, in declared order.
   std::vector<SavedStateField> fields;
+  // The registered record type it derives from; empty for SavedState itself.
+  std::string base;
 };
 
 template <class S>
@@ -152,6 +154,7 @@ requires std::is_base_of_v<SavedState, B> && std::is_base_of_v<B, S> SavedStateB
     }
     // The base's accessors cast to B, which S derives from.
     type_.fields.insert(type_.fields.begin(), base->fields.begin(), base->fields.end());
+    type_.base = base->name;
   }
   return *this;
 }

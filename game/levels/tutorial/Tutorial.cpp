@@ -61,6 +61,7 @@
 #include "game/scenefx/levelprops/JournalCover.h"
 #include "game/scenefx/levelprops/JournalPage.h"
 #include "game/scenefx/levelprops/RotationAnimator.h"
+#include "game/save/SaveStateDigest.h"
 #include "game/scenefx/lights/LightSaver.h"
 #include "game/scenefx/nodes/PlaceInventoryItemNode.h"
 #include "game/scenefx/nodes/PlayAudioEventSourceNode.h"
@@ -1693,6 +1694,10 @@ void TutorialComponent::OnApplicationPause(bool) {}
 void TutorialComponent::OnApplicationQuit() {}
 
 void TutorialComponent::RegisterType(engine::TypeBuilder<TutorialComponent>& t) {
+  // The loaded game's step puts the two markers right: the side wall's stops and the latch's
+  // spins while the latch is open, however they were saved.
+  for (int marker : {15, 16})
+    SaveStateDigest::LeaveOut({"VisibilityControllerState", Tutorial::ObjectName(marker), ""});
   t.Base<engine::GraphComponent>();
 }
 

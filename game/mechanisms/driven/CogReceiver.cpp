@@ -130,6 +130,7 @@ void CogReceiver::LoadState(const SavedState& state, int version) {
 }
 
 void CogReceiver::RegisterType(engine::TypeBuilder<CogReceiver>& t) {
+  VisibilityController::RegisterKey(typeid(CogReceiver), true);
   using C = CogReceiver;
   t.Base<PuzzleItemReceiveInventory>()
       .Field("AcceptedCogs", &C::accepted_cogs_)

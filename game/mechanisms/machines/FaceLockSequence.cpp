@@ -219,6 +219,7 @@ void FaceLockSequence::LoadState(const SavedState& state, int version) {
 }
 
 void FaceLockSequence::RegisterType(engine::TypeBuilder<FaceLockSequence>& t) {
+  VisibilityController::RegisterKeyName(kDoorKey, false);
   using C = FaceLockSequence;
   t.Base<SaveableBehaviour>()
       .Field("Sides", &C::sides_)

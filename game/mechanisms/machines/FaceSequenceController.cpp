@@ -321,6 +321,7 @@ void FaceSequenceController::LoadState(const SavedState& state, int version) {
 }
 
 void FaceSequenceController::RegisterType(engine::TypeBuilder<FaceSequenceController>& t) {
+  VisibilityController::RegisterKey(typeid(FaceSequenceController), false);
   using C = FaceSequenceController;
   t.Base<SaveableBehaviour>()
       .Field("Item1", &C::item_1_)

@@ -313,6 +313,7 @@ void ReceiverSlotsController::LoadState(const SavedState& state, int) {
 }
 
 void ReceiverSlotsController::RegisterType(engine::TypeBuilder<ReceiverSlotsController>& t) {
+  VisibilityController::RegisterKey(typeid(ReceiverSlotsController), true);
   using C = ReceiverSlotsController;
   t.Base<SaveableBehaviour>()
       .Field("Body", &C::body_)

@@ -49,6 +49,13 @@ struct AutoPlayStep {
   // messages of a game just started): played when the script is played alone, left out where
   // another script includes it.
   bool entry = false;
+  // The step leaves the area for the hub, as a player may mid-way: a playthrough may quit
+  // there and continue the slot in a new process (an include's "throughLeave" / "afterLeave").
+  bool leaves = false;
+  // The step brings the player back into the area after that leave. A continue resumes inside
+  // the finale area rather than at the hub, so its play goes on after this step instead
+  // ("afterReturn").
+  bool returns = false;
 
   // For lists and logs: the prefab when set, else the kind and the target.
   std::string ToString() const;

@@ -150,7 +150,9 @@ bool ReadStep(const json& j, AutoPlayStep& step, const std::string& where, std::
       !ReadCondition(j, step.until, where, error))
     return false;
   return ReadFlag(j, "capture", step.capture, where, error) &&
-         ReadFlag(j, "entry", step.entry, where, error);
+         ReadFlag(j, "entry", step.entry, where, error) &&
+         ReadFlag(j, "leaves", step.leaves, where, error) &&
+         ReadFlag(j, "returns", step.returns, where, error);
 }
 
 // A misspelt key would be ignored and the script would do something else than written: every
@@ -326,6 +328,10 @@ struct AutoPlayScriptFile::Joined {
   struct Taken {
     std::vector<size_t> kept;
     std::unordered_map<std::string, size_t> first_wait;
+    // The first kept step that leaves the area, and the first that comes back into it; none
+    // when it has no such step.
+    std::optional<size_t> first_leave;
+    std::optional<size_t> first_return;
   };
   std::map<std::pair<const AutoPlaySection*, bool>, Taken> taken;
 };
@@ -495,7 +501,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         const size_t before = section.steps.size();
         if (js_step.is_object() && js_step.contains("include")) {
           if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after",
-                                           "withEntry"},
+                                           "throughLeave", "afterLeave", "afterReturn", "withEntry"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
                             section.steps, error, loading, joined))
@@ -505,7 +511,9 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         }
         if (js_step.is_object() &&
             !keys.Known(js_step, keys.Item(steps_node, i),
-                        {"kind", "target", "wait", "action", "capture", "until", "entry"}, in_step,
+                        {"kind", "target", "wait", "action", "capture", "until", "entry", "leaves",
+                         "returns"},
+                        in_step,
                         error))
           return std::nullopt;
         if (!ReadStep(js_step, step, in_step, error)) return std::nullopt;
@@ -659,6 +667,8 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
       if (!with_entry && each.entry) continue;
       if (each.until.kind == AutoPlayCondition::Kind::kCheckpoint)
         take.first_wait.emplace(each.until.name, take.kept.size());
+      if (each.leaves && !take.first_leave) take.first_leave = take.kept.size();
+      if (each.returns && !take.first_return) take.first_return = take.kept.size();
       take.kept.push_back(i);
     }
   }
@@ -679,6 +689,35 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
       end = at->second + 1;
     else
       begin = at->second + 1;
+  }
+  // The same at the step that leaves the area: one process quits at the hub, the next goes
+  // back in (or, resumed inside the area, goes on after the step that comes back). Each bound
+  // may join a checkpoint's.
+  struct Bound {
+    const char* key;
+    const std::optional<size_t>& at;
+    const char* flag;
+    const char* what;
+    bool through;
+  };
+  const char* leave = "that leaves the area";
+  const char* back = "that comes back into the area";
+  for (const Bound& bound : {Bound{"throughLeave", take.first_leave, "leaves", leave, true},
+                             Bound{"afterLeave", take.first_leave, "leaves", leave, false},
+                             Bound{"afterReturn", take.first_return, "returns", back, false}}) {
+    bool set = false;
+    if (!ReadFlag(step, bound.key, set, where, error)) return false;
+    if (!set) continue;
+    if (!bound.at || *bound.at < begin || *bound.at >= end) {
+      *error = engine::Str(where, ": the script '", chosen->name, "' of '", full, "' has no step ",
+                           bound.what, " (\"", bound.flag, "\": true)",
+                           begin > 0 || end < take.kept.size() ? " among the steps kept" : "");
+      return false;
+    }
+    if (bound.through)
+      end = *bound.at + 1;
+    else
+      begin = std::max(begin, *bound.at + 1);
   }
   for (size_t i = begin; i < end; ++i) {
     AutoPlayStep each = from.steps[take.kept[i]];

@@ -163,6 +163,64 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopAtACheckpointOrGoOnAfterIt) {
   }
 }
 
+// A play that quits where an area's script leaves it for the hub: one process includes the
+// area up to the step that leaves, the next (continued at the hub) goes back in and plays the
+// rest; one continued inside the area (the finale's resume) goes on after the step that came
+// back in. Each bound joins a checkpoint's.
+TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopWhereTheAreaIsLeftOrGoOnAfterItOrItsReturn) {
+  Write("areas/Study.json", R"({"scripts": [{"name": "Study", "sections": [{"steps": [
+    {"kind": "FocusFace", "target": "Way", "entry": true},
+    {"kind": "FocusFace", "target": "Desk", "until": {"checkpoint": "Desk"}},
+    {"kind": "FocusFace", "target": "Out", "leaves": true},
+    {"kind": "FocusFace", "target": "Door"},
+    {"kind": "FocusFace", "target": "In", "returns": true},
+    {"kind": "FocusFace", "target": "Lamp", "until": {"checkpoint": "Lamp"}},
+    {"kind": "FocusFace", "target": "Train"}]}]}]})");
+  struct Case {
+    const char* bounds;
+    std::vector<std::string> targets;
+  };
+  const Case cases[] = {
+      {R"("throughLeave": true)", {"Desk", "Out"}},
+      {R"("afterLeave": true)", {"Door", "In", "Lamp", "Train"}},
+      {R"("afterReturn": true)", {"Lamp", "Train"}},
+      {R"("afterLeave": true, "through": "Lamp")", {"Door", "In", "Lamp"}},
+      {R"("after": "Desk", "throughLeave": true)", {"Out"}},
+      {R"("throughLeave": false)", {"Desk", "Out", "Door", "In", "Lamp", "Train"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bounds);
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+        {"include": "areas/Study.json", )") + c.bounds + "}]}]}]}");
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    ASSERT_TRUE(file) << why;
+    EXPECT_EQ(Targets(*file), c.targets);
+  }
+  // A bound the included steps do not hold refuses the file.
+  const Case refused[] = {
+      {R"("through": "Desk", "afterLeave": true)", {"has no step that leaves the area (\"leaves\": true) among the steps kept"}},
+      {R"("after": "Lamp", "afterReturn": true)", {"has no step that comes back into the area (\"returns\": true) among the steps kept"}},
+      {R"("throughLeave": 1)", {"\"throughLeave\" must be true or false"}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.bounds);
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+        {"include": "areas/Study.json", )") + c.bounds + "}]}]}]}");
+    std::string why;
+    EXPECT_FALSE(Load("play.json", &why));
+    EXPECT_NE(why.find(c.targets.front()), std::string::npos) << why;
+  }
+  Write("areas/Garden.json", kGarden);
+  Write("areas/Well.json", kWell);
+  Write("play.json", R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+      {"include": "areas/Garden.json", "throughLeave": true}]}]}]})");
+  std::string why;
+  EXPECT_FALSE(Load("play.json", &why));
+  EXPECT_NE(why.find("has no step that leaves the area (\"leaves\": true)"), std::string::npos) << why;
+  EXPECT_EQ(why.find("among the steps kept"), std::string::npos) << why;
+}
+
 TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNamingWhy) {
   Write("areas/Garden.json", kGarden);
   Write("areas/Well.json", kWell);

@@ -17,6 +17,7 @@
 #include "game/core/TouchRecord.h"
 #include "game/puzzles/families/AngleLimits.h"
 #include "game/puzzles/families/RotationDrag.h"
+#include "game/save/SaveStateDigest.h"
 
 namespace cindral {
 
@@ -466,6 +467,9 @@ void PuzzleItemRotatable::SetSensitivity(float sensitivity) {
 }
 
 void PuzzleItemRotatable::RegisterType(engine::TypeBuilder<PuzzleItemRotatable>& t) {
+  // A load rebuilds the pose from the angle (the saved rotation is only read back with
+  // RestoreSavedRotation), where play turned it step by step: the two differ by rounding.
+  SaveStateDigest::LeaveOut({"PuzzleItemRotatableState", "", "LocalRotation"});
   t.Base<PuzzleItem>()
       .Field("AxisSpace", &PuzzleItemRotatable::axis_space_)
       .Field("Axis", &PuzzleItemRotatable::axis_)

@@ -41,6 +41,7 @@ void PuzzleItemVisibleWhenActive::SetVisible(bool visible) {
 
 void PuzzleItemVisibleWhenActive::RegisterType(
     engine::TypeBuilder<PuzzleItemVisibleWhenActive>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemVisibleWhenActive), true);
   t.Base<PuzzleItem>().Message("SetState", &PuzzleItemVisibleWhenActive::SetState);
 }
 

@@ -20,6 +20,7 @@ void PuzzleItemHubCellRiddleBarrel::Update() {
 
 void PuzzleItemHubCellRiddleBarrel::RegisterType(
     engine::TypeBuilder<PuzzleItemHubCellRiddleBarrel>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemHubCellRiddleBarrel), true);
   using C = PuzzleItemHubCellRiddleBarrel;
   t.Base<PuzzleItemRotateSegments>()
       .Field("HiddenTarget", &C::hidden_target_)

@@ -39,6 +39,7 @@ void PuzzleItemInventoryCheck::Notify() {
 }
 
 void PuzzleItemInventoryCheck::RegisterType(engine::TypeBuilder<PuzzleItemInventoryCheck>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemInventoryCheck), true);
   using C = PuzzleItemInventoryCheck;
   t.Base<PuzzleItem>()
       .Field("RevealTarget", &C::reveal_target_)

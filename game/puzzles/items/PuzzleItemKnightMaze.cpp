@@ -279,6 +279,7 @@ void PuzzleItemKnightMaze::LockCrank() {
 }
 
 void PuzzleItemKnightMaze::RegisterType(engine::TypeBuilder<PuzzleItemKnightMaze>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemKnightMaze), true);
   t.Base<PuzzleItem>()
       .Description("Knight chess-style puzzle")
       .Field("Handles", &PuzzleItemKnightMaze::handles_)

@@ -260,6 +260,7 @@ void PuzzleItemNoiseRotor::Update() {
 }
 
 void PuzzleItemNoiseRotor::RegisterType(engine::TypeBuilder<PuzzleItemNoiseRotor>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemNoiseRotor), false);
   using T = PuzzleItemNoiseRotor;
   t.Base<PuzzleItem>()
       .Field("DialA", &T::dial_a_)

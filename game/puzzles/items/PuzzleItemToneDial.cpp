@@ -290,6 +290,8 @@ void PuzzleItemToneDial::LoadState(const SavedState& state, int version) {
 }
 
 void PuzzleItemToneDial::RegisterType(engine::TypeBuilder<PuzzleItemToneDial>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemToneDial), true);
+  VisibilityController::RegisterKeyName(kGlowKey, true);
   using C = PuzzleItemToneDial;
   t.Base<PuzzleItem>()
       .Field("Markers", &C::markers_)

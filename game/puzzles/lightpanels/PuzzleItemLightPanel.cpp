@@ -276,6 +276,7 @@ void PuzzleItemLightPanel::LoadState(const SavedState& state, int version) {
 }
 
 void PuzzleItemLightPanel::RegisterType(engine::TypeBuilder<PuzzleItemLightPanel>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemLightPanel), true);
   using T = PuzzleItemLightPanel;
   t.Base<PuzzleItem>()
       .Field("WaveRenderer", &T::wave_renderer_)

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
+#include "game/nodes/VisibilityController.h"
 
 namespace cindral {
 
@@ -58,6 +59,7 @@ void PuzzleItemLightPanelAnimated::TurnOff() {
 
 void PuzzleItemLightPanelAnimated::RegisterType(
     engine::TypeBuilder<PuzzleItemLightPanelAnimated>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemLightPanelAnimated), true);
   using T = PuzzleItemLightPanelAnimated;
   t.Base<PuzzleItemLightPanel>()
       .Field("Slider", &T::slider_)

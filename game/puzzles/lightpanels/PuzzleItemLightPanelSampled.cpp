@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Time.h"
+#include "game/nodes/VisibilityController.h"
 
 namespace cindral {
 
@@ -61,6 +62,7 @@ void PuzzleItemLightPanelSampled::OnStateChanged(int state) {
 
 void PuzzleItemLightPanelSampled::RegisterType(
     engine::TypeBuilder<PuzzleItemLightPanelSampled>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemLightPanelSampled), true);
   using T = PuzzleItemLightPanelSampled;
   t.Base<PuzzleItemLightPanel>()
       .Field("SweepHalfTimeA", &T::sweep_half_time_a_)

@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/core/TouchInterface.h"
+#include "game/nodes/VisibilityController.h"
 
 namespace cindral {
 
@@ -42,6 +43,7 @@ void PuzzleItemLightPanelTouch::OnStateChanged(int state) {
 }
 
 void PuzzleItemLightPanelTouch::RegisterType(engine::TypeBuilder<PuzzleItemLightPanelTouch>& t) {
+  VisibilityController::RegisterKey(typeid(PuzzleItemLightPanelTouch), true);
   t.Base<PuzzleItemLightPanel>()
       .Field("DialA", &PuzzleItemLightPanelTouch::dial_a_)
       .Field("DialB", &PuzzleItemLightPanelTouch::dial_b_);

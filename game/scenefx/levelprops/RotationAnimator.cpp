@@ -20,6 +20,8 @@ void RotationAnimator::Start() {
   visibility_ = GetComponent<VisibilityController>();
   if (!visibility_) {
     engine::Log::Error("The rotation animator's object has no visibility controller", this);
+  } else {
+    visibility_->VisibilityChanged.Add(this, &RotationAnimator::FollowSavedKey);
   }
   started_ = true;
   // A SetRunning that came before the start holds.
@@ -28,6 +30,15 @@ void RotationAnimator::Start() {
   engine::Transform* transform = GetTransform();
   start_position_ = transform->LocalPosition();
   start_rotation_ = transform->LocalRotation();
+}
+
+void RotationAnimator::FollowSavedKey(engine::Object*, const VisibilityChangedArgs&) {
+  VisibilityController* visibility = visibility_.Get();
+  if (visibility == nullptr || !started_) return;
+  bool shown = visibility->IsVisibleForSource(typeid(RotationAnimator));
+  if (shown == running_) return;
+  running_ = shown;
+  SetEnabled(shown);
 }
 
 void RotationAnimator::SetRunning(bool running) {
@@ -115,6 +126,8 @@ void RotationAnimator::SetVisibleForGap(bool visible) {
 }
 
 void RotationAnimator::RegisterType(engine::TypeBuilder<RotationAnimator>& t) {
+  VisibilityController::RegisterKey(typeid(RotationAnimator), true);
+  VisibilityController::RegisterKeyName(kDefaultGapKey, false);
   t.Base<engine::Behaviour>()
       .Field("mode", &RotationAnimator::mode_)
       .Field("axis", &RotationAnimator::axis_)

@@ -11,12 +11,15 @@
 namespace cindral {
 
 class VisibilityController;
+struct VisibilityChangedArgs;
 
 // Loops a gesture hint on its object: a full turn, a slide, a blink or a swing, each loop
 // followed by an optional hold of the end pose and a short hidden gap. It shows only while
 // running, through the object's visibility controller: hidden under its type's key while
 // stopped (saved with the scene) and under the gap key during the gap (not saved). Stopped,
-// it freezes where it was and costs no frame work.
+// it freezes where it was and costs no frame work. Its running flag is not saved: a load that
+// shows it under its key (it ran when saved) sets it running again, and one that hides it
+// stops it.
 class RotationAnimator : public engine::Behaviour {
  public:
   static constexpr const char* kDefaultGapKey = "RotationAnimatorGap";
@@ -49,6 +52,8 @@ class RotationAnimator : public engine::Behaviour {
   static void RegisterType(engine::TypeBuilder<RotationAnimator>& t);
 
  private:
+  // Runs exactly while the object is shown under the type's key (a restored key included).
+  void FollowSavedKey(engine::Object*, const VisibilityChangedArgs&);
   void ApplyPose(float p);
   void SetVisibleForType(bool visible);
   void SetVisibleForGap(bool visible);

@@ -180,5 +180,48 @@ TEST_F(RotationAnimatorTest, TheTypeKeyIsSavedAndTheGapKeyIsNot) {
   EXPECT_FALSE(HiddenByGap(again));
 }
 
+// Its running flag is not saved, its type key is: a load that shows it under the key (it ran
+// when saved) sets it running again, one that hides it stops it; shown but frozen, or hidden
+// but stepping, it would not be what was saved (the tutorial's step after a load, which stops
+// a marker, would then leave it standing in view).
+TEST_F(RotationAnimatorTest, ALoadRunsOrStopsItAsItWasSaved) {
+  for (bool ran : {true, false}) {
+    SCOPED_TRACE(ran ? "running when saved" : "stopped when saved");
+    RotationAnimator* a = Make("Hint", RotationAnimator::kSpin, 0.0f, 0.25f);
+    a->SetRunning(ran);
+    Step(1, kDt);
+    std::string xml = CaptureSceneXml(scene_);
+
+    RestartWorld();
+    scene_ = MakeSaveScene("Area");
+    RotationAnimator* again = Make("Hint", RotationAnimator::kSpin, 0.0f, 0.25f);
+    again->SetRunning(!ran);
+    Step(1, kDt);
+    ApplySceneXml(scene_, xml);
+    EXPECT_EQ(again->IsRunning(), ran);
+    EXPECT_EQ(again->Enabled(), ran);
+    EXPECT_EQ(HiddenByType(), !ran);
+    float t = again->Progress();
+    Step(2, kDt);
+    EXPECT_EQ(again->Progress() != t, ran);
+    // The step after the load that stops it hides it.
+    again->SetRunning(false);
+    EXPECT_TRUE(HiddenByType());
+    RestartWorld();
+    scene_ = MakeSaveScene("Area");
+  }
+}
+
+// Its keys are known once its type is registered, before any animator wakes: a save in a
+// process where none has woken yet lists the type key among the keys shown, as one where
+// some has.
+TEST(RotationAnimatorKeyTest, ItsKeysAreKnownOnceItsTypeIsRegistered) {
+  engine::TypeRegistry::Global().Register<RotationAnimator>("RotationAnimator");
+  EXPECT_TRUE(VisibilityController::IsKnownKey("RotationAnimator"));
+  EXPECT_TRUE(VisibilityController::IsSavableKey("RotationAnimator"));
+  EXPECT_TRUE(VisibilityController::IsKnownKey(RotationAnimator::kDefaultGapKey));
+  EXPECT_FALSE(VisibilityController::IsSavableKey(RotationAnimator::kDefaultGapKey));
+}
+
 }  // namespace
 }  // namespace cindral

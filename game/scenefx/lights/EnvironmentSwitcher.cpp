@@ -211,6 +211,7 @@ void EnvironmentSwitcher::LoadState(const SavedState& state, int version) {
 }
 
 void EnvironmentSwitcher::RegisterType(engine::TypeBuilder<EnvironmentSwitcher>& t) {
+  VisibilityController::RegisterKey(typeid(EnvironmentSwitcher), /*savable=*/true);
   using C = EnvironmentSwitcher;
   t.Base<SaveableBehaviour>()
       .Field("SwapperA", &C::swapper_a_)

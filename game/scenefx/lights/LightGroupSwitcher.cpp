@@ -77,6 +77,7 @@ void LightGroupSwitcher::Update() {
 }
 
 void LightGroupSwitcher::RegisterType(engine::TypeBuilder<LightGroupSwitcher>& t) {
+  VisibilityController::RegisterKey(typeid(LightGroupSwitcher), /*savable=*/true);
   using C = LightGroupSwitcher;
   t.Base<engine::Behaviour>()
       .Field("VisibilityB", &C::visibility_b_)

@@ -39,6 +39,7 @@ void SaveableRevealGlow::LoadState(const SavedState& state, int version) {
 }
 
 void SaveableRevealGlow::RegisterType(engine::TypeBuilder<SaveableRevealGlow>& t) {
+  VisibilityController::RegisterKey(typeid(SaveableRevealGlow), true);
   using C = SaveableRevealGlow;
   t.Base<SaveableBehaviour>()
       .Field("glowRenderer", &C::glow_renderer_)

@@ -87,6 +87,7 @@ void EffectGroupToggle::GroupBOff() {
 }
 
 void EffectGroupToggle::RegisterType(engine::TypeBuilder<EffectGroupToggle>& t) {
+  VisibilityController::RegisterKey(typeid(EffectGroupToggle), /*savable=*/false);
   t.Base<engine::Behaviour>()
       .Field("visibilityA", &EffectGroupToggle::visibility_a_)
       .Field("animationsA", &EffectGroupToggle::animations_a_)

@@ -63,6 +63,7 @@ void FaceProxySwitch::SetProxyShown(bool shown) {
 }
 
 void FaceProxySwitch::RegisterType(engine::TypeBuilder<FaceProxySwitch>& t) {
+  VisibilityController::RegisterKey(typeid(FaceProxySwitch), false);
   t.Base<engine::Behaviour>()
       .Field("DetailedObject", &FaceProxySwitch::detailed_object_)
       .Field("ActiveFaces", &FaceProxySwitch::active_faces_)

@@ -394,6 +394,8 @@ void MaterialRenderEffect::UpdateVisibility() {
 }
 
 void MaterialRenderEffect::RegisterType(engine::TypeBuilder<MaterialRenderEffect>& t) {
+  VisibilityController::RegisterKeyName(kSourceKey, false);
+  VisibilityController::RegisterKey(typeid(MaterialRenderEffect), true);
   t.Base<engine::Behaviour>()
       .Field("Settings", &MaterialRenderEffect::settings_)
       .Field("SourceObject", &MaterialRenderEffect::source_object_)
