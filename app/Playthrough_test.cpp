@@ -178,6 +178,50 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
   return "none";
 }
 
+// One road played once for a whole suite, as the command plays it, on a data folder of its
+// own; `Road` names the road's script, the folder and whether wrong drops take the hint asks'
+// place.
+template <typename Road>
+class PlayedRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() / engine::Str(Road::kFolder, ::getpid()));
+    fs::remove_all(*folder_);
+    run_ = new Playing(PlayThrough(ScriptNames(Road::kScript), *folder_ / "data",
+                                   kPlaythroughMaxSeconds, {}, Road::kScript, Road::kWrongDrops));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*folder_);
+    delete run_;
+    delete folder_;
+    run_ = nullptr;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
+    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
+  }
+
+  static inline fs::path* folder_ = nullptr;
+  static inline Playing* run_ = nullptr;
+};
+
+struct MaritimeFirstRoad {
+  static constexpr const char* kScript = kMaritimeFirstRoad;
+  static constexpr const char* kFolder = "cindral-maritime-first-";
+  static constexpr bool kWrongDrops = false;
+};
+struct WrongDropsRoad {
+  static constexpr const char* kScript = kDevelopersRoad;
+  static constexpr const char* kFolder = "cindral-wrong-drops-";
+  static constexpr bool kWrongDrops = true;
+};
+struct QuitAndContinueRoad {
+  static constexpr const char* kScript = kQuitAndContinueRoad;
+  static constexpr const char* kFolder = "cindral-quit-and-continue-";
+  static constexpr bool kWrongDrops = false;
+};
+
 // The whole playthrough, twice, shared by the tests below.
 class PlaythroughTest : public ::testing::Test {
  protected:
@@ -479,33 +523,7 @@ TEST_F(PlaythroughTest, JapanIsLeftAtItsThirdReceiverAndFinishedAfterTheMaritime
 // The other road the house allows: after the curiosity area the maritime area first, left at
 // its chart receiver for the Japanese area, which is played whole with the maritime medallion,
 // then the maritime area finished with the Japanese chart. Played once, as the command plays it.
-class MaritimeFirstRoadTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder_ = new fs::path(fs::temp_directory_path() /
-                           engine::Str("cindral-maritime-first-", ::getpid()));
-    fs::remove_all(*folder_);
-    run_ = new Playing(PlayThrough(ScriptNames(kMaritimeFirstRoad), *folder_ / "data",
-                                   kPlaythroughMaxSeconds, {}, kMaritimeFirstRoad));
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*folder_);
-    delete run_;
-    delete folder_;
-    run_ = nullptr;
-    folder_ = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
-    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
-  }
-
-  static fs::path* folder_;
-  static Playing* run_;
-};
-
-fs::path* MaritimeFirstRoadTest::folder_ = nullptr;
-Playing* MaritimeFirstRoadTest::run_ = nullptr;
+class MaritimeFirstRoadTest : public PlayedRoadTest<MaritimeFirstRoad> {};
 
 TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
   ASSERT_EQ(run_->processes.size(), ScriptNames(kMaritimeFirstRoad).size());
@@ -569,27 +587,8 @@ TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJap
 // (AutoPlayWrongDropper): at the hub and in every area, every item held there onto every
 // receiver of the face shown that does not take it, each once. Played once, as the command
 // plays it, with the wrong drops in place of the hint asks.
-class WrongDropsRoadTest : public ::testing::Test {
+class WrongDropsRoadTest : public PlayedRoadTest<WrongDropsRoad> {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new fs::path(fs::temp_directory_path() /
-                           engine::Str("cindral-wrong-drops-", ::getpid()));
-    fs::remove_all(*folder_);
-    run_ = new Playing(PlayThrough(ScriptNames(), *folder_ / "data", kPlaythroughMaxSeconds, {},
-                                   kDevelopersRoad, /*wrong_drops=*/true));
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*folder_);
-    delete run_;
-    delete folder_;
-    run_ = nullptr;
-    folder_ = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
-    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
-  }
-
   // Each wrong drop's line: "Wrong drop of 'Item' on 'Receiver' in Place refused" or its fault.
   static std::vector<std::string> DropLines() {
     std::vector<std::string> lines;
@@ -598,13 +597,7 @@ class WrongDropsRoadTest : public ::testing::Test {
         if (line.find("AutoPlay: Wrong drop of '") != std::string::npos) lines.push_back(line);
     return lines;
   }
-
-  static fs::path* folder_;
-  static Playing* run_;
 };
-
-fs::path* WrongDropsRoadTest::folder_ = nullptr;
-Playing* WrongDropsRoadTest::run_ = nullptr;
 
 // No receiver or stand takes an item not dropped on a receiver that takes it: each wrong drop
 // shows refused as the finger lifts, leaves the item held in its state and changes no puzzle
@@ -650,40 +643,15 @@ TEST_F(WrongDropsRoadTest, TheRoadPlaysOnThroughItsCheckpointsToTheEnd) {
 // with the select-game panel's Play. A continue plays on as if never stopped, so every
 // checkpoint saves the state the developers' road saves there: its golden list, checkpoint for
 // checkpoint (the script, section and process lines differ, the road being cut elsewhere).
-class QuitAndContinueRoadTest : public ::testing::Test {
+class QuitAndContinueRoadTest : public PlayedRoadTest<QuitAndContinueRoad> {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new fs::path(fs::temp_directory_path() /
-                           engine::Str("cindral-quit-and-continue-", ::getpid()));
-    fs::remove_all(*folder_);
-    run_ = new Playing(PlayThrough(ScriptNames(kQuitAndContinueRoad), *folder_ / "data",
-                                   kPlaythroughMaxSeconds, {}, kQuitAndContinueRoad));
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*folder_);
-    delete run_;
-    delete folder_;
-    run_ = nullptr;
-    folder_ = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_FALSE(SourceDir().empty()) << "CINDRAL_SOURCE_DIR is not set";
-    ASSERT_TRUE(fs::is_regular_file(PlayerPath())) << "build the player, " << PlayerPath();
-  }
-
   static std::vector<std::string> CheckpointLines(const std::vector<std::string>& hash_lines) {
     std::vector<std::string> lines;
     for (const std::string& line : hash_lines)
       if (line.rfind("Checkpoint [", 0) == 0) lines.push_back(line);
     return lines;
   }
-
-  static fs::path* folder_;
-  static Playing* run_;
 };
-
-fs::path* QuitAndContinueRoadTest::folder_ = nullptr;
-Playing* QuitAndContinueRoadTest::run_ = nullptr;
 
 TEST_F(QuitAndContinueRoadTest, EveryProcessContinuesTheSlotAndTheGameIsComplete) {
   ASSERT_EQ(run_->processes.size(), ScriptNames(kQuitAndContinueRoad).size());
