@@ -45,27 +45,30 @@ void Face::CheckParentChain() {
   }
 }
 
-void Face::ChooseView() {
+CameraLimits* Face::ChosenView() const {
   std::vector<CameraLimits*> candidates =
       GetGameObject()->GetComponentsInChildren<CameraLimits>(/*include_inactive=*/true);
-  if (candidates.empty()) return;
-  if (candidates.size() == 1) {
-    focus_settings_ = candidates.front();
-    return;
-  }
-  // Several variants: only the one for this kind of screen stays active.
-  for (CameraLimits* candidate : candidates) {
-    if (candidate->GetGameObject() != GetGameObject()) candidate->GetGameObject()->SetActive(false);
-  }
+  if (candidates.empty()) return nullptr;
+  if (candidates.size() == 1) return candidates.front();
+  // Several variants: the one for this kind of screen.
   bool phone = GraphicsQualitySettings::Current().is_phone;
-  CameraLimits* chosen = candidates.front();
-  for (CameraLimits* candidate : candidates) {
-    if (candidate->MobileCamera() == phone) {
-      chosen = candidate;
-      break;
-    }
+  for (CameraLimits* candidate : candidates)
+    if (candidate->MobileCamera() == phone) return candidate;
+  return candidates.front();
+}
+
+void Face::ChooseView() {
+  CameraLimits* chosen = ChosenView();
+  if (chosen == nullptr) return;
+  std::vector<CameraLimits*> candidates =
+      GetGameObject()->GetComponentsInChildren<CameraLimits>(/*include_inactive=*/true);
+  if (candidates.size() > 1) {
+    // Several variants: only the chosen one stays active.
+    for (CameraLimits* candidate : candidates)
+      if (candidate->GetGameObject() != GetGameObject())
+        candidate->GetGameObject()->SetActive(false);
+    chosen->GetGameObject()->SetActive(true);
   }
-  chosen->GetGameObject()->SetActive(true);
   focus_settings_ = chosen;
 }
 
@@ -206,8 +209,14 @@ engine::Camera* Face::ViewCamera() const {
   return limits != nullptr ? limits->GetComponent<engine::Camera>() : nullptr;
 }
 
+engine::Camera* Face::FindViewCamera() const {
+  if (engine::Camera* view = ViewCamera()) return view;
+  CameraLimits* limits = ChosenView();
+  return limits != nullptr ? limits->GetComponent<engine::Camera>() : nullptr;
+}
+
 bool Face::IsWithinViewAngle(const Vector3& direction) const {
-  engine::Camera* view = ViewCamera();
+  engine::Camera* view = FindViewCamera();
   if (view == nullptr) return false;
   if (ignore_view_angle_) return true;
   const engine::Transform* reference = view_direction_override_.Get();

@@ -77,6 +77,9 @@ class Face : public SaveableBehaviour {
 
   // The Camera on the view object, or null for a face without a view.
   engine::Camera* ViewCamera() const;
+  // The view's camera as the face chooses it when it wakes (the one view, or the variant for
+  // this kind of screen), also before it has woken: what a static reading of a scene sees.
+  engine::Camera* FindViewCamera() const;
   CameraLimits* FocusSettings() const { return focus_settings_.Get(); }
   bool HasCameraArrived() const { return has_camera_arrived_; }
   FaceZoomView* ZoomView() const { return zoom_view_.Get(); }
@@ -108,6 +111,11 @@ class Face : public SaveableBehaviour {
 
   std::vector<engine::Ref<engine::Transform>>& ChildFaces() { return child_faces_; }
   std::vector<engine::Ref<engine::Transform>>& PuzzleObjects() { return puzzle_objects_; }
+  const std::vector<engine::Ref<engine::Transform>>& ChildFaces() const { return child_faces_; }
+  const std::vector<engine::Ref<engine::Transform>>& PuzzleObjects() const {
+    return puzzle_objects_;
+  }
+  bool CollectsFacesOnLayer() const { return collect_faces_on_layer_; }
   // The colliders by which this face is picked from its parent (collected at wake).
   const std::vector<engine::Ref<engine::Collider>>& FaceColliders() const {
     return face_colliders_;
@@ -135,6 +143,7 @@ class Face : public SaveableBehaviour {
 
   // A face that is its own ancestor loses its parent, with a configuration error.
   void CheckParentChain();
+  CameraLimits* ChosenView() const;
   void ChooseView();
   void CollectColliders();
   void CollectFacesOnLayer();

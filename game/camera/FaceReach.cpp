@@ -1,46 +1,123 @@
 #include "game/camera/FaceReach.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
+#include "game/camera/FaceLink.h"
 #include "game/playeraids/GogglesReactiveBase.h"
 
 namespace cindral {
 
-std::vector<Face*> FacesReachedByTouch(const std::vector<Face*>& from) {
-  // The eyepiece views by the face they open from.
-  std::multimap<const Face*, Face*> eyepiece_views;
-  for (GogglesReactiveBase* reactive :
-       engine::FindObjectsOfType<GogglesReactiveBase>(/*include_inactive=*/true)) {
+namespace {
+
+template <class T>
+void CollectInScene(engine::GameObject& object, std::vector<T*>& out) {
+  if (object.IsDestroyed()) return;
+  for (T* component : object.template GetComponents<T>()) out.push_back(component);
+  for (const auto& child : object.Children()) CollectInScene(*child, out);
+}
+
+// Every component of the type in the scene, or in every loaded scene when it is null.
+template <class T>
+std::vector<T*> AllOf(const engine::Scene* scene) {
+  if (scene == nullptr) return engine::FindObjectsOfType<T>(/*include_inactive=*/true);
+  std::vector<T*> out;
+  for (const auto& root : scene->Roots()) CollectInScene(*root, out);
+  return out;
+}
+
+// The colliders a pick finds the face by: its own and those of its face links.
+std::vector<engine::Collider*> PickColliders(const Face& face) {
+  std::vector<engine::Collider*> colliders = face.GetComponents<engine::Collider>();
+  for (FaceLink* link : face.GetGameObject()->GetComponentsInChildren<FaceLink>(true))
+    for (engine::Collider* collider : link->GetComponents<engine::Collider>())
+      colliders.push_back(collider);
+  return colliders;
+}
+
+}  // namespace
+
+FaceReach::FaceReach(const std::vector<Face*>& from, const engine::Scene* scene)
+    : all_(AllOf<Face>(scene)) {
+  for (GogglesReactiveBase* reactive : AllOf<GogglesReactiveBase>(scene)) {
+    // The eyepiece view is the face on the object (found when it wakes).
     Face* view = reactive->EyepieceFace();
     if (view == nullptr) view = reactive->GetComponent<Face>();
     if (view != nullptr && reactive->NormalFace() != nullptr)
-      eyepiece_views.emplace(reactive->NormalFace(), view);
+      eyepiece_views_.emplace_back(reactive->NormalFace(), view);
   }
-
-  std::vector<Face*> reached;
-  std::set<const Face*> seen;
-  auto reach = [&](Face* face) {
-    if (face != nullptr && seen.insert(face).second) reached.push_back(face);
-  };
-  for (Face* face : from) reach(face);
-  for (size_t i = 0; i < reached.size(); ++i) {
-    Face* face = reached[i];
-    for (const auto& entry : face->ChildFaces()) {
-      engine::Transform* child = entry.Get();
-      Face* child_face = child != nullptr ? child->GetGameObject()->GetComponent<Face>() : nullptr;
-      // A face without a collider of its own or of a link cannot be picked.
-      if (child_face != nullptr && !child_face->FaceColliders().empty()) reach(child_face);
+  for (Face* face : from) Add(face);
+  for (size_t i = 0; i < order_.size(); ++i) {
+    Face* face = order_[i];
+    if (engine::Camera* camera = face->FindViewCamera()) {
+      const engine::Vector3 looking = camera->GetTransform()->Forward();
+      for (Face* child : ChildrenOf(*face)) {
+        if (Reaches(child) || !child->IsWithinViewAngle(looking)) continue;
+        for (engine::Collider* collider : PickColliders(*child)) {
+          if (!Shows(*face, collider->Bounds().Center())) continue;
+          Add(child);
+          break;
+        }
+      }
     }
-    if (face->HasParent()) reach(face->FindParentFace());
-    auto [begin, end] = eyepiece_views.equal_range(face);
-    for (auto it = begin; it != end; ++it) reach(it->second);
+    if (face->HasParent()) Add(face->FindParentFace());
+    for (const auto& [normal, view] : eyepiece_views_)
+      if (normal == face) Add(view);
   }
-  return reached;
+}
+
+void FaceReach::Add(Face* face) {
+  if (face == nullptr || !reached_.insert(face).second) return;
+  order_.push_back(face);
+}
+
+std::vector<Face*> FaceReach::ChildrenOf(Face& face) const {
+  std::vector<Face*> children;
+  for (const auto& entry : face.ChildFaces()) {
+    engine::Transform* child = entry.Get();
+    if (child == nullptr) continue;
+    if (Face* found = child->GetGameObject()->GetComponent<Face>()) children.push_back(found);
+  }
+  // A face that collects the faces of its layer has them all as children once it wakes.
+  if (face.CollectsFacesOnLayer()) {
+    const int layer = face.GetGameObject()->Layer();
+    for (Face* other : all_)
+      if (other != &face &&
+          other->GetGameObject()->GetScene() == face.GetGameObject()->GetScene() &&
+          other->GetGameObject()->Layer() == layer)
+        children.push_back(other);
+  }
+  return children;
+}
+
+engine::Vector3 FaceReach::TouchPoint(const engine::GameObject& object) {
+  if (auto* collider = object.GetComponent<engine::Collider>()) return collider->Bounds().Center();
+  return object.GetTransform()->Position();
+}
+
+bool FaceReach::Shows(const Face& face, const engine::Vector3& point) {
+  engine::Camera* view = face.FindViewCamera();
+  if (view == nullptr) return false;
+  engine::Vector3 at = view->WorldToViewportPoint(point);
+  return at.z > view->NearClipPlane() && at.z < view->FarClipPlane() && at.x >= 0.0f &&
+         at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f;
+}
+
+Face* FaceReach::FaceShowing(const engine::GameObject& object) const {
+  const engine::Vector3 point = TouchPoint(object);
+  for (Face* face : order_)
+    if (FaceHolding({face}, object) != nullptr && Shows(*face, point)) return face;
+  return nullptr;
+}
+
+std::vector<Face*> FacesReachedByTouch(const std::vector<Face*>& from) {
+  return FaceReach(from).Reached();
 }
 
 Face* FaceHolding(const std::vector<Face*>& faces, const engine::GameObject& object) {
