@@ -89,10 +89,9 @@ engine::GameObject* FindNamed(engine::GameObject& object, const std::string& nam
 // desk, train and steam machine move the camera from face to face by their graphs: a hint of
 // theirs is offered while the camera stands where it leads (the playthrough's hint asks find
 // its object on a face reached from the one the camera is on), but a player who leaves such a
-// face cannot come back to it by touch. The Japanese dragon's dials and two of its hint buttons
-// are made by the scene writer, on no face. Placing these is the level check's list of bound
-// objects on no face a player reaches; a row of a hint that is placed fails this test until it
-// is taken out.
+// face cannot come back to it by touch. Three of the desk's hint holders are made by the scene
+// writer, on no face. A row of a hint that is placed on a face reached by touch fails this test
+// until it is taken out.
 struct NotYetReached {
   const char* file;
   const char* why;
@@ -105,9 +104,6 @@ constexpr const char* kSteamFaces =
     "on a face of the steam machine that only its graph's camera moves reach";
 constexpr const char* kNoFace = "made by the scene writer or placed in no face's view";
 constexpr NotYetReached kNotYetReached[] = {
-    {"Japan_DragonDial3.json", kNoFace},
-    {"Japan_DragonHintTargetA.json", kNoFace},
-    {"Japan_DragonHintTargetE.json", kNoFace},
     {"Study_STU_DeskObject015.json", kDeskFaces},
     {"Study_STU_DeskObject030.json", kDeskFaces},
     {"Study_STU_DeskObject050.json", kDeskFaces},
@@ -123,14 +119,12 @@ constexpr NotYetReached kNotYetReached[] = {
     {"Study_STU_DeskObject231.json", kDeskFaces},
     {"Study_STU_DeskObject260.json", kNoFace},
     {"Study_STU_DeskObject271.json", kNoFace},
-    {"Study_STU_PistonHint.json", kNoFace},
+    {"Study_STU_PistonHint.json", kSteamFaces},
     {"Study_STU_PistonSpringSlider.json", kSteamFaces},
     {"Study_STU_TrainObject13.json", kTrainFaces},
     {"Study_STU_TrainObject22.json", kTrainFaces},
     {"Study_STU_TrainObject44.json", kTrainFaces},
-    {"Study_STU_TrainObject80.json", kNoFace},
-    {"Study_STU_TrainObject83.json", kNoFace},
-    {"Study_STU_TrainObject84.json", kNoFace},
+    {"Study_STU_TrainObject80.json", kTrainFaces},
 };
 
 const char* NotYetReachedWhy(const std::string& file) {
