@@ -1,9 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "app/Player.h"
 #include "engine/scene/World.h"
@@ -29,6 +33,54 @@ class GameContentTest : public engine::testing::EngineTest {
     Player::RegisterTypes();
     EngineTest::SetUp();
   }
+};
+
+// A copy of the game's content in a fresh folder, removed with the object: a level designer's
+// edit tried on it leaves the source tree alone.
+class ContentCopy {
+ public:
+  ContentCopy() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "cindral-content-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    root_ = pattern;
+    std::error_code error;
+    std::filesystem::copy(GameContent(), root_, std::filesystem::copy_options::recursive, error);
+    if (error) root_.clear();
+  }
+  ~ContentCopy() {
+    std::error_code error;
+    if (!root_.empty()) std::filesystem::remove_all(root_, error);
+  }
+  ContentCopy(const ContentCopy&) = delete;
+  ContentCopy& operator=(const ContentCopy&) = delete;
+
+  // Empty when the copy could not be made.
+  const std::filesystem::path& Root() const { return root_; }
+  std::string Read(const std::string& file) const {
+    std::ifstream in(root_ / file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Write(const std::string& file, const std::string& text) const {
+    std::ofstream(root_ / file, std::ios::binary) << text;
+  }
+  // Every `from` in the file replaced by `to`; the count replaced.
+  int Edit(const std::string& file, const std::string& from, const std::string& to) const {
+    std::string text = Read(file);
+    int count = 0;
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+      ++count;
+    }
+    Write(file, text);
+    return count;
+  }
+
+ private:
+  std::filesystem::path root_;
 };
 
 }  // namespace cindral::app::testing

@@ -99,8 +99,28 @@ void LinkHints(engine::Scene& scene) {
   }
 }
 
+// The puzzle-state definitions the frames name (resource path -> the frame and object naming
+// it): hand-made files the writer never writes over.
+using HandMadeStates = std::map<std::string, std::string>;
+
+void CollectHandMadeStates(const json& value, const std::string& holder, HandMadeStates& out) {
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (text.rfind(Str(kStatesFolder, "/"), 0) == 0) out.emplace(text, holder);
+  } else if (value.is_object() && value.contains("name") && value["name"].is_string() &&
+             value.contains("components")) {
+    const std::string name = value["name"].get<std::string>();
+    const std::string frame = holder.substr(0, holder.find(' '));
+    CollectHandMadeStates(value["components"], Str(frame, " (its '", name, "')"), out);
+    if (value.contains("children")) CollectHandMadeStates(value["children"], frame, out);
+  } else if (value.is_array() || value.is_object()) {
+    for (const json& element : value) CollectHandMadeStates(element, holder, out);
+  }
+}
+
 Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path& content,
-                 const std::string& frame_text, const std::set<std::string>& game_names) {
+                 const std::string& frame_text, const std::set<std::string>& game_names,
+                 const HandMadeStates& hand_made_states) {
   Built built;
   engine::Scene* scene = world.Scenes().CreateEditingScene(plan.scene);
   {
@@ -176,6 +196,17 @@ Built BuildScene(engine::World& world, const GameScenePlan& plan, const fs::path
     engine::AssetStore* store = engine::AssetStore::Current();
     if (item->StateDefinition() != nullptr || store == nullptr) continue;
     std::string path = Str(kStatesFolder, "/", plan.scene, "_", name);
+    // A frame names that file for an object of its own: the bound name has left the frame (a
+    // rename), and the hand-made file stays as it is.
+    if (auto hand_made = hand_made_states.find(path); hand_made != hand_made_states.end()) {
+      std::string fault =
+          Str("the graphs bind '", name, "', which the frame does not hold; its puzzle state '",
+              path, "' is the hand-made one ", hand_made->second,
+              " names, and is not written over: give the frame's object its bound name again");
+      Log::Error(Str("Game scenes: the frame of ", plan.scene, " does not build whole: ", fault));
+      built.frame_faults.push_back(std::move(fault));
+      continue;
+    }
     auto definition = std::make_unique<PuzzleStateDefinition>();
     definition->SetSceneName(plan.scene);
     definition->SetObjectPath(object->Path());
@@ -317,22 +348,24 @@ std::map<std::string, std::string> GameScenes::Files(const std::string& content_
   // HUD; an area's, its marker, faces, views and the level data its machines are set up with.
   std::map<std::string, std::string> frames;
   std::set<std::string> game_names;
+  HandMadeStates hand_made_states;
   for (const GameScenePlan& plan : Scenes()) {
     bool found = false;
     frames[plan.scene] = ReadText(content / FrameFile(plan), &found);
     if (!found)
       Log::Error(Str("Game scenes: cannot read the frame '", (content / FrameFile(plan)).string(),
                      "'"));
-    if (plan.area) continue;
-    if (auto frame = json::parse(frames[plan.scene], nullptr, false);
-        !frame.is_discarded() && frame.is_object())
-      CollectObjectNames(frame.value("objects", json::array()), game_names);
+    auto frame = json::parse(frames[plan.scene], nullptr, false);
+    if (frame.is_discarded() || !frame.is_object()) continue;
+    CollectHandMadeStates(frame.value("objects", json::array()), FrameFile(plan), hand_made_states);
+    if (!plan.area) CollectObjectNames(frame.value("objects", json::array()), game_names);
   }
 
   std::map<std::string, std::string> files;
   json bundles = json::array();
   for (const GameScenePlan& plan : Scenes()) {
-    Built built = BuildScene(world, plan, content, frames[plan.scene], game_names);
+    Built built =
+        BuildScene(world, plan, content, frames[plan.scene], game_names, hand_made_states);
     // What the game scene's graphs bind is found there from every area, but for the objects
     // an area holds under the same name (its graphs take their own scene's first).
     if (!plan.area) {

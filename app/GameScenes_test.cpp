@@ -75,6 +75,30 @@ TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
+// A level designer renames the pickup a garden graph binds, in its frame: the renamed object
+// still names its hand-made puzzle state, which the writer, making a stand-in for the bound
+// name, would write over. It writes nothing and says which frame and file.
+TEST_F(GameScenesTest, ARenamedBoundObjectNeverWritesOverItsHandMadeState) {
+  testing::ContentCopy copy;
+  ASSERT_FALSE(copy.Root().empty());
+  ASSERT_EQ(copy.Edit("frames/Garden.frame.json", R"("name": "GAR_Reward")",
+                      R"("name": "GAR_RewardChest")"),
+            1);
+  const std::string state = "resources/PuzzleStates/Garden_GAR_Reward.json";
+  const std::string before = copy.Read(state);
+  ASSERT_FALSE(before.empty());
+  GameScenesOptions options;
+  options.content_dir = copy.Root().string();
+  EXPECT_EQ(GameScenes::Run(options), GameScenes::kUnusable);
+  EXPECT_EQ(copy.Read(state), before);
+  bool told = false;
+  for (const std::string& line : Logged().Messages(engine::LogLevel::kError))
+    told = told || (line.find("'GAR_Reward'") != std::string::npos &&
+                    line.find("PuzzleStates/Garden_GAR_Reward") != std::string::npos &&
+                    line.find("frames/Garden.frame.json") != std::string::npos);
+  EXPECT_TRUE(told) << Logged().Dump();
+}
+
 // A written file edited by hand is named with where it first differs: the line and column,
 // and in a scene the first object by its path and what of it differs.
 TEST(GameScenesDifferenceTest, TheFirstObjectOrLineThatDiffersIsNamed) {

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "app/GameScenes.h"
-#include "app/SceneObjectNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -24,7 +24,11 @@
 #include "engine/vscript/MethodStepNode.h"
 #include "engine/vscript/NodeAdapter.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/camera/Face.h"
+#include "game/camera/FaceReach.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral::app {
 
@@ -93,17 +97,63 @@ LevelLinks::ComponentFacts ComponentOf(const std::string& type, const json& fiel
   return out;
 }
 
+// The components a frame gives each of its objects, by object name.
+using FrameTypes = std::map<std::string, std::set<std::string>>;
+
+void CollectFrameTypes(const json& objects, FrameTypes& out) {
+  if (!objects.is_array()) return;
+  for (const json& object : objects) {
+    if (!object.is_object() || !object.contains("name") || !object["name"].is_string()) continue;
+    std::set<std::string>& types = out[object["name"].get<std::string>()];
+    if (object.contains("components") && object["components"].is_array())
+      for (const json& component : object["components"])
+        if (component.is_object() && component.contains("type") && component["type"].is_string())
+          types.insert(component["type"].get<std::string>());
+    if (object.contains("children")) CollectFrameTypes(object["children"], out);
+  }
+}
+
+// The object names a value's references name with the component type ("/A/B#Type" -> "B").
+void ReferencedNames(const json& value, const std::string& type, std::set<std::string>& out) {
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    const size_t hash = text.rfind('#');
+    if (hash != std::string::npos && text.compare(hash + 1, std::string::npos, type) == 0)
+      out.insert(LastPathElement(text.substr(0, hash)));
+  } else if (value.is_array() || value.is_object()) {
+    for (const json& element : value) ReferencedNames(element, type, out);
+  }
+}
+
+// Components that hear drops on the receivers their fields name: a stand's slots, a place item.
+constexpr const char* kReceiverListeners[] = {"ReceiverSlotsController", "PuzzleItemPlaceItem"};
+
+// Where the objects of one scene file or prefab come from: a frame or prefab whose objects are
+// all made by hand, or a written scene beside its frame.
+struct Origin {
+  // Every object made by hand, in this file (a frame's own text, a prefab).
+  bool hand_made = false;
+  std::string frame;
+  // A written scene: the frame's objects with their components (null: none).
+  const FrameTypes* frame_types = nullptr;
+};
+
 // What one scene file or prefab holds for the check.
 void ReadObjects(const json& objects, const std::string& scene, const std::string& file,
-                 bool hand_made, const std::set<std::string>& frame_names,
-                 LevelLinks::Facts& facts) {
+                 const Origin& origin, LevelLinks::Facts& facts) {
   if (!objects.is_array()) return;
   for (const json& object : objects) {
     if (!object.is_object()) continue;
     std::string name = object.value("name", std::string());
     LevelLinks::ObjectFacts record;
     record.file = file;
-    record.hand_made = hand_made || frame_names.count(name) != 0;
+    const std::set<std::string>* designed = nullptr;
+    if (origin.frame_types != nullptr) {
+      auto found = origin.frame_types->find(name);
+      if (found != origin.frame_types->end()) designed = &found->second;
+    }
+    record.hand_made = origin.hand_made || designed != nullptr;
+    if (record.hand_made) record.frame = origin.frame;
     if (object.contains("components") && object["components"].is_array()) {
       for (const json& component : object["components"]) {
         if (!component.is_object()) continue;
@@ -111,7 +161,12 @@ void ReadObjects(const json& objects, const std::string& scene, const std::strin
         json fields = component.value("fields", json::object());
         if (!fields.is_object()) fields = json::object();
         record.components.push_back(ComponentOf(type, fields));
+        record.components.back().added =
+            !origin.hand_made && (designed == nullptr || designed->count(type) == 0);
         const std::string where = Str(file, ":", name, "#", type);
+        if (std::any_of(std::begin(kReceiverListeners), std::end(kReceiverListeners),
+                        [&](const char* listener) { return type == listener; }))
+          ReferencedNames(fields, "PuzzleItemReceiveInventory", facts.receivers_heard[scene]);
         if (type == "Cutscene") {
           facts.cutscenes.insert(name);
         } else if (type == "InventoryItemPickup" && fields.contains("ItemName") &&
@@ -145,8 +200,7 @@ void ReadObjects(const json& objects, const std::string& scene, const std::strin
       facts.objects[scene].insert(name);
       facts.found[scene].emplace(name, std::move(record));
     }
-    if (object.contains("children"))
-      ReadObjects(object["children"], scene, file, hand_made, frame_names, facts);
+    if (object.contains("children")) ReadObjects(object["children"], scene, file, origin, facts);
   }
 }
 
@@ -158,8 +212,6 @@ json ParseText(const std::string& text, const std::string& file) {
   }
   return parsed;
 }
-
-json ParseFile(const fs::path& path) { return ParseText(ReadText(path), path.string()); }
 
 // A written scene or prefab, read as the game reads it: one that is no JSON, or that gives a key
 // twice in an object (the parser would keep one value), the game refuses whole, which is a
@@ -188,6 +240,13 @@ json ParseWritten(const std::string& text, const std::string& scene, const std::
     refuse(Str(file, ":", line, ":", column), repeat.Describe(text));
   }
   return std::move(*parsed);
+}
+
+// A scene's or frame's object list (empty when it has none).
+json ObjectsOf(const json& file) {
+  if (file.is_object() && file.contains("objects") && file["objects"].is_array())
+    return file["objects"];
+  return json::array();
 }
 
 bool IsDeveloperNode(const std::string& type) {
@@ -358,6 +417,14 @@ class GraphReader {
     // Another scene's object is looked up there; this scene need not hold it.
     if (named && !binding.elsewhere) Add(LevelLinks::Kind::kObject, name, Str("binding ", binding.label));
     if (binding.events == nullptr) return;
+    // A receiver's drops heard: its valid drops, or every drop to judge them.
+    if (named && !binding.elsewhere) {
+      for (int heard : binding.heard) {
+        const std::string& event = binding.events->Events()[static_cast<size_t>(heard)].name;
+        if (event == "Valid Item Dropped" || event == "ItemDropped")
+          facts_.receivers_heard[scene_].insert(name);
+      }
+    }
     // What the events it hears need of the object.
     if (named && !binding.heard.empty()) {
       for (const engine::NodeAdapterBase::Requirement& need : binding.events->Requirements()) {
@@ -463,6 +530,16 @@ class GraphReader {
         each("Component Name", [&](const std::string& component) {
           Add(LevelLinks::Kind::kNeed, name, Where(node, "Component Name")).need = component;
         });
+    } else if (type == "FocusOnFaceNode" || type == "FocusOnFaceInstantNode" ||
+               type == "TriggerCutsceneNode") {
+      // The faces a step moves the camera to (a cutscene's end face among them).
+      if (!developer_only)
+        for (const char* socket : {"Face", "EndFace"}) {
+          int index = node.adapter->FindSocket(socket);
+          if (index < 0) continue;
+          for (const std::string& name : BoundNames(node, index))
+            facts_.faces_moved_to[scene_].insert(name);
+        }
     } else if (type == "CameraShakeNode") {
       uses(LevelLinks::Kind::kShake, "Shake Data Name");
     } else if (type == "SetPathPointActiveNode") {
@@ -570,7 +647,10 @@ void ReadPrefabs(const fs::path& bundles, LevelLinks::Facts& facts,
                                fs::relative(file, bundles.parent_path()).generic_string(), facts);
     json objects = prefab.contains("objects") ? prefab["objects"] : json::array({prefab});
     // A prefab is shown at the hub (the examine view and the inventory live there).
-    ReadObjects(objects, levels::kHubScene, file.filename().string(), true, {}, facts);
+    Origin origin;
+    origin.hand_made = true;
+    origin.frame = file.filename().string();
+    ReadObjects(objects, levels::kHubScene, file.filename().string(), origin, facts);
     std::function<void(const json&)> walk = [&](const json& list) {
       if (!list.is_array()) return;
       for (const json& object : list) {
@@ -639,7 +719,76 @@ void LevelLinks::ReadScene(const std::string& scene, const std::string& file,
   facts.scenes.insert(scene);
   json parsed = ParseWritten(text, scene, file, facts);
   json objects = parsed.contains("objects") ? parsed["objects"] : json::array({parsed});
-  ReadObjects(objects, scene, file, hand_made, {}, facts);
+  Origin origin;
+  origin.hand_made = hand_made;
+  if (hand_made) origin.frame = file;
+  ReadObjects(objects, scene, file, origin, facts);
+}
+
+void LevelLinks::ReadWrittenScene(const std::string& scene, const std::string& file,
+                                  const std::string& text, const std::string& frame_file,
+                                  const std::string& frame_text, Facts& facts) {
+  facts.scenes.insert(scene);
+  facts.frames[scene] = frame_file;
+  FrameTypes designed;
+  CollectFrameTypes(ObjectsOf(ParseText(frame_text, frame_file)), designed);
+  Origin origin;
+  origin.frame = frame_file;
+  origin.frame_types = &designed;
+  ReadObjects(ObjectsOf(ParseWritten(text, scene, file, facts)), scene, scene, origin, facts);
+}
+
+namespace {
+
+void CollectObjects(engine::GameObject& object, std::vector<engine::GameObject*>& out) {
+  out.push_back(&object);
+  for (const auto& child : object.Children()) CollectObjects(*child, out);
+}
+
+}  // namespace
+
+void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Facts& facts) {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) {
+    engine::Log::Error("Level links: no World to build the scenes in");
+    return;
+  }
+  engine::Scene* built = world->Scenes().CreateEditingScene(scene);
+  bool whole = false;
+  {
+    // The scene's own faults are the writer's and the game's to tell.
+    engine::LogCapture quiet;
+    whole = engine::SceneFile::BuildFromText(*built, text, scene);
+  }
+  std::vector<engine::GameObject*> objects;
+  for (const auto& root : built->Roots()) CollectObjects(*root, objects);
+  Face* first = nullptr;
+  for (engine::GameObject* object : objects)
+    if (auto* info = object->GetComponent<LevelSceneInfo>(); info != nullptr && first == nullptr)
+      first = info->FirstFace();
+  if (!whole || first == nullptr) {
+    if (!whole) engine::Log::Error(Str("Level links: the scene ", scene, " does not build"));
+    world->Scenes().CloseEditingScene(built);
+    return;
+  }
+  // From the first face, and the faces the graphs' steps move the camera to.
+  std::vector<Face*> from = {first};
+  const std::set<std::string>& moved = facts.faces_moved_to[scene];
+  for (engine::GameObject* object : objects)
+    if (moved.count(object->Name()) != 0) from.push_back(object->GetComponent<Face>());
+  FaceReach reach(from, built);
+  facts.first_faces[scene] = first->GetGameObject()->Name();
+  std::set<std::string> read;
+  for (engine::GameObject* object : objects) {
+    if (object->GetComponent<PuzzleItem>() == nullptr || !read.insert(object->Name()).second)
+      continue;
+    auto found = facts.found[scene].find(object->Name());
+    if (found == facts.found[scene].end()) continue;
+    found->second.placed_read = true;
+    Face* face = reach.FaceShowing(*object);
+    found->second.face = face != nullptr ? face->GetGameObject()->Name() : std::string();
+  }
+  world->Scenes().CloseEditingScene(built);
 }
 
 void LevelLinks::ReadDefinition(const std::string& resource_path, const std::string& text,
@@ -675,14 +824,9 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
   for (const GameScenePlan& plan : GameScenes::Scenes()) {
     facts.scenes.insert(plan.scene);
     // What the frame holds was made by hand; the rest of the scene by the writer.
-    std::set<std::string> frame_names;
-    CollectObjectNames(
-        ParseFile(content / GameScenes::FrameFile(plan)).value("objects", json::array()),
-        frame_names);
-    json scene = ParseWritten(ReadText(content / GameScenes::SceneFile(plan)), plan.scene,
-                              GameScenes::SceneFile(plan), facts);
-    ReadObjects(scene.value("objects", json::array()), plan.scene, plan.scene, false, frame_names,
-                facts);
+    ReadWrittenScene(plan.scene, GameScenes::SceneFile(plan),
+                     ReadText(content / GameScenes::SceneFile(plan)), GameScenes::FrameFile(plan),
+                     ReadText(content / GameScenes::FrameFile(plan)), facts);
   }
   std::vector<std::pair<std::string, std::string>> prefab_types;
   ReadPrefabs(content / "streaming", facts, prefab_types);
@@ -711,6 +855,9 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
   }
   ReadSceneHosts(editing, facts);
   world->Scenes().CloseEditingScene(editing);
+  // Where the puzzle items stand, with the faces the graphs move the camera to.
+  for (const GameScenePlan& plan : GameScenes::Scenes())
+    ReadFaces(plan.scene, ReadText(content / GameScenes::SceneFile(plan)), facts);
   return facts;
 }
 

@@ -19,7 +19,10 @@ namespace cindral::app {
 // in. It also sees kinds: what each step needs of the object it acts on (the component its node
 // looks up, a network's links, a receiver's expected items), the hint definitions and links, the
 // puzzle-state definitions, the givers and takers of every item and the objects the scene writer
-// made only to stand for a name. It reads; it plays nothing.
+// made only to stand for a name. What a scene holds is judged as the designer wrote it (its
+// frame, the prefabs): what the scene writer adds to it is marked as added, and where each
+// puzzle item stands is read from the faces a player reaches by touch from the area's first
+// face. It reads; it plays nothing.
 class LevelLinks {
  public:
   // What a use is checked against, or what a fault found in the facts alone is about.
@@ -44,6 +47,9 @@ class LevelLinks {
     kGiven,           // an item given: its definition, its taker, its one giver
     kStandIn,         // an object the scene writer made for a bound name, with no component
     kUnloadable,      // a written scene or prefab the game refuses whole (no JSON, a repeated key)
+    kUnheld,          // a bound name no frame or prefab holds, made by the writer alone
+    kUnheard,         // a receiver whose item is given, that nothing hears
+    kOffFace,         // a bound puzzle item on no face a player reaches (or a listed one that is)
   };
   static const char* KindName(Kind kind);
 
@@ -87,6 +93,8 @@ class LevelLinks {
   // fields (each element as text: a string as it is, anything else as its JSON).
   struct ComponentFacts {
     std::string type;
+    // Added by the scene writer: the frame's object does not carry it.
+    bool added = false;
     std::map<std::string, std::string> texts;
     std::map<std::string, std::vector<std::string>> lists;
   };
@@ -94,7 +102,13 @@ class LevelLinks {
     std::string file;
     // In the scene's frame or a prefab: made by hand, not by the scene writer.
     bool hand_made = false;
+    // The frame or prefab file that holds it (empty: the writer made it).
+    std::string frame;
     std::vector<ComponentFacts> components;
+    // A puzzle item, when the scene's faces were read: the reached face that shows it (empty:
+    // none).
+    bool placed_read = false;
+    std::string face;
   };
   struct HintDefinitionFacts {
     std::string scene;
@@ -131,6 +145,13 @@ class LevelLinks {
     std::vector<std::string> graphs;
     // The written scenes and prefabs the game would refuse to load, one fault each.
     std::vector<Fault> unloadable;
+    // By scene: the frame file to edit, the first face the player starts from (when its faces
+    // were read), the faces the graphs' steps move the camera to, and the receivers a graph,
+    // a stand or a place item hears.
+    std::map<std::string, std::string> frames;
+    std::map<std::string, std::string> first_faces;
+    std::map<std::string, std::set<std::string>> faces_moved_to;
+    std::map<std::string, std::set<std::string>> receivers_heard;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
@@ -142,6 +163,16 @@ class LevelLinks {
   static void ReadGraph(engine::ScriptGraph& graph, const std::string& scene, Facts& facts);
   static void ReadScene(const std::string& scene, const std::string& file, const std::string& text,
                         bool hand_made, Facts& facts);
+  // A written scene (`file`) beside the frame it was written from (`frame_file` under the
+  // content folder): the frame's objects are the designer's, with the components the writer
+  // added marked; the rest is the writer's.
+  static void ReadWrittenScene(const std::string& scene, const std::string& file,
+                               const std::string& text, const std::string& frame_file,
+                               const std::string& frame_text, Facts& facts);
+  // Where the scene's puzzle items stand: built from its text (the scene as written), the faces
+  // a player reaches from its first face (its LevelSceneInfo's) and the faces the graphs read
+  // so far move the camera to. Read the graphs first. Needs a World.
+  static void ReadFaces(const std::string& scene, const std::string& text, Facts& facts);
   static void ReadDefinition(const std::string& resource_path, const std::string& text,
                              Facts& facts);
   static void ReadItemDefinition(const std::string& item, Facts& facts);

@@ -26,6 +26,57 @@ constexpr StandIn kStandIns[] = {
     {"Game", "DOL_Destroyed179", "the house's Destroy step only removes it; nothing of it is read"},
 };
 
+// What a player touches comes from a frame: a puzzle item (a pickup and a receiver are puzzle
+// items too), a touch receiver, a collider. The scene writer may stand in for any other kind
+// (an object no frame holds, made at the origin with the component of its kind), as the state
+// the steps set on it is all the play reads of it; and it may add any other component to a
+// frame's object that lacks it. A puzzle item it adds or makes has none of the level data a
+// designer gives one: its place, its face, its limits.
+constexpr const char* kTouchedKinds[] = {"PuzzleItem", "TouchInterface", "Collider"};
+
+// A puzzle item, pickup or receiver a graph binds that no frame places on a face a player
+// reaches by touch from the area's first face, kept so: its branch is one no player can reach
+// in this level data (the README says which). The writer makes what no frame holds; no hint
+// is offered on a listed object.
+struct OffFace {
+  const char* scene;
+  const char* name;
+  const char* why;
+};
+// The globe's route: its five rings, turntable, notched slider and two switches only open and
+// close links of the path network its path slider travels (and check where that slider
+// stands); no puzzle item of this level data moves the slider, so no route leads anywhere, and
+// the globe's stages open by its receivers and stage items alone.
+constexpr const char* kGlobeRoute =
+    "the globe's route: it only switches links of the path network under a path slider that no "
+    "puzzle item of this level data moves, so no route leads anywhere; the globe's stages open by "
+    "its receivers and stage items";
+constexpr OffFace kOffFace[] = {
+    {"", "", ""},  // placeholder, never matches
+    // The curiosity area.
+    {"Curiosity", "CUR_GlobeRing1", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeRing2", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeRing3", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeRing4", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeRing5", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeTurntable", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeNotchSlider", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeSwitchA", kGlobeRoute},
+    {"Curiosity", "CUR_GlobeSwitchB", kGlobeRoute},
+    // Japan (pagoda).
+    {"Japan", "PagodaWrongPartReceiver",
+     "the pagoda's wrong-part receiver expects no item, so every drop on it is refused, and its "
+     "graph hears its valid drops only to keep the dropped item's name, which the game logs as a "
+     "fault at each drop; the part receivers refuse a wrong part themselves, each taking only its "
+     "own"},
+};
+
+const OffFace* OffFaceRow(const std::string& scene, const std::string& name) {
+  for (const OffFace& row : kOffFace)
+    if (*row.name != 0 && scene == row.scene && name == row.name) return &row;
+  return nullptr;
+}
+
 // An item that more than one pickup or step gives.
 struct SeveralGivers {
   const char* item;
@@ -136,6 +187,11 @@ bool IsOfType(const std::string& type, const std::string& wanted) {
   return info != nullptr && info->IsA(wanted);
 }
 
+bool IsTouchedKind(const std::string& type) {
+  return std::any_of(std::begin(kTouchedKinds), std::end(kTouchedKinds),
+                     [&](const char* kind) { return IsOfType(type, kind); });
+}
+
 // The component of one of the types `needs` names ("A" or "A|B"), or null.
 const LevelLinks::ComponentFacts* ComponentOf(const LevelLinks::ObjectFacts& object,
                                               const std::string& needs) {
@@ -148,6 +204,19 @@ const LevelLinks::ComponentFacts* ComponentOf(const LevelLinks::ObjectFacts& obj
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
+  return nullptr;
+}
+
+// The same, among the components the frame gives.
+const LevelLinks::ComponentFacts* DesignedComponentOf(const LevelLinks::ObjectFacts& object,
+                                                      const std::string& needs) {
+  LevelLinks::ObjectFacts designed;
+  for (const LevelLinks::ComponentFacts& component : object.components)
+    if (!component.added) designed.components.push_back(component);
+  const LevelLinks::ComponentFacts* found = ComponentOf(designed, needs);
+  if (found == nullptr) return nullptr;
+  for (const LevelLinks::ComponentFacts& component : object.components)
+    if (!component.added && component.type == found->type) return &component;
   return nullptr;
 }
 
@@ -248,6 +317,14 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
         return Str("needs a ", NeedText(use.need), ", but the object in '", at.scene, "' has ",
                    at.object->components.empty() ? std::string("none (a bare stand-in)")
                                                  : Str("none (", ComponentList(*at.object), ")"));
+      // What the frame gives is judged: a puzzle item the writer added has none of the
+      // designer's level data (an object made whole by the writer is told as such).
+      if (component->added && !at.object->frame.empty() &&
+          DesignedComponentOf(*at.object, use.need) == nullptr &&
+          IsOfType(component->type, "PuzzleItem"))
+        return Str("needs a ", NeedText(use.need), ", which ", at.object->frame,
+                   " does not give it: the scene writer adds a ", component->type,
+                   " with no level data");
       if (use.field.empty()) return {};
       auto list = component->lists.find(use.field);
       if (list == component->lists.end() || list->second.empty())
@@ -312,6 +389,9 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kGiven:
     case Kind::kStandIn:
     case Kind::kUnloadable:
+    case Kind::kUnheld:
+    case Kind::kUnheard:
+    case Kind::kOffFace:
       break;
   }
   return {};
@@ -455,6 +535,125 @@ void CheckStandIns(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault
   }
 }
 
+bool IsPuzzleItem(const LevelLinks::ObjectFacts& object) {
+  return std::any_of(
+      object.components.begin(), object.components.end(),
+      [](const LevelLinks::ComponentFacts& c) { return IsOfType(c.type, "PuzzleItem"); });
+}
+
+// Each name the graphs bind or look up, where it is found, with the first use that binds it.
+struct Bound {
+  std::string scene;
+  std::string name;
+  const LevelLinks::ObjectFacts* object;
+  const LevelLinks::Use* use;
+};
+std::vector<Bound> BoundObjects(const LevelLinks::Facts& facts) {
+  using Kind = LevelLinks::Kind;
+  std::vector<Bound> bound;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const LevelLinks::Use& use : facts.uses) {
+    if (use.kind != Kind::kObject && use.kind != Kind::kNeed && use.kind != Kind::kHintTarget &&
+        use.kind != Kind::kPathLink)
+      continue;
+    if (use.graph.rfind("scene ", 0) == 0) continue;
+    Located at = Locate(facts, use.scene, use.name);
+    if (at.object == nullptr || !seen.insert({at.scene, use.name}).second) continue;
+    bound.push_back({at.scene, use.name, at.object, &use});
+  }
+  return bound;
+}
+
+// The frame a designer edits for a scene's object.
+std::string FrameOf(const LevelLinks::Facts& facts, const std::string& scene) {
+  auto frame = facts.frames.find(scene);
+  return frame != facts.frames.end() ? frame->second : Str("the frame of ", scene);
+}
+
+// A bound name the writer made alone, of a kind a player touches: the frame that should hold it
+// is named (a renamed object shows so).
+void CheckUnheld(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const Bound& b : BoundObjects(facts)) {
+    if (b.object->hand_made || b.object->components.empty()) continue;  // bare: a stand-in
+    if (OffFaceRow(b.scene, b.name) != nullptr) continue;
+    bool touched = false;
+    std::string kinds;
+    for (const LevelLinks::ComponentFacts& component : b.object->components) {
+      touched = touched || IsTouchedKind(component.type);
+      kinds += (kinds.empty() ? "" : ", ") + component.type;
+    }
+    if (!touched) continue;
+    LevelLinks::Fault fault{
+        *b.use, Str("is bound, but no frame or prefab holds it: the scene "
+                    "writer makes it alone (",
+                    kinds, ") in '", b.scene, "', at no place a player reaches; add it to ",
+                    FrameOf(facts, b.scene))};
+    fault.use.kind = LevelLinks::Kind::kUnheld;
+    faults.push_back(fault);
+  }
+}
+
+// A receiver of an item the game gives, whose drops nothing hears: the drop shows as valid
+// and nothing comes of it.
+void CheckUnheard(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  std::set<std::string> heard_anywhere;
+  for (const auto& [scene, names] : facts.receivers_heard)
+    heard_anywhere.insert(names.begin(), names.end());
+  for (const auto& [scene, objects] : facts.found) {
+    auto heard = facts.receivers_heard.find(scene);
+    for (const auto& [name, object] : objects) {
+      const LevelLinks::ComponentFacts* receiver =
+          ComponentOf(object, "PuzzleItemReceiveInventory");
+      if (receiver == nullptr) continue;
+      if (heard != facts.receivers_heard.end() && heard->second.count(name) != 0) continue;
+      // The game scene's receivers are found from every area's graphs too.
+      if (scene == levels::kHubScene && heard_anywhere.count(name) != 0) continue;
+      auto expected = receiver->lists.find("ExpectedItems");
+      if (expected == receiver->lists.end()) continue;
+      for (const std::string& item : expected->second) {
+        if (!Has(facts.items_given, item)) continue;
+        faults.push_back(
+            FactFault(LevelLinks::Kind::kUnheard, name, scene,
+                      Str(object.file, ":", name, "#", receiver->type),
+                      Str("expects '", item,
+                          "', which the game gives, but no graph, stand or place item "
+                          "hears its drops: the drop shows as valid and nothing comes of it (",
+                          object.frame.empty() ? FrameOf(facts, scene) : object.frame, ")")));
+        break;
+      }
+    }
+  }
+}
+
+// A bound puzzle item, pickup or receiver the frame places on no face a player reaches by
+// touch from the area's first face; a listed one that is placed after all, or has a hint.
+void CheckPlacement(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const Bound& b : BoundObjects(facts)) {
+    if (!b.object->placed_read || !IsPuzzleItem(*b.object)) continue;
+    auto first = facts.first_faces.find(b.scene);
+    const std::string from = first != facts.first_faces.end() ? first->second : "?";
+    LevelLinks::Fault fault{*b.use, ""};
+    fault.use.kind = LevelLinks::Kind::kOffFace;
+    if (const OffFace* row = OffFaceRow(b.scene, b.name)) {
+      const std::string key = MakeKey(b.scene, b.name);
+      if (!b.object->face.empty())
+        fault.why = Str("is listed as on no face a player reaches, but stands on '", b.object->face,
+                        "': take its row out");
+      else if (HintUnderKey(facts, key) != nullptr)
+        fault.why = Str("is listed as on no face a player reaches (", row->why,
+                        "), but a hint is offered on it (key '", key, "')");
+      if (!fault.why.empty()) faults.push_back(fault);
+      continue;
+    }
+    if (!b.object->face.empty() || !b.object->hand_made) continue;  // the writer's: told above
+    fault.why = Str("stands on no face a player reaches by touch from '", from,
+                    "' (no face reached holds it and shows it): place it in ",
+                    b.object->frame.empty() ? FrameOf(facts, b.scene) : b.object->frame,
+                    ", or list it with its reason");
+    faults.push_back(fault);
+  }
+}
+
 }  // namespace
 
 const char* LevelLinks::KindName(Kind kind) {
@@ -497,6 +696,12 @@ const char* LevelLinks::KindName(Kind kind) {
       return "stand-in";
     case Kind::kUnloadable:
       return "written file";
+    case Kind::kUnheld:
+      return "bound object";
+    case Kind::kUnheard:
+      return "receiver";
+    case Kind::kOffFace:
+      return "placed object";
   }
   return "?";
 }
@@ -516,6 +721,9 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckItems(facts, faults);
   CheckHints(facts, faults);
   CheckStandIns(facts, faults);
+  CheckUnheld(facts, faults);
+  CheckUnheard(facts, faults);
+  CheckPlacement(facts, faults);
   return faults;
 }
 

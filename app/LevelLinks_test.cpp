@@ -11,12 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/GameContentTestSupport.h"
+#include "app/GameScenes.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/levels/CrossAreaData.h"
@@ -354,6 +356,19 @@ class DeveloperSenderGraph : public engine::ScriptGraph {
     Link("H001.On Button Pressed", "N001.In");
   }
 };
+// Binds a lever and a knob, two puzzle items of the area.
+class TwoItemsGraph : public engine::ScriptGraph {
+ public:
+  TwoItemsGraph() {
+    Bind("O001", "Lever").Events<PuzzleItemSolvedEvent>();
+    Bind("O002", "Knob").Events<PuzzleItemSolvedEvent>();
+  }
+};
+// Binds the first of the globe's rings, which the check's table lists.
+class ListedRingGraph : public engine::ScriptGraph {
+ public:
+  ListedRingGraph() { Bind("O001", "CUR_GlobeRing1").Events<PuzzleItemSolvedEvent>(); }
+};
 class GiveGraph : public engine::ScriptGraph {
  public:
   GiveGraph() {
@@ -376,6 +391,30 @@ struct Fixture {
                                    "\", \"initiallyAvailable\": " + (available ? "true" : "false") +
                                    "}}",
                                facts);
+  }
+  // A scene as the writer writes it from a frame that holds `frame_objects`.
+  void Written(const std::string& scene, const std::string& objects,
+               const std::string& frame_objects) {
+    LevelLinks::ReadWrittenScene(scene, scene + ".scene.json", "{\"objects\": [" + objects + "]}",
+                                 "frames/" + scene + ".frame.json",
+                                 "{\"objects\": [" + frame_objects + "]}", facts);
+  }
+  // A scene of one first face, 10 in front of its view, that holds all it shows, with the
+  // objects given; its graphs are read (by `graphs`) before where the objects stand is.
+  void Faces(const std::string& scene, const std::string& objects,
+             const std::function<void()>& graphs) {
+    const std::string text = std::string(R"({"name": "AreaData", "components": [
+          {"type": "LevelSceneInfo", "fields": {"firstFace": "/AreaFace#Face"}}]},
+        {"name": "AreaFace", "transform": {"position": [0, 0, 10]},
+         "components": [{"type": "BoxCollider"}, {"type": "Face", "fields":
+          {"Locked": false, "ContainsAll": true}}],
+         "children": [{"name": "AreaFaceView", "transform": {"position": [0, 0, -10]},
+          "components": [{"type": "Camera", "enabled": false},
+                         {"type": "CameraLimitsFixed"}]}]}, )") +
+                             objects;
+    Scene(scene, text);
+    graphs();
+    LevelLinks::ReadFaces(scene, "{\"objects\": [" + text + "]}", facts);
   }
   template <class G, class... Args>
   void Graph(const std::string& scene, Args... args) {
@@ -506,10 +545,11 @@ const std::vector<FaultCase>& FaultCases() {
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
                              "fields": {"ItemName": "Key"}}]},
-                            {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
+                            {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
                              "fields": {"ExpectedItems": ["Key"]}}]})");
          LevelLinks::ReadItemDefinition("Key", f.facts);
          f.Graph<GiveGraph>("Area");
+         f.Graph<ReceiverGraph>("Area");
        },
        {{Kind::kGiven, "Key", "is given by 2"}}},
       {"an item given that nothing takes",
@@ -523,9 +563,10 @@ const std::vector<FaultCase>& FaultCases() {
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
                              "fields": {"ItemName": "Key"}}]},
-                            {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
+                            {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
                              "fields": {"ExpectedItems": ["Key"]}}]})");
          LevelLinks::ReadItemDefinition("Lamp", f.facts);
+         f.Graph<ReceiverGraph>("Area");
        },
        {{Kind::kGiven, "Key", "has no inventory definition"}}},
       // The game refuses such a file whole; its objects are read all the same.
@@ -537,6 +578,68 @@ const std::vector<FaultCase>& FaultCases() {
       {"a written scene that is no JSON",
        [](Fixture& f) { f.Scene("Area", R"({"name": )"); },
        {{Kind::kUnloadable, "Area.scene.json", "does not load: Area.scene.json:1:"}}},
+      {"a bound name the frame no longer holds (renamed there), made by the writer alone",
+       [](Fixture& f) {
+         f.Written("Area",
+                   R"({"name": "RewardRenamed", "components": [{"type": "BoxCollider"}]},
+                      {"name": "Marker", "components": [{"type": "InventoryItemPickup"},
+                       {"type": "BoxCollider"}, {"type": "TouchInterface"}]})",
+                   R"({"name": "RewardRenamed", "components": [{"type": "BoxCollider"}]})");
+         f.Graph<MarkerGraph>("Area");
+       },
+       {{Kind::kUnheld, "Marker",
+         "no frame or prefab holds it: the scene writer makes it alone (InventoryItemPickup, "
+         "BoxCollider, TouchInterface) in 'Area', at no place a player reaches; add it to "
+         "frames/Area.frame.json"}}},
+      {"a frame's object made a puzzle item by the writer alone",
+       [](Fixture& f) {
+         f.Written("Area",
+                   R"({"name": "Marker", "components": [{"type": "VisibilityController"},
+                       {"type": "PuzzleItemButton"}, {"type": "TouchInterface"}]})",
+                   R"({"name": "Marker", "components": [{"type": "VisibilityController"}]})");
+         f.Graph<SolvedGraph>("Area");
+       },
+       {{Kind::kNeed, "Marker",
+         "needs a PuzzleItem, which frames/Area.frame.json does not give it: the scene writer "
+         "adds a PuzzleItemButton"}}},
+      {"a receiver of a given item whose drops nothing hears",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
+                             "fields": {"ItemName": "Key"}}]},
+                            {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
+                             "fields": {"ExpectedItems": ["Key"]}}]})");
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+       },
+       {{Kind::kUnheard, "Door",
+         "expects 'Key', which the game gives, but no graph, stand or place item hears"}}},
+      {"a bound puzzle item on no face a player reaches",
+       [](Fixture& f) {
+         f.Faces("Area", R"({"name": "Lever", "transform": {"position": [0, 0, 9]},
+                 "components": [{"type": "BoxCollider"}, {"type": "PuzzleItemButton"}]},
+                {"name": "Knob", "transform": {"position": [0, 0, -9]},
+                 "components": [{"type": "BoxCollider"}, {"type": "PuzzleItemButton"}]})",
+                 [&] { f.Graph<TwoItemsGraph>("Area"); });
+       },
+       {{Kind::kOffFace, "Knob", "stands on no face a player reaches by touch from 'AreaFace'"}}},
+      // The check's table lists the globe's rings as on no face a player reaches.
+      {"a listed object that stands on a reached face after all",
+       [](Fixture& f) {
+         f.Faces("Curiosity", R"({"name": "CUR_GlobeRing1", "transform": {"position": [0, 0, 9]},
+                 "components": [{"type": "BoxCollider"}, {"type": "PuzzleItemRotateSegments"}]})",
+                 [&] { f.Graph<ListedRingGraph>("Curiosity"); });
+       },
+       {{Kind::kOffFace, "CUR_GlobeRing1",
+         "is listed as on no face a player reaches, but stands on 'AreaFace': take its row out"}}},
+      {"a listed object a hint is offered on",
+       [](Fixture& f) {
+         f.Faces("Curiosity", R"({"name": "CUR_GlobeRing1",
+                 "components": [{"type": "BoxCollider"}, {"type": "PuzzleItemRotateSegments"},
+                                {"type": "HintLink", "fields": {"Hint": "Hints/Curiosity_Ring"}}]})",
+                 [&] { f.Graph<ListedRingGraph>("Curiosity"); });
+         f.Definition("Hints/Curiosity_Ring", "HintDefinition", "Curiosity", "CUR_GlobeRing1");
+       },
+       {{Kind::kOffFace, "CUR_GlobeRing1",
+         "but a hint is offered on it (key 'Curiosity::CUR_GlobeRing1')"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);
@@ -567,6 +670,33 @@ TEST_F(LevelLinksFixtureTest, EachClassOfFaultIsFoundOnItsOwnFixture) {
                          << report;
     }
   }
+}
+
+// A level designer renames the pickup the garden's graphs bind, in the garden's frame, and the
+// garden is written again: the check names the bound name, its graph and the frame to edit.
+TEST_F(LevelLinksFixtureTest, ARenamedBoundObjectFailsNamingTheFrameToEdit) {
+  testing::ContentCopy copy;
+  ASSERT_FALSE(copy.Root().empty());
+  ASSERT_EQ(copy.Edit("frames/Garden.frame.json", R"("name": "GAR_Reward")",
+                      R"("name": "GAR_RewardChest")"),
+            1);
+  std::vector<std::string> frame_faults;
+  std::map<std::string, std::string> files =
+      GameScenes::Files(copy.Root().string(), nullptr, &frame_faults);
+  const GameScenePlan* garden = GameScenes::Find("Garden");
+  ASSERT_NE(garden, nullptr);
+  // The scene as the writer makes it (which it refuses to write, for the hand-made state).
+  copy.Write(GameScenes::SceneFile(*garden), files[GameScenes::SceneFile(*garden)]);
+  LevelLinks::Facts facts = LevelLinks::Gather(copy.Root().string());
+  std::string report;
+  bool named = false;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(facts)) {
+    report += fault.Describe() + "\n";
+    named = named || (fault.use.kind == Kind::kUnheld && fault.use.name == "GAR_Reward" &&
+                      fault.use.scene == "Garden" &&
+                      fault.Describe().find("frames/Garden.frame.json") != std::string::npos);
+  }
+  EXPECT_TRUE(named) << report;
 }
 
 // An object bound as another scene's is not asked of the graph's own scene, which the same
