@@ -9,10 +9,12 @@
 
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/frontend/LocalizationTestSupport.h"
@@ -88,9 +90,10 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
     crate_ = MakeItem<HintAskTouchCount>("Crate", {1.0f, 0, 5});
     desk_->PuzzleObjects().emplace_back(crate_->GetTransform());
     controller_->GetComponent<LevelSceneInfo>()->SetFirstFace(desk_);
-    // The shelf is the desk's child face; the cellar only names the desk as its parent.
-    Face* shelf = MakeFace("Shelf");
-    Face* cellar = MakeFace("Cellar");
+    // The shelf is the desk's child face, in the desk's view; the cellar only names the desk
+    // as its parent.
+    Face* shelf = MakeFace("Shelf", {0, 0, 9});
+    Face* cellar = MakeFace("Cellar", {0, 50, 6});
     desk_->ChildFaces().emplace_back(shelf->GetTransform());
     shelf->SetParentFace(desk_);
     cellar->SetParentFace(desk_);
@@ -113,11 +116,14 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
     Step();
   }
 
-  // A face far off the desk's view, with a collider to pick it by.
-  Face* MakeFace(const std::string& name) {
+  // A face with a collider to pick it by and a view looking as the desk's does.
+  Face* MakeFace(const std::string& name, const engine::Vector3& position) {
     GameObject* object = GameObject::CreateIn(game_scene_, name);
-    object->GetTransform()->SetPosition({0, 50, 6});
+    object->GetTransform()->SetPosition(position);
     object->AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    GameObject* view = GameObject::Create(name + "View", object->GetTransform());
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
     return object->AddComponent<Face>();
   }
 
