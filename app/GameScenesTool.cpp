@@ -11,7 +11,10 @@
 int main(int argc, char** argv) {
   cindral::app::GameScenesOptions options;
   CLI::App app{"cindral_scenes: the game's scenes, written from the level graphs"};
-  app.footer("Exit codes: 0 written (or current); 1 a checked file differs; 2 unusable folder.");
+  app.footer(
+      "Exit codes: 0 written (or current); 1 a checked file differs; 2 the content folder is "
+      "unusable, a frame does not build whole (a bound name it lost among them: its hand-made "
+      "puzzle state is never written over) or a file cannot be written.");
   app.add_option("--content", options.content_dir, "the content folder (default content/game)");
   app.add_flag("--check", options.check, "compare with the files instead of writing them");
   try {
