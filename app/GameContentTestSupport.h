@@ -6,12 +6,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "app/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
+#include "game/platform/BundleManager.h"
+#include "game/platform/BundleSceneLoadOperation.h"
 
 namespace cindral::app::testing {
 
@@ -33,6 +39,39 @@ class GameContentTest : public engine::testing::EngineTest {
     Player::RegisterTypes();
     EngineTest::SetUp();
   }
+
+  // The scene streamed from its bundle as the game streams it (additively), or null.
+  engine::Scene* Stream(const GameScenePlan& plan) {
+    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
+    if (load == nullptr || !StepUntil([&] { return load->IsDone(); }, 300) || load->Failed())
+      return nullptr;
+    return engine::SceneManager::GetSceneByName(plan.scene);
+  }
+};
+
+// A frame's top-level objects by name, and the fields of their components.
+class FrameObjects {
+ public:
+  explicit FrameObjects(const nlohmann::json& frame) {
+    for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
+      objects_[object.value("name", "")] = object;
+  }
+  bool Has(const std::string& name) const { return objects_.count(name) != 0; }
+  // A copy of the object; null when the frame holds none of that name.
+  nlohmann::json Object(const std::string& name) const {
+    auto found = objects_.find(name);
+    return found == objects_.end() ? nlohmann::json() : found->second;
+  }
+  // The fields of the object's first component of the type (an empty object when the entry
+  // gives none); null when it has no such component.
+  nlohmann::json Component(const std::string& name, const char* type) const {
+    for (const nlohmann::json& c : Object(name).value("components", nlohmann::json::array()))
+      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
+    return nullptr;
+  }
+
+ private:
+  std::map<std::string, nlohmann::json> objects_;
 };
 
 // A copy of the game's content in a fresh folder, removed with the object: a level designer's

@@ -136,16 +136,7 @@ const char* NotYetReachedWhy(const std::string& file) {
   return nullptr;
 }
 
-class GameHintsTest : public testing::GameContentTest {
- protected:
-  // The scene streamed from its bundle as the game streams it (additively), or null.
-  engine::Scene* Stream(const GameScenePlan& plan) {
-    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
-    if (load == nullptr || !StepUntil([&] { return load->IsDone(); }, 300) || load->Failed())
-      return nullptr;
-    return engine::SceneManager::GetSceneByName(plan.scene);
-  }
-};
+class GameHintsTest : public testing::GameContentTest {};
 
 TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
   engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();

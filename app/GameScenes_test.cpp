@@ -53,16 +53,7 @@ namespace {
 
 fs::path Content() { return testing::GameContent(); }
 
-class GameScenesTest : public testing::GameContentTest {
- protected:
-  // The scene streamed from its bundle as the game streams it (additively), or null.
-  engine::Scene* Stream(const GameScenePlan& plan) {
-    auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
-    if (load == nullptr || !StepUntil([&] { return load->IsDone(); }, 300) || load->Failed())
-      return nullptr;
-    return engine::SceneManager::GetSceneByName(plan.scene);
-  }
-};
+class GameScenesTest : public testing::GameContentTest {};
 
 TEST_F(GameScenesTest, TheCheckedInFilesAreWhatTheGraphsMake) {
   std::vector<std::string> clashes;

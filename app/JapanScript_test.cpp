@@ -302,14 +302,7 @@ TEST(JapanFrameTest, TheShelvesCarrierTakesTheWatchedPickupsItemOnItsSlot) {
 TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
   const nlohmann::json frame = JapanFrame();
   ASSERT_TRUE(frame.is_object());
-  std::map<std::string, nlohmann::json> objects;  // top-level objects by name
-  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
-    objects[object.value("name", "")] = object;
-  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
-    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
-      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
-    return nullptr;
-  };
+  const testing::FrameObjects objects(frame);
   auto lists = [](const nlohmann::json& fields, const char* key, const std::string& path) {
     const auto entries = fields.value(key, std::vector<std::string>());
     return std::find(entries.begin(), entries.end(), path) != entries.end();
@@ -327,17 +320,18 @@ TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
-    ASSERT_TRUE(objects.count(c.object));
-    EXPECT_TRUE(objects[c.object].contains("transform"));
-    EXPECT_FALSE(component(c.object, "BoxCollider").is_null());
-    EXPECT_FALSE(component(c.object, "TouchInterface").is_null());
-    EXPECT_FALSE(component(c.object, "HintLink").is_null());
-    const nlohmann::json face = component(c.face, "Face");
+    ASSERT_TRUE(objects.Has(c.object));
+    EXPECT_TRUE(objects.Object(c.object).contains("transform"));
+    EXPECT_FALSE(objects.Component(c.object, "BoxCollider").is_null());
+    EXPECT_FALSE(objects.Component(c.object, "TouchInterface").is_null());
+    EXPECT_FALSE(objects.Component(c.object, "HintLink").is_null());
+    const nlohmann::json face = objects.Component(c.face, "Face");
     ASSERT_FALSE(face.is_null()) << c.face;
     EXPECT_TRUE(lists(face, "PuzzleObjects", std::string("/") + c.object)) << c.face;
     // The face's link: a child with a collider and a FaceLink, enabled by the parent face.
     bool linked = false;
-    for (const nlohmann::json& child : objects[c.face].value("children", nlohmann::json::array())) {
+    for (const nlohmann::json& child :
+         objects.Object(c.face).value("children", nlohmann::json::array())) {
       bool link = false, collider = false;
       for (const nlohmann::json& cc : child.value("components", nlohmann::json::array())) {
         link |= cc.value("type", "") == "FaceLink";
@@ -349,14 +343,14 @@ TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
     const std::string parent = face.value("ParentFace", "");
     ASSERT_EQ(parent.rfind("#Face"), parent.size() - 5) << parent;
     const std::string parent_name = parent.substr(1, parent.size() - 6);
-    const nlohmann::json parent_face = component(parent_name, "Face");
+    const nlohmann::json parent_face = objects.Component(parent_name, "Face");
     ASSERT_FALSE(parent_face.is_null()) << parent_name;
     EXPECT_TRUE(parent_face.value("CollectFacesOnLayer", false) ||
                 lists(parent_face, "ChildFaces", std::string("/") + c.face))
         << parent_name << " does not enable the link of " << c.face;
   }
   // The solved-watch item 11's relay: the shelves put the segments back through it.
-  EXPECT_FALSE(component(levels::kShelvesInsertRelay, "SegmentSelectorRelay").is_null());
+  EXPECT_FALSE(objects.Component(levels::kShelvesInsertRelay, "SegmentSelectorRelay").is_null());
 }
 
 // The shelves' sliding panel (colliding slider 2, whose touch the shelves hear) stands on the
@@ -365,26 +359,20 @@ TEST(JapanFrameTest, HintedShelvesObjectsStandOnFacesReachedByTouch) {
 TEST(JapanFrameTest, TheSlidingPanelStandsOnTheFirstFaceAlongItsTrack) {
   const nlohmann::json frame = JapanFrame();
   ASSERT_TRUE(frame.is_object());
-  std::map<std::string, nlohmann::json> objects;
-  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
-    objects[object.value("name", "")] = object;
-  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
-    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
-      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
-    return nullptr;
-  };
+  const testing::FrameObjects objects(frame);
   const std::string panel = "ShelvesCollidingSliderB";
-  ASSERT_TRUE(objects.count(panel));
-  EXPECT_FALSE(component(panel, "BoxCollider").is_null());
-  EXPECT_FALSE(component(panel, "TouchInterface").is_null());
-  EXPECT_FALSE(component(panel, "HintLink").is_null());
-  const nlohmann::json slider = component(panel, "PuzzleItemCollidingSlider");
+  ASSERT_TRUE(objects.Has(panel));
+  EXPECT_FALSE(objects.Component(panel, "BoxCollider").is_null());
+  EXPECT_FALSE(objects.Component(panel, "TouchInterface").is_null());
+  EXPECT_FALSE(objects.Component(panel, "HintLink").is_null());
+  const nlohmann::json slider = objects.Component(panel, "PuzzleItemCollidingSlider");
   ASSERT_FALSE(slider.is_null());
   const auto face =
-      component("JapanFace", "Face").value("PuzzleObjects", std::vector<std::string>());
+      objects.Component("JapanFace", "Face").value("PuzzleObjects", std::vector<std::string>());
   EXPECT_NE(std::find(face.begin(), face.end(), "/" + panel), face.end());
-  const auto start = objects[panel]["transform"].value("position", std::vector<float>());
-  const auto end = objects[panel + "End"]["transform"].value("position", std::vector<float>());
+  const auto start = objects.Object(panel)["transform"].value("position", std::vector<float>());
+  const auto end =
+      objects.Object(panel + "End")["transform"].value("position", std::vector<float>());
   const auto axis = slider.value("Axis", std::vector<float>());
   const float length = slider.value("Length", 0.0f);
   ASSERT_EQ(start.size(), 3u);

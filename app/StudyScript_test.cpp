@@ -169,14 +169,7 @@ TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
   std::ifstream in(testing::GameContent() / "frames" / "Study.frame.json");
   const nlohmann::json frame = nlohmann::json::parse(in, nullptr, false);
   ASSERT_TRUE(frame.is_object());
-  std::map<std::string, nlohmann::json> objects;
-  for (const nlohmann::json& object : frame.value("objects", nlohmann::json::array()))
-    objects[object.value("name", "")] = object;
-  auto component = [&](const std::string& name, const char* type) -> nlohmann::json {
-    for (const nlohmann::json& c : objects[name].value("components", nlohmann::json::array()))
-      if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
-    return nullptr;
-  };
+  const testing::FrameObjects objects(frame);
   struct Case {
     const char* view;
     const char* normal_face;
@@ -194,24 +187,25 @@ TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
-    const nlohmann::json eyepiece = component(c.view, "GogglesReactiveBase");
+    const nlohmann::json eyepiece = objects.Component(c.view, "GogglesReactiveBase");
     ASSERT_FALSE(eyepiece.is_null());
     EXPECT_EQ(eyepiece.value("normalFace", ""), std::string("/") + c.normal_face + "#Face");
     const auto listed =
-        component(c.view, "Face").value("PuzzleObjects", std::vector<std::string>());
-    const auto view_at = objects[c.view]["transform"].value("position", std::vector<float>());
+        objects.Component(c.view, "Face").value("PuzzleObjects", std::vector<std::string>());
+    const auto view_at =
+        objects.Object(c.view)["transform"].value("position", std::vector<float>());
     ASSERT_EQ(view_at.size(), 3u);
     for (const std::string& item : c.group) {
       SCOPED_TRACE(item);
       EXPECT_NE(std::find(listed.begin(), listed.end(), "/" + item), listed.end());
-      ASSERT_TRUE(objects.count(item));
-      const auto at = objects[item]["transform"].value("position", std::vector<float>());
+      ASSERT_TRUE(objects.Has(item));
+      const auto at = objects.Object(item)["transform"].value("position", std::vector<float>());
       ASSERT_EQ(at.size(), 3u);
       EXPECT_LE(std::abs(at[0] - view_at[0]), 2.0f) << "in the view";
       EXPECT_LE(std::abs(at[1] - view_at[1]), 2.0f) << "in the view";
-      EXPECT_FALSE(component(item, "BoxCollider").is_null());
-      EXPECT_FALSE(component(item, "TouchInterface").is_null());
-      const nlohmann::json button = component(item, "PuzzleItemButton");
+      EXPECT_FALSE(objects.Component(item, "BoxCollider").is_null());
+      EXPECT_FALSE(objects.Component(item, "TouchInterface").is_null());
+      const nlohmann::json button = objects.Component(item, "PuzzleItemButton");
       ASSERT_FALSE(button.is_null());
       std::ifstream definition(testing::GameContent() / "resources" /
                                (button.value("StateDefinition", std::string()) + ".json"));
