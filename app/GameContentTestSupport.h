@@ -13,11 +13,14 @@
 
 #include "app/GameScenes.h"
 #include "app/Player.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/testing/EngineTest.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
+#include "game/core/CindralController.h"
+#include "game/save/SaveManager.h"
 
 namespace cindral::app::testing {
 
@@ -40,6 +43,23 @@ class GameContentTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
   }
 
+  // The persistent saves, as the startup scene leaves them, and the bundles with their manifest.
+  void OpenBundles() {
+    engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
+    ASSERT_NE(BundleManager::Initialize(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  }
+
+  // The game scene streamed from its bundle and started, as a direct start does: `controller_`
+  // is its controller, in play.
+  void StartGame() {
+    ASSERT_NO_FATAL_FAILURE(OpenBundles());
+    ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
+    controller_ = CindralController::Instance();
+    ASSERT_NE(controller_, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return controller_->State() == 3; }, 600)) << Logged().Dump();
+  }
+
   // The scene streamed from its bundle as the game streams it (additively), or null.
   engine::Scene* Stream(const GameScenePlan& plan) {
     auto load = BundleManager::LoadLevelAsync(GameScenes::BundleOf(plan), plan.scene, true);
@@ -47,6 +67,8 @@ class GameContentTest : public engine::testing::EngineTest {
       return nullptr;
     return engine::SceneManager::GetSceneByName(plan.scene);
   }
+
+  CindralController* controller_ = nullptr;
 };
 
 // A frame's top-level objects by name, and the fields of their components.

@@ -139,9 +139,7 @@ const char* NotYetReachedWhy(const std::string& file) {
 class GameHintsTest : public testing::GameContentTest {};
 
 TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
-  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
-  ASSERT_NE(BundleManager::Initialize(), nullptr);
-  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  ASSERT_NO_FATAL_FAILURE(OpenBundles());
   const std::vector<HintOfTheGame> hints = HintsOfTheGame();
   std::set<std::string> judged;
   for (const GameScenePlan& plan : GameScenes::Scenes()) {

@@ -58,14 +58,7 @@ class GameSceneHudTest : public testing::GameContentTest {
     GameContentTest::SetUp();
     GameLayers::Name();
     DebugMenu::SetEnabled(true);
-    engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
-    ASSERT_NE(BundleManager::Initialize(), nullptr);
-    ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-    auto load = BundleManager::LoadLevelAsync("game_scene", "Game", true);
-    ASSERT_TRUE(load != nullptr && StepUntil([&] { return load->IsDone(); }, 300));
-    controller_ = CindralController::Instance();
-    ASSERT_NE(controller_, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return controller_->State() == 3; }, 600)) << Logged().Dump();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     hud_ = HudRoot::Instance();
     inventory_ = InventoryManager::Instance();
     ASSERT_NE(hud_, nullptr);
@@ -133,7 +126,6 @@ class GameSceneHudTest : public testing::GameContentTest {
   }
 
   engine::Scene* actions_ = nullptr;
-  CindralController* controller_ = nullptr;
   HudRoot* hud_ = nullptr;
   InventoryManager* inventory_ = nullptr;
 };

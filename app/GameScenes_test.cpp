@@ -454,10 +454,7 @@ TEST_F(GameScenesTest, TheAreasAreTheSceneLoadersInItsOrderThenTheFinale) {
 // definitions, slider axes, a mechanism's parts) they log as they wake; those lines are shown,
 // not counted here.
 TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) {
-  // The persistent saves, as the startup scene leaves them.
-  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
-  ASSERT_NE(BundleManager::Initialize(), nullptr);
-  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
+  ASSERT_NO_FATAL_FAILURE(OpenBundles());
   for (const GameScenePlan& plan : GameScenes::Scenes()) {
     SCOPED_TRACE(plan.scene);
     Logged().Clear();
@@ -503,13 +500,7 @@ TEST_F(GameScenesTest, EachSceneStreamsFromItsBundleWithItsMarkerAndGraphHosts) 
 // tutorial's reveal, which the nested tutorial hears there, showing the ten objects it reveals
 // to a developer who skipped it.
 TEST_F(GameScenesTest, TheHousesCommandSixShowsTheTutorialsRevealedObjectsInTheGameScene) {
-  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
-  ASSERT_NE(BundleManager::Initialize(), nullptr);
-  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-  ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
-  CindralController* controller = CindralController::Instance();
-  ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
+  ASSERT_NO_FATAL_FAILURE(StartGame());
   levels::DollsHouse* house = nullptr;
   engine::ForEachGameObject([&](engine::GameObject* object) {
     if (auto* host = object->GetComponent<levels::DollsHouseComponent>(); house == nullptr && host)
@@ -549,22 +540,16 @@ TEST_F(GameScenesTest, TheHousesCommandSixShowsTheTutorialsRevealedObjectsInTheG
 // The game scene started as a direct start does, then each area entered through the
 // controller from its own bundle and left again.
 TEST_F(GameScenesTest, TheStartedGameEntersEachAreaFromItsBundle) {
-  engine::GameObject::CreateIn(MakeScene("Persistent"), "Saves")->AddComponent<SaveManager>();
-  ASSERT_NE(BundleManager::Initialize(), nullptr);
-  ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
-  ASSERT_NE(Stream(*GameScenes::Find(GameScenes::kGameScene)), nullptr) << Logged().Dump();
-  CindralController* controller = CindralController::Instance();
-  ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return controller->State() == 3; }, 600)) << Logged().Dump();
+  ASSERT_NO_FATAL_FAILURE(StartGame());
   for (const GameScenePlan& plan : GameScenes::Scenes()) {
     if (!plan.area) continue;
     SCOPED_TRACE(plan.scene);
-    controller->EnterSubLevelBlack(plan.scene, 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return controller->IsInSubLevel(); }, 600)) << Logged().Dump();
-    EXPECT_EQ(controller->CurrentAreaSceneName(), plan.scene);
+    controller_->EnterSubLevelBlack(plan.scene, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return controller_->IsInSubLevel(); }, 600)) << Logged().Dump();
+    EXPECT_EQ(controller_->CurrentAreaSceneName(), plan.scene);
     EXPECT_NE(engine::SceneManager::GetSceneByName(plan.scene), nullptr);
-    controller->ExitSubLevelImmediate();
-    ASSERT_TRUE(StepUntil([&] { return !controller->IsInSubLevel(); }, 600)) << Logged().Dump();
+    controller_->ExitSubLevelImmediate();
+    ASSERT_TRUE(StepUntil([&] { return !controller_->IsInSubLevel(); }, 600)) << Logged().Dump();
     Step(5);
     EXPECT_EQ(engine::SceneManager::GetSceneByName(plan.scene), nullptr) << "unloaded";
   }
