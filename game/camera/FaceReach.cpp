@@ -32,8 +32,9 @@ std::vector<T*> AllOf(const engine::Scene* scene) {
   return out;
 }
 
-// The colliders a pick finds the face by: its own and those of its face links.
-std::vector<engine::Collider*> PickColliders(const Face& face) {
+}  // namespace
+
+std::vector<engine::Collider*> FaceReach::PickColliders(const Face& face) {
   std::vector<engine::Collider*> colliders = face.GetComponents<engine::Collider>();
   for (FaceLink* link : face.GetGameObject()->GetComponentsInChildren<FaceLink>(true))
     for (engine::Collider* collider : link->GetComponents<engine::Collider>())
@@ -41,7 +42,17 @@ std::vector<engine::Collider*> PickColliders(const Face& face) {
   return colliders;
 }
 
-}  // namespace
+Face* FaceReach::EyepieceViewOf(const Face* face) const {
+  for (const auto& [normal, view] : eyepiece_views_)
+    if (normal == face) return view;
+  return nullptr;
+}
+
+Face* FaceReach::NormalFaceOf(const Face* view) const {
+  for (const auto& [normal, eyepiece] : eyepiece_views_)
+    if (eyepiece == view) return normal;
+  return nullptr;
+}
 
 FaceReach::FaceReach(const std::vector<Face*>& from, const engine::Scene* scene)
     : all_(AllOf<Face>(scene)) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -41,13 +42,20 @@ class FaceReach {
   static bool Shows(const Face& face, const engine::Vector3& point);
   // Where a touch finds the object: its collider's centre, else its position.
   static engine::Vector3 TouchPoint(const engine::GameObject& object);
+  // The colliders a pick finds the face by: its own and those of its face links.
+  static std::vector<engine::Collider*> PickColliders(const Face& face);
+
+  // The face's child faces: those it lists, and every face of its layer when it collects them.
+  std::vector<Face*> ChildrenOf(Face& face) const;
+  // The eyepiece view the eyepiece button opens from the face, or null; and the other way.
+  Face* EyepieceViewOf(const Face* face) const;
+  Face* NormalFaceOf(const Face* view) const;
 
  private:
   void Add(Face* face);
-  std::vector<Face*> ChildrenOf(Face& face) const;
 
   std::vector<Face*> all_;
-  std::vector<std::pair<const Face*, Face*>> eyepiece_views_;  // normal face, eyepiece view
+  std::vector<std::pair<Face*, Face*>> eyepiece_views_;  // normal face, eyepiece view
   std::set<const Face*> reached_;
   std::vector<Face*> order_;
 };

@@ -76,20 +76,12 @@ engine::GameObject* LiveObject(const std::string& key, std::string* scene_name, 
   return nullptr;
 }
 
-// The first face of the scene's area (the hub's start face in the game scene); null without one.
-Face* FirstFaceOf(const engine::Scene& scene) {
-  for (engine::GameObject* root : scene.GetRootGameObjects())
-    for (LevelSceneInfo* info : root->GetComponentsInChildren<LevelSceneInfo>(true))
-      if (Face* first = info->FirstFace()) return first;
-  return nullptr;
-}
-
 // Empty when the object stands on a face a player reaches by touch from its scene's first face,
 // or from the face the camera is on (where the graphs' moves have brought the player); else
 // where the walk started. A scene without a first face is not judged.
 std::string Unreachable(const engine::GameObject& object) {
   engine::Scene* scene = object.GetScene();
-  Face* first = scene != nullptr ? FirstFaceOf(*scene) : nullptr;
+  Face* first = scene != nullptr ? LevelSceneInfo::FirstFaceOf(*scene) : nullptr;
   if (first == nullptr) return std::string();
   std::vector<Face*> from = {first};
   CindralController* controller = CindralController::Instance();

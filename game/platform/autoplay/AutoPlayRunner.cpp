@@ -33,6 +33,7 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayErrorWatch.h"
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
 #include "game/platform/autoplay/AutoPlayWrongDrops.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryManager.h"
@@ -129,6 +130,30 @@ void AutoPlayRunner::SetWrongDrops(bool on) {
   AutoPlayWrongDropper* dropper = GetGameObject()->GetComponent<AutoPlayWrongDropper>();
   if (dropper == nullptr) dropper = GetGameObject()->AddComponent<AutoPlayWrongDropper>();
   wrong_dropper_ = dropper;
+}
+
+void AutoPlayRunner::SetTouchWalk(bool on, const std::string& place) {
+  touch_walk_ = on;
+  if (!on) return;
+  AutoPlayToucher* toucher = toucher_.Get();
+  if (toucher == nullptr) toucher = GetGameObject()->GetComponent<AutoPlayToucher>();
+  if (toucher == nullptr) toucher = GetGameObject()->AddComponent<AutoPlayToucher>();
+  toucher->SetPlace(place);
+  toucher_ = toucher;
+}
+
+bool AutoPlayRunner::HoldForTouchWalk() {
+  AutoPlayToucher* toucher = touch_walk_ ? toucher_.Get() : nullptr;
+  if (toucher == nullptr || toucher->Walked()) return false;
+  if (toucher->IsWalking()) return true;
+  // Once, where the first section's steps have brought the game.
+  const AutoPlaySection* section = CurrentSection();
+  if (section != nullptr && step_index_ + 1 < static_cast<int>(section->steps.size()))
+    return false;
+  if (!IsReady()) return true;
+  if (!toucher->Begin()) return false;
+  TellRunning(Str("the touch walk after step ", last_step_.empty() ? StepName() : last_step_));
+  return true;
 }
 
 bool AutoPlayRunner::HoldForWrongDrops() {
@@ -406,6 +431,7 @@ std::string AutoPlayRunner::StepName() const {
 void AutoPlayRunner::NextStep() {
   if (HoldForHintAsk()) return;
   if (HoldForWrongDrops()) return;
+  if (HoldForTouchWalk()) return;
   const AutoPlaySection* section = CurrentSection();
   ++step_index_;
   if (section == nullptr || step_index_ >= static_cast<int>(section->steps.size())) {
@@ -611,6 +637,7 @@ void AutoPlayRunner::CaptureScreenshot(std::string label) {
 void AutoPlayRunner::FinishRun() {
   if (AutoPlayWrongDropper* dropper = wrong_drops_ ? wrong_dropper_.Get() : nullptr)
     dropper->Summarise();
+  if (AutoPlayToucher* toucher = touch_walk_ ? toucher_.Get() : nullptr) toucher->Summarise();
   Log("Run finished");
   run_over_ = true;
   TellRunning("the run's end");
@@ -679,6 +706,8 @@ std::string AutoPlayRunner::Status() const {
   } else if (AutoPlayWrongDropper* dropper = wrong_dropper_.Get();
              dropper != nullptr && dropper->IsDropping()) {
     waiting = dropper->Status();
+  } else if (AutoPlayToucher* toucher = toucher_.Get(); toucher != nullptr && toucher->IsWalking()) {
+    waiting = toucher->Status();
   } else if (awaited_face_.Get() != nullptr) {
     waiting = Str("the face '", awaited_face_.Get()->GetGameObject()->Name(), "' to arrive");
   } else if (state_ == kBetweenScripts && script_index_ < 0 && !FrontEndNotReadyReason().empty()) {

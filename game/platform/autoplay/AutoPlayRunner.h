@@ -17,6 +17,7 @@ namespace cindral {
 
 class AutoPlayAreaLog;
 class AutoPlayHintAsker;
+class AutoPlayToucher;
 class AutoPlayWrongDropper;
 class Face;
 
@@ -57,7 +58,9 @@ struct AutoPlaySectionEnd {
 // as a stuck player makes it (AutoPlayHintAsker beside the runner), told and counted per area.
 // With wrong drops on, the game is held between steps to the drops it must refuse
 // (AutoPlayWrongDropper beside the runner): each held item onto each receiver of the face shown
-// that does not take it, once each.
+// that does not take it, once each. With the touch walk on, the first section's end waits
+// for a walk that touches everything a player can touch in one place (AutoPlayToucher beside
+// the runner): a side process's, from a saved slot, whose changes are dropped with it.
 //
 // A step that cannot start (no target, face, prefab, action or game service; an unknown kind)
 // and a section whose developer save cannot load are logged, counted failed and skipped.
@@ -98,6 +101,11 @@ class AutoPlayRunner : public engine::Behaviour {
   void SetWrongDrops(bool on);
   bool WrongDrops() const { return wrong_drops_; }
   AutoPlayWrongDropper* WrongDropper() const { return wrong_dropper_.Get(); }
+  // Off by default: the walk changes the game as its touches do. `place`: "Hub" or an area's
+  // name; empty: where the game is when the walk begins.
+  void SetTouchWalk(bool on, const std::string& place = std::string());
+  bool TouchWalk() const { return touch_walk_; }
+  AutoPlayToucher* Toucher() const { return toucher_.Get(); }
 
   // ---- the run's outcome ----
   // True once the list file is written and the quit asked for.
@@ -163,6 +171,9 @@ class AutoPlayRunner : public engine::Behaviour {
   bool HoldForHintAsk();
   // True while a wrong drop holds the next step: one plays, or one not yet made is started.
   bool HoldForWrongDrops();
+  // True while the touch walk holds the section's end: it walks, or it is due and the game
+  // not yet ready for it.
+  bool HoldForTouchWalk();
   // What keeps the step's wait from counting: its condition, then the game's readiness.
   std::string StepNotReadyReason() const;
 
@@ -224,6 +235,8 @@ class AutoPlayRunner : public engine::Behaviour {
   float hint_hold_ = 0.0f;
   bool wrong_drops_ = false;
   engine::Ref<AutoPlayWrongDropper> wrong_dropper_;
+  bool touch_walk_ = false;
+  engine::Ref<AutoPlayToucher> toucher_;
   std::string last_step_;       // the last step started, named
   std::string last_condition_;  // what it waited for
   bool run_over_ = false;

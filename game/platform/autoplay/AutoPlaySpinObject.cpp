@@ -13,13 +13,13 @@ using engine::InputEvent;
 using engine::Vector2;
 
 AutoPlayGesture AutoPlaySpinObject::Circle(Vector2 centre, float radius, float turns, int frames,
-                                           bool clockwise) {
+                                           bool clockwise, float start_angle) {
   AutoPlayGesture g;
   g.name = "spin";
   int steps = std::max(frames, 1);
   float sweep = 2.0f * std::numbers::pi_v<float> * turns * (clockwise ? -1.0f : 1.0f);
   auto at = [&](float t) {
-    float a = sweep * t;
+    float a = start_angle + sweep * t;
     return centre + Vector2(std::cos(a) * radius, std::sin(a) * radius);
   };
   const int finger = AutoPlayTouches::kFirstFinger;

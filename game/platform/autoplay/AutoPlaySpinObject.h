@@ -16,9 +16,10 @@ class AutoPlaySpinObject : public AutoPlayTouchAction {
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlaySpinObject>& t);
 
-  // The gesture: down on the circle's right, round it, a still frame, then up.
+  // The gesture: down on the circle's right (or `start_angle` radians from it,
+  // counter-clockwise), round it, a still frame, then up.
   static AutoPlayGesture Circle(engine::Vector2 centre, float radius, float turns, int frames,
-                                bool clockwise);
+                                bool clockwise, float start_angle = 0.0f);
   // The moves a spin makes: `seconds` of frames of `frame_time`, at least one, when both are
   // above 0 (at most kMaxMoves); else `frames`.
   static int Moves(float seconds, float frame_time, int frames);

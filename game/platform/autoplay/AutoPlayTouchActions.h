@@ -18,6 +18,13 @@ class AutoPlayTouchAction : public AutoPlayAction {
   static void RegisterType(engine::TypeBuilder<AutoPlayTouchAction>& t) {
     t.Base<AutoPlayAction>();
   }
+  // The gesture is told refused unless the game hands its touch to the target, when the target
+  // is a puzzle item with a touch receiver (the only objects the game hands touches to).
+  static void WatchTouchOf(engine::GameObject* target, AutoPlayGesture& gesture);
+  // The gesture is told refused unless the target, when it is an inventory receiver, takes the
+  // item awake and as one of its own.
+  static void WatchDropOf(engine::GameObject* target, const std::string& item,
+                          AutoPlayGesture& gesture);
 
  protected:
   // The object's point on the screen; none (logged) when it cannot be touched there.
@@ -29,13 +36,6 @@ class AutoPlayTouchAction : public AutoPlayAction {
   engine::GameObject* Named(const std::string& name_or_path, const char* what) const;
   bool Play(AutoPlayGesture gesture, const std::string& on) const;
   bool Fail(const std::string& why) const;
-  // The gesture is told refused unless the game hands its touch to the target, when the target
-  // is a puzzle item with a touch receiver (the only objects the game hands touches to).
-  static void WatchTouchOf(engine::GameObject* target, AutoPlayGesture& gesture);
-  // The gesture is told refused unless the target, when it is an inventory receiver, takes the
-  // item awake and as one of its own.
-  static void WatchDropOf(engine::GameObject* target, const std::string& item,
-                          AutoPlayGesture& gesture);
 };
 
 // A tap on the target, held `holdFrames` frames; with `taps` 2, a double tap on it (an item that

@@ -206,17 +206,23 @@ AutoPlayGesture AutoPlayTouches::TypeText(const std::string& text, bool confirm)
 
 std::optional<Vector2> AutoPlayTouches::ScreenPointOf(engine::GameObject* object,
                                                       std::string* why) {
+  engine::Vector3 world = object->GetTransform()->Position();
+  if (auto* collider = object->GetComponent<engine::Collider>())
+    world = collider->Bounds().Center();
+  return ScreenPointOfWorld(world, Str("'", object->Name(), "'"), why);
+}
+
+std::optional<Vector2> AutoPlayTouches::ScreenPointOfWorld(const engine::Vector3& world,
+                                                           const std::string& what,
+                                                           std::string* why) {
   engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) {
     *why = "there is no main camera";
     return std::nullopt;
   }
-  engine::Vector3 world = object->GetTransform()->Position();
-  if (auto* collider = object->GetComponent<engine::Collider>())
-    world = collider->Bounds().Center();
   engine::Vector3 p = camera->WorldToScreenPoint(world);
   if (!(p.z > 0.0f)) {
-    *why = Str("'", object->Name(), "' is behind the camera");
+    *why = Str(what, " is behind the camera");
     return std::nullopt;
   }
   // Camera pixels to screen pixels: the input manager scales the other way.
@@ -225,10 +231,20 @@ std::optional<Vector2> AutoPlayTouches::ScreenPointOf(engine::GameObject* object
              p.y * static_cast<float>(engine::Screen::Height()) /
                  static_cast<float>(std::max(camera->PixelHeight(), 1)));
   if (!TouchRefusal::OnScreen(at)) {
-    *why = TouchRefusal::OffScreen(Str("'", object->Name(), "'"), at);
+    *why = TouchRefusal::OffScreen(what, at);
     return std::nullopt;
   }
   return at;
+}
+
+engine::Vector3 AutoPlayTouches::CameraPixelsOf(Vector2 at) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return engine::Vector3(at.x, at.y, 0.0f);
+  return engine::Vector3(at.x * static_cast<float>(camera->PixelWidth()) /
+                             static_cast<float>(std::max(engine::Screen::Width(), 1)),
+                         at.y * static_cast<float>(camera->PixelHeight()) /
+                             static_cast<float>(std::max(engine::Screen::Height(), 1)),
+                         0.0f);
 }
 
 std::optional<Vector2> AutoPlayTouches::ScreenPointOfUi(engine::GameObject* object,

@@ -76,6 +76,13 @@ class AutoPlayTouches : public engine::Behaviour {
   // the reason) when there is no main camera, or the point is behind it or off the screen.
   static std::optional<engine::Vector2> ScreenPointOf(engine::GameObject* object,
                                                       std::string* why);
+  // The same for a point of the world; `what` names it in the reason.
+  static std::optional<engine::Vector2> ScreenPointOfWorld(const engine::Vector3& world,
+                                                           const std::string& what,
+                                                           std::string* why);
+  // A screen point in the main camera's pixels, as the game's picks take it (the input
+  // manager's scaling); the point as it is without a main camera.
+  static engine::Vector3 CameraPixelsOf(engine::Vector2 at);
   // An interface element's rectangle centre through its canvas.
   static std::optional<engine::Vector2> ScreenPointOfUi(engine::GameObject* object,
                                                         std::string* why);

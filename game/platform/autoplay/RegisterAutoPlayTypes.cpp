@@ -22,6 +22,7 @@
 #include "game/platform/autoplay/AutoPlaySetRotatorAngle.h"
 #include "game/platform/autoplay/AutoPlaySpinObject.h"
 #include "game/platform/autoplay/AutoPlayTouchActions.h"
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/platform/autoplay/AutoPlayWakeRotatable.h"
 #include "game/platform/autoplay/AutoPlayWrongDrops.h"
@@ -49,6 +50,7 @@ void RegisterAutoPlayTypes(engine::TypeRegistry& registry) {
   registry.Register<AutoPlaySetRotatorAngle>("AutoPlaySetRotatorAngle");
   registry.Register<AutoPlayWakeRotatable>("AutoPlayWakeRotatable");
   registry.Register<AutoPlayTouches>("AutoPlayTouches");
+  registry.Register<AutoPlayToucher>("AutoPlayToucher");
   registry.Register<AutoPlayTouchAction>("AutoPlayTouchAction");
   registry.Register<AutoPlayTapObject>("AutoPlayTapObject");
   registry.Register<AutoPlayDoubleTapFace>("AutoPlayDoubleTapFace");

@@ -66,6 +66,13 @@ Face* LevelSceneInfo::FirstFace() const { return first_face_.Get(); }
 
 void LevelSceneInfo::SetFirstFace(Face* face) { first_face_ = face; }
 
+Face* LevelSceneInfo::FirstFaceOf(const engine::Scene& scene) {
+  for (engine::GameObject* root : scene.GetRootGameObjects())
+    for (LevelSceneInfo* info : root->GetComponentsInChildren<LevelSceneInfo>(true))
+      if (Face* first = info->FirstFace()) return first;
+  return nullptr;
+}
+
 void LevelSceneInfo::RegisterType(engine::TypeBuilder<LevelSceneInfo>& t) {
   t.Base<engine::Behaviour>()
       .Field("name", &LevelSceneInfo::name_)

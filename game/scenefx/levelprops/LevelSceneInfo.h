@@ -34,6 +34,9 @@ class LevelSceneInfo : public engine::Behaviour {
   // The entry face (the hub's start face on the controller's object).
   Face* FirstFace() const;
   void SetFirstFace(Face* face);
+  // The first face of the scene's area (the hub's start face in the game scene), from the first
+  // LevelSceneInfo that has one, inactive ones included; null without one.
+  static Face* FirstFaceOf(const engine::Scene& scene);
   // Going back from the entry face offers to leave the area.
   bool OffersLeavePanel() const { return offers_leave_panel_; }
   engine::Transform* CameraStart() const { return camera_start_.Get(); }

@@ -1,0 +1,1192 @@
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
+#include "engine/base/StringUtil.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/Face.h"
+#include "game/camera/FaceReach.h"
+#include "game/core/CindralController.h"
+#include "game/core/PickLink.h"
+#include "game/core/SubLevelManager.h"
+#include "game/core/TouchInterface.h"
+#include "game/core/TouchRefusal.h"
+#include "game/mechanisms/path/PathFollower.h"
+#include "game/mechanisms/path/PathSliderPoint.h"
+#include "game/mechanisms/scene/AreaCompleteScreen.h"
+#include "game/platform/autoplay/AutoPlayHintAsk.h"
+#include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/platform/autoplay/AutoPlaySpinObject.h"
+#include "game/platform/autoplay/AutoPlayTouchActions.h"
+#include "game/platform/autoplay/AutoPlayWrongDrops.h"
+#include "game/playeraids/GogglesController.h"
+#include "game/playeraids/GogglesReactiveBase.h"
+#include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryEntry.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/playeraids/WorldSpaceUiPanel.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
+#include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/families/PuzzleItemNotchedSlider.h"
+#include "game/puzzles/families/PuzzleItemPathSlider.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
+#include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
+#include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
+#include "game/scenefx/levelprops/LevelSceneInfo.h"
+#include "game/scenefx/screen/FoundItemPopup.h"
+#include "game/scenefx/screen/MessageBox.h"
+
+namespace cindral {
+
+using engine::Str;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The HUD's buttons a player presses on the walk, by their paths.
+constexpr const char* kGogglesButton = "Hud/Buttons/GogglesButton";
+constexpr const char* kExamineBackButton = "Hud/Buttons/ExamineBackButton";
+constexpr const char* kFirstBarSlot = "Hud/Buttons/InventoryBar/Slot0";
+constexpr const char* kAreaContinueButton =
+    "AreaCompleteCanvas/AreaComplete/AreaCompletePanel/ContinueButton";
+// Game seconds a tap on an area's entrance is kept apart from the next touch, so that two taps
+// never make a double tap that enters.
+constexpr float kAfterEntranceTap = 0.5f;
+// Pixels a drag moves at least.
+constexpr float kShortestDrag = 24.0f;
+// The share of a turn a turn gesture sweeps, and the radius it takes about a pivot under the
+// finger.
+constexpr float kTurnShare = 0.5f;
+constexpr float kSmallestTurnRadius = 30.0f;
+
+std::string KeyOf(const std::string& scene, const std::string& object) {
+  return scene + "\n" + object;
+}
+
+std::string SceneNameOf(const engine::GameObject& object) {
+  engine::Scene* scene = object.GetScene();
+  return scene != nullptr ? scene->Name() : std::string("(none)");
+}
+
+std::string Quoted(const engine::GameObject& object) { return Str("'", object.Name(), "'"); }
+
+// What the player holds, each with its state text.
+std::vector<std::string> HeldNow() {
+  std::vector<std::string> held;
+  if (InventoryManager* inventory = InventoryManager::Instance())
+    for (const InventoryEntry& entry : inventory->Items())
+      if (entry.held_state == InventoryEntry::kHeld) held.push_back(entry.name);
+  return held;
+}
+
+// The screen points a touch tries on the object's colliders: the centre of each, then a grid
+// over the rectangle the collider covers on the screen.
+std::vector<Vector2> CandidatePoints(const std::vector<engine::Collider*>& colliders) {
+  std::vector<Vector2> points;
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return points;
+  std::string why;
+  for (engine::Collider* collider : colliders) {
+    if (collider == nullptr) continue;
+    const engine::Bounds bounds = collider->Bounds();
+    if (auto centre = AutoPlayTouches::ScreenPointOfWorld(bounds.Center(), "", &why))
+      points.push_back(*centre);
+  }
+  constexpr std::array<float, 4> kSteps = {0.3f, 0.7f, 0.15f, 0.85f};
+  for (engine::Collider* collider : colliders) {
+    if (collider == nullptr) continue;
+    const engine::Bounds bounds = collider->Bounds();
+    const Vector3 low = bounds.Min(), high = bounds.Max();
+    bool any = false;
+    Vector2 least, most;
+    for (int corner = 0; corner < 8; ++corner) {
+      Vector3 p((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                (corner & 4) ? high.z : low.z);
+      Vector3 screen = camera->WorldToScreenPoint(p);
+      if (!(screen.z > 0.0f)) continue;
+      Vector2 at(screen.x * static_cast<float>(engine::Screen::Width()) /
+                     static_cast<float>(std::max(camera->PixelWidth(), 1)),
+                 screen.y * static_cast<float>(engine::Screen::Height()) /
+                     static_cast<float>(std::max(camera->PixelHeight(), 1)));
+      least = any ? Vector2(std::min(least.x, at.x), std::min(least.y, at.y)) : at;
+      most = any ? Vector2(std::max(most.x, at.x), std::max(most.y, at.y)) : at;
+      any = true;
+    }
+    if (!any) continue;
+    for (float u : kSteps)
+      for (float v : kSteps) {
+        Vector2 at(least.x + (most.x - least.x) * u, least.y + (most.y - least.y) * v);
+        if (TouchRefusal::OnScreen(at)) points.push_back(at);
+      }
+  }
+  return points;
+}
+
+bool OverHud(const Vector2& at) {
+  HudRoot* hud = HudRoot::Instance();
+  return hud != nullptr && hud->RaycastHud(at);
+}
+
+engine::Ray RayAt(const engine::Camera& camera, const Vector2& at) {
+  return camera.ScreenPointToRay(AutoPlayTouches::CameraPixelsOf(at));
+}
+
+// The item the game's claim of a touch at the point finds on the face shown.
+PuzzleItem* ClaimedAt(const CindralController& controller, const Vector2& at) {
+  return controller.PickUnderScreenPoint<PuzzleItem>(CindralController::kPickClaim,
+                                                     engine::Camera::Main(),
+                                                     AutoPlayTouches::CameraPixelsOf(at));
+}
+
+std::optional<Vector2> ScreenOf(const Vector3& world) {
+  std::string why;
+  return AutoPlayTouches::ScreenPointOfWorld(world, "", &why);
+}
+
+// A point of the parent's space in the world.
+Vector3 WorldOfLocal(const engine::Transform& transform, const Vector3& local) {
+  const engine::Transform* parent = transform.Parent();
+  return parent != nullptr ? parent->TransformPoint(local) : local;
+}
+
+// The screen offset that moves a slider from where it is to the farther of its two ends.
+std::optional<Vector2> SlideOffset(const engine::Transform& transform, const Vector3& start,
+                                   const Vector3& end) {
+  std::optional<Vector2> now = ScreenOf(transform.Position());
+  std::optional<Vector2> a = ScreenOf(WorldOfLocal(transform, start));
+  std::optional<Vector2> b = ScreenOf(WorldOfLocal(transform, end));
+  if (!now || (!a && !b)) return std::nullopt;
+  Vector2 to_a = a ? *a - *now : Vector2();
+  Vector2 to_b = b ? *b - *now : Vector2();
+  return to_a.Magnitude() > to_b.Magnitude() ? to_a : to_b;
+}
+
+// The object a HUD button path names, when it is active.
+engine::GameObject* HudButton(const char* path) {
+  engine::GameObject* button = engine::GameObject::Find(path);
+  return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
+}
+
+}  // namespace
+
+const char* AutoPlayToucher::GestureName(Gesture gesture) {
+  switch (gesture) {
+    case Gesture::kDrag:
+      return "drag";
+    case Gesture::kTurn:
+      return "turn";
+    default:
+      return "tap";
+  }
+}
+
+AutoPlayToucher::Gesture AutoPlayToucher::GestureFor(const PuzzleItem& item) {
+  if (dynamic_cast<const PuzzleItemRotatable*>(&item) != nullptr) return Gesture::kTurn;
+  if (dynamic_cast<const PuzzleItemSlider*>(&item) != nullptr ||
+      dynamic_cast<const PuzzleItemCollidingSlider*>(&item) != nullptr ||
+      dynamic_cast<const PuzzleItemNotchedSlider*>(&item) != nullptr ||
+      dynamic_cast<const PuzzleItemPathSlider*>(&item) != nullptr ||
+      dynamic_cast<const PuzzleItemDrag2D*>(&item) != nullptr)
+    return Gesture::kDrag;
+  return Gesture::kTap;
+}
+
+bool AutoPlayToucher::AnswersTouches(const engine::TypeInfo& type) {
+  return type.FindMessage("OnTouchStart") != nullptr || type.FindMessage("OnTouchEnd") != nullptr;
+}
+
+bool AutoPlayToucher::IsTouchable(const engine::GameObject& object) {
+  if (object.GetComponent<PuzzleItem>() == nullptr) return false;
+  for (const auto& component : object.Components())
+    if (const engine::TypeInfo* type = component->Type(); type != nullptr && AnswersTouches(*type))
+      return true;
+  return false;
+}
+
+void AutoPlayToucher::OnDestroy() { walking_ = false; }
+
+bool AutoPlayToucher::Begin() {
+  if (walking_ || walked_) return false;
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return false;
+  if (place_.empty()) place_ = AutoPlayHintAsker::PlaceNow();
+  walking_ = true;
+  started_at_ = engine::Time::CurrentTime();
+  AutoPlayRunner::Log(Str("Touch everything in ", place_, ": the walk begins at face ",
+                          controller->CurrentFace() != nullptr
+                              ? controller->CurrentFace()->GetGameObject()->Name()
+                              : std::string("(none)")));
+  StartCoroutine(Walk());
+  return true;
+}
+
+std::string AutoPlayToucher::Status() const {
+  if (!walking_) return std::string();
+  return Str("the walk touching everything in ", place_, " (pass ", pass_, ", ", touches_,
+             " touch(es) so far) to ", status_.empty() ? std::string("go on") : status_);
+}
+
+engine::Scene* AutoPlayToucher::PlaceScene() const {
+  if (place_ == AutoPlayRunner::kHubAreaName) {
+    CindralController* controller = CindralController::Instance();
+    return controller != nullptr ? controller->GetGameObject()->GetScene() : nullptr;
+  }
+  engine::Scene* scene = engine::SceneManager::GetSceneByName(place_);
+  return scene != nullptr && scene->IsLoaded() ? scene : nullptr;
+}
+
+Face* AutoPlayToucher::FirstFace() const {
+  engine::Scene* scene = PlaceScene();
+  return scene != nullptr ? LevelSceneInfo::FirstFaceOf(*scene) : nullptr;
+}
+
+bool AutoPlayToucher::InPlace() const {
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) return false;
+  if (place_ == AutoPlayRunner::kHubAreaName) return !controller->IsInSubLevel();
+  return controller->IsInSubLevel() && controller->CurrentAreaSceneName() == place_;
+}
+
+bool AutoPlayToucher::Over() const {
+  if (over_) return true;
+  if (engine::Time::CurrentTime() - started_at_ > kWalkLimit) return true;
+  CindralController* controller = CindralController::Instance();
+  return controller == nullptr || controller->IsLevelComplete();
+}
+
+void AutoPlayToucher::Fault(const std::string& what) {
+  engine::Log::Error(
+      engine::OneLine(Str(AutoPlayRunner::kLogPrefix, "Touch everything in ", place_, ": ", what)),
+      this);
+}
+
+void AutoPlayToucher::Stall(const std::string& what) {
+  Fault(what);
+  over_ = true;
+}
+
+AutoPlayTouchOutcome& AutoPlayToucher::OutcomeOf(const PuzzleItem& item) {
+  const engine::GameObject& object = *item.GetGameObject();
+  const std::string scene = SceneNameOf(object);
+  auto [at, added] = index_.try_emplace(KeyOf(scene, object.Name()), outcomes_.size());
+  if (added) {
+    AutoPlayTouchOutcome outcome;
+    outcome.place = place_;
+    outcome.scene = scene;
+    outcome.object = object.Name();
+    outcome.why = "on no face the walk reached";
+    outcomes_.push_back(std::move(outcome));
+  }
+  return outcomes_[at->second];
+}
+
+bool AutoPlayToucher::IsTaken(const PuzzleItem& item) const {
+  const engine::GameObject& object = *item.GetGameObject();
+  auto at = index_.find(KeyOf(SceneNameOf(object), object.Name()));
+  return at != index_.end() && outcomes_[at->second].taken;
+}
+
+void AutoPlayToucher::MeetItems() {
+  engine::Scene* scene = PlaceScene();
+  if (scene == nullptr) return;
+  for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (PuzzleItem* item : root->GetComponentsInChildren<PuzzleItem>(true))
+      if (item->GetGameObject()->GetComponent<PuzzleItem>() == item &&
+          IsTouchable(*item->GetGameObject()))
+        OutcomeOf(*item);
+}
+
+void AutoPlayToucher::Note(const PuzzleItem& item, const std::string& gesture, bool taken,
+                           const std::string& why) {
+  AutoPlayTouchOutcome& outcome = OutcomeOf(item);
+  if (outcome.taken) return;
+  if (!gesture.empty()) outcome.gesture = gesture;
+  outcome.taken = taken;
+  outcome.tried = true;
+  outcome.why = taken ? std::string() : why;
+}
+
+void AutoPlayToucher::NoteUnreached(const PuzzleItem& item, const std::string& why) {
+  AutoPlayTouchOutcome& outcome = OutcomeOf(item);
+  // A word from a touch weighed on a face shown says more.
+  if (!outcome.taken && !outcome.tried) outcome.why = why;
+}
+
+std::string AutoPlayToucher::TriedKey(const Face& face, const PuzzleItem& item) {
+  return Str(face.GetGameObject()->Name(), "\n", SceneNameOf(*item.GetGameObject()), "/",
+             item.GetGameObject()->Name());
+}
+
+bool AutoPlayToucher::Weighs(const Face& face, const PuzzleItem& item) const {
+  const engine::GameObject& object = *item.GetGameObject();
+  if (IsTaken(item) || !FaceReach::Shows(face, FaceReach::TouchPoint(object))) return false;
+  // Tried from this face already: again only once its state has changed.
+  auto tried = tried_.find(TriedKey(face, item));
+  return tried == tried_.end() || tried->second != item.GetState();
+}
+
+std::vector<PuzzleItem*> AutoPlayToucher::ItemsOn(Face* face) const {
+  std::vector<PuzzleItem*> items;
+  engine::Scene* scene = PlaceScene();
+  if (scene == nullptr || face == nullptr) return items;
+  for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (PuzzleItem* item : root->GetComponentsInChildren<PuzzleItem>(false)) {
+      engine::GameObject* object = item->GetGameObject();
+      if (object->GetComponent<PuzzleItem>() != item || !IsTouchable(*object)) continue;
+      if (FaceHolding({face}, *object) != nullptr) items.push_back(item);
+    }
+  return items;
+}
+
+std::vector<AutoPlayToucher::Move> AutoPlayToucher::MovesFrom(Face* face) const {
+  std::vector<Move> moves;
+  engine::Scene* scene = PlaceScene();
+  if (face == nullptr || scene == nullptr) return moves;
+  FaceReach reach({}, scene);
+  auto add = [&](Move::Kind kind, Face* to) {
+    if (to == nullptr || to == face) return;
+    if (failed_moves_.count(Str(face->GetGameObject()->Name(), "\n", to->GetGameObject()->Name())))
+      return;
+    moves.push_back(Move{kind, engine::Ref<Face>(face), engine::Ref<Face>(to)});
+  };
+  if (engine::Camera* camera = face->FindViewCamera()) {
+    const Vector3 looking = camera->GetTransform()->Forward();
+    for (Face* child : reach.ChildrenOf(*face)) {
+      if (child->IsLocked() || !child->IsWithinViewAngle(looking)) continue;
+      for (engine::Collider* collider : FaceReach::PickColliders(*child))
+        if (FaceReach::Shows(*face, collider->Bounds().Center())) {
+          add(Move::Kind::kDoubleTap, child);
+          break;
+        }
+    }
+  }
+  // The back gesture goes to the parent only where the game lets it (GoBack's own test).
+  if (face->HasParent() && face->CanGoBack()) {
+    Face* parent = face->FindParentFace();
+    if (parent != nullptr && !parent->LockedFlag()) add(Move::Kind::kPinch, parent);
+  }
+  // The eyepiece button: on at a face whose object listens for it, off again at its view.
+  HudRoot* hud = HudRoot::Instance();
+  GogglesController* goggles = GogglesController::Instance();
+  if (hud != nullptr && hud->IsGogglesButtonVisible() && goggles != nullptr) {
+    for (GogglesReactiveBase* reactive :
+         engine::FindObjectsOfType<GogglesReactiveBase>(/*include_inactive=*/false)) {
+      if (!reactive->IsListening()) continue;
+      Face* view = reactive->EyepieceFace();
+      if (view == nullptr) view = reactive->GetComponent<Face>();
+      if (view == nullptr) continue;
+      if (reactive->NormalFace() == face && !goggles->IsActive())
+        add(Move::Kind::kEyepieceOn, view);
+      if (view == face && goggles->IsActive()) add(Move::Kind::kEyepieceOff, reactive->NormalFace());
+    }
+  }
+  return moves;
+}
+
+std::optional<AutoPlayToucher::Move> AutoPlayToucher::NextMove(Face* to) const {
+  CindralController* controller = CindralController::Instance();
+  Face* from = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (from == nullptr || to == nullptr || from == to) return std::nullopt;
+  // Breadth first from the face shown, keeping each face's first move.
+  std::map<Face*, Move> first;
+  std::deque<Face*> open{from};
+  std::set<Face*> seen{from};
+  while (!open.empty()) {
+    Face* face = open.front();
+    open.pop_front();
+    for (const Move& move : MovesFrom(face)) {
+      Face* next = move.to.Get();
+      if (next == nullptr || !seen.insert(next).second) continue;
+      first[next] = face == from ? move : first[face];
+      if (next == to) return first[next];
+      open.push_back(next);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector2> AutoPlayToucher::AimAtItem(PuzzleItem& item, int pick_mode,
+                                                  std::string* why) const {
+  CindralController* controller = CindralController::Instance();
+  engine::Camera* camera = engine::Camera::Main();
+  engine::GameObject* object = item.GetGameObject();
+  if (controller == nullptr || camera == nullptr) {
+    *why = "there is no game controller or no main camera";
+    return std::nullopt;
+  }
+  // Its own colliders and those that pass their picks on to it.
+  std::vector<engine::Collider*> colliders = object->GetComponents<engine::Collider>();
+  if (engine::Scene* scene = object->GetScene())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      for (PickLink* link : root->GetComponentsInChildren<PickLink>(false))
+        if (link->Target() != nullptr && link->Target()->GetGameObject() == object)
+          for (engine::Collider* collider : link->GetComponents<engine::Collider>())
+            colliders.push_back(collider);
+  std::vector<Vector2> points = CandidatePoints(colliders);
+  if (points.empty()) {
+    std::string off;
+    *why = !AutoPlayTouches::ScreenPointOf(object, &off)
+               ? off
+               : Str(Quoted(*object), " has no collider a touch can find");
+    return std::nullopt;
+  }
+  PuzzleItem* in_the_way = nullptr;
+  bool under_hud = false;
+  for (const Vector2& at : points) {
+    if (OverHud(at)) {
+      under_hud = true;
+      continue;
+    }
+    PuzzleItem* picked = controller->PickUnderScreenPoint<PuzzleItem>(
+        pick_mode, camera, AutoPlayTouches::CameraPixelsOf(at));
+    if (picked == &item) return at;
+    if (picked != nullptr && in_the_way == nullptr) in_the_way = picked;
+  }
+  // Why the item lets a touch there go on to what lies behind it.
+  const engine::Ray ray = RayAt(*camera, points.front());
+  if (auto* entrance = dynamic_cast<PuzzleItemEnterSubLevel*>(&item);
+      entrance != nullptr && !entrance->IsOffered())
+    *why = Str(Quoted(*object), " is not offered (its area's look is hidden)");
+  else if (auto* receiver = dynamic_cast<PuzzleItemReceiveInventory*>(&item);
+           receiver != nullptr && pick_mode == CindralController::kPickClaim &&
+           !receiver->CanBeTouched(ray, pick_mode))
+    *why = Str(Quoted(*object), " takes no tap (a receiver without a message takes drops)");
+  else if (in_the_way != nullptr)
+    *why = Str(Quoted(*object), " is under another object ", Quoted(*in_the_way->GetGameObject()));
+  else if (under_hud)
+    *why = Str(Quoted(*object), " is under the HUD");
+  else if (item.ViewReference() != nullptr && !item.CanBeTouched(ray, pick_mode))
+    *why = Str(Quoted(*object), " is seen from a side it takes no touch from");
+  else
+    *why = Str("no touch at ", Quoted(*object), " finds it");
+  return std::nullopt;
+}
+
+std::optional<Vector2> AutoPlayToucher::AimAtFace(Face& face) const {
+  CindralController* controller = CindralController::Instance();
+  engine::Camera* camera = engine::Camera::Main();
+  if (controller == nullptr || camera == nullptr) return std::nullopt;
+  for (const Vector2& at : CandidatePoints(FaceReach::PickColliders(face))) {
+    if (OverHud(at) || ClaimedAt(*controller, at) != nullptr) continue;
+    if (controller->PickFace(RayAt(*camera, at), camera) == face.GetGameObject()) return at;
+  }
+  return std::nullopt;
+}
+
+Vector2 AutoPlayToucher::FreePoint() const {
+  const float w = static_cast<float>(engine::Screen::Width());
+  const float h = static_cast<float>(engine::Screen::Height());
+  const Vector2 centre(w * 0.5f, h * 0.5f);
+  CindralController* controller = CindralController::Instance();
+  engine::Camera* camera = engine::Camera::Main();
+  if (controller == nullptr || camera == nullptr) return centre;
+  constexpr std::array<std::pair<float, float>, 9> kShares = {{{0.5f, 0.5f},
+                                                                {0.5f, 0.3f},
+                                                                {0.5f, 0.7f},
+                                                                {0.3f, 0.5f},
+                                                                {0.7f, 0.5f},
+                                                                {0.25f, 0.25f},
+                                                                {0.75f, 0.25f},
+                                                                {0.25f, 0.75f},
+                                                                {0.75f, 0.75f}}};
+  for (const auto& [x, y] : kShares) {
+    const Vector2 at(w * x, h * y);
+    if (OverHud(at) || ClaimedAt(*controller, at) != nullptr) continue;
+    if (controller->PickFace(RayAt(*camera, at), camera) != nullptr) continue;
+    return at;
+  }
+  return centre;
+}
+
+AutoPlayGesture AutoPlayToucher::GestureAt(PuzzleItem& item, Gesture gesture, Vector2 at) const {
+  engine::Transform& transform = *item.GetTransform();
+  if (gesture == Gesture::kTurn) {
+    auto* rotatable = dynamic_cast<PuzzleItemRotatable*>(&item);
+    std::optional<Vector2> pivot = rotatable != nullptr ? ScreenOf(rotatable->GetPivot())
+                                                        : ScreenOf(transform.Position());
+    Vector2 centre = pivot.value_or(at - Vector2(kSmallestTurnRadius, 0.0f));
+    float radius = (at - centre).Magnitude();
+    // A pivot under the finger: a circle beside it that starts where the finger is.
+    if (radius < kSmallestTurnRadius) {
+      centre = at - Vector2(kSmallestTurnRadius, 0.0f);
+      radius = kSmallestTurnRadius;
+    }
+    const float start = std::atan2(at.y - centre.y, at.x - centre.x);
+    return AutoPlaySpinObject::Circle(centre, radius, kTurnShare, kTurnFrames, false, start);
+  }
+  if (gesture == Gesture::kDrag) {
+    std::optional<Vector2> offset;
+    if (auto* slider = dynamic_cast<PuzzleItemSlider*>(&item))
+      offset = SlideOffset(transform, slider->StartPosition(), slider->EndPosition());
+    else if (auto* colliding = dynamic_cast<PuzzleItemCollidingSlider*>(&item))
+      offset = SlideOffset(transform, colliding->StartPosition(), colliding->EndPosition());
+    else if (auto* notched = dynamic_cast<PuzzleItemNotchedSlider*>(&item))
+      offset = SlideOffset(transform, notched->LowerEnd(), notched->UpperEnd());
+    else if (auto* path = dynamic_cast<PuzzleItemPathSlider*>(&item)) {
+      // Along the body's way: to the point it heads for, or back to the one it came from.
+      PathFollower* body = path->Body();
+      PathSliderPoint* next = body != nullptr ? body->ToPoint() : nullptr;
+      if (body != nullptr && (next == nullptr || body->CurrentPoint() == next))
+        next = body->FromPoint();
+      std::optional<Vector2> from = body != nullptr ? ScreenOf(body->GetTransform()->Position())
+                                                    : std::nullopt;
+      std::optional<Vector2> to =
+          next != nullptr ? ScreenOf(next->GetTransform()->Position()) : std::nullopt;
+      if (from && to) offset = *to - *from;
+    }
+    Vector2 move = offset.value_or(Vector2(0.0f, kShortestDrag));
+    if (move.Magnitude() < kShortestDrag)
+      move = move.Magnitude() > 0.0f ? move * (kShortestDrag / move.Magnitude())
+                                     : Vector2(0.0f, kShortestDrag);
+    return AutoPlayTouches::Drag(at, at + move, kDragFrames);
+  }
+  return AutoPlayTouches::Tap(at);
+}
+
+engine::Coroutine AutoPlayToucher::PlayAndWait(std::vector<AutoPlayGesture> gestures,
+                                               std::string what) {
+  AutoPlayTouches* touches = AutoPlayTouches::Make();
+  if (touches == nullptr) {
+    Stall(Str("no automated touches for ", what));
+    co_return;
+  }
+  for (AutoPlayGesture& gesture : gestures) touches->Play(std::move(gesture));
+  status_ = Str("play ", what);
+  const float began = engine::Time::CurrentTime();
+  while (AutoPlayTouches::IsPlaying()) {
+    if (engine::Time::CurrentTime() - began > kMoveLimit) {
+      Stall(Str(what, " did not play within ", kMoveLimit, " s: ", AutoPlayTouches::Status()));
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Coroutine AutoPlayToucher::Settle(std::string after) {
+  settled_ = false;
+  const float began = engine::Time::CurrentTime();
+  float closing_since = -1.0f;
+  while (true) {
+    CindralController* controller = CindralController::Instance();
+    if (controller == nullptr) {
+      over_ = true;
+      co_return;
+    }
+    if (controller->IsLevelComplete()) {
+      AutoPlayRunner::Log(Str("Touch everything in ", place_, ": the level is complete after ",
+                              after, "; the walk ends"));
+      over_ = true;
+      co_return;
+    }
+    std::string waiting;
+    std::vector<AutoPlayGesture> closing;
+    std::string closing_what;
+    MessageBox* box = engine::FindObjectOfType<MessageBox>();
+    FoundItemPopup* prompt = engine::FindObjectOfType<FoundItemPopup>();
+    InventoryManager* inventory = InventoryManager::Instance();
+    AreaCompleteScreen* area_end = AreaCompleteScreen::Instance();
+    HudRoot* hud = HudRoot::Instance();
+    WorldSpaceUiPanel* leave = hud != nullptr ? hud->CurrentPanel() : nullptr;
+    if (AutoPlayTouches::IsPlaying()) {
+      waiting = AutoPlayTouches::Status();
+    } else if (box != nullptr && box->IsPending()) {
+      waiting = Str("the message '", box->MessageKey(), "' to be ready to close");
+      if (box->CanDismiss()) {
+        closing.push_back(AutoPlayTouches::Tap(FreePoint()));
+        closing_what = Str("the tap closing the message '", box->MessageKey(), "'");
+      }
+    } else if (prompt != nullptr && prompt->IsWaiting()) {
+      waiting = "the found-item prompt to be ready to close";
+      if (prompt->CanDismiss()) {
+        closing.push_back(AutoPlayTouches::Tap(FreePoint()));
+        closing_what = "the tap closing the found-item prompt";
+      }
+    } else if (area_end != nullptr && area_end->IsOpen()) {
+      waiting = "the area's end panel to take its Continue button";
+      std::string why;
+      engine::GameObject* button = HudButton(kAreaContinueButton);
+      std::optional<Vector2> at =
+          button != nullptr ? AutoPlayTouches::ScreenPointOfUi(button, &why) : std::nullopt;
+      if (at) {
+        closing.push_back(AutoPlayTouches::Tap(*at));
+        closing_what = "the tap on the area's end panel's Continue button";
+      }
+    } else if (inventory != nullptr && inventory->IsExamining()) {
+      waiting = "the examine view to close";
+      std::string why;
+      engine::GameObject* button = HudButton(kExamineBackButton);
+      std::optional<Vector2> at =
+          button != nullptr ? AutoPlayTouches::ScreenPointOfUi(button, &why) : std::nullopt;
+      if (at) {
+        closing.push_back(AutoPlayTouches::Tap(*at));
+        closing_what = "the tap on the examine view's back button";
+      }
+    } else if (controller->IsExaminingItem()) {
+      // A graph's examine view of the controller's own has no back button: a player taps an
+      // item on the bar, which the inventory's examine view takes over, and leaves that one.
+      waiting = "the examine view a graph opened to close";
+      std::string why;
+      engine::GameObject* slot = HudButton(kFirstBarSlot);
+      std::optional<Vector2> at =
+          slot != nullptr ? AutoPlayTouches::ScreenPointOfUi(slot, &why) : std::nullopt;
+      if (at) {
+        closing.push_back(AutoPlayTouches::Tap(*at));
+        closing_what = "the tap on the bar's first item, to leave the examine view a graph opened";
+      }
+    } else if (leave != nullptr && leave->IsShowing()) {
+      waiting = "the leave question to run out";
+    } else if (std::string busy = AutoPlayRunner::NotReadyReason(); !busy.empty()) {
+      waiting = busy;
+    } else if (std::string held = TouchRefusal::WhyTouchesAreRefused(); !held.empty()) {
+      waiting = Str("the touches to be free (", held, ")");
+    } else {
+      settled_ = true;
+      co_return;
+    }
+    status_ = Str("settle after ", after, ": waiting for ", waiting);
+    if (engine::Time::CurrentTime() - began > kSettleLimit) {
+      Stall(Str("the game did not settle within ", kSettleLimit, " s after ", after,
+                "; it waited for ", waiting));
+      co_return;
+    }
+    // A closing tap once per second at most: the box may take a moment to go.
+    const float now = engine::Time::CurrentTime();
+    if (!closing.empty() && (closing_since < 0.0f || now - closing_since > 1.0f)) {
+      closing_since = now;
+      AutoPlayRunner::Log(Str("Touch everything in ", place_, ": ", closing_what));
+      co_await PlayAndWait(std::move(closing), closing_what);
+      continue;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Coroutine AutoPlayToucher::Quiet(std::string before) {
+  quiet_ = false;
+  const float began = engine::Time::CurrentTime();
+  std::string last = AutoPlayWrongDrop::PuzzleStatesNow();
+  int still = 0;
+  while (still < kQuietFrames) {
+    if (engine::Time::CurrentTime() - began > kQuietLimit) co_return;
+    status_ = Str("the puzzle states to rest before ", before);
+    co_await engine::NextFrame{};
+    std::string now = AutoPlayWrongDrop::PuzzleStatesNow();
+    still = now == last ? still + 1 : 0;
+    last = std::move(now);
+  }
+  quiet_ = true;
+}
+
+engine::Coroutine AutoPlayToucher::MakeMove(Move move) {
+  arrived_ = false;
+  Face* to = move.to.Get();
+  Face* from = move.from.Get();
+  if (to == nullptr || from == nullptr) co_return;
+  const std::string to_name = to->GetGameObject()->Name();
+  const std::string from_name = from->GetGameObject()->Name();
+  std::vector<AutoPlayGesture> gestures;
+  std::string how;
+  switch (move.kind) {
+    case Move::Kind::kDoubleTap: {
+      std::optional<Vector2> at = AimAtFace(*to);
+      if (at) {
+        gestures.push_back(AutoPlayTouches::DoubleTap(*at));
+        how = Str("a double tap on '", to_name, "'");
+      }
+      break;
+    }
+    case Move::Kind::kPinch: {
+      const float width = static_cast<float>(engine::Screen::Width());
+      const Vector2 centre(width * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.5f);
+      gestures.push_back(
+          AutoPlayTouches::Pinch(centre, width * AutoPlayPinchFace::kSpread, 0.3f, 6));
+      how = Str("a pinch back from '", from_name, "'");
+      break;
+    }
+    case Move::Kind::kEyepieceOn:
+    case Move::Kind::kEyepieceOff: {
+      std::string why;
+      engine::GameObject* button = HudButton(kGogglesButton);
+      std::optional<Vector2> at =
+          button != nullptr ? AutoPlayTouches::ScreenPointOfUi(button, &why) : std::nullopt;
+      if (at) {
+        gestures.push_back(AutoPlayTouches::Tap(*at));
+        how = Str("the eyepiece button ", move.kind == Move::Kind::kEyepieceOn ? "on" : "off",
+                  " at '", from_name, "'");
+      }
+      break;
+    }
+  }
+  const std::string failed = Str(from_name, "\n", to_name);
+  if (gestures.empty()) {
+    failed_moves_.insert(failed);
+    co_return;
+  }
+  AutoPlayRunner::Log(Str("Touch everything in ", place_, ": to face '", to_name, "' by ", how));
+  co_await PlayAndWait(std::move(gestures), how);
+  if (Over()) co_return;
+  co_await Settle(how);
+  if (Over()) co_return;
+  CindralController* controller = CindralController::Instance();
+  Face* now = controller != nullptr ? controller->CurrentFace() : nullptr;
+  arrived_ = now == to && to->HasCameraArrived();
+  if (!arrived_ && now == from) failed_moves_.insert(failed);
+}
+
+engine::Coroutine AutoPlayToucher::GoTo(engine::Ref<Face> face) {
+  arrived_ = false;
+  for (int attempt = 0; attempt < kMostMoves && !Over(); ++attempt) {
+    Face* target = face.Get();
+    CindralController* controller = CindralController::Instance();
+    if (target == nullptr || controller == nullptr || !InPlace()) co_return;
+    if (controller->CurrentFace() == target && target->HasCameraArrived()) {
+      arrived_ = true;
+      co_return;
+    }
+    std::optional<Move> move = NextMove(target);
+    if (!move) co_return;
+    status_ = Str("reach face '", target->GetGameObject()->Name(), "'");
+    co_await MakeMove(*move);
+  }
+  Face* target = face.Get();
+  CindralController* controller = CindralController::Instance();
+  arrived_ = target != nullptr && controller != nullptr && controller->CurrentFace() == target &&
+             target->HasCameraArrived();
+}
+
+void AutoPlayToucher::Tell(const PuzzleItem& item, const std::string& line) {
+  // Once per item and word: a face that shows the whole place weighs every item again.
+  const std::string key = Str(SceneNameOf(*item.GetGameObject()), "/", item.GetGameObject()->Name(),
+                              "\n", line);
+  if (told_.insert(key).second) AutoPlayRunner::Log(line);
+}
+
+std::optional<AutoPlayToucher::Drop> AutoPlayToucher::DropFor(PuzzleItemReceiveInventory& receiver,
+                                                             std::string* why) const {
+  InventoryManager* inventory = InventoryManager::Instance();
+  const InventoryEntry* chosen = nullptr;
+  if (inventory != nullptr) {
+    // An item it takes first, as a player with it would; else any held item, which it refuses.
+    for (const InventoryEntry& entry : inventory->Items())
+      if (entry.held_state == InventoryEntry::kHeld && AutoPlayWrongDrop::Takes(receiver, entry)) {
+        chosen = &entry;
+        break;
+      }
+    if (chosen == nullptr)
+      for (const InventoryEntry& entry : inventory->Items())
+        if (entry.held_state == InventoryEntry::kHeld) {
+          chosen = &entry;
+          break;
+        }
+  }
+  engine::GameObject* object = receiver.GetGameObject();
+  if (chosen == nullptr) {
+    *why = Str(Quoted(*object), " takes only drops, and nothing is held to drop on it");
+    return std::nullopt;
+  }
+  // The drop lands where the bar's drag ends: the receiver's own point, as the game finds it.
+  CindralController* controller = CindralController::Instance();
+  std::optional<Vector2> at = AutoPlayTouches::ScreenPointOf(object, why);
+  if (!at || controller == nullptr) return std::nullopt;
+  PuzzleItemReceiveInventory* picked = controller->PickUnderScreenPoint<PuzzleItemReceiveInventory>(
+      PuzzleItemReceiveInventory::kPickDrop, engine::Camera::Main(),
+      AutoPlayTouches::CameraPixelsOf(*at));
+  if (picked != &receiver) {
+    *why = picked != nullptr
+               ? Str(Quoted(*object), " is under another receiver ", Quoted(*picked->GetGameObject()))
+               : Str("a drop at ", Quoted(*object), " lands on nothing");
+    return std::nullopt;
+  }
+  return Drop{chosen->name, AutoPlayWrongDrop::Takes(receiver, *chosen)};
+}
+
+engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
+  PuzzleItem* item = ref.Get();
+  CindralController* controller = CindralController::Instance();
+  if (item == nullptr || controller == nullptr) co_return;
+  engine::GameObject* object = item->GetGameObject();
+  const std::string name = object->Name();
+  Gesture gesture = GestureFor(*item);
+  std::string gesture_name = GestureName(gesture);
+  std::string lead = Str("Touch of '", name, "' in ", place_, " (", gesture_name, ")");
+  if (!object->ActiveInHierarchy()) {
+    Note(*item, "", false, Str("'", name, "' is hidden"));
+    co_return;
+  }
+  // A sleeping item has no collider: a touch there reaches what lies behind it.
+  if (item->IsDisabled()) {
+    const std::string asleep = TouchRefusal::SleepOf(*item, name);
+    Tell(*item, Str(lead, " not made: ", asleep));
+    Note(*item, "", false, asleep);
+    co_return;
+  }
+  // The game hands a touch only to the receiver on the item's object.
+  if (object->GetComponent<TouchInterface>() == nullptr) {
+    const std::string why = Str("'", name, "' has no touch receiver: no touch reaches it");
+    Fault(Str(lead, ": ", why));
+    Note(*item, "", false, why);
+    co_return;
+  }
+  GogglesController* goggles = GogglesController::Instance();
+  const bool eyepiece_on = goggles != nullptr && goggles->IsActive();
+  if ((item->EyepieceMode() == PuzzleItem::kEyepieceOn && !eyepiece_on) ||
+      (item->EyepieceMode() == PuzzleItem::kEyepieceOff && eyepiece_on)) {
+    const std::string why = Str("'", name, "' takes a touch only with the eyepiece ",
+                                eyepiece_on ? "off" : "on");
+    Tell(*item, Str(lead, " not made: ", why));
+    Note(*item, "", false, why);
+    co_return;
+  }
+  std::string why;
+  std::optional<Vector2> at = AimAtItem(*item, CindralController::kPickClaim, &why);
+  // A receiver that takes no tap is touched by a drop of a held item.
+  std::optional<Drop> drop;
+  auto* receiver = dynamic_cast<PuzzleItemReceiveInventory*>(item);
+  if (!at && receiver != nullptr) {
+    std::string no_drop;
+    drop = DropFor(*receiver, &no_drop);
+    if (!drop) why = no_drop;
+  }
+  if (!at && !drop) {
+    Tell(*item, Str(lead, " not made: ", why));
+    Note(*item, "", false, why);
+    co_return;
+  }
+  const std::vector<std::string> held_before = HeldNow();
+  const bool entrance = dynamic_cast<PuzzleItemEnterSubLevel*>(item) != nullptr;
+  std::vector<AutoPlayGesture> gestures;
+  answered_ = false;
+  answer_.clear();
+  engine::Ref<AutoPlayToucher> self(this);
+  if (drop) {
+    gesture_name = drop->takes ? "drop" : "wrong drop";
+    lead = Str("Touch of '", name, "' in ", place_, " (", gesture_name, " of '", drop->item, "')");
+    gestures = AutoPlayDragInventory::Gestures(drop->item, object, kDragFrames, &why);
+    if (gestures.empty()) {
+      Tell(*item, Str(lead, " not made: ", why));
+      Note(*item, "", false, why);
+      co_return;
+    }
+    if (drop->takes) {
+      AutoPlayTouchAction::WatchDropOf(object, drop->item, gestures.back());
+    } else {
+      // Held to nothing changing: what earlier touches set going comes to rest first.
+      const std::string before = Str("the wrong drop on '", name, "'");
+      co_await Quiet(before);
+      if (Over()) co_return;
+      if (!quiet_) {
+        why = Str("the puzzle states did not come to rest within ", kQuietLimit,
+                  " s for a wrong drop on it");
+        Tell(*item, Str(lead, " not made: ", why));
+        Note(*item, "", false, why);
+        co_return;
+      }
+      // A drop it must refuse, held to what the wrong drops are held to (errors of its own).
+      AutoPlayWrongDrop::Watch(object, drop->item, gestures.back(),
+                               [self](const AutoPlayWrongDropResult& result) {
+                                 if (AutoPlayToucher* toucher = self.Get())
+                                   toucher->answer_ =
+                                       result.landed ? std::string()
+                                                     : std::string("no receiver took the drop");
+                               });
+    }
+  } else {
+    AutoPlayGesture touch = GestureAt(*item, gesture, *at);
+    touch.name = Str(gesture_name, " on ", name);
+    AutoPlayTouchAction::WatchTouchOf(object, touch);
+    gestures.push_back(std::move(touch));
+  }
+  // Told here: a refusal is an answer of the walk's, not a touch of the play gone unheard.
+  std::function<std::string()> watched = std::move(gestures.back().refused);
+  gestures.back().refused = [self, watched]() -> std::string {
+    std::string refusal = watched ? watched() : std::string();
+    if (AutoPlayToucher* toucher = self.Get()) {
+      if (toucher->answer_.empty()) toucher->answer_ = std::move(refusal);
+      toucher->answered_ = true;
+    }
+    return std::string();
+  };
+  touches_ += 1;
+  const std::string what = Str("the ", gesture_name, " on '", name, "'");
+  co_await PlayAndWait(std::move(gestures), what);
+  if (Over()) co_return;
+  PuzzleItem* still = ref.Get();
+  if (!answered_) {
+    Fault(Str(lead, ": the game gave the touch no answer"));
+  } else if (answer_.empty()) {
+    AutoPlayRunner::Log(Str(lead, " taken"));
+    if (still != nullptr) Note(*still, gesture_name, true, "");
+  } else {
+    // Aimed where the game's own pick finds the item: a touch that still does not reach it
+    // is one the player makes in vain, without a word.
+    if (answer_ == Str("the touch did not reach '", name, "'"))
+      Fault(Str(lead, ": ", answer_, ", though the game's pick finds it there"));
+    else
+      AutoPlayRunner::Log(Str(lead, " refused: ", answer_));
+    if (still != nullptr) Note(*still, gesture_name, false, answer_);
+  }
+  if (entrance) co_await engine::WaitForSeconds{kAfterEntranceTap};
+  co_await Settle(what);
+  if (Over()) co_return;
+  // Nothing held is lost: an item gone from the bar went to a receiver that took it (used).
+  InventoryManager* inventory = InventoryManager::Instance();
+  for (const std::string& had : held_before) {
+    InventoryEntry* entry = inventory != nullptr ? inventory->FindItem(had) : nullptr;
+    if (entry != nullptr &&
+        (entry->held_state == InventoryEntry::kHeld || entry->held_state == InventoryEntry::kUsed))
+      continue;
+    Fault(Str(lead, ": the item '", had, "' held before it is no longer held, and no receiver "
+                    "took it"));
+  }
+}
+
+engine::Coroutine AutoPlayToucher::EnterArea() {
+  arrived_ = false;
+  CindralController* controller = CindralController::Instance();
+  if (controller == nullptr) co_return;
+  if (InPlace()) {
+    arrived_ = true;
+    co_return;
+  }
+  // The entrance at the hub, on the face the camera shows or one reached from it.
+  PuzzleItemEnterSubLevel* entrance = nullptr;
+  for (PuzzleItemEnterSubLevel* each :
+       engine::FindObjectsOfType<PuzzleItemEnterSubLevel>(/*include_inactive=*/false))
+    if (each->SubLevelName() == place_) entrance = each;
+  if (entrance == nullptr) {
+    AutoPlayRunner::Log(Str("Touch everything in ", place_, ": no entrance to it is shown at the "
+                            "hub; the walk ends"));
+    over_ = true;
+    co_return;
+  }
+  engine::Ref<PuzzleItemEnterSubLevel> door(entrance);
+  engine::Scene* hub = controller->GetGameObject()->GetScene();
+  Face* holding = nullptr;
+  Face* current = controller->CurrentFace();
+  if (current != nullptr && FaceHolding({current}, *entrance->GetGameObject()) != nullptr)
+    holding = current;
+  if (holding == nullptr) {
+    std::vector<Face*> from;
+    if (current != nullptr) from.push_back(current);
+    if (Face* start = hub != nullptr ? LevelSceneInfo::FirstFaceOf(*hub) : nullptr)
+      from.push_back(start);
+    holding = FaceReach(from, hub).FaceShowing(*entrance->GetGameObject());
+  }
+  if (holding == nullptr) {
+    Stall(Str("the entrance '", entrance->GetGameObject()->Name(),
+              "' stands on no face reached at the hub"));
+    co_return;
+  }
+  // The hub is walked as the place while the way there is found.
+  const std::string area = place_;
+  place_ = AutoPlayRunner::kHubAreaName;
+  const engine::Ref<Face> way(holding);
+  co_await GoTo(way);
+  place_ = area;
+  if (Over() || !arrived_ || door.Get() == nullptr) {
+    if (!Over())
+      Stall(Str("no way by touch leads to the face '", holding->GetGameObject()->Name(),
+                "' of the entrance to ", area));
+    co_return;
+  }
+  std::string why;
+  std::optional<Vector2> at = AimAtItem(*door.Get(), CindralController::kPickClaim, &why);
+  if (!at) {
+    Stall(Str("the entrance to ", area, " cannot be touched: ", why));
+    co_return;
+  }
+  AutoPlayRunner::Log(Str("Touch everything in ", area, ": in by a double tap on its entrance '",
+                          door.Get()->GetGameObject()->Name(), "'"));
+  std::vector<AutoPlayGesture> taps;
+  taps.push_back(AutoPlayTouches::DoubleTap(*at));
+  const std::string tapping = Str("the double tap on the entrance to ", area);
+  co_await PlayAndWait(std::move(taps), tapping);
+  if (Over()) co_return;
+  const float began = engine::Time::CurrentTime();
+  while (!Over()) {
+    status_ = Str("enter ", area);
+    CindralController* now = CindralController::Instance();
+    if (InPlace() && now != nullptr && now->CurrentFace() != nullptr &&
+        now->CurrentFace()->HasCameraArrived() && AutoPlayRunner::NotReadyReason().empty())
+      break;
+    if (engine::Time::CurrentTime() - began > kMoveLimit) {
+      Stall(Str("the double tap on the entrance did not bring the player into ", area,
+                " within ", kMoveLimit, " s (", AutoPlayRunner::NotReadyReason(), ")"));
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+  const std::string entry = Str("the entry into ", area);
+  co_await Settle(entry);
+  arrived_ = !Over() && InPlace();
+}
+
+engine::Coroutine AutoPlayToucher::LeaveArea() {
+  Face* first = FirstFace();
+  if (first == nullptr || !InPlace()) co_return;
+  const engine::Ref<Face> back(first);
+  co_await GoTo(back);
+  if (Over()) co_return;
+  if (!arrived_) {
+    Fault(Str("no way by touch leads back to the first face '", first->GetGameObject()->Name(),
+              "' to leave the area"));
+    co_return;
+  }
+  const float width = static_cast<float>(engine::Screen::Width());
+  const Vector2 centre(width * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.5f);
+  AutoPlayRunner::Log(Str("Touch everything in ", place_, ": out by a pinch from its first face '",
+                          first->GetGameObject()->Name(), "' and the leave question"));
+  std::vector<AutoPlayGesture> pinch;
+  pinch.push_back(AutoPlayTouches::Pinch(centre, width * AutoPlayPinchFace::kSpread, 0.3f, 6));
+  const std::string pinching = "the pinch out of the area";
+  co_await PlayAndWait(std::move(pinch), pinching);
+  const float began = engine::Time::CurrentTime();
+  while (!Over()) {
+    status_ = Str("leave ", place_, " by the leave question");
+    CindralController* controller = CindralController::Instance();
+    if (controller != nullptr && !controller->IsInSubLevel() &&
+        AutoPlayRunner::NotReadyReason().empty())
+      co_return;
+    if (engine::Time::CurrentTime() - began > kMoveLimit) {
+      Stall(Str("the leave question did not bring the player out of ", place_, " within ",
+                kMoveLimit, " s (", AutoPlayRunner::NotReadyReason(), ")"));
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
+  CindralController* controller = CindralController::Instance();
+  Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (shown == nullptr || !InPlace()) co_return;
+  engine::Ref<Face> face(shown);
+  const std::string face_name = shown->GetGameObject()->Name();
+  std::vector<engine::Ref<PuzzleItem>> left;
+  for (PuzzleItem* item : ItemsOn(shown))
+    if (Weighs(*shown, *item)) left.emplace_back(item);
+  for (const engine::Ref<PuzzleItem>& item : left) {
+    if (Over() || !InPlace() || face.Get() == nullptr) co_return;
+    PuzzleItem* each = item.Get();
+    if (each == nullptr || OutcomeOf(*each).taken) continue;
+    CindralController* now = CindralController::Instance();
+    Face* current = now != nullptr ? now->CurrentFace() : nullptr;
+    if (current != face.Get()) {
+      // A graph moved the camera: what is there is touched first, then the walk goes back.
+      const int deeper = depth + 1;
+      if (depth < kMostDepth && current != nullptr && InPlace()) co_await TouchHere(deeper);
+      if (Over()) co_return;
+      co_await GoTo(face);
+      if (Over() || !arrived_) co_return;
+      // The faces gone through may have taken it meanwhile.
+      each = item.Get();
+      if (each == nullptr || face.Get() == nullptr || !Weighs(*face.Get(), *each)) continue;
+    }
+    tried_[TriedKey(*face.Get(), *each)] = each->GetState();
+    co_await TouchItem(item);
+  }
+  CindralController* now = CindralController::Instance();
+  Face* current = now != nullptr ? now->CurrentFace() : nullptr;
+  const int deeper = depth + 1;
+  if (depth < kMostDepth && current != nullptr && current != face.Get() && InPlace() && !Over())
+    co_await TouchHere(deeper);
+}
+
+engine::Coroutine AutoPlayToucher::Walk() {
+  const bool area = place_ != AutoPlayRunner::kHubAreaName;
+  const std::string start = "the walk's start";
+  co_await Settle(start);
+  int entries = 0;
+  for (pass_ = 1; pass_ <= kMostPasses && !Over(); ++pass_) {
+    if (!InPlace()) {
+      // A touch ended the area (its last item, its exit): back in, as a player goes on.
+      if (!area || entries++ > kMostEntries) break;
+      co_await EnterArea();
+      if (Over() || !arrived_) break;
+    }
+    failed_moves_.clear();
+    MeetItems();
+    const int taken_before = TakenCount();
+    // The faces a player reaches by touch from the first face and from where the camera is.
+    CindralController* controller = CindralController::Instance();
+    std::vector<Face*> from;
+    if (Face* first = FirstFace()) from.push_back(first);
+    if (controller != nullptr && controller->CurrentFace() != nullptr)
+      from.push_back(controller->CurrentFace());
+    std::vector<engine::Ref<Face>> faces;
+    const FaceReach reach(from, PlaceScene());
+    for (Face* face : reach.Reached()) faces.emplace_back(face);
+    for (const engine::Ref<Face>& face : faces) {
+      if (Over()) break;
+      if (!InPlace()) {
+        if (!area || entries++ > kMostEntries) break;
+        co_await EnterArea();
+        if (Over() || !arrived_) break;
+      }
+      Face* each = face.Get();
+      if (each == nullptr) continue;
+      // A face is gone to for an item awake there, shown by its view and not yet taken.
+      bool left = false;
+      for (PuzzleItem* item : ItemsOn(each)) left = left || (Weighs(*each, *item) && !item->IsDisabled());
+      if (!left) continue;
+      co_await GoTo(face);
+      if (Over()) break;
+      if (!arrived_) {
+        for (PuzzleItem* item : ItemsOn(face.Get()))
+          NoteUnreached(*item, Str("its face '", face.Get()->GetGameObject()->Name(),
+                                   "' is locked or reached by no touch now"));
+        continue;
+      }
+      co_await TouchHere(0);
+    }
+    if (TakenCount() == taken_before) break;
+  }
+  if (area && !Over() && InPlace()) co_await LeaveArea();
+  walking_ = false;
+  walked_ = true;
+  status_.clear();
+  AutoPlayRunner::Log(Str("Touch everything in ", place_, ": the walk ends after ", touches_,
+                          " touch(es) in ",
+                          static_cast<int>(engine::Time::CurrentTime() - started_at_),
+                          " s of game time"));
+}
+
+int AutoPlayToucher::TakenCount() const {
+  return static_cast<int>(std::count_if(outcomes_.begin(), outcomes_.end(),
+                                        [](const AutoPlayTouchOutcome& each) { return each.taken; }));
+}
+
+void AutoPlayToucher::Summarise() const {
+  int taken = 0;
+  std::string others;
+  for (const AutoPlayTouchOutcome& outcome : outcomes_) {
+    if (outcome.taken) {
+      ++taken;
+      continue;
+    }
+    others += Str(others.empty() ? "" : ", ", outcome.object, " (", outcome.why, ")");
+  }
+  AutoPlayRunner::Log(Str("Touched in ", place_, ": ", taken, " of ", outcomes_.size(),
+                          " touchable item(s) took a touch",
+                          others.empty() ? std::string() : Str("; not: ", others)));
+}
+
+}  // namespace cindral

@@ -1,0 +1,185 @@
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraLimitsPitch.h"
+#include "game/camera/Face.h"
+#include "game/core/CindralController.h"
+#include "game/core/FadeManager.h"
+#include "game/platform/DebugMenu.h"
+#include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/playeraids/InventoryTestSupport.h"
+
+namespace cindral {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// A puzzle item that counts the touches it is handed; one may block the game's input for good
+// when touched, as a graph that never lets go would.
+class ToucherTestItem : public PuzzleItem {
+ public:
+  void OnTouchStart() {
+    ++touches;
+    if (blocks_input) CindralController::Instance()->BlockInput();
+  }
+  int touches = 0;
+  bool blocks_input = false;
+
+  static void RegisterType(engine::TypeBuilder<ToucherTestItem>& t) {
+    t.Base<PuzzleItem>().Message("OnTouchStart", &ToucherTestItem::OnTouchStart);
+  }
+};
+
+// The game at the desk face: a crate, an item asleep, a cover with an item hidden behind it, a
+// lock that takes the key held, and a shelf face beside, reached by a double tap, with a vase.
+class AutoPlayToucherTest : public testing::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    engine::TypeRegistry::Global().Register<ToucherTestItem>("AutoPlayToucherTestItem");
+    DebugMenu::SetEnabled(true);
+    FadeManager::EnsureInstance();
+    DefineItem("Key");
+    for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase"})
+      Define(name, PuzzleItem::kActive);
+    Define("Sleeper", PuzzleItem::kDisabled);
+    MakeGame();
+    crate_ = MakeOnDesk("Crate", {1.0f, -1.0f, 5});
+    sleeper_ = MakeOnDesk("Sleeper", {-1.0f, -1.0f, 5});
+    cover_ = MakeOnDesk("Cover", {1.0f, 1.0f, 5});
+    hidden_ = MakeOnDesk("Hidden", {1.0f, 1.0f, 5.6f});
+    lock_ = MakeReceiver("Lock", {-1.5f, 1.0f, 5}, {"Key"});
+
+    GameObject* shelf = GameObject::CreateIn(game_scene_, "Shelf");
+    shelf->GetTransform()->SetPosition({3.0f, 0, 9});
+    shelf->AddComponent<engine::BoxCollider>();
+    GameObject* view = GameObject::Create("ShelfView", shelf->GetTransform());
+    view->GetTransform()->SetPosition({3.0f, 0, 6});
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    shelf_ = shelf->AddComponent<Face>();
+    shelf_->Unlock();
+    shelf_->SetParentFace(desk_);
+    desk_->ChildFaces().emplace_back(shelf->GetTransform());
+    vase_ = MakeItem<ToucherTestItem>("Vase", {3.0f, 0, 7.5f});
+    vase_->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    shelf_->PuzzleObjects().emplace_back(vase_->GetTransform());
+    Step();
+    // Focused again now that the shelf has woken: a face shows its child faces as it is focused.
+    controller_->SetCurrentFace(shelf);
+    controller_->SetCurrentFace(desk_->GetGameObject());
+    Step();
+    Collect("Key");
+    Step(10);
+  }
+
+  ToucherTestItem* MakeOnDesk(const std::string& name, const Vector3& at) {
+    auto* item = MakeItem<ToucherTestItem>(name, at);
+    item->GetComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    desk_->PuzzleObjects().emplace_back(item->GetTransform());
+    return item;
+  }
+
+  AutoPlayToucher* Walk(float most_seconds = 300.0f) {
+    auto* toucher = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
+    toucher->SetPlace("Hub");
+    EXPECT_TRUE(toucher->Begin());
+    StepUntil([toucher] { return !toucher->IsWalking(); },
+              static_cast<int>(most_seconds * 60.0f));
+    EXPECT_TRUE(toucher->Walked());
+    return toucher;
+  }
+
+  static const AutoPlayTouchOutcome* OutcomeOf(const AutoPlayToucher& toucher,
+                                               const std::string& object) {
+    for (const AutoPlayTouchOutcome& outcome : toucher.Outcomes())
+      if (outcome.object == object) return &outcome;
+    return nullptr;
+  }
+
+  ToucherTestItem* crate_ = nullptr;
+  ToucherTestItem* sleeper_ = nullptr;
+  ToucherTestItem* cover_ = nullptr;
+  ToucherTestItem* hidden_ = nullptr;
+  ToucherTestItem* vase_ = nullptr;
+  PuzzleItemReceiveInventory* lock_ = nullptr;
+  Face* shelf_ = nullptr;
+};
+
+// Each item is touched as a player could, or told with the reason no touch of a player takes:
+// the receiver by a drop of the item held it takes, the shelf's vase after a double tap brings
+// the camera there; the sleeping item and the one under the cover are not touched at all.
+TEST_F(AutoPlayToucherTest, EachItemIsTouchedWithItsGestureOrToldWithTheReason) {
+  AutoPlayToucher* toucher = Walk();
+  struct Expected {
+    const char* object;
+    bool taken;
+    const char* gesture;
+    const char* why;
+  };
+  const Expected expected[] = {
+      {"Crate", true, "tap", ""},
+      {"Cover", true, "tap", ""},
+      {"Vase", true, "tap", ""},
+      {"Lock", true, "drop", ""},
+      {"Sleeper", false, "", "'Sleeper' is asleep (puzzle state 0)"},
+      {"Hidden", false, "", "'Hidden' is under another object 'Cover'"},
+  };
+  for (const Expected& each : expected) {
+    const AutoPlayTouchOutcome* outcome = OutcomeOf(*toucher, each.object);
+    ASSERT_NE(outcome, nullptr) << each.object;
+    EXPECT_EQ(outcome->taken, each.taken) << each.object << ": " << outcome->why;
+    EXPECT_EQ(outcome->gesture, each.gesture) << each.object;
+    EXPECT_EQ(outcome->why, each.why) << each.object;
+  }
+  EXPECT_EQ(crate_->touches, 1);
+  EXPECT_EQ(vase_->touches, 1);
+  EXPECT_EQ(sleeper_->touches, 0);
+  EXPECT_EQ(hidden_->touches, 0);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "to face 'Shelf' by a double tap"));
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+  EXPECT_TRUE(inventory_->IsHeld("Key"));
+}
+
+// An item woken by the touch of one weighed after it is touched in the next pass over the
+// faces.
+TEST_F(AutoPlayToucherTest, AnItemWokenMeanwhileIsTouchedInTheNextPass) {
+  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
+      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
+  AutoPlayToucher* toucher = Walk();
+  const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
+  ASSERT_NE(woken, nullptr);
+  EXPECT_TRUE(woken->taken) << woken->why;
+  EXPECT_EQ(sleeper_->touches, 1);
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "'Sleeper' is asleep (puzzle state 0)"));
+}
+
+// A puzzle item without the receiver the game hands touches to can never be touched: a fault of
+// the level data, not a refusal.
+TEST_F(AutoPlayToucherTest, AnItemWithoutATouchReceiverIsAFault) {
+  engine::DestroyImmediate(crate_->GetComponent<TouchInterface>());
+  Walk();
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "Touch of 'Crate' in Hub (tap): 'Crate' has no touch receiver"));
+  EXPECT_EQ(crate_->touches, 0);
+}
+
+// A game that never takes touches again after a touch stops the walk with an error naming what
+// it waited for, within its time limit.
+TEST_F(AutoPlayToucherTest, AGameThatNeverSettlesStopsTheWalkNamingWhatItWaitedFor) {
+  crate_->blocks_input = true;
+  Walk(AutoPlayToucher::kSettleLimit + 60.0f);
+  EXPECT_TRUE(Logged().Contains(
+      engine::LogLevel::kError,
+      "did not settle within 120 s after the tap on 'Crate'; it waited for the touches to be free "
+      "(the game's input was blocked (1 block(s)))"));
+}
+
+}  // namespace
+}  // namespace cindral
