@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/LevelLinks.h"
 #include "app/Player.h"
+#include "app/TouchEverything.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogCounter.h"
 #include "engine/base/RegularFile.h"
@@ -100,7 +101,9 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   // would hold the run, and a device would be replaced by the table.
   for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
                             std::pair{&options.section_states_file, "section states file"},
-                            std::pair{&options.area_table_file, "area table"}}) {
+                            std::pair{&options.area_table_file, "area table"},
+                            std::pair{&options.touch_results_file, "touch results file"},
+                            std::pair{&options.touch_everything_file, "touch table"}}) {
     if (file->empty()) continue;
     if (std::string why = engine::NotARegularFile(*file, engine::IfMissing::kAllow); !why.empty()) {
       Log::Error(Str("The ", what, " '", *file, "' cannot be used: ", why, "; nothing is played"));
@@ -135,6 +138,9 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
       Log::Error(
           Str("The section states could not be written to '", options.section_states_file, "'"));
   }
+  if (!options.touch_results_file.empty() &&
+      !WriteTouchResults(options.touch_results_file, options.touch_walk, filled.touch_outcomes))
+    Log::Error(Str("The touch results could not be written to '", options.touch_results_file, "'"));
   return ApplyErrorRule(code, errors, options.allow_errors, first_error.FirstOrigin());
 }
 
@@ -296,13 +302,60 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   file->ApplyTo(*added);
   added->SetHintAsks(options.hint_asks);
   added->SetWrongDrops(options.wrong_drops);
+  if (!options.touch_walk.empty()) {
+    added->SetTouchWalk(true, options.touch_walk);
+    if (!options.touch_meant_file.empty()) {
+      std::string text;
+      if (!engine::ReadRegularFile(options.touch_meant_file, text)) {
+        Log::Error(Str("The touch walk's list '", options.touch_meant_file,
+                       "' cannot be read; nothing is played"));
+        return kUnreadable;
+      }
+      std::set<std::string> meant;
+      for (const std::string& line : engine::Split(text, '\n'))
+        if (!line.empty()) meant.insert(line);
+      if (AutoPlayToucher* toucher = added->Toucher()) toucher->SetMeant(std::move(meant));
+    }
+  }
   if (!options.area_table_file.empty()) {
     if (AutoPlayAreaLog* areas = added->AreaLog()) areas->CarryOver(options.area_table_file);
   }
   if (AutoPlayAreaLog* areas = added->AreaLog()) areas->SetDeclaredCheckpoints(std::move(declared));
   engine::Ref<AutoPlayRunner> runner(added);
 
+  std::optional<TouchEverythingSides> sides;
+  if (!options.touch_everything_file.empty()) {
+    TouchEverythingSides::Options side_options;
+    side_options.table_file = options.touch_everything_file;
+    const std::filesystem::path startup = std::filesystem::absolute(player.scene_file, ec);
+    side_options.content_dir = startup.parent_path().string();
+    side_options.side_script = (startup.parent_path() / kTouchEverythingScript).string();
+    side_options.startup_scene = startup.string();
+    side_options.dt = options.dt;
+    side_options.log_frames = options.log_frames;
+    side_options.most_at_once = options.touch_sides;
+    sides.emplace(std::move(side_options));
+    if (std::string why; !sides->Open(&why)) {
+      Log::Error(Str("The touch-everything mode cannot be used: ", why, "; nothing is played"));
+      return kUnreadable;
+    }
+  }
+  // The sides are waited for however the run ends; once it played the whole game, each
+  // touchable item left untouched is an error.
+  auto finish_sides = [&sides, &runner] {
+    if (!sides) return;
+    AutoPlayRunner* now = runner.Get();
+    AutoPlayAreaLog* areas = now != nullptr ? now->AreaLog() : nullptr;
+    sides->Finish(areas != nullptr && areas->LevelCompleteCame());
+    sides.reset();
+  };
+
   engine::World& world = *session.world;
+  // However the run ends, what the touch walk found so far is kept.
+  auto keep_touches = [&report, &runner] {
+    if (AutoPlayRunner* now = runner.Get(); now != nullptr && now->Toucher() != nullptr)
+      report.touch_outcomes = now->Toucher()->Outcomes();
+  };
   double elapsed = 0.0;
   while (runner.Get() != nullptr && !runner.Get()->Finished() &&
          !engine::Application::QuitRequested()) {
@@ -310,19 +363,26 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
       Log::Error(Str("The automated play ran out of time after ", options.max_seconds, " s ",
                      runner.Get()->Status()));
       runner.Get()->EndAreaLog("the run timed out");
+      keep_touches();
+      finish_sides();
       return kTimedOut;
     }
     world.Step(options.dt);
     elapsed += options.dt;
     report.frames += 1;
+    if (sides && runner.Get() != nullptr) sides->Poll(*runner.Get());
     if (session.StartupFailed() || !world.Scenes().FailedBuilds().empty()) {
       Log::Error(Str("The game could not load its scenes; the automated play stops after ", elapsed,
                      " s"));
       if (AutoPlayRunner* stopped = runner.Get()) stopped->EndAreaLog("the game stopped");
+      keep_touches();
+      finish_sides();
       return kStepFailed;
     }
   }
   if (SaveManager* saves = SaveManager::Instance()) saves->FinishSaves();
+  keep_touches();
+  finish_sides();
   AutoPlayRunner* done = runner.Get();
   if (done != nullptr) {
     for (const AutoPlaySectionEnd& end : done->SectionEnds())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
 
 namespace cindral::app {
 
@@ -28,6 +29,20 @@ struct AutoPlayOptions {
   // not take it, once each; a drop the game does not refuse is an error. Off: the play and its
   // hashes as ever.
   bool wrong_drops = false;
+  // At the first section's end, walk the faces of this place ("Hub" or an area's name) by touch
+  // and touch every touchable item there as a player could; empty: no walk. The walk changes
+  // the game (a side process's, from a saved slot). Its findings go to `touch_results_file`
+  // when one is named.
+  std::string touch_walk{};
+  std::string touch_results_file{};
+  // The items the touch walk is for, one "Scene/Object" a line (AutoPlayToucher::SetMeant);
+  // empty: every face of the place.
+  std::string touch_meant_file{};
+  // Beside the play, side processes from the slot saved at its checkpoints touch everything a
+  // player can touch there (TouchEverythingSides); their findings are carried over the
+  // processes of one playthrough in this file. Empty: none. At most `touch_sides` run at once.
+  std::string touch_everything_file{};
+  int touch_sides = 3;
   // The names of the scripts to play, in the file's order; empty: every script. A playthrough
   // of several processes plays one script in each.
   std::vector<std::string> script_names{};
@@ -61,6 +76,8 @@ struct AutoPlayReport {
     std::string text;
   };
   std::vector<AreaState> area_states{};
+  // What the touch walk found of each touchable item it met, in the order met.
+  std::vector<AutoPlayTouchOutcome> touch_outcomes{};
 
   // True for a runner line (prefix removed) that belongs in the hash list.
   static bool IsHashLine(const std::string& line);
@@ -71,6 +88,8 @@ struct AutoPlayReport {
 class AutoPlayCommand {
  public:
   static constexpr const char* kDefaultStartup = "startup.scene.json";
+  // The side processes' script of the touch-everything mode, beside the start scene.
+  static constexpr const char* kTouchEverythingScript = "touch-everything.json";
 
   // Exit codes.
   static constexpr int kAllRan = 0;

@@ -148,6 +148,25 @@ int CommandLine::Main(int argc, const char* const* argv) {
                  "between steps, drag each held item onto each receiver of the face shown that "
                  "does not take it, once each; a drop shown as taken, an item not held after "
                  "it or a puzzle state it changed is an error");
+  play->add_option("--touch-walk", autoplay.touch_walk,
+                   "after the first section's steps, walk the faces of this place (Hub, or an "
+                   "area entered by its entrance) by touch and touch every touchable item there "
+                   "as a player could; a touch left unanswered, an item lost or a stall is an "
+                   "error (the walk changes the game: for a copy of a slot)");
+  play->add_option("--touch-results", autoplay.touch_results_file,
+                   "write what the touch walk found of each touchable item to this file (JSON)");
+  play->add_option("--touch-meant", autoplay.touch_meant_file,
+                   "the items the touch walk is for, one Scene/Object a line: it goes only to the "
+                   "faces that show one, and touches everything there");
+  play->add_option("--touch-everything", autoplay.touch_everything_file,
+                   "beside the play, at its checkpoints, side processes continue a copy of the "
+                   "slot and touch everything a player can touch there (touch-everything.json "
+                   "beside the start scene); their findings are carried over one playthrough's "
+                   "processes in this file, and once the game is played whole each touchable "
+                   "item of the frames no side touched is an error (unless listed with its reason)");
+  play->add_option("--touch-sides", autoplay.touch_sides,
+                   "side processes of --touch-everything that run at once (default 3)")
+      ->check(CLI::Range(1, 16));
   play->add_option("--script", autoplay.script_names,
                    "play only the script of this name (repeatable; default: every script)");
   play->add_option("--hash-list", autoplay.hash_list_file,

@@ -116,14 +116,25 @@ std::vector<std::string> ScriptNames(const std::string& road = kDevelopersRoad) 
 using testing::PlayerPath;
 using testing::Spawn;
 
+// What a road is played with beside its steps: the hint asks (as `./run playthrough` plays it),
+// the wrong drops in their place, or the hint asks and the touch-everything mode's side
+// processes (as `./run playthrough` plays the developers' road).
+enum class Beside { kHintAsks, kWrongDrops, kTouchEverything };
+
+// Side processes of the touch-everything mode at once: a few, fewer on a small machine.
+int TouchSides() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores / 4u, 2u, 4u));
+}
+
 // Plays the whole file on a fresh data folder, one script per process, as `./run playthrough`
 // does (its frame time, time limit, start scene and hint asks); `between` runs before each
 // process after the first, with its index. A failing process ends the run, as it ends the
-// command. With `wrong_drops`, the wrong drops a player could make take the hint asks' place.
+// command. The touch-everything mode's table is the logs folder's touches.json.
 Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
                     float max_seconds = kPlaythroughMaxSeconds,
                     const std::function<void(size_t)>& between = {},
-                    const std::string& road = kDevelopersRoad, bool wrong_drops = false) {
+                    const std::string& road = kDevelopersRoad, Beside beside = Beside::kHintAsks) {
   fs::remove_all(data);
   fs::path notes = data.string() + "-logs";
   fs::remove_all(notes);
@@ -137,13 +148,16 @@ Playing PlayThrough(const std::vector<std::string>& names, const fs::path& data,
     fs::path areas = notes / "areas.json";
     Process process;
     process.script = names[i];
-    process.code =
-        Spawn({PlayerPath().string(), "autoplay", ScriptPath(road).string(), "--script", names[i],
-               "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(),
-               "--data", data.string(), "--max-seconds", engine::Str(max_seconds),
-               "--hash-list", hashes.string(), "--area-table", areas.string(),
-               wrong_drops ? "--wrong-drops" : "--hint-asks"},
-              log);
+    std::vector<std::string> args = {
+        PlayerPath().string(), "autoplay", ScriptPath(road).string(), "--script", names[i],
+        "--startup", (SourceDir() / "content" / "game" / "startup.scene.json").string(), "--data",
+        data.string(), "--max-seconds", engine::Str(max_seconds), "--hash-list", hashes.string(),
+        "--area-table", areas.string(),
+        beside == Beside::kWrongDrops ? "--wrong-drops" : "--hint-asks"};
+    if (beside == Beside::kTouchEverything)
+      args.insert(args.end(), {"--touch-everything", (notes / "touches.json").string(),
+                               "--touch-sides", engine::Str(TouchSides())});
+    process.code = Spawn(args, log);
     process.hash_lines = ReadLines(hashes);
     process.log = ReadLines(log);
     run.processes.push_back(std::move(process));
@@ -179,8 +193,7 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
 }
 
 // One road played once for a whole suite, as the command plays it, on a data folder of its
-// own; `Road` names the road's script, the folder and whether wrong drops take the hint asks'
-// place.
+// own; `Road` names the road's script, the folder and what is played beside its steps.
 template <typename Road>
 class PlayedRoadTest : public ::testing::Test {
  protected:
@@ -188,7 +201,7 @@ class PlayedRoadTest : public ::testing::Test {
     folder_ = new fs::path(fs::temp_directory_path() / engine::Str(Road::kFolder, ::getpid()));
     fs::remove_all(*folder_);
     run_ = new Playing(PlayThrough(ScriptNames(Road::kScript), *folder_ / "data",
-                                   kPlaythroughMaxSeconds, {}, Road::kScript, Road::kWrongDrops));
+                                   kPlaythroughMaxSeconds, {}, Road::kScript, Road::kBeside));
   }
   static void TearDownTestSuite() {
     fs::remove_all(*folder_);
@@ -209,17 +222,22 @@ class PlayedRoadTest : public ::testing::Test {
 struct MaritimeFirstRoad {
   static constexpr const char* kScript = kMaritimeFirstRoad;
   static constexpr const char* kFolder = "cindral-maritime-first-";
-  static constexpr bool kWrongDrops = false;
+  static constexpr Beside kBeside = Beside::kHintAsks;
 };
 struct WrongDropsRoad {
   static constexpr const char* kScript = kDevelopersRoad;
   static constexpr const char* kFolder = "cindral-wrong-drops-";
-  static constexpr bool kWrongDrops = true;
+  static constexpr Beside kBeside = Beside::kWrongDrops;
 };
 struct QuitAndContinueRoad {
   static constexpr const char* kScript = kQuitAndContinueRoad;
   static constexpr const char* kFolder = "cindral-quit-and-continue-";
-  static constexpr bool kWrongDrops = false;
+  static constexpr Beside kBeside = Beside::kHintAsks;
+};
+struct TouchEverythingRoad {
+  static constexpr const char* kScript = kDevelopersRoad;
+  static constexpr const char* kFolder = "cindral-touch-everything-";
+  static constexpr Beside kBeside = Beside::kTouchEverything;
 };
 
 // The whole playthrough, twice, shared by the tests below.
@@ -636,6 +654,65 @@ TEST_F(WrongDropsRoadTest, TheRoadPlaysOnThroughItsCheckpointsToTheEnd) {
   EXPECT_EQ(RecordedCheckpoints(run_->HashLines()), golden);
   EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
       << run_->processes.back().Dump();
+}
+
+// The developers' road with the touch-everything mode beside it: at its checkpoints and area
+// entries, side processes continue a copy of the slot, walk the place by touch and touch
+// everything a player can touch there, and are dropped; the road goes on from its own slot.
+class TouchEverythingRoadTest : public PlayedRoadTest<TouchEverythingRoad> {
+ protected:
+  // "Touched Kitchen   53 of 56 touchable item(s), 3 listed untouched" of the last process,
+  // by area: touched, of, listed.
+  struct Count {
+    int touched = 0, of = 0, listed = 0;
+  };
+  static std::map<std::string, Count> Counts() {
+    std::map<std::string, Count> counts;
+    for (const std::string& line : run_->processes.back().log) {
+      const size_t at = line.find("AutoPlay: Touched ");
+      if (at == std::string::npos) continue;
+      char area[64] = {0};
+      Count count;
+      if (std::sscanf(line.c_str() + at, "AutoPlay: Touched %63s %d of %d touchable item(s), %d",
+                      area, &count.touched, &count.of, &count.listed) >= 3)
+        counts[area] = count;
+    }
+    return counts;
+  }
+};
+
+// The side processes change nothing of the road: it plays to Level Complete with its golden
+// digests, every process, and every side process, ending with 0.
+TEST_F(TouchEverythingRoadTest, TheRoadKeepsItsGoldenHashesAndNoSideProcessFails) {
+  ASSERT_EQ(run_->processes.size(), ScriptNames().size());
+  std::vector<std::string> errors;
+  for (const Process& p : run_->processes) {
+    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+    for (const std::string& line : p.log)
+      if (line.rfind("[error]", 0) == 0) errors.push_back(p.script + ": " + line);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.size() << " error(s):\n" << engine::Join(errors, "\n");
+  std::vector<std::string> lines = run_->HashLines();
+  std::vector<std::string> golden = GoldenLines();
+  EXPECT_EQ(lines, golden) << FirstDifference(lines, golden);
+  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"));
+  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
+                                  << engine::Join(unexpected, "\n");
+}
+
+// Every touchable item of the frames is touched by a side in a state the road reaches, or the
+// mode's table lists it with its reason: at the hub and in every area.
+TEST_F(TouchEverythingRoadTest, EveryTouchableItemIsTouchedOrListedInEveryArea) {
+  const std::map<std::string, Count> counts = Counts();
+  for (const char* area : {"Hub", "Foyer", "Garden", "Kitchen", "Study", "Curiosity", "Japan",
+                           "Maritime", "ArtRoom", "Attic"}) {
+    auto count = counts.find(area);
+    ASSERT_NE(count, counts.end()) << area << "\n" << run_->processes.back().Dump();
+    EXPECT_GT(count->second.touched, 0) << area;
+    EXPECT_EQ(count->second.touched + count->second.listed, count->second.of) << area;
+  }
+  EXPECT_FALSE(run_->processes.back().Logged("never touched")) << run_->processes.back().Dump();
 }
 
 // The developers' road with a quit and a continue wherever an area's script leaves it for the
