@@ -221,6 +221,12 @@ bool AutoPlayToucher::IsTouchable(const engine::GameObject& object) {
   return false;
 }
 
+bool AutoPlayToucher::IsAwake(const PuzzleItem& item) {
+  if (item.IsDisabled() || !item.GetGameObject()->ActiveInHierarchy()) return false;
+  const auto* entrance = dynamic_cast<const PuzzleItemEnterSubLevel*>(&item);
+  return entrance == nullptr || entrance->IsOffered();
+}
+
 void AutoPlayToucher::OnDestroy() { walking_ = false; }
 
 bool AutoPlayToucher::Begin() {
@@ -1135,7 +1141,7 @@ engine::Coroutine AutoPlayToucher::Walk() {
     const FaceReach reach(from, PlaceScene());
     for (Face* face : reach.Reached()) faces.emplace_back(face);
     for (const engine::Ref<Face>& face : faces) {
-      if (Over()) break;
+      if (Over() || AllMeantTaken()) break;
       if (!InPlace()) {
         if (!area || entries++ > kMostEntries) break;
         co_await EnterArea();
@@ -1143,9 +1149,11 @@ engine::Coroutine AutoPlayToucher::Walk() {
       }
       Face* each = face.Get();
       if (each == nullptr) continue;
-      // A face is gone to for an item awake there, shown by its view and not yet taken.
+      // A face is gone to for an item awake there that the walk is for, shown by its view and
+      // not yet taken.
       bool left = false;
-      for (PuzzleItem* item : ItemsOn(each)) left = left || (Weighs(*each, *item) && !item->IsDisabled());
+      for (PuzzleItem* item : ItemsOn(each))
+        left = left || (Weighs(*each, *item) && !item->IsDisabled() && IsMeant(*item));
       if (!left) continue;
       co_await GoTo(face);
       if (Over()) break;
@@ -1157,7 +1165,7 @@ engine::Coroutine AutoPlayToucher::Walk() {
       }
       co_await TouchHere(0);
     }
-    if (TakenCount() == taken_before) break;
+    if (TakenCount() == taken_before || AllMeantTaken()) break;
   }
   if (area && !Over() && InPlace()) co_await LeaveArea();
   walking_ = false;
@@ -1167,6 +1175,21 @@ engine::Coroutine AutoPlayToucher::Walk() {
                           " touch(es) in ",
                           static_cast<int>(engine::Time::CurrentTime() - started_at_),
                           " s of game time"));
+}
+
+bool AutoPlayToucher::IsMeant(const PuzzleItem& item) const {
+  const engine::GameObject& object = *item.GetGameObject();
+  return meant_.empty() || meant_.count(Str(SceneNameOf(object), "/", object.Name())) != 0;
+}
+
+bool AutoPlayToucher::AllMeantTaken() const {
+  if (meant_.empty()) return false;
+  for (const std::string& key : meant_) {
+    const size_t slash = key.find('/');
+    auto at = index_.find(KeyOf(key.substr(0, slash), key.substr(slash + 1)));
+    if (at == index_.end() || !outcomes_[at->second].taken) return false;
+  }
+  return true;
 }
 
 int AutoPlayToucher::TakenCount() const {

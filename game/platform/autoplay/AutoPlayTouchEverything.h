@@ -89,6 +89,9 @@ class AutoPlayToucher : public engine::Behaviour {
   static bool AnswersTouches(const engine::TypeInfo& type);
   // The object carries a puzzle item and a component that answers touches.
   static bool IsTouchable(const engine::GameObject& object);
+  // The item takes a touch by its own state: shown, awake (or locked), and, for an area's
+  // entrance, offered.
+  static bool IsAwake(const PuzzleItem& item);
 
   void OnDestroy() override;
 
@@ -96,6 +99,10 @@ class AutoPlayToucher : public engine::Behaviour {
   // unless the game is in it); empty: where the game is when the walk begins.
   void SetPlace(std::string place) { place_ = std::move(place); }
   const std::string& Place() const { return place_; }
+  // The items the walk is for ("Scene/Object"): it goes only to the faces that show one not yet
+  // taken, touches everything there, and ends once every one is taken or weighed in vain.
+  // Empty: every face of the place.
+  void SetMeant(std::set<std::string> meant) { meant_ = std::move(meant); }
   // Starts the walk, once; false when it has begun already or there is no game to walk.
   bool Begin();
   bool IsWalking() const { return walking_; }
@@ -181,6 +188,9 @@ class AutoPlayToucher : public engine::Behaviour {
   void Stall(const std::string& what);
   bool Over() const;
   int TakenCount() const;
+  bool IsMeant(const PuzzleItem& item) const;
+  // Every item the walk is for is taken (never, for a walk of every face).
+  bool AllMeantTaken() const;
 
   std::string place_;
   bool walking_ = false;
@@ -201,6 +211,7 @@ class AutoPlayToucher : public engine::Behaviour {
   std::set<std::string> told_;          // lines told, by item
   std::vector<AutoPlayTouchOutcome> outcomes_;
   std::map<std::string, size_t> index_;  // scene + "\n" + object
+  std::set<std::string> meant_;
   int touches_ = 0;
 };
 
