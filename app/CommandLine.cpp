@@ -227,8 +227,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
   }
   if (play->parsed() && !list_checkpoints && autoplay.script_file.empty()) {
     std::fprintf(stderr,
-                 "cindral autoplay: the script file is needed (only --list-checkpoints plays "
-                 "nothing without one); cindral autoplay --help tells more\n");
+                 "cindral autoplay: the script is required (only --list-checkpoints needs "
+                 "none); cindral autoplay --help tells more\n");
     return 2;
   }
   if (check_options) return 0;

@@ -219,7 +219,7 @@ TEST_F(CommandLineTest, CheckOptionsAnswersWithTheExitCodeAndPlaysNothing) {
       {{"run", "missing.scene.json", "--platform", "iPhone"}, 2,
        "Unknown platform 'iPhone': it is one of"},
       {{"autoplay", "missing.json", "--bogus"}, 2, "--bogus"},
-      {{"autoplay"}, 2, "the script file is needed (only --list-checkpoints"},
+      {{"autoplay"}, 2, "the script is required (only --list-checkpoints needs none)"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--check-options"};
@@ -242,7 +242,7 @@ TEST_F(CommandLineTest, AutoplayNeedsAScriptUnlessItListsTheCheckpoints) {
   EXPECT_EQ(out.find("REQUIRED"), std::string::npos) << out;
   EXPECT_NE(out.find("needed unless --list-checkpoints"), std::string::npos) << out;
   EXPECT_EQ(testing::RunCindral({"autoplay", "--hint-asks"}, &out, &err), 2);
-  EXPECT_NE(err.find("cindral autoplay: the script file is needed"), std::string::npos) << err;
+  EXPECT_NE(err.find("cindral autoplay: the script is required"), std::string::npos) << err;
 }
 
 // Whatever is wrong with the command line, the code is 2 and the message names it; the help
