@@ -116,8 +116,8 @@ int CommandLine::Main(int argc, const char* const* argv) {
   run->add_option("--platform", options.platform,
                   "the platform the game believes it runs on (default IPhonePlayer; the shipped "
                   "asset bundles are for it alone, so on another the game scene does not load)")
-      ->check(CLI::Validator(
-          [](std::string& name) { return Player::WhyPlatformUnknown(name); }, "PLATFORM"));
+      ->check(CLI::Validator([](std::string& name) { return Player::WhyPlatformUnknown(name); },
+                             "PLATFORM"));
   run->add_flag("--allow-errors", options.allow_errors,
                 "error-level log lines do not make the exit code 1");
   run->add_flag("--log-frames", options.log_frames,

@@ -255,8 +255,8 @@ int Player::Play(const PlayerOptions& options) {
       return kLoadFailed;
     }
     if (SceneLoader::TargetLoadFailed()) {
-      Log::Error(Str("A scene the game changed to did not load; the run stops after ", played,
-                     " frames"));
+      Log::Error(
+          Str("A scene the game changed to did not load; the run stops after ", played, " frames"));
       return kLoadFailed;
     }
   }

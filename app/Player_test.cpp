@@ -687,8 +687,8 @@ TEST_F(DemoContentTest, AGameSceneThatDoesNotLoadEndsTheRunWithExitCodeTwo) {
     options.allow_errors = allow;
     engine::LogCapture log;
     EXPECT_EQ(Player::Run(options), Player::kLoadFailed) << log.Dump();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
-                             "The target scene of the scene change did not load"))
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::kError, "The target scene of the scene change did not load"))
         << log.Dump();
     EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
                              "A scene the game changed to did not load; the run stops after"))
@@ -708,14 +708,18 @@ TEST_F(DemoContentTest, ABundleThatLeadsOutOfTheContentIsNotReadAndEndsTheRunWit
   const std::string listed = Read(manifest);
   struct Case {
     const char* name;
-    const char* linked;  // the folder moved out and linked back, or null
+    const char* linked;      // the folder moved out and linked back, or null
     const char* dependency;  // a dependency the manifest gives the game scene, or null
     std::string says;
   };
   const Case cases[] = {
-      {"the bundles' folder", "AssetBundles", nullptr, "the symbolic link '" + (streaming / "AssetBundles").string() + "' leads out of '" + streaming.string() + "'"},
-      {"the platform's folder", "AssetBundles/iOS", nullptr, "the symbolic link '" + platform.string() + "' leads out"},
-      {"the game scene's folder", "AssetBundles/iOS/game_scene", nullptr, "the symbolic link '" + (platform / "game_scene").string() + "' leads out"},
+      {"the bundles' folder", "AssetBundles", nullptr,
+       "the symbolic link '" + (streaming / "AssetBundles").string() + "' leads out of '" +
+           streaming.string() + "'"},
+      {"the platform's folder", "AssetBundles/iOS", nullptr,
+       "the symbolic link '" + platform.string() + "' leads out"},
+      {"the game scene's folder", "AssetBundles/iOS/game_scene", nullptr,
+       "the symbolic link '" + (platform / "game_scene").string() + "' leads out"},
       {"a dependency named out of the folder", nullptr, "../../../../outside/game_scene",
        "cannot read the bundle '../../../../outside/game_scene': the name"},
   };

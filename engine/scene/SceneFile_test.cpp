@@ -471,8 +471,10 @@ TEST_F(SceneFileTest, ANumberOutsideItsFieldsRangeIsReportedAndTheDefaultKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
     LogCapture log;
-    Scene* scene = LoadSceneText(Str("Meter", n++), Str(R"({"objects": [{"name": "A", "components": [{"type": "Meter", "fields": )",
-                                                        c.fields, "}]}]}"));
+    Scene* scene = LoadSceneText(
+        Str("Meter", n++),
+        Str(R"({"objects": [{"name": "A", "components": [{"type": "Meter", "fields": )", c.fields,
+            "}]}]}"));
     ASSERT_NE(scene, nullptr);
     auto* meter = scene->FindByPath("/A")->GetComponent<Meter>();
     ASSERT_NE(meter, nullptr);

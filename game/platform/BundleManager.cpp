@@ -208,7 +208,8 @@ std::string BundleManager::WhyFolderLeadsOut(const std::string& name) {
   const std::string folder = (fs::path(s != nullptr ? s->base_path : "") / name).string();
   // Safe as text, the folder (or the platform's, or the bundles' above it) could still lead out
   // of the content through a symbolic link.
-  if (std::string out = engine::WhyOutsideFolder(folder, engine::Application::StreamingAssetsPath());
+  if (std::string out =
+          engine::WhyOutsideFolder(folder, engine::Application::StreamingAssetsPath());
       !out.empty())
     return engine::Str("its folder lies outside the streaming assets (", out, ")");
   return std::string();

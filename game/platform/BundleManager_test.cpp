@@ -358,9 +358,9 @@ TEST_F(BundleManagerTest, ABundleNamedOutOfTheContentOrLinkedOutOfItIsNotRead) {
   };
   const Case cases[] = {
       {"garden", "Garden",
-       "cannot read the bundle 'garden': its folder lies outside the streaming assets (the "
-       "symbolic link '" + (Bundles().Root() / "garden").string() + "' leads out of '" +
-           streaming.string() + "'"},
+       std::string("cannot read the bundle 'garden': its folder lies outside the streaming "
+                   "assets (the symbolic link '") +
+           (Bundles().Root() / "garden").string() + "' leads out of '" + streaming.string() + "'"},
       {"study", "Study",
        "cannot read the bundle '" + out_name + "': the name '" + out_name +
            "' is no folder of the bundles: a relative path without '..' segments"},

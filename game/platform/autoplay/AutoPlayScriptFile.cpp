@@ -15,8 +15,8 @@
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PrefabLibrary.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/FieldJson.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -171,8 +171,7 @@ class KeyCheck {
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (std::find(keys.begin(), keys.end(), it.key()) != keys.end()) continue;
       *error = engine::Str(At(spans_.Member(node, it.key())), ": ", where, ": unknown key \"",
-                           it.key(), "\"",
-                           engine::DidYouMean(it.key(), keys), "; the keys are ",
+                           it.key(), "\"", engine::DidYouMean(it.key(), keys), "; the keys are ",
                            engine::Join(keys, ", "));
       return false;
     }
@@ -240,7 +239,8 @@ bool GestureFieldsInRange(const json& prefabs, int prefabs_node, const KeyCheck&
         if (field == nullptr) continue;
         if (std::string outside = engine::JsonOutOfRange(*field, f.value()); !outside.empty()) {
           *error = engine::Str(keys.At(keys.Member(fields_node, f.key())), ": the prefab '",
-                               engine::OneLine(*at.prefab), "', ", type->Name(), ": \"", f.key(), "\" ", outside);
+                               engine::OneLine(*at.prefab), "', ", type->Name(), ": \"", f.key(),
+                               "\" ", outside);
           return false;
         }
       }
@@ -559,8 +559,9 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         const json& js_step = (*steps)[i];
         const size_t before = section.steps.size();
         if (js_step.is_object() && js_step.contains("include")) {
-          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after",
-                                           "throughLeave", "afterLeave", "afterReturn", "withEntry"},
+          if (!keys.Known(js_step, keys.Item(steps_node, i),
+                          {"include", "script", "section", "through", "after", "throughLeave",
+                           "afterLeave", "afterReturn", "withEntry"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
                             script.from_showing_scene, section.steps, error, loading, joined))
