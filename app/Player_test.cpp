@@ -640,8 +640,6 @@ TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
     const char* logged;
   };
   const Case cases[] = {
-      {"the iOS bundles on another platform",
-       [](PlayerOptions& o) { o.platform = "Android"; }, "did not load"},
       {"an unknown component type",
        [&](PlayerOptions&) {
          std::ofstream(game) << engine::ReplaceAll(scene, R"({"type": "PuzzleStateRegistry"})",
@@ -674,6 +672,84 @@ TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
       EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.logged)) << log.Dump();
       EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "ends with exit code 1"), !allow);
     }
+  }
+}
+
+// The shipped bundles are for iOS alone: on another platform the front end plays, and the game
+// scene the slot leads to does not load. The content cannot be used so, as a scene file that
+// does not build cannot: the run stops there with 2, whether errors are allowed or not.
+TEST_F(DemoContentTest, AGameSceneThatDoesNotLoadEndsTheRunWithExitCodeTwo) {
+  for (bool allow : {false, true}) {
+    SCOPED_TRACE(allow);
+    fs::remove_all(folder_ / "data");
+    PlayerOptions options = options_;
+    options.platform = "Android";
+    options.allow_errors = allow;
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::kError, "The target scene of the scene change did not load"))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             "A scene the game changed to did not load; the run stops after"))
+        << log.Dump();
+  }
+}
+
+// The bundles are content: a bundle's folder, or a folder above it, that is a symbolic link out
+// of the content was read from outside it, and a manifest's name with '..' opened a folder
+// outside, with exit code 0. Neither is read; the error names the link or the name, and the game
+// scene that needs it does not load (exit code 2).
+TEST_F(DemoContentTest, ABundleThatLeadsOutOfTheContentIsNotReadAndEndsTheRunWithTwo) {
+  const fs::path streaming = folder_ / "content" / "streaming";
+  const fs::path platform = streaming / "AssetBundles" / "iOS";
+  const fs::path outside = folder_ / "outside";
+  const fs::path manifest = platform / "iOS" / "AssetBundleManifest.json";
+  const std::string listed = Read(manifest);
+  struct Case {
+    const char* name;
+    const char* linked;      // the folder moved out and linked back, or null
+    const char* dependency;  // a dependency the manifest gives the game scene, or null
+    std::string says;
+  };
+  const Case cases[] = {
+      {"the bundles' folder", "AssetBundles", nullptr,
+       "the symbolic link '" + (streaming / "AssetBundles").string() + "' leads out of '" +
+           streaming.string() + "'"},
+      {"the platform's folder", "AssetBundles/iOS", nullptr,
+       "the symbolic link '" + platform.string() + "' leads out"},
+      {"the game scene's folder", "AssetBundles/iOS/game_scene", nullptr,
+       "the symbolic link '" + (platform / "game_scene").string() + "' leads out"},
+      {"a dependency named out of the folder", nullptr, "../../../../outside/game_scene",
+       "cannot read the bundle '../../../../outside/game_scene': the name"},
+  };
+  options_.frames = 800;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(outside);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(outside);
+    const fs::path moved = outside / "moved";
+    if (c.linked != nullptr) {
+      fs::rename(streaming / c.linked, moved);
+      fs::create_directory_symlink(moved, streaming / c.linked);
+    } else {
+      fs::copy(platform / "game_scene", outside / "game_scene", fs::copy_options::recursive);
+      std::ofstream(manifest) << engine::ReplaceAll(
+          listed, R"({"name": "game_scene", "dependencies": []})",
+          std::string(R"({"name": "game_scene", "dependencies": [")") + c.dependency + R"("]})");
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.says)) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "A scene the game changed to did not load"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the game runs at")) << log.Dump();
+    if (c.linked != nullptr) {
+      fs::remove(streaming / c.linked);
+      fs::rename(moved, streaming / c.linked);
+    }
+    std::ofstream(manifest) << listed;
   }
 }
 
