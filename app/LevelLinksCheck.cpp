@@ -23,9 +23,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {"", "", ""},  // placeholder, never matches
     // The house and its neighbours.
-    {"DOL_LensBox",
-     "the lens box's pickup gives the box, which the box's graph takes back through the "
-     "inventory's own RemoveItem once the eyepiece is out of it"},
     {"Game", "DOL_Destroyed179", "the house's Destroy step only removes it; nothing of it is read"},
 };
 
@@ -97,9 +94,6 @@ constexpr SeveralGivers kSeveralGivers[] = {
      "share: the pagoda box's pickup A gives the one the shelves' receiver 4 takes, the shelves' "
      "pickup 6 the one the dragon's receiver B takes"},
     // The house and its neighbours.
-    {"DOL_LensBox",
-     "the lens box's pickup gives the box, which the box's graph takes back through the "
-     "inventory's own RemoveItem once the eyepiece is out of it"},
     {"DOL_Key",
      "the hub's pickup gives it in play; the house adds it only on its first cross-scene event, "
      "which only a developer command sends, to catch a skipped tutorial up"},
@@ -156,7 +150,7 @@ constexpr ExamineOnly kExamineOnly[] = {
      "inventory's own RemoveItem once the eyepiece is out of it"},
     {"FOY_FinalItem",
      "the foyer's keepsake, taken once the house has reopened the foyer, when no receiver of the "
-     "house is left for it: its collection shows the medallion the house asks for next"},
+     "house is left for it: its collection shows it in the examine view"},
     {"TUT_ITEM_LETTER",
      "the tutorial's examine lesson: the letter is turned over in the examine view"},
     {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},
