@@ -62,6 +62,12 @@ int CommandLine::Main(int argc, const char* const* argv) {
   CLI::App app{"cindral: the headless player of the game and its tools"};
   app.require_subcommand(1);
   app.footer(kExitCodes);
+  // A script that removes or replaces files before a run asks first whether the run's command
+  // line can be used, so that a bad option costs nothing.
+  bool check_options = false;
+  app.add_flag("--check-options", check_options,
+               "check the subcommand's options and stop: 0 when they can be used, 2 when not; "
+               "no file is read and nothing is played");
 
   // A misspelt subcommand would otherwise be reported as unexpected arguments.
   if (argc > 1 && argv[1][0] != '-') {
@@ -108,7 +114,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
   run->add_option("--height", options.screen_height, "screen height in pixels (default 768)")
       ->check(Within(1, 16384, false, "from 1 to 16384 pixels"));
   run->add_option("--platform", options.platform,
-                  "the platform the game believes it runs on (default IPhonePlayer)");
+                  "the platform the game believes it runs on (default IPhonePlayer; the shipped "
+                  "asset bundles are for it alone, so on another the game scene does not load)")
+      ->check(CLI::Validator([](std::string& name) { return Player::WhyPlatformUnknown(name); },
+                             "PLATFORM"));
   run->add_flag("--allow-errors", options.allow_errors,
                 "error-level log lines do not make the exit code 1");
   run->add_flag("--log-frames", options.log_frames,
@@ -123,7 +132,9 @@ int CommandLine::Main(int argc, const char* const* argv) {
       "developer save a symbolic link leads out of the content to), the start scene, the data "
       "folder, the hash list, the section states file or the area table cannot be used, or a "
       "listing or the log cannot be written; 3 the time limit passed.");
-  play->add_option("script", autoplay.script_file, "the automated-play script (JSON)")->required();
+  // Checked after the parse: --list-checkpoints needs none, so the help cannot mark it required.
+  play->add_option("script", autoplay.script_file,
+                   "the automated-play script (JSON); needed unless --list-checkpoints");
   play->add_option("--startup", autoplay.startup_scene,
                    "the start scene file (default: startup.scene.json beside the script)");
   play->add_option("--data", autoplay.data_dir,
@@ -181,18 +192,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
   bool list_scripts = false;
   play->add_flag("--list-scripts", list_scripts,
                  "write the names of the file's scripts, one a line, and play nothing");
-  // Needs no script: once given, the script is no longer required.
   bool list_checkpoints = false;
-  CLI::Option* script_option = play->get_option("script");
-  play->add_flag_callback(
-          "--list-checkpoints",
-          [&] {
-            list_checkpoints = true;
-            script_option->required(false);
-          },
-          "write the checkpoints the game's graphs can save, one a line (area, graph and name, "
-          "tab-separated), and play nothing; needs no script")
-      ->trigger_on_parse();
+  play->add_flag("--list-checkpoints", list_checkpoints,
+                 "write the checkpoints the game's graphs can save, one a line (area, graph and "
+                 "name, tab-separated), and play nothing; needs no script");
 
   FixupOptions fixup;
   bool no_fix_references = false;
@@ -241,6 +244,13 @@ int CommandLine::Main(int argc, const char* const* argv) {
     // Help is asked for (0); every other complaint about the command line is exit code 2.
     return app.exit(e) == 0 ? 0 : 2;
   }
+  if (play->parsed() && !list_checkpoints && autoplay.script_file.empty()) {
+    std::fprintf(stderr,
+                 "cindral autoplay: the script is required (only --list-checkpoints needs "
+                 "none); cindral autoplay --help tells more\n");
+    return 2;
+  }
+  if (check_options) return 0;
 
   engine::ResetLogEchoLostLines();
   return WithLogWritten([&] {

@@ -203,6 +203,49 @@ TEST_F(CommandLineTest, AutoplayListsTheScriptNames) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Loading scene")) << log.Dump();
 }
 
+// --check-options answers whether the options can be used and stops: a script asks it before
+// it removes what a run would replace. Nothing is read or played, not even the files named.
+TEST_F(CommandLineTest, CheckOptionsAnswersWithTheExitCodeAndPlaysNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* says;  // on standard error
+  };
+  const Case cases[] = {
+      {{"run", "missing.scene.json", "--frames", "10"}, 0, ""},
+      {{"autoplay", "missing.json", "--dt", "0.5", "--hint-asks"}, 0, ""},
+      {{"run", "missing.scene.json", "--frames", "-1"}, 2, "-1 is out of range"},
+      {{"run", "missing.scene.json", "--bogus"}, 2, "--bogus"},
+      {{"run", "missing.scene.json", "--platform", "iPhone"},
+       2,
+       "Unknown platform 'iPhone': it is one of"},
+      {{"autoplay", "missing.json", "--bogus"}, 2, "--bogus"},
+      {{"autoplay"}, 2, "the script is required (only --list-checkpoints needs none)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--check-options"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(engine::Join(args, " "));
+    engine::LogCapture log;
+    std::string out, err;
+    EXPECT_EQ(testing::RunCindral(args, &out, &err), c.code);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_EQ(log.Messages(engine::LogLevel::kInfo).size(), 0u) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << "the missing files are not read";
+  }
+}
+
+// The script is needed unless --list-checkpoints is given, so the help does not mark it
+// required; without it and without that flag, the command line is refused.
+TEST_F(CommandLineTest, AutoplayNeedsAScriptUnlessItListsTheCheckpoints) {
+  std::string out, err;
+  EXPECT_EQ(testing::RunCindral({"autoplay", "--help"}, &out, &err), 0);
+  EXPECT_EQ(out.find("REQUIRED"), std::string::npos) << out;
+  EXPECT_NE(out.find("needed unless --list-checkpoints"), std::string::npos) << out;
+  EXPECT_EQ(testing::RunCindral({"autoplay", "--hint-asks"}, &out, &err), 2);
+  EXPECT_NE(err.find("cindral autoplay: the script is required"), std::string::npos) << err;
+}
+
 // Whatever is wrong with the command line, the code is 2 and the message names it; the help
 // lists the exit codes.
 TEST_F(CommandLineTest, ABadCommandLineEndsWithTwoAndTheHelpGivesTheExitCodes) {

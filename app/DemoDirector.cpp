@@ -11,6 +11,7 @@
 #include "game/frontend/PauseManager.h"
 #include "game/playeraids/HudRoot.h"
 #include "game/playeraids/WorldSpaceUiPanel.h"
+#include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/save/SaveSlotManager.h"
@@ -45,7 +46,7 @@ void DemoDirector::Start() {
   WatchItems();
   controller->GameStarted.Add(this, [this](engine::Object*, const engine::EventArgs&) {
     Log::Info(Str("Demo: the game runs at ", engine::Time::RealtimeSinceStartup(), " s; ",
-                  SolvedCount(), " puzzles solved so far"),
+                  SolvedCount(), " of the hub's puzzles solved so far"),
               this);
     // The saved game is restored by now: a slot saved with the puzzles solved finds the
     // entrance open.
@@ -67,7 +68,9 @@ void DemoDirector::Start() {
     Log::Info(Str("Demo: SubLevelUnloaded ", args.Name), this);
     if (SaveSlotManager* slots = SaveSlotManager::Instance()) {
       const std::string& slot = slots->CurrentSlotName();
-      Log::Info(Str("Demo: saving to the slot ", slot.empty() ? "(unnamed)" : slot), this);
+      Log::Info(Str("Demo: saving to the slot ", slot.empty() ? "(unnamed)" : slot, " (",
+                    SolvedCount(), " of the hub's puzzles solved)"),
+                this);
       slots->AddCheckpoint(kCheckpoint);
       slots->RequestSave();
       saved_ = true;
@@ -95,6 +98,8 @@ void DemoDirector::WatchItems() {
   for (PuzzleItem* item : engine::FindObjectsOfType<PuzzleItem>()) {
     item->OnSolved.Remove(this, &DemoDirector::OnSolved);
     item->OnSolved.Add(this, &DemoDirector::OnSolved);
+    item->OnUnSolved.Remove(this, &DemoDirector::OnUnsolved);
+    item->OnUnSolved.Add(this, &DemoDirector::OnUnsolved);
     const std::string& name = item->GetGameObject()->Name();
     if (name == entrance_name_) {
       item->LockedTouch.Remove(this, &DemoDirector::OnEntranceLocked);
@@ -110,9 +115,11 @@ void DemoDirector::WatchItems() {
 }
 
 int DemoDirector::SolvedCount() const {
+  // The hub's alone: an area's items are counted in its own save, and they go with it.
+  const engine::Scene* hub = GetGameObject()->GetScene();
   int n = 0;
   for (PuzzleItem* item : engine::FindObjectsOfType<PuzzleItem>())
-    if (item->IsSolved()) ++n;
+    if (item->IsSolved() && item->GetGameObject()->GetScene() == hub) ++n;
   return n;
 }
 
@@ -161,6 +168,24 @@ void DemoDirector::OnSolved(engine::Object* sender, const engine::EventArgs&) {
     controller->UnlockSubLevel(kArea);
   }
   LeaveArea("its exit button");
+}
+
+void DemoDirector::OnUnsolved(engine::Object* sender, const engine::EventArgs&) {
+  auto* item = dynamic_cast<PuzzleItem*>(sender);
+  if (item == nullptr) return;
+  std::string name = item->GetGameObject()->Name();
+  // A segment ring is solved only while it rests on its solution segment: a turn away unsolves
+  // it, as a player sees.
+  std::string why = "its solve condition no longer holds";
+  if (auto* ring = dynamic_cast<PuzzleItemRotateSegments*>(item))
+    why = Str("turned to segment ", ring->GetNearestSegment(), ", off its solution segment ",
+              ring->SolutionSegment());
+  bool gate = std::find(gate_items_.begin(), gate_items_.end(), name) != gate_items_.end();
+  PuzzleItem* entrance = gate ? ItemNamed(entrance_name_) : nullptr;
+  bool stays_open = entrance != nullptr && entrance->GetState() != PuzzleItem::kLocked;
+  Log::Info(Str("Demo: unsolved ", name, ": ", why,
+                stays_open ? Str("; the entrance ", entrance_name_, " stays open") : ""),
+            this);
 }
 
 void DemoDirector::OnExitReleased(engine::Object* sender, const engine::EventArgs&) {

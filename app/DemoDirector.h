@@ -14,11 +14,12 @@ class PuzzleItem;
 
 namespace cindral::app {
 
-// Beside the game controller in the demo's game scene: logs the session's steps (start, solves,
-// area events, pauses, the leave question), keeps the garden's entrance locked until the hub's
-// puzzles are solved, leaves the garden whenever its exit button is pressed (its first press
-// completes the garden), and saves once an area is left, with a checkpoint, so that the front
-// end offers to continue the slot.
+// Beside the game controller in the demo's game scene: logs the session's steps (start, solves
+// and unsolves with their reason, area events, pauses, the leave question), keeps the garden's
+// entrance locked until the hub's puzzles are solved, leaves the garden whenever its exit button
+// is pressed (its first press completes the garden), and saves once an area is left, with a
+// checkpoint, so that the front end offers to continue the slot. The start and save lines count
+// the hub's puzzles solved, so a continued run starts with the count its slot was saved with.
 class DemoDirector : public engine::Behaviour {
  public:
   static constexpr const char* kCheckpoint = "Demo_AreaLeft";
@@ -30,6 +31,7 @@ class DemoDirector : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
+  // The puzzles of the hub (the director's scene) that are solved.
   int SolvedCount() const;
   bool Saved() const { return saved_; }
   // The gate's items not solved yet (a missing one counts as not solved).
@@ -40,6 +42,7 @@ class DemoDirector : public engine::Behaviour {
  private:
   void WatchItems();
   void OnSolved(engine::Object* sender, const engine::EventArgs& args);
+  void OnUnsolved(engine::Object* sender, const engine::EventArgs& args);
   void OnExitReleased(engine::Object* sender, const engine::EventArgs& args);
   void OnEntranceLocked(engine::Object* sender, const engine::EventArgs& args);
   // Opens the entrance once every gate item is solved; a gate once open stays open.

@@ -11,6 +11,7 @@
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/foyer/FOY_FinalItem.h"
 
 namespace cindral::app {
 namespace {
@@ -53,8 +54,8 @@ TEST_F(FoyerScriptTest, TheFoyerPlaysByTouchesToItsEndWithATripToTheHouseForTheS
 
 // A stuck player asking after every checkpoint: once the final item is collected, the foyer's
 // last hints are done with (its lock's, which its solve retires) and the ask shows what the
-// house asks next, the receiver of the medallion that the collection shows in the examine view;
-// no hint points at a slot of the house that nothing hears.
+// house asks next, the receiver of the medallion the player holds; no hint points at a slot of
+// the house that nothing hears.
 TEST_F(FoyerScriptTest, OnceTheFinalItemIsTakenTheHintsLeadToTheHousesMedallionReceiver) {
   hint_asks_ = true;
   engine::LogCapture log;
@@ -69,6 +70,87 @@ TEST_F(FoyerScriptTest, OnceTheFinalItemIsTakenTheHintsLeadToTheHousesMedallionR
   for (const HintAsk& ask : asks)
     EXPECT_EQ(ask.hint.find("FinalItemSlot"), std::string::npos) << ask.checkpoint;
 }
+
+// The foyer's script with the polished medallion placed on the house's receiver while the
+// player is at the house between the foyer's two parts, as a player who played the maritime
+// area and the art room first would have it.
+std::filesystem::path WithTheMedallionPlaced(const std::filesystem::path& content,
+                                             const std::filesystem::path& folder) {
+  std::ifstream in(content / "areas" / "Foyer.json");
+  nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(file.is_discarded());
+  file["prefabs"]["AutoPlay/DragPolishedMedallion"] = {
+      {"components",
+       {{{"type", "AutoPlayDragInventory"}, {"fields", {{"item", levels::kHouseMedallion}}}}}}};
+  nlohmann::json& steps = file["scripts"][0]["sections"][0]["steps"];
+  nlohmann::json played = nlohmann::json::array();
+  for (const nlohmann::json& step : steps) {
+    played.push_back(step);
+    if (step.value("action", "") == "AutoPlay/GivePolishedMedallion")
+      played.push_back({{"kind", "Action"},
+                        {"action", "AutoPlay/DragPolishedMedallion"},
+                        {"target", levels::kHouseMedallionReceiver},
+                        {"wait", 2},
+                        {"until", {{"checkpoint", "DOL_ArtRoomOpened"}}}});
+  }
+  EXPECT_EQ(played.size(), steps.size() + 1) << "no step gives the polished medallion";
+  steps = played;
+  const std::filesystem::path script = folder / "medallion-placed.json";
+  std::ofstream(script) << file.dump();
+  return script;
+}
+
+struct FoyerEnd {
+  const char* name;
+  bool medallion_placed;
+};
+
+class FoyerEndTest : public testing::AreaScriptTest,
+                     public ::testing::WithParamInterface<FoyerEnd> {};
+
+// The house lets the foyer end before or after its medallion receiver has taken the polished
+// medallion. Either way the collection opens the examine view, on the keepsake just taken, and
+// its back button leaves it; the ask after the collection shows the receiver's hint only while
+// the receiver still waits for the medallion.
+TEST_P(FoyerEndTest, TheCollectionExaminesTheKeepsakeAndHintsTheReceiverOnlyWhileItWaits) {
+  const FoyerEnd& row = GetParam();
+  hint_asks_ = true;
+  const std::filesystem::path script = row.medallion_placed
+                                           ? WithTheMedallionPlaced(content_, folder_)
+                                           : content_ / "areas" / "Foyer.json";
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(script, 1200.0f), 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  const int placed = FirstLine(log, "Checkpoint reached: DOL_ArtRoomOpened");
+  const int collected = FirstLine(log, "Checkpoint reached: FOY_FinalItemCollected");
+  ASSERT_GE(collected, 0) << log.Dump();
+  EXPECT_EQ(placed >= 0 && placed < collected, row.medallion_placed) << log.Dump();
+  EXPECT_GT(FirstLine(log, "AutoPlay: Action AutoPlay/ExamineBack"), collected) << log.Dump();
+  const int held = FirstLine(log, "AutoPlay: Held at the section's end:");
+  ASSERT_GE(held, 0) << log.Dump();
+  EXPECT_NE(log.Entries()[static_cast<size_t>(held)].message.find(levels::FOY_FinalItem::kKeepsake),
+            std::string::npos)
+      << log.Entries()[static_cast<size_t>(held)].message;
+
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const int ask = AskAfter(asks, "FOY_FinalItemCollected");
+  ASSERT_GE(ask, 0) << log.Dump();
+  const std::string receiver =
+      std::string(levels::kHubScene) + "::" + levels::kHouseMedallionReceiver;
+  if (row.medallion_placed) {
+    for (size_t i = static_cast<size_t>(ask); i < asks.size(); ++i)
+      EXPECT_NE(asks[i].hint, receiver) << "after " << asks[i].checkpoint;
+  } else {
+    EXPECT_EQ(asks[static_cast<size_t>(ask)].hint, receiver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Foyer, FoyerEndTest,
+                         ::testing::Values(FoyerEnd{"MedallionHeld", false},
+                                           FoyerEnd{"MedallionPlacedFirst", true}),
+                         [](const ::testing::TestParamInfo<FoyerEnd>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The playthrough plays the foyer in two parts, the second only once the house's spring has
 // reopened it: the first, through the house's medallion puzzle, must hand over the bulb the

@@ -355,10 +355,10 @@ TEST_F(GameScenesTest, TheStrongboxTakesTheGazeboTheHubsBellRingsAndHoldsTheHous
 }
 
 // The foyer's final item points the player at the house: the foyer's pickup gives the foyer's
-// keepsake, and the graph opens in the examine view the item the house's receiver it hints at
-// takes; that receiver carries the hint the foyer's graph releases, and the foyer's scene holds
-// no object of its name, so that release reaches the house's.
-TEST_F(GameScenesTest, TheFoyersFinalItemPointsAtTheHousesReceiverOfTheItemItExamines) {
+// keepsake, which the graph opens in the examine view, and the receiver it hints at takes the
+// house's medallion; that receiver carries the hint the foyer's graph releases, and the foyer's
+// scene holds no object of its name, so that release reaches the house's.
+TEST_F(GameScenesTest, TheFoyersFinalItemPointsAtTheHousesMedallionReceiver) {
   using levels::FOY_FinalItem;
   auto files = GameScenes::Files(Content().string(), nullptr);
   const GameScenePlan* hub = GameScenes::Find(levels::kHubScene);
@@ -368,6 +368,8 @@ TEST_F(GameScenesTest, TheFoyersFinalItemPointsAtTheHousesReceiverOfTheItemItExa
   const std::string& foyer_text = files[GameScenes::SceneFile(*foyer)];
   const std::string& hub_text = files[GameScenes::SceneFile(*hub)];
   EXPECT_EQ(PickupItem(foyer_text, FOY_FinalItem::kPickup), FOY_FinalItem::kKeepsake);
+  EXPECT_EQ(PickupItem(foyer_text, FOY_FinalItem::kPickup), FOY_FinalItem::kExaminedItem)
+      << "the examine view opens on what the pickup has just given";
   std::set<std::string> expected;
   ForEachObject(hub_text, [&](const nlohmann::json& object) {
     if (object.value("name", "") != FOY_FinalItem::kHinted) return;
@@ -377,7 +379,7 @@ TEST_F(GameScenesTest, TheFoyersFinalItemPointsAtTheHousesReceiverOfTheItemItExa
                                               .value("ExpectedItems", nlohmann::json::array()))
           if (item.is_string()) expected.insert(item.get<std::string>());
   });
-  EXPECT_EQ(expected, (std::set<std::string>{FOY_FinalItem::kExaminedItem}));
+  EXPECT_EQ(expected, (std::set<std::string>{levels::kHouseMedallion}));
   EXPECT_EQ(LinkedHint(hub_text, FOY_FinalItem::kHinted),
             std::string("Hints/Game_") + FOY_FinalItem::kHinted);
   bool in_foyer = false;

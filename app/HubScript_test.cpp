@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/dollshouse/DOL_LensBox.h"
 
 namespace cindral::app {
 namespace {
@@ -29,11 +30,12 @@ using HubScriptTest = testing::HubThreadTest;
 using nlohmann::json;
 
 // A hub thread's file as a careless player plays it: `early` right after the new game's two
-// opening messages, before anything the thread gives or opens; without the steps `dropped`
-// names by their actions.
+// opening messages, before anything the thread gives or opens, and `late` after its end;
+// without the steps `dropped` names by their actions.
 std::filesystem::path WithEarlySteps(const std::filesystem::path& content,
                                      const std::filesystem::path& folder, const std::string& thread,
-                                     const json& early, const std::string& dropped = "") {
+                                     const json& early, const std::string& dropped = "",
+                                     const json& late = json::array()) {
   std::ifstream in(content / "hub" / (thread + ".json"));
   json file = json::parse(in, nullptr, false);
   EXPECT_FALSE(file.is_discarded()) << thread;
@@ -44,6 +46,7 @@ std::filesystem::path WithEarlySteps(const std::filesystem::path& content,
       for (const json& step : early) played.push_back(step);
     if (dropped.empty() || steps[i].value("action", "") != dropped) played.push_back(steps[i]);
   }
+  for (const json& step : late) played.push_back(step);
   steps = played;
   const std::filesystem::path path = folder / (thread + "-early.json");
   std::ofstream(path) << file.dump();
@@ -242,6 +245,52 @@ TEST_F(HubScriptTest, TheGearRevealsThePlateWhichReceiverOneHundredTenTakes) {
   EXPECT_NE(state.find(Str(R"(<entry name=")", kVaneBoard, R"("><map><entry name=")",
                            kArtRoomLinkObject, R"("><int v="1">)")),
             std::string::npos);
+}
+
+// The house's lens box, played from a new game: its release and its pickup sleep until the
+// three switches, each turned on by a drag, wake the release and the release, pressed, wakes
+// the pickup. The pickup gives the box; its message closed hands the eyepiece over, takes the box
+// back and tells the tutorial that its eyepiece lesson is done, which takes the lesson's steps
+// as played (and so hands the eyepiece over no second time). Tapped before, the release and the
+// pickup refuse the touch; the pickup once taken is gone, and a tap on it again is refused.
+TEST_F(HubScriptTest, TheLensBoxHandsTheEyepieceOverOnceFromItsSwitchesToItsMessage) {
+  using levels::DOL_LensBox;
+  auto tap = [](const char* target) {
+    return json{{"kind", "Action"}, {"action", "AutoPlay/Tap"}, {"target", target}, {"wait", 0}};
+  };
+  const json early = json::array({tap(DOL_LensBox::kRelease), tap(DOL_LensBox::kPickup)});
+  const json late = json::array({tap(DOL_LensBox::kPickup)});
+  engine::LogCapture log;
+  AutoPlayReport report;
+  ASSERT_EQ(PlayFile(WithEarlySteps(content_, folder_, "LensBox", early, "", late), 120.0f, {},
+                     &report),
+            0)
+      << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  for (const char* asleep : {DOL_LensBox::kRelease, DOL_LensBox::kPickup})
+    EXPECT_GE(FirstLine(log, Str("the game refused the automated tap on ", asleep, ": '", asleep,
+                                 "' is asleep")),
+              0)
+        << asleep << "\n"
+        << log.Dump();
+  EXPECT_TRUE(SendsEventOnce(log, DOL_LensBox::kEvent));
+  const int sent = FirstLine(log, Str("Cross-scene event sent: ", DOL_LensBox::kEvent));
+  const std::string taken_again = Str("refused the automated tap on ", DOL_LensBox::kPickup);
+  EXPECT_EQ(Lines(log, taken_again), 2) << log.Dump();
+  int last_refusal = -1;
+  for (size_t i = 0; i < log.Entries().size(); ++i)
+    if (log.Entries()[i].message.find(taken_again) != std::string::npos)
+      last_refusal = static_cast<int>(i);
+  EXPECT_GT(last_refusal, sent) << "the pickup refuses again once taken";
+  EXPECT_EQ(Lines(log, "AutoPlay: Held at the section's end: nothing"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+
+  ASSERT_EQ(report.section_states.size(), 1u);
+  const std::string& state = report.section_states[0];
+  EXPECT_NE(state.find(R"(<Data name="hasGoggles"><bool v="true">)"), std::string::npos);
+  for (const char* solved : {DOL_LensBox::kSwitchA, DOL_LensBox::kSwitchB, DOL_LensBox::kSwitchC,
+                             DOL_LensBox::kRelease, DOL_LensBox::kPickup})
+    EXPECT_NE(RecordOf(state, solved).find(kSolved), std::string::npos) << RecordOf(state, solved);
 }
 
 // The kitchen's lantern, lit on its stairs, on receiver #108: the receiver's cutscene plays and

@@ -145,9 +145,12 @@ constexpr ExamineOnly kExamineOnly[] = {
     {"KIT_Key", "the pantry's second pickup: taking it only offers a hint in another area"},
     {"KIT_Bucket", "the water pit's first pickup: taking it only saves a checkpoint"},
     // The house and its neighbours.
+    {"DOL_LensBox",
+     "the lens box's pickup gives the box, which the box's graph takes back through the "
+     "inventory's own RemoveItem once the eyepiece is out of it"},
     {"FOY_FinalItem",
      "the foyer's keepsake, taken once the house has reopened the foyer, when no receiver of the "
-     "house is left for it: its collection shows the medallion the house asks for next"},
+     "house is left for it: its collection shows it in the examine view"},
     {"TUT_ITEM_LETTER",
      "the tutorial's examine lesson: the letter is turned over in the examine view"},
     {"ART_Charcoal", "the art room's side reward: taking it only releases a hint in another scene"},

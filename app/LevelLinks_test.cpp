@@ -54,17 +54,13 @@ constexpr Exception kExceptions[] = {
      "the pagoda's wrong-part receiver expects no item: every drop on it is invalid, and only "
      "the three other items of the area draw its message; its valid drops are heard only to "
      "keep the item's name"},
-    // The house and its tutorial. The house sends these three only from its developer commands,
+    // The house and its tutorial. The house sends these two only from its developer commands,
     // which the shipped game never offers; the tutorial's and the house's catch-up reactions to
-    // them, and the angles those reactions set on the tutorial's items, are for developers.
+    // them, and the angles the tutorial's sets on its items, are for developers.
     {Kind::kEvent, "DOL_FirstEvent", "sent only by the house's developer commands"},
     {Kind::kEvent, "TutorialRevealDone", "sent only by the house's developer commands"},
-    {Kind::kEvent, "TutorialEyepieceDone", "sent only by the house's developer commands"},
     {Kind::kNeed, "DoorKnob", "its angle is set only by the developer-only reveal catch-up"},
     {Kind::kNeed, "GalleryWheel", "its angle is set only by the developer-only reveal catch-up"},
-    {Kind::kNeed, "RoofDialLeft", "its angle is set only by the developer-only reveal catch-up"},
-    {Kind::kNeed, "RoofDialRight", "its angle is set only by the developer-only reveal catch-up"},
-    {Kind::kNeed, "AtticDial", "its angle is set only by the developer-only reveal catch-up"},
 };
 
 template <class Table>

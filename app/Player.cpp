@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameLayers.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/SceneLoader.h"
 #include "game/core/TouchRefusal.h"
 #include "game/platform/StartupSceneLoader.h"
 #include "game/save/SaveManager.h"
@@ -65,6 +66,14 @@ void Player::RegisterTypes() {
   RegisterDemoTools(engine::TypeRegistry::Global());
 }
 
+std::string Player::WhyPlatformUnknown(const std::string& name) {
+  if (engine::RuntimePlatform platform; engine::TryParseRuntimePlatform(name, platform))
+    return std::string();
+  std::vector<std::string> names;
+  for (const auto& [known, value] : engine::RuntimePlatformNames()) names.push_back(known);
+  return Str("Unknown platform '", name, "': it is one of ", engine::Join(names, ", "));
+}
+
 int Player::Open(const PlayerOptions& options, PlayerSession& session,
                  const std::function<void()>& before_load) {
   RegisterTypes();
@@ -79,11 +88,8 @@ int Player::Open(const PlayerOptions& options, PlayerSession& session,
     Log::Error(Str("The frame time must be positive, not ", options.dt));
     return kLoadFailed;
   }
-  if (engine::RuntimePlatform platform; !engine::TryParseRuntimePlatform(options.platform, platform)) {
-    std::vector<std::string> names;
-    for (const auto& [name, value] : engine::RuntimePlatformNames()) names.push_back(name);
-    Log::Error(Str("Unknown platform '", options.platform, "': it is one of ",
-                   engine::Join(names, ", ")));
+  if (std::string unknown = WhyPlatformUnknown(options.platform); !unknown.empty()) {
+    Log::Error(unknown);
     return kLoadFailed;
   }
   if (options.frames < -1) {
@@ -246,6 +252,11 @@ int Player::Play(const PlayerOptions& options) {
     }
     if (session.StartupFailed()) {
       Log::Error(Str("The game did not start; the run stops after ", played, " frames"));
+      return kLoadFailed;
+    }
+    if (SceneLoader::TargetLoadFailed()) {
+      Log::Error(
+          Str("A scene the game changed to did not load; the run stops after ", played, " frames"));
       return kLoadFailed;
     }
   }

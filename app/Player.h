@@ -58,6 +58,8 @@ class Player {
   // Registers every type a scene file may name: the engine's, the game's, the areas' and the
   // demo's. The commands that read scene files all call it, so they all know the same types.
   static void RegisterTypes();
+  // Empty for a platform's name the game knows; else the refusal, naming the known ones.
+  static std::string WhyPlatformUnknown(const std::string& name);
   // Registers the types, makes the World, runs `before_load` and loads the scene file. kRan, or
   // kLoadFailed (logged).
   static int Open(const PlayerOptions& options, PlayerSession& session,

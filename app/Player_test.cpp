@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -223,7 +225,7 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
         "Demo: the area Garden is complete",
         "Demo: the area Garden is left by its exit button",
         "Demo: SubLevelUnloaded The Garden",
-        "Demo: saving to the slot Demo",
+        "Demo: saving to the slot Demo (3 of the hub's puzzles solved)",
         "Demo: the game is paused",
         "Demo: the game runs again",
         back_at_menu};
@@ -252,7 +254,8 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
     EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the front end shows the slot list"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Starting at the hub"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 puzzles solved so far")) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "3 of the hub's puzzles solved so far"))
+        << log.Dump();
     // The garden again, left as the game's areas are: a pinch on its first face and the leave
     // question; the game saves as it is left.
     std::vector<std::string> steps;
@@ -267,7 +270,7 @@ TEST(DemoSessionTest, CreatesTheSlotPlaysSavesQuitsAndContinuesFromTheFrontEnd) 
                          "Demo: SubLevelReady The Garden",
                          "Demo: the leave question shows (a touch stays)",
                          "Demo: SubLevelUnloaded The Garden",
-                         "Demo: saving to the slot Demo",
+                         "Demo: saving to the slot Demo (3 of the hub's puzzles solved)",
                          "Demo: the game is paused",
                          "Demo: the game runs again",
                          back_at_menu,
@@ -288,9 +291,24 @@ std::vector<std::string> DemoSteps(const engine::LogCapture& log) {
   return steps;
 }
 
+// The hub's puzzles the line counts as solved ("...; 3 of the hub's puzzles solved so far",
+// "... (3 of the hub's puzzles solved)"), or -1 when the log has no line that starts so.
+int HubSolvedCount(const engine::LogCapture& log, const std::string& start) {
+  for (const std::string& line : log.Messages(engine::LogLevel::kInfo)) {
+    if (!engine::StartsWith(line, start)) continue;
+    size_t at = line.find_first_of(";(", start.size());
+    if (at == std::string::npos) return -1;
+    return std::atoi(line.c_str() + at + (line[at] == ';' ? 2 : 1));
+  }
+  return -1;
+}
+
 // The demo played twice on one data folder (`./run demo --data DIR` twice): the second pair of
 // runs continues the saved game, with the hub's puzzles solved, and enters and leaves the
-// garden again both ways, its exit button (saved pressed) and the leave question.
+// garden again both ways, its exit button (saved pressed) and the leave question. The account
+// holds from run to run: each starts with the count its slot was saved with, and every change
+// between is a line of its own. The replayed quarter turn carries the solved dial a segment on,
+// off its solution: it is unsolved, said with its reason, and saved so.
 TEST(DemoSessionTest, PlayedTwiceOnOneDataFolderTheGardenIsEnteredAndLeftAgain) {
   const char* source = std::getenv("CINDRAL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -303,38 +321,83 @@ TEST(DemoSessionTest, PlayedTwiceOnOneDataFolderTheGardenIsEnteredAndLeftAgain) 
   const std::vector<std::string> entered = {
       "Demo: SubLevelLoading Garden", "Demo: SubLevelActivating Garden",
       "Demo: SubLevelLoaded Garden", "Demo: SubLevelReady The Garden"};
-  const std::vector<std::string> left = {"Demo: SubLevelUnloaded The Garden",
-                                         "Demo: saving to the slot Demo"};
-  for (int pair = 1; pair <= 2; ++pair) {
-    for (const char* touches : {"session.touches", "continue.touches"}) {
-      SCOPED_TRACE(engine::Str("pair ", pair, ", ", touches));
-      options.input_file = (content / touches).string();
-      engine::LogCapture log;
-      ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
-      EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
-      EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
-      std::vector<std::string> steps = DemoSteps(log);
-      auto has_run = [&](const std::vector<std::string>& run) {
-        return std::search(steps.begin(), steps.end(), run.begin(), run.end()) != steps.end();
-      };
-      EXPECT_TRUE(has_run(entered)) << log.Dump();
-      EXPECT_TRUE(has_run(left)) << log.Dump();
-      EXPECT_EQ(steps.back(), "Demo: the front end shows select game for the slot Demo (continue)")
+  const std::string left = "Demo: SubLevelUnloaded The Garden";
+  const std::string saving = "Demo: saving to the slot Demo";
+  struct Run {
+    const char* touches;
+    int starts_with;  // the hub's puzzles solved
+    std::vector<std::string> changes;
+    int saved_with;
+  };
+  const Run kRuns[] = {
+      {"session.touches",
+       0,
+       {"Demo: solved Button", "Demo: solved Dial", "Demo: solved Slider"},
+       3},
+      {"continue.touches", 3, {}, 3},
+      {"session.touches",
+       3,
+       {"Demo: unsolved Dial: turned to segment 2, off its solution segment 1; the entrance Door "
+        "stays open"},
+       2},
+      {"continue.touches", 2, {}, 2},
+  };
+  int saved_before = 0;
+  for (size_t k = 0; k < std::size(kRuns); ++k) {
+    const Run& run = kRuns[k];
+    const bool session = std::string(run.touches) == "session.touches";
+    SCOPED_TRACE(engine::Str("pair ", k / 2 + 1, ", ", run.touches));
+    options.input_file = (content / run.touches).string();
+    engine::LogCapture log;
+    ASSERT_EQ(Player::Run(options), Player::kRan) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kError), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0) << log.Dump();
+    std::vector<std::string> steps = DemoSteps(log);
+    auto has_run = [&](const std::vector<std::string>& lines) {
+      return std::search(steps.begin(), steps.end(), lines.begin(), lines.end()) != steps.end();
+    };
+    EXPECT_TRUE(has_run(entered)) << log.Dump();
+    auto gone = std::find(steps.begin(), steps.end(), left);
+    ASSERT_NE(gone, steps.end()) << log.Dump();
+    ASSERT_NE(gone + 1, steps.end()) << log.Dump();
+    EXPECT_TRUE(engine::StartsWith(*(gone + 1), saving + " (")) << log.Dump();
+    EXPECT_EQ(steps.back(), "Demo: the front end shows select game for the slot Demo (continue)")
+        << log.Dump();
+    const bool fresh = k == 0;
+    EXPECT_EQ(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"), !fresh);
+    if (session) {
+      // The exit button leaves the garden whether it was pressed before or not.
+      EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
+                               fresh ? "Demo: the area Garden is left by its exit button"
+                                     : "Demo: the area Garden is left by its exit button again"))
           << log.Dump();
-      const bool fresh = pair == 1 && std::string(touches) == "session.touches";
-      EXPECT_EQ(log.Contains(engine::LogLevel::kInfo, "Game loaded from Demo.save"), !fresh);
-      if (std::string(touches) == "session.touches") {
-        // The exit button leaves the garden whether it was pressed before or not.
-        EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo,
-                                 fresh ? "Demo: the area Garden is left by its exit button"
-                                       : "Demo: the area Garden is left by its exit button again"))
-            << log.Dump();
-      } else {
-        EXPECT_TRUE(
-            log.Contains(engine::LogLevel::kInfo, "Demo: the leave question shows (a touch stays)"))
-            << log.Dump();
-      }
+    } else {
+      EXPECT_TRUE(
+          log.Contains(engine::LogLevel::kInfo, "Demo: the leave question shows (a touch stays)"))
+          << log.Dump();
     }
+    // The account: the count the slot was saved with, the hub's solves and unsolves, the count
+    // it is saved with now.
+    const int starts_with = HubSolvedCount(log, "Demo: the game runs at ");
+    EXPECT_EQ(starts_with, saved_before) << "the count the slot was saved with\n" << log.Dump();
+    EXPECT_EQ(starts_with, run.starts_with) << log.Dump();
+    std::vector<std::string> changes;
+    int net = 0;
+    for (const std::string& line : steps) {
+      if (line == "Demo: solved ExitButton") continue;  // the garden's, saved with the garden
+      if (engine::StartsWith(line, "Demo: solved "))
+        ++net;
+      else if (engine::StartsWith(line, "Demo: unsolved "))
+        --net;
+      else
+        continue;
+      changes.push_back(line);
+    }
+    EXPECT_EQ(changes, run.changes) << log.Dump();
+    const int saved_with = HubSolvedCount(log, saving);
+    EXPECT_EQ(saved_with, starts_with + net) << "every change is said\n" << log.Dump();
+    EXPECT_EQ(saved_with, run.saved_with) << log.Dump();
+    saved_before = saved_with;
   }
   fs::remove_all(data);
 }
@@ -640,8 +703,6 @@ TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
     const char* logged;
   };
   const Case cases[] = {
-      {"the iOS bundles on another platform",
-       [](PlayerOptions& o) { o.platform = "Android"; }, "did not load"},
       {"an unknown component type",
        [&](PlayerOptions&) {
          std::ofstream(game) << engine::ReplaceAll(scene, R"({"type": "PuzzleStateRegistry"})",
@@ -674,6 +735,84 @@ TEST_F(DemoContentTest, EveryFailureOfARunReachesItsExitCode) {
       EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.logged)) << log.Dump();
       EXPECT_EQ(log.Contains(engine::LogLevel::kWarning, "ends with exit code 1"), !allow);
     }
+  }
+}
+
+// The shipped bundles are for iOS alone: on another platform the front end plays, and the game
+// scene the slot leads to does not load. The content cannot be used so, as a scene file that
+// does not build cannot: the run stops there with 2, whether errors are allowed or not.
+TEST_F(DemoContentTest, AGameSceneThatDoesNotLoadEndsTheRunWithExitCodeTwo) {
+  for (bool allow : {false, true}) {
+    SCOPED_TRACE(allow);
+    fs::remove_all(folder_ / "data");
+    PlayerOptions options = options_;
+    options.platform = "Android";
+    options.allow_errors = allow;
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::kError, "The target scene of the scene change did not load"))
+        << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError,
+                             "A scene the game changed to did not load; the run stops after"))
+        << log.Dump();
+  }
+}
+
+// The bundles are content: a bundle's folder, or a folder above it, that is a symbolic link out
+// of the content was read from outside it, and a manifest's name with '..' opened a folder
+// outside, with exit code 0. Neither is read; the error names the link or the name, and the game
+// scene that needs it does not load (exit code 2).
+TEST_F(DemoContentTest, ABundleThatLeadsOutOfTheContentIsNotReadAndEndsTheRunWithTwo) {
+  const fs::path streaming = folder_ / "content" / "streaming";
+  const fs::path platform = streaming / "AssetBundles" / "iOS";
+  const fs::path outside = folder_ / "outside";
+  const fs::path manifest = platform / "iOS" / "AssetBundleManifest.json";
+  const std::string listed = Read(manifest);
+  struct Case {
+    const char* name;
+    const char* linked;      // the folder moved out and linked back, or null
+    const char* dependency;  // a dependency the manifest gives the game scene, or null
+    std::string says;
+  };
+  const Case cases[] = {
+      {"the bundles' folder", "AssetBundles", nullptr,
+       "the symbolic link '" + (streaming / "AssetBundles").string() + "' leads out of '" +
+           streaming.string() + "'"},
+      {"the platform's folder", "AssetBundles/iOS", nullptr,
+       "the symbolic link '" + platform.string() + "' leads out"},
+      {"the game scene's folder", "AssetBundles/iOS/game_scene", nullptr,
+       "the symbolic link '" + (platform / "game_scene").string() + "' leads out"},
+      {"a dependency named out of the folder", nullptr, "../../../../outside/game_scene",
+       "cannot read the bundle '../../../../outside/game_scene': the name"},
+  };
+  options_.frames = 800;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(outside);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(outside);
+    const fs::path moved = outside / "moved";
+    if (c.linked != nullptr) {
+      fs::rename(streaming / c.linked, moved);
+      fs::create_directory_symlink(moved, streaming / c.linked);
+    } else {
+      fs::copy(platform / "game_scene", outside / "game_scene", fs::copy_options::recursive);
+      std::ofstream(manifest) << engine::ReplaceAll(
+          listed, R"({"name": "game_scene", "dependencies": []})",
+          std::string(R"({"name": "game_scene", "dependencies": [")") + c.dependency + R"("]})");
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(Player::Run(options_), Player::kLoadFailed) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, c.says)) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "A scene the game changed to did not load"))
+        << log.Dump();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::kInfo, "Demo: the game runs at")) << log.Dump();
+    if (c.linked != nullptr) {
+      fs::remove(streaming / c.linked);
+      fs::rename(moved, streaming / c.linked);
+    }
+    std::ofstream(manifest) << listed;
   }
 }
 

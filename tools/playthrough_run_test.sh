@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the command line of `./run playthrough` without building or playing the game: each case
-# runs a copy of `run` in a scratch checkout whose cmake, dpkg-query and apt-get are stand-ins
-# that note each call, and whose build/default/app/cindral plays a one-checkpoint road. A case
-# gives the options, the exit code and a line wanted, and what must stay as it was.
+# Checks the command line of `./run playthrough` and `./run demo` without building or playing
+# the game: each case runs a copy of `run` in a scratch checkout whose cmake, dpkg-query and
+# apt-get are stand-ins that note each call, and whose build/default/app/cindral plays a
+# one-checkpoint road. A case gives the options, the exit code and a line wanted, and what must
+# stay as it was.
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mktemp -d)
@@ -36,14 +37,29 @@ make_checkout() {
   echo '{}' >"$co/victim/v.json"
   echo "kept" >"$dir/victim/v-data/slot"
   echo "kept" >"$dir/victim/v.log"
+  # What an earlier run left: each road's data folder, log and lists, and the demo's data folder.
+  mkdir -p "$co/build/demo-data"
+  echo "kept" >"$co/build/demo-data/Demo.save"
   local road
   for road in $co_roads; do
     echo '{}' >"$co/content/game/$road.json"
     printf "Script 1 'Playthrough' starts\nCheckpoint [Hub] 'A' 0123456789abcdef\n" \
       >"$co/content/game/$road.golden.txt"
+    mkdir -p "$co/build/$road-data"
+    echo "kept" >"$co/build/$road-data/slot"
+    for made in log hashes.txt areas.json; do echo "kept" >"$co/build/$road.$made"; done
   done
   cat >"$co/build/default/app/cindral" <<'EOF'
 #!/usr/bin/env bash
+# As the player does, in every call: an option it does not know, and a value out of range, end
+# with 2; --check-options stops there.
+previous=""
+for a in "$@"; do
+  case "$a" in --bogus*) echo "cindral: The following argument was not expected: $a" >&2; exit 2 ;; esac
+  case "$previous $a" in "--frames -"[0-9]* | "--dt -"[0-9]*) echo "cindral: $previous: $a is out of range" >&2; exit 2 ;; esac
+  previous=$a
+done
+[ "${1:-}" = --check-options ] && exit 0
 for a in "$@"; do [ "$a" = --list-scripts ] && { echo Playthrough; exit 0; }; done
 echo "cindral $*" >>"$(dirname "$0")/played.txt"
 previous=""
@@ -58,22 +74,27 @@ EOF
   chmod +x "$co/build/default/app/cindral"
 }
 
-# A digest of every file and folder of the scratch space but the stand-ins' own.
+# A digest of every file and folder of the scratch space but the stand-ins' own and the build's
+# log (written by every build, the stand-in's too).
 untouched() {
-  (cd "$dir" && find . -path ./bin -prune -o -path ./calls.txt -prune -o -print | sort &&
-    find . -path ./bin -prune -o -type f ! -name calls.txt -print0 | sort -z | xargs -0 md5sum) |
+  (cd "$dir" && find . -path ./bin -prune -o -path ./calls.txt -prune -o -path ./co/build/default-build.log -prune -o -print | sort &&
+    find . -path ./bin -prune -o -path ./co/build/default-build.log -prune -o -type f ! -name calls.txt -print0 | sort -z | xargs -0 md5sum) |
     md5sum
 }
 
+# The subcommand of `run` the cases check.
+subcommand=playthrough
+
 # check NAME WANT_CODE WANT_LINE BUILDS OPTION... (BUILDS: "builds" when the case may build and
-# play, "refused" when it must build, remove and write nothing)
+# play, "refused" when it must build, remove and write nothing, "kept" when it may build but
+# must remove and write nothing)
 check() {
   local name=$1 want_code=$2 want_line=$3 builds=$4; shift 4
   local co="$dir/co"
   make_checkout "$co"
   local before out got
   before=$(untouched)
-  out=$(cd "$co" && ./run playthrough "$@" 2>&1)
+  out=$(cd "$co" && ./run "$subcommand" "$@" 2>&1)
   got=$?
   if [ "$got" -ne "$want_code" ]; then
     echo "FAIL $name: exit code $got, wanted $want_code"$'\n'"$out"
@@ -84,7 +105,7 @@ check() {
   elif [ "$builds" = refused ] && [ -e "$dir/calls.txt" ]; then
     echo "FAIL $name: refused, but it called"$'\n'"$(cat "$dir/calls.txt")"
     failures=$((failures + 1))
-  elif [ "$builds" = refused ] && [ "$before" != "$(untouched)" ]; then
+  elif [ "$builds" != builds ] && [ "$before" != "$(untouched)" ]; then
     echo "FAIL $name: refused, but files were removed or written"$'\n'"$out"
     failures=$((failures + 1))
   elif [ "$(cat "$dir/victim/v-data/slot" "$dir/victim/v.log" 2>/dev/null)" != $'kept\nkept' ]; then
@@ -129,6 +150,22 @@ if ! grep -q -- "--hint-asks" "$dir/co/build/default/app/played.txt"; then
   echo "FAIL with the hint asks: the player was not given --hint-asks"
   failures=$((failures + 1))
 fi
+
+# Options the player refuses remove nothing: not a road's data folder, log or lists.
+check "an option the player does not know" 2 "the options cannot be used" kept --bogus
+check "an option the player does not know, one road" 2 "The following argument was not expected: --bogus" kept --road "$first_road" --bogus
+check "a value the player refuses" 2 "the options cannot be used" kept --no-hint-asks --dt -1
+
+# The demo: options the player refuses leave its data folder as it was.
+subcommand=demo
+check "the demo, a value the player refuses" 2 "./run demo: the options cannot be used; nothing was removed" kept --frames -1
+check "the demo, an option the player does not know" 2 "--bogus" kept --bogus
+check "the demo" 0 "== second run: the saved game continues" builds
+if [ -e "$dir/co/build/demo-data/Demo.save" ]; then
+  echo "FAIL the demo: its first run did not start from a fresh data folder"
+  failures=$((failures + 1))
+fi
+subcommand=playthrough
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"

@@ -78,6 +78,39 @@ void RegisterEnumInfo(std::type_index type, EnumInfo info) {
   Enums().emplace(type, std::move(info));
 }
 
+std::string FieldRange::Describe(FieldKind kind) const {
+  return Str(kind == FieldKind::kInt ? "a whole number" : "a number", " from ", min, " to ", max);
+}
+
+std::string OutOfRange(const FieldInfo& field, const Variant& value) {
+  if (!field.range) return std::string();
+  double number = 0.0;
+  bool read = false;
+  if (field.type.kind == FieldKind::kInt) {
+    int whole = 0;
+    read = value.TryGet(whole);
+    number = whole;
+  } else {
+    float real = 0.0f;
+    read = value.TryGet(real);
+    number = real;
+  }
+  // Written so that NaN lies outside.
+  if (read && number >= field.range->min && number <= field.range->max) return std::string();
+  return Str("must be ", field.range->Describe(field.type.kind), ", not ", value.ToString());
+}
+
+std::string FieldsOutOfRange(const Object& object) {
+  const TypeInfo* type = object.Type();
+  if (type == nullptr) return std::string();
+  for (const FieldInfo* field : type->AllFields()) {
+    if (!field->range || !field->IsSerialized()) continue;
+    if (std::string why = OutOfRange(*field, field->get(object)); !why.empty())
+      return Str("'", field->name, "' ", why);
+  }
+  return std::string();
+}
+
 const TypeInfo* TypeInfo::Base() const {
   if (base_ == nullptr && base_type_) base_ = TypeRegistry::Global().Find(*base_type_);
   return base_;

@@ -26,10 +26,20 @@ enum FieldFlags : unsigned {
   kSaved = 1u << 1,       // captured and restored by the save system
 };
 
+// The values a number field may take, both ends included. A file's value outside them is
+// refused where it is read, and the field keeps its own.
+struct FieldRange {
+  double min = 0.0;
+  double max = 0.0;
+  // "a whole number from 1 to 10000" for an int field, else "a number from 0 to 1".
+  std::string Describe(FieldKind kind) const;
+};
+
 struct FieldInfo {
   std::string name;
   FieldType type;
   unsigned flags = kSerialized;
+  std::optional<FieldRange> range;
   std::function<Variant(const Object&)> get;
   // False when the value does not convert to the field's type (the field keeps its value).
   std::function<bool(Object&, const Variant&)> set;
@@ -111,6 +121,14 @@ class TypeInfo {
   std::string category_;
   std::unordered_map<std::type_index, const void*> extensions_;
 };
+
+// Empty when the field has no range or the value lies in it; else what the value must be and
+// what it is ("must be a whole number from 1 to 10000, not 0"). A value that is no number, or
+// not a finite one, lies outside.
+std::string OutOfRange(const FieldInfo& field, const Variant& value);
+// The first serialized field of the object whose value lies outside its range, named with
+// what it must be ("'frames' must be ..."); empty when every one lies in its range.
+std::string FieldsOutOfRange(const Object& object);
 
 template <class T>
 class TypeBuilder;
@@ -195,6 +213,17 @@ class TypeBuilder {
       return FieldTraits<M>::FromVariant(v, static_cast<C&>(static_cast<T&>(o)).*member);
     };
     info_.fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // The range of the number field registered last (see FieldRange).
+  TypeBuilder& Range(double min, double max) {
+    if (info_.fields_.empty() || (info_.fields_.back().type.kind != FieldKind::kInt &&
+                                  info_.fields_.back().type.kind != FieldKind::kFloat)) {
+      Log::Error(Str(info_.name_, ": a range is for a number field registered just before it"));
+      return *this;
+    }
+    info_.fields_.back().range = FieldRange{min, max};
     return *this;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -154,6 +156,71 @@ TEST_F(TypeRegistryTest, MessagesByNameWithMostDerivedFirst) {
   EXPECT_FALSE(type->FindMessage("Say")->invoke(t, Variant(3), true));
   EXPECT_EQ(log.Count(LogLevel::kError), 2);
   EXPECT_EQ(type->FindMessage("Nothing"), nullptr);
+}
+
+// Number fields with the values they may take, both ends included.
+class Gauge : public Object {
+ public:
+  int notches_ = 4;
+  float share_ = 0.5f;
+  std::string label_;
+  static void RegisterType(TypeBuilder<Gauge>& t) {
+    t.Field("notches", &Gauge::notches_)
+        .Range(1, 12)
+        .Field("share", &Gauge::share_)
+        .Range(0, 1)
+        .Field("label", &Gauge::label_);
+  }
+};
+
+// A value outside its field's range is named with the range, whatever kind of value it is; a
+// field without a range takes anything.
+TEST(FieldRangeTest, AValueOutsideItsFieldsRangeIsNamedWithTheRange) {
+  const TypeInfo& type = TypeRegistry::Global().Register<Gauge>("Gauge");
+  struct Case {
+    const char* field;
+    Variant value;
+    const char* says;  // empty: in range
+  };
+  const Case cases[] = {
+      {"notches", 1, ""},
+      {"notches", 12, ""},
+      {"notches", 0, "must be a whole number from 1 to 12, not 0"},
+      {"notches", 13, "must be a whole number from 1 to 12, not 13"},
+      {"notches", -2147483647 - 1, "must be a whole number from 1 to 12, not -2147483648"},
+      {"notches", "seven", "must be a whole number from 1 to 12, not seven"},
+      {"share", 0.0f, ""},
+      {"share", 1.0f, ""},
+      {"share", 1.5f, "must be a number from 0 to 1, not 1.5"},
+      {"share", std::nanf(""), "must be a number from 0 to 1, not nan"},
+      {"label", "anything", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value.ToString());
+    EXPECT_EQ(OutOfRange(*type.FindField(c.field), c.value), c.says);
+  }
+  Gauge gauge;
+  EXPECT_EQ(FieldsOutOfRange(gauge), "");
+  gauge.share_ = -0.25f;
+  EXPECT_EQ(FieldsOutOfRange(gauge), "'share' must be a number from 0 to 1, not -0.25");
+  gauge.notches_ = 40;
+  EXPECT_EQ(FieldsOutOfRange(gauge), "'notches' must be a whole number from 1 to 12, not 40");
+}
+
+class Misranged : public Object {
+ public:
+  std::string label_;
+  static void RegisterType(TypeBuilder<Misranged>& t) {
+    t.Field("label", &Misranged::label_).Range(0, 1);
+  }
+};
+
+TEST(FieldRangeTest, ARangeIsForANumberField) {
+  LogCapture log;
+  const TypeInfo& type = TypeRegistry::Global().Register<Misranged>("Misranged");
+  EXPECT_TRUE(log.Contains(LogLevel::kError,
+                           "Misranged: a range is for a number field registered just before it"));
+  EXPECT_FALSE(type.FindField("label")->range);
 }
 
 TEST(VariantTest, ConversionsAndKinds) {

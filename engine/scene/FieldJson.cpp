@@ -411,6 +411,16 @@ json VariantToJson(const Variant& v, const FieldType& type, const ReferenceCodec
   return nullptr;
 }
 
+std::string JsonOutOfRange(const FieldInfo& field, const json& value) {
+  if (!field.range) return std::string();
+  Variant read;
+  std::string error;
+  if (JsonToVariant(value, field.type, ReferenceCodec{}, read, error) &&
+      OutOfRange(field, read).empty())
+    return std::string();
+  return Str("must be ", field.range->Describe(field.type.kind), ", not ", JsonText(value));
+}
+
 void ApplyJsonFields(Object& object, const json& fields, const ReferenceCodec& refs,
                      const std::string& where) {
   if (!fields.is_object()) {
@@ -436,6 +446,10 @@ void ApplyJsonFields(Object& object, const json& fields, const ReferenceCodec& r
     std::string error;
     if (!JsonToVariant(it.value(), field->type, refs, value, error)) {
       Log::Warning(Str(where, ": field '", it.key(), "': ", error, "; the default is kept"));
+      continue;
+    }
+    if (std::string outside = OutOfRange(*field, value); !outside.empty()) {
+      Log::Warning(Str(where, ": field '", it.key(), "' ", outside, "; the default is kept"));
       continue;
     }
     if (!field->set(object, value)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/FieldInfo.h"
+#include "engine/base/TypeRegistry.h"
 #include "engine/base/Variant.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ std::string JsonText(const nlohmann::json& json);
 // fit; the caller keeps the field's default.
 bool JsonToVariant(const nlohmann::json& json, const FieldType& type, const ReferenceCodec& refs,
                    Variant& out, std::string& error);
+
+// Empty when the field has no range or the JSON value is a number in it; else what the value
+// must be and what it is, as written ("must be a whole number from 1 to 10000, not 1e+308").
+std::string JsonOutOfRange(const FieldInfo& field, const nlohmann::json& value);
 
 nlohmann::json VariantToJson(const Variant& value, const FieldType& type,
                              const ReferenceCodec& refs);

@@ -24,6 +24,9 @@ class Scene {
   int Handle() const { return handle_; }
   bool IsLoaded() const { return loaded_; }
   bool IsValid() const { return true; }
+  // True from the start of the scene's teardown (its unload, a single load that replaces it, the
+  // World's end) until it is gone: what its objects raise as they go is no play.
+  bool IsTornDown() const { return torn_down_; }
 
   int RootCount() const { return static_cast<int>(roots_.size()); }
   std::vector<GameObject*> GetRootGameObjects() const;
@@ -48,6 +51,7 @@ class Scene {
   int handle_;
   bool loaded_ = false;
   bool unloading_ = false;
+  bool torn_down_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

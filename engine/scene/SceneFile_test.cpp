@@ -59,6 +59,20 @@ class Gadget : public Behaviour {
   }
 };
 
+// A count and a share with the values they may take.
+class Meter : public Behaviour {
+ public:
+  int steps = 10;
+  float level = 0.5f;
+  static void RegisterType(TypeBuilder<Meter>& t) {
+    t.Base<Behaviour>()
+        .Field("steps", &Meter::steps)
+        .Range(1, 100)
+        .Field("level", &Meter::level)
+        .Range(0, 1);
+  }
+};
+
 const char kScene[] = R"({
   "objects": [
     {"name": "Root", "layer": 3, "tag": "Respawn",
@@ -81,6 +95,7 @@ class SceneFileTest : public testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     TypeRegistry::Global().Register<Gadget>("Gadget");
+    TypeRegistry::Global().Register<Meter>("Meter");
     TypeRegistry::Global().RegisterEnum<Shape>(
         "Shape", {{"Round", Shape::kRound}, {"Square", Shape::kSquare}});
   }
@@ -431,6 +446,44 @@ TEST_F(SceneFileTest, NumbersPastTheirTypesRangeAreReportedAndDefaultsKept) {
       EXPECT_EQ(g->shape, Shape::kRound);
       EXPECT_EQ(g->offset, Vector3::Zero());
     }
+  }
+}
+
+// A number outside its field's range is warned about with the range, and the field keeps its own
+// value; the ends of the range are taken.
+TEST_F(SceneFileTest, ANumberOutsideItsFieldsRangeIsReportedAndTheDefaultKept) {
+  struct Case {
+    const char* fields;
+    int steps;
+    float level;
+    const char* logged;  // empty: taken without a word
+  };
+  const Case cases[] = {
+      {R"({"steps": 1, "level": 0})", 1, 0.0f, ""},
+      {R"({"steps": 100, "level": 1})", 100, 1.0f, ""},
+      {R"({"steps": 0})", 10, 0.5f, "field 'steps' must be a whole number from 1 to 100, not 0"},
+      {R"({"steps": -1})", 10, 0.5f, "not -1; the default is kept"},
+      {R"({"steps": 2147483647})", 10, 0.5f, "not 2147483647"},
+      {R"({"level": 1.5})", 10, 0.5f, "field 'level' must be a number from 0 to 1, not 1.5"},
+      {R"({"level": -0.001, "steps": 7})", 7, 0.5f, "not -0.001"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    LogCapture log;
+    Scene* scene = LoadSceneText(
+        Str("Meter", n++),
+        Str(R"({"objects": [{"name": "A", "components": [{"type": "Meter", "fields": )", c.fields,
+            "}]}]}"));
+    ASSERT_NE(scene, nullptr);
+    auto* meter = scene->FindByPath("/A")->GetComponent<Meter>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->steps, c.steps);
+    EXPECT_FLOAT_EQ(meter->level, c.level);
+    if (*c.logged == '\0')
+      EXPECT_EQ(log.Count(LogLevel::kWarning), 0) << log.Dump();
+    else
+      EXPECT_TRUE(log.Contains(LogLevel::kWarning, c.logged)) << log.Dump();
   }
 }
 

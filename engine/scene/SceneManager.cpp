@@ -241,7 +241,7 @@ Scene* SceneSystem::Activate(const std::string& name, LoadSceneMode mode,
     // Everything but the persistent objects goes.
     std::vector<Scene*> old;
     for (auto& s : scenes_) old.push_back(s.get());
-    for (Scene* s : old) Unload(s);
+    UnloadTogether(old);
     active_ = nullptr;
     world_.Clock().time_since_level_load = 0.0;
   }
@@ -294,6 +294,7 @@ void SceneSystem::Unload(Scene* scene) {
   it = std::find_if(scenes_.begin(), scenes_.end(),
                     [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
+  scene->torn_down_ = true;
   // Roots are destroyed at once; their memory goes at the end of the frame.
   DestroyRoots(scene);
   scene->loaded_ = false;
@@ -361,12 +362,20 @@ void SceneSystem::Advance() {
   retired_scenes_.clear();
 }
 
+void SceneSystem::UnloadTogether(const std::vector<Scene*>& scenes) {
+  // The first scene's objects, as they go, raise what objects of the later ones hear: none of
+  // those is played any more.
+  for (Scene* s : scenes) s->torn_down_ = true;
+  for (Scene* s : scenes) Unload(s);
+}
+
 void SceneSystem::Shutdown() {
   loads_.clear();
   unloads_.clear();
   std::vector<Scene*> all;
   for (auto& s : scenes_) all.push_back(s.get());
-  for (Scene* s : all) Unload(s);
+  if (persistent_) persistent_->torn_down_ = true;
+  UnloadTogether(all);
   if (persistent_) DestroyRoots(persistent_.get());
   for (auto& s : editing_) DestroyRoots(s.get());
   editing_.clear();

@@ -98,6 +98,8 @@ class SceneSystem {
   bool FindBuilder(const std::string& name, SceneBuilder& builder) const;
   Scene* Activate(const std::string& name, LoadSceneMode mode, const SceneBuilder& builder);
   void Unload(Scene* scene);
+  // Unloads every scene named, each marked torn down before the first goes.
+  void UnloadTogether(const std::vector<Scene*>& scenes);
   void DestroyRoots(Scene* scene);
   int BuildIndexOf(const std::string& name) const;
 

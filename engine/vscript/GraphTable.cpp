@@ -10,6 +10,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/vscript/GraphEventsNode.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ScriptRuntime.h"
@@ -471,11 +472,26 @@ void GraphTable::Resolve() {
     if (auto* events = dynamic_cast<GraphEventsNode*>(node.object)) graph_events_.push_back(events);
 }
 
+bool GraphTable::InTornDownScene(const std::string& what) const {
+  const GameObject* owner = graph_.Owner();
+  const Scene* scene = owner != nullptr ? owner->GetScene() : nullptr;
+  if (scene == nullptr || !scene->IsTornDown()) return false;
+  // What the going objects raise (a camera put back on a face as the inventory goes, an item
+  // that unsolves) is no play, and the managers a step would ask may be gone already.
+  ScriptRuntime::Log(Str("Graph '", graph_.GraphName(), "': '", what, "' came while the scene ",
+                         scene->Name(), " is torn down; its chain is not run"),
+                     ScriptRuntime::kInfo);
+  return true;
+}
+
 void GraphTable::HookEvents() {
   auto sink = [this](int route) {
     return [this, route](Object* sender, const std::vector<Variant>& args) {
-      Guarded(graph_, "handler of", routes_[static_cast<size_t>(route)].label,
-              [&] { RunRoute(route, sender, args); });
+      const Route& r = routes_[static_cast<size_t>(route)];
+      // A raise that leads nowhere is no chain, torn down or not.
+      bool leads_on = !r.targets.empty() || !r.arg_links.empty();
+      if (leads_on && InTornDownScene(r.label)) return;
+      Guarded(graph_, "handler of", r.label, [&] { RunRoute(route, sender, args); });
     };
   };
   // Scene events: every event the binding hears, in the component's order, linked or not.
@@ -908,6 +924,7 @@ void GraphTable::AdvanceFrame() {
 bool GraphTable::RunExternalInput(const std::string& name, const std::vector<Variant>& params) {
   for (const ExternalInput& input : inputs_) {
     if (input.name != name && input.label != name) continue;
+    if (InTornDownScene(input.name)) return true;
     Guarded(graph_, "external input", input.name, [&] {
       RunRoute(input.route, &graph_, params);
       if (input.entry) input.entry(params);

@@ -223,6 +223,9 @@ class GraphTable {
     int index = -1;
   };
   LabelRef FindLabel(const std::string& label) const;
+  // True, with a line naming what came, when the graph's scene is being torn down: a chain is
+  // not started there.
+  bool InTornDownScene(const std::string& what) const;
   void ResolveLink(const std::string& from, const std::string& to);
   void ResolveGate(const std::string& trigger, const std::string& flag);
   // The route of an event of a binding or a node ("O002.OnSolved"); -1 (with `why`) for none.

@@ -1426,5 +1426,79 @@ TEST_F(GraphTableTest, AFunctionPropertyReadsAndWritesThroughItsFunctions) {
   EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
 }
 
+// Turns as it goes: an object whose destruction raises what a graph hears, as the inventory
+// puts the camera back on a face when it goes.
+class WinchTurnedAsItGoes : public Crank {
+ public:
+  void OnDestroy() override { Turn(1); }
+};
+
+class WinchGraph : public ScriptGraph {
+ public:
+  WinchGraph() {
+    Bind("O001", "Winch").Events<Crank>();
+    Node<ProbeNode>("N001").Set("Tag", "winch");
+    Link("O001.Turned", "N001.In");
+  }
+};
+
+// A graph starts no chain while its own scene is torn down, whichever scene the object that
+// raises is in: at the World's end and at a single load every scene goes, so a step would ask
+// managers gone with an earlier one. A graph in a scene that stays hears an unloaded scene's
+// objects as before.
+TEST_F(GraphTableTest, AGraphStartsNoChainWhileItsSceneIsTornDown) {
+  TypeRegistry::Global().Register<WinchTurnedAsItGoes>("TestGraphTableWinch");
+  TypeRegistry::Global().Register<DeclaredComponent<WinchGraph>>("TestWinchGraph");
+  enum End { kWorldEnds, kSingleLoad, kUnloadArea };
+  struct Case {
+    const char* what;
+    bool winch_in_area;
+    bool graph_in_area;
+    End end;
+    bool heard;
+  };
+  const Case kCases[] = {
+      {"the World ends, the winch's scene first", false, true, kWorldEnds, false},
+      {"a single load replaces both scenes", false, true, kSingleLoad, false},
+      {"the area goes with the graph and the winch", true, true, kUnloadArea, false},
+      {"the area goes with the winch; the graph stays", true, false, kUnloadArea, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    g_journal.clear();
+    Scene* first = SceneManager::GetActiveScene();
+    Scene* area = MakeScene("Area");
+    auto make = [&](const char* name, bool in_area) {
+      SceneManager::SetActiveScene(in_area ? area : first);
+      return GameObject::Create(name);
+    };
+    // A scene's roots go last made first: the winch goes before a graph beside it.
+    make("WinchGraph", c.graph_in_area)->AddComponent<DeclaredComponent<WinchGraph>>();
+    make("Winch", c.winch_in_area)->AddComponent<WinchTurnedAsItGoes>();
+    Step();
+    GameObject::Find("Winch")->GetComponent<Crank>()->Turn(1);
+    ASSERT_EQ(g_journal, Journal{"winch"}) << "heard in play";
+    g_journal.clear();
+    switch (c.end) {
+      case kWorldEnds:
+        world_.reset();
+        break;
+      case kSingleLoad:
+        GetWorld().Scenes().RegisterBuilder("Next", [](Scene&) { return true; });
+        GetWorld().Scenes().LoadSceneNow("Next", LoadSceneMode::kSingle);
+        break;
+      case kUnloadArea:
+        SceneManager::UnloadSceneAsync(area);
+        Step(2);
+        ASSERT_EQ(SceneManager::GetSceneByName("Area"), nullptr);
+        break;
+    }
+    EXPECT_EQ(g_journal, c.heard ? Journal{"winch"} : Journal{}) << Logged().Dump();
+    EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -47,9 +47,21 @@ LoadingPriorityModule* PriorityModule() {
 
 std::string LookUpText(const std::string& key) { return Localization::Get(key); }
 
+// Whether a scene change of this World ended without its target scene.
+struct SceneChangeRecord : engine::WorldModule {
+  bool target_failed = false;
+};
+
 }  // namespace
 
 SceneLoader* SceneLoader::Instance() { return g_scene_loader.Get(); }
+
+bool SceneLoader::TargetLoadFailed() {
+  engine::World* world = engine::World::Current();
+  const SceneChangeRecord* record =
+      world != nullptr ? world->FindModule<SceneChangeRecord>() : nullptr;
+  return record != nullptr && record->target_failed;
+}
 
 // ---- lifecycle ----
 
@@ -124,7 +136,11 @@ void SceneLoader::Update() {
       if (!done) return;
       bool failed = (scene_load_ && scene_load_->Failed()) ||
                     (bundle_level_load_ && bundle_level_load_->Failed());
-      if (failed) engine::Log::Error("The target scene of the scene change did not load", this);
+      if (failed) {
+        engine::Log::Error("The target scene of the scene change did not load", this);
+        if (engine::World* world = engine::World::Current())
+          world->Module<SceneChangeRecord>().target_failed = true;
+      }
       scene_load_.reset();
       bundle_level_load_.reset();
       LoadingScreen* screen = LoadingScreen::Instance();

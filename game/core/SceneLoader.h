@@ -44,6 +44,9 @@ class SceneLoader : public engine::Behaviour {
   static constexpr int kAreaCount = 8;
 
   static SceneLoader* Instance();
+  // Whether a scene change of the current World has ended without its target scene (the game
+  // scene's bundle missing for the platform, a scene no content holds): a headless run stops.
+  static bool TargetLoadFailed();
 
   void Awake() override;
   void OnDestroy() override;

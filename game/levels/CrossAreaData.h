@@ -191,6 +191,11 @@ inline constexpr const char* kHouseFacade = "HouseFacade";
 // house's revealed objects once. Its own steps send it, and so does one of the doll's house's
 // developer commands, so that a developer who skipped the tutorial sees what it reveals.
 inline constexpr const char* kTutorialRevealEvent = "TutorialReveal";
+// The tutorial's eyepiece milestone: the cross-scene event on which the tutorial takes its
+// eyepiece lesson as done. The house's lens box sends it when it hands the eyepiece over, so
+// a player who opens the box before the lesson is not given the eyepiece a second time; the
+// lesson's own hand-over marks the milestone done, so a box opened after it changes nothing.
+inline constexpr const char* kTutorialEyepieceEvent = "TutorialEyepieceDone";
 
 // The Japanese area's insert, its parchment codex and the final items' flag.
 

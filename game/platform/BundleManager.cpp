@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/base/FolderBounds.h"
 #include "engine/base/Log.h"
+#include "engine/base/OneLine.h"
 #include "engine/base/StringUtil.h"
 #include "engine/io/Application.h"
+#include "engine/io/FileUtil.h"
 #include "engine/scene/GameObject.h"
 
 namespace cindral {
@@ -195,11 +198,37 @@ bool BundleManager::LoadAssetBundle(const std::string& name, bool is_manifest) {
   return true;
 }
 
+std::string BundleManager::WhyFolderLeadsOut(const std::string& name) {
+  // A manifest names its bundles and their dependencies: folders of the platform's, never a
+  // path of their own choosing.
+  if (!engine::FileUtil::IsSafeRelativePath(name))
+    return engine::Str("the name '", engine::OneLine(name),
+                       "' is no folder of the bundles: a relative path without '..' segments");
+  State* s = CurrentState();
+  const std::string folder = (fs::path(s != nullptr ? s->base_path : "") / name).string();
+  // Safe as text, the folder (or the platform's, or the bundles' above it) could still lead out
+  // of the content through a symbolic link.
+  if (std::string out =
+          engine::WhyOutsideFolder(folder, engine::Application::StreamingAssetsPath());
+      !out.empty())
+    return engine::Str("its folder lies outside the streaming assets (", out, ")");
+  return std::string();
+}
+
 void BundleManager::LoadAssetBundleInternal(State& s, const std::string& name, bool is_manifest) {
   ++s.reference_counts[name];
   if (s.loaded.count(name) != 0 || s.pending.count(name) != 0) return;
   Log(kLogInfo, engine::Str("loading ", is_manifest ? "the manifest bundle " : "", "'", name, "'"));
-  s.pending[name] = engine::AssetBundle::LoadFromFileAsync((fs::path(s.base_path) / name).string());
+  const std::string folder = (fs::path(s.base_path) / name).string();
+  if (std::string out = WhyFolderLeadsOut(name); !out.empty()) {
+    // Never read: it fails as a bundle that cannot be read does, with what waits on it.
+    auto refused = std::make_shared<engine::AssetBundleCreateRequest>(folder);
+    refused->SetError(out);
+    refused->Finish(true);
+    s.pending[name] = std::move(refused);
+    return;
+  }
+  s.pending[name] = engine::AssetBundle::LoadFromFileAsync(folder);
 }
 
 void BundleManager::LoadDependencies(State& s, const std::string& name) {

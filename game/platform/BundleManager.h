@@ -89,6 +89,10 @@ class BundleManager : public engine::Behaviour {
                                                                   const std::string& scene_name,
                                                                   bool additive);
 
+  // Empty when the bundle of that name is a folder of the platform's bundles inside the content;
+  // else why not: a name with '..' (or another path of its own), or a symbolic link on the way
+  // that leads out of the streaming assets, named.
+  static std::string WhyFolderLeadsOut(const std::string& name);
   // The folder of a runtime platform number, or null for a platform without bundles.
   static const char* GetPlatformFolder(int platform);
   // Errors always; other kinds only in the verbose log mode, which nothing turns on.

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "engine/base/StringUtil.h"
 #include "engine/io/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -330,6 +333,79 @@ TEST_F(BundleManagerTest, PlatformFolders) {
   EXPECT_STREQ(BundleManager::GetPlatformFolder(17), "WebGL");
   EXPECT_EQ(BundleManager::GetPlatformFolder(13), nullptr);
 }
+
+// A bundle is a folder of the content: a manifest's name with '..' opened a folder outside it,
+// and a bundle folder that is a symbolic link out of the content was read from there. Neither
+// is read; the refusal names the name or the link, and what waits on the bundle fails.
+TEST_F(BundleManagerTest, ABundleNamedOutOfTheContentOrLinkedOutOfItIsNotRead) {
+  namespace fs = std::filesystem;
+  const fs::path outside = DataFolder() / "outside";
+  const fs::path streaming = DataFolder() / "streaming";
+  for (const char* scene : {"Garden", "Cellar"}) {
+    fs::create_directories(outside / engine::ToLower(scene));
+    std::ofstream(outside / engine::ToLower(scene) / (std::string(scene) + ".scene.json"))
+        << R"({"objects": [{"name": "Root"}]})";
+  }
+  // From the platform's folder, "../../../outside/cellar" is that folder outside the content.
+  const std::string out_name = "../../../outside/cellar";
+  Bundles().Bundle("study", {out_name}).Scene("study", "Study").Missing("garden");
+  fs::create_directory_symlink(outside / "garden", Bundles().Root() / "garden");
+  Start();
+  struct Case {
+    const char* bundle;
+    const char* scene;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"garden", "Garden",
+       std::string("cannot read the bundle 'garden': its folder lies outside the streaming "
+                   "assets (the symbolic link '") +
+           (Bundles().Root() / "garden").string() + "' leads out of '" + streaming.string() + "'"},
+      {"study", "Study",
+       "cannot read the bundle '" + out_name + "': the name '" + out_name +
+           "' is no folder of the bundles: a relative path without '..' segments"},
+      {"../../../outside/cellar", "Cellar", "the name '" + out_name + "'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bundle);
+    auto scene = BundleManager::LoadLevelAsync(c.bundle, c.scene, true);
+    ASSERT_TRUE(StepUntil([&] { return scene->IsDone(); }, 10));
+    EXPECT_TRUE(scene->Failed());
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(c.scene), nullptr);
+    EXPECT_TRUE(Logged().Contains(LogLevel::kError, c.says)) << Logged().Dump();
+  }
+  EXPECT_FALSE(Loaded("garden"));
+  EXPECT_FALSE(Loaded(out_name));
+}
+
+// The folders above the bundles are the content's too: the bundles' folder or the platform's,
+// or the manifest bundle's own, a symbolic link out of the content, was read from outside.
+class BundleFolderLinkTest : public BundleManagerTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BundleFolderLinkTest, AFolderOnTheWayThatLinksOutOfTheContentIsNotRead) {
+  namespace fs = std::filesystem;
+  Bundles().Bundle("game").Scene("game", "Game");
+  const fs::path streaming = DataFolder() / "streaming";
+  const fs::path link = streaming / GetParam();
+  const fs::path moved = DataFolder() / "outside" / GetParam();
+  fs::create_directories(moved.parent_path());
+  fs::rename(link, moved);
+  fs::create_directory_symlink(moved, link);
+  auto manifest = BundleManager::Initialize();
+  ASSERT_NE(manifest, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return manifest->IsDone(); }, 10));
+  EXPECT_FALSE(BundleManager::IsManifestLoaded());
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                "cannot read the bundle 'iOS': its folder lies outside the "
+                                "streaming assets (the symbolic link '" +
+                                    link.string() + "' leads out of '" + streaming.string() + "'"))
+      << Logged().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BundleFolderLinkTest,
+                         ::testing::Values("AssetBundles", "AssetBundles/iOS",
+                                           "AssetBundles/iOS/iOS"));
 
 }  // namespace
 }  // namespace cindral

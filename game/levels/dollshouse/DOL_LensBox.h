@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/CrossAreaData.h"
 
 namespace cindral::levels {
 
@@ -24,9 +25,14 @@ class DOL_LensBox : public engine::ScriptGraph {
   static constexpr const char* kSwitchB = "DOL_LensBoxSwitchB";
   static constexpr const char* kIndicator1 = "DOL_LensBoxLamp1";
   static constexpr const char* kIndicatorComponent = "Light";
+  // The box stands at the house: its pickup gives the box itself (item B), which the clean-up
+  // takes back once the eyepiece is out of it. The box has no key in this level data, so the
+  // removal of item A finds nothing to take.
   static constexpr const char* kRemovedA = "DOL_LensBoxKey";
   static constexpr const char* kRemovedB = "DOL_LensBox";
-  static constexpr const char* kEvent = "DOL_EyepieceFound";
+  static constexpr const char* kPickupItem = kRemovedB;
+  // The tutorial's eyepiece milestone: opened before the lesson, the box stands in for it.
+  static constexpr const char* kEvent = kTutorialEyepieceEvent;
 
   DOL_LensBox();
 

@@ -198,7 +198,7 @@ inline constexpr const char* kCrossSceneEvents[7] = {nullptr,
                                                      kKitchenWaterPitEvent,
                                                      "DOL_FirstEvent",
                                                      "TutorialRevealDone",
-                                                     "TutorialEyepieceDone",
+                                                     kTutorialEyepieceEvent,
                                                      kHouseOpeningEvent,
                                                      kHouseFlashEvent};
 inline constexpr int kSentEvent[13] = {0, 1, 2, 3, 4, 4, 3, 3, 6, 3, 4, 5, 5};

@@ -136,14 +136,14 @@ TEST(DollsHouseItemsTest, TheHubFrameExpectsEachItemOnItsReceiverAndTheInventory
 }
 
 // The foyer's final item hints at what the house asks next: one of the receivers whose drops
-// the house's graph hears, the one that takes the item the final item shows in the examine view.
-TEST(DollsHouseItemsTest, TheFoyersFinalItemHintsAtTheHousesReceiverOfTheItemItShows) {
+// the house's graph hears, the one that takes the polished medallion.
+TEST(DollsHouseItemsTest, TheFoyersFinalItemHintsAtTheHousesMedallionReceiver) {
   int placement = 0;
   for (int k = 1; k <= 14; ++k)
     if (std::string(kSceneObjects[kPlacementReceivers[k]].name) == FOY_FinalItem::kHinted)
       placement = k;
   ASSERT_NE(placement, 0) << FOY_FinalItem::kHinted << " is no receiver the house places on";
-  EXPECT_STREQ(kItems[placement], FOY_FinalItem::kExaminedItem);
+  EXPECT_STREQ(kItems[placement], kHouseMedallion);
   bool heard = false;
   for (const HookUpRow& row : kHookUp)
     heard |= row.object == kPlacementReceivers[placement] && row.hears == Hears::kDrops;

@@ -20,13 +20,15 @@ class FOY_FinalItem : public FinalItemGraph {
   static constexpr const char* kRevealClip = kFinalItemRevealClip;
   // What the pickup gives: the foyer's own keepsake. It is taken only once the house has
   // reopened the foyer, when the house has no receiver left for it (its bulb came from the
-  // foyer's first flash), so it is only looked at.
+  // foyer's first flash), so it is only looked at: the collection opens it in the examine view,
+  // the one item the player is sure to hold then, whatever the house saw first.
   static constexpr const char* kKeepsake = "FOY_FinalItem";
+  static constexpr const char* kExaminedItem = kKeepsake;
   // What the house asks next once the foyer is done: the polished medallion on its receiver,
-  // which opens the art room. The collection shows the medallion in the examine view and offers
-  // the receiver's hint, which its placement retires.
+  // which opens the art room. The collection offers the receiver's hint; a receiver that has
+  // already taken the medallion is no puzzle of the hints any more, so the offer then adds
+  // nothing.
   static constexpr const char* kHinted = kHouseMedallionReceiver;
-  static constexpr const char* kExaminedItem = kHouseMedallion;
   static constexpr const char* kCheckpoint = "FOY_FinalItemCollected";
 
   FOY_FinalItem();

@@ -36,7 +36,7 @@ class FinalItemTest : public testing::FoyerGraphTest {
     Define(FOY_FinalItem::kPickup, PuzzleItem::kDisabled);
     DefineItem(kFinalItemKey);
     DefineItem(FOY_FinalItem::kKeepsake);
-    DefineItem(FOY_FinalItem::kExaminedItem);
+    DefineItem(kHouseMedallion);
     skeleton_ = FinalItemSkeleton(FOY_FinalItem::kKeepsake);
     component_ = BuildGraph<FOY_FinalItemComponent, FOY_FinalItem>(*skeleton_);
     lock_ = Item<PuzzleItemButton>(kFinalItemRelease);
@@ -46,8 +46,9 @@ class FinalItemTest : public testing::FoyerGraphTest {
     skeleton_->Find(FOY_FinalItem::kHinted)->AddComponent<HintLink>();
     hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, FOY_FinalItem::kHinted), false);
     Collect(kFinalItemKey);
-    // The medallion the house asks for next, held since the seventh area.
-    Collect(FOY_FinalItem::kExaminedItem);
+    // The medallion the house asks for next, held since the seventh area unless the house has
+    // already taken it.
+    if (medallion_held_) Collect(kHouseMedallion);
     Step();
   }
 
@@ -68,6 +69,7 @@ class FinalItemTest : public testing::FoyerGraphTest {
     Step(2);
   }
 
+  bool medallion_held_ = true;
   std::unique_ptr<LevelSkeleton> skeleton_;
   FOY_FinalItemComponent* component_ = nullptr;
   PuzzleItemButton* lock_ = nullptr;
@@ -110,29 +112,36 @@ TEST_F(FinalItemTest, TheRevealWaitsBothPausesAndThePickupOnlyWakesAfterTheClip)
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-TEST_F(FinalItemTest, DismissingThePromptShowsTheMedallionRemovesTheKeyReleasesTheHintAndSaves) {
-  Build();
-  Tap(LevelSkeleton::ItemPosition(0));
-  ASSERT_TRUE(lock_->IsSolved());
-  FramesUntil([&] { return pickup_->IsActive(); });
-  ASSERT_TRUE(pickup_->IsActive()) << "revealed";
-  Step(2);
-  EXPECT_EQ(Blocks(), 0);
-  Tap(kPickupAt);
-  ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
-  Step(60);
-  EXPECT_TRUE(pickup_->IsSolved());
-  EXPECT_TRUE(inventory_->IsHeld(kFinalItemKey)) << "the pickup's own solve leads nowhere";
-  EXPECT_FALSE(Checkpointed(FOY_FinalItem::kCheckpoint));
-  DismissThePrompt();
-  EXPECT_TRUE(inventory_->IsExamining());
-  ASSERT_NE(inventory_->ExaminedEntry(), nullptr);
-  EXPECT_EQ(inventory_->ExaminedEntry()->name, FOY_FinalItem::kExaminedItem);
-  EXPECT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
-  EXPECT_FALSE(inventory_->IsHeld(kFinalItemKey));
-  EXPECT_TRUE(HintReleased());
-  EXPECT_TRUE(Checkpointed(FOY_FinalItem::kCheckpoint));
-  EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+// The house allows the medallion to be placed before the foyer ends, or after: either way the
+// examine view opens, on the keepsake just taken.
+TEST_F(FinalItemTest, DismissingThePromptShowsTheKeepsakeRemovesTheKeyReleasesTheHintAndSaves) {
+  for (bool medallion_held : {true, false}) {
+    SCOPED_TRACE(medallion_held ? "the medallion held" : "the medallion already placed");
+    medallion_held_ = medallion_held;
+    Build();
+    Tap(LevelSkeleton::ItemPosition(0));
+    ASSERT_TRUE(lock_->IsSolved());
+    FramesUntil([&] { return pickup_->IsActive(); });
+    ASSERT_TRUE(pickup_->IsActive()) << "revealed";
+    Step(2);
+    EXPECT_EQ(Blocks(), 0);
+    Tap(kPickupAt);
+    ASSERT_TRUE(inventory_->IsHeld(FOY_FinalItem::kKeepsake));
+    Step(60);
+    EXPECT_TRUE(pickup_->IsSolved());
+    EXPECT_TRUE(inventory_->IsHeld(kFinalItemKey)) << "the pickup's own solve leads nowhere";
+    EXPECT_FALSE(Checkpointed(FOY_FinalItem::kCheckpoint));
+    DismissThePrompt();
+    EXPECT_TRUE(inventory_->IsExamining());
+    ASSERT_NE(inventory_->ExaminedEntry(), nullptr);
+    EXPECT_EQ(inventory_->ExaminedEntry()->name, FOY_FinalItem::kKeepsake);
+    EXPECT_EQ(inventory_->IsHeld(kHouseMedallion), medallion_held) << "left as it was";
+    EXPECT_FALSE(inventory_->IsHeld(kFinalItemKey));
+    EXPECT_TRUE(HintReleased());
+    EXPECT_TRUE(Checkpointed(FOY_FinalItem::kCheckpoint));
+    EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
+    Again();
+  }
 }
 
 TEST_F(FinalItemTest, ADismissalWhileInputIsBlockedStillRemovesReleasesAndSaves) {

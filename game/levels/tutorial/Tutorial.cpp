@@ -232,7 +232,7 @@ constexpr const char* kLiterals[Tutorial::kLiteralCount + 1] = {
     "VaneTurn",               // 36 clip
     "FacadeReveal",           // 37 clip
     "TutorialRevealDone",     // 38 cross-scene event
-    "TutorialEyepieceDone",   // 39 cross-scene event
+    kTutorialEyepieceEvent,   // 39 cross-scene event
     "TUT_MSG_WELCOME",        // 40 message
     "TUT_MSG_HOUSE",          // 41 message
     "LightingBlowoutSimple",  // 42 lighting clip
@@ -435,6 +435,25 @@ class Tutorial::Builder {
         Use(o), [](PuzzleItemRotateBetweenPoints& r, const SocketValues&) { return r.MaxAngle(); });
     L(get + ".Result", variable);
     std::string set = SetAngle(o, variable);
+    L(get + ".Out", set + ".In");
+    return {get, set};
+  }
+  // The same for a puzzle item that may be no rotatable: the level data makes some of the
+  // tutorial's mechanism items buttons, which have no angle to be put at and keep their pose.
+  std::pair<std::string, std::string> ToMaxAngleIfTurnable(int o, const char* variable) {
+    std::string get = Call<PuzzleItem>(Use(o), [](PuzzleItem& item, const SocketValues&) {
+      auto* range = dynamic_cast<PuzzleItemRotateBetweenPoints*>(&item);
+      return range != nullptr ? range->MaxAngle() : 0.0f;
+    });
+    L(get + ".Result", variable);
+    std::string set = Call<PuzzleItem>(
+        Use(o),
+        [](PuzzleItem& item, const SocketValues& s) {
+          if (auto* turnable = dynamic_cast<PuzzleItemRotatable*>(&item))
+            turnable->SetAngle(s.Float(0));
+        },
+        {{"Angle", 0.0f}});
+    L(variable, set + ".Angle");
     L(get + ".Out", set + ".In");
     return {get, set};
   }
@@ -920,6 +939,7 @@ class Tutorial::Builder {
     Delay("N272", 1.9f, true);
     Visibility("N273");
     Delay("N274", 6.0f, false);
+    SetBool("N275");
   }
 
   void Properties() {
@@ -1393,7 +1413,11 @@ void Tutorial::Builder::EyepieceLesson() {
   L(Use(46), "N156.EndFace");
   std::string add = AddGoggles();
   L("N156.Finished", add + ".In");
-  Run({add, "N079", "N132"});
+  // Handed over here, the eyepiece wants no catch-up: its milestone, sent later by the house's
+  // lens box, finds the lesson done.
+  L(add + ".Out", "N275.Set True");
+  L("N275.Target", "V003");
+  Run({"N275", "N079", "N132"});
   // 4. The eyepiece on, before its first use is done: at the eyepiece face, the lesson on.
   L("V069.Lens Name", "V264");
   L("V069.Activated", "N011.In");
@@ -1634,9 +1658,11 @@ void Tutorial::Builder::Milestones() {
   for (const char* flag : {"V013", "V005", "V003", "V014"}) L("N157.Target", flag);
   std::string add = AddGoggles();
   L("N157.Out", add + ".In");
-  auto left = ToMaxAngle(30, "V137");
-  auto right = ToMaxAngle(31, "V138");
-  auto dial = ToMaxAngle(28, "V139");
+  // The house's lens box sends this milestone in play, so these items may be the level's
+  // buttons.
+  auto left = ToMaxAngleIfTurnable(30, "V137");
+  auto right = ToMaxAngleIfTurnable(31, "V138");
+  auto dial = ToMaxAngleIfTurnable(28, "V139");
   L(add + ".Out", left.first + ".In");
   L(left.second + ".Out", right.first + ".In");
   L(right.second + ".Out", dial.first + ".In");

@@ -260,6 +260,47 @@ TEST_F(TutorialMilestonesTest, EachMilestoneTurnsItsItemsToTheirEndsAndNothingEl
   }
 }
 
+// The lesson hands the eyepiece over itself (the letter examined and put away, the cutscene
+// played): the eyepiece milestone that comes after it, as the house's lens box sends it when it
+// is opened later, finds the lesson done and changes nothing, not even a while later.
+TEST_F(TutorialMilestonesTest, TheEyepieceMilestoneAfterTheLessonsOwnHandOverChangesNothing) {
+  BuildWithRotatables();
+  Collect(Lit(28));
+  graph_->SetVariableValue("V258", true);
+  inventory_->ExitExamined.Invoke(inventory_, {Lit(28)});
+  ASSERT_TRUE(StepUntil([&] { return !controller_->IsCutscenePlaying(); }, 300));
+  Step();
+  ASSERT_TRUE(Goggles()->HasGoggles());
+  EXPECT_TRUE(Flag("EyepieceEventDone"));
+  StepThroughBlocks();
+  for (int face : {33, 47}) FaceOf(face)->Lock();
+  Snap before = Snapshot();
+  SendFromArea(Lit(39));
+  StepSeconds(2.0f);
+  EXPECT_EQ(Changes(before, Snapshot()), Snap());
+  EXPECT_FALSE(Find(51)->GetComponent<engine::Animation>()->IsPlaying(Lit(36)));
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// In the game's level data the roof's two dials and the attic's dial are buttons, which the
+// opening taps: the eyepiece milestone, which the house's lens box sends in play, leaves them as
+// they are, without an error, and does the rest of its work.
+TEST_F(TutorialMilestonesTest, TheEyepieceMilestoneLeavesTheLevelsButtonsAsTheyAre) {
+  BuildTutorial();
+  for (int o : {30, 31, 28}) ASSERT_NE(Find(o)->GetComponent<PuzzleItemButton>(), nullptr) << o;
+  for (int face : {33, 47}) FaceOf(face)->Lock();
+  Snap before = Snapshot();
+  SendFromArea(Lit(39));
+  StepThroughBlocks();
+  EXPECT_EQ(Changes(before, Snapshot()), (Snap{{Obj(27) + " locked", "yes"},
+                                               {Obj(33) + " locked", "no"},
+                                               {Obj(47) + " locked", "no"}}));
+  ExpectFlags({"ArrivalMessageDone", "EyepieceFirstUseDone", "EyepieceEventDone", "TimedLineDone"},
+              true);
+  EXPECT_TRUE(Goggles()->HasGoggles());
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
 // The house's milestone heard from another area during the first steps: the steps up to the
 // reveal count as done, the house is revealed, the opening's reminder and the pickup's step
 // stay away, the face hints are over; the replay when another area is entered changes nothing.

@@ -70,7 +70,7 @@ TEST_F(TutorialGraphTest, TheStructureIsTheTutorials) {
                                                {"TriggerCutsceneNode", 5},
                                                {"SetPuzzleStateNode", 11},
                                                {"CompareBoolNode", 44},
-                                               {"SetBoolNode", 22},
+                                               {"SetBoolNode", 23},
                                                {"CompareGameObjectsNode", 5},
                                                {"CompareStringNode", 2},
                                                {"CheckIncomingEventNode", 2},
@@ -91,7 +91,7 @@ TEST_F(TutorialGraphTest, TheStructureIsTheTutorials) {
   EXPECT_EQ(by_class, expected);
   int nodes = 0;
   for (const auto& [name, count] : by_class) nodes += count;
-  EXPECT_EQ(nodes, 274);
+  EXPECT_EQ(nodes, 275);
   EXPECT_EQ(node_events, 87);
 
   // Bound variables: every use of a scene object found by name has its own; besides them the

@@ -15,6 +15,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/PrefabLibrary.h"
+#include "engine/scene/FieldJson.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/platform/autoplay/RegisterAutoPlayTypes.h"
 #include "game/save/SaveManager.h"
 
 namespace cindral {
@@ -168,21 +170,22 @@ class KeyCheck {
              const std::string& where, std::string* error) const {
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (std::find(keys.begin(), keys.end(), it.key()) != keys.end()) continue;
-      int member = spans_.Member(node, it.key());
-      std::string at = source_;
-      if (member >= 0) {
-        auto [line, column] = engine::LineAndColumn(text_, spans_.At(member).key);
-        at = engine::Str(source_, ":", line, ":", column);
-      }
-      *error = engine::Str(at, ": ", where, ": unknown key \"", it.key(), "\"",
-                           engine::DidYouMean(it.key(), keys), "; the keys are ",
+      *error = engine::Str(At(spans_.Member(node, it.key())), ": ", where, ": unknown key \"",
+                           it.key(), "\"", engine::DidYouMean(it.key(), keys), "; the keys are ",
                            engine::Join(keys, ", "));
       return false;
     }
     return true;
   }
 
-  int Member(int node, const char* key) const { return spans_.Member(node, key); }
+  // "source:line:column" of the node (a member: its key), or the source alone for none (-1).
+  std::string At(int node) const {
+    if (node < 0) return source_;
+    auto [line, column] = engine::LineAndColumn(text_, spans_.At(node).key);
+    return engine::Str(source_, ":", line, ":", column);
+  }
+
+  int Member(int node, std::string_view key) const { return spans_.Member(node, key); }
   int Item(int node, size_t index) const { return spans_.Item(node, index); }
   int Root() const { return spans_.Root(); }
 
@@ -191,6 +194,60 @@ class KeyCheck {
   std::string source_;
   engine::JsonSpans spans_;
 };
+
+// Every number of an action component that sizes a gesture is held to its field's range as
+// the file is read: a gesture is built whole before it plays, so a hold of two billion frames
+// would fill the memory, and a spin of no frames would be no spin. Objects nest, so the walk
+// keeps its own stack.
+bool GestureFieldsInRange(const json& prefabs, int prefabs_node, const KeyCheck& keys,
+                          std::string* error) {
+  // The automated play's own types, whatever the program registered before the file is read.
+  RegisterAutoPlayTypes(engine::TypeRegistry::Global());
+  // An object below a prefab's root is named by its own name: the place in the text is given.
+  struct Open {
+    const json* object;
+    int node;
+    const std::string* prefab;
+  };
+  std::vector<Open> open;
+  for (auto p = prefabs.begin(); p != prefabs.end(); ++p)
+    open.push_back({&p.value(), keys.Member(prefabs_node, p.key()), &p.key()});
+  while (!open.empty()) {
+    const Open at = open.back();
+    open.pop_back();
+    if (!at.object->is_object()) continue;
+    if (auto children = at.object->find("children");
+        children != at.object->end() && children->is_array()) {
+      const int children_node = keys.Member(at.node, "children");
+      for (size_t i = 0; i < children->size(); ++i)
+        open.push_back({&(*children)[i], keys.Item(children_node, i), at.prefab});
+    }
+    auto components = at.object->find("components");
+    if (components == at.object->end() || !components->is_array()) continue;
+    const int components_node = keys.Member(at.node, "components");
+    for (size_t i = 0; i < components->size(); ++i) {
+      const json& component = (*components)[i];
+      if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
+        continue;
+      auto fields = component.find("fields");
+      const engine::TypeInfo* type =
+          engine::TypeRegistry::Global().Find(component["type"].get<std::string>());
+      if (type == nullptr || fields == component.end() || !fields->is_object()) continue;
+      const int fields_node = keys.Member(keys.Item(components_node, i), "fields");
+      for (auto f = fields->begin(); f != fields->end(); ++f) {
+        const engine::FieldInfo* field = type->FindField(f.key());
+        if (field == nullptr) continue;
+        if (std::string outside = engine::JsonOutOfRange(*field, f.value()); !outside.empty()) {
+          *error = engine::Str(keys.At(keys.Member(fields_node, f.key())), ": the prefab '",
+                               engine::OneLine(*at.prefab), "', ", type->Name(), ": \"", f.key(),
+                               "\" ", outside);
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
 
 const json* ArrayMember(const json& object, const char* key, const std::string& where,
                         std::string* error) {
@@ -421,6 +478,8 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         return std::nullopt;
       }
     }
+    if (!GestureFieldsInRange(*it, keys.Member(keys.Root(), "prefabs"), keys, error))
+      return std::nullopt;
     // Moved, not copied: a copy follows the nesting on the native stack, and the prefabs'
     // depth is checked only when they are built.
     file.prefabs = std::move(*it);
@@ -500,11 +559,12 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
         const json& js_step = (*steps)[i];
         const size_t before = section.steps.size();
         if (js_step.is_object() && js_step.contains("include")) {
-          if (!keys.Known(js_step, keys.Item(steps_node, i), {"include", "script", "section", "through", "after",
-                                           "throughLeave", "afterLeave", "afterReturn", "withEntry"},
+          if (!keys.Known(js_step, keys.Item(steps_node, i),
+                          {"include", "script", "section", "through", "after", "throughLeave",
+                           "afterLeave", "afterReturn", "withEntry"},
                           in_step, error) ||
               !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
-                            section.steps, error, loading, joined))
+                            script.from_showing_scene, section.steps, error, loading, joined))
             return std::nullopt;
           if (!within_limit(section.steps.size() - before, in_step)) return std::nullopt;
           continue;
@@ -561,8 +621,9 @@ AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::str
 }
 
 bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, int depth,
-                                 const std::string& where, std::vector<AutoPlayStep>& steps,
-                                 std::string* error, Loading& loading, Joined& joined) {
+                                 const std::string& where, bool showing,
+                                 std::vector<AutoPlayStep>& steps, std::string* error,
+                                 Loading& loading, Joined& joined) {
   std::string path;
   std::string name;
   if (!ReadString(step, "include", path, where, error) ||
@@ -599,6 +660,14 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
   if (chosen == nullptr) {
     *error = name.empty() ? engine::Str(where, ": '", full, "' holds several scripts: name one")
                           : engine::Str(where, ": '", full, "' has no script named '", name, "'");
+    return false;
+  }
+  // Its steps touch the scene on the screen as the play starts (the front end's buttons): in a
+  // script that starts with a fresh game scene they would find none of it.
+  if (chosen->from_showing_scene && !showing) {
+    *error = engine::Str(where, ": the script '", chosen->name, "' of '", full,
+                         "' starts in the scene showing (\"start\": \"showing\"): the script "
+                         "that includes it must start so too");
     return false;
   }
   // Each section starts from a fresh game scene, so one section at a time continues the play:

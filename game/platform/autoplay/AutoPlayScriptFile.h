@@ -80,10 +80,11 @@ class AutoPlayScriptFile {
   static AutoPlayScriptFile* LoadAt(const std::string& path, std::string* error, int depth,
                                     Loading& loading);
   // The steps an include step names (one section of one script), its file's prefabs joined to
-  // this file's.
+  // this file's. A script that starts in the scene showing is included only by one that starts
+  // so too (`showing`).
   bool Include(const nlohmann::json& step, const std::string& folder, int depth,
-               const std::string& where, std::vector<AutoPlayStep>& steps, std::string* error,
-               Loading& loading, Joined& joined);
+               const std::string& where, bool showing, std::vector<AutoPlayStep>& steps,
+               std::string* error, Loading& loading, Joined& joined);
 };
 
 }  // namespace cindral

@@ -264,6 +264,32 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNaming
   }
 }
 
+// A script that starts in the scene showing (the opening's, from the front end) finds none of
+// it when it is included in a script that starts with a fresh game scene: refused, naming it.
+TEST_F(AutoPlayScriptFileTest, AScriptThatStartsInTheSceneShowingIsIncludedOnlyBySuch) {
+  Write("areas/Opening.json", R"({"scripts": [{"name": "Opening", "start": "showing",
+    "sections": [{"steps": [{"kind": "FocusFace", "target": "Door"}]}]}]})");
+  for (const char* start : {"", R"("start": "gameScene", )", R"("start": "showing", )"}) {
+    SCOPED_TRACE(start);
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", )") + start +
+                           R"("sections": [{"steps": [{"include": "areas/Opening.json"}]}]}]})");
+    std::string why;
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    if (std::string(start).find("showing") != std::string::npos) {
+      ASSERT_TRUE(file) << why;
+      EXPECT_EQ(Targets(*file), std::vector<std::string>{"Door"});
+      continue;
+    }
+    EXPECT_FALSE(file);
+    EXPECT_NE(why.find("step 1: the script 'Opening' of '" +
+                       (folder_ / "areas" / "Opening.json").string() +
+                       "' starts in the scene showing (\"start\": \"showing\"): the script that "
+                       "includes it must start so too"),
+              std::string::npos)
+        << why;
+  }
+}
+
 // A key given twice would keep one of its values without a word: "scripts" twice plays one list
 // of scripts, a prefab's key twice builds what the scene reader refuses. Refused with the file,
 // line and column, in the file itself and in one it includes.
@@ -599,6 +625,92 @@ TEST(AutoPlayScriptFileConditionTest, AStepMayWaitForFreeInputAndOnlyForTrue) {
         &why));
     EXPECT_NE(why.find("{\"inputFree\": true}"), std::string::npos) << why;
   }
+}
+
+// Every number of a touch action that sizes its gesture is held to its range as the file is
+// read, in a prefab's child too: the gesture is built whole before it plays, and a hold of two
+// billion frames filled the memory. The ends of each range are taken.
+TEST(AutoPlayScriptFileGestureTest, AGesturesNumbersOutsideTheirRangesRefuseTheFile) {
+  struct Case {
+    const char* component;
+    const char* says;  // empty: taken
+  };
+  const Case cases[] = {
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": 2147483647}})",
+       "AutoPlaySpinObject: \"frames\" must be a whole number from 1 to 10000, not 2147483647"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": 0}})",
+       "\"frames\" must be a whole number from 1 to 10000, not 0"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": -1}})",
+       "\"frames\" must be a whole number from 1 to 10000, not -1"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"turns": 1e308}})",
+       "\"turns\" must be a number from 0.01 to 1000, not 1e+308"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"turns": 0}})",
+       "\"turns\" must be a number from 0.01"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"radius": 0}})",
+       "\"radius\" must be a number from 1 to 10000, not 0"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"seconds": -1}})",
+       "\"seconds\" must be a number from 0 to 3600, not -1"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": "many"}})", "not \"many\""},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": 2.5}})", "not 2.5"},
+      {R"({"type": "AutoPlayTapObject", "fields": {"holdFrames": 2147483647}})",
+       "AutoPlayTapObject: \"holdFrames\" must be a whole number from 1 to 10000, not 2147483647"},
+      {R"({"type": "AutoPlayTapObject", "fields": {"holdFrames": 0}})", "\"holdFrames\""},
+      {R"({"type": "AutoPlayTapObject", "fields": {"taps": 3}})",
+       "\"taps\" must be a whole number from 1 to 2, not 3"},
+      {R"({"type": "AutoPlayPinchFace", "fields": {"scale": 0}})",
+       "\"scale\" must be a number from 0.01 to 100, not 0"},
+      {R"({"type": "AutoPlayPinchFace", "fields": {"frames": 10001}})", "\"frames\""},
+      {R"({"type": "AutoPlayDragObject", "fields": {"to": "B", "frames": -8}})", "\"frames\""},
+      {R"({"type": "AutoPlayDragInventory", "fields": {"frames": 1000000000}})", "\"frames\""},
+      {R"({"type": "AutoPlayDismissMessage", "fields": {"x": 2}})",
+       "\"x\" must be a number from 0 to 1, not 2"},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": 1, "turns": 0.01, "radius": 1,
+          "seconds": 0}})",
+       ""},
+      {R"({"type": "AutoPlaySpinObject", "fields": {"frames": 10000, "turns": 1000,
+          "radius": 10000, "seconds": 3600}})",
+       ""},
+      {R"({"type": "AutoPlayTapObject", "fields": {"holdFrames": 1, "taps": 2}})", ""},
+      {R"({"type": "AutoPlayDismissMessage", "fields": {"x": 0, "y": 1}})", ""},
+  };
+  for (const Case& c : cases) {
+    for (bool in_child : {false, true}) {
+      SCOPED_TRACE(std::string(c.component) + (in_child ? " in a child" : ""));
+      const std::string object =
+          in_child ? std::string(R"({"children": [{"name": "Hand", "components": [)") +
+                         c.component + "]}]}"
+                   : std::string(R"({"components": [)") + c.component + "]}";
+      std::string why;
+      std::optional<AutoPlayScriptFile> file = AutoPlayScriptFile::Parse(
+          R"({"prefabs": {"AutoPlay/Gesture": )" + object +
+              R"(}, "scripts": [{"name": "A", "sections": [{"steps": []}]}]})",
+          &why, "play.json");
+      if (*c.says == '\0') {
+        EXPECT_TRUE(file) << why;
+        continue;
+      }
+      EXPECT_FALSE(file);
+      EXPECT_NE(why.find(c.says), std::string::npos) << why;
+      EXPECT_NE(why.find("the prefab 'AutoPlay/Gesture'"), std::string::npos) << why;
+    }
+  }
+}
+
+// The refusal names where the number stands, in the file that holds it: an included file's
+// prefabs are read, and held to the ranges, with that file.
+TEST_F(AutoPlayScriptFileTest, AGesturesNumberOutOfRangeIsNamedWhereItStands) {
+  Write("areas/Spin.json", R"({"prefabs": {"AutoPlay/Spin": {"components": [
+  {"type": "AutoPlaySpinObject", "fields": {"radius": 12, "frames": 0}}]}},
+  "scripts": [{"name": "Spin", "sections": [{"steps": []}]}]})");
+  Write("play.json", R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+    {"include": "areas/Spin.json"}]}]}]})");
+  std::string why;
+  EXPECT_FALSE(Load("play.json", &why));
+  EXPECT_NE(why.find((folder_ / "areas" / "Spin.json").string() +
+                     ":2:59: the prefab 'AutoPlay/Spin', AutoPlaySpinObject: \"frames\" must be a "
+                     "whole number from 1 to 10000, not 0"),
+            std::string::npos)
+      << why;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ AutoPlayGesture AutoPlaySpinObject::Circle(Vector2 centre, float radius, float t
                                            bool clockwise, float start_angle) {
   AutoPlayGesture g;
   g.name = "spin";
-  int steps = std::max(frames, 1);
+  int steps = std::clamp(frames, 1, kMaxMoves);
   float sweep = 2.0f * std::numbers::pi_v<float> * turns * (clockwise ? -1.0f : 1.0f);
   auto at = [&](float t) {
     float a = start_angle + sweep * t;
@@ -41,10 +41,7 @@ int AutoPlaySpinObject::Moves(float seconds, float frame_time, int frames) {
 }
 
 bool AutoPlaySpinObject::Execute(engine::GameObject* target) {
-  if (Required(target) == nullptr) return false;
-  if (!(radius_ > 0.0f) || !(turns_ > 0.0f))
-    return Fail(engine::Str("a spin needs a radius and turns above 0, not ", radius_, " and ",
-                            turns_));
+  if (Required(target) == nullptr || !FieldsInRange()) return false;
   std::optional<Vector2> centre = PointOf(target);
   const int moves = Moves(seconds_, engine::Time::DeltaTime(), frames_);
   return centre && Play(Circle(*centre, radius_, turns_, moves, clockwise_), target->Name());
@@ -53,9 +50,13 @@ bool AutoPlaySpinObject::Execute(engine::GameObject* target) {
 void AutoPlaySpinObject::RegisterType(engine::TypeBuilder<AutoPlaySpinObject>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("radius", &AutoPlaySpinObject::radius_)
+      .Range(kMinRadius, kMaxRadius)
       .Field("turns", &AutoPlaySpinObject::turns_)
+      .Range(kMinTurns, kMaxTurns)
       .Field("frames", &AutoPlaySpinObject::frames_)
+      .Range(1, AutoPlayTouches::kMaxFrames)
       .Field("seconds", &AutoPlaySpinObject::seconds_)
+      .Range(0, kMaxSeconds)
       .Field("clockwise", &AutoPlaySpinObject::clockwise_);
 }
 

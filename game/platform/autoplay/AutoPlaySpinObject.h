@@ -24,6 +24,12 @@ class AutoPlaySpinObject : public AutoPlayTouchAction {
   // above 0 (at most kMaxMoves); else `frames`.
   static int Moves(float seconds, float frame_time, int frames);
   static constexpr int kMaxMoves = 1000000;
+  // What a script may ask: pixels, turns and seconds (0: `frames` moves instead).
+  static constexpr float kMinRadius = 1.0f;
+  static constexpr float kMaxRadius = 10000.0f;
+  static constexpr float kMinTurns = 0.01f;
+  static constexpr float kMaxTurns = 1000.0f;
+  static constexpr float kMaxSeconds = 3600.0f;
 
  private:
   float radius_ = 60.0f;

@@ -71,5 +71,26 @@ TEST(AutoPlaySpinObjectTest, ASpinInSecondsMakesAMoveAFrameOfTheFrameTime) {
         << c.seconds << " s at " << c.frame_time;
 }
 
+// Code that builds a gesture itself is held to the most frames too: a gesture is built whole,
+// one entry a frame, before it plays.
+TEST(AutoPlaySpinObjectTest, AGestureAskedForMoreFramesThanTheMostTakesTheMost) {
+  const Vector2 at(400.0f, 300.0f);
+  const int most = AutoPlayTouches::kMaxFrames;
+  struct Case {
+    const char* name;
+    AutoPlayGesture gesture;
+    size_t frames;
+  };
+  const Case cases[] = {
+      {"spin of no frames", AutoPlaySpinObject::Circle(at, 12.0f, 1.0f, -1, false), 4},
+      {"tap", AutoPlayTouches::Tap(at, 2147483647), static_cast<size_t>(most) + 1},
+      {"drag", AutoPlayTouches::Drag(at, at + Vector2(50, 0), 2147483647),
+       static_cast<size_t>(most) + 3},
+      {"pinch", AutoPlayTouches::Pinch(at, 100.0f, 0.5f, 2147483647),
+       static_cast<size_t>(most) + 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.gesture.frames.size(), c.frames) << c.name;
+}
+
 }  // namespace
 }  // namespace cindral

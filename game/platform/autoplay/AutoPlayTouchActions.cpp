@@ -32,6 +32,11 @@ bool AutoPlayTouchAction::Fail(const std::string& why) const {
   return false;
 }
 
+bool AutoPlayTouchAction::FieldsInRange() const {
+  std::string outside = engine::FieldsOutOfRange(*this);
+  return outside.empty() || Fail(outside);
+}
+
 engine::GameObject* AutoPlayTouchAction::Required(engine::GameObject* target) const {
   if (target == nullptr) Fail("it needs a target to touch");
   return target;
@@ -163,8 +168,7 @@ void AutoPlayTouchAction::WatchDropOf(engine::GameObject* target, const std::str
 }
 
 bool AutoPlayTapObject::Execute(engine::GameObject* target) {
-  if (Required(target) == nullptr) return false;
-  if (taps_ != 1 && taps_ != 2) return Fail(Str("it taps once or twice, not ", taps_, " times"));
+  if (Required(target) == nullptr || !FieldsInRange()) return false;
   std::optional<Vector2> at = PointOf(target);
   if (!at) return false;
   AutoPlayGesture tap =
@@ -176,7 +180,9 @@ bool AutoPlayTapObject::Execute(engine::GameObject* target) {
 void AutoPlayTapObject::RegisterType(engine::TypeBuilder<AutoPlayTapObject>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("holdFrames", &AutoPlayTapObject::hold_frames_)
-      .Field("taps", &AutoPlayTapObject::taps_);
+      .Range(1, AutoPlayTouches::kMaxFrames)
+      .Field("taps", &AutoPlayTapObject::taps_)
+      .Range(1, 2);
 }
 
 bool AutoPlayDoubleTapFace::Execute(engine::GameObject* target) {
@@ -186,8 +192,7 @@ bool AutoPlayDoubleTapFace::Execute(engine::GameObject* target) {
 }
 
 bool AutoPlayPinchFace::Execute(engine::GameObject* target) {
-  if (TargetComponent<Face>(target, "Face") == nullptr) return false;
-  if (!(scale_ > 0.0f)) return Fail(Str("its scale must be positive, not ", scale_));
+  if (TargetComponent<Face>(target, "Face") == nullptr || !FieldsInRange()) return false;
   std::optional<Vector2> at = PointOf(target);
   if (!at) return false;
   // Both fingers stay on the screen at the start and the end of the gesture.
@@ -202,11 +207,13 @@ bool AutoPlayPinchFace::Execute(engine::GameObject* target) {
 void AutoPlayPinchFace::RegisterType(engine::TypeBuilder<AutoPlayPinchFace>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("scale", &AutoPlayPinchFace::scale_)
-      .Field("frames", &AutoPlayPinchFace::frames_);
+      .Range(kMinScale, kMaxScale)
+      .Field("frames", &AutoPlayPinchFace::frames_)
+      .Range(1, AutoPlayTouches::kMaxFrames);
 }
 
 bool AutoPlayDragObject::Execute(engine::GameObject* target) {
-  if (Required(target) == nullptr) return false;
+  if (Required(target) == nullptr || !FieldsInRange()) return false;
   engine::GameObject* destination = Named(to_, "destination");
   if (destination == nullptr) return false;
   std::optional<Vector2> from = PointOf(target);
@@ -227,7 +234,8 @@ void AutoPlayDragObject::RegisterType(engine::TypeBuilder<AutoPlayDragObject>& t
   t.Base<AutoPlayTouchAction>()
       .Field("to", &AutoPlayDragObject::to_)
       .Field("with", &AutoPlayDragObject::with_)
-      .Field("frames", &AutoPlayDragObject::frames_);
+      .Field("frames", &AutoPlayDragObject::frames_)
+      .Range(1, AutoPlayTouches::kMaxFrames);
 }
 
 std::vector<AutoPlayGesture> AutoPlayDragInventory::Gestures(const std::string& item,
@@ -299,7 +307,7 @@ std::vector<AutoPlayGesture> AutoPlayDragInventory::Gestures(const std::string& 
 }
 
 bool AutoPlayDragInventory::Execute(engine::GameObject* target) {
-  if (Required(target) == nullptr) return false;
+  if (Required(target) == nullptr || !FieldsInRange()) return false;
   std::string why;
   std::vector<AutoPlayGesture> gestures = Gestures(item_, target, frames_, &why);
   if (gestures.empty()) return Fail(why);
@@ -317,10 +325,12 @@ void AutoPlayDragInventory::RegisterType(engine::TypeBuilder<AutoPlayDragInvento
   t.Base<AutoPlayTouchAction>()
       .Field("item", &AutoPlayDragInventory::item_)
       .Field("frames", &AutoPlayDragInventory::frames_)
+      .Range(1, AutoPlayTouches::kMaxFrames)
       .Field("wrong", &AutoPlayDragInventory::wrong_);
 }
 
 bool AutoPlayDismissMessage::Execute(engine::GameObject*) {
+  if (!FieldsInRange()) return false;
   engine::Ref<MessageBox> box(engine::FindObjectOfType<MessageBox>());
   // Hidden between items, so looked for among the inactive too.
   engine::Ref<FoundItemPopup> prompt(engine::FindObjectOfType<FoundItemPopup>(true));
@@ -342,7 +352,9 @@ bool AutoPlayDismissMessage::Execute(engine::GameObject*) {
 void AutoPlayDismissMessage::RegisterType(engine::TypeBuilder<AutoPlayDismissMessage>& t) {
   t.Base<AutoPlayTouchAction>()
       .Field("x", &AutoPlayDismissMessage::x_)
-      .Field("y", &AutoPlayDismissMessage::y_);
+      .Range(0, 1)
+      .Field("y", &AutoPlayDismissMessage::y_)
+      .Range(0, 1);
 }
 
 bool AutoPlayPressFrontEndButton::Execute(engine::GameObject* target) {

@@ -36,6 +36,9 @@ class AutoPlayTouchAction : public AutoPlayAction {
   engine::GameObject* Named(const std::string& name_or_path, const char* what) const;
   bool Play(AutoPlayGesture gesture, const std::string& on) const;
   bool Fail(const std::string& why) const;
+  // False (logged, naming the field) when a field lies outside the range it is registered
+  // with; a script's prefabs are held to the same ranges as the file is read.
+  bool FieldsInRange() const;
 };
 
 // A tap on the target, held `holdFrames` frames; with `taps` 2, a double tap on it (an item that
@@ -66,6 +69,9 @@ class AutoPlayPinchFace : public AutoPlayTouchAction {
  public:
   // Share of the screen width between the fingers as they go down.
   static constexpr float kSpread = 0.4f;
+  // The scales a script may ask for.
+  static constexpr float kMinScale = 0.01f;
+  static constexpr float kMaxScale = 100.0f;
   void SetScale(float scale) { scale_ = scale; }
   bool Execute(engine::GameObject* target) override;
   static void RegisterType(engine::TypeBuilder<AutoPlayPinchFace>& t);

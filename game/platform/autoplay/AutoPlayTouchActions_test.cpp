@@ -117,7 +117,8 @@ TEST_F(AutoPlayTouchActionsTest, ATapObjectTapsTwiceWhenAskedAndNoOtherCount) {
   EXPECT_FALSE(Run<AutoPlayTapObject>(left_->GetGameObject(),
                                       [](AutoPlayTapObject& a) { a.SetTaps(3); }));
   EXPECT_EQ(left_->starts.size(), 2u);
-  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, "it taps once or twice, not 3 times"));
+  EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError,
+                                "'taps' must be a whole number from 1 to 2, not 3"));
 }
 
 TEST_F(AutoPlayTouchActionsTest, ADragGoesFromOneObjectToTheOther) {

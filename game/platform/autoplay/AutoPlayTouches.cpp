@@ -121,7 +121,7 @@ AutoPlayGesture AutoPlayTouches::Tap(Vector2 at, int hold_frames) {
   AutoPlayGesture g;
   g.name = "tap";
   g.frames.push_back({InputEvent::TouchDown(kFirstFinger, at)});
-  for (int i = 1; i < std::max(hold_frames, 1); ++i) g.frames.emplace_back();
+  for (int i = 1; i < std::clamp(hold_frames, 1, kMaxFrames); ++i) g.frames.emplace_back();
   g.frames.push_back({InputEvent::TouchUp(kFirstFinger, at)});
   return g;
 }
@@ -138,7 +138,7 @@ AutoPlayGesture AutoPlayTouches::DoubleTap(Vector2 at) {
 AutoPlayGesture AutoPlayTouches::Drag(Vector2 from, Vector2 to, int move_frames) {
   AutoPlayGesture g;
   g.name = "drag";
-  int steps = std::max(move_frames, 1);
+  int steps = std::clamp(move_frames, 1, kMaxFrames);
   g.frames.push_back({InputEvent::TouchDown(kFirstFinger, from)});
   for (int i = 1; i <= steps; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -154,7 +154,7 @@ AutoPlayGesture AutoPlayTouches::DragTwo(Vector2 from, Vector2 second, Vector2 t
                                          int move_frames) {
   AutoPlayGesture g;
   g.name = "two-finger drag";
-  int steps = std::max(move_frames, 1);
+  int steps = std::clamp(move_frames, 1, kMaxFrames);
   const Vector2 offset = to - from;
   g.frames.push_back({InputEvent::TouchDown(kFirstFinger, from),
                       InputEvent::TouchDown(kFirstFinger + 1, second)});
@@ -173,7 +173,7 @@ AutoPlayGesture AutoPlayTouches::Pinch(Vector2 centre, float spread, float scale
                                        int move_frames) {
   AutoPlayGesture g;
   g.name = "pinch";
-  int steps = std::max(move_frames, 1);
+  int steps = std::clamp(move_frames, 1, kMaxFrames);
   auto finger = [&](float half) {
     return std::pair{centre - Vector2(half, 0.0f), centre + Vector2(half, 0.0f)};
   };

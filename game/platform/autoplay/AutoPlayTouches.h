@@ -43,6 +43,9 @@ class AutoPlayTouches : public engine::Behaviour {
   static constexpr int kTapFrames = 2;
   // Frames between the two taps of a double tap.
   static constexpr int kDoubleTapGapFrames = 4;
+  // The most frames a finger is held or moved for in one gesture (at 60 frames a second nearly
+  // three minutes): the gestures are built whole before they play, one entry a frame.
+  static constexpr int kMaxFrames = 10000;
   // How long a gesture waits for its start condition (unscaled seconds) before it is dropped.
   static constexpr float kStartTimeLimit = 60.0f;
 
