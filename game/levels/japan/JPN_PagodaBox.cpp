@@ -652,7 +652,13 @@ class JPN_PagodaBox::Builder {
   JPN_PagodaBox& g_;
 };
 
-JPN_PagodaBox::JPN_PagodaBox() { Builder(*this).Build(); }
+JPN_PagodaBox::JPN_PagodaBox() {
+  // The insert puzzle is hidden and shown under a key of the graph's own, saved with its
+  // visibility: known before any hide, as a component's own keys are, whichever graph hosts
+  // this one.
+  VisibilityController::RegisterKeyName(kInsertHideKey, true);
+  Builder(*this).Build();
+}
 
 bool JPN_PagodaBox::FinalItemRevealed() const {
   const Variant* value = VariableValue(kFinalItemRevealed);

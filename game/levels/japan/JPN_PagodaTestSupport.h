@@ -285,8 +285,6 @@ class PagodaTest : public JapanGraphTest {
     for (int k = 0; k < 3; ++k)
       if (engine::GameObject* puzzle = skeleton_->Find(kPuzzles[k]))
         puzzle->GetTransform()->SetPosition(kBoxPuzzleAt[k]);
-    // The level registers the insert's hide key, saved with its visibility.
-    VisibilityController::RegisterKeyName(kInsertHideKey, true);
     if (engine::GameObject* insert = skeleton_->Find(kInsertPuzzle)) {
       insert->SetActive(false);
       auto* visibility = insert->AddComponent<VisibilityController>();
