@@ -604,6 +604,10 @@ void CameraController::UpdateFieldOfViewZoom(float target, float rate) {
 }
 
 void CameraController::SetShaking(bool shaking) {
+  // A shake started again over a running one first takes its last offset back: left in the
+  // camera's position it would be shaken anew each restart (a shake restarted every frame
+  // would carry the camera away, and keep a move from ever arriving).
+  if (shaking && shake_offset_applied_) GetTransform()->SetPosition(unshaken_position_);
   is_shaking_ = shaking;
   shake_time_ = 0.0f;
   shake_offset_applied_ = false;

@@ -72,6 +72,29 @@ TEST_F(CameraShakeHelperTest, AnUnknownNameDoesNothingAndARepeatRestarts) {
   EXPECT_FLOAT_EQ(driver_->noise_speed, 3.0f);
 }
 
+// A shake started again every frame (a graph that shakes while a lever rests at its end) keeps
+// the camera within one offset of its place, and a move under it arrives.
+TEST_F(CameraShakeHelperTest, AShakeRestartedEveryFrameNeitherCarriesTheCameraNorHoldsAMove) {
+  Vector3 rest = driver_->GetTransform()->Position();
+  for (int i = 0; i < 60; ++i) {
+    shake_->Shake("Rumble", 0.5f, 1.0f);
+    Step();
+    Vector3 offset = driver_->GetTransform()->Position() - rest;
+    EXPECT_LE(engine::Mathf::Abs(offset.x), 0.015f) << "frame " << i;
+    EXPECT_LE(engine::Mathf::Abs(offset.y), 0.015f) << "frame " << i;
+  }
+  Face* other = MakeFace("Other", {1.0f, 0.5f, 0}, {1.0f, 0.5f, -10});
+  Step();
+  ASSERT_TRUE(controller_->FocusOnFace(other->GetGameObject(), nullptr, false, nullptr, true));
+  bool arrived = false;
+  for (int i = 0; i < 600 && !arrived; ++i) {
+    shake_->Shake("Rumble", 0.5f, 1.0f);
+    Step();
+    arrived = driver_->IsIdle();
+  }
+  EXPECT_TRUE(arrived) << "the move under a shake restarted every frame never arrives";
+}
+
 TEST_F(CameraShakeHelperTest, WithoutSpeedTheOffsetIsConstantAndOutlastsTheShake) {
   data_.speed_curve = Constant(0.0f);
   Vector3 rest = driver_->GetTransform()->Position();
