@@ -377,15 +377,18 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
 
 bool TouchEverythingSides::Copy(Side& side) {
   const fs::path from(engine::Application::PersistentDataPath());
-  const fs::path to = fs::path(side.folder) / "data";
   std::error_code ec;
   fs::remove_all(side.folder, ec);
-  fs::create_directories(to, ec);
+  // The side plays on `data`; `slot` stays as the road saved it, to play the side again by.
+  for (const char* copy : {"data", "slot"}) fs::create_directories(fs::path(side.folder) / copy, ec);
   for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !(engine::EndsWith(name, ".save") || name == "prefs.json"))
       continue;
-    fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing, ec);
+    for (const char* copy : {"data", "slot"})
+      if (!ec)
+        fs::copy_file(entry.path(), fs::path(side.folder) / copy / name,
+                      fs::copy_options::overwrite_existing, ec);
     if (ec) {
       engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot '", entry.path().string(),
                              "' could not be copied for side process ", side.number, " (",
