@@ -291,6 +291,9 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   Face* first = LevelSceneInfo::FirstFaceOf(*scene);
   if (first == nullptr) return;
   const FaceReach reach({first}, scene);
+  CindralController* controller = CindralController::Instance();
+  Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (shown != nullptr && shown->GetGameObject()->GetScene() != scene) shown = nullptr;
   std::set<std::string> awake;
   for (engine::GameObject* root : scene->GetRootGameObjects())
     for (PuzzleItem* item : root->GetComponentsInChildren<PuzzleItem>(false)) {
@@ -299,12 +302,20 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
           !AutoPlayToucher::IsTouchable(*object))
         continue;
       const std::string key = KeyOf(scene_name, object->Name());
+      Record& seen = records_[key];
+      seen.awake = true;
+      Face* face = reach.FaceShowing(*object);
+      const bool reachable = face != nullptr && !face->IsLocked();
+      seen.reachable = seen.reachable || reachable;
+      if (!reachable && seen.face.empty() && shown != nullptr &&
+          FaceHolding({shown}, *object) != nullptr &&
+          FaceReach::Shows(*shown, FaceReach::TouchPoint(*object)))
+        seen.face = shown->GetGameObject()->Name();
       auto earlier = carried_.find(key);
       if (earlier != carried_.end() &&
           (earlier->second.taken || earlier->second.tries >= kMostTries))
         continue;
-      Face* face = reach.FaceShowing(*object);
-      if (face != nullptr && !face->IsLocked()) awake.insert(key);
+      if (reachable) awake.insert(key);
     }
   if (awake.empty()) return;
   auto side = std::make_unique<Side>();
@@ -515,6 +526,9 @@ bool TouchEverythingSides::ReadTable(std::string* why) {
     record.by = each.value("by", std::string());
     record.why = each.value("why", std::string());
     record.tries = std::clamp(each.value("tries", 0), 0, 1000000);
+    record.awake = each.value("awake", false);
+    record.reachable = each.value("reachable", false);
+    record.face = each.value("face", std::string());
     records_[KeyOf(each.value("scene", std::string()), each.value("object", std::string()))] =
         std::move(record);
   }
@@ -532,7 +546,10 @@ bool TouchEverythingSides::WriteTable() const {
                      {"gesture", record.gesture},
                      {"by", record.by},
                      {"why", record.why},
-                     {"tries", record.tries}});
+                     {"tries", record.tries},
+                     {"awake", record.awake},
+                     {"reachable", record.reachable},
+                     {"face", record.face}});
   }
   nlohmann::json table = {
       {"sides", sides_so_far_}, {"planned", planned_}, {"items", std::move(items)}};
@@ -592,9 +609,21 @@ void TouchEverythingSides::Finish(bool whole_run) {
       touched += taken;
       listed += !taken && reason != nullptr;
       if (taken || reason != nullptr) continue;
-      const std::string why = record != records_.end() && !record->second.why.empty()
-                                  ? record->second.why
-                                  : std::string("no side process met it");
+      // What the road's moments showed tells more than a side's last word.
+      std::string why = "no side process met it";
+      if (record != records_.end()) {
+        const Record& r = record->second;
+        if (!r.awake)
+          why = "asleep at every moment of the road";
+        else if (!r.reachable)
+          why = r.face.empty()
+                    ? std::string("awake only where no touch from the first face leads")
+                    : Str("awake only on the face '", r.face,
+                          "', which no touch from the first face leads to (a graph's camera move "
+                          "alone brought the road there)");
+        else if (!r.why.empty())
+          why = r.why;
+      }
       never.push_back(Str("'", item->object, "' (", why, ")"));
     }
     AutoPlayRunner::Log(Str("Touched ", area, std::string(area.size() < 10 ? 10 - area.size() : 1, ' '),

@@ -93,6 +93,12 @@ class TouchEverythingSides {
     std::string by;   // the moment of the side that took it
     std::string why;  // when not taken: the last word on it
     int tries = 0;    // sides that were meant to try it and did not take it
+    // What the road's moments showed of it: awake at one, and then on a face a player reaches
+    // by touch from the first face; else the face it stood on (shown), which only a graph's
+    // camera move brought the road to.
+    bool awake = false;
+    bool reachable = false;
+    std::string face;
   };
   const std::map<std::string, Record>& Records() const { return records_; }
 

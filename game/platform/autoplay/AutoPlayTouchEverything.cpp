@@ -1086,9 +1086,12 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
   if (shown == nullptr || !InPlace()) co_return;
   engine::Ref<Face> face(shown);
   const std::string face_name = shown->GetGameObject()->Name();
-  std::vector<engine::Ref<PuzzleItem>> left;
+  // The items the walk is for first, while they are as the moment left them: the others'
+  // touches may play on past their state.
+  std::vector<engine::Ref<PuzzleItem>> left, others;
   for (PuzzleItem* item : ItemsOn(shown))
-    if (Weighs(*shown, *item)) left.emplace_back(item);
+    if (Weighs(*shown, *item)) (IsMeant(*item) ? left : others).emplace_back(item);
+  left.insert(left.end(), others.begin(), others.end());
   for (const engine::Ref<PuzzleItem>& item : left) {
     if (Over() || !InPlace() || face.Get() == nullptr) co_return;
     PuzzleItem* each = item.Get();
