@@ -20,6 +20,7 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
@@ -47,6 +48,11 @@ constexpr Untouched kUntouched[] = {
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
   return scene + "/" + object;
+}
+
+std::string SceneNameOf(const engine::GameObject& object) {
+  engine::Scene* scene = object.GetScene();
+  return scene != nullptr ? scene->Name() : std::string("(none)");
 }
 
 // A checkpoint's name as part of a folder's name.
@@ -212,7 +218,7 @@ const char* UntouchedReason(const std::string& scene, const std::string& object)
 
 TouchEverythingSides::TouchEverythingSides(Options options) : options_(std::move(options)) {}
 
-TouchEverythingSides::~TouchEverythingSides() = default;
+TouchEverythingSides::~TouchEverythingSides() { TouchInterface::SetTouchObserver(nullptr); }
 
 bool TouchEverythingSides::Open(std::string* why) {
   if (std::string not_file = engine::NotARegularFile(options_.side_script, engine::IfMissing::kRefuse);
@@ -226,6 +232,15 @@ bool TouchEverythingSides::Open(std::string* why) {
     *why = Str("the frames under '", options_.content_dir, "' hold no touchable item");
     return false;
   }
+  // The road's own touches are a player's too: each item one takes counts as touched.
+  TouchInterface::SetTouchObserver([this](TouchInterface& receiver) {
+    engine::GameObject* object = receiver.GetGameObject();
+    if (object->GetComponent<PuzzleItem>() == nullptr) return;
+    Record& record = records_[KeyOf(SceneNameOf(*object), object->Name())];
+    if (record.taken || record.by_road) return;
+    record.by_road = true;
+    ++road_touched_;
+  });
   fs::path table(options_.table_file);
   sides_dir_ = (table.parent_path() / (table.stem().string() + "-sides")).string();
   std::error_code ec;
@@ -294,6 +309,9 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   CindralController* controller = CindralController::Instance();
   Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
   if (shown != nullptr && shown->GetGameObject()->GetScene() != scene) shown = nullptr;
+  std::vector<Face*> faces;
+  for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (Face* each : root->GetComponentsInChildren<Face>(true)) faces.push_back(each);
   std::set<std::string> awake;
   for (engine::GameObject* root : scene->GetRootGameObjects())
     for (PuzzleItem* item : root->GetComponentsInChildren<PuzzleItem>(false)) {
@@ -307,10 +325,23 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       Face* face = reach.FaceShowing(*object);
       const bool reachable = face != nullptr && !face->IsLocked();
       seen.reachable = seen.reachable || reachable;
-      if (!reachable && seen.face.empty() && shown != nullptr &&
-          FaceHolding({shown}, *object) != nullptr &&
-          FaceReach::Shows(*shown, FaceReach::TouchPoint(*object)))
-        seen.face = shown->GetGameObject()->Name();
+      if (!reachable && seen.face.empty()) {
+        // The face it stands on: the one shown, else the first of the place's faces that holds
+        // it and shows it (a face that takes every object is the last choice).
+        Face* holder = shown != nullptr && FaceHolding({shown}, *object) != nullptr &&
+                               FaceReach::Shows(*shown, FaceReach::TouchPoint(*object))
+                           ? shown
+                           : nullptr;
+        for (int pass = 0; pass < 2 && holder == nullptr; ++pass)
+          for (Face* each : faces)
+            if (each->ContainsAllObjects() == (pass == 1) &&
+                FaceHolding({each}, *object) != nullptr &&
+                FaceReach::Shows(*each, FaceReach::TouchPoint(*object))) {
+              holder = each;
+              break;
+            }
+        if (holder != nullptr) seen.face = holder->GetGameObject()->Name();
+      }
       auto earlier = carried_.find(key);
       if (earlier != carried_.end() &&
           (earlier->second.taken || earlier->second.tries >= kMostTries))
@@ -529,6 +560,7 @@ bool TouchEverythingSides::ReadTable(std::string* why) {
     record.awake = each.value("awake", false);
     record.reachable = each.value("reachable", false);
     record.face = each.value("face", std::string());
+    record.by_road = each.value("byRoad", false);
     records_[KeyOf(each.value("scene", std::string()), each.value("object", std::string()))] =
         std::move(record);
   }
@@ -549,7 +581,8 @@ bool TouchEverythingSides::WriteTable() const {
                      {"tries", record.tries},
                      {"awake", record.awake},
                      {"reachable", record.reachable},
-                     {"face", record.face}});
+                     {"face", record.face},
+                     {"byRoad", record.by_road}});
   }
   nlohmann::json table = {
       {"sides", sides_so_far_}, {"planned", planned_}, {"items", std::move(items)}};
@@ -586,21 +619,26 @@ void TouchEverythingSides::Finish(bool whole_run) {
     if (by_area[area].empty()) areas.push_back(area);
     by_area[area].push_back(&item);
   }
-  int touched_all = 0, listed_all = 0;
+  int touched_all = 0, listed_all = 0, road_all = 0;
   for (const TouchableItem& item : universe_) {
     auto record = records_.find(KeyOf(item.scene, item.object));
-    touched_all += record != records_.end() && record->second.taken;
+    const bool taken = record != records_.end() && record->second.taken;
+    const bool by_road = record != records_.end() && record->second.by_road;
+    touched_all += taken || by_road;
+    road_all += by_road && !taken;
     listed_all += UntouchedReason(item.scene, item.object) != nullptr;
   }
   AutoPlayRunner::Log(Str(kLead, sides_so_far_, " side process(es) so far; ", touched_all, " of ",
-                          universe_.size(), " touchable item(s) of the frames touched, ",
-                          listed_all, " listed untouched"));
+                          universe_.size(), " touchable item(s) of the frames touched (",
+                          road_all, " by the road's own touches alone), ", listed_all,
+                          " listed untouched"));
   for (const std::string& area : areas) {
     int touched = 0, listed = 0;
     std::vector<std::string> never;
     for (const TouchableItem* item : by_area[area]) {
       auto record = records_.find(KeyOf(item->scene, item->object));
-      const bool taken = record != records_.end() && record->second.taken;
+      const bool taken =
+          record != records_.end() && (record->second.taken || record->second.by_road);
       const char* reason = UntouchedReason(item->scene, item->object);
       if (taken && reason != nullptr)
         engine::Log::Warning(Str(AutoPlayRunner::kLogPrefix, kLead, "'", item->object, "' in ",

@@ -99,6 +99,7 @@ class TouchEverythingSides {
     bool awake = false;
     bool reachable = false;
     std::string face;
+    bool by_road = false;  // the road's own touches took one (a play's steps are a player's)
   };
   const std::map<std::string, Record>& Records() const { return records_; }
 
@@ -147,6 +148,7 @@ class TouchEverythingSides {
   std::map<std::string, Record> carried_;
   std::set<std::string> meant_;
   std::set<std::string> warned_;  // the sides' warnings told so far
+  int road_touched_ = 0;          // items the road's own touches took first, in this process
   std::string hub_scene_;
 };
 

@@ -30,11 +30,23 @@ bool TouchInterface::Holds(const TouchRecord* touch) const {
                      [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
 }
 
+namespace {
+
+TouchInterface::TouchObserver& Observer() {
+  static auto* observer = new TouchInterface::TouchObserver();  // never freed
+  return *observer;
+}
+
+}  // namespace
+
+void TouchInterface::SetTouchObserver(TouchObserver observer) { Observer() = std::move(observer); }
+
 void TouchInterface::TouchStart(const std::shared_ptr<TouchRecord>& touch) {
   if (!touch) return;
   touches_.push_back(touch);
   Send("OnTouchStart", touch.get());
   TouchStarted.Invoke(this);
+  if (const TouchObserver& observer = Observer()) observer(*this);
 }
 
 void TouchInterface::TouchMove(const std::shared_ptr<TouchRecord>& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,11 @@ class TouchInterface : public engine::Behaviour {
   // Null (with an error logged) outside the list.
   std::shared_ptr<TouchRecord> GetTouch(int index) const;
   bool Holds(const TouchRecord* touch) const;
+
+  // For the development tools: hears every receiver's touch start, after its own event (the
+  // automated play's account of the items a play touched); null: none.
+  using TouchObserver = std::function<void(TouchInterface& receiver)>;
+  static void SetTouchObserver(TouchObserver observer);
 
   // The touch events level graphs hear (never added by a graph).
   static void DescribeSockets(engine::NodeAdapter<TouchInterface>& a) {
