@@ -14,13 +14,23 @@ using engine::Str;
 
 namespace {
 
-// An object the scene writer makes for a bound name without any component, that is enough as
-// it stands: what the graph does with it needs nothing but the object.
-struct StandIn {
+// A row of the check's tables: an object of a scene, and the reason the game has it so.
+struct SceneRow {
   const char* scene;
   const char* name;
   const char* why;
 };
+template <size_t N>
+const SceneRow* RowOf(const SceneRow (&table)[N], const std::string& scene,
+                      const std::string& name) {
+  for (const SceneRow& row : table)
+    if (*row.name != 0 && scene == row.scene && name == row.name) return &row;
+  return nullptr;
+}
+
+// An object the scene writer makes for a bound name without any component, that is enough as
+// it stands: what the graph does with it needs nothing but the object.
+using StandIn = SceneRow;
 constexpr StandIn kStandIns[] = {
     {"", "", ""},  // placeholder, never matches
     // The house and its neighbours.
@@ -39,11 +49,7 @@ constexpr const char* kTouchedKinds[] = {"PuzzleItem", "TouchInterface", "Collid
 // reaches by touch from the area's first face, kept so: its branch is one no player can reach
 // in this level data (the README says which). The writer makes what no frame holds; no hint
 // is offered on a listed object.
-struct OffFace {
-  const char* scene;
-  const char* name;
-  const char* why;
-};
+using OffFace = SceneRow;
 // The globe's route: its five rings, turntable, notched slider and two switches only open and
 // close links of the path network its path slider travels (and check where that slider
 // stands); no puzzle item of this level data moves the slider, so no route leads anywhere, and
@@ -67,13 +73,11 @@ constexpr OffFace kOffFace[] = {
 };
 
 const OffFace* OffFaceRow(const std::string& scene, const std::string& name) {
-  for (const OffFace& row : kOffFace)
-    if (*row.name != 0 && scene == row.scene && name == row.name) return &row;
-  return nullptr;
+  return RowOf(kOffFace, scene, name);
 }
 
-// A touchable item that another covers from the face's view on purpose: what covers it opens
-// or leaves first, so it is touched once the cover is gone.
+// A touchable item that another covers from the face's view on purpose: the cover is gone
+// (opened, hidden or disabled) whenever the item is there to be touched.
 struct IntendedCover {
   const char* scene;
   const char* item;
@@ -92,11 +96,7 @@ constexpr IntendedCover kIntendedCovers[] = {
 
 // An item a chain activates that starts active all the same: what the chain gates is not the
 // item's state.
-struct OpenGate {
-  const char* scene;
-  const char* name;
-  const char* why;
-};
+using OpenGate = SceneRow;
 constexpr OpenGate kOpenGates[] = {
     {"", "", ""},  // placeholder, never matches
     // The curiosity area.
@@ -833,11 +833,7 @@ void CheckOpenGates(const LevelLinks::Facts& facts, std::vector<LevelLinks::Faul
     const Steps& steps = items[key];
     if (steps.activates == nullptr || steps.closes) continue;
     const auto& [scene, name] = key;
-    const bool listed =
-        std::any_of(std::begin(kOpenGates), std::end(kOpenGates), [&](const OpenGate& row) {
-          return *row.name != 0 && scene == row.scene && name == row.name;
-        });
-    if (listed) continue;
+    if (RowOf(kOpenGates, scene, name) != nullptr) continue;
     const LevelLinks::ObjectFacts& object = facts.found.at(scene).at(name);
     std::string definition;
     if (StartState(facts, object, &definition) != PuzzleItem::kActive) continue;
