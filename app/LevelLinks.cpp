@@ -12,6 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/Variant.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonSource.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +30,7 @@
 #include "engine/vscript/ScriptGraph.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
+#include "game/core/TouchInterface.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
@@ -249,6 +254,20 @@ json ObjectsOf(const json& file) {
   return json::array();
 }
 
+// The events of a drop the receiver refuses (an item it does not expect, or any while it
+// sleeps).
+constexpr const char* kRefusedDrops[] = {"Item Dropped Invalid", "Item Dropped Inactive"};
+
+// A receiver's own events, or the event component that tells what was dropped on it.
+bool IsItemDropSource(const std::string& type) {
+  return type.find("ReceiveInventory") != std::string::npos ||
+         type == "InventoryDroppedOnReceiverEvent";
+}
+bool IsRefusedDrop(const std::string& event) {
+  return std::any_of(std::begin(kRefusedDrops), std::end(kRefusedDrops),
+                     [&](const char* name) { return event == name; });
+}
+
 bool IsDeveloperNode(const std::string& type) {
   return std::any_of(std::begin(kDeveloperNodes), std::end(kDeveloperNodes),
                      [&](const char* name) { return type == name; });
@@ -450,7 +469,7 @@ class GraphReader {
         kind = LevelLinks::Kind::kCutscene;
       } else if (source == "ScriptMasterComponent" || event == "On Custom Event") {
         kind = LevelLinks::Kind::kCustom;
-      } else if (source.find("ReceiveInventory") != std::string::npos) {
+      } else if (IsItemDropSource(source)) {
         kind = LevelLinks::Kind::kItem;
       } else {
         continue;
@@ -463,7 +482,8 @@ class GraphReader {
         for (const std::string& text : TextsOf(*node, socket)) {
           LevelLinks::Use& use =
               Add(kind, text, Str(Where(*node, socket), " on ", binding.label, ".", event));
-          use.takes = kind == LevelLinks::Kind::kItem;
+          // A drop refused by the receiver is compared only to answer a wrong item.
+          use.takes = kind == LevelLinks::Kind::kItem && !IsRefusedDrop(event);
         }
       }
     }
@@ -540,6 +560,21 @@ class GraphReader {
           for (const std::string& name : BoundNames(node, index))
             facts_.faces_moved_to[scene_].insert(name);
         }
+    } else if (type == "SetPuzzleStateNode") {
+      // The states the game's own chains give: a developer's catch-up opens nothing a player
+      // meets.
+      if (!developer_only) {
+        const int state = StateSet(node);
+        if (int targets = node.adapter->FindSocket("Target"); targets >= 0)
+          for (const std::string& name : BoundNames(node, targets))
+            Add(LevelLinks::Kind::kStateSet, name, Where(node, "Target")).index = state;
+        std::vector<std::string> scene = TextsOf(node, "Cross Scene: Scene Name");
+        if (!scene.empty())
+          for (const std::string& name : TextsOf(node, "Cross Scene: Target Name"))
+            Add(LevelLinks::Kind::kStateSet, name, Where(node, "Cross Scene: Target Name"),
+                scene[0])
+                .index = state;
+      }
     } else if (type == "CameraShakeNode") {
       uses(LevelLinks::Kind::kShake, "Shake Data Name");
     } else if (type == "SetPathPointActiveNode") {
@@ -585,6 +620,13 @@ class GraphReader {
           Add(LevelLinks::Kind::kState, target, where, scene[0]);
       }
     }
+  }
+
+  // The state a puzzle-state step sets, when it is declared (a constant, or a variable's first
+  // value); -1 when another node gives it.
+  int StateSet(const GraphTable::Node& node) const {
+    const Variant* state = Value(node, "State");
+    return state != nullptr && state->GetKind() == Variant::Kind::kInt ? state->AsInt() : -1;
   }
 
   // 1 when a hint step makes its hints available (a constant true, or a value linked in).
@@ -745,6 +787,105 @@ void CollectObjects(engine::GameObject& object, std::vector<engine::GameObject*>
   for (const auto& child : object.Children()) CollectObjects(*child, out);
 }
 
+// A puzzle item a pick stops at, by its own colliders; a touchable one has its touch receiver.
+struct Pickable {
+  engine::GameObject* object = nullptr;
+  std::vector<engine::Collider*> colliders;
+  bool touchable = false;
+};
+
+// Where the ray first meets one of the colliders; false when it meets none.
+bool NearestHit(const std::vector<engine::Collider*>& colliders, const engine::Ray& ray,
+                float& distance) {
+  bool met = false;
+  for (engine::Collider* collider : colliders) {
+    engine::RaycastHit hit;
+    if (!collider->RaycastShape(ray, hit, engine::Mathf::Infinity)) continue;
+    if (!met || hit.distance < distance) distance = hit.distance;
+    met = true;
+  }
+  return met;
+}
+
+// Active as the scene is written, it and its parents (a scene being read is never woken).
+bool ActiveAsWritten(const engine::GameObject& object) {
+  for (const engine::Transform* at = object.GetTransform(); at != nullptr; at = at->Parent())
+    if (!at->GetGameObject()->ActiveSelf()) return false;
+  return true;
+}
+
+// The object the face holds that is the object or has it as a part (null: none).
+engine::GameObject* HeldWith(Face& face, engine::GameObject& object) {
+  for (engine::Transform* at = object.GetTransform(); at != nullptr; at = at->Parent())
+    if (FaceHolding({&face}, *at->GetGameObject()) != nullptr) return at->GetGameObject();
+  return nullptr;
+}
+
+// Two colliders met this close are met together: which one a pick takes is not to be relied on.
+constexpr float kSameDistance = 1e-4f;
+
+// How the touches on the reached faces find the touchable items, judged as a pick judges a
+// touch: from the face's view through the item's touch point, the first puzzle item the face
+// holds that the ray meets is the one touched, and an item the face does not hold is passed.
+// An item some face shows alone, with nothing met before it, is left out.
+std::vector<LevelLinks::CoverFacts> Covers(const FaceReach& reach,
+                                          const std::vector<engine::GameObject*>& objects) {
+  std::vector<Pickable> pickables;
+  for (engine::GameObject* object : objects) {
+    if (object->GetComponent<PuzzleItem>() == nullptr || !ActiveAsWritten(*object)) continue;
+    Pickable pickable{object, object->GetComponents<engine::Collider>(),
+                      object->GetComponent<TouchInterface>() != nullptr};
+    if (!pickable.colliders.empty()) pickables.push_back(std::move(pickable));
+  }
+  std::map<const engine::GameObject*, std::vector<LevelLinks::CoverFacts>> judged;
+  std::set<const engine::GameObject*> alone;
+  for (Face* face : reach.Reached()) {
+    engine::Camera* view = face->FindViewCamera();
+    if (view == nullptr) continue;
+    // The face's puzzle items its view shows, each with what the face holds of it.
+    std::vector<std::pair<const Pickable*, engine::GameObject*>> shown;
+    for (const Pickable& pickable : pickables) {
+      engine::GameObject* held = HeldWith(*face, *pickable.object);
+      if (held != nullptr && FaceReach::Shows(*face, FaceReach::TouchPoint(*pickable.object)))
+        shown.emplace_back(&pickable, held);
+    }
+    for (const auto& [item, held] : shown) {
+      if (!item->touchable || alone.count(item->object) != 0) continue;
+      LevelLinks::CoverFacts cover{face->GetGameObject()->Name(), item->object->Name(), {}, ""};
+      if (held != item->object) {
+        cover.part_of = held->Name();
+      } else {
+        const engine::Ray ray = view->ViewportPointToRay(
+            view->WorldToViewportPoint(FaceReach::TouchPoint(*item->object)));
+        float own = 0.0f;
+        if (!NearestHit(item->colliders, ray, own)) continue;  // its own shape missed: edge on
+        std::vector<std::pair<float, std::string>> met;
+        for (const auto& [other, other_held] : shown) {
+          float at = 0.0f;
+          if (other != item && other_held == other->object &&
+              NearestHit(other->colliders, ray, at) && at <= own + kSameDistance)
+            met.emplace_back(at, other->object->Name());
+        }
+        if (met.empty()) {
+          alone.insert(item->object);
+          judged.erase(item->object);
+          continue;
+        }
+        std::stable_sort(met.begin(), met.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [at, name] : met) cover.by.push_back(std::move(name));
+      }
+      judged[item->object].push_back(std::move(cover));
+    }
+  }
+  // In the scene's order.
+  std::vector<LevelLinks::CoverFacts> out;
+  for (const Pickable& pickable : pickables)
+    if (auto covers = judged.find(pickable.object); covers != judged.end())
+      out.insert(out.end(), covers->second.begin(), covers->second.end());
+  return out;
+}
+
 }  // namespace
 
 void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Facts& facts) {
@@ -788,6 +929,7 @@ void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Fa
     Face* face = reach.FaceShowing(*object);
     found->second.face = face != nullptr ? face->GetGameObject()->Name() : std::string();
   }
+  facts.covered[scene] = Covers(reach, objects);
   world->Scenes().CloseEditingScene(built);
 }
 
@@ -811,6 +953,9 @@ void LevelLinks::ReadDefinition(const std::string& resource_path, const std::str
     facts.hint_definitions[resource_path] = hint;
   } else if (type == "PuzzleStateDefinition") {
     facts.state_keys.insert(key);
+    // (A definition that gives none starts its item disabled.)
+    const json state = fields.value("DefaultState", json(0));
+    facts.state_defaults[resource_path] = state.is_number_integer() ? state.get<int>() : 0;
   }
 }
 

@@ -41,6 +41,8 @@ class LevelLinks {
     kState,       // a puzzle state addressed across scenes, in `addressed`
     kPathLink,    // a network's link `index` that a step switches
     kShake,       // a camera shake played by name
+    kStateSet,    // a puzzle state set by a step: `index` the state (-1: not known), `addressed`
+                  // the scene when another's
     // Found in the facts alone:
     kHintDefinition,  // a hint definition no link or step reaches
     kHintLink,        // a HintLink that reaches no definition of its own key
@@ -50,6 +52,9 @@ class LevelLinks {
     kUnheld,          // a bound name no frame or prefab holds, made by the writer alone
     kUnheard,         // a receiver whose item is given, that nothing hears
     kOffFace,         // a bound puzzle item on no face a player reaches (or a listed one that is)
+    kCovered,         // a touchable item no touch on its face reaches
+    kUnhidden,        // a pickup without what hides it once taken
+    kOpenGate,        // an item a chain activates that starts active
   };
   static const char* KindName(Kind kind);
 
@@ -61,13 +66,14 @@ class LevelLinks {
     std::string graph;
     std::string where;
     std::string scene;
-    // kTarget, kHint, kState: the scene addressed.
+    // kTarget, kHint, kState: the scene addressed (kStateSet: when another).
     std::string addressed;
     // kNeed: the component ("A", or "A|B" for either) and a list field of it that must hold
     // something (empty: none).
     std::string need;
     std::string field;
-    // kPathLink: the link; kHintTarget, kHint: 1 when the step makes the hint available.
+    // kPathLink: the link; kHintTarget, kHint: 1 when the step makes the hint available;
+    // kStateSet: the state.
     int index = -1;
     // kItem: the use takes the item (a receiver expects it, a step compares, places or
     // removes it).
@@ -110,6 +116,15 @@ class LevelLinks {
     bool placed_read = false;
     std::string face;
   };
+  // How a touch on a reached face that holds and shows a touchable item finds it, where it does
+  // not find it alone: the ray from the face's view through its touch point meets other puzzle
+  // items the face holds first (or as near), or the face holds only the item it is a part of.
+  struct CoverFacts {
+    std::string face;
+    std::string item;
+    std::vector<std::string> by;  // the items met first, nearest first
+    std::string part_of;          // the held item it is a part of (`by` empty)
+  };
   struct HintDefinitionFacts {
     std::string scene;
     std::string object;
@@ -136,6 +151,8 @@ class LevelLinks {
     // definitions' keys.
     std::map<std::string, HintDefinitionFacts> hint_definitions;
     std::set<std::string> state_keys;
+    // Each puzzle-state definition's starting state, by resource path.
+    std::map<std::string, int> state_defaults;
     std::vector<Use> uses;
     // The checkpoint names the graphs record, and each with its scene and graph (once, in
     // the order read).
@@ -152,6 +169,9 @@ class LevelLinks {
     std::map<std::string, std::string> first_faces;
     std::map<std::string, std::set<std::string>> faces_moved_to;
     std::map<std::string, std::set<std::string>> receivers_heard;
+    // By scene: for each touchable item that no reached face lets a touch find alone, how each
+    // face that holds and shows it finds it, in the order of the items and the faces.
+    std::map<std::string, std::vector<CoverFacts>> covered;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
@@ -171,7 +191,8 @@ class LevelLinks {
                                const std::string& frame_text, Facts& facts);
   // Where the scene's puzzle items stand: built from its text (the scene as written), the faces
   // a player reaches from its first face (its LevelSceneInfo's) and the faces the graphs read
-  // so far move the camera to. Read the graphs first. Needs a World.
+  // so far move the camera to; and which touchable items no touch on those faces reaches. Read
+  // the graphs first. Needs a World.
   static void ReadFaces(const std::string& scene, const std::string& text, Facts& facts);
   static void ReadDefinition(const std::string& resource_path, const std::string& text,
                              Facts& facts);

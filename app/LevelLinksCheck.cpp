@@ -6,6 +6,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::app {
 
@@ -13,13 +14,23 @@ using engine::Str;
 
 namespace {
 
-// An object the scene writer makes for a bound name without any component, that is enough as
-// it stands: what the graph does with it needs nothing but the object.
-struct StandIn {
+// A row of the check's tables: an object of a scene, and the reason the game has it so.
+struct SceneRow {
   const char* scene;
   const char* name;
   const char* why;
 };
+template <size_t N>
+const SceneRow* RowOf(const SceneRow (&table)[N], const std::string& scene,
+                      const std::string& name) {
+  for (const SceneRow& row : table)
+    if (*row.name != 0 && scene == row.scene && name == row.name) return &row;
+  return nullptr;
+}
+
+// An object the scene writer makes for a bound name without any component, that is enough as
+// it stands: what the graph does with it needs nothing but the object.
+using StandIn = SceneRow;
 constexpr StandIn kStandIns[] = {
     {"", "", ""},  // placeholder, never matches
     // The house and its neighbours.
@@ -38,11 +49,7 @@ constexpr const char* kTouchedKinds[] = {"PuzzleItem", "TouchInterface", "Collid
 // reaches by touch from the area's first face, kept so: its branch is one no player can reach
 // in this level data (the README says which). The writer makes what no frame holds; no hint
 // is offered on a listed object.
-struct OffFace {
-  const char* scene;
-  const char* name;
-  const char* why;
-};
+using OffFace = SceneRow;
 // The globe's route: its five rings, turntable, notched slider and two switches only open and
 // close links of the path network its path slider travels (and check where that slider
 // stands); no puzzle item of this level data moves the slider, so no route leads anywhere, and
@@ -63,19 +70,39 @@ constexpr OffFace kOffFace[] = {
     {"Curiosity", "CUR_GlobeNotchSlider", kGlobeRoute},
     {"Curiosity", "CUR_GlobeSwitchA", kGlobeRoute},
     {"Curiosity", "CUR_GlobeSwitchB", kGlobeRoute},
-    // Japan (pagoda).
-    {"Japan", "PagodaWrongPartReceiver",
-     "the pagoda's wrong-part receiver expects no item, so every drop on it is refused, and its "
-     "graph hears its valid drops only to keep the dropped item's name, which the game logs as a "
-     "fault at each drop; the part receivers refuse a wrong part themselves, each taking only its "
-     "own"},
 };
 
 const OffFace* OffFaceRow(const std::string& scene, const std::string& name) {
-  for (const OffFace& row : kOffFace)
-    if (*row.name != 0 && scene == row.scene && name == row.name) return &row;
-  return nullptr;
+  return RowOf(kOffFace, scene, name);
 }
+
+// A touchable item that another covers from the face's view on purpose: the cover is gone
+// (opened, hidden or disabled) whenever the item is there to be touched.
+struct IntendedCover {
+  const char* scene;
+  const char* item;
+  const char* by;
+  const char* why;
+};
+constexpr IntendedCover kIntendedCovers[] = {
+    {"", "", "", ""},  // placeholder, never matches
+    // The maritime area's dumbwaiter: the tray the kitchen sends up stands where the empty shelf
+    // stood; solving both cranks disables the shelf as it activates the tray.
+    {"Maritime", "KIT_DumbwaiterTray", "MAR_DumbwaiterEmptyShelf",
+     "the empty shelf is disabled as the tray in its place becomes active"},
+    {"Maritime", "MAR_DumbwaiterEmptyShelf", "KIT_DumbwaiterTray",
+     "the tray in its place starts disabled and becomes active only as the shelf is disabled"},
+};
+
+// An item a chain activates that starts active all the same: what the chain gates is not the
+// item's state.
+using OpenGate = SceneRow;
+constexpr OpenGate kOpenGates[] = {
+    {"", "", ""},  // placeholder, never matches
+    // The curiosity area.
+    {"Curiosity", "CUR_RingLever",
+     "the area's one-time set-up activates it as the player first enters, before any touch"},
+};
 
 // An item that more than one pickup or step gives.
 struct SeveralGivers {
@@ -132,11 +159,11 @@ constexpr ExamineOnly kExamineOnly[] = {
      "the fountain's pickup acts through its message, which offers the next hint and saves"},
     // Japan (pagoda, shelves)
     {"JPN_ShelvesScroll",
-     "the shelves' pickup 4 hands over a keepsake: its taking saves a checkpoint, and no graph "
-     "asks for the item again"},
+     "the shelves' pickup 4 hands over a keepsake: its taking saves a checkpoint; the dragon, the "
+     "pagoda and the shelves' receiver 4 name it only to answer it as a wrong item"},
     {"JPN_ShelvesFan",
      "the shelves' pickup 5 hands over a keepsake: the closing of its message plays the shelves' "
-     "clip back, and no graph asks for the item again"},
+     "clip back; the dragon and the pagoda name it only to answer it as a wrong item"},
     // The kitchen's.
     {"KIT_Funnel", "the bottle's reward: the bottle opens it in the examine view, and no step of "
                    "any area uses it"},
@@ -395,6 +422,10 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kUnheld:
     case Kind::kUnheard:
     case Kind::kOffFace:
+    case Kind::kStateSet:  // (read with the item's starting state, below)
+    case Kind::kCovered:
+    case Kind::kUnhidden:
+    case Kind::kOpenGate:
       break;
   }
   return {};
@@ -657,6 +688,171 @@ void CheckPlacement(const LevelLinks::Facts& facts, std::vector<LevelLinks::Faul
   }
 }
 
+// Where the check finds the item a puzzle-state step sets: in the scene it addresses, or where
+// its graph finds it.
+Located StateTarget(const LevelLinks::Facts& facts, const LevelLinks::Use& use) {
+  if (use.addressed.empty()) return Locate(facts, use.scene, use.name);
+  auto scene = facts.found.find(use.addressed);
+  if (scene == facts.found.end()) return {};
+  auto object = scene->second.find(use.name);
+  if (object == scene->second.end()) return {};
+  return {use.addressed, &object->second};
+}
+
+// The state an item starts in, by the definition its puzzle item names, with that path; -1 when
+// it names none the check read.
+int StartState(const LevelLinks::Facts& facts, const LevelLinks::ObjectFacts& object,
+               std::string* path = nullptr) {
+  const LevelLinks::ComponentFacts* item = ComponentOf(object, "PuzzleItem");
+  if (item == nullptr) return -1;
+  auto definition = item->texts.find("StateDefinition");
+  if (definition == item->texts.end()) return -1;
+  auto start = facts.state_defaults.find(definition->second);
+  if (start == facts.state_defaults.end()) return -1;
+  if (path != nullptr) *path = definition->second;
+  return start->second;
+}
+
+// Whether a pick may ever stop at the scene's item: it does not start disabled, or a step of the
+// game's chains gives it another state (one it does not declare counts).
+bool EverPickable(const LevelLinks::Facts& facts, const std::string& scene,
+                  const std::string& name) {
+  auto objects = facts.found.find(scene);
+  if (objects == facts.found.end()) return true;
+  auto object = objects->second.find(name);
+  if (object == objects->second.end() || StartState(facts, object->second) != PuzzleItem::kDisabled)
+    return true;
+  return std::any_of(facts.uses.begin(), facts.uses.end(), [&](const LevelLinks::Use& use) {
+    if (use.kind != LevelLinks::Kind::kStateSet || use.name != name ||
+        use.index == PuzzleItem::kDisabled)
+      return false;
+    Located at = StateTarget(facts, use);
+    return at.object == &object->second;
+  });
+}
+
+// A touchable item that no touch on the faces a player reaches finds: on each face that holds and
+// shows it, the ray at its touch point meets first an item a pick stops at (one that is ever
+// more than disabled, and that the table does not name as its cover on purpose), or the face
+// holds only the item it is a part of.
+void CheckCovers(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, covers] : facts.covered) {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const LevelLinks::CoverFacts*>> by_item;
+    for (const LevelLinks::CoverFacts& cover : covers) {
+      std::vector<const LevelLinks::CoverFacts*>& faces = by_item[cover.item];
+      if (faces.empty()) order.push_back(cover.item);
+      faces.push_back(&cover);
+    }
+    auto intended = [&](const std::string& item, const std::string& by) {
+      return std::any_of(
+          std::begin(kIntendedCovers), std::end(kIntendedCovers), [&](const IntendedCover& row) {
+            return *row.item != 0 && scene == row.scene && item == row.item && by == row.by;
+          });
+    };
+    for (const std::string& item : order) {
+      if (!EverPickable(facts, scene, item)) continue;
+      const LevelLinks::CoverFacts* first = nullptr;
+      std::string first_by;
+      bool found_alone = false;
+      for (const LevelLinks::CoverFacts* cover : by_item[item]) {
+        if (!cover->part_of.empty()) {
+          if (first == nullptr) first = cover;
+          continue;
+        }
+        auto by = std::find_if(cover->by.begin(), cover->by.end(), [&](const std::string& other) {
+          return EverPickable(facts, scene, other) && !intended(item, other);
+        });
+        if (by == cover->by.end()) {
+          found_alone = true;
+          break;
+        }
+        if (first == nullptr) {
+          first = cover;
+          first_by = *by;
+        }
+      }
+      if (found_alone || first == nullptr) continue;
+      Located at = Locate(facts, scene, item);
+      const std::string frame = at.object != nullptr && !at.object->frame.empty()
+                                    ? at.object->frame
+                                    : FrameOf(facts, scene);
+      std::string why =
+          first_by.empty()
+              ? Str("is a part of '", first->part_of, "', which the face '", first->face,
+                    "' holds, but the face does not hold the part itself, so every touch passes "
+                    "it: list it in the face's PuzzleObjects in ",
+                    frame)
+              : Str("cannot be touched: from the view of the face '", first->face,
+                    "', the ray at its touch point meets the collider of '", first_by,
+                    "' first, and a touch there goes to that item: place them apart in ", frame,
+                    ", or list the cover with its reason");
+      faults.push_back(FactFault(LevelLinks::Kind::kCovered, item, scene,
+                                 Str(at.object != nullptr ? at.object->file : scene, ":", item),
+                                 std::move(why)));
+    }
+  }
+}
+
+// A pickup hides itself through its VisibilityController once taken; without one it stays in
+// view after its item is in the inventory. (One the writer made alone is told as unheld.)
+void CheckPickupsHide(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, objects] : facts.found) {
+    for (const auto& [name, object] : objects) {
+      if (!object.hand_made) continue;
+      const LevelLinks::ComponentFacts* pickup = ComponentOf(object, "InventoryItemPickup");
+      if (pickup == nullptr || ComponentOf(object, "VisibilityController") != nullptr) continue;
+      faults.push_back(FactFault(
+          LevelLinks::Kind::kUnhidden, name, scene, Str(object.file, ":", name, "#", pickup->type),
+          Str("has no VisibilityController, so it stays in view once its item is taken (the game "
+              "logs an error at each taking): give it one in ",
+              object.frame.empty() ? FrameOf(facts, scene) : object.frame)));
+    }
+  }
+}
+
+// An item that the game's chains only ever activate, and that starts active: the chain that
+// ends by activating it gates nothing, as a player can use it before.
+void CheckOpenGates(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  struct Steps {
+    const LevelLinks::Use* activates = nullptr;
+    bool closes = false;  // a step sets it locked or disabled, or a state not declared
+  };
+  std::map<std::pair<std::string, std::string>, Steps> items;
+  std::vector<std::pair<std::string, std::string>> order;
+  for (const LevelLinks::Use& use : facts.uses) {
+    if (use.kind != LevelLinks::Kind::kStateSet) continue;
+    Located at = StateTarget(facts, use);
+    if (at.object == nullptr) continue;
+    auto [entry, added] = items.try_emplace({at.scene, use.name});
+    if (added) order.push_back(entry->first);
+    if (use.index == PuzzleItem::kActive) {
+      if (entry->second.activates == nullptr) entry->second.activates = &use;
+    } else {
+      entry->second.closes = true;
+    }
+  }
+  for (const auto& key : order) {
+    const Steps& steps = items[key];
+    if (steps.activates == nullptr || steps.closes) continue;
+    const auto& [scene, name] = key;
+    if (RowOf(kOpenGates, scene, name) != nullptr) continue;
+    const LevelLinks::ObjectFacts& object = facts.found.at(scene).at(name);
+    std::string definition;
+    if (StartState(facts, object, &definition) != PuzzleItem::kActive) continue;
+    LevelLinks::Fault fault{*steps.activates, ""};
+    fault.use.kind = LevelLinks::Kind::kOpenGate;
+    fault.why = Str(
+        "is activated here, and by no step made locked or disabled, but its state '", definition,
+        "' starts it active in '", scene,
+        "', so the chain that ends here gates nothing: give it a state of its own that starts it "
+        "locked or disabled in ",
+        object.frame.empty() ? FrameOf(facts, scene) : object.frame,
+        ", or list it with its reason");
+    faults.push_back(fault);
+  }
+}
+
 }  // namespace
 
 const char* LevelLinks::KindName(Kind kind) {
@@ -705,6 +901,14 @@ const char* LevelLinks::KindName(Kind kind) {
       return "receiver";
     case Kind::kOffFace:
       return "placed object";
+    case Kind::kStateSet:
+      return "puzzle state set";
+    case Kind::kCovered:
+      return "touchable item";
+    case Kind::kUnhidden:
+      return "pickup";
+    case Kind::kOpenGate:
+      return "gated item";
   }
   return "?";
 }
@@ -727,6 +931,9 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckUnheld(facts, faults);
   CheckUnheard(facts, faults);
   CheckPlacement(facts, faults);
+  CheckCovers(facts, faults);
+  CheckPickupsHide(facts, faults);
+  CheckOpenGates(facts, faults);
   return faults;
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/GameContentTestSupport.h"
 #include "app/GameScenes.h"
+#include "engine/vscript/CompareStringNode.h"
 #include "engine/vscript/ScriptGraph.h"
 #include "engine/vscript/ToggleComponentNode.h"
 #include "game/levels/CrossAreaData.h"
@@ -49,11 +50,6 @@ struct Exception {
 };
 constexpr Exception kExceptions[] = {
     {Kind::kEvent, "", ""},  // placeholder, never matches
-    // Japan (pagoda, shelves)
-    {Kind::kNeed, "PagodaWrongPartReceiver",
-     "the pagoda's wrong-part receiver expects no item: every drop on it is invalid, and only "
-     "the three other items of the area draw its message; its valid drops are heard only to "
-     "keep the item's name"},
     // The house and its tutorial. The house sends these two only from its developer commands,
     // which the shipped game never offers; the tutorial's and the house's catch-up reactions to
     // them, and the angles the tutorial's sets on its items, are for developers.
@@ -365,6 +361,29 @@ class ListedRingGraph : public engine::ScriptGraph {
  public:
   ListedRingGraph() { Bind("O001", "CUR_GlobeRing1").Events<PuzzleItemSolvedEvent>(); }
 };
+// Hears what a slot refuses and compares it with "Coin", to answer that wrong item.
+class WrongItemGraph : public engine::ScriptGraph {
+ public:
+  WrongItemGraph() {
+    Bind("O001", "Slot").Events<InventoryDroppedOnReceiverEvent>();
+    Node<engine::CompareStringNode>("N001").Set("B", "Coin");
+    Link("O001.Item Dropped Invalid", "N001.In");
+  }
+};
+// Activates the lever once the marker is solved; first disables it, when asked.
+class ActivateLeverGraph : public engine::ScriptGraph {
+ public:
+  explicit ActivateLeverGraph(bool disables_first = false) {
+    Bind("O001", "Marker").Events<PuzzleItemSolvedEvent>();
+    Bind("O002", "Lever");
+    Node<SetPuzzleStateNode>("N001").Set("State", 2);
+    Link("O001.On Solved", "N001.In");
+    Link("O002", "N001.Target");
+    if (!disables_first) return;
+    Node<SetPuzzleStateNode>("N002").Set("State", 0);
+    Link("O002", "N002.Target");
+  }
+};
 class GiveGraph : public engine::ScriptGraph {
  public:
   GiveGraph() {
@@ -381,10 +400,20 @@ struct Fixture {
   }
   void Definition(const std::string& path, const std::string& type, const std::string& scene,
                   const std::string& object, bool available = true) {
+    Define(path, type, scene, object,
+           std::string("\"initiallyAvailable\": ") + (available ? "true" : "false"));
+  }
+  // A puzzle-state definition of the object that starts it in `state`.
+  void State(const std::string& path, const std::string& scene, const std::string& object,
+             int state) {
+    Define(path, "PuzzleStateDefinition", scene, object,
+           "\"DefaultState\": " + std::to_string(state));
+  }
+  void Define(const std::string& path, const std::string& type, const std::string& scene,
+              const std::string& object, const std::string& field) {
     LevelLinks::ReadDefinition(path,
                                "{\"type\": \"" + type + "\", \"fields\": {\"SceneName\": \"" +
-                                   scene + "\", \"ObjectPath\": \"/" + object +
-                                   "\", \"initiallyAvailable\": " + (available ? "true" : "false") +
+                                   scene + "\", \"ObjectPath\": \"/" + object + "\", " + field +
                                    "}}",
                                facts);
   }
@@ -395,18 +424,20 @@ struct Fixture {
                                  "frames/" + scene + ".frame.json",
                                  "{\"objects\": [" + frame_objects + "]}", facts);
   }
-  // A scene of one first face, 10 in front of its view, that holds all it shows, with the
-  // objects given; its graphs are read (by `graphs`) before where the objects stand is.
+  // A scene of one first face, 10 in front of its view, that holds all it shows (or what
+  // `holds` gives, as the Face's fields), with the objects given; its graphs are read (by
+  // `graphs`) before where the objects stand is.
   void Faces(const std::string& scene, const std::string& objects,
-             const std::function<void()>& graphs) {
+             const std::function<void()>& graphs,
+             const std::string& holds = R"("ContainsAll": true)") {
     const std::string text = std::string(R"({"name": "AreaData", "components": [
           {"type": "LevelSceneInfo", "fields": {"firstFace": "/AreaFace#Face"}}]},
         {"name": "AreaFace", "transform": {"position": [0, 0, 10]},
          "components": [{"type": "BoxCollider"}, {"type": "Face", "fields":
-          {"Locked": false, "ContainsAll": true}}],
+          {"Locked": false, )") + holds + R"(}}],
          "children": [{"name": "AreaFaceView", "transform": {"position": [0, 0, -10]},
           "components": [{"type": "Camera", "enabled": false},
-                         {"type": "CameraLimitsFixed"}]}]}, )") +
+                         {"type": "CameraLimitsFixed"}]}]}, )" +
                              objects;
     Scene(scene, text);
     graphs();
@@ -418,6 +449,23 @@ struct Fixture {
     LevelLinks::ReadGraph(graph, scene, facts);
   }
 };
+
+// A pickup of the item "Key", hidden as it is taken.
+constexpr const char* kKeyPickup = R"({"name": "Pickup", "components": [
+    {"type": "InventoryItemPickup", "fields": {"ItemName": "Key"}},
+    {"type": "VisibilityController"}]})";
+
+// A receiver that takes "Key".
+constexpr const char* kKeySlot = R"({"name": "Slot", "components": [
+    {"type": "PuzzleItemReceiveInventory", "fields": {"ExpectedItems": ["Key"]}}]})";
+
+// A touchable button at `position`, with a box collider of `size`.
+std::string Button(const std::string& name, const std::string& position, float size) {
+  const std::string edge = std::to_string(size);
+  return R"({"name": ")" + name + R"(", "transform": {"position": )" + position +
+         R"(}, "components": [{"type": "BoxCollider", "fields": {"size": [)" + edge + "," + edge +
+         "," + edge + R"(]}}, {"type": "TouchInterface"}, {"type": "PuzzleItemButton"}]})";
+}
 
 struct FaultCase {
   const char* name;
@@ -539,10 +587,7 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kEvent, "Reveal", "only a developer command sends it"}}},
       {"an item with two givers",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
-                             "fields": {"ItemName": "Key"}}]},
-                            {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
-                             "fields": {"ExpectedItems": ["Key"]}}]})");
+         f.Scene("Area", std::string(kKeyPickup) + "," + kKeySlot);
          LevelLinks::ReadItemDefinition("Key", f.facts);
          f.Graph<GiveGraph>("Area");
          f.Graph<ReceiverGraph>("Area");
@@ -550,17 +595,13 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kGiven, "Key", "is given by 2"}}},
       {"an item given that nothing takes",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
-                             "fields": {"ItemName": "Key"}}]})");
+         f.Scene("Area", kKeyPickup);
          LevelLinks::ReadItemDefinition("Key", f.facts);
        },
        {{Kind::kGiven, "Key", "no receiver expects it and no step takes it"}}},
       {"an item without an inventory definition",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
-                             "fields": {"ItemName": "Key"}}]},
-                            {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",
-                             "fields": {"ExpectedItems": ["Key"]}}]})");
+         f.Scene("Area", std::string(kKeyPickup) + "," + kKeySlot);
          LevelLinks::ReadItemDefinition("Lamp", f.facts);
          f.Graph<ReceiverGraph>("Area");
        },
@@ -600,8 +641,7 @@ const std::vector<FaultCase>& FaultCases() {
          "adds a PuzzleItemButton"}}},
       {"a receiver of a given item whose drops nothing hears",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Pickup", "components": [{"type": "InventoryItemPickup",
-                             "fields": {"ItemName": "Key"}}]},
+         f.Scene("Area", std::string(kKeyPickup) + R"(,
                             {"name": "Door", "components": [{"type": "PuzzleItemReceiveInventory",
                              "fields": {"ExpectedItems": ["Key"]}}]})");
          LevelLinks::ReadItemDefinition("Key", f.facts);
@@ -636,6 +676,64 @@ const std::vector<FaultCase>& FaultCases() {
        },
        {{Kind::kOffFace, "CUR_GlobeRing1",
          "but a hint is offered on it (key 'Curiosity::CUR_GlobeRing1')"}}},
+      {"an item a receiver's graph compares that no inventory definition holds",
+       [](Fixture& f) {
+         f.Scene("Area", std::string(kKeyPickup) + "," + kKeySlot);
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+         f.Graph<WrongItemGraph>("Area");
+       },
+       {{Kind::kItem, "Coin", "is used, but no pickup or graph gives it"},
+        {Kind::kGiven, "Coin", "has no inventory definition"}}},
+      // Answering a wrong item with a word takes nothing.
+      {"an item compared only as a wrong drop, that nothing takes",
+       [](Fixture& f) {
+         f.Scene("Area", std::string(kKeyPickup) + "," + kKeySlot + R"(,
+                 {"name": "CoinPickup", "components": [{"type": "VisibilityController"},
+                  {"type": "InventoryItemPickup", "fields": {"ItemName": "Coin"}}]})");
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+         LevelLinks::ReadItemDefinition("Coin", f.facts);
+         f.Graph<WrongItemGraph>("Area");
+       },
+       {{Kind::kGiven, "Coin", "no receiver expects it and no step takes it"}}},
+      {"a pickup without what hides it once taken",
+       [](Fixture& f) {
+         f.Scene("Area", std::string(R"({"name": "Pickup", "components": [
+                 {"type": "InventoryItemPickup", "fields": {"ItemName": "Key"}}]},)") + kKeySlot);
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+         f.Graph<ReceiverGraph>("Area");
+       },
+       {{Kind::kUnhidden, "Pickup",
+         "has no VisibilityController, so it stays in view once its item is taken"}}},
+      {"a touchable item behind a larger one on its face",
+       [](Fixture& f) {
+         f.Faces("Area", std::string(Button("Lever", "[0, 0, 9]", 1.0f)) + "," +
+                             Button("Knob", "[0.1, 0, 9.6]", 0.3f),
+                 [] {});
+       },
+       {{Kind::kCovered, "Knob",
+         "cannot be touched: from the view of the face 'AreaFace', the ray at its touch point "
+         "meets the collider of 'Lever' first"}}},
+      // Which of the two a touch finds is not to be relied on: neither counts as reached.
+      {"two touchable items stacked at one place",
+       [](Fixture& f) {
+         f.Faces("Area", Button("Inlet", "[0, 0, 9]", 1.0f) + "," +
+                             Button("Outlet", "[0, 0, 9]", 1.0f),
+                 [] {});
+       },
+       {{Kind::kCovered, "Inlet", "meets the collider of 'Outlet' first"},
+        {Kind::kCovered, "Outlet", "meets the collider of 'Inlet' first"}}},
+      {"a part of an item its face holds, which the face does not hold",
+       [](Fixture& f) {
+         f.Faces("Area", R"({"name": "Rotor", "transform": {"position": [0, 0, 9]},
+                 "components": [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}},
+                                {"type": "PuzzleItemButton"}],
+                 "children": [)" + Button("Valve", "[1, 0, 0]", 0.3f) + "," +
+                             Button("Brake", "[-1, 0, 0]", 0.3f) + "]}",
+                 [] {}, R"("PuzzleObjects": ["/Rotor#Transform", "/Rotor/Brake#Transform"])");
+       },
+       {{Kind::kCovered, "Valve",
+         "is a part of 'Rotor', which the face 'AreaFace' holds, but the face does not hold the "
+         "part itself, so every touch passes it"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);
@@ -665,6 +763,37 @@ TEST_F(LevelLinksFixtureTest, EachClassOfFaultIsFoundOnItsOwnFixture) {
       EXPECT_TRUE(found) << LevelLinks::KindName(kind) << " '" << name << "' " << text << "\n"
                          << report;
     }
+  }
+}
+
+// An item a chain activates is the gate the chain opens: it fails only when the item starts
+// active and no step ever makes it locked or disabled, so the chain gates nothing.
+TEST_F(LevelLinksFixtureTest, AnItemAChainActivatesFailsWhenItStartsActive) {
+  struct Row {
+    int start;
+    bool disabled_first;
+    bool fails;
+  };
+  constexpr Row kRows[] = {{2, false, true}, {1, false, false}, {0, false, false}, {2, true, false}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(::testing::Message() << "starts " << row.start
+                                      << (row.disabled_first ? ", disabled by a step" : ""));
+    Fixture f;
+    f.Scene("Area", R"({"name": "Marker", "components": [{"type": "PuzzleItemButton"}]},
+                       {"name": "Lever", "components": [{"type": "PuzzleItemButton",
+                        "fields": {"StateDefinition": "PuzzleStates/Area_Lever"}}]})");
+    f.State("PuzzleStates/Area_Lever", "Area", "Lever", row.start);
+    f.Graph<ActivateLeverGraph>("Area", row.disabled_first);
+    std::string report;
+    for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts)) report += fault.Describe() + "\n";
+    if (row.fails)
+      EXPECT_NE(report.find("N001 (SetPuzzleStateNode) Target: gated item 'Lever' is activated "
+                            "here, and by no step made locked or disabled, but its state "
+                            "'PuzzleStates/Area_Lever' starts it active in 'Area'"),
+                std::string::npos)
+          << report;
+    else
+      EXPECT_EQ(report, "");
   }
 }
 

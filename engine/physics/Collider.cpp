@@ -161,11 +161,17 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float max_distance) const {
+  if (IsQueryable()) return RaycastShape(ray, hit, max_distance);
+  hit = RaycastHit();
+  return false;
+}
+
+bool Collider::RaycastShape(const Ray& ray, RaycastHit& hit, float max_distance) const {
   // Alone, the box and the frame are worked out afresh: this is the reference the cached path
   // of the queries must agree with.
   const RayQuery query(ray, max_distance);
   bool found = false;
-  if (IsQueryable() && max_distance >= 0.0f && query.has_direction) {
+  if (max_distance >= 0.0f && query.has_direction) {
     Frame frame = ShapeFrame();
     found = RayMayHit(query, MakeSlabBox(ShapeBounds(frame))) && CastRayInFrame(query, frame, hit);
   }

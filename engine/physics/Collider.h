@@ -40,6 +40,9 @@ class Collider : public Component {
   // it is not queryable. max_distance is inclusive. A ray starting inside a box, sphere or
   // capsule misses it; meshes are hit on their front faces only.
   bool Raycast(const Ray& ray, RaycastHit& hit, float max_distance) const;
+  // The same cast against the shape as it stands, queryable or not: for a scene that is read
+  // and never run, whose objects are not active in the hierarchy.
+  bool RaycastShape(const Ray& ray, RaycastHit& hit, float max_distance) const;
   // The point of the shape nearest to point: the point itself when it is inside (for a mesh,
   // the nearest point of its surface; the point itself when it has no mesh).
   Vector3 ClosestPoint(const Vector3& point) const;

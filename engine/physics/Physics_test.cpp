@@ -217,6 +217,9 @@ TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   box->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast(ray));
   EXPECT_FALSE(box->Raycast(ray, hit, Mathf::Infinity));
+  // The shape itself is still there to be read.
+  ASSERT_TRUE(box->RaycastShape(ray, hit, Mathf::Infinity));
+  EXPECT_FLOAT_EQ(hit.distance, 4.5f);
   box->SetEnabled(true);
   EXPECT_TRUE(Physics::Raycast(ray));
 
@@ -225,6 +228,7 @@ TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   parent->SetActive(false);
   EXPECT_FALSE(Physics::Raycast(ray));
   EXPECT_FALSE(box->Raycast(ray, hit, Mathf::Infinity));
+  EXPECT_TRUE(box->RaycastShape(ray, hit, Mathf::Infinity));
   parent->SetActive(true);
   EXPECT_TRUE(Physics::Raycast(ray));
 }

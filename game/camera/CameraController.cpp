@@ -38,7 +38,6 @@ bool g_pinch_zoom_disabled = false;
 // Below this the two fingers started on the same spot and no spread can be measured.
 constexpr float kMinPinchStartDistance = 1e-4f;
 constexpr float kTapMaxAge = 0.2f;
-constexpr float kDoubleTapWindow = 0.4f;
 
 SimpleDofCircleEffect* DepthOfField() {
   return PostFXController::GetEffect<SimpleDofCircleEffect>();

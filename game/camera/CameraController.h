@@ -50,6 +50,8 @@ class CameraController : public engine::Behaviour {
   engine::Event<PinchArgs> Pinched;
   // Raised by the second of two quick taps.
   engine::Event<DoubleTapArgs> DoubleTapped;
+  // The second of two taps this close (real seconds) makes the double tap.
+  static constexpr float kDoubleTapWindow = 0.4f;
 
   // Written by CameraShakeHelper.
   float noise_speed = 0.0f;

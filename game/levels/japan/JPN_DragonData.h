@@ -118,9 +118,10 @@ inline constexpr const char* kStateHintTarget = "DragonStateHintTarget";
 inline constexpr const char* kReceiverAItem = "JPN_DragonPearl";
 inline constexpr const char* kReceiverBItem = kShelvesPart3Placed;
 inline constexpr const char* kReceiverBState = "Polished";
-// The two items receiver A knows to be wrong, and the messages.
-inline constexpr const char* kWrongItemA = "JPN_Coin";
-inline constexpr const char* kWrongItemB = "JPN_Fan";
+// The two items receiver A knows to be wrong: the shelves' keepsakes (its pickups 4 and 5), which
+// a player keeps from then on; and the messages.
+inline constexpr const char* kWrongItemA = "JPN_ShelvesScroll";
+inline constexpr const char* kWrongItemB = "JPN_ShelvesFan";
 inline constexpr const char* kStateMessage = "JPN_MSG_DRAGON_STATE";
 inline constexpr const char* kWrongItemMessage = "JPN_MSG_DRAGON_WRONG";
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/camera/CameraController.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchRefusal.h"
@@ -233,6 +234,8 @@ void AutoPlayWrongDropper::Finished(const AutoPlayWrongDropResult& result) {
   if (phase_ != Phase::kDropping) return;
   phase_ = Phase::kClosing;
   waited_ = 0.0f;
+  tapped_ = false;
+  free_since_ = -1.0f;
   // A message up now (a receiver's word on the wrong item, or one that came meanwhile) is
   // closed by a tap, as a player would.
   MessageBox* box = engine::FindObjectOfType<MessageBox>();
@@ -252,6 +255,7 @@ void AutoPlayWrongDropper::Finished(const AutoPlayWrongDropResult& result) {
   };
   tap.start_when_text = "the message ready to close";
   touches->Play(std::move(tap));
+  tapped_ = true;
 }
 
 void AutoPlayWrongDropper::Fail(const std::string& why) {
@@ -268,11 +272,16 @@ void AutoPlayWrongDropper::Update() {
       Fail(Str("did not play within ", kWaitLimit, " s"));
     return;
   }
-  // Closing: done once the touches are free again.
+  // Closing: done once the touches are free again, and after a tap on a message once the next
+  // tap could no longer make a double tap with it (the road's own double tap comes next).
   if (!AutoPlayTouches::IsPlaying() && TouchRefusal::WhyTouchesAreRefused().empty()) {
+    const float now = engine::Time::RealtimeSinceStartup();
+    if (free_since_ < 0.0f) free_since_ = now;
+    if (tapped_ && now - free_since_ < CameraController::kDoubleTapWindow) return;
     phase_ = Phase::kIdle;
     return;
   }
+  free_since_ = -1.0f;
   if (waited_ > kWaitLimit)
     Fail(Str("left the touches held for ", kWaitLimit, " s: ",
              TouchRefusal::WhyTouchesAreRefused()));

@@ -86,6 +86,9 @@ class AutoPlayWrongDropper : public engine::Behaviour {
 
   Phase phase_ = Phase::kIdle;
   float waited_ = 0.0f;
+  // The tap that closed a message, and since when (real time) the touches are free after it.
+  bool tapped_ = false;
+  float free_since_ = -1.0f;
   std::string dropping_;  // "'Item' on 'Receiver'"
   std::set<std::string> tried_;
   // By scene, then receiver: how far the play came to a wrong drop on it.
