@@ -38,6 +38,8 @@ struct AutoPlayOptions {
   // The items the touch walk is for, one "Scene/Object" a line (AutoPlayToucher::SetMeant);
   // empty: every face of the place.
   std::string touch_meant_file{};
+  // The face the walk starts on (AutoPlayToucher::SetStartFace); empty: where the game starts.
+  std::string touch_face{};
   // Beside the play, side processes from the slot saved at its checkpoints touch everything a
   // player can touch there (TouchEverythingSides); their findings are carried over the
   // processes of one playthrough in this file. Empty: none. At most `touch_sides` run at once.

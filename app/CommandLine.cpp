@@ -169,6 +169,10 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->add_option("--touch-meant", autoplay.touch_meant_file,
                    "the items the touch walk is for, one Scene/Object a line: it goes only to the "
                    "faces that show one, and touches everything there");
+  play->add_option("--touch-face", autoplay.touch_face,
+                   "the face the touch walk starts on, as the camera stood when the slot was "
+                   "saved (one only a graph's camera move shows); it comes back there for what "
+                   "only that face leads to");
   play->add_option("--touch-everything", autoplay.touch_everything_file,
                    "beside the play, at its checkpoints, side processes continue a copy of the "
                    "slot and touch everything a player can touch there (touch-everything.json "

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -309,6 +310,12 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   CindralController* controller = CindralController::Instance();
   Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
   if (shown != nullptr && shown->GetGameObject()->GetScene() != scene) shown = nullptr;
+  // A face that only a graph's camera move shows is where the player stands at this moment: a
+  // side continues from it, and reaches by touch what it leads to.
+  std::optional<FaceReach> from_shown;
+  if (shown != nullptr && !shown->IsLocked() && !reach.Reaches(shown))
+    from_shown.emplace(std::vector<Face*>{shown}, scene);
+  std::set<std::string> via_shown;
   std::vector<Face*> faces;
   for (engine::GameObject* root : scene->GetRootGameObjects())
     for (Face* each : root->GetComponentsInChildren<Face>(true)) faces.push_back(each);
@@ -323,7 +330,12 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       Record& seen = records_[key];
       seen.awake = true;
       Face* face = reach.FaceShowing(*object);
-      const bool reachable = face != nullptr && !face->IsLocked();
+      bool reachable = face != nullptr && !face->IsLocked();
+      if (!reachable && from_shown) {
+        face = from_shown->FaceShowing(*object);
+        reachable = face != nullptr && !face->IsLocked();
+        if (reachable) via_shown.insert(key);
+      }
       seen.reachable = seen.reachable || reachable;
       if (!reachable && seen.face.empty()) {
         // The face it stands on: the one shown, else the first of the place's faces that holds
@@ -353,6 +365,9 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   side->checkpoint = moment;
   side->place = place;
   side->meant = std::move(awake);
+  for (const std::string& key : side->meant)
+    if (via_shown.count(key) != 0) side->via_face.insert(key);
+  if (!side->via_face.empty()) side->face = shown->GetGameObject()->Name();
   side->folder =
       (fs::path(sides_dir_) / Str("moment-", ++moments_, "-", FolderLabel(moment))).string();
   visit_.push_back(std::move(side));
@@ -386,6 +401,9 @@ void TouchEverythingSides::EndVisit() {
     for (const std::string& key : chosen->meant)
       if (left.erase(key) != 0) meant.insert(key);
     chosen->meant = std::move(meant);
+    bool via_face = false;
+    for (const std::string& key : chosen->meant) via_face = via_face || chosen->via_face.count(key);
+    if (!via_face) chosen->face.clear();
     Queue(std::move(chosen));
   }
   for (const std::unique_ptr<Side>& unchosen : moments) {
@@ -413,7 +431,9 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          " item(s) awake there"));
+                          " item(s) awake there",
+                          side->face.empty() ? std::string()
+                                             : Str(", from the face '", side->face, "' shown")));
   sides_.push_back(std::move(side));
 }
 
@@ -467,6 +487,10 @@ void TouchEverythingSides::StartWaiting() {
                                      (fs::path(side->folder) / "touches.json").string(),
                                      "--touch-meant",
                                      (fs::path(side->folder) / "meant.txt").string()};
+    if (!side->face.empty()) {
+      args.push_back("--touch-face");
+      args.push_back(side->face);
+    }
     if (options_.log_frames) args.push_back("--log-frames");
     std::string why;
     if (!side->process.Start(args, fs::path(side->folder) / "side.log", &why)) {

@@ -264,6 +264,15 @@ Face* AutoPlayToucher::FirstFace() const {
   return scene != nullptr ? LevelSceneInfo::FirstFaceOf(*scene) : nullptr;
 }
 
+Face* AutoPlayToucher::StartFace() const {
+  engine::Scene* scene = PlaceScene();
+  if (start_face_.empty() || scene == nullptr) return nullptr;
+  for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (Face* face : root->GetComponentsInChildren<Face>(true))
+      if (face->GetGameObject()->Name() == start_face_) return face;
+  return nullptr;
+}
+
 bool AutoPlayToucher::InPlace() const {
   CindralController* controller = CindralController::Instance();
   if (controller == nullptr) return false;
@@ -768,7 +777,14 @@ engine::Coroutine AutoPlayToucher::GoTo(engine::Ref<Face> face) {
       co_return;
     }
     std::optional<Move> move = NextMove(target);
-    if (!move) co_return;
+    if (!move) {
+      // What only the start face leads to is reached from there, where the player stood.
+      Face* start = StartFace();
+      if (start == nullptr || controller->CurrentFace() == start) co_return;
+      co_await BackToStart();
+      if (!arrived_) co_return;
+      continue;
+    }
     status_ = Str("reach face '", target->GetGameObject()->Name(), "'");
     co_await MakeMove(*move);
   }
@@ -776,6 +792,27 @@ engine::Coroutine AutoPlayToucher::GoTo(engine::Ref<Face> face) {
   CindralController* controller = CindralController::Instance();
   arrived_ = target != nullptr && controller != nullptr && controller->CurrentFace() == target &&
              target->HasCameraArrived();
+}
+
+engine::Coroutine AutoPlayToucher::BackToStart() {
+  arrived_ = false;
+  CindralController* controller = CindralController::Instance();
+  Face* start = StartFace();
+  if (start == nullptr || controller == nullptr || !InPlace()) {
+    if (!start_face_.empty() && start == nullptr)
+      Fault(Str("the start face '", start_face_, "' is none of the place's faces"));
+    co_return;
+  }
+  if (controller->CurrentFace() != start) {
+    status_ = Str("stand on the start face '", start_face_, "'");
+    if (!controller->SetCurrentFace(start->GetGameObject())) {
+      Fault(Str("the camera cannot be put on the start face '", start_face_, "'"));
+      co_return;
+    }
+  }
+  co_await Settle(Str("the return to the start face '", start_face_, "'"));
+  start = StartFace();
+  arrived_ = start != nullptr && controller->CurrentFace() == start;
 }
 
 void AutoPlayToucher::Tell(const PuzzleItem& item, const std::string& line) {
@@ -1131,13 +1168,17 @@ engine::Coroutine AutoPlayToucher::Walk() {
       co_await EnterArea();
       if (Over() || !arrived_) break;
     }
+    if (pass_ == 1 && StartFace() != nullptr) co_await BackToStart();
+    if (Over()) break;
     failed_moves_.clear();
     MeetItems();
     const int taken_before = TakenCount();
-    // The faces a player reaches by touch from the first face and from where the camera is.
+    // The faces a player reaches by touch from the first face, the start face and from where
+    // the camera is.
     CindralController* controller = CindralController::Instance();
     std::vector<Face*> from;
     if (Face* first = FirstFace()) from.push_back(first);
+    if (Face* start = StartFace()) from.push_back(start);
     if (controller != nullptr && controller->CurrentFace() != nullptr)
       from.push_back(controller->CurrentFace());
     std::vector<engine::Ref<Face>> faces;

@@ -103,6 +103,10 @@ class AutoPlayToucher : public engine::Behaviour {
   // taken, touches everything there, and ends once every one is taken or weighed in vain.
   // Empty: every face of the place.
   void SetMeant(std::set<std::string> meant) { meant_ = std::move(meant); }
+  // The face of the place the camera stood on at the moment the slot was saved (one that only a
+  // graph's camera move shows): the walk starts there, as the player stood, and comes back to it
+  // for what only it leads to. Empty: the walk starts where the game puts the camera.
+  void SetStartFace(std::string face) { start_face_ = std::move(face); }
   // Starts the walk, once; false when it has begun already or there is no game to walk.
   bool Begin();
   bool IsWalking() const { return walking_; }
@@ -132,6 +136,8 @@ class AutoPlayToucher : public engine::Behaviour {
   engine::Coroutine EnterArea();
   engine::Coroutine LeaveArea();
   engine::Coroutine GoTo(engine::Ref<Face> face);
+  // Puts the camera on the start face at once, as it stood when the slot was saved.
+  engine::Coroutine BackToStart();
   engine::Coroutine MakeMove(Move move);
   engine::Coroutine TouchItem(engine::Ref<PuzzleItem> item);
   // Touches the items of the face shown not yet taken (nor tried from it in this pass); where a
@@ -148,6 +154,7 @@ class AutoPlayToucher : public engine::Behaviour {
   // The place's scene, and its first face (the hub's start face in the game scene).
   engine::Scene* PlaceScene() const;
   Face* FirstFace() const;
+  Face* StartFace() const;
   bool InPlace() const;
   // The first move on the shortest way to the face by touch from the face shown; none when no
   // way leads there now (locked faces, a face no view shows). Moves that failed are left out.
@@ -212,6 +219,7 @@ class AutoPlayToucher : public engine::Behaviour {
   std::vector<AutoPlayTouchOutcome> outcomes_;
   std::map<std::string, size_t> index_;  // scene + "\n" + object
   std::set<std::string> meant_;
+  std::string start_face_;
   int touches_ = 0;
 };
 
