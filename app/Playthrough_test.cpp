@@ -388,6 +388,8 @@ std::vector<std::string> UnexpectedWarnings(const Playing& run) {
       {"'FIN_MusicBoxLoop' loops and would block input",
        "the attic's offering asks its looping clip to block input; the node plays it without "
        "the block and says so"},
+      {" not yet touched (open): '",
+       "an item the touch-everything mode does not reach yet, named in its table with why"},
   };
   std::vector<std::string> unexpected;
   for (const Process& p : run.processes) {
@@ -661,10 +663,10 @@ TEST_F(WrongDropsRoadTest, TheRoadPlaysOnThroughItsCheckpointsToTheEnd) {
 // everything a player can touch there, and are dropped; the road goes on from its own slot.
 class TouchEverythingRoadTest : public PlayedRoadTest<TouchEverythingRoad> {
  protected:
-  // "Touched Kitchen   53 of 56 touchable item(s), 3 listed untouched" of the last process,
-  // by area: touched, of, listed.
+  // "Touched Kitchen   53 of 56 touchable item(s), 2 listed untouched, 1 not yet touched" of
+  // the last process, by area: touched, of, listed, open.
   struct Count {
-    int touched = 0, of = 0, listed = 0;
+    int touched = 0, of = 0, listed = 0, open = 0;
   };
   static std::map<std::string, Count> Counts() {
     std::map<std::string, Count> counts;
@@ -673,8 +675,9 @@ class TouchEverythingRoadTest : public PlayedRoadTest<TouchEverythingRoad> {
       if (at == std::string::npos) continue;
       char area[64] = {0};
       Count count;
-      if (std::sscanf(line.c_str() + at, "AutoPlay: Touched %63s %d of %d touchable item(s), %d",
-                      area, &count.touched, &count.of, &count.listed) >= 3)
+      if (std::sscanf(line.c_str() + at,
+                      "AutoPlay: Touched %63s %d of %d touchable item(s), %d listed untouched, %d",
+                      area, &count.touched, &count.of, &count.listed, &count.open) == 5)
         counts[area] = count;
     }
     return counts;
@@ -702,7 +705,8 @@ TEST_F(TouchEverythingRoadTest, TheRoadKeepsItsGoldenHashesAndNoSideProcessFails
 }
 
 // Every touchable item of the frames is touched by a side in a state the road reaches, or the
-// mode's table lists it with its reason: at the hub and in every area.
+// mode's tables list it with its reason (no player reaches it, or the mode does not yet): at
+// the hub and in every area.
 TEST_F(TouchEverythingRoadTest, EveryTouchableItemIsTouchedOrListedInEveryArea) {
   const std::map<std::string, Count> counts = Counts();
   for (const char* area : {"Hub", "Foyer", "Garden", "Kitchen", "Study", "Curiosity", "Japan",
@@ -710,7 +714,8 @@ TEST_F(TouchEverythingRoadTest, EveryTouchableItemIsTouchedOrListedInEveryArea) 
     auto count = counts.find(area);
     ASSERT_NE(count, counts.end()) << area << "\n" << run_->processes.back().Dump();
     EXPECT_GT(count->second.touched, 0) << area;
-    EXPECT_EQ(count->second.touched + count->second.listed, count->second.of) << area;
+    EXPECT_EQ(count->second.touched + count->second.listed + count->second.open, count->second.of)
+        << area;
   }
   EXPECT_FALSE(run_->processes.back().Logged("never touched")) << run_->processes.back().Dump();
 }

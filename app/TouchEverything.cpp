@@ -1,5 +1,7 @@
 #include "app/TouchEverything.h"
 
+#include "app/TouchEverythingOpen.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <chrono>
@@ -213,6 +215,12 @@ std::vector<TouchableItem> TouchableItemsOfFrames(const std::string& content_dir
 
 const char* UntouchedReason(const std::string& scene, const std::string& object) {
   for (const Untouched& row : kUntouched)
+    if (*row.object != 0 && scene == row.scene && object == row.object) return row.why;
+  return nullptr;
+}
+
+const char* NotYetTouchedReason(const std::string& scene, const std::string& object) {
+  for (const NotYetTouched& row : kNotYetTouched)
     if (*row.object != 0 && scene == row.scene && object == row.object) return row.why;
   return nullptr;
 }
@@ -643,21 +651,23 @@ void TouchEverythingSides::Finish(bool whole_run) {
     if (by_area[area].empty()) areas.push_back(area);
     by_area[area].push_back(&item);
   }
-  int touched_all = 0, listed_all = 0, road_all = 0;
+  int touched_all = 0, listed_all = 0, road_all = 0, open_all = 0;
   for (const TouchableItem& item : universe_) {
     auto record = records_.find(KeyOf(item.scene, item.object));
     const bool taken = record != records_.end() && record->second.taken;
     const bool by_road = record != records_.end() && record->second.by_road;
     touched_all += taken || by_road;
     road_all += by_road && !taken;
-    listed_all += UntouchedReason(item.scene, item.object) != nullptr;
+    listed_all += !(taken || by_road) && UntouchedReason(item.scene, item.object) != nullptr;
+    open_all += !(taken || by_road) && UntouchedReason(item.scene, item.object) == nullptr &&
+                NotYetTouchedReason(item.scene, item.object) != nullptr;
   }
   AutoPlayRunner::Log(Str(kLead, sides_so_far_, " side process(es) so far; ", touched_all, " of ",
                           universe_.size(), " touchable item(s) of the frames touched (",
                           road_all, " by the road's own touches alone), ", listed_all,
-                          " listed untouched"));
+                          " listed untouched, ", open_all, " not yet touched"));
   for (const std::string& area : areas) {
-    int touched = 0, listed = 0;
+    int touched = 0, listed = 0, open = 0;
     std::vector<std::string> never;
     for (const TouchableItem* item : by_area[area]) {
       auto record = records_.find(KeyOf(item->scene, item->object));
@@ -668,8 +678,15 @@ void TouchEverythingSides::Finish(bool whole_run) {
         engine::Log::Warning(Str(AutoPlayRunner::kLogPrefix, kLead, "'", item->object, "' in ",
                                  area, " is listed as one no touch reaches (", reason,
                                  "), but a side process touched it: take its row out"));
+      const char* not_yet =
+          reason == nullptr ? NotYetTouchedReason(item->scene, item->object) : nullptr;
+      if (taken && not_yet != nullptr)
+        engine::Log::Warning(Str(AutoPlayRunner::kLogPrefix, kLead, "'", item->object, "' in ",
+                                 area, " is listed as one the mode does not reach yet (", not_yet,
+                                 "), but it was touched: take its row out"));
       touched += taken;
       listed += !taken && reason != nullptr;
+      open += !taken && not_yet != nullptr;
       if (taken || reason != nullptr) continue;
       // What the road's moments showed tells more than a side's last word.
       std::string why = "no side process met it";
@@ -686,11 +703,18 @@ void TouchEverythingSides::Finish(bool whole_run) {
         else if (!r.why.empty())
           why = r.why;
       }
+      if (not_yet != nullptr) {
+        if (whole_run)
+          engine::Log::Warning(Str(AutoPlayRunner::kLogPrefix, kLead, "in ", area,
+                                   " not yet touched (open): '", item->object, "' (", not_yet,
+                                   "; this run: ", why, ")"));
+        continue;
+      }
       never.push_back(Str("'", item->object, "' (", why, ")"));
     }
     AutoPlayRunner::Log(Str("Touched ", area, std::string(area.size() < 10 ? 10 - area.size() : 1, ' '),
-                            touched, " of ", by_area[area].size(), " touchable item(s)",
-                            listed > 0 ? Str(", ", listed, " listed untouched") : std::string()));
+                            touched, " of ", by_area[area].size(), " touchable item(s), ",
+                            listed, " listed untouched, ", open, " not yet touched"));
     // The game played whole: each item no side touched, and no row gives a reason for, is one a
     // player can touch (or the level data lost its way to it) that the mode never reached.
     if (!whole_run) continue;

@@ -47,6 +47,9 @@ std::vector<TouchableItem> TouchableItemsOfFrames(const std::string& content_dir
 // Why the mode leaves a touchable item of the frames untouched: a branch no player reaches in
 // this level data; null for an item not listed.
 const char* UntouchedReason(const std::string& scene, const std::string& object);
+// Why the mode does not reach yet an item a player reaches (TouchEverythingOpen.h); null for an
+// item not listed there.
+const char* NotYetTouchedReason(const std::string& scene, const std::string& object);
 
 // The mode's side of a road's process (`cindral autoplay --touch-everything TABLE`): at the
 // road's checkpoints, once the save writer has written the slot, a copy of the slot is handed

@@ -1,0 +1,20 @@
+#pragma once
+
+// The touchable items a player reaches that the touch-everything mode does not reach yet, each
+// with what stands in its way. Each is a warning of the mode's account, not an error, until its
+// row goes: an item touched while it still has a row is told, so that the row is taken out. An
+// item neither touched nor here nor in the table of those no player reaches is an error.
+
+namespace cindral::app {
+
+struct NotYetTouched {
+  const char* scene;
+  const char* object;
+  const char* why;
+};
+
+inline constexpr NotYetTouched kNotYetTouched[] = {
+    {"", "", ""},  // placeholder, never matches
+};
+
+}  // namespace cindral::app
