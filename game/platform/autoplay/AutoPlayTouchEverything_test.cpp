@@ -46,7 +46,7 @@ class AutoPlayToucherTest : public testing::InventoryTest {
     DebugMenu::SetEnabled(true);
     FadeManager::EnsureInstance();
     DefineItem("Key");
-    for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase"})
+    for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase", "Trunk"})
       Define(name, PuzzleItem::kActive);
     Define("Sleeper", PuzzleItem::kDisabled);
     MakeGame();
@@ -86,9 +86,10 @@ class AutoPlayToucherTest : public testing::InventoryTest {
     return item;
   }
 
-  AutoPlayToucher* Walk(float most_seconds = 300.0f) {
+  AutoPlayToucher* Walk(float most_seconds = 300.0f, const std::string& start_face = "") {
     auto* toucher = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
     toucher->SetPlace("Hub");
+    toucher->SetStartFace(start_face);
     EXPECT_TRUE(toucher->Begin());
     StepUntil([toucher] { return !toucher->IsWalking(); },
               static_cast<int>(most_seconds * 60.0f));
@@ -145,6 +146,38 @@ TEST_F(AutoPlayToucherTest, EachItemIsTouchedWithItsGestureOrToldWithTheReason) 
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "to face 'Shelf' by a double tap"));
   EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
   EXPECT_TRUE(inventory_->IsHeld("Key"));
+}
+
+// A face only a graph's camera move shows (no child face or link leads there, a pinch leads
+// back): its items are reached from it when the walk starts there, as the camera stood when the
+// slot was saved, and not at all otherwise.
+TEST_F(AutoPlayToucherTest, AFaceNoTouchLeadsToIsWalkedOnlyFromItsStart) {
+  GameObject* loft = GameObject::CreateIn(game_scene_, "Loft");
+  loft->GetTransform()->SetPosition({-6.0f, 0, 9});
+  loft->AddComponent<engine::BoxCollider>();
+  GameObject* view = GameObject::Create("LoftView", loft->GetTransform());
+  view->GetTransform()->SetPosition({-6.0f, 0, 6});
+  view->AddComponent<engine::Camera>()->SetEnabled(false);
+  view->AddComponent<CameraLimitsPitch>();
+  auto* face = loft->AddComponent<Face>();
+  face->Unlock();
+  face->SetParentFace(desk_);
+  ToucherTestItem* trunk = MakeItem<ToucherTestItem>("Trunk", {-6.0f, 0, 7.5f});
+  trunk->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+  face->PuzzleObjects().emplace_back(trunk->GetTransform());
+  Step();
+  for (const char* start : {"", "Loft"}) {
+    SCOPED_TRACE(*start ? "from the loft" : "from where the game starts");
+    AutoPlayToucher* toucher = Walk(300.0f, start);
+    const AutoPlayTouchOutcome* outcome = OutcomeOf(*toucher, "Trunk");
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->taken, *start != 0) << outcome->why;
+    EXPECT_EQ(trunk->touches, *start != 0 ? 1 : 0);
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+    engine::DestroyImmediate(toucher->GetGameObject());
+    controller_->SetCurrentFace(desk_->GetGameObject());
+    Step(10);
+  }
 }
 
 // An item woken by the touch of one weighed after it is touched in the next pass over the
