@@ -76,10 +76,12 @@ function(cindral_unity_sources out key)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# cindral_suite_tests(TARGET PREFIX ENV)
+# cindral_suite_tests(TARGET PREFIX ENV [LONG Suite=SECONDS...])
 # Adds one CTest entry per GoogleTest suite of TARGET, named PREFIX<Suite>, listed when CTest
-# starts (so a rebuilt program is re-listed without re-running CMake).
+# starts (so a rebuilt program is re-listed without re-running CMake). A LONG suite gets its own
+# time limit in place of the command line's default.
 function(cindral_suite_tests target prefix env)
+  cmake_parse_arguments(ARG "" "" "LONG" ${ARGN})
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -89,6 +91,7 @@ set(SUITE_LIST [=[${list_file}]=])
 set(SUITE_WORKDIR [=[${CMAKE_CURRENT_BINARY_DIR}]=])
 set(SUITE_ENV [=[${env}]=])
 set(SUITE_CMAKE [=[${CMAKE_COMMAND}]=])
+set(SUITE_LONG [=[${ARG_LONG}]=])
 include([=[${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake]=])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")

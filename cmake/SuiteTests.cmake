@@ -4,7 +4,7 @@
 # one process per test spent most of a run starting programs.
 #
 # Expects: SUITE_EXE, SUITE_PREFIX, SUITE_LIST (the generated file), SUITE_WORKDIR, SUITE_ENV,
-# SUITE_CMAKE.
+# SUITE_CMAKE, and SUITE_LONG (Suite=SECONDS entries: suites with a time limit of their own).
 if(NOT EXISTS "${SUITE_EXE}")
   add_test("${SUITE_PREFIX}NOT_BUILT" "${SUITE_EXE}")
   return()
@@ -38,3 +38,12 @@ if(NOT EXISTS "${SUITE_LIST}" OR "${SUITE_EXE}" IS_NEWER_THAN "${SUITE_LIST}")
   endif()
 endif()
 include("${SUITE_LIST}")
+file(READ "${SUITE_LIST}" listed_suites)
+foreach(entry IN LISTS SUITE_LONG)
+  if(entry MATCHES "^([^=]+)=([0-9]+)$")
+    string(FIND "${listed_suites}" "[=[${SUITE_PREFIX}${CMAKE_MATCH_1}]=]" at)
+    if(NOT at EQUAL -1)
+      set_tests_properties("${SUITE_PREFIX}${CMAKE_MATCH_1}" PROPERTIES TIMEOUT "${CMAKE_MATCH_2}")
+    endif()
+  endif()
+endforeach()
