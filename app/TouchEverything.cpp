@@ -126,6 +126,11 @@ LogFindings FindingsIn(const fs::path& log) {
   return findings;
 }
 
+// Whether a walk's word on an item is that it was asleep (disabled) when the walk came to it.
+bool PutToSleep(const std::string& why) {
+  return why.find(" is asleep (puzzle state 0)") != std::string::npos;
+}
+
 }  // namespace
 
 bool WriteTouchResults(const std::string& path, const std::string& place,
@@ -431,7 +436,8 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          " item(s) awake there",
+                          side->again ? " item(s) the first side's touches put to sleep first"
+                                      : " item(s) awake there",
                           side->face.empty() ? std::string()
                                              : Str(", from the face '", side->face, "' shown")));
   sides_.push_back(std::move(side));
@@ -503,7 +509,9 @@ void TouchEverythingSides::StartWaiting() {
 }
 
 void TouchEverythingSides::Reap(bool wait) {
-  for (const std::unique_ptr<Side>& side : sides_) {
+  // By index: reading a side may plan another.
+  for (size_t k = 0; k < sides_.size(); ++k) {
+    Side* side = sides_[k].get();
     if (!side->started || !side->process.Running()) continue;
     std::optional<int> code = wait ? std::optional<int>(side->process.Wait()) : side->process.Poll();
     if (code) Read(*side, *code);
@@ -553,8 +561,50 @@ void TouchEverythingSides::Read(Side& side, int code) {
     if (!record.taken) record.tries += 1;
     if (!record.taken && met.count(key) == 0) record.why = "the side process never met it";
   }
+  // The items it was for that were awake at the moment but asleep when the walk came to them:
+  // its own touches put them to sleep first (a lock opened before its handle was tried, a
+  // puzzle solved before its last button), and a player may touch them before those. Another
+  // side from the same slot goes for them alone, once.
+  if (!side.again) {
+    std::set<std::string> asleep;
+    for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
+      const std::string key = KeyOf(outcome.scene, outcome.object);
+      if (side.meant.count(key) != 0 && !records_[key].taken && PutToSleep(outcome.why))
+        asleep.insert(key);
+    }
+    if (!asleep.empty()) Again(side, std::move(asleep));
+  }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,
                           " item(s) touched for the first time"));
+}
+
+void TouchEverythingSides::Again(const Side& first, std::set<std::string> meant) {
+  auto side = std::make_unique<Side>();
+  side->checkpoint = first.checkpoint;
+  side->place = first.place;
+  side->again = true;
+  for (const std::string& key : meant)
+    if (first.via_face.count(key) != 0) side->via_face.insert(key);
+  if (!side->via_face.empty()) side->face = first.face;
+  side->meant = std::move(meant);
+  // The first side's `slot` is the road's save of the moment, as it was copied.
+  side->folder = (fs::path(sides_dir_) / Str("again-", first.number)).string();
+  std::error_code ec;
+  fs::remove_all(side->folder, ec);
+  for (const char* copy : {"data", "slot"}) {
+    fs::create_directories(fs::path(side->folder) / copy, ec);
+    if (!ec)
+      fs::copy(fs::path(first.folder) / "slot", fs::path(side->folder) / copy,
+               fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+    if (ec) {
+      engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
+                             first.number, " could not be copied for another side (",
+                             ec.message(), ")"));
+      return;
+    }
+  }
+  side->copied = true;
+  Queue(std::move(side));
 }
 
 bool TouchEverythingSides::ReadTable(std::string* why) {
