@@ -126,9 +126,11 @@ LogFindings FindingsIn(const fs::path& log) {
   return findings;
 }
 
-// Whether a walk's word on an item is that it was asleep (disabled) when the walk came to it.
-bool PutToSleep(const std::string& why) {
-  return why.find(" is asleep (puzzle state 0)") != std::string::npos;
+// Whether a walk's word on an item is that, when the walk came to it, it was asleep (disabled)
+// or had gone off the screen (a device lowered away with it).
+bool GoneBeforeItsTurn(const std::string& why) {
+  return why.find(" is asleep (puzzle state 0)") != std::string::npos ||
+         why.find(" is off the screen, at (") != std::string::npos;
 }
 
 }  // namespace
@@ -436,7 +438,7 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          side->again ? " item(s) the first side's touches put to sleep first"
+                          side->again ? " item(s) the first side's touches took away first"
                                       : " item(s) awake there",
                           side->face.empty() ? std::string()
                                              : Str(", from the face '", side->face, "' shown")));
@@ -561,18 +563,20 @@ void TouchEverythingSides::Read(Side& side, int code) {
     if (!record.taken) record.tries += 1;
     if (!record.taken && met.count(key) == 0) record.why = "the side process never met it";
   }
-  // The items it was for that were awake at the moment but asleep when the walk came to them:
-  // its own touches put them to sleep first (a lock opened before its handle was tried, a
-  // puzzle solved before its last button), and a player may touch them before those. Another
-  // side from the same slot goes for them alone, once.
+  // The items it was for that were awake and shown at the moment but asleep or off the screen
+  // when the walk came to them: its own touches did that first (a lock opened before its handle
+  // was tried, a puzzle solved before its last button, a device lowered with its buttons), and a
+  // player may touch them before those. Another side from the same slot goes for them alone,
+  // once.
   if (!side.again) {
-    std::set<std::string> asleep;
+    std::set<std::string> gone;
     for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
       const std::string key = KeyOf(outcome.scene, outcome.object);
-      if (side.meant.count(key) != 0 && !records_[key].taken && PutToSleep(outcome.why))
-        asleep.insert(key);
+      if (side.meant.count(key) != 0 && !records_[key].taken &&
+          GoneBeforeItsTurn(outcome.why))
+        gone.insert(key);
     }
-    if (!asleep.empty()) Again(side, std::move(asleep));
+    if (!gone.empty()) Again(side, std::move(gone));
   }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,
                           " item(s) touched for the first time"));
