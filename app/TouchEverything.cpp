@@ -43,8 +43,36 @@ struct Untouched {
   const char* object;
   const char* why;
 };
+// The foyer's cube puts a pair of puzzle objects to sleep at each of its targets, before the
+// flash that first unlocks their face and moves the camera there; no touch leads to that face.
+constexpr const char* kFoyerCubePairA =
+    "one of the pair the foyer's cube puts to sleep at its second target, before the flash that "
+    "first unlocks its face (FOY_Prop203) and moves the camera there; no touch leads to that face";
+constexpr const char* kFoyerCubePairB =
+    "one of the pair the foyer's cube puts to sleep at its first target, before the flash that "
+    "first unlocks its face (FOY_Prop204) and moves the camera there; no touch leads to that face";
+constexpr const char* kFountainGate =
+    "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
+    "their face (GAR_FountainFaceHigh), which no touch leads to";
 constexpr Untouched kUntouched[] = {
     {"", "", ""},  // placeholder, never matches
+    // The foyer, the garden, the kitchen, the art room and the maritime area.
+    {"Foyer", "FOY_Prop091", kFoyerCubePairA},
+    {"Foyer", "FOY_Prop093", kFoyerCubePairA},
+    {"Foyer", "FOY_Prop096", kFoyerCubePairB},
+    {"Foyer", "FOY_Prop098", kFoyerCubePairB},
+    {"Garden", "GAR_FountainGate36", kFountainGate},
+    {"Garden", "GAR_FountainGate37", kFountainGate},
+    {"Garden", "GAR_FountainGate38", kFountainGate},
+    {"Kitchen", "KIT_Funnel",
+     "the object named like the bottle's reward starts locked, no graph hears its locked touch, "
+     "and the reward's message puts it to sleep: no state of it takes a touch"},
+    {"ArtRoom", "DOL_ArtLinkRing",
+     "the art room's own object of the doll's house's linked ring's name starts asleep, and the "
+     "art room's graph only puts it to sleep again; the ring its drop wakes is the doll's house's"},
+    {"Maritime", "MAR_SubmarineValveC",
+     "only the submarine logbook pickup's unsolve wakes it, and nothing in this level data "
+     "unsolves a pickup; the submarine's final check starts from valve E as well"},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
