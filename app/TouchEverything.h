@@ -116,7 +116,7 @@ class TouchEverythingSides {
     bool copied = false;
     ChildProcess process;
     bool started = false;
-    bool again = false;  // a second side from the moment, for what the first put to sleep
+    bool again = false;  // a second side from the moment, for what the first's touches took away
   };
 
   // A moment of the road in the place: a checkpoint reached, an area entered.

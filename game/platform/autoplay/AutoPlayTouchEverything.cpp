@@ -1210,8 +1210,8 @@ engine::Coroutine AutoPlayToucher::Walk() {
       co_await TouchHere(0);
     }
     if (TakenCount() == taken_before || AllMeantTaken()) {
-      // What the scene's next load gives its collider back, a player touches once they have
-      // left and come back: the walk does so once, and tries again.
+      // An item whose collider only the scene's next load turns on, a player touches once they
+      // have left and come back: the walk does so once, and tries again.
       if (area && !reloaded_ && !Over() && InPlace() && AwakeButUntouchable()) {
         reloaded_ = true;
         co_await LeaveArea();
