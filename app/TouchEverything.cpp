@@ -45,8 +45,36 @@ struct Untouched {
   const char* object;
   const char* why;
 };
+// The foyer's cube puts a pair of puzzle objects to sleep at each of its targets, before the
+// flash that first unlocks their face and moves the camera there; no touch leads to that face.
+constexpr const char* kFoyerCubePairA =
+    "one of the pair the foyer's cube puts to sleep at its second target, before the flash that "
+    "first unlocks its face (FOY_Prop203) and moves the camera there; no touch leads to that face";
+constexpr const char* kFoyerCubePairB =
+    "one of the pair the foyer's cube puts to sleep at its first target, before the flash that "
+    "first unlocks its face (FOY_Prop204) and moves the camera there; no touch leads to that face";
+constexpr const char* kFountainGate =
+    "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
+    "their face (GAR_FountainFaceHigh), which no touch leads to";
 constexpr Untouched kUntouched[] = {
     {"", "", ""},  // placeholder, never matches
+    // The foyer, the garden, the kitchen, the art room and the maritime area.
+    {"Foyer", "FOY_Prop091", kFoyerCubePairA},
+    {"Foyer", "FOY_Prop093", kFoyerCubePairA},
+    {"Foyer", "FOY_Prop096", kFoyerCubePairB},
+    {"Foyer", "FOY_Prop098", kFoyerCubePairB},
+    {"Garden", "GAR_FountainGate36", kFountainGate},
+    {"Garden", "GAR_FountainGate37", kFountainGate},
+    {"Garden", "GAR_FountainGate38", kFountainGate},
+    {"Kitchen", "KIT_Funnel",
+     "the object named like the bottle's reward starts locked, no graph hears its locked touch, "
+     "and the reward's message puts it to sleep: no state of it takes a touch"},
+    {"ArtRoom", "DOL_ArtLinkRing",
+     "the art room's own object of the doll's house's linked ring's name starts asleep, and the "
+     "art room's graph only puts it to sleep again; the ring its drop wakes is the doll's house's"},
+    {"Maritime", "MAR_SubmarineValveC",
+     "only the submarine logbook pickup's unsolve wakes it, and nothing in this level data "
+     "unsolves a pickup; the submarine's final check starts from valve E as well"},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
@@ -126,6 +154,13 @@ LogFindings FindingsIn(const fs::path& log) {
     }
   }
   return findings;
+}
+
+// Whether a walk's word on an item is that, when the walk came to it, it was asleep (disabled)
+// or had gone off the screen (a device lowered away with it).
+bool GoneBeforeItsTurn(const std::string& why) {
+  return why.find(" is asleep (puzzle state 0)") != std::string::npos ||
+         why.find(" is off the screen, at (") != std::string::npos;
 }
 
 }  // namespace
@@ -439,7 +474,8 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          " item(s) awake there",
+                          side->again ? " item(s) the first side's touches took away first"
+                                      : " item(s) awake there",
                           side->face.empty() ? std::string()
                                              : Str(", from the face '", side->face, "' shown")));
   sides_.push_back(std::move(side));
@@ -511,7 +547,9 @@ void TouchEverythingSides::StartWaiting() {
 }
 
 void TouchEverythingSides::Reap(bool wait) {
-  for (const std::unique_ptr<Side>& side : sides_) {
+  // By index: reading a side may plan another.
+  for (size_t k = 0; k < sides_.size(); ++k) {
+    Side* side = sides_[k].get();
     if (!side->started || !side->process.Running()) continue;
     std::optional<int> code = wait ? std::optional<int>(side->process.Wait()) : side->process.Poll();
     if (code) Read(*side, *code);
@@ -561,8 +599,52 @@ void TouchEverythingSides::Read(Side& side, int code) {
     if (!record.taken) record.tries += 1;
     if (!record.taken && met.count(key) == 0) record.why = "the side process never met it";
   }
+  // The items it was for that were awake and shown at the moment but asleep or off the screen
+  // when the walk came to them: its own touches did that first (a lock opened before its handle
+  // was tried, a puzzle solved before its last button, a device lowered with its buttons), and a
+  // player may touch them before those. Another side from the same slot goes for them alone,
+  // once.
+  if (!side.again) {
+    std::set<std::string> gone;
+    for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
+      const std::string key = KeyOf(outcome.scene, outcome.object);
+      if (side.meant.count(key) != 0 && !records_[key].taken &&
+          GoneBeforeItsTurn(outcome.why))
+        gone.insert(key);
+    }
+    if (!gone.empty()) Again(side, std::move(gone));
+  }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,
                           " item(s) touched for the first time"));
+}
+
+void TouchEverythingSides::Again(const Side& first, std::set<std::string> meant) {
+  auto side = std::make_unique<Side>();
+  side->checkpoint = first.checkpoint;
+  side->place = first.place;
+  side->again = true;
+  for (const std::string& key : meant)
+    if (first.via_face.count(key) != 0) side->via_face.insert(key);
+  if (!side->via_face.empty()) side->face = first.face;
+  side->meant = std::move(meant);
+  // The first side's `slot` is the road's save of the moment, as it was copied.
+  side->folder = (fs::path(sides_dir_) / Str("again-", first.number)).string();
+  std::error_code ec;
+  fs::remove_all(side->folder, ec);
+  for (const char* copy : {"data", "slot"}) {
+    fs::create_directories(fs::path(side->folder) / copy, ec);
+    if (!ec)
+      fs::copy(fs::path(first.folder) / "slot", fs::path(side->folder) / copy,
+               fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+    if (ec) {
+      engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
+                             first.number, " could not be copied for another side (",
+                             ec.message(), ")"));
+      return;
+    }
+  }
+  side->copied = true;
+  Queue(std::move(side));
 }
 
 bool TouchEverythingSides::ReadTable(std::string* why) {

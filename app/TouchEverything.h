@@ -119,6 +119,7 @@ class TouchEverythingSides {
     bool copied = false;
     ChildProcess process;
     bool started = false;
+    bool again = false;  // a second side from the moment, for what the first's touches took away
   };
 
   // A moment of the road in the place: a checkpoint reached, an area entered.
@@ -132,6 +133,8 @@ class TouchEverythingSides {
   void StartWaiting();
   void Reap(bool wait);
   void Read(Side& side, int code);
+  // Plans a side from the same moment and slot as `first`, for the items given alone.
+  void Again(const Side& first, std::set<std::string> meant);
   bool ReadTable(std::string* why);
   bool WriteTable() const;
   std::string AreaOf(const std::string& scene) const;

@@ -1161,7 +1161,7 @@ engine::Coroutine AutoPlayToucher::Walk() {
   const std::string start = "the walk's start";
   co_await Settle(start);
   int entries = 0;
-  for (pass_ = 1; pass_ <= kMostPasses && !Over(); ++pass_) {
+  for (pass_ = 1; pass_ <= kMostPasses + (reloaded_ ? 1 : 0) && !Over(); ++pass_) {
     if (!InPlace()) {
       // A touch ended the area (its last item, its exit): back in, as a player goes on.
       if (!area || entries++ > kMostEntries) break;
@@ -1209,7 +1209,17 @@ engine::Coroutine AutoPlayToucher::Walk() {
       }
       co_await TouchHere(0);
     }
-    if (TakenCount() == taken_before || AllMeantTaken()) break;
+    if (TakenCount() == taken_before || AllMeantTaken()) {
+      // An item whose collider only the scene's next load turns on, a player touches once they
+      // have left and come back: the walk does so once, and tries again.
+      if (area && !reloaded_ && !Over() && InPlace() && AwakeButUntouchable()) {
+        reloaded_ = true;
+        co_await LeaveArea();
+        tried_.clear();
+        continue;
+      }
+      break;
+    }
   }
   if (area && !Over() && InPlace()) co_await LeaveArea();
   walking_ = false;
@@ -1234,6 +1244,21 @@ bool AutoPlayToucher::AllMeantTaken() const {
     if (at == index_.end() || !outcomes_[at->second].taken) return false;
   }
   return true;
+}
+
+bool AutoPlayToucher::AwakeButUntouchable() const {
+  engine::Scene* scene = PlaceScene();
+  if (scene == nullptr) return false;
+  for (engine::GameObject* root : scene->GetRootGameObjects())
+    for (PuzzleItem* item : root->GetComponentsInChildren<PuzzleItem>(false)) {
+      const engine::GameObject& object = *item->GetGameObject();
+      const engine::Collider* collider = object.GetComponent<engine::Collider>();
+      if (object.GetComponent<PuzzleItem>() != item || !IsTouchable(object) || IsTaken(*item) ||
+          !IsMeant(*item) || collider == nullptr || collider->Enabled() || !IsAwake(*item))
+        continue;
+      return true;
+    }
+  return false;
 }
 
 int AutoPlayToucher::TakenCount() const {

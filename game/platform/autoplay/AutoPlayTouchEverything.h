@@ -198,6 +198,10 @@ class AutoPlayToucher : public engine::Behaviour {
   bool IsMeant(const PuzzleItem& item) const;
   // Every item the walk is for is taken (never, for a walk of every face).
   bool AllMeantTaken() const;
+  // An item the walk is for, not yet taken, that its state says is awake while its collider is
+  // off: a graph woke it across scenes while its own scene was loaded, and only the registry
+  // holds the state until the scene loads again.
+  bool AwakeButUntouchable() const;
 
   std::string place_;
   bool walking_ = false;
@@ -221,6 +225,7 @@ class AutoPlayToucher : public engine::Behaviour {
   std::set<std::string> meant_;
   std::string start_face_;
   int touches_ = 0;
+  bool reloaded_ = false;  // the walk has left and re-entered for such an item
 };
 
 }  // namespace cindral
