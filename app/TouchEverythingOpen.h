@@ -14,7 +14,10 @@ struct NotYetTouched {
 };
 
 inline constexpr NotYetTouched kNotYetTouched[] = {
-    {"", "", ""},  // placeholder, never matches
+    {"Kitchen", "KIT_PitDryBed",
+     "awake only until the house takes the lens, which starts the kitchen's water; the "
+     "developers' road places the lens before it opens the kitchen, and a player who opens the "
+     "kitchen first (the wheel placed before the lens) touches it on the kitchen's first face"},
 };
 
 }  // namespace cindral::app
