@@ -414,7 +414,8 @@ class STU_Desk::Finale : Links {
   // S118's solve does.
   // The study's pickup (S265) is not woken here: it gives the item the rotor's pickup gave, and
   // taken while that one is still held it never raises its message, which ends the study. The
-  // final item's graph wakes it once it has taken that item back; N216 stays out of the chain.
+  // final item's graph wakes it once it has taken that item back; N216 wakes the reveal's button
+  // after the rotor's pickup instead.
   void RevealReturn() {
     const std::string show = HudVisible(304, true);
     L(N(210) + ".Finished", show + ".In");
