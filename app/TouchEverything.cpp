@@ -68,6 +68,10 @@ constexpr Untouched kUntouched[] = {
     {"Study", "STU_MachineHandleA", kStudyOwnMachine},
     {"Study", "STU_MachineHandleB", kStudyOwnMachine},
     {"Study", "STU_MachineHandleC", kStudyOwnMachine},
+    {"Study", "STU_TrainObject80",
+     "the train's glow item: it starts asleep and no graph wakes it in any order; the lamp's "
+     "placement only lets it solve and offers its hint, on STU_TrainObject64, a face that only "
+     "that placement's camera move shows"},
     {"Study", "STU_TrainObject81",
      "the train's button on STU_TrainObject46: it starts asleep and nothing wakes it, and the "
      "one camera move that shows that face (no face links to it) follows the coal's placement, "
