@@ -106,9 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The palette revealed and left where it lies: the jar, the way out, stays asleep.
         EarlyFinalItem{"ArtRoom", "ART_CharcoalTaken", "ART_Palette", "ART_SealedJar",
                        "Cross-scene event sent: CUT_DOL_ArtRoom", "ArtRoomLeftWithoutItsPalette"},
-        // Without the desk's closing reveal, whose return wakes the lock and the study's pickup.
+        // Without the desk's closing reveal, whose return wakes the lock (whose solve wakes the
+        // study's pickup).
         EarlyFinalItem{"Study", "STU_DeskCheckpoint136", "STU_DeskObject167", "STU_FinalItemPickup",
                        "Checkpoint reached: STU_FinalItemCollected"},
+        // The closing reveal's button, on the face the hand-over shows, before the desk's stages:
+        // it sleeps until the rotor's pickup, so its reveal and return never come.
+        EarlyFinalItem{"Study", "STU_DeskObject002", "STU_DeskObject015", "STU_DeskObject167",
+                       "Checkpoint reached: STU_DeskCheckpoint252", "StudyRevealBeforeTheDesk"},
         // Without the locket and the offering.
         EarlyFinalItem{"Attic", "FIN_Environment3", "FIN_Locket", "FIN_Key", "Level complete"}),
     [](const ::testing::TestParamInfo<EarlyFinalItem>& info) {

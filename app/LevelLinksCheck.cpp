@@ -127,8 +127,8 @@ constexpr SeveralGivers kSeveralGivers[] = {
     // The study.
     {"STU_StudyPickup",
      "the desk's pickup that leads into the rotor cutscene gives the study's keepsake first; the "
-     "final-item graph takes it back when its lock is opened, and the study's own pickup gives it "
-     "again at the end, where its dismissal ends the study"},
+     "final-item graph takes it back when its lock is opened and only then wakes the study's own "
+     "pickup, which gives it again at the end, where its dismissal ends the study"},
 };
 
 // An item given that no receiver expects and no step takes: it is only looked at.

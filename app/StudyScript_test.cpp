@@ -71,6 +71,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,7 @@
 #include "app/AreaScriptTestSupport.h"
 #include "app/GameContentTestSupport.h"
 #include "engine/base/Log.h"
+#include "game/levels/study/StudyData.h"
 
 namespace cindral::app {
 namespace {
@@ -119,6 +121,38 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Study"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// The face the desk's closing reveal ends on holds the final item's lock and the study's pickup,
+// which gives again the item the rotor's pickup gave and the lock's solve takes back. Tapped
+// while that item is still held (right after the reveal, or once the final item is taken), the
+// pickup answers nothing; the lock, then the pickup, still end the study.
+TEST_F(StudyScriptTest, TheStudysPickupTappedBeforeTheLockStillEndsTheStudyAfterIt) {
+  std::ifstream in(content_ / "areas" / "Study.json");
+  const nlohmann::json road = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(road.is_object());
+  for (const char* before : {"STU_Cowcatcher", "STU_FinalItemLock"}) {
+    SCOPED_TRACE(before);
+    nlohmann::json script = road;
+    nlohmann::json& steps = script["scripts"][0]["sections"][0]["steps"];
+    auto at = std::find_if(steps.begin(), steps.end(), [&](const nlohmann::json& step) {
+      return step.value("target", "") == before;
+    });
+    ASSERT_NE(at, steps.end());
+    steps.insert(at, nlohmann::json{{"kind", "Action"},
+                                    {"target", levels::kStudyPickup},
+                                    {"action", "AutoPlay/Tap"},
+                                    {"wait", 2}});
+    const std::filesystem::path path = folder_ / "early-pickup.json";
+    std::ofstream(path) << script.dump();
+    engine::LogCapture log;
+    EXPECT_EQ(PlayFile(path, 600.0f), 0) << log.Dump();
+    EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
+    EXPECT_EQ(Lines(log, "is already in the inventory"), 0);
+    EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Study"));
+    EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
+    std::filesystem::remove_all(folder_ / "data");
+  }
 }
 
 // A stuck player's asks, once after every checkpoint of the study:

@@ -56,8 +56,19 @@ constexpr const char* kFoyerCubePairB =
 constexpr const char* kFountainGate =
     "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
     "their face (GAR_FountainFaceHigh), which no touch leads to";
+// The study's third valve: the first two of the piston's handles open the hatch, which shows and
+// wakes these on STU_ValveHandleFace, a face no face links to; only the aeolipile's camera move
+// after its Delay4 goes there, and no event of the graph starts that delay (its checkpoint is
+// set aside for it).
+constexpr const char* kStudyThirdValve =
+    "the study's third valve: it stands on STU_ValveHandleFace, which no face links to and which "
+    "only the aeolipile's camera move after a delay that no event of the graph starts would show";
+// The study's own steam machine: the study graph's end only holds it at full pressure; the frame
+// stands it at the origin, on no face and in no face's view.
+constexpr const char* kStudyOwnMachine =
+    "the study's own steam machine, which only the study graph's end holds at full pressure: the "
+    "frame stands it at the origin, on no face and in no face's view";
 constexpr Untouched kUntouched[] = {
-    {"", "", ""},  // placeholder, never matches
     // The foyer, the garden, the kitchen, the art room and the maritime area.
     {"Foyer", "FOY_Prop091", kFoyerCubePairA},
     {"Foyer", "FOY_Prop093", kFoyerCubePairA},
@@ -75,6 +86,25 @@ constexpr Untouched kUntouched[] = {
     {"Maritime", "MAR_SubmarineValveC",
      "only the submarine logbook pickup's unsolve wakes it, and nothing in this level data "
      "unsolves a pickup; the submarine's final check starts from valve E as well"},
+    // The study.
+    {"Study", "STU_ValveHandleC", kStudyThirdValve},
+    {"Study", "STU_ValveCoverPuzzle", kStudyThirdValve},
+    {"Study", "STU_ValveCoverInner", kStudyThirdValve},
+    {"Study", "STU_PistonHandleC",
+     "the piston's third handle, turned at the third valve's stage: the frame stands it with the "
+     "piston at the origin, on no face, and that stage's face STU_ValveHandleFace is one no "
+     "player reaches"},
+    {"Study", "STU_MachineHandleA", kStudyOwnMachine},
+    {"Study", "STU_MachineHandleB", kStudyOwnMachine},
+    {"Study", "STU_MachineHandleC", kStudyOwnMachine},
+    {"Study", "STU_TrainObject80",
+     "the train's glow item: it starts asleep and no graph wakes it in any order; the lamp's "
+     "placement only lets it solve and offers its hint, on STU_TrainObject64, a face that only "
+     "that placement's camera move shows"},
+    {"Study", "STU_TrainObject81",
+     "the train's button on STU_TrainObject46: it starts asleep and nothing wakes it, and the "
+     "one camera move that shows that face (no face links to it) follows the coal's placement, "
+     "which puts the button to sleep once more"},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
@@ -354,9 +384,10 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
   if (shown != nullptr && shown->GetGameObject()->GetScene() != scene) shown = nullptr;
   // A face that only a graph's camera move shows is where the player stands at this moment: a
-  // side continues from it, and reaches by touch what it leads to.
+  // side continues from it, and reaches by touch what it leads to. Locked, it still takes the
+  // touches of the player standing on it (a lock keeps moves out, not touches).
   std::optional<FaceReach> from_shown;
-  if (shown != nullptr && !shown->IsLocked() && !reach.Reaches(shown))
+  if (shown != nullptr && !reach.Reaches(shown))
     from_shown.emplace(std::vector<Face*>{shown}, scene);
   std::set<std::string> via_shown;
   std::vector<Face*> faces;
@@ -376,7 +407,7 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       bool reachable = face != nullptr && !face->IsLocked();
       if (!reachable && from_shown) {
         face = from_shown->FaceShowing(*object);
-        reachable = face != nullptr && !face->IsLocked();
+        reachable = face != nullptr && (!face->IsLocked() || face == shown);
         if (reachable) via_shown.insert(key);
       }
       seen.reachable = seen.reachable || reachable;

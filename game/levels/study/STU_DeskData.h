@@ -38,8 +38,9 @@ inline constexpr int kSharedNames[] = {
 inline constexpr int kSharedGroupCount = 86;
 // The eyepiece controller S144-S332 name: the game's own, which the train binds as well.
 inline constexpr int kGogglesGroup = 144;
-// The two puzzles the return from the closing reveal's cutscene wakes (S172, S265): the study's
-// final-item trigger and the study's own pickup, on the face that cutscene ends on.
+// The study's final-item trigger, which the return from the closing reveal's cutscene wakes
+// (S172), and the study's own pickup (S265), bound but woken by the final item's graph; both on
+// the face that cutscene ends on.
 inline constexpr int kFinalItemTriggerGroup = 172;
 inline constexpr int kStudyPickupGroup = 265;
 

@@ -408,10 +408,14 @@ class STU_Desk::Finale : Links {
     Then(249, N(244) + ".FadeOut");
   }
 
-  // C1-C3 of the return: the cutscene over, the HUD back, two puzzles woken, a face locked and
-  // the cutscene's face unlocked, and a checkpoint; the white fade over, the eyepiece off
-  // without its sound and the fade back in; the developer command shows S285 and goes on as
+  // C1-C3 of the return: the cutscene over, the HUD back, the final item's lock woken, a face
+  // locked and the cutscene's face unlocked, and a checkpoint; the white fade over, the eyepiece
+  // off without its sound and the fade back in; the developer command shows S285 and goes on as
   // S118's solve does.
+  // The study's pickup (S265) is not woken here: it gives the item the rotor's pickup gave, and
+  // taken while that one is still held it never raises its message, which ends the study. The
+  // final item's graph wakes it once it has taken that item back; N216 wakes the reveal's button
+  // after the rotor's pickup instead.
   void RevealReturn() {
     const std::string show = HudVisible(304, true);
     L(N(210) + ".Finished", show + ".In");
@@ -419,8 +423,7 @@ class STU_Desk::Finale : Links {
     Targets(148, {172});
     Targets(149, {174});
     Targets(146, {168});
-    Targets(216, {265});
-    Run({148, 149, 146, 216, 252});
+    Run({148, 149, 146, 252});
 
     L(N(244) + ".FadeOutFinished", In(247));
     Then(247, N(248) + ".FadeIn");

@@ -121,8 +121,9 @@ TEST_F(DeskFinaleFlowsTest, TheComboSwapsItsTwoObjectsEachTime) {
 // S167 solved: a face locked and the clip; at its end two objects show, half a second later the
 // HUD hides and the cutscene plays, and half a second after that, with the eyepiece on, the
 // sound and the white fade, whose end switches the eyepiece off silently and fades back in.
-// With the eyepiece off there is no fade. The cutscene over, the HUD is back, two puzzles wake,
-// one face locks, the cutscene's face unlocks and the desk saves.
+// With the eyepiece off there is no fade. The cutscene over, the HUD is back, the final item's
+// lock wakes (the study's pickup does not), one face locks, the cutscene's face unlocks and the
+// desk saves.
 TEST_F(DeskFinaleFlowsTest, TheRevealWithAndWithoutTheEyepiece) {
   for (bool eyepiece : {true, false}) {
     SCOPED_TRACE(eyepiece);
@@ -147,7 +148,7 @@ TEST_F(DeskFinaleFlowsTest, TheRevealWithAndWithoutTheEyepiece) {
     ASSERT_TRUE(UntilSaved(252)) << Logged().Dump();
     EXPECT_TRUE(HudComesBack());
     EXPECT_EQ(State(172), PuzzleItem::kActive);
-    EXPECT_EQ(State(265), PuzzleItem::kActive);
+    EXPECT_EQ(State(265), PuzzleItem::kDisabled) << "the study's pickup waits for the final item";
     EXPECT_TRUE(Locked(174));
     EXPECT_FALSE(Locked(168));
     FramesUntil([&] { return Blocks() == 0 && fade->IsClear(); });

@@ -201,8 +201,9 @@ TEST_F(DeskFinaleStructureTest, TheTriggersLeadWhereTheStagesSay) {
       {"M125.Out", {N(148) + ".In"}},
       {N(148) + ".Out", {N(149) + ".In"}},
       {N(149) + ".Out", {N(146) + ".In"}},
-      {N(146) + ".Out", {N(216) + ".In"}},
-      {N(216) + ".Out", {N(252) + ".In"}},
+      // The study's pickup waits for the final item's graph: N216 is out of the chain (it wakes
+      // the reveal's button after the rotor's pickup).
+      {N(146) + ".Out", {N(252) + ".In"}},
       {N(244) + ".FadeOutFinished", {N(247) + ".In"}},
       {N(244) + ".FadeInFinished", {}},
       {N(247) + ".Out", {N(248) + ".FadeIn"}},

@@ -377,7 +377,10 @@ class STU_Desk::Middle : Links {
   }
 
   // F1: the camera's arrival at S230 plays the clip on S229. F2: the pickup's cutscene over, the
-  // HUD comes back (when S302 carries the controller), S271's hint and a checkpoint.
+  // HUD comes back (when S302 carries the controller), S271's hint, the closing reveal's button
+  // S167 wakes on the face the cutscene ends on, and a checkpoint. The button sleeps until then
+  // (its state definition): awake from the start it would open the study's end before the desk
+  // is done. The node is N216, which the reveal's return no longer runs.
   void FocusAndCutsceneFollowUps() {
     L(N(194) + ".Finished", In(193));
     Targets(193, {229});
@@ -391,7 +394,8 @@ class STU_Desk::Middle : Links {
     L(N(203) + ".Finished", hud + ".In");
     L(hud + ".Out", In(220));
     Targets(220, {271});
-    Run({220, 136});
+    Targets(216, {167});
+    Run({220, 216, 136});
   }
 
   // T1-T3: S107 solved retires itself, closes S126, and after a second opens S110 and moves

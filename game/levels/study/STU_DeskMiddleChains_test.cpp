@@ -198,8 +198,10 @@ TEST_F(DeskChainsTest, TheReceiverChainLeadsThroughTheFollowOnItemsToTheCutscene
 }
 
 // The cutscene after the pickup's dismissal over: the HUD comes back when S302 finds the
-// controller, and S271's hint and the checkpoint come either way.
-TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintAndSaves) {
+// controller, and S271's hint, the closing reveal's button S167 (asleep until then) and the
+// checkpoint come either way.
+TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintWakesTheRevealAndSaves) {
+  disabled_ = {167};
   for (const bool with_controller : {true, false}) {
     SCOPED_TRACE(with_controller ? "with the controller" : "without it");
     Again({desk::kItemFirst, desk::kItemSecond});
@@ -216,19 +218,22 @@ TEST_F(DeskChainsTest, TheCutscenesEndShowsTheHudOffersTheHintAndSaves) {
     CindralController::SetHudVisible(false);
     Step(30);
     ASSERT_FALSE(hud_buttons_->BlocksRaycasts());
+    EXPECT_EQ(State(167), PuzzleItem::kDisabled);
     RaiseFinished(203);
     Step(30);
     EXPECT_EQ(hud_buttons_->BlocksRaycasts(), with_controller);
     EXPECT_TRUE(HintOn(271));
+    EXPECT_EQ(State(167), PuzzleItem::kActive);
     EXPECT_TRUE(Saved(136));
   }
-  // What the checkpoint saved has the hint available.
+  // What the checkpoint saved has the hint available and the button awake.
   const std::string saved = SavedGameScene();
   Again({desk::kItemFirst, desk::kItemSecond});
   shape_ = nullptr;
   before_middle_start_ = nullptr;
   BuildClean(saved);
   EXPECT_TRUE(HintOn(271));
+  EXPECT_EQ(State(167), PuzzleItem::kActive);
   EXPECT_EQ(CheckpointCount(G::CheckpointName(136)), 0);
 }
 

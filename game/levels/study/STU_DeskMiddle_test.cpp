@@ -151,7 +151,8 @@ TEST_F(DeskMiddleStructureTest, TheNodesCompletionsGoOnAsTheStagesRun) {
       {N(211, "Out"), {"N132.In"}},
       {N(203, "Finished"), {"M33.In"}},
       {"M33.Out", {"N220.In"}},
-      {N(220, "Out"), {"N136.In"}},
+      {N(220, "Out"), {"N216.In"}},
+      {N(216, "Out"), {"N136.In"}},
       // The solve sequences.
       {N(137, "After Delay"), {"N106.In"}},
       {N(96, "Finished"), {"N095.In"}},

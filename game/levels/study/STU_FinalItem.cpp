@@ -18,6 +18,7 @@ FinalItemGraph::Layout StudyLayout() {
       {"O004", Role::kCameraPoint, STU_FinalItem::kCameraPoint},
       {"O005", Role::kPickup, STU_FinalItem::kPickup},
       {"O006", Role::kPickupEvents, STU_FinalItem::kPickup},
+      {"O007", Role::kWoken, kStudyPickup, "InventoryItemPickup"},
   };
   layout.removed_item = kStudyPickup;
   layout.examined_item = STU_FinalItem::kExaminedItem;

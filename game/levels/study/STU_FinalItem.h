@@ -10,8 +10,8 @@ namespace cindral::levels {
 
 // The study's final item, in the shared form of FinalItemGraph: a touch on its still locked
 // pickup starts the reveal (so that the next touch takes the item), and the trigger's solve
-// examines the item, takes the study's pickup item away, offers a hint of another scene and
-// saves, in one call.
+// examines the item, takes the study's pickup item away, offers a hint of another scene, wakes
+// the study's pickup (which gives that item again and ends the study) and saves, in one call.
 class STU_FinalItem : public FinalItemGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/STU_FinalItem";

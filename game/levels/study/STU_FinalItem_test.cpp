@@ -36,6 +36,7 @@ class StuFinalItemTest : public testing::StudyGraphTest {
              const std::function<void()>& before_start = nullptr) {
     Define(STU_FinalItem::kTrigger, PuzzleItem::kActive);
     Define(STU_FinalItem::kPickup, PuzzleItem::kLocked);
+    Define(kStudyPickup, PuzzleItem::kDisabled);
     DefineItem(STU_FinalItem::kExaminedItem);
     DefineItem(kStudyPickup);
     skeleton_ = FinalItemSkeleton(STU_FinalItem::kExaminedItem);
@@ -54,6 +55,7 @@ class StuFinalItemTest : public testing::StudyGraphTest {
         });
     trigger_ = Item<PuzzleItemButton>(STU_FinalItem::kTrigger);
     pickup_ = Item<InventoryItemPickup>(STU_FinalItem::kPickup);
+    study_pickup_ = Item<PuzzleItem>(kStudyPickup);
     Step();
   }
 
@@ -68,25 +70,27 @@ class StuFinalItemTest : public testing::StudyGraphTest {
   STU_FinalItemComponent* component_ = nullptr;
   PuzzleItemButton* trigger_ = nullptr;
   InventoryItemPickup* pickup_ = nullptr;
+  PuzzleItem* study_pickup_ = nullptr;  // the study's end, which gives the removed item again
   engine::Animation* reveal_ = nullptr;
 };
 
-TEST_F(StuFinalItemTest, TheGraphHasItsEightNodesOneStepAndHearsTheLockedTouchAndTheSolve) {
+TEST_F(StuFinalItemTest, TheGraphHasItsNineNodesOneStepAndHearsTheLockedTouchAndTheSolve) {
   STU_FinalItem graph;
   ExpectLines(
       Structure(graph),
-      {"nodes 9\n", "  RemoveInventoryItemsNode x1: N001\n", "  SetPuzzleStateNode x1: N002\n",
-       "  PlaySavedAnimationNode x1: N003\n", "  WaitNode x2: N004 N006\n",
-       "  AnimateToPointWithinFaceNode x1: N005\n", "  SetHintAvailableNode x1: N007\n",
-       "  SaveProgressAndCheckpointNode x1: N008\n", "  MethodStepNode x1: M001\n",
-       "bindings 6\n", "  O001 \"Inventory\" kind InventoryManager\n",
+      {"nodes 10\n", "  RemoveInventoryItemsNode x1: N001\n",
+       "  SetPuzzleStateNode x2: N002 N008\n", "  PlaySavedAnimationNode x1: N003\n",
+       "  WaitNode x2: N004 N006\n", "  AnimateToPointWithinFaceNode x1: N005\n",
+       "  SetHintAvailableNode x1: N007\n", "  SaveProgressAndCheckpointNode x1: N009\n",
+       "  MethodStepNode x1: M001\n", "bindings 7\n",
+       "  O001 \"Inventory\" kind InventoryManager\n",
        "  O002 \"STU_FinalItemReveal\" kind Animation\n",
        "  O003 \"STU_FinalItemLock\" kind PuzzleItemButton events PuzzleItemSolvedEvent (On "
        "Solved)\n",
        "  O004 \"STU_FinalItemCamPoint\"\n", "  O005 \"STU_FinalItemPickup\"\n",
        "  O006 \"STU_FinalItemPickup\" kind InventoryItemPickup events InventoryItemPickup (On "
        "Message Dimissed, On Solved, On UnSolved, LockedTouch)\n",
-       "variables 0\n", "per frame: N003 N004* N006*\n",
+       "  O007 \"STU_StudyPickup\" kind InventoryItemPickup\n", "variables 0\n", "per frame: N003 N004* N006*\n",
        "subscriptions: node events 2, scene events 5, shared events 0\n"});
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
@@ -125,15 +129,21 @@ TEST_F(StuFinalItemTest, ALockedTouchRevealsTheItemBehindAnUnbrokenBlockAndThePi
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-TEST_F(StuFinalItemTest, TheTriggersSolveExaminesRemovesTheStudysItemOffersTheHintAndSaves) {
+// The study's pickup gives the removed item again, and taken while that one is still held it
+// would never raise the message that ends the study: it sleeps until the removal, in the same
+// call.
+TEST_F(StuFinalItemTest, TheTriggersSolveExaminesRemovesTheStudysItemOffersTheHintWakesItsEnd) {
   Build();
   Collect(STU_FinalItem::kExaminedItem);
   Collect(kStudyPickup);
   Logged().Clear();
+  Step(30);
+  EXPECT_EQ(study_pickup_->GetState(), PuzzleItem::kDisabled) << "asleep until the solve";
   Tap(LevelSkeleton::ItemPosition(0));
   ASSERT_TRUE(trigger_->IsSolved());
   EXPECT_TRUE(inventory_->IsExamining());
   EXPECT_FALSE(inventory_->IsHeld(kStudyPickup));
+  EXPECT_EQ(study_pickup_->GetState(), PuzzleItem::kActive);
   EXPECT_TRUE(HintAvailable());
   EXPECT_TRUE(Checkpointed(STU_FinalItem::kCheckpoint));
   EXPECT_EQ(CheckpointCount(STU_FinalItem::kCheckpoint), 1);
@@ -182,6 +192,7 @@ TEST_F(StuFinalItemTest, UnsolvingAndThePickupsOtherEventsChangeNothing) {
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(reveal_->IsPlaying());
   EXPECT_TRUE(inventory_->IsHeld(kStudyPickup));
+  EXPECT_EQ(study_pickup_->GetState(), PuzzleItem::kDisabled);
   EXPECT_FALSE(Checkpointed(STU_FinalItem::kCheckpoint));
 }
 
@@ -204,6 +215,7 @@ TEST_F(StuFinalItemTest, ASaveAfterTheCheckpointComesBackWithNothingReplayed) {
   Build(nullptr, saved);
   EXPECT_TRUE(pickup_->IsActive());
   EXPECT_FALSE(inventory_->IsHeld(kStudyPickup));
+  EXPECT_TRUE(study_pickup_->IsActive()) << "woken before the save";
   EXPECT_TRUE(HintAvailable());
   EXPECT_NEAR(DisplayHeight(), 0.1f, 1e-4f);
   Logged().Clear();

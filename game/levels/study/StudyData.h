@@ -8,11 +8,13 @@ namespace cindral::levels {
 // The study's scene: the area the study graph unlocks, and the scene of the cowcatcher's hint.
 inline constexpr const char* kStudyScene = "Study";
 
-// The study graph's pickup; the final item takes the inventory item of the same name away.
+// The study graph's pickup; the final item takes the inventory item of the same name away and
+// only then wakes the pickup, which gives that item again: taken while the item is still held,
+// it would never raise the message that ends the study.
 inline constexpr const char* kStudyPickup = "STU_StudyPickup";
 
-// The final item's trigger. The desk names it and the study's pickup as the two puzzles its last
-// stage wakes, so that neither answers before the desk is done.
+// The final item's trigger. The desk's last stage wakes it, so that it does not answer before
+// the desk is done.
 inline constexpr const char* kStudyFinalItemTrigger = "STU_FinalItemLock";
 
 // The game controller's object, which the study graph and the train both bind.

@@ -1184,6 +1184,17 @@ engine::Coroutine AutoPlayToucher::Walk() {
     std::vector<engine::Ref<Face>> faces;
     const FaceReach reach(from, PlaceScene());
     for (Face* face : reach.Reached()) faces.emplace_back(face);
+    // An eyepiece view before its normal face: a touch there may close the stage whose items
+    // the view holds, as a player who looks through the eyepiece first does not.
+    for (size_t k = 0; k < faces.size(); ++k) {
+      const Face* normal = reach.NormalFaceOf(faces[k].Get());
+      auto at = std::find_if(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(k),
+                             [&](const engine::Ref<Face>& f) { return f.Get() == normal; });
+      if (normal == nullptr || at == faces.begin() + static_cast<std::ptrdiff_t>(k)) continue;
+      engine::Ref<Face> view = faces[k];
+      faces.erase(faces.begin() + static_cast<std::ptrdiff_t>(k));
+      faces.insert(at, view);
+    }
     for (const engine::Ref<Face>& face : faces) {
       if (Over() || AllMeantTaken()) break;
       if (!InPlace()) {
