@@ -404,6 +404,17 @@ std::vector<std::string> UnexpectedWarnings(const Playing& run) {
   return unexpected;
 }
 
+// Each process ends with 0; the error lines of them all, each named by its script.
+std::vector<std::string> ErrorLinesOfProcessesThatEndWell(const Playing& run) {
+  std::vector<std::string> errors;
+  for (const Process& p : run.processes) {
+    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
+    for (const std::string& line : p.log)
+      if (line.rfind("[error]", 0) == 0) errors.push_back(p.script + ": " + line);
+  }
+  return errors;
+}
+
 std::vector<std::string> RefusedTouches(const Playing& run) {
   std::vector<std::string> refused;
   for (const Process& p : run.processes)
@@ -624,12 +635,7 @@ class WrongDropsRoadTest : public PlayedRoadTest<WrongDropsRoad> {
 // state (each fault an error line naming the drop), at the hub and in every area.
 TEST_F(WrongDropsRoadTest, EveryWrongDropIsRefusedAndTheItemStaysHeld) {
   ASSERT_EQ(run_->processes.size(), ScriptNames().size());
-  std::vector<std::string> errors;
-  for (const Process& p : run_->processes) {
-    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
-    for (const std::string& line : p.log)
-      if (line.rfind("[error]", 0) == 0) errors.push_back(p.script + ": " + line);
-  }
+  const std::vector<std::string> errors = ErrorLinesOfProcessesThatEndWell(*run_);
   EXPECT_TRUE(errors.empty()) << errors.size() << " error(s):\n" << engine::Join(errors, "\n");
   const std::vector<std::string> drops = DropLines();
   std::map<std::string, int> refused;  // by place
@@ -688,12 +694,7 @@ class TouchEverythingRoadTest : public PlayedRoadTest<TouchEverythingRoad> {
 // digests, every process, and every side process, ending with 0.
 TEST_F(TouchEverythingRoadTest, TheRoadKeepsItsGoldenHashesAndNoSideProcessFails) {
   ASSERT_EQ(run_->processes.size(), ScriptNames().size());
-  std::vector<std::string> errors;
-  for (const Process& p : run_->processes) {
-    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
-    for (const std::string& line : p.log)
-      if (line.rfind("[error]", 0) == 0) errors.push_back(p.script + ": " + line);
-  }
+  const std::vector<std::string> errors = ErrorLinesOfProcessesThatEndWell(*run_);
   EXPECT_TRUE(errors.empty()) << errors.size() << " error(s):\n" << engine::Join(errors, "\n");
   std::vector<std::string> lines = run_->HashLines();
   std::vector<std::string> golden = GoldenLines();
