@@ -1129,7 +1129,8 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
   for (PuzzleItem* item : ItemsOn(shown))
     if (Weighs(*shown, *item)) (IsMeant(*item) ? left : others).emplace_back(item);
   left.insert(left.end(), others.begin(), others.end());
-  for (const engine::Ref<PuzzleItem>& item : left) {
+  for (size_t k = 0; k < left.size(); ++k) {
+    const engine::Ref<PuzzleItem> item = left[k];
     if (Over() || !InPlace() || face.Get() == nullptr) co_return;
     PuzzleItem* each = item.Get();
     if (each == nullptr || OutcomeOf(*each).taken) continue;
@@ -1146,8 +1147,28 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
       each = item.Get();
       if (each == nullptr || face.Get() == nullptr || !Weighs(*face.Get(), *each)) continue;
     }
+    // What the touch wakes on this face is touched next, as a player plays what it opened: a
+    // later touch may put it to sleep again (a stage that ends).
+    std::vector<engine::Ref<PuzzleItem>> asleep;
+    for (PuzzleItem* other : ItemsOn(face.Get()))
+      if (other != each && other->IsDisabled()) asleep.emplace_back(other);
     tried_[TriedKey(*face.Get(), *each)] = each->GetState();
     co_await TouchItem(item);
+    if (Over() || face.Get() == nullptr) co_return;
+    std::vector<engine::Ref<PuzzleItem>> woken;
+    for (const engine::Ref<PuzzleItem>& other : asleep)
+      if (PuzzleItem* now_awake = other.Get();
+          now_awake != nullptr && !now_awake->IsDisabled() && Weighs(*face.Get(), *now_awake))
+        woken.push_back(other);
+    if (woken.empty()) continue;
+    auto is_woken = [&woken](const engine::Ref<PuzzleItem>& ref) {
+      return std::any_of(woken.begin(), woken.end(), [&ref](const engine::Ref<PuzzleItem>& w) {
+        return w.Get() == ref.Get();
+      });
+    };
+    left.erase(std::remove_if(left.begin() + static_cast<std::ptrdiff_t>(k + 1), left.end(), is_woken),
+               left.end());
+    left.insert(left.begin() + static_cast<std::ptrdiff_t>(k + 1), woken.begin(), woken.end());
   }
   CindralController* now = CindralController::Instance();
   Face* current = now != nullptr ? now->CurrentFace() : nullptr;
