@@ -43,8 +43,42 @@ struct Untouched {
   const char* object;
   const char* why;
 };
+// The Japanese dragon's two mouths (its selectors): the frame places them at the scene's origin,
+// which no face's view shows, and their enabling items are solved by nothing in this level
+// data, so no mouth ever clamps on a tower.
+constexpr const char* kDragonMouth =
+    "a part of a dragon's mouth, which stands at the scene's origin, on no face a player reaches";
+constexpr const char* kDragonMouthSlot =
+    "a dragon's mouth's slot item: only a clamp of the mouth wakes it, and no mouth clamps, its "
+    "enabling item being solved by nothing in this level data";
+constexpr const char* kDragonCurveGrip =
+    "a grip of a curve slider: the slider, in front of it from the face's view, takes every touch "
+    "there and reads the grip by its ray, so no touch is handed to the grip itself";
+constexpr const char* kPagodaFinaleItem =
+    "awake only while its face 'PagodaBoxFaceJ' is locked: the pagoda's finale puts it to sleep "
+    "before it unlocks that face";
 constexpr Untouched kUntouched[] = {
     {"", "", ""},  // placeholder, never matches
+    // The Japanese area.
+    {"Japan", "DragonSelectorALever", kDragonMouth},
+    {"Japan", "DragonSelectorAEnabler", kDragonMouth},
+    {"Japan", "DragonSelectorBLever", kDragonMouth},
+    {"Japan", "DragonSelectorBEnabler", kDragonMouth},
+    {"Japan", "DragonSelectorASlot0", kDragonMouthSlot},
+    {"Japan", "DragonSelectorASlot1", kDragonMouthSlot},
+    {"Japan", "DragonSelectorBSlot0", kDragonMouthSlot},
+    {"Japan", "DragonSelectorBSlot1", kDragonMouthSlot},
+    {"Japan", "DragonTouchPadC",
+     "only mouth A's release from the tower wakes it, and no dragon's mouth clamps, its enabling "
+     "item being solved by nothing in this level data"},
+    {"Japan", "DragonCurveSliderGrip1", kDragonCurveGrip},
+    {"Japan", "DragonCurveSliderGrip2", kDragonCurveGrip},
+    {"Japan", "DragonWatchedPuzzleAGrip1", kDragonCurveGrip},
+    {"Japan", "DragonWatchedPuzzleAGrip2", kDragonCurveGrip},
+    {"Japan", "PagodaFinaleDisabledItem1", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem2", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem3", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem4", kPagodaFinaleItem},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
