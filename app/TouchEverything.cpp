@@ -465,7 +465,8 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          " item(s) awake there",
+                          side->round > 0 ? " item(s) an earlier side from there left"
+                                          : " item(s) awake there",
                           side->face.empty() ? std::string()
                                              : Str(", from the face '", side->face, "' shown")));
   sides_.push_back(std::move(side));
@@ -497,6 +498,8 @@ bool TouchEverythingSides::Copy(Side& side) {
 }
 
 void TouchEverythingSides::StartWaiting() {
+  for (std::unique_ptr<Side>& next : follow_ups_) Queue(std::move(next));
+  follow_ups_.clear();
   int running = 0;
   for (const std::unique_ptr<Side>& side : sides_) running += side->started && side->process.Running();
   for (const std::unique_ptr<Side>& side : sides_) {
@@ -589,6 +592,46 @@ void TouchEverythingSides::Read(Side& side, int code) {
   }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,
                           " item(s) touched for the first time"));
+  if (code == 0) FollowUp(side);
+}
+
+void TouchEverythingSides::FollowUp(const Side& side) {
+  if (side.round >= kMostRounds) return;
+  std::set<std::string> left;
+  for (const std::string& key : side.meant)
+    if (!records_[key].taken) left.insert(key);
+  // Nothing taken: the same walk again would find the same.
+  if (left.empty() || left.size() == side.meant.size()) return;
+  auto next = std::make_unique<Side>();
+  next->checkpoint = side.checkpoint;
+  next->place = side.place;
+  next->round = side.round + 1;
+  next->meant = std::move(left);
+  for (const std::string& key : next->meant)
+    if (side.via_face.count(key) != 0) next->via_face.insert(key);
+  if (!next->via_face.empty()) next->face = side.face;
+  next->folder = (fs::path(sides_dir_) / Str("follow-up-", ++follow_ups_made_)).string();
+  std::error_code ec;
+  fs::remove_all(next->folder, ec);
+  const fs::path slot = fs::path(side.folder) / "slot";
+  for (const char* copy : {"data", "slot"}) {
+    const fs::path to = fs::path(next->folder) / copy;
+    fs::create_directories(to, ec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(slot, ec)) {
+      if (ec || !entry.is_regular_file()) continue;
+      fs::copy_file(entry.path(), to / entry.path().filename(),
+                    fs::copy_options::overwrite_existing, ec);
+      if (ec) break;
+    }
+    if (ec) {
+      engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
+                             side.number, " could not be copied for its follow-up (",
+                             ec.message(), ")"));
+      return;
+    }
+  }
+  next->copied = true;
+  follow_ups_.push_back(std::move(next));
 }
 
 bool TouchEverythingSides::ReadTable(std::string* why) {
