@@ -68,6 +68,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,6 +84,7 @@
 #include "game/levels/japan/JPN_DragonData.h"
 #include "game/levels/japan/JPN_FinalItem.h"
 #include "game/levels/japan/JPN_PagodaBoxData.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 
 namespace cindral::app {
 namespace {
@@ -380,6 +382,52 @@ TEST(JapanFrameTest, TheSlidingPanelStandsOnTheFirstFaceAlongItsTrack) {
   ASSERT_EQ(axis.size(), 3u);
   EXPECT_GT(length, 0.0f);
   for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(end[i], start[i] + axis[i] * length) << i;
+}
+
+// A colliding slider without travel stands at its solution (its fraction of no length) and locks
+// itself in its first frame, for good: each one a player drags in the area has a length along an
+// axis, the first shelves slider too, which the shelves lengthen further after item 15's cutscene.
+TEST(JapanFrameTest, EachDraggedCollidingSliderHasTravelAlongAnAxis) {
+  const nlohmann::json frame = JapanFrame();
+  ASSERT_TRUE(frame.is_object());
+  const testing::FrameObjects objects(frame);
+  for (const char* name : {"ShelvesCollidingSliderA", "ShelvesCollidingSliderB", "InroSlider1",
+                           "InroSlider2", "InroSlider3"}) {
+    SCOPED_TRACE(name);
+    const nlohmann::json slider = objects.Component(name, "PuzzleItemCollidingSlider");
+    ASSERT_FALSE(slider.is_null());
+    const auto axis = slider.value("Axis", std::vector<float>());
+    ASSERT_EQ(axis.size(), 3u);
+    EXPECT_GT(std::fabs(axis[0]) + std::fabs(axis[1]) + std::fabs(axis[2]), 0.0f);
+    EXPECT_GT(slider.value("Length", 0.0f), 0.0f);
+  }
+}
+
+// Items start in the states their graphs give them next: the inro's six inner pieces asleep
+// until its first stage wakes them, the dragon's state target, which a graph only puts to sleep,
+// awake.
+TEST(JapanFrameTest, ItemsStartInTheStatesTheirGraphsChangeThemFrom) {
+  struct Case {
+    const char* object;
+    int state;
+  };
+  const Case cases[] = {
+      {"InroSlider1", PuzzleItem::kDisabled}, {"InroSlider2", PuzzleItem::kDisabled},
+      {"InroSlider3", PuzzleItem::kDisabled}, {"InroPiece4", PuzzleItem::kDisabled},
+      {"InroPiece5", PuzzleItem::kDisabled},  {"InroPiece6", PuzzleItem::kDisabled},
+      {"DragonPuzzleStateTarget", PuzzleItem::kActive},
+  };
+  for (const Case& c : cases) {
+    std::ifstream in(testing::GameContent() / "resources" / "PuzzleStates" /
+                     (std::string("Japan_") + c.object + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json definition = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(definition.is_object()) << c.object;
+    EXPECT_EQ(definition.value("fields", nlohmann::json::object()).value("DefaultState", -1),
+              c.state)
+        << c.object;
+  }
 }
 
 // The dragon's receiver B asks its item in a state no graph gives it on the way: the item is

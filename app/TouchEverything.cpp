@@ -45,6 +45,7 @@ struct Untouched {
   const char* object;
   const char* why;
 };
+
 // The foyer's cube puts a pair of puzzle objects to sleep at each of its targets, before the
 // flash that first unlocks their face and moves the camera there; no touch leads to that face.
 constexpr const char* kFoyerCubePairA =
@@ -68,6 +69,20 @@ constexpr const char* kStudyThirdValve =
 constexpr const char* kStudyOwnMachine =
     "the study's own steam machine, which only the study graph's end holds at full pressure: the "
     "frame stands it at the origin, on no face and in no face's view";
+// The Japanese dragon's two mouths (its selectors): the frame places them at the scene's origin,
+// which no face's view shows, and their enabling items are solved by nothing in this level
+// data, so no mouth ever clamps on a tower.
+constexpr const char* kDragonMouth =
+    "a part of a dragon's mouth, which stands at the scene's origin, on no face a player reaches";
+constexpr const char* kDragonMouthSlot =
+    "a dragon's mouth's slot item: only a clamp of the mouth wakes it, and no mouth clamps, its "
+    "enabling item being solved by nothing in this level data";
+constexpr const char* kDragonCurveGrip =
+    "a grip of a curve slider: the slider, in front of it from the face's view, takes every touch "
+    "there and reads the grip by its ray, so no touch is handed to the grip itself";
+constexpr const char* kPagodaFinaleItem =
+    "awake only while its face 'PagodaBoxFaceJ' is locked: the pagoda's finale puts it to sleep "
+    "before it unlocks that face";
 constexpr Untouched kUntouched[] = {
     // The foyer, the garden, the kitchen, the art room and the maritime area.
     {"Foyer", "FOY_Prop091", kFoyerCubePairA},
@@ -105,6 +120,26 @@ constexpr Untouched kUntouched[] = {
      "the train's button on STU_TrainObject46: it starts asleep and nothing wakes it, and the "
      "one camera move that shows that face (no face links to it) follows the coal's placement, "
      "which puts the button to sleep once more"},
+    // The Japanese area.
+    {"Japan", "DragonSelectorALever", kDragonMouth},
+    {"Japan", "DragonSelectorAEnabler", kDragonMouth},
+    {"Japan", "DragonSelectorBLever", kDragonMouth},
+    {"Japan", "DragonSelectorBEnabler", kDragonMouth},
+    {"Japan", "DragonSelectorASlot0", kDragonMouthSlot},
+    {"Japan", "DragonSelectorASlot1", kDragonMouthSlot},
+    {"Japan", "DragonSelectorBSlot0", kDragonMouthSlot},
+    {"Japan", "DragonSelectorBSlot1", kDragonMouthSlot},
+    {"Japan", "DragonTouchPadC",
+     "only mouth A's release from the tower wakes it, and no dragon's mouth clamps, its enabling "
+     "item being solved by nothing in this level data"},
+    {"Japan", "DragonCurveSliderGrip1", kDragonCurveGrip},
+    {"Japan", "DragonCurveSliderGrip2", kDragonCurveGrip},
+    {"Japan", "DragonWatchedPuzzleAGrip1", kDragonCurveGrip},
+    {"Japan", "DragonWatchedPuzzleAGrip2", kDragonCurveGrip},
+    {"Japan", "PagodaFinaleDisabledItem1", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem2", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem3", kPagodaFinaleItem},
+    {"Japan", "PagodaFinaleDisabledItem4", kPagodaFinaleItem},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {
@@ -505,8 +540,8 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          side->again ? " item(s) the first side's touches took away first"
-                                      : " item(s) awake there",
+                          side->round > 0 ? " item(s) an earlier side from there left"
+                                          : " item(s) awake there",
                           side->face.empty() ? std::string()
                                              : Str(", from the face '", side->face, "' shown")));
   sides_.push_back(std::move(side));
@@ -538,6 +573,8 @@ bool TouchEverythingSides::Copy(Side& side) {
 }
 
 void TouchEverythingSides::StartWaiting() {
+  for (std::unique_ptr<Side>& next : follow_ups_) Queue(std::move(next));
+  follow_ups_.clear();
   int running = 0;
   for (const std::unique_ptr<Side>& side : sides_) running += side->started && side->process.Running();
   for (const std::unique_ptr<Side>& side : sides_) {
@@ -630,52 +667,59 @@ void TouchEverythingSides::Read(Side& side, int code) {
     if (!record.taken) record.tries += 1;
     if (!record.taken && met.count(key) == 0) record.why = "the side process never met it";
   }
-  // The items it was for that were awake and shown at the moment but asleep or off the screen
-  // when the walk came to them: its own touches did that first (a lock opened before its handle
-  // was tried, a puzzle solved before its last button, a device lowered with its buttons), and a
-  // player may touch them before those. Another side from the same slot goes for them alone,
-  // once.
-  if (!side.again) {
-    std::set<std::string> gone;
-    for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
-      const std::string key = KeyOf(outcome.scene, outcome.object);
-      if (side.meant.count(key) != 0 && !records_[key].taken &&
-          GoneBeforeItsTurn(outcome.why))
-        gone.insert(key);
-    }
-    if (!gone.empty()) Again(side, std::move(gone));
+  // The items it was for that were asleep or off the screen when the walk came to them: its own
+  // touches may have done that first (a lock opened before its handle was tried, a device
+  // lowered with its buttons), and a player may touch them before those.
+  std::set<std::string> gone;
+  for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
+    const std::string key = KeyOf(outcome.scene, outcome.object);
+    if (side.meant.count(key) != 0 && !records_[key].taken && GoneBeforeItsTurn(outcome.why))
+      gone.insert(key);
   }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,
                           " item(s) touched for the first time"));
+  if (code == 0) FollowUp(side, gone);
 }
 
-void TouchEverythingSides::Again(const Side& first, std::set<std::string> meant) {
-  auto side = std::make_unique<Side>();
-  side->checkpoint = first.checkpoint;
-  side->place = first.place;
-  side->again = true;
-  for (const std::string& key : meant)
-    if (first.via_face.count(key) != 0) side->via_face.insert(key);
-  if (!side->via_face.empty()) side->face = first.face;
-  side->meant = std::move(meant);
-  // The first side's `slot` is the road's save of the moment, as it was copied.
-  side->folder = (fs::path(sides_dir_) / Str("again-", first.number)).string();
+void TouchEverythingSides::FollowUp(const Side& side, const std::set<std::string>& gone) {
+  if (side.round >= kMostRounds) return;
+  std::set<std::string> left;
+  for (const std::string& key : side.meant)
+    if (!records_[key].taken) left.insert(key);
+  // Nothing taken: a walk for the same items would find the same, but one for those gone before
+  // their turn alone goes to them first.
+  if (!left.empty() && left.size() == side.meant.size()) left = gone;
+  if (left.empty() || left.size() == side.meant.size()) return;
+  auto next = std::make_unique<Side>();
+  next->checkpoint = side.checkpoint;
+  next->place = side.place;
+  next->round = side.round + 1;
+  next->meant = std::move(left);
+  for (const std::string& key : next->meant)
+    if (side.via_face.count(key) != 0) next->via_face.insert(key);
+  if (!next->via_face.empty()) next->face = side.face;
+  next->folder = (fs::path(sides_dir_) / Str("follow-up-", ++follow_ups_made_)).string();
   std::error_code ec;
-  fs::remove_all(side->folder, ec);
+  fs::remove_all(next->folder, ec);
+  const fs::path slot = fs::path(side.folder) / "slot";
   for (const char* copy : {"data", "slot"}) {
-    fs::create_directories(fs::path(side->folder) / copy, ec);
-    if (!ec)
-      fs::copy(fs::path(first.folder) / "slot", fs::path(side->folder) / copy,
-               fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+    const fs::path to = fs::path(next->folder) / copy;
+    fs::create_directories(to, ec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(slot, ec)) {
+      if (ec || !entry.is_regular_file()) continue;
+      fs::copy_file(entry.path(), to / entry.path().filename(),
+                    fs::copy_options::overwrite_existing, ec);
+      if (ec) break;
+    }
     if (ec) {
       engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
-                             first.number, " could not be copied for another side (",
+                             side.number, " could not be copied for its follow-up (",
                              ec.message(), ")"));
       return;
     }
   }
-  side->copied = true;
-  Queue(std::move(side));
+  next->copied = true;
+  follow_ups_.push_back(std::move(next));
 }
 
 bool TouchEverythingSides::ReadTable(std::string* why) {

@@ -76,6 +76,8 @@ class TouchEverythingSides {
   };
   // Sides meant for an item (from a moment it is awake at), before no moment is chosen for it.
   static constexpr int kMostTries = 1;
+  // Follow-ups of a side at most, each from its slot for what the one before it left.
+  static constexpr int kMostRounds = 2;
 
   explicit TouchEverythingSides(Options options);
   ~TouchEverythingSides();
@@ -119,7 +121,7 @@ class TouchEverythingSides {
     bool copied = false;
     ChildProcess process;
     bool started = false;
-    bool again = false;  // a second side from the moment, for what the first's touches took away
+    int round = 0;  // a moment's side 0; its follow-ups 1, 2, ...
   };
 
   // A moment of the road in the place: a checkpoint reached, an area entered.
@@ -133,8 +135,11 @@ class TouchEverythingSides {
   void StartWaiting();
   void Reap(bool wait);
   void Read(Side& side, int code);
-  // Plans a side from the same moment and slot as `first`, for the items given alone.
-  void Again(const Side& first, std::set<std::string> meant);
+  // A side that took some of its items and left others: those may have been put out of reach by
+  // its own earlier touches (a stage it ended, a way it locked, the other branch of a choice), so
+  // a side from the same slot is meant for them alone and goes to them first.
+  // `gone`: those it left that were asleep or off the screen when it came to them.
+  void FollowUp(const Side& side, const std::set<std::string>& gone);
   bool ReadTable(std::string* why);
   bool WriteTable() const;
   std::string AreaOf(const std::string& scene) const;
@@ -152,6 +157,8 @@ class TouchEverythingSides {
   int moments_ = 0;
   std::string area_now_;
   std::vector<std::unique_ptr<Side>> sides_;
+  std::vector<std::unique_ptr<Side>> follow_ups_;  // queued once no side is being read
+  int follow_ups_made_ = 0;
   // The records as the road's earlier processes left them, which the moments are chosen by,
   // and the items the sides of this process are meant for.
   std::map<std::string, Record> carried_;

@@ -463,6 +463,24 @@ TEST_F(FaceZoomViewCutsceneTest, TheCutscenesCarryTheZoomAndOnlyACallSwaps) {
             (std::vector<std::string>{"ZoomInStarted", "ZoomedIn", "ZoomOutStarted", "ZoomedOut"}));
 }
 
+// A view in cutscene mode without a zoom-in cutscene: nothing would swap it, so a player's move
+// to its owner face gives the zoom up and moves the camera as to any face, the input free.
+class FaceZoomViewWithoutCutsceneTest : public FaceZoomViewTest {
+ protected:
+  void ConfigureZoom(GameObject*) override { zoom_->SetZoomMode(FaceZoomView::kCutsceneMode); }
+};
+
+TEST_F(FaceZoomViewWithoutCutsceneTest, AMoveToTheOwnerFaceGivesTheZoomUpAndLeavesInputFree) {
+  ASSERT_TRUE(controller_->FocusOnFaceSimple(inside_->GetGameObject()));
+  EXPECT_FALSE(zoom_->IsZoomingIn());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+  EXPECT_TRUE(goggles_->AllowToggle());
+  ASSERT_TRUE(StepUntil([&] { return inside_->HasCameraArrived(); }, 600));
+  EXPECT_EQ(controller_->CurrentFace(), inside_);
+  EXPECT_FALSE(zoom_->IsZoomedIn());
+  EXPECT_EQ(controller_->InputBlockCount(), 0);
+}
+
 // Zooming out with light faders: nothing fades while the camera is still near the owner face;
 // the swap brings the captured intensities back.
 TEST_F(FaceZoomViewTest, LightFadersComeBackAtTheSwap) {

@@ -128,10 +128,12 @@ bool CindralController::FocusOnFace(engine::GameObject* target, MoveFinishedHand
   Face* current = current_face_.Get();
   engine::GameObject* cutscene_object = nullptr;
   engine::Transform* end_transform = nullptr;
+  FaceZoomView* begun = nullptr;
   if (current != nullptr && current->ParentFace() == face) {
     FaceZoomView* zoom = current->ZoomView();
     if (zoom != nullptr && zoom->IsZoomedIn()) {
       cutscene_object = zoom->BeginZoomOut(end_transform, true);
+      begun = zoom;
       play_sound = false;
     }
   } else if (face != current) {
@@ -140,11 +142,21 @@ bool CindralController::FocusOnFace(engine::GameObject* target, MoveFinishedHand
       // A miniature is entered only from a face the camera has reached.
       if (current == nullptr || !current->HasCameraArrived()) return false;
       cutscene_object = zoom->BeginZoomIn(end_transform);
+      begun = zoom;
       play_sound = false;
     }
   }
   engine::Cutscene* cutscene =
       cutscene_object != nullptr ? cutscene_object->GetComponent<engine::Cutscene>() : nullptr;
+  // In cutscene mode only the zoom's own cutscene swaps the view, which releases what the begin
+  // took: without one the input would stay blocked for good. The zoom is given up and the camera
+  // moves as to any face.
+  if (begun != nullptr && cutscene == nullptr && begun->ZoomMode() == FaceZoomView::kCutsceneMode) {
+    Log::Info(Str("The zoom view has no cutscene for the move to '", face->GetGameObject()->Name(),
+                  "'; the zoom is given up and the camera moves as to any face"),
+              begun);
+    begun->ResetZoom();
+  }
 
   Face* end_face = face;
   if (cutscene == nullptr && current != nullptr && current->FocusSettings() != nullptr) {

@@ -1129,7 +1129,8 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
   for (PuzzleItem* item : ItemsOn(shown))
     if (Weighs(*shown, *item)) (IsMeant(*item) ? left : others).emplace_back(item);
   left.insert(left.end(), others.begin(), others.end());
-  for (const engine::Ref<PuzzleItem>& item : left) {
+  for (size_t k = 0; k < left.size(); ++k) {
+    const engine::Ref<PuzzleItem> item = left[k];
     if (Over() || !InPlace() || face.Get() == nullptr) co_return;
     PuzzleItem* each = item.Get();
     if (each == nullptr || OutcomeOf(*each).taken) continue;
@@ -1146,8 +1147,30 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
       each = item.Get();
       if (each == nullptr || face.Get() == nullptr || !Weighs(*face.Get(), *each)) continue;
     }
+    // What the touch wakes on this face is touched next, as a player plays what it opened: a
+    // later touch may put it to sleep again (a stage that ends).
+    std::vector<engine::Ref<PuzzleItem>> asleep;
+    for (PuzzleItem* other : ItemsOn(face.Get()))
+      if (other != each && other->IsDisabled()) asleep.emplace_back(other);
     tried_[TriedKey(*face.Get(), *each)] = each->GetState();
     co_await TouchItem(item);
+    if (Over() || face.Get() == nullptr) co_return;
+    std::vector<engine::Ref<PuzzleItem>> woken;
+    for (const engine::Ref<PuzzleItem>& other : asleep)
+      if (PuzzleItem* now_awake = other.Get();
+          now_awake != nullptr && !now_awake->IsDisabled() && Weighs(*face.Get(), *now_awake))
+        woken.push_back(other);
+    if (woken.empty()) continue;
+    // (A loop, not a lambda: a lambda kept in a coroutine's frame has a type of no linkage.)
+    std::vector<engine::Ref<PuzzleItem>> rest;
+    for (size_t n = k + 1; n < left.size(); ++n) {
+      bool among = false;
+      for (const engine::Ref<PuzzleItem>& w : woken) among = among || w.Get() == left[n].Get();
+      if (!among) rest.push_back(left[n]);
+    }
+    left.resize(k + 1);
+    left.insert(left.end(), woken.begin(), woken.end());
+    left.insert(left.end(), rest.begin(), rest.end());
   }
   CindralController* now = CindralController::Instance();
   Face* current = now != nullptr ? now->CurrentFace() : nullptr;

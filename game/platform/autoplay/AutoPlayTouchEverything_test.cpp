@@ -193,6 +193,22 @@ TEST_F(AutoPlayToucherTest, AnItemWokenMeanwhileIsTouchedInTheNextPass) {
   EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "'Sleeper' is asleep (puzzle state 0)"));
 }
 
+// An item a touch wakes on the face shown is touched next, before a later touch (here on another
+// face) puts it to sleep again, as the end of a stage does; the next pass would find it asleep.
+TEST_F(AutoPlayToucherTest, AnItemATouchWakesIsTouchedBeforeALaterTouchPutsItToSleep) {
+  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
+      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
+  vase_->GetComponent<TouchInterface>()->TouchStarted.Add(
+      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kDisabled); });
+  AutoPlayToucher* toucher = Walk();
+  const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
+  ASSERT_NE(woken, nullptr);
+  EXPECT_TRUE(woken->taken) << woken->why;
+  EXPECT_EQ(sleeper_->touches, 1);
+  EXPECT_EQ(vase_->touches, 1);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+}
+
 // A puzzle item without the receiver the game hands touches to can never be touched: a fault of
 // the level data, not a refusal.
 TEST_F(AutoPlayToucherTest, AnItemWithoutATouchReceiverIsAFault) {
