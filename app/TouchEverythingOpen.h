@@ -13,7 +13,16 @@ struct NotYetTouched {
   const char* why;
 };
 
+inline constexpr const char* kPagodaBoxStateItem =
+    "awake only between a drop of the insert on PagodaBoxReceiverC, before the pagoda's finale, "
+    "and the insert puzzle's end: no checkpoint of the road falls in that stage, and a side "
+    "holding the insert then drops it on the shelves' receiver first, which takes it";
 inline constexpr NotYetTouched kNotYetTouched[] = {
+    {"Japan", "PagodaBoxStateItem1", kPagodaBoxStateItem},
+    {"Japan", "PagodaBoxStateItem2", kPagodaBoxStateItem},
+    {"Japan", "PagodaBoxStateItem3", kPagodaBoxStateItem},
+    {"Japan", "PagodaBoxStateItem4", kPagodaBoxStateItem},
+    {"Japan", "PagodaBoxStateItem5", kPagodaBoxStateItem},
     {"Kitchen", "KIT_PitDryBed",
      "awake only until the house takes the lens, which starts the kitchen's water; the "
      "developers' road places the lens before it opens the kitchen, and a player who opens the "

@@ -1152,9 +1152,41 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
     std::vector<engine::Ref<PuzzleItem>> asleep;
     for (PuzzleItem* other : ItemsOn(face.Get()))
       if (other != each && other->IsDisabled()) asleep.emplace_back(other);
+    // What it wakes on another face reached from here is gone to first, before a touch here
+    // (the one that ends the stage) puts it to sleep again; then the walk comes back.
+    std::vector<engine::Ref<PuzzleItem>> asleep_elsewhere;
+    if (engine::Scene* scene = PlaceScene(); scene != nullptr && depth < kMostDepth)
+      for (engine::GameObject* root : scene->GetRootGameObjects())
+        for (PuzzleItem* other : root->GetComponentsInChildren<PuzzleItem>(false)) {
+          engine::GameObject* object = other->GetGameObject();
+          if (other != each && object->GetComponent<PuzzleItem>() == other && other->IsDisabled() &&
+              IsTouchable(*object) && FaceHolding({face.Get()}, *object) == nullptr)
+            asleep_elsewhere.emplace_back(other);
+        }
     tried_[TriedKey(*face.Get(), *each)] = each->GetState();
     co_await TouchItem(item);
     if (Over() || face.Get() == nullptr) co_return;
+    Face* there = nullptr;
+    if (!asleep_elsewhere.empty()) {
+      const FaceReach reach({face.Get()}, PlaceScene());
+      for (const engine::Ref<PuzzleItem>& other : asleep_elsewhere) {
+        PuzzleItem* now_awake = other.Get();
+        if (now_awake == nullptr || now_awake->IsDisabled() || IsTaken(*now_awake)) continue;
+        Face* holder = reach.FaceShowing(*now_awake->GetGameObject());
+        if (holder != nullptr && holder != face.Get() && !holder->IsLocked()) {
+          there = holder;
+          break;
+        }
+      }
+    }
+    if (there != nullptr && InPlace()) {
+      co_await GoTo(engine::Ref<Face>(there));
+      if (Over()) co_return;
+      if (arrived_) co_await TouchHere(depth + 1);
+      if (Over()) co_return;
+      co_await GoTo(face);
+      if (Over() || !arrived_ || face.Get() == nullptr) co_return;
+    }
     std::vector<engine::Ref<PuzzleItem>> woken;
     for (const engine::Ref<PuzzleItem>& other : asleep)
       if (PuzzleItem* now_awake = other.Get();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
@@ -205,6 +206,31 @@ TEST_F(AutoPlayToucherTest, AnItemATouchWakesIsTouchedBeforeALaterTouchPutsItToS
   ASSERT_NE(woken, nullptr);
   EXPECT_TRUE(woken->taken) << woken->why;
   EXPECT_EQ(sleeper_->touches, 1);
+  EXPECT_EQ(vase_->touches, 1);
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+}
+
+// An item a touch wakes on another face is gone to before a later touch on the face shown puts
+// it to sleep again; then the walk comes back for the rest.
+TEST_F(AutoPlayToucherTest, AnItemATouchWakesOnAnotherFaceIsGoneToFirst) {
+  auto& desk_items = desk_->PuzzleObjects();
+  desk_items.erase(std::remove_if(desk_items.begin(), desk_items.end(),
+                                  [this](const auto& entry) {
+                                    return entry.Get() == sleeper_->GetTransform();
+                                  }),
+                   desk_items.end());
+  sleeper_->GetTransform()->SetPosition({3.5f, 0.3f, 7.5f});
+  shelf_->PuzzleObjects().emplace_back(sleeper_->GetTransform());
+  crate_->GetComponent<TouchInterface>()->TouchStarted.Add(
+      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
+  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
+      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kDisabled); });
+  AutoPlayToucher* toucher = Walk();
+  const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
+  ASSERT_NE(woken, nullptr);
+  EXPECT_TRUE(woken->taken) << woken->why;
+  EXPECT_EQ(sleeper_->touches, 1);
+  EXPECT_EQ(cover_->touches, 1);
   EXPECT_EQ(vase_->touches, 1);
   EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
 }
