@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/LevelLinks.h"
 #include "app/Player.h"
+#include "app/SceneObjectNames.h"
 #include "app/TouchEverything.h"
 #include "engine/base/Log.h"
 #include "engine/base/LogCounter.h"
@@ -175,22 +176,13 @@ std::set<std::string> AutoPlayCommand::SceneComponentTypes(const std::string& co
     if (!engine::ReadRegularFile(file.string(), text)) continue;
     nlohmann::json scene = nlohmann::json::parse(text, nullptr, false);
     if (!scene.is_object() || !scene.contains("objects")) continue;
-    std::vector<const nlohmann::json*> open{&scene["objects"]};
-    while (!open.empty()) {
-      const nlohmann::json* list = open.back();
-      open.pop_back();
-      if (!list->is_array()) continue;
-      for (const nlohmann::json& object : *list) {
-        if (!object.is_object()) continue;
-        if (auto components = object.find("components");
-            components != object.end() && components->is_array())
-          for (const nlohmann::json& c : *components)
-            if (c.is_object() && c.contains("type") && c["type"].is_string())
-              types.insert(c["type"].get<std::string>());
-        if (auto children = object.find("children"); children != object.end())
-          open.push_back(&*children);
-      }
-    }
+    ForEachSceneObject(scene["objects"], [&types](const nlohmann::json& object) {
+      if (auto components = object.find("components");
+          components != object.end() && components->is_array())
+        for (const nlohmann::json& c : *components)
+          if (c.is_object() && c.contains("type") && c["type"].is_string())
+            types.insert(c["type"].get<std::string>());
+    });
   }
   return types;
 }

@@ -1,5 +1,6 @@
 #include "app/TouchEverything.h"
 
+#include "app/SceneObjectNames.h"
 #include "app/TouchEverythingOpen.h"
 
 #include <algorithm>
@@ -158,23 +159,6 @@ std::string FolderLabel(const std::string& name) {
   return label.substr(0, 60);
 }
 
-// The names a frame's object tree holds, at any depth.
-void CollectNames(const nlohmann::json& objects, std::set<std::string>& names) {
-  std::vector<const nlohmann::json*> open{&objects};
-  while (!open.empty()) {
-    const nlohmann::json* list = open.back();
-    open.pop_back();
-    if (!list->is_array()) continue;
-    for (const nlohmann::json& object : *list) {
-      if (!object.is_object()) continue;
-      if (auto name = object.find("name"); name != object.end() && name->is_string())
-        names.insert(name->get<std::string>());
-      if (auto children = object.find("children"); children != object.end())
-        open.push_back(&*children);
-    }
-  }
-}
-
 // Whether a written object's components make it touchable: a puzzle item and a type that
 // answers touches.
 bool TouchableComponents(const nlohmann::json& components) {
@@ -290,24 +274,15 @@ std::vector<TouchableItem> TouchableItemsOfFrames(const std::string& content_dir
         file != written.end() ? ReadJson(file->second) : std::nullopt;
     if (!frame || !json || !frame->is_object() || !json->is_object()) continue;
     std::set<std::string> framed;
-    if (frame->contains("objects")) CollectNames((*frame)["objects"], framed);
+    if (frame->contains("objects")) CollectObjectNames((*frame)["objects"], framed);
     std::set<std::string> seen;
-    std::vector<const nlohmann::json*> open;
-    if (json->contains("objects")) open.push_back(&(*json)["objects"]);
-    while (!open.empty()) {
-      const nlohmann::json* list = open.back();
-      open.pop_back();
-      if (!list->is_array()) continue;
-      for (const nlohmann::json& object : *list) {
-        if (!object.is_object()) continue;
+    if (json->contains("objects"))
+      ForEachSceneObject((*json)["objects"], [&](const nlohmann::json& object) {
         const std::string object_name = object.value("name", std::string());
         if (framed.count(object_name) != 0 && object.contains("components") &&
             TouchableComponents(object["components"]) && seen.insert(object_name).second)
           items.push_back({scene, object_name});
-        if (auto children = object.find("children"); children != object.end())
-          open.push_back(&*children);
-      }
-    }
+      });
   }
   std::sort(items.begin(), items.end());
   return items;
