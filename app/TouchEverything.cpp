@@ -39,14 +39,6 @@ namespace {
 
 constexpr const char* kLead = "Touch everything: ";
 
-// The touchable items of the frames that no touch of a player reaches in this level data, each
-// with the reason the game has for it.
-struct Untouched {
-  const char* scene;
-  const char* object;
-  const char* why;
-};
-
 // The foyer's cube puts a pair of puzzle objects to sleep at each of its targets, before the
 // flash that first unlocks their face and moves the camera there; no touch leads to that face.
 constexpr const char* kFoyerCubePairA =
@@ -84,7 +76,9 @@ constexpr const char* kDragonCurveGrip =
 constexpr const char* kPagodaFinaleItem =
     "awake only while its face 'PagodaBoxFaceJ' is locked: the pagoda's finale puts it to sleep "
     "before it unlocks that face";
-constexpr Untouched kUntouched[] = {
+// The touchable items of the frames that no touch of a player reaches in this level data, each
+// with the reason the game has for it.
+constexpr TouchTableRow kUntouched[] = {
     // The foyer, the garden, the kitchen, the art room and the maritime area.
     {"Foyer", "FOY_Prop091", kFoyerCubePairA},
     {"Foyer", "FOY_Prop093", kFoyerCubePairA},
@@ -289,15 +283,11 @@ std::vector<TouchableItem> TouchableItemsOfFrames(const std::string& content_dir
 }
 
 const char* UntouchedReason(const std::string& scene, const std::string& object) {
-  for (const Untouched& row : kUntouched)
-    if (*row.object != 0 && scene == row.scene && object == row.object) return row.why;
-  return nullptr;
+  return ReasonIn(kUntouched, scene, object);
 }
 
 const char* NotYetTouchedReason(const std::string& scene, const std::string& object) {
-  for (const NotYetTouched& row : kNotYetTouched)
-    if (*row.object != 0 && scene == row.scene && object == row.object) return row.why;
-  return nullptr;
+  return ReasonIn(kNotYetTouched, scene, object);
 }
 
 TouchEverythingSides::TouchEverythingSides(Options options) : options_(std::move(options)) {}

@@ -5,19 +5,32 @@
 // row goes: an item touched while it still has a row is told, so that the row is taken out. An
 // item neither touched nor here nor in the table of those no player reaches is an error.
 
+#include <cstddef>
+#include <string>
+
 namespace cindral::app {
 
-struct NotYetTouched {
+// A row of the mode's tables of items left untouched, with why.
+struct TouchTableRow {
   const char* scene;
   const char* object;
   const char* why;
 };
 
+// The row's reason for the item, or null for an item the table does not hold.
+template <size_t N>
+const char* ReasonIn(const TouchTableRow (&table)[N], const std::string& scene,
+                     const std::string& object) {
+  for (const TouchTableRow& row : table)
+    if (*row.object != 0 && scene == row.scene && object == row.object) return row.why;
+  return nullptr;
+}
+
 inline constexpr const char* kPagodaBoxStateItem =
     "awake only between a drop of the insert on PagodaBoxReceiverC, before the pagoda's finale, "
     "and the insert puzzle's end: no checkpoint of the road falls in that stage, and a side "
     "holding the insert then drops it on the shelves' receiver first, which takes it";
-inline constexpr NotYetTouched kNotYetTouched[] = {
+inline constexpr TouchTableRow kNotYetTouched[] = {
     {"Japan", "PagodaBoxStateItem1", kPagodaBoxStateItem},
     {"Japan", "PagodaBoxStateItem2", kPagodaBoxStateItem},
     {"Japan", "PagodaBoxStateItem3", kPagodaBoxStateItem},

@@ -57,27 +57,48 @@ class AutoPlayToucherTest : public testing::InventoryTest {
     hidden_ = MakeOnDesk("Hidden", {1.0f, 1.0f, 5.6f});
     lock_ = MakeReceiver("Lock", {-1.5f, 1.0f, 5}, {"Key"});
 
-    GameObject* shelf = GameObject::CreateIn(game_scene_, "Shelf");
-    shelf->GetTransform()->SetPosition({3.0f, 0, 9});
-    shelf->AddComponent<engine::BoxCollider>();
-    GameObject* view = GameObject::Create("ShelfView", shelf->GetTransform());
-    view->GetTransform()->SetPosition({3.0f, 0, 6});
-    view->AddComponent<engine::Camera>()->SetEnabled(false);
-    view->AddComponent<CameraLimitsPitch>();
-    shelf_ = shelf->AddComponent<Face>();
-    shelf_->Unlock();
-    shelf_->SetParentFace(desk_);
-    desk_->ChildFaces().emplace_back(shelf->GetTransform());
+    shelf_ = MakeFace("Shelf", 3.0f);
+    desk_->ChildFaces().emplace_back(shelf_->GetTransform());
     vase_ = MakeItem<ToucherTestItem>("Vase", {3.0f, 0, 7.5f});
     vase_->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
     shelf_->PuzzleObjects().emplace_back(vase_->GetTransform());
     Step();
     // Focused again now that the shelf has woken: a face shows its child faces as it is focused.
-    controller_->SetCurrentFace(shelf);
+    controller_->SetCurrentFace(shelf_->GetGameObject());
     controller_->SetCurrentFace(desk_->GetGameObject());
     Step();
     Collect("Key");
     Step(10);
+  }
+
+  // An unlocked face beside the desk, its child, with a view of its own.
+  Face* MakeFace(const std::string& name, float x) {
+    GameObject* object = GameObject::CreateIn(game_scene_, name);
+    object->GetTransform()->SetPosition({x, 0, 9});
+    object->AddComponent<engine::BoxCollider>();
+    GameObject* view = GameObject::Create(name + "View", object->GetTransform());
+    view->GetTransform()->SetPosition({x, 0, 6});
+    view->AddComponent<engine::Camera>()->SetEnabled(false);
+    view->AddComponent<CameraLimitsPitch>();
+    auto* face = object->AddComponent<Face>();
+    face->Unlock();
+    face->SetParentFace(desk_);
+    return face;
+  }
+
+  // A touch of `by` sets `what` to the state, as a graph that hears it would.
+  static void OnTouchSet(ToucherTestItem* by, ToucherTestItem* what, int state) {
+    by->GetComponent<TouchInterface>()->TouchStarted.Add(
+        [what, state](engine::Object*, const engine::EventArgs&) { what->SetState(state); });
+  }
+
+  // The walk took the item, with one touch, and logged no error.
+  void ExpectTakenOnce(const AutoPlayToucher& toucher, const ToucherTestItem& item) {
+    const AutoPlayTouchOutcome* outcome = OutcomeOf(toucher, item.GetGameObject()->Name());
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_TRUE(outcome->taken) << outcome->why;
+    EXPECT_EQ(item.touches, 1);
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
   }
 
   ToucherTestItem* MakeOnDesk(const std::string& name, const Vector3& at) {
@@ -153,16 +174,7 @@ TEST_F(AutoPlayToucherTest, EachItemIsTouchedWithItsGestureOrToldWithTheReason) 
 // back): its items are reached from it when the walk starts there, as the camera stood when the
 // slot was saved, and not at all otherwise.
 TEST_F(AutoPlayToucherTest, AFaceNoTouchLeadsToIsWalkedOnlyFromItsStart) {
-  GameObject* loft = GameObject::CreateIn(game_scene_, "Loft");
-  loft->GetTransform()->SetPosition({-6.0f, 0, 9});
-  loft->AddComponent<engine::BoxCollider>();
-  GameObject* view = GameObject::Create("LoftView", loft->GetTransform());
-  view->GetTransform()->SetPosition({-6.0f, 0, 6});
-  view->AddComponent<engine::Camera>()->SetEnabled(false);
-  view->AddComponent<CameraLimitsPitch>();
-  auto* face = loft->AddComponent<Face>();
-  face->Unlock();
-  face->SetParentFace(desk_);
+  Face* face = MakeFace("Loft", -6.0f);
   ToucherTestItem* trunk = MakeItem<ToucherTestItem>("Trunk", {-6.0f, 0, 7.5f});
   trunk->GetComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
   face->PuzzleObjects().emplace_back(trunk->GetTransform());
@@ -184,8 +196,7 @@ TEST_F(AutoPlayToucherTest, AFaceNoTouchLeadsToIsWalkedOnlyFromItsStart) {
 // An item woken by the touch of one weighed after it is touched in the next pass over the
 // faces.
 TEST_F(AutoPlayToucherTest, AnItemWokenMeanwhileIsTouchedInTheNextPass) {
-  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
-      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
+  OnTouchSet(cover_, sleeper_, PuzzleItem::kActive);
   AutoPlayToucher* toucher = Walk();
   const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
   ASSERT_NE(woken, nullptr);
@@ -197,17 +208,11 @@ TEST_F(AutoPlayToucherTest, AnItemWokenMeanwhileIsTouchedInTheNextPass) {
 // An item a touch wakes on the face shown is touched next, before a later touch (here on another
 // face) puts it to sleep again, as the end of a stage does; the next pass would find it asleep.
 TEST_F(AutoPlayToucherTest, AnItemATouchWakesIsTouchedBeforeALaterTouchPutsItToSleep) {
-  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
-      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
-  vase_->GetComponent<TouchInterface>()->TouchStarted.Add(
-      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kDisabled); });
+  OnTouchSet(cover_, sleeper_, PuzzleItem::kActive);
+  OnTouchSet(vase_, sleeper_, PuzzleItem::kDisabled);
   AutoPlayToucher* toucher = Walk();
-  const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
-  ASSERT_NE(woken, nullptr);
-  EXPECT_TRUE(woken->taken) << woken->why;
-  EXPECT_EQ(sleeper_->touches, 1);
+  ExpectTakenOnce(*toucher, *sleeper_);
   EXPECT_EQ(vase_->touches, 1);
-  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
 }
 
 // An item a touch wakes on another face is gone to before a later touch on the face shown puts
@@ -221,18 +226,12 @@ TEST_F(AutoPlayToucherTest, AnItemATouchWakesOnAnotherFaceIsGoneToFirst) {
                    desk_items.end());
   sleeper_->GetTransform()->SetPosition({3.5f, 0.3f, 7.5f});
   shelf_->PuzzleObjects().emplace_back(sleeper_->GetTransform());
-  crate_->GetComponent<TouchInterface>()->TouchStarted.Add(
-      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kActive); });
-  cover_->GetComponent<TouchInterface>()->TouchStarted.Add(
-      [this](engine::Object*, const engine::EventArgs&) { sleeper_->SetState(PuzzleItem::kDisabled); });
+  OnTouchSet(crate_, sleeper_, PuzzleItem::kActive);
+  OnTouchSet(cover_, sleeper_, PuzzleItem::kDisabled);
   AutoPlayToucher* toucher = Walk();
-  const AutoPlayTouchOutcome* woken = OutcomeOf(*toucher, "Sleeper");
-  ASSERT_NE(woken, nullptr);
-  EXPECT_TRUE(woken->taken) << woken->why;
-  EXPECT_EQ(sleeper_->touches, 1);
+  ExpectTakenOnce(*toucher, *sleeper_);
   EXPECT_EQ(cover_->touches, 1);
   EXPECT_EQ(vase_->touches, 1);
-  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
 }
 
 // A puzzle item without the receiver the game hands touches to can never be touched: a fault of
