@@ -199,13 +199,6 @@ LogFindings FindingsIn(const fs::path& log) {
   return findings;
 }
 
-// Whether a walk's word on an item is that, when the walk came to it, it was asleep (disabled)
-// or had gone off the screen (a device lowered away with it).
-bool GoneBeforeItsTurn(const std::string& why) {
-  return why.find(" is asleep (puzzle state 0)") != std::string::npos ||
-         why.find(" is off the screen, at (") != std::string::npos;
-}
-
 }  // namespace
 
 bool WriteTouchResults(const std::string& path, const std::string& place,
@@ -217,6 +210,7 @@ bool WriteTouchResults(const std::string& path, const std::string& place,
                     {"object", outcome.object},
                     {"gesture", outcome.gesture},
                     {"taken", outcome.taken},
+                    {"gone", outcome.gone},
                     {"why", outcome.why}});
   nlohmann::json text = {{"place", place}, {"outcomes", std::move(list)}};
   return engine::FileUtil::WriteFileAtomic(path, text.dump(1) + "\n");
@@ -242,6 +236,7 @@ std::optional<TouchResults> ReadTouchResults(const std::string& path, std::strin
     outcome.object = each.value("object", std::string());
     outcome.gesture = each.value("gesture", std::string());
     outcome.taken = each.value("taken", false);
+    outcome.gone = each.value("gone", false);
     outcome.why = each.value("why", std::string());
     results.outcomes.push_back(std::move(outcome));
   }
@@ -638,7 +633,7 @@ void TouchEverythingSides::Read(Side& side, int code) {
   std::set<std::string> gone;
   for (const AutoPlayTouchOutcome& outcome : results->outcomes) {
     const std::string key = KeyOf(outcome.scene, outcome.object);
-    if (side.meant.count(key) != 0 && !records_[key].taken && GoneBeforeItsTurn(outcome.why))
+    if (side.meant.count(key) != 0 && !records_[key].taken && outcome.gone)
       gone.insert(key);
   }
   AutoPlayRunner::Log(Str(lead, " ended with exit code ", code, ": ", taken,

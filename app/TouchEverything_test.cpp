@@ -57,8 +57,9 @@ TEST_F(TouchEverythingTest, TheTouchableItemsAreTheFramesObjectsWhoseWrittenItem
 // holds none is no findings, said.
 TEST_F(TouchEverythingTest, TheWalksFindingsComeBackAsWritten) {
   std::vector<AutoPlayTouchOutcome> outcomes = {
-      {"Kitchen", "Kitchen", "KIT_Knob", "tap", true, true, ""},
-      {"Kitchen", "Kitchen", "KIT_Bolt", "", false, true, "'KIT_Bolt' is asleep (puzzle state 0)"}};
+      {"Kitchen", "Kitchen", "KIT_Knob", "tap", true, true, false, ""},
+      {"Kitchen", "Kitchen", "KIT_Bolt", "", false, true, true,
+       "'KIT_Bolt' is asleep (puzzle state 0)"}};
   const std::string file = (folder_ / "touches.json").string();
   ASSERT_TRUE(WriteTouchResults(file, "Kitchen", outcomes));
   std::string why;
@@ -70,6 +71,8 @@ TEST_F(TouchEverythingTest, TheWalksFindingsComeBackAsWritten) {
   EXPECT_TRUE(read->outcomes[0].taken);
   EXPECT_EQ(read->outcomes[0].gesture, "tap");
   EXPECT_EQ(read->outcomes[1].why, "'KIT_Bolt' is asleep (puzzle state 0)");
+  EXPECT_FALSE(read->outcomes[0].gone);
+  EXPECT_TRUE(read->outcomes[1].gone);
   Write("other.json", R"({"place": "Kitchen"})");
   EXPECT_FALSE(ReadTouchResults((folder_ / "other.json").string(), &why));
   EXPECT_NE(why.find("holds no touch results"), std::string::npos) << why;

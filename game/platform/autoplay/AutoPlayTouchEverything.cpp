@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSearch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -267,10 +268,8 @@ Face* AutoPlayToucher::FirstFace() const {
 Face* AutoPlayToucher::StartFace() const {
   engine::Scene* scene = PlaceScene();
   if (start_face_.empty() || scene == nullptr) return nullptr;
-  for (engine::GameObject* root : scene->GetRootGameObjects())
-    for (Face* face : root->GetComponentsInChildren<Face>(true))
-      if (face->GetGameObject()->Name() == start_face_) return face;
-  return nullptr;
+  engine::GameObject* object = engine::FindInScene(scene, start_face_);
+  return object != nullptr ? object->GetComponent<Face>() : nullptr;
 }
 
 bool AutoPlayToucher::InPlace() const {
@@ -330,13 +329,14 @@ void AutoPlayToucher::MeetItems() {
 }
 
 void AutoPlayToucher::Note(const PuzzleItem& item, const std::string& gesture, bool taken,
-                           const std::string& why) {
+                           const std::string& why, bool gone) {
   AutoPlayTouchOutcome& outcome = OutcomeOf(item);
   if (outcome.taken) return;
   if (!gesture.empty()) outcome.gesture = gesture;
   outcome.taken = taken;
   outcome.tried = true;
   outcome.why = taken ? std::string() : why;
+  outcome.gone = !taken && gone;
 }
 
 void AutoPlayToucher::NoteUnreached(const PuzzleItem& item, const std::string& why) {
@@ -439,7 +439,8 @@ std::optional<AutoPlayToucher::Move> AutoPlayToucher::NextMove(Face* to) const {
 }
 
 std::optional<Vector2> AutoPlayToucher::AimAtItem(PuzzleItem& item, int pick_mode,
-                                                  std::string* why) const {
+                                                  std::string* why, bool* off_screen) const {
+  if (off_screen != nullptr) *off_screen = false;
   CindralController* controller = CindralController::Instance();
   engine::Camera* camera = engine::Camera::Main();
   engine::GameObject* object = item.GetGameObject();
@@ -458,9 +459,9 @@ std::optional<Vector2> AutoPlayToucher::AimAtItem(PuzzleItem& item, int pick_mod
   std::vector<Vector2> points = CandidatePoints(colliders);
   if (points.empty()) {
     std::string off;
-    *why = !AutoPlayTouches::ScreenPointOf(object, &off)
-               ? off
-               : Str(Quoted(*object), " has no collider a touch can find");
+    const bool off_the_screen = !AutoPlayTouches::ScreenPointOf(object, &off);
+    if (off_screen != nullptr) *off_screen = off_the_screen;
+    *why = off_the_screen ? off : Str(Quoted(*object), " has no collider a touch can find");
     return std::nullopt;
   }
   PuzzleItem* in_the_way = nullptr;
@@ -800,7 +801,7 @@ engine::Coroutine AutoPlayToucher::BackToStart() {
   Face* start = StartFace();
   if (start == nullptr || controller == nullptr || !InPlace()) {
     if (!start_face_.empty() && start == nullptr)
-      Fault(Str("the start face '", start_face_, "' is none of the place's faces"));
+      Fault(Str("the start face '", start_face_, "' is none of the place's shown faces"));
     co_return;
   }
   if (controller->CurrentFace() != start) {
@@ -878,7 +879,7 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
   if (item->IsDisabled()) {
     const std::string asleep = TouchRefusal::SleepOf(*item, name);
     Tell(*item, Str(lead, " not made: ", asleep));
-    Note(*item, "", false, asleep);
+    Note(*item, "", false, asleep, /*gone=*/true);
     co_return;
   }
   // The game hands a touch only to the receiver on the item's object.
@@ -899,7 +900,8 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
     co_return;
   }
   std::string why;
-  std::optional<Vector2> at = AimAtItem(*item, CindralController::kPickClaim, &why);
+  bool off_screen = false;
+  std::optional<Vector2> at = AimAtItem(*item, CindralController::kPickClaim, &why, &off_screen);
   // A receiver that takes no tap is touched by a drop of a held item.
   std::optional<Drop> drop;
   auto* receiver = dynamic_cast<PuzzleItemReceiveInventory*>(item);
@@ -910,7 +912,7 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
   }
   if (!at && !drop) {
     Tell(*item, Str(lead, " not made: ", why));
-    Note(*item, "", false, why);
+    Note(*item, "", false, why, off_screen);
     co_return;
   }
   const std::vector<std::string> held_before = HeldNow();

@@ -36,7 +36,10 @@ struct AutoPlayTouchOutcome {
   std::string gesture;  // "tap", "drag" or "turn"; empty while no touch was made
   bool taken = false;
   bool tried = false;  // a touch was made or weighed (the item on the face shown)
-  std::string why;     // empty when taken
+  // Not taken because it was asleep or off the screen when the walk came to it: what the
+  // walk's own earlier touches may have done, so that a walk going to it first may take it.
+  bool gone = false;
+  std::string why;  // empty when taken
 };
 
 // Walks the faces of one place (the hub, or an area entered by its entrance at the hub) by
@@ -170,12 +173,15 @@ class AutoPlayToucher : public engine::Behaviour {
   void MeetItems();
   AutoPlayTouchOutcome& OutcomeOf(const PuzzleItem& item);
   bool IsTaken(const PuzzleItem& item) const;
-  void Note(const PuzzleItem& item, const std::string& gesture, bool taken, const std::string& why);
+  void Note(const PuzzleItem& item, const std::string& gesture, bool taken, const std::string& why,
+            bool gone = false);
   // Why no touch was weighed: kept only while no touch was.
   void NoteUnreached(const PuzzleItem& item, const std::string& why);
   // A point on the screen where a touch (in the game's pick mode) reaches the item first, or
   // none with why not.
-  std::optional<engine::Vector2> AimAtItem(PuzzleItem& item, int pick_mode, std::string* why) const;
+  // `off_screen`, when given, tells whether that is why there is none.
+  std::optional<engine::Vector2> AimAtItem(PuzzleItem& item, int pick_mode, std::string* why,
+                                           bool* off_screen = nullptr) const;
   // What to drop on a receiver that takes no tap: an item held that it takes, else any held
   // item (refused); none, with why, when nothing is held or a drop does not reach it.
   struct Drop {

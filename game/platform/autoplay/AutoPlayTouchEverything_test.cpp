@@ -161,6 +161,9 @@ TEST_F(AutoPlayToucherTest, EachItemIsTouchedWithItsGestureOrToldWithTheReason) 
     EXPECT_EQ(outcome->gesture, each.gesture) << each.object;
     EXPECT_EQ(outcome->why, each.why) << each.object;
   }
+  // Asleep when the walk came to it: an earlier touch may have done that, a later walk may not.
+  EXPECT_TRUE(OutcomeOf(*toucher, "Sleeper")->gone);
+  EXPECT_FALSE(OutcomeOf(*toucher, "Hidden")->gone);
   EXPECT_EQ(crate_->touches, 1);
   EXPECT_EQ(vase_->touches, 1);
   EXPECT_EQ(sleeper_->touches, 0);
