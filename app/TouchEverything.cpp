@@ -507,27 +507,32 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   sides_.push_back(std::move(side));
 }
 
-bool TouchEverythingSides::Copy(Side& side) {
-  const fs::path from(engine::Application::PersistentDataPath());
+bool TouchEverythingSides::CopySlot(const fs::path& from, const std::string& folder,
+                                    std::string* why) {
   std::error_code ec;
-  fs::remove_all(side.folder, ec);
+  fs::remove_all(folder, ec);
   // The side plays on `data`; `slot` stays as the road saved it, to play the side again by.
-  for (const char* copy : {"data", "slot"}) fs::create_directories(fs::path(side.folder) / copy, ec);
+  for (const char* copy : {"data", "slot"}) fs::create_directories(fs::path(folder) / copy, ec);
   for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !(engine::EndsWith(name, ".save") || name == "prefs.json"))
       continue;
     for (const char* copy : {"data", "slot"})
       if (!ec)
-        fs::copy_file(entry.path(), fs::path(side.folder) / copy / name,
+        fs::copy_file(entry.path(), fs::path(folder) / copy / name,
                       fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot '", entry.path().string(),
-                             "' could not be copied for side process ", side.number, " (",
-                             ec.message(), ")"));
-      side.started = true;  // never started: nothing to continue
-      return true;
-    }
+    if (ec) break;
+  }
+  if (ec) *why = Str("'", from.string(), "' could not be copied (", ec.message(), ")");
+  return !ec;
+}
+
+bool TouchEverythingSides::Copy(Side& side) {
+  std::string why;
+  if (!CopySlot(engine::Application::PersistentDataPath(), side.folder, &why)) {
+    engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot for side process ",
+                           side.number, ": ", why));
+    side.started = true;  // never started: nothing to continue
   }
   return true;
 }
@@ -659,24 +664,11 @@ void TouchEverythingSides::FollowUp(const Side& side, const std::set<std::string
     if (side.via_face.count(key) != 0) next->via_face.insert(key);
   if (!next->via_face.empty()) next->face = side.face;
   next->folder = (fs::path(sides_dir_) / Str("follow-up-", ++follow_ups_made_)).string();
-  std::error_code ec;
-  fs::remove_all(next->folder, ec);
-  const fs::path slot = fs::path(side.folder) / "slot";
-  for (const char* copy : {"data", "slot"}) {
-    const fs::path to = fs::path(next->folder) / copy;
-    fs::create_directories(to, ec);
-    for (const fs::directory_entry& entry : fs::directory_iterator(slot, ec)) {
-      if (ec || !entry.is_regular_file()) continue;
-      fs::copy_file(entry.path(), to / entry.path().filename(),
-                    fs::copy_options::overwrite_existing, ec);
-      if (ec) break;
-    }
-    if (ec) {
-      engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
-                             side.number, " could not be copied for its follow-up (",
-                             ec.message(), ")"));
-      return;
-    }
+  std::string why;
+  if (!CopySlot(fs::path(side.folder) / "slot", next->folder, &why)) {
+    engine::Log::Error(Str(AutoPlayRunner::kLogPrefix, kLead, "the slot of side process ",
+                           side.number, " for its follow-up: ", why));
+    return;
   }
   next->copied = true;
   follow_ups_.push_back(std::move(next));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,6 +133,9 @@ class TouchEverythingSides {
   // Copies the slot for the sides that have none yet, once the save asked for is written.
   void CopyWhenWritten();
   bool Copy(Side& side);
+  // Copies the slot files of `from` into the folder's `data` and `slot`, the folder made anew.
+  static bool CopySlot(const std::filesystem::path& from, const std::string& folder,
+                       std::string* why);
   void StartWaiting();
   void Reap(bool wait);
   void Read(Side& side, int code);
