@@ -296,7 +296,10 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   added->SetWrongDrops(options.wrong_drops);
   if (!options.touch_walk.empty()) {
     added->SetTouchWalk(true, options.touch_walk);
-    if (AutoPlayToucher* toucher = added->Toucher()) toucher->SetStartFace(options.touch_face);
+    if (AutoPlayToucher* toucher = added->Toucher()) {
+      toucher->SetStartFace(options.touch_face);
+      toucher->SetFirst(options.touch_first);
+    }
     if (!options.touch_meant_file.empty()) {
       std::string text;
       if (!engine::ReadRegularFile(options.touch_meant_file, text)) {

@@ -40,6 +40,8 @@ struct AutoPlayOptions {
   std::string touch_meant_file{};
   // The face the walk starts on (AutoPlayToucher::SetStartFace); empty: where the game starts.
   std::string touch_face{};
+  // The objects the walk touches first, in order (AutoPlayToucher::SetFirst); empty: none.
+  std::vector<std::string> touch_first{};
   // Beside the play, side processes from the slot saved at its checkpoints touch everything a
   // player can touch there (TouchEverythingSides); their findings are carried over the
   // processes of one playthrough in this file. Empty: none. At most `touch_sides` run at once.

@@ -173,6 +173,11 @@ int CommandLine::Main(int argc, const char* const* argv) {
                    "the face the touch walk starts on, as the camera stood when the slot was "
                    "saved (one only a graph's camera move shows); it comes back there for what "
                    "only that face leads to");
+  play->add_option("--touch-first", autoplay.touch_first,
+                   "objects the touch walk touches first, in this order, at the hub or in its "
+                   "place (a receiver: a drop of the held item it takes), as a player plays an "
+                   "order the script does not; one not taken is an error that ends the walk")
+      ->delimiter(',');
   play->add_option("--touch-everything", autoplay.touch_everything_file,
                    "beside the play, at its checkpoints, side processes continue a copy of the "
                    "slot and touch everything a player can touch there (touch-everything.json "

@@ -21,11 +21,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSearch.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
 #include "game/core/TouchInterface.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
+#include "game/playeraids/InventoryEntry.h"
+#include "game/playeraids/InventoryManager.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
@@ -372,6 +375,7 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   // try. Only the road's own states decide it, never how far the sides have come, so the same
   // road brings the same sides on any machine. What only a graph's camera move reaches is
   // touched where a side's own touches make that move.
+  Openings(moment, place);
   Face* first = LevelSceneInfo::FirstFaceOf(*scene);
   if (first == nullptr) return;
   const FaceReach reach({first}, scene);
@@ -442,6 +446,59 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   visit_.push_back(std::move(side));
 }
 
+void TouchEverythingSides::Openings(const std::string& moment, const std::string& place) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (inventory == nullptr) return;
+  for (const TouchOpening& opening : kOpenings) {
+    if (place != opening.from) continue;
+    bool holds = true;
+    for (const char* const* held = opening.held; holds && *held != nullptr; ++held) {
+      const InventoryEntry* entry = inventory->FindItem(*held);
+      holds = entry != nullptr && entry->held_state == InventoryEntry::kHeld;
+    }
+    if (!holds || opening.first[0] == nullptr) continue;
+    // Its first touch awake now, where it stands (the hub or the place walked).
+    bool awake = false;
+    for (const std::string& scene_name :
+         {hub_scene_, std::string(opening.walk), std::string(opening.from)}) {
+      engine::Scene* scene = engine::SceneManager::GetSceneByName(scene_name);
+      engine::GameObject* object =
+          scene != nullptr && scene->IsLoaded() ? engine::FindInScene(scene, opening.first[0])
+                                                : nullptr;
+      PuzzleItem* item = object != nullptr ? object->GetComponent<PuzzleItem>() : nullptr;
+      if (item != nullptr) {
+        awake = AutoPlayToucher::IsAwake(*item);
+        break;
+      }
+    }
+    if (!awake) continue;
+    // For the items no side has taken or tried, and none of this process is meant for.
+    std::set<std::string> meant;
+    for (const char* const* object = opening.items; *object != nullptr; ++object) {
+      const std::string key = KeyOf(opening.walk, *object);
+      auto earlier = carried_.find(key);
+      if (meant_.count(key) != 0 ||
+          (earlier != carried_.end() &&
+           (earlier->second.taken || earlier->second.tries >= kMostTries)))
+        continue;
+      bool planned = false;
+      for (const std::unique_ptr<Side>& side : visit_)
+        planned = planned || (!side->first.empty() && side->meant.count(key) != 0);
+      if (!planned) meant.insert(key);
+    }
+    if (meant.empty()) continue;
+    auto side = std::make_unique<Side>();
+    side->checkpoint = moment;
+    side->place = opening.walk;
+    side->meant = std::move(meant);
+    for (const char* const* object = opening.first; *object != nullptr; ++object)
+      side->first.emplace_back(*object);
+    side->folder =
+        (fs::path(sides_dir_) / Str("moment-", ++moments_, "-", FolderLabel(moment))).string();
+    visit_.push_back(std::move(side));
+  }
+}
+
 void TouchEverythingSides::EndVisit() {
   // The fewest moments of the visit whose awake items together are all it had awake, each
   // chosen for the most not yet covered (the later of two as good: the road has come further),
@@ -452,6 +509,9 @@ void TouchEverythingSides::EndVisit() {
       if (meant_.count(key) == 0) left.insert(key);
   std::vector<std::unique_ptr<Side>> moments = std::move(visit_);
   visit_.clear();
+  // An opening's side is for items no moment shows awake: it is one of its own.
+  for (std::unique_ptr<Side>& opening : moments)
+    if (opening != nullptr && !opening->first.empty()) Queue(std::move(opening));
   while (!left.empty()) {
     size_t best = moments.size();
     size_t most = 0;
@@ -500,10 +560,14 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
   engine::FileUtil::WriteFileAtomic((fs::path(folder) / "meant.txt").string(), meant);
   AutoPlayRunner::Log(Str(kLead, "side process ", side->number, " after ", side->checkpoint,
                           " in ", side->place, ", for ", side->meant.size(),
-                          side->round > 0 ? " item(s) an earlier side from there left"
-                                          : " item(s) awake there",
+                          side->round > 0      ? " item(s) an earlier side from there left"
+                          : side->first.empty() ? " item(s) awake there"
+                                                : " item(s) an order the road does not play wakes",
                           side->face.empty() ? std::string()
-                                             : Str(", from the face '", side->face, "' shown")));
+                                             : Str(", from the face '", side->face, "' shown"),
+                          side->first.empty()
+                              ? std::string()
+                              : Str(", touching first ", engine::Join(side->first, ", "))));
   sides_.push_back(std::move(side));
 }
 
@@ -567,6 +631,10 @@ void TouchEverythingSides::StartWaiting() {
     if (!side->face.empty()) {
       args.push_back("--touch-face");
       args.push_back(side->face);
+    }
+    if (!side->first.empty()) {
+      args.push_back("--touch-first");
+      args.push_back(engine::Join(side->first, ","));
     }
     if (options_.log_frames) args.push_back("--log-frames");
     std::string why;
@@ -659,6 +727,7 @@ void TouchEverythingSides::FollowUp(const Side& side, const std::set<std::string
   next->checkpoint = side.checkpoint;
   next->place = side.place;
   next->round = side.round + 1;
+  next->first = side.first;
   next->meant = std::move(left);
   for (const std::string& key : next->meant)
     if (side.via_face.count(key) != 0) next->via_face.insert(key);

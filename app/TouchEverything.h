@@ -119,6 +119,8 @@ class TouchEverythingSides {
     // The face the road's camera stood on, when some of them are reached only from it.
     std::string face;
     std::set<std::string> via_face;  // those of them
+    // The objects it touches first (an opening of TouchEverythingOpen.h); empty for a moment's.
+    std::vector<std::string> first;
     bool copied = false;
     ChildProcess process;
     bool started = false;
@@ -129,6 +131,8 @@ class TouchEverythingSides {
   void Moment(const std::string& moment, const std::string& place);
   // The road leaves the place: the sides of the visit are chosen from its moments.
   void EndVisit();
+  // The openings the moment brings sides for, into the visit's moments.
+  void Openings(const std::string& moment, const std::string& place);
   void Queue(std::unique_ptr<Side> side);
   // Copies the slot for the sides that have none yet, once the save asked for is written.
   void CopyWhenWritten();

@@ -1,9 +1,11 @@
 #pragma once
 
-// The touchable items a player reaches that the touch-everything mode does not reach yet, each
-// with what stands in its way. Each is a warning of the mode's account, not an error, until its
-// row goes: an item touched while it still has a row is told, so that the row is taken out. An
-// item neither touched nor here nor in the table of those no player reaches is an error.
+// What the touch-everything mode needs beyond the road's own moments: the touches a side makes
+// first for items only another order reaches, and the touchable items a player reaches that the
+// mode does not reach yet, each with what stands in its way. Each of the latter is a warning of
+// the mode's account, not an error, until its row goes: an item touched while it still has a row
+// is told, so that the row is taken out. An item neither touched nor here nor in the table of
+// those no player reaches is an error.
 
 #include <cstddef>
 #include <string>
@@ -26,20 +28,39 @@ const char* ReasonIn(const TouchTableRow (&table)[N], const std::string& scene,
   return nullptr;
 }
 
-inline constexpr const char* kPagodaBoxStateItem =
-    "awake only between a drop of the insert on PagodaBoxReceiverC, before the pagoda's finale, "
-    "and the insert puzzle's end: no checkpoint of the road falls in that stage, and a side "
-    "holding the insert then drops it on the shelves' receiver first, which takes it";
-inline constexpr TouchTableRow kNotYetTouched[] = {
-    {"Japan", "PagodaBoxStateItem1", kPagodaBoxStateItem},
-    {"Japan", "PagodaBoxStateItem2", kPagodaBoxStateItem},
-    {"Japan", "PagodaBoxStateItem3", kPagodaBoxStateItem},
-    {"Japan", "PagodaBoxStateItem4", kPagodaBoxStateItem},
-    {"Japan", "PagodaBoxStateItem5", kPagodaBoxStateItem},
-    {"Kitchen", "KIT_PitDryBed",
-     "awake only until the house takes the lens, which starts the kitchen's water; the "
-     "developers' road places the lens before it opens the kitchen, and a player who opens the "
-     "kitchen first (the wheel placed before the lens) touches it on the kitchen's first face"},
+// The touches a side makes first, for the items a player reaches only in an order, or after a
+// touch, that the road does not play. A moment of the road in `from` at which the player holds
+// every item of `held`, and the first object of `first` is awake, brings a side that touches the
+// objects of `first` in their order (a receiver: a drop of the held item it takes), then walks
+// `walk` for `items`. Lists end at their first null.
+struct TouchOpening {
+  const char* from;      // "Hub" or an area's scene: the place of the road's moment
+  const char* held[3];   // inventory items held at the moment
+  const char* first[3];  // objects touched first, at the hub or in `walk`
+  const char* walk;      // the place walked then
+  const char* items[6];  // objects of `walk`'s scene the side is for
+  const char* why;       // the order or the touch a player plays that the road does not
 };
+
+inline constexpr TouchOpening kOpenings[] = {
+    {"Garden",
+     {"DOL_Crank", "DOL_Lens", nullptr},
+     {"DOL_Receiver007", "DOL_Puzzle010", nullptr},
+     "Kitchen",
+     {"KIT_PitDryBed", nullptr},
+     "awake only until the house takes the lens, which starts the kitchen's water: a player who "
+     "places the garden's crank before the lens opens the kitchen while it is dry"},
+    {"Japan",
+     {"JPN_PagodaInsert", nullptr},
+     {"PagodaBoxReceiverC", nullptr},
+     "Japan",
+     {"PagodaBoxStateItem1", "PagodaBoxStateItem2", "PagodaBoxStateItem3", "PagodaBoxStateItem4",
+      "PagodaBoxStateItem5", nullptr},
+     "awake only while the insert lies in the pagoda box's receiver C, where a player may drop it "
+     "before the shelves' receiver takes it"},
+};
+
+// None at present: the row below only ends the table.
+inline constexpr TouchTableRow kNotYetTouched[] = {{"", "", ""}};
 
 }  // namespace cindral::app

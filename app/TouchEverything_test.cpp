@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/Player.h"
+#include "app/TouchEverythingOpen.h"
 #include "engine/base/StringUtil.h"
 #include "engine/scene/World.h"
 
@@ -76,6 +79,38 @@ TEST_F(TouchEverythingTest, TheWalksFindingsComeBackAsWritten) {
   Write("other.json", R"({"place": "Kitchen"})");
   EXPECT_FALSE(ReadTouchResults((folder_ / "other.json").string(), &why));
   EXPECT_NE(why.find("holds no touch results"), std::string::npos) << why;
+}
+
+// The openings name what the written game holds: the items a side is for and the objects it
+// touches first are touchable items of the frames (the first at the hub or in the place walked),
+// and what the player must hold has an inventory definition. A renamed object would bring a
+// side that touches nothing first and wakes nothing.
+TEST_F(TouchEverythingTest, TheOpeningsNameTheWrittenGamesItems) {
+  const char* source = std::getenv("CINDRAL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const fs::path content = fs::path(source) / "content" / "game";
+  std::set<std::string> touchable;
+  for (const TouchableItem& item : TouchableItemsOfFrames(content.string()))
+    touchable.insert(item.scene + "/" + item.object);
+  ASSERT_FALSE(touchable.empty());
+  for (const TouchOpening& opening : kOpenings) {
+    SCOPED_TRACE(opening.why);
+    ASSERT_NE(opening.first[0], nullptr);
+    ASSERT_NE(opening.items[0], nullptr);
+    for (const char* const* first = opening.first; *first != nullptr; ++first)
+      EXPECT_TRUE(touchable.count(engine::Str("Game/", *first)) != 0 ||
+                  touchable.count(engine::Str(opening.walk, "/", *first)) != 0)
+          << *first;
+    for (const char* const* item = opening.items; *item != nullptr; ++item) {
+      EXPECT_EQ(touchable.count(engine::Str(opening.walk, "/", *item)), 1u) << *item;
+      // Not also a branch no player reaches.
+      EXPECT_EQ(UntouchedReason(opening.walk, *item), nullptr) << *item;
+    }
+    for (const char* const* held = opening.held; *held != nullptr; ++held)
+      EXPECT_TRUE(fs::is_regular_file(content / "resources" / "Inventory" /
+                                      engine::Str(*held, ".json")))
+          << *held;
+  }
 }
 
 }  // namespace

@@ -905,10 +905,12 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
   // A receiver that takes no tap is touched by a drop of a held item.
   std::optional<Drop> drop;
   auto* receiver = dynamic_cast<PuzzleItemReceiveInventory*>(item);
-  if (!at && receiver != nullptr) {
+  if (receiver != nullptr && (!at || drop_first_)) {
     std::string no_drop;
     drop = DropFor(*receiver, &no_drop);
-    if (!drop) why = no_drop;
+    // Where a drop is wanted first, only one it takes stands in for its tap.
+    if (at && drop && !drop->takes) drop.reset();
+    if (!drop && !at) why = no_drop;
   }
   if (!at && !drop) {
     Tell(*item, Str(lead, " not made: ", why));
@@ -1213,10 +1215,68 @@ engine::Coroutine AutoPlayToucher::TouchHere(int depth) {
     co_await TouchHere(deeper);
 }
 
+engine::Coroutine AutoPlayToucher::TouchFirst() {
+  const std::string walked = place_;
+  for (const std::string& name : first_) {
+    if (Over()) break;
+    // The object stands at the hub or in the place walked, whichever holds it.
+    CindralController* controller = CindralController::Instance();
+    engine::Scene* hub = controller != nullptr ? controller->GetGameObject()->GetScene() : nullptr;
+    engine::GameObject* object = hub != nullptr ? engine::FindInScene(hub, name) : nullptr;
+    std::string there = AutoPlayRunner::kHubAreaName;
+    if (object == nullptr && walked != AutoPlayRunner::kHubAreaName) {
+      there = walked;
+      if (!InPlace()) co_await EnterArea();
+      if (Over()) break;
+      if (engine::Scene* scene = PlaceScene()) object = engine::FindInScene(scene, name);
+    }
+    if (object == nullptr || object->GetComponent<PuzzleItem>() == nullptr) {
+      Stall(Str("'", name, "', to be touched first, is no puzzle item at the hub or in ", walked));
+      break;
+    }
+    // Out of an area the game is in for what stands at the hub, as a player goes back.
+    if (there == AutoPlayRunner::kHubAreaName && controller->IsInSubLevel()) {
+      place_ = controller->CurrentAreaSceneName();
+      co_await LeaveArea();
+      place_ = walked;
+      controller = CindralController::Instance();
+      if (Over() || controller == nullptr) break;
+    }
+    place_ = there;
+    engine::Ref<PuzzleItem> item(object->GetComponent<PuzzleItem>());
+    Face* current = controller->CurrentFace();
+    std::vector<Face*> from;
+    if (current != nullptr) from.push_back(current);
+    if (Face* first = FirstFace()) from.push_back(first);
+    Face* holding = FaceReach(from, PlaceScene()).FaceShowing(*object);
+    if (holding == nullptr) {
+      place_ = walked;
+      Stall(Str("'", name, "', to be touched first, stands on no face reached by touch"));
+      break;
+    }
+    co_await GoTo(engine::Ref<Face>(holding));
+    if (!Over() && arrived_ && item.Get() != nullptr) {
+      drop_first_ = true;
+      co_await TouchItem(item);
+      drop_first_ = false;
+    }
+    const bool taken = item.Get() != nullptr && IsTaken(*item.Get());
+    place_ = walked;
+    if (Over()) break;
+    if (!taken) {
+      Stall(Str("'", name, "', to be touched first, did not take its touch (",
+                item.Get() != nullptr ? OutcomeOf(*item.Get()).why : std::string("it is gone"),
+                ")"));
+      break;
+    }
+  }
+}
+
 engine::Coroutine AutoPlayToucher::Walk() {
   const bool area = place_ != AutoPlayRunner::kHubAreaName;
   const std::string start = "the walk's start";
   co_await Settle(start);
+  if (!first_.empty() && !Over()) co_await TouchFirst();
   int entries = 0;
   for (pass_ = 1; pass_ <= kMostPasses + (reloaded_ ? 1 : 0) && !Over(); ++pass_) {
     if (!InPlace()) {

@@ -110,6 +110,11 @@ class AutoPlayToucher : public engine::Behaviour {
   // graph's camera move shows): the walk starts there, as the player stood, and comes back to it
   // for what only it leads to. Empty: the walk starts where the game puts the camera.
   void SetStartFace(std::string face) { start_face_ = std::move(face); }
+  // Objects touched first, in this order, before the walk (at the hub or in the place, leaving
+  // or entering the area for each as a player does): the order a player plays that brings out
+  // what the walk is for. A receiver among them is given a drop of the held item it takes. One
+  // not taken is an error that ends the walk.
+  void SetFirst(std::vector<std::string> first) { first_ = std::move(first); }
   // Starts the walk, once; false when it has begun already or there is no game to walk.
   bool Begin();
   bool IsWalking() const { return walking_; }
@@ -141,6 +146,8 @@ class AutoPlayToucher : public engine::Behaviour {
   engine::Coroutine GoTo(engine::Ref<Face> face);
   // Puts the camera on the start face at once, as it stood when the slot was saved.
   engine::Coroutine BackToStart();
+  // Touches the objects of SetFirst's list in order.
+  engine::Coroutine TouchFirst();
   engine::Coroutine MakeMove(Move move);
   engine::Coroutine TouchItem(engine::Ref<PuzzleItem> item);
   // Touches the items of the face shown not yet taken (nor tried from it in this pass); where a
@@ -230,6 +237,8 @@ class AutoPlayToucher : public engine::Behaviour {
   std::map<std::string, size_t> index_;  // scene + "\n" + object
   std::set<std::string> meant_;
   std::string start_face_;
+  std::vector<std::string> first_;
+  bool drop_first_ = false;  // a receiver touched is given a drop it takes rather than a tap
   int touches_ = 0;
   bool reloaded_ = false;  // the walk has left and re-entered for such an item
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -256,6 +258,72 @@ TEST_F(AutoPlayToucherTest, AGameThatNeverSettlesStopsTheWalkNamingWhatItWaitedF
       engine::LogLevel::kError,
       "did not settle within 120 s after the tap on 'Crate'; it waited for the touches to be free "
       "(the game's input was blocked (1 block(s)))"));
+}
+
+// The objects to touch first are touched before the walk, in their order, wherever they stand
+// (the vase on the shelf before the crate on the desk); a receiver among them that takes a tap
+// (its message) is given a drop of the held item it takes instead, which a walk alone taps.
+TEST_F(AutoPlayToucherTest, TheObjectsToTouchFirstAreTouchedInTheirOrderAReceiverByADrop) {
+  lock_->SetMessage("LOCK_HINT");
+  for (const bool first : {false, true}) {
+    SCOPED_TRACE(first ? "touched first" : "the walk alone");
+    auto* toucher = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
+    toucher->SetPlace("Hub");
+    if (first) toucher->SetFirst({"Vase", "Crate", "Lock"});
+    ASSERT_TRUE(toucher->Begin());
+    StepUntil([toucher] { return !toucher->IsWalking(); }, 300 * 60);
+    const AutoPlayTouchOutcome* lock = OutcomeOf(*toucher, "Lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->taken) << lock->why;
+    EXPECT_EQ(lock->gesture, first ? "drop" : "tap");
+    if (first) {
+      // The walk's own touches follow those made first.
+      const std::vector<std::string> lines = Logged().Messages(engine::LogLevel::kInfo);
+      auto at = [&lines](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+                 return line.find(text) != std::string::npos;
+               }) - lines.begin();
+      };
+      const auto vase = at("Touch of 'Vase' in Hub (tap) taken");
+      const auto crate = at("Touch of 'Crate' in Hub (tap) taken");
+      const auto cover = at("Touch of 'Cover' in Hub (tap) taken");
+      EXPECT_LT(vase, crate);
+      EXPECT_LT(crate, cover);
+      EXPECT_LT(cover, static_cast<std::ptrdiff_t>(lines.size()));
+    }
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+    engine::DestroyImmediate(toucher->GetGameObject());
+    controller_->SetCurrentFace(desk_->GetGameObject());
+    Logged().Clear();
+    Step(10);
+  }
+}
+
+// One to touch first that is not there, or does not take its touch, ends the walk with an error
+// saying so: what the walk is for would not be woken.
+TEST_F(AutoPlayToucherTest, AnObjectToTouchFirstThatIsNotThereOrTakesNoTouchEndsTheWalk) {
+  const struct {
+    const char* object;
+    const char* error;
+  } cases[] = {
+      {"Nowhere", "'Nowhere', to be touched first, is no puzzle item at the hub or in Hub"},
+      {"Sleeper",
+       "'Sleeper', to be touched first, did not take its touch ('Sleeper' is asleep (puzzle "
+       "state 0))"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.object);
+    auto* toucher = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
+    toucher->SetPlace("Hub");
+    toucher->SetFirst({each.object});
+    ASSERT_TRUE(toucher->Begin());
+    StepUntil([toucher] { return !toucher->IsWalking(); }, 300 * 60);
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, each.error));
+    EXPECT_EQ(crate_->touches, 0);
+    engine::DestroyImmediate(toucher->GetGameObject());
+    Logged().Clear();
+    Step(10);
+  }
 }
 
 }  // namespace
