@@ -720,6 +720,8 @@ TEST_F(TouchEverythingRoadTest, EveryTouchableItemIsTouchedOrListedInEveryArea) 
     EXPECT_GT(count->second.touched, 0) << area;
     EXPECT_EQ(count->second.touched + count->second.listed + count->second.open, count->second.of)
         << area;
+    // The openings reach what only another order wakes: nothing is left open.
+    EXPECT_EQ(count->second.open, 0) << area;
   }
   EXPECT_FALSE(run_->processes.back().Logged("never touched")) << run_->processes.back().Dump();
 }

@@ -404,6 +404,7 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       seen.awake = true;
       Face* face = reach.FaceShowing(*object);
       bool reachable = face != nullptr && !face->IsLocked();
+      seen.by_touch = seen.by_touch || reachable;
       if (!reachable && from_shown) {
         face = from_shown->FaceShowing(*object);
         reachable = face != nullptr && (!face->IsLocked() || face == shown);
@@ -771,6 +772,7 @@ bool TouchEverythingSides::ReadTable(std::string* why) {
     record.reachable = each.value("reachable", false);
     record.face = each.value("face", std::string());
     record.by_road = each.value("byRoad", false);
+    record.by_touch = each.value("byTouch", false);
     records_[KeyOf(each.value("scene", std::string()), each.value("object", std::string()))] =
         std::move(record);
   }
@@ -792,7 +794,8 @@ bool TouchEverythingSides::WriteTable() const {
                      {"awake", record.awake},
                      {"reachable", record.reachable},
                      {"face", record.face},
-                     {"byRoad", record.by_road}});
+                     {"byRoad", record.by_road},
+                     {"byTouch", record.by_touch}});
   }
   nlohmann::json table = {
       {"sides", sides_so_far_}, {"planned", planned_}, {"items", std::move(items)}};
@@ -900,6 +903,28 @@ void TouchEverythingSides::Finish(bool whole_run) {
       engine::Log::Error(engine::OneLine(
           Str(AutoPlayRunner::kLogPrefix, kLead, "in ", area, " never touched: ", item)));
   }
+  // Touched, but only from where a graph's camera move had put the player: one who pinched out
+  // of there, or continued the game, has no touch back to it.
+  std::string graph_only;
+  int graph_only_all = 0;
+  for (const std::string& area : areas) {
+    int count = 0;
+    for (const TouchableItem* item : by_area[area]) {
+      auto record = records_.find(KeyOf(item->scene, item->object));
+      if (record == records_.end()) continue;
+      const Record& r = record->second;
+      count += r.taken && r.reachable && !r.by_touch;
+    }
+    if (count == 0) continue;
+    graph_only += Str(graph_only.empty() ? "" : ", ", area, " ", count);
+    graph_only_all += count;
+  }
+  if (graph_only_all > 0)
+    AutoPlayRunner::Log(Str(kLead, graph_only_all,
+                            " touched item(s) were awake only on faces that a graph's camera move "
+                            "alone leads to, never on one a touch from the place's first face "
+                            "reaches: ",
+                            graph_only));
 }
 
 }  // namespace cindral::app

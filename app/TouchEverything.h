@@ -106,6 +106,10 @@ class TouchEverythingSides {
     bool reachable = false;
     std::string face;
     bool by_road = false;  // the road's own touches took one (a play's steps are a player's)
+    // Awake at a moment on a face reached by touch from the place's first face: where a player
+    // who came back in (a pinch out, a continued game) finds it. Without it, only the face a
+    // graph's camera move showed led there.
+    bool by_touch = false;
   };
   const std::map<std::string, Record>& Records() const { return records_; }
 
