@@ -59,7 +59,8 @@ const char* NotYetTouchedReason(const std::string& scene, const std::string& obj
 // road goes on from its own slot, its hash list untouched. A checkpoint brings a side only when
 // its place holds touchable items awake that no side has taken or is about to try (each item
 // is tried from at most a few moments), so the sides together reach what the road's moments
-// show; at most a few run at once. The findings are carried over the road's processes in the
+// show; an opening (TouchEverythingOpen.h) brings a side that first plays the touches of an
+// order the road does not; at most a few run at once. The findings are carried over the road's processes in the
 // table file, and each process ends with the account per area: how many of the frames'
 // touchable items were touched, and those not (an error each, once the run has played the
 // whole game, unless the mode's table gives the reason).

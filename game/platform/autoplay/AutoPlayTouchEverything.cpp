@@ -1005,6 +1005,18 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
   }
 }
 
+Face* AutoPlayToucher::FaceShowingReached(const engine::GameObject& object,
+                                          engine::Scene* scene) const {
+  CindralController* controller = CindralController::Instance();
+  Face* current = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (current != nullptr && FaceHolding({current}, object) != nullptr) return current;
+  std::vector<Face*> from;
+  if (current != nullptr) from.push_back(current);
+  if (Face* first = scene != nullptr ? LevelSceneInfo::FirstFaceOf(*scene) : nullptr)
+    from.push_back(first);
+  return FaceReach(from, scene).FaceShowing(object);
+}
+
 engine::Coroutine AutoPlayToucher::EnterArea() {
   arrived_ = false;
   CindralController* controller = CindralController::Instance();
@@ -1025,18 +1037,8 @@ engine::Coroutine AutoPlayToucher::EnterArea() {
     co_return;
   }
   engine::Ref<PuzzleItemEnterSubLevel> door(entrance);
-  engine::Scene* hub = controller->GetGameObject()->GetScene();
-  Face* holding = nullptr;
-  Face* current = controller->CurrentFace();
-  if (current != nullptr && FaceHolding({current}, *entrance->GetGameObject()) != nullptr)
-    holding = current;
-  if (holding == nullptr) {
-    std::vector<Face*> from;
-    if (current != nullptr) from.push_back(current);
-    if (Face* start = hub != nullptr ? LevelSceneInfo::FirstFaceOf(*hub) : nullptr)
-      from.push_back(start);
-    holding = FaceReach(from, hub).FaceShowing(*entrance->GetGameObject());
-  }
+  Face* holding =
+      FaceShowingReached(*entrance->GetGameObject(), controller->GetGameObject()->GetScene());
   if (holding == nullptr) {
     Stall(Str("the entrance '", entrance->GetGameObject()->Name(),
               "' stands on no face reached at the hub"));
@@ -1244,11 +1246,7 @@ engine::Coroutine AutoPlayToucher::TouchFirst() {
     }
     place_ = there;
     engine::Ref<PuzzleItem> item(object->GetComponent<PuzzleItem>());
-    Face* current = controller->CurrentFace();
-    std::vector<Face*> from;
-    if (current != nullptr) from.push_back(current);
-    if (Face* first = FirstFace()) from.push_back(first);
-    Face* holding = FaceReach(from, PlaceScene()).FaceShowing(*object);
+    Face* holding = FaceShowingReached(*object, PlaceScene());
     if (holding == nullptr) {
       place_ = walked;
       Stall(Str("'", name, "', to be touched first, stands on no face reached by touch"));

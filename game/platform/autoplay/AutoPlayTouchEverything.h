@@ -170,6 +170,9 @@ class AutoPlayToucher : public engine::Behaviour {
   // way leads there now (locked faces, a face no view shows). Moves that failed are left out.
   std::optional<Move> NextMove(Face* to) const;
   std::vector<Move> MovesFrom(Face* face) const;
+  // The face shown when it holds the object, else one reached by touch from it or from the
+  // scene's first face that shows it; none when no touch leads to one.
+  Face* FaceShowingReached(const engine::GameObject& object, engine::Scene* scene) const;
   // The touchable items of the place's scene that the face holds.
   std::vector<PuzzleItem*> ItemsOn(Face* face) const;
   // Whether the walk weighs a touch of the item on the face: not yet taken, shown by the face's
