@@ -32,7 +32,11 @@
 #include "game/camera/FaceReach.h"
 #include "game/core/TouchInterface.h"
 #include "game/levels/CrossAreaData.h"
+#include "game/platform/autoplay/AutoPlayTouchEverything.h"
+#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
+#include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/machines/PuzzleItemCurveSlider.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral::app {
@@ -886,6 +890,73 @@ std::vector<LevelLinks::CoverFacts> Covers(const FaceReach& reach,
   return out;
 }
 
+// What a slider's track lacks for a drag to move it (empty: nothing).
+std::string MissingTrack(const engine::GameObject& object) {
+  auto lacks = [](const engine::Vector3& axis, float length) -> std::string {
+    if (axis.SqrMagnitude() <= 0.0f) return "no axis";
+    if (!(length > 0.0f)) return "no length";
+    return {};
+  };
+  // A curve slider takes its length from its rest length as it wakes.
+  if (auto* curve = object.GetComponent<PuzzleItemCurveSlider>())
+    return lacks(curve->SlideAxis(), curve->RestLength());
+  if (auto* slider = object.GetComponent<PuzzleItemSlider>())
+    return lacks(slider->SlideAxis(), slider->Length());
+  if (auto* slider = object.GetComponent<PuzzleItemCollidingSlider>())
+    return lacks(slider->Axis(), slider->Length());
+  return {};
+}
+
+// Where a player finds the scene's touchable items again by touch alone, as after a pinch out of
+// a face or a continued game: the faces reached from the first face without the graphs' camera
+// moves, the items no face shows standing at the origin, and the sliders with no track.
+void ReadTouchReach(const std::string& scene, Face* first, const engine::Scene* built,
+                    const std::vector<engine::GameObject*>& objects, LevelLinks::Facts& facts) {
+  const FaceReach touch({first}, built);
+  std::vector<Face*> faces;
+  std::vector<engine::GameObject*> touchable;
+  for (engine::GameObject* object : objects) {
+    if (Face* face = object->GetComponent<Face>()) faces.push_back(face);
+    if (AutoPlayToucher::IsTouchable(*object)) touchable.push_back(object);
+  }
+  auto shows = [](Face& face, const engine::GameObject& object) {
+    return FaceHolding({&face}, object) != nullptr &&
+           FaceReach::Shows(face, FaceReach::TouchPoint(object));
+  };
+  // An item a reached face shows is found again there, whatever other faces show it.
+  std::set<const engine::GameObject*> found_again;
+  for (engine::GameObject* object : touchable)
+    for (Face* face : touch.Reached())
+      if (shows(*face, *object)) {
+        found_again.insert(object);
+        break;
+      }
+  std::set<std::string> told;
+  for (Face* face : faces) {
+    const std::string& name = face->GetGameObject()->Name();
+    if (touch.Reaches(face) || told.count(name) != 0) continue;
+    for (engine::GameObject* object : touchable) {
+      if (found_again.count(object) != 0 || !shows(*face, *object)) continue;
+      facts.unreached_faces[scene].emplace_back(name, object->Name());
+      told.insert(name);
+      break;
+    }
+  }
+  const auto& found = facts.found[scene];
+  std::set<std::string> seen;
+  for (engine::GameObject* object : touchable) {
+    const std::string& name = object->Name();
+    if (!seen.insert(name).second) continue;
+    auto facts_of = found.find(name);
+    const bool hand_made = facts_of != found.end() && facts_of->second.hand_made;
+    if (std::string lacks = MissingTrack(*object); !lacks.empty() && hand_made)
+      facts.trackless[scene].emplace_back(name, lacks);
+    if (!hand_made || object->GetTransform()->Position().SqrMagnitude() > 1e-8f) continue;
+    if (std::none_of(faces.begin(), faces.end(), [&](Face* face) { return shows(*face, *object); }))
+      facts.at_origin[scene].push_back(name);
+  }
+}
+
 }  // namespace
 
 void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Facts& facts) {
@@ -930,6 +1001,7 @@ void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Fa
     found->second.face = face != nullptr ? face->GetGameObject()->Name() : std::string();
   }
   facts.covered[scene] = Covers(reach, objects);
+  ReadTouchReach(scene, first, built, objects, facts);
   world->Scenes().CloseEditingScene(built);
 }
 

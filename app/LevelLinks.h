@@ -55,6 +55,9 @@ class LevelLinks {
     kCovered,         // a touchable item no touch on its face reaches
     kUnhidden,        // a pickup without what hides it once taken
     kOpenGate,        // an item a chain activates that starts active
+    kUnreachedFace,   // a face holding a touchable item that no touch from the first face reaches
+    kAtOrigin,        // a touchable item standing at the scene's origin on no face
+    kTrackless,       // a slider with no track: no axis or no length
   };
   static const char* KindName(Kind kind);
 
@@ -172,6 +175,16 @@ class LevelLinks {
     // By scene: for each touchable item that no reached face lets a touch find alone, how each
     // face that holds and shows it finds it, in the order of the items and the faces.
     std::map<std::string, std::vector<CoverFacts>> covered;
+    // By scene: each face that holds and shows a touchable item and that no chain of touches
+    // from the first face reaches (child faces, faces collected on the layer, face links, pinches
+    // back, the eyepiece; every face taken as unlocked, the graphs' camera moves left out), with
+    // the first such item; a player who pinches out of it or continues a game saved there (which
+    // comes back in at the first face) is never shown it again.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> unreached_faces;
+    // By scene: the touchable items standing at the scene's origin that no face holds and shows.
+    std::map<std::string, std::vector<std::string>> at_origin;
+    // By scene: the sliders a drag cannot move, each with what its track lacks.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> trackless;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a

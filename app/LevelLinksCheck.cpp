@@ -104,6 +104,14 @@ constexpr OpenGate kOpenGates[] = {
      "the area's one-time set-up activates it as the player first enters, before any touch"},
 };
 
+// A face that holds a touchable item and that no touch from the area's first face leads to, kept
+// so: a player never stands on it outside a graph's camera move (a cutscene's), and what it
+// holds is never awake then.
+using NeverStoodOn = SceneRow;
+constexpr NeverStoodOn kNeverStoodOn[] = {
+    {"", "", ""},  // placeholder, never matches
+};
+
 // An item that more than one pickup or step gives.
 struct SeveralGivers {
   const char* item;
@@ -426,6 +434,9 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kCovered:
     case Kind::kUnhidden:
     case Kind::kOpenGate:
+    case Kind::kUnreachedFace:
+    case Kind::kAtOrigin:
+    case Kind::kTrackless:
       break;
   }
   return {};
@@ -853,6 +864,75 @@ void CheckOpenGates(const LevelLinks::Facts& facts, std::vector<LevelLinks::Faul
   }
 }
 
+// A face that holds and shows a touchable item, that no chain of touches from the first face
+// reaches: a player who pinches out of it, or continues a game saved there, never comes back.
+void CheckTouchReach(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, faces] : facts.unreached_faces) {
+    auto first = facts.first_faces.find(scene);
+    const std::string from = first != facts.first_faces.end() ? first->second : "?";
+    for (const auto& [face, item] : faces) {
+      if (RowOf(kNeverStoodOn, scene, face) != nullptr) continue;
+      faults.push_back(FactFault(
+          LevelLinks::Kind::kUnreachedFace, face, scene, Str(scene, ":", face, "#Face"),
+          Str("holds the touchable item '", item, "', but no chain of child faces, faces on its "
+              "layer and face links from '", from, "' reaches it: a player who pinches out of it "
+              "or continues a game saved there never comes back to it; list it in a reached "
+              "face's ChildFaces (with a FaceLink in that face's view) in ", FrameOf(facts, scene),
+              ", or list it with its reason")));
+    }
+  }
+  // A listed face that a touch reaches after all, or that holds nothing touchable.
+  for (const NeverStoodOn& row : kNeverStoodOn) {
+    if (*row.name == 0) continue;
+    auto faces = facts.unreached_faces.find(row.scene);
+    const bool unreached =
+        faces != facts.unreached_faces.end() &&
+        std::any_of(faces->second.begin(), faces->second.end(),
+                    [&](const auto& entry) { return entry.first == row.name; });
+    if (!unreached && facts.first_faces.count(row.scene) != 0)
+      faults.push_back(FactFault(LevelLinks::Kind::kUnreachedFace, row.name, row.scene,
+                                 Str(row.scene, ":", row.name, "#Face"),
+                                 "is listed as a face no touch leads to, but a touch reaches it "
+                                 "or it holds nothing touchable: take its row out"));
+  }
+}
+
+// A touchable item standing at the scene's origin that no face holds and shows: its frame gave it
+// no place (one the check lists as on no face is told there).
+void CheckOrigins(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, names] : facts.at_origin) {
+    for (const std::string& name : names) {
+      if (OffFaceRow(scene, name) != nullptr) continue;
+      Located at = Locate(facts, scene, name);
+      const std::string frame = at.object != nullptr && !at.object->frame.empty()
+                                    ? at.object->frame
+                                    : FrameOf(facts, scene);
+      faults.push_back(FactFault(
+          LevelLinks::Kind::kAtOrigin, name, scene,
+          Str(at.object != nullptr ? at.object->file : scene, ":", name),
+          Str("stands at the scene's origin on no face: no face holds and shows it, so no touch "
+              "finds it: place it on the face it belongs to in ", frame)));
+    }
+  }
+}
+
+// A slider a drag cannot move: its frame gave it no axis or no length.
+void CheckTracks(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, sliders] : facts.trackless) {
+    for (const auto& [name, lacks] : sliders) {
+      Located at = Locate(facts, scene, name);
+      const std::string frame = at.object != nullptr && !at.object->frame.empty()
+                                    ? at.object->frame
+                                    : FrameOf(facts, scene);
+      faults.push_back(FactFault(
+          LevelLinks::Kind::kTrackless, name, scene,
+          Str(at.object != nullptr ? at.object->file : scene, ":", name),
+          Str("has ", lacks, " to slide along, so a drag cannot move it: give it its track in ",
+              frame)));
+    }
+  }
+}
+
 }  // namespace
 
 const char* LevelLinks::KindName(Kind kind) {
@@ -909,6 +989,12 @@ const char* LevelLinks::KindName(Kind kind) {
       return "pickup";
     case Kind::kOpenGate:
       return "gated item";
+    case Kind::kUnreachedFace:
+      return "face";
+    case Kind::kAtOrigin:
+      return "unplaced item";
+    case Kind::kTrackless:
+      return "slider";
   }
   return "?";
 }
@@ -934,6 +1020,9 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckCovers(facts, faults);
   CheckPickupsHide(facts, faults);
   CheckOpenGates(facts, faults);
+  CheckTouchReach(facts, faults);
+  CheckOrigins(facts, faults);
+  CheckTracks(facts, faults);
   return faults;
 }
 

@@ -467,6 +467,18 @@ std::string Button(const std::string& name, const std::string& position, float s
          "," + edge + R"(]}}, {"type": "TouchInterface"}, {"type": "PuzzleItemButton"}]})";
 }
 
+// A face 100 to the side of the first face, with its own view, holding the button 'Knob' in
+// front of it; `link` is the first face's way to it (its fields, a FaceLink child), or empty.
+std::string StageFace(const std::string& link) {
+  return R"({"name": "StageFace", "transform": {"position": [100, 0, 10]},
+            "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false,
+             "ParentFace": "/AreaFace#Face", "PuzzleObjects": ["/Knob#Transform"]}}],
+            "children": [{"name": "StageFaceView", "transform": {"position": [0, 0, -10]},
+             "components": [{"type": "Camera", "enabled": false},
+                            {"type": "CameraLimitsFixed"}]})" +
+         link + "]}, " + Button("Knob", "[100, 0, 9]", 0.3f);
+}
+
 struct FaultCase {
   const char* name;
   std::function<void(Fixture&)> build;
@@ -734,6 +746,31 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kCovered, "Valve",
          "is a part of 'Rotor', which the face 'AreaFace' holds, but the face does not hold the "
          "part itself, so every touch passes it"}}},
+      // The stage's face stands apart from the first face, which neither lists it nor shows
+      // a link to it: only a graph's camera move ever led there.
+      {"a face holding a touchable item that no touch from the first face reaches",
+       [](Fixture& f) { f.Faces("Area", StageFace(""), [] {}); },
+       {{Kind::kUnreachedFace, "StageFace",
+         "holds the touchable item 'Knob', but no chain of child faces, faces on its layer and "
+         "face links from 'AreaFace' reaches it"}}},
+      {"a touchable item at the scene's origin on no face",
+       [](Fixture& f) { f.Faces("Area", Button("Knob", "[0, 0, 0]", 0.3f), [] {}); },
+       {{Kind::kAtOrigin, "Knob", "stands at the scene's origin on no face"}}},
+      {"sliders with no axis and with no length",
+       [](Fixture& f) {
+         f.Faces("Area", R"({"name": "Rail", "transform": {"position": [0.5, 0, 9]},
+                  "components": [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}},
+                                 {"type": "TouchInterface"},
+                                 {"type": "PuzzleItemSlider", "fields": {"Length": 1}}]},
+                 {"name": "Bolt", "transform": {"position": [-0.5, 0, 9]},
+                  "components": [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}},
+                                 {"type": "TouchInterface"},
+                                 {"type": "PuzzleItemCollidingSlider",
+                                  "fields": {"Axis": [1, 0, 0]}}]})",
+                 [] {});
+       },
+       {{Kind::kTrackless, "Rail", "has no axis to slide along"},
+        {Kind::kTrackless, "Bolt", "has no length to slide along"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);
@@ -764,6 +801,21 @@ TEST_F(LevelLinksFixtureTest, EachClassOfFaultIsFoundOnItsOwnFixture) {
                          << report;
     }
   }
+}
+
+// The stage's face mended: the first face lists it and shows its link (the face's own collider
+// stands out of the first face's view), so a player comes back to it by touch.
+TEST_F(LevelLinksFixtureTest, AFaceTheFirstFaceListsAndShowsALinkToIsReached) {
+  Fixture f;
+  f.Faces("Area",
+          StageFace(R"(, {"name": "StageFaceLink", "transform": {"position": [-100, 0, -1]},
+                       "components": [{"type": "BoxCollider", "fields": {"size": [0.4, 0.4, 0.2]}},
+                                      {"type": "FaceLink"}]})"),
+          [] {}, R"("ContainsAll": true, "ChildFaces": ["/StageFace#Transform"])");
+  std::string report;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts))
+    report += fault.Describe() + "\n";
+  EXPECT_EQ(report, "");
 }
 
 // An item a chain activates is the gate the chain opens: it fails only when the item starts

@@ -724,6 +724,12 @@ TEST_F(TouchEverythingRoadTest, EveryTouchableItemIsTouchedOrListedInEveryArea) 
     EXPECT_EQ(count->second.open, 0) << area;
   }
   EXPECT_FALSE(run_->processes.back().Logged("never touched")) << run_->processes.back().Dump();
+  // A side starts where a player who continued stands, at the place's entrance: each item it
+  // touched was awake, at a moment of the road, on a face a touch from the first face reaches.
+  EXPECT_TRUE(run_->processes.back().Logged(
+      "AutoPlay: Touch everything: 0 touched item(s) were awake only on faces that a graph's "
+      "camera move alone leads to"))
+      << run_->processes.back().Dump();
 }
 
 // The developers' road with a quit and a continue wherever an area's script leaves it for the

@@ -373,8 +373,9 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   // who continues the slot reaches by touch (from the place's first face, where the way in
   // leads; the face unlocked now) and that the road's earlier processes' sides did not take nor
   // try. Only the road's own states decide it, never how far the sides have come, so the same
-  // road brings the same sides on any machine. What only a graph's camera move reaches is
-  // touched where a side's own touches make that move.
+  // road brings the same sides on any machine. A side starts as a player who continued does, at
+  // the place's entrance: what only a graph's camera move reaches is touched where a side's own
+  // touches make that move.
   Openings(moment, place);
   Face* first = LevelSceneInfo::FirstFaceOf(*scene);
   if (first == nullptr) return;
@@ -382,13 +383,6 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   CindralController* controller = CindralController::Instance();
   Face* shown = controller != nullptr ? controller->CurrentFace() : nullptr;
   if (shown != nullptr && shown->GetGameObject()->GetScene() != scene) shown = nullptr;
-  // A face that only a graph's camera move shows is where the player stands at this moment: a
-  // side continues from it, and reaches by touch what it leads to. Locked, it still takes the
-  // touches of the player standing on it (a lock keeps moves out, not touches).
-  std::optional<FaceReach> from_shown;
-  if (shown != nullptr && !reach.Reaches(shown))
-    from_shown.emplace(std::vector<Face*>{shown}, scene);
-  std::set<std::string> via_shown;
   std::vector<Face*> faces;
   for (engine::GameObject* root : scene->GetRootGameObjects())
     for (Face* each : root->GetComponentsInChildren<Face>(true)) faces.push_back(each);
@@ -403,13 +397,8 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       Record& seen = records_[key];
       seen.awake = true;
       Face* face = reach.FaceShowing(*object);
-      bool reachable = face != nullptr && !face->IsLocked();
+      const bool reachable = face != nullptr && !face->IsLocked();
       seen.by_touch = seen.by_touch || reachable;
-      if (!reachable && from_shown) {
-        face = from_shown->FaceShowing(*object);
-        reachable = face != nullptr && (!face->IsLocked() || face == shown);
-        if (reachable) via_shown.insert(key);
-      }
       seen.reachable = seen.reachable || reachable;
       if (!reachable && seen.face.empty()) {
         // The face it stands on: the one shown, else the first of the place's faces that holds
@@ -439,9 +428,6 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
   side->checkpoint = moment;
   side->place = place;
   side->meant = std::move(awake);
-  for (const std::string& key : side->meant)
-    if (via_shown.count(key) != 0) side->via_face.insert(key);
-  if (!side->via_face.empty()) side->face = shown->GetGameObject()->Name();
   side->folder =
       (fs::path(sides_dir_) / Str("moment-", ++moments_, "-", FolderLabel(moment))).string();
   visit_.push_back(std::move(side));
@@ -531,9 +517,6 @@ void TouchEverythingSides::EndVisit() {
     for (const std::string& key : chosen->meant)
       if (left.erase(key) != 0) meant.insert(key);
     chosen->meant = std::move(meant);
-    bool via_face = false;
-    for (const std::string& key : chosen->meant) via_face = via_face || chosen->via_face.count(key);
-    if (!via_face) chosen->face.clear();
     Queue(std::move(chosen));
   }
   for (const std::unique_ptr<Side>& unchosen : moments) {
@@ -564,8 +547,6 @@ void TouchEverythingSides::Queue(std::unique_ptr<Side> side) {
                           side->round > 0      ? " item(s) an earlier side from there left"
                           : side->first.empty() ? " item(s) awake there"
                                                 : " item(s) an order the road does not play wakes",
-                          side->face.empty() ? std::string()
-                                             : Str(", from the face '", side->face, "' shown"),
                           side->first.empty()
                               ? std::string()
                               : Str(", touching first ", engine::Join(side->first, ", "))));
@@ -629,10 +610,6 @@ void TouchEverythingSides::StartWaiting() {
                                      (fs::path(side->folder) / "touches.json").string(),
                                      "--touch-meant",
                                      (fs::path(side->folder) / "meant.txt").string()};
-    if (!side->face.empty()) {
-      args.push_back("--touch-face");
-      args.push_back(side->face);
-    }
     if (!side->first.empty()) {
       args.push_back("--touch-first");
       args.push_back(engine::Join(side->first, ","));
@@ -730,9 +707,6 @@ void TouchEverythingSides::FollowUp(const Side& side, const std::set<std::string
   next->round = side.round + 1;
   next->first = side.first;
   next->meant = std::move(left);
-  for (const std::string& key : next->meant)
-    if (side.via_face.count(key) != 0) next->via_face.insert(key);
-  if (!next->via_face.empty()) next->face = side.face;
   next->folder = (fs::path(sides_dir_) / Str("follow-up-", ++follow_ups_made_)).string();
   std::string why;
   if (!CopySlot(fs::path(side.folder) / "slot", next->folder, &why)) {
@@ -913,18 +887,16 @@ void TouchEverythingSides::Finish(bool whole_run) {
       auto record = records_.find(KeyOf(item->scene, item->object));
       if (record == records_.end()) continue;
       const Record& r = record->second;
-      count += r.taken && r.reachable && !r.by_touch;
+      count += r.taken && r.awake && !r.by_touch;
     }
-    if (count == 0) continue;
     graph_only += Str(graph_only.empty() ? "" : ", ", area, " ", count);
     graph_only_all += count;
   }
-  if (graph_only_all > 0)
-    AutoPlayRunner::Log(Str(kLead, graph_only_all,
-                            " touched item(s) were awake only on faces that a graph's camera move "
-                            "alone leads to, never on one a touch from the place's first face "
-                            "reaches: ",
-                            graph_only));
+  AutoPlayRunner::Log(Str(kLead, graph_only_all,
+                          " touched item(s) were awake only on faces that a graph's camera move "
+                          "alone leads to, never on one a touch from the place's first face "
+                          "reaches: ",
+                          graph_only));
 }
 
 }  // namespace cindral::app

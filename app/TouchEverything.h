@@ -101,8 +101,8 @@ class TouchEverythingSides {
     std::string why;  // when not taken: the last word on it
     int tries = 0;    // sides that were meant to try it and did not take it
     // What the road's moments showed of it: awake at one, and then on a face a player reaches
-    // by touch from the first face or from the face the camera showed then; else the face it
-    // stood on (shown), which only a graph's camera move brought the road to.
+    // by touch from the first face; else the face it stood on (shown), which only a graph's
+    // camera move brought the road to.
     bool awake = false;
     bool reachable = false;
     std::string face;
@@ -121,9 +121,6 @@ class TouchEverythingSides {
     std::string place;
     std::string folder;
     std::set<std::string> meant;  // the items awake at the moment, "Scene/Object"
-    // The face the road's camera stood on, when some of them are reached only from it.
-    std::string face;
-    std::set<std::string> via_face;  // those of them
     // The objects it touches first (an opening of TouchEverythingOpen.h); empty for a moment's.
     std::vector<std::string> first;
     bool copied = false;

@@ -116,6 +116,7 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
     locking_items_ = std::move(items);
   }
   void SetAxis(const engine::Vector3& axis) { axis_ = axis; }
+  const engine::Vector3& Axis() const { return axis_; }
   void SetStartFraction(float fraction) { start_fraction_ = fraction; }
   void SetDamping(float damping) { damping_ = damping; }
   void SetSolutionTarget(engine::Transform* target) { solution_target_ = target; }

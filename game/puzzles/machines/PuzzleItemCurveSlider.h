@@ -41,6 +41,7 @@ class PuzzleItemCurveSlider : public PuzzleItemSlider {
   int Grip2Touch() const { return grip2_touch_; }
   int DrivingTouch() const { return driving_touch_; }
 
+  float RestLength() const { return rest_length_; }
   void SetLengths(float rest, float pulled) {
     rest_length_ = rest;
     pulled_length_ = pulled;
