@@ -63,7 +63,11 @@ void HintManagerSavedState::RegisterFields(SavedStateBuilder<HintManagerSavedSta
       .Field("currentHintKey", &HintManagerSavedState::current_hint_key)
       .Field("stage", &HintManagerSavedState::stage)
       .Field("countdown", &HintManagerSavedState::countdown)
-      .Field("initialCountdown", &HintManagerSavedState::initial_countdown);
+      .Field("initialCountdown", &HintManagerSavedState::initial_countdown)
+      .Field("setAsideKeys", &HintManagerSavedState::set_aside_keys)
+      .Field("setAsideStages", &HintManagerSavedState::set_aside_stages)
+      .Field("setAsideCountdowns", &HintManagerSavedState::set_aside_countdowns)
+      .Field("setAsideInitialCountdowns", &HintManagerSavedState::set_aside_initial_countdowns);
 }
 
 HintManager* HintManager::Instance() { return g_hint_manager.Get(); }
@@ -224,6 +228,7 @@ void HintManager::SetHintSetByKey(std::string_view key, int index) {
   }
   entry->set_index = index;
   entry->stage_count = CountStages(entry->ActiveSet());
+  set_aside_.erase(entry->key);
   if (entry->key != current_key_) return;
   stage_ = -1;
   countdown_ = initial_countdown_ = DelayOf(*entry);
@@ -249,6 +254,9 @@ void HintManager::ShowHint() {
     int level = stage_ + 1;
     HintShown.Invoke(this, {level, current->stage_count});
     if (TelemetryReporter* reporter = TelemetryReporter::Instance()) reporter->NoteHintLevel(level);
+    // The stage a player has read is kept at once: a game quit before the next checkpoint
+    // would otherwise come back with that stage unread and its countdown lost.
+    if (SaveSlotManager* slots = SaveSlotManager::Instance()) slots->RequestSave();
     return;
   }
   if (text_open_) CloseHintText();
@@ -330,6 +338,8 @@ void HintManager::Update() {
   // an area is being entered the choice waits for it: a loaded game's hint may be of that area.
   bool entering = controller != nullptr && controller->IsSubLevelPending();
   if (current != nullptr && !entering && BestCandidate() != current) {
+    if (!IsSceneOfKeyLoaded(current->key))
+      set_aside_[current_key_] = {stage_, countdown_, initial_countdown_};
     current_key_.clear();
     stage_ = -1;
     current = nullptr;
@@ -413,6 +423,7 @@ void HintManager::UpdateCandidate(HintEntry& entry) {
     ChooseHint();
   } else if (!wanted && it != candidates_.end()) {
     candidates_.erase(it);
+    set_aside_.erase(entry.key);
     current_key_.clear();
     stage_ = -1;
     ChooseHint();
@@ -436,15 +447,28 @@ const HintEntry* HintManager::BestCandidate() const {
 
 void HintManager::ChooseHint() {
   const HintEntry* best = BestCandidate();
+  bool resumed = false;
   if (best != nullptr) {
     current_key_ = best->key;
     stage_ = -1;
     countdown_ = initial_countdown_ = DelayOf(*best);
+    if (auto aside = set_aside_.find(best->key); aside != set_aside_.end()) {
+      // Back in its area: it goes on where it was left.
+      stage_ = std::clamp(aside->second.stage, -1, std::max(-1, best->stage_count - 1));
+      countdown_ = aside->second.countdown;
+      initial_countdown_ = aside->second.initial_countdown;
+      set_aside_.erase(aside);
+      resumed = true;
+    }
     if (LogsChoices())
-      engine::Log::Info(
-          engine::Str("Hint chosen: ", current_key_, ", first stage in ", countdown_, " s"), this);
+      engine::Log::Info(engine::Str("Hint chosen: ", current_key_,
+                                    resumed ? engine::Str(", resumed at stage ", stage_ + 1)
+                                            : engine::Str(", first stage in ", countdown_, " s")),
+                        this);
   }
   ResetHud();
+  // Its ready stage is offered again on the button, as a loaded game's is.
+  if (resumed) restore_button_ = true;
 }
 
 void HintManager::ResetHud() {
@@ -500,6 +524,16 @@ void HintManager::SaveState(SavedState& state) {
   saved->stage = stage_;
   saved->countdown = countdown_;
   saved->initial_countdown = initial_countdown_;
+  saved->set_aside_keys.clear();
+  saved->set_aside_stages.clear();
+  saved->set_aside_countdowns.clear();
+  saved->set_aside_initial_countdowns.clear();
+  for (const auto& [key, aside] : set_aside_) {
+    saved->set_aside_keys.push_back(key);
+    saved->set_aside_stages.push_back(aside.stage);
+    saved->set_aside_countdowns.push_back(aside.countdown);
+    saved->set_aside_initial_countdowns.push_back(aside.initial_countdown);
+  }
 }
 
 void HintManager::LoadState(const SavedState& state, int version) {
@@ -529,12 +563,24 @@ void HintManager::LoadState(const SavedState& state, int version) {
   }
   countdown_ = std::max(kLoadedCountdownFloor, saved->countdown);
   initial_countdown_ = saved->initial_countdown;
+  set_aside_.clear();
+  const size_t asides =
+      std::min({saved->set_aside_keys.size(), saved->set_aside_stages.size(),
+                saved->set_aside_countdowns.size(), saved->set_aside_initial_countdowns.size()});
+  for (size_t i = 0; i < asides; ++i)
+    if (Find(saved->set_aside_keys[i]) != nullptr)
+      set_aside_[saved->set_aside_keys[i]] = {saved->set_aside_stages[i],
+                                              saved->set_aside_countdowns[i],
+                                              saved->set_aside_initial_countdowns[i]};
   restore_button_ = true;
 }
 
 void HintManager::RegisterType(engine::TypeBuilder<HintManager>& t) {
-  // A load restarts the countdown at no less than kLoadedCountdownFloor.
+  // A load restarts the countdown at no less than kLoadedCountdownFloor; the countdowns of the
+  // hints put aside ran on until their area was gone, which a game quit at the leave's save
+  // never saw.
   SaveStateDigest::LeaveOut({"HintManagerSavedState", "", "countdown"});
+  SaveStateDigest::LeaveOut({"HintManagerSavedState", "", "setAsideCountdowns"});
   t.Base<SaveableBehaviour>()
       .Field("textDuration", &HintManager::text_duration_)
       .Field("defaultDelay", &HintManager::default_delay_)

@@ -61,6 +61,11 @@ struct HintManagerSavedState : SavedState {
   int stage = -1;
   float countdown = 0.0f;
   float initial_countdown = 0.0f;
+  // The hints of areas left, put aside with how far each had come (element by element).
+  std::vector<std::string> set_aside_keys;
+  std::vector<int> set_aside_stages;
+  std::vector<float> set_aside_countdowns;
+  std::vector<float> set_aside_initial_countdowns;
 
   static void RegisterFields(SavedStateBuilder<HintManagerSavedState>& b);
 };
@@ -201,6 +206,15 @@ class HintManager : public SaveableBehaviour {
   std::map<std::string, HintEntry, std::less<>> entries_;
   std::vector<std::string> candidates_;
   std::string current_key_;
+  // The current hint of an area left is put aside with its stage and countdown, and goes on from
+  // there when it is chosen again as its area is entered: a player who leaves an area (or
+  // continues a game, which resumes at the hub) is not shown its first stage anew.
+  struct SetAside {
+    int stage = -1;
+    float countdown = 0.0f;
+    float initial_countdown = 0.0f;
+  };
+  std::map<std::string, SetAside, std::less<>> set_aside_;
   int stage_ = -1;
   int shown_stage_ = -1;
   float countdown_ = 0.0f;

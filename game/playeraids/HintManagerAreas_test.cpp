@@ -1,5 +1,6 @@
 // The hints of an area as the player leaves it and comes back: an area not loaded has no hint
-// chosen, and its hints come back with it, after a save and a load as well.
+// chosen, and its hints come back with it, after a save and a load as well, each going on at the
+// stage it had come to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -138,6 +139,50 @@ TEST_F(HintManagerAreasTest, ASavedGameBringsBackTheHintsOfAnAreaEnteredAgain) {
   EXPECT_EQ(Current(), kClockHint);
   ASSERT_TRUE(Enter());
   EXPECT_EQ(Current(), kLeverHint);
+}
+
+// A stage read and the area left: back in the area the hint goes on at that stage, counting down
+// to the next, rather than starting again from its first; the same in a game saved in the area
+// and continued, which comes back at the hub. The stage read asks for a save at once, so that a
+// game quit before the next checkpoint keeps it.
+TEST_F(HintManagerAreasTest, AHintOfAnAreaLeftGoesOnAtItsStageWhenTheAreaIsEnteredAgain) {
+  ASSERT_TRUE(Enter());
+  ASSERT_EQ(Current(), kLeverHint);
+  hints_->SetCountdown(0.1f);
+  Step(10);
+  ASSERT_EQ(hints_->Stage(), 0);
+  ASSERT_FALSE(manager_->IsSaveRequested());
+  hints_->ShowHint();
+  EXPECT_TRUE(manager_->IsSaveRequested()) << "the stage read is saved at once";
+  Step(60);
+  const float left_at = hints_->Countdown();
+  ASSERT_LT(left_at, 30.0f);  // the next stage comes 30 s after the one read
+
+  for (bool continued : {false, true}) {
+    SCOPED_TRACE(continued ? "saved in the area and continued at the hub" : "left and entered");
+    if (continued) {
+      ASSERT_TRUE(Enter());
+      slots_->SaveNow();
+      ASSERT_FALSE(manager_->LastSaveFailed()) << Logged().Dump();
+    }
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(Current(), kClockHint);
+    if (continued) {
+      // What the hub's game holds of the lever's hint is forgotten; the slot brings it back.
+      hints_->SetPuzzleActiveByKey(kLeverHint, false);
+      hints_->SetPuzzleActiveByKey(kLeverHint, true);
+      ASSERT_TRUE(slots_->LoadCurrentSlot());
+      Step();
+      EXPECT_EQ(Current(), kClockHint) << "the garden's hint waits for the garden";
+    }
+    ASSERT_TRUE(Enter());
+    EXPECT_EQ(Current(), kLeverHint);
+    EXPECT_EQ(hints_->Stage(), 0) << "its first stage was read before the leave";
+    // Counting down from where it was, not from the first stage's full delay.
+    EXPECT_GT(hints_->Countdown(), 0.0f);
+    EXPECT_LE(hints_->Countdown(), left_at);
+    ASSERT_TRUE(Leave());
+  }
 }
 
 }  // namespace
