@@ -102,6 +102,7 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   // would hold the run, and a device would be replaced by the table.
   for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
                             std::pair{&options.section_states_file, "section states file"},
+                            std::pair{&options.checkpoint_states_file, "checkpoint states file"},
                             std::pair{&options.area_table_file, "area table"},
                             std::pair{&options.touch_results_file, "touch results file"},
                             std::pair{&options.touch_everything_file, "touch table"}}) {
@@ -112,7 +113,8 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
     }
   }
   for (auto [file, what] : {std::pair{&options.hash_list_file, "hash list"},
-                            std::pair{&options.section_states_file, "section states file"}}) {
+                            std::pair{&options.section_states_file, "section states file"},
+                            std::pair{&options.checkpoint_states_file, "checkpoint states file"}}) {
     if (!file->empty() && !AppendLines(*file, {})) {
       Log::Error(Str("The ", what, " '", *file, "' cannot be written; nothing is played"));
       return kUnreadable;
@@ -125,20 +127,25 @@ int AutoPlayCommand::Run(const AutoPlayOptions& options, AutoPlayReport* report)
   }
   if (!options.hash_list_file.empty() && !AppendLines(options.hash_list_file, filled.hash_lines))
     Log::Error(Str("The hash list could not be written to '", options.hash_list_file, "'"));
-  if (!options.section_states_file.empty()) {
+  // Each state text after the hash line it belongs to (those that start with `lead`).
+  auto write_states = [&](const std::string& file, const char* lead,
+                          const std::vector<std::string>& texts, const char* what) {
+    if (file.empty()) return;
     std::vector<std::string> states;
     size_t next = 0;
     for (const std::string& line : filled.hash_lines) {
-      if (line.rfind("Section ", 0) != 0 || next >= filled.section_states.size()) continue;
+      if (line.rfind(lead, 0) != 0 || next >= texts.size()) continue;
       states.push_back(line);
-      std::string text = filled.section_states[next++];
+      std::string text = texts[next++];
       if (!text.empty() && text.back() == '\n') text.pop_back();  // AppendLines ends each line
       states.push_back(std::move(text));
     }
-    if (!AppendLines(options.section_states_file, states))
-      Log::Error(
-          Str("The section states could not be written to '", options.section_states_file, "'"));
-  }
+    if (!AppendLines(file, states))
+      Log::Error(Str("The ", what, " could not be written to '", file, "'"));
+  };
+  write_states(options.section_states_file, "Section ", filled.section_states, "section states");
+  write_states(options.checkpoint_states_file, "Checkpoint ", filled.checkpoint_states,
+               "checkpoint states");
   if (!options.touch_results_file.empty() &&
       !WriteTouchResults(options.touch_results_file, options.touch_walk, filled.touch_outcomes))
     Log::Error(Str("The touch results could not be written to '", options.touch_results_file, "'"));
@@ -293,6 +300,7 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   auto* added = host->AddComponent<AutoPlayRunner>();
   file->ApplyTo(*added);
   added->SetHintAsks(options.hint_asks);
+  added->SetKeepCheckpointStates(!options.checkpoint_states_file.empty());
   added->SetWrongDrops(options.wrong_drops);
   if (!options.touch_walk.empty()) {
     added->SetTouchWalk(true, options.touch_walk);
@@ -383,6 +391,9 @@ int AutoPlayCommand::Play(const AutoPlayOptions& options, AutoPlayReport& report
   if (done != nullptr) {
     for (const AutoPlaySectionEnd& end : done->SectionEnds())
       report.section_states.push_back(end.state);
+    if (!options.checkpoint_states_file.empty())
+      for (const AutoPlayCheckpoint& checkpoint : done->Checkpoints())
+        report.checkpoint_states.push_back(checkpoint.state);
     if (AutoPlayAreaLog* areas = done->AreaLog()) {
       for (const AutoPlayAreaLog::AreaState& state : areas->AreaStates())
         report.area_states.push_back({state.area, state.entered, state.text});

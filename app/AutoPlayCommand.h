@@ -59,6 +59,9 @@ struct AutoPlayOptions {
   // Each section end's state text (what its digest is of), after the section's hash line, is
   // appended to this file: where two runs' digests differ, what differs. Empty: none.
   std::string section_states_file{};
+  // The same for each checkpoint, after its hash line: where a continued game's checkpoint
+  // digests as another than the game that never stopped, which records differ. Empty: none.
+  std::string checkpoint_states_file{};
 };
 
 // What a run did, for the tests and the benchmark of the playthrough.
@@ -72,6 +75,8 @@ struct AutoPlayReport {
   // What each section's end digest is of (SaveStateDigest's canonical text), in order: where
   // two runs' digests differ, what differs.
   std::vector<std::string> section_states{};
+  // The same of each checkpoint, in order, when checkpoint states are asked for.
+  std::vector<std::string> checkpoint_states{};
   // Each area's puzzle states as every entry found them and every leave left them, in order
   // (AutoPlayAreaLog::AreaState).
   struct AreaState {

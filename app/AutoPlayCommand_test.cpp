@@ -553,6 +553,34 @@ TEST_F(AutoPlayCommandTest, TheStateDigestIsTheSameForTheSameRunAndChangesWithTh
   EXPECT_NE(SectionStates(log), runs[0]);
 }
 
+// Each checkpoint's state text follows its hash line, and its digest is the line's.
+TEST_F(AutoPlayCommandTest, TheCheckpointStatesFileHoldsTheTextOfEachCheckpointsDigest) {
+  options_.script_file = (content_ / "autoplay.json").string();
+  options_.checkpoint_states_file = (folder_ / "checkpoints.txt").string();
+  engine::LogCapture log;
+  AutoPlayReport report;
+  ASSERT_EQ(AutoPlayCommand::Run(options_, &report), AutoPlayCommand::kAllRan) << log.Dump();
+  std::vector<std::string> checkpoints;
+  for (const std::string& line : report.hash_lines)
+    if (line.rfind("Checkpoint ", 0) == 0) checkpoints.push_back(line);
+  ASSERT_FALSE(checkpoints.empty()) << log.Dump();
+  std::ifstream in(folder_ / "checkpoints.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  size_t at = 0;
+  for (const std::string& checkpoint : checkpoints) {
+    SCOPED_TRACE(checkpoint);
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at++], checkpoint);
+    std::string state;
+    for (; at < lines.size() && lines[at].rfind("Checkpoint ", 0) != 0; ++at)
+      state += lines[at] + "\n";
+    EXPECT_NE(checkpoint.find(SaveStateDigest::ToHex(SaveStateDigest::Digest(state))),
+              std::string::npos);
+  }
+  EXPECT_EQ(at, lines.size());
+}
+
 // A step's condition holds its wait; the time-out names the condition.
 TEST_F(AutoPlayCommandTest, AStepWaitingForACheckpointThatNeverComesTimesOutNamingIt) {
   engine::LogCapture log;

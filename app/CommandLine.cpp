@@ -195,6 +195,9 @@ int CommandLine::Main(int argc, const char* const* argv) {
   play->add_option("--section-states", autoplay.section_states_file,
                    "append each section end's state text, which its digest is of, after the "
                    "section's hash-list line, to this file");
+  play->add_option("--checkpoint-states", autoplay.checkpoint_states_file,
+                   "append each checkpoint's state text, which its digest is of, after the "
+                   "checkpoint's hash-list line, to this file (each is as large as a save)");
   play->add_option("--area-table", autoplay.area_table_file,
                    "start the areas' summary table from this file (when it is there) and write "
                    "it back at the end, so one playthrough's processes make one table");

@@ -221,8 +221,10 @@ void AutoPlayRunner::WatchCheckpoints() {
 void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventArgs& args) {
   if (!DebugMenu::IsEnabled()) return;
   std::string area = AutoPlayHintAsker::PlaceNow();
-  AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::OfCurrentState(),
-                                !args.first_time};
+  std::string state = SaveStateDigest::CanonicalTextOfCurrentState();
+  AutoPlayCheckpoint checkpoint{area, args.checkpoint_name, SaveStateDigest::Digest(state),
+                                !args.first_time,
+                                keep_checkpoint_states_ ? std::move(state) : std::string()};
   Log(Str("Checkpoint ", checkpoint.ToString()));
   if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area, args.checkpoint_name);
   checkpoints_.push_back(std::move(checkpoint));

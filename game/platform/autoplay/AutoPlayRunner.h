@@ -28,6 +28,7 @@ struct AutoPlayCheckpoint {
   std::string name;
   uint64_t hash = 0;
   bool repeated = false;  // the slot had it before
+  std::string state;      // the canonical text the digest is of, when the runner keeps them
 
   // "[Foyer] 'Door open' 0123456789abcdef"
   std::string ToString() const;
@@ -96,6 +97,8 @@ class AutoPlayRunner : public engine::Behaviour {
   // Off by default: the asks change what the game saves (the hint manager's state).
   void SetHintAsks(bool on);
   bool HintAsks() const { return hint_asks_; }
+  // Off by default (each is as large as a save): each checkpoint keeps the text its digest is of.
+  void SetKeepCheckpointStates(bool on) { keep_checkpoint_states_ = on; }
   AutoPlayHintAsker* HintAsker() const { return hint_asker_.Get(); }
   // Off by default: the drops take game time, so the play's hashes differ.
   void SetWrongDrops(bool on);
@@ -231,6 +234,7 @@ class AutoPlayRunner : public engine::Behaviour {
   std::vector<AutoPlaySectionEnd> section_ends_;
   engine::Ref<AutoPlayAreaLog> area_log_;
   bool hint_asks_ = false;
+  bool keep_checkpoint_states_ = false;
   engine::Ref<AutoPlayHintAsker> hint_asker_;
   float hint_hold_ = 0.0f;
   bool wrong_drops_ = false;
