@@ -615,6 +615,15 @@ std::string FrameOf(const LevelLinks::Facts& facts, const std::string& scene) {
   return frame != facts.frames.end() ? frame->second : Str("the frame of ", scene);
 }
 
+// Where a fault on a scene's object is told ("file:name") and the frame that holds it, to edit.
+std::pair<std::string, std::string> PlaceOf(const LevelLinks::Facts& facts,
+                                            const std::string& scene, const std::string& name) {
+  Located at = Locate(facts, scene, name);
+  return {Str(at.object != nullptr ? at.object->file : scene, ":", name),
+          at.object != nullptr && !at.object->frame.empty() ? at.object->frame
+                                                            : FrameOf(facts, scene)};
+}
+
 // A bound name the writer made alone, of a kind a player touches: the frame that should hold it
 // is named (a renamed object shows so).
 void CheckUnheld(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
@@ -784,10 +793,7 @@ void CheckCovers(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>&
         }
       }
       if (found_alone || first == nullptr) continue;
-      Located at = Locate(facts, scene, item);
-      const std::string frame = at.object != nullptr && !at.object->frame.empty()
-                                    ? at.object->frame
-                                    : FrameOf(facts, scene);
+      const auto [where, frame] = PlaceOf(facts, scene, item);
       std::string why =
           first_by.empty()
               ? Str("is a part of '", first->part_of, "', which the face '", first->face,
@@ -798,9 +804,7 @@ void CheckCovers(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>&
                     "', the ray at its touch point meets the collider of '", first_by,
                     "' first, and a touch there goes to that item: place them apart in ", frame,
                     ", or list the cover with its reason");
-      faults.push_back(FactFault(LevelLinks::Kind::kCovered, item, scene,
-                                 Str(at.object != nullptr ? at.object->file : scene, ":", item),
-                                 std::move(why)));
+      faults.push_back(FactFault(LevelLinks::Kind::kCovered, item, scene, where, std::move(why)));
     }
   }
 }
@@ -903,13 +907,9 @@ void CheckOrigins(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>
   for (const auto& [scene, names] : facts.at_origin) {
     for (const std::string& name : names) {
       if (OffFaceRow(scene, name) != nullptr) continue;
-      Located at = Locate(facts, scene, name);
-      const std::string frame = at.object != nullptr && !at.object->frame.empty()
-                                    ? at.object->frame
-                                    : FrameOf(facts, scene);
+      const auto [where, frame] = PlaceOf(facts, scene, name);
       faults.push_back(FactFault(
-          LevelLinks::Kind::kAtOrigin, name, scene,
-          Str(at.object != nullptr ? at.object->file : scene, ":", name),
+          LevelLinks::Kind::kAtOrigin, name, scene, where,
           Str("stands at the scene's origin on no face: no face holds and shows it, so no touch "
               "finds it: place it on the face it belongs to in ", frame)));
     }
@@ -920,13 +920,9 @@ void CheckOrigins(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>
 void CheckTracks(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
   for (const auto& [scene, sliders] : facts.trackless) {
     for (const auto& [name, lacks] : sliders) {
-      Located at = Locate(facts, scene, name);
-      const std::string frame = at.object != nullptr && !at.object->frame.empty()
-                                    ? at.object->frame
-                                    : FrameOf(facts, scene);
+      const auto [where, frame] = PlaceOf(facts, scene, name);
       faults.push_back(FactFault(
-          LevelLinks::Kind::kTrackless, name, scene,
-          Str(at.object != nullptr ? at.object->file : scene, ":", name),
+          LevelLinks::Kind::kTrackless, name, scene, where,
           Str("has ", lacks, " to slide along, so a drag cannot move it: give it its track in ",
               frame)));
     }
