@@ -14,17 +14,18 @@ namespace {
 
 class GardenScriptTest : public testing::AreaScriptTest {};
 
-// The garden wakes without an error of its own and plays by touches to its end: the lock's
-// chest and its two pickups, the back wall (key, its two pickups, its solve); the player leaves
-// by a pinch out of the first face and comes back by the garden's entrance; the jug on the
-// fountain, its path puzzle by a tap on each of the six pieces, its second item and its pickup,
-// the three columns through the eyepiece, the scrying bowl and its reward. Taking the reward
-// reveals the keepsake, marks the garden unlocked and leaves it through the exit cutscene with
-// the cross-scene event CUT_DOL_Garden. Back in the garden from the hub, the keepsake's pickup
-// takes the reward and is examined; the script ends there with no input blocked. The garden it
-// came back to is the one it left, though nothing was saved in between (the script starts in
-// the game scene directly, which saves nothing): the first visit's pickups and the reward stay
-// taken, and the garden as the script leaves it at the end is kept with them.
+// The garden wakes without an error of its own and plays by touches to its end: the lock's chest
+// and its pickup, the jug's, lens's and cog's pickups on the first face, the back wall (key, its
+// two pickups, the second on a face picked from the first face, its solve); the player leaves by a
+// pinch out of the first face and comes back by the garden's entrance; the jug on the fountain, its
+// path puzzle by a tap on each of the six pieces, its second item and its pickup, the three columns
+// through the eyepiece, the scrying bowl and its reward. Taking the reward reveals the keepsake,
+// marks the garden unlocked and leaves it through the exit cutscene with the cross-scene event
+// CUT_DOL_Garden. Back in the garden from the hub, the keepsake's pickup takes the reward and is
+// examined; the script ends there with no input blocked. The garden it came back to is the one it
+// left, though nothing was saved in between (the script starts in the game scene directly, which
+// saves nothing): the first visit's pickups and the reward stay taken, and the garden as the script
+// leaves it at the end is kept with them.
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
   AutoPlayReport report;

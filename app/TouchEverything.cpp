@@ -42,17 +42,6 @@ namespace {
 
 constexpr const char* kLead = "Touch everything: ";
 
-// The foyer's cube puts a pair of puzzle objects to sleep at each of its targets, before the
-// flash that first unlocks their face and moves the camera there; no touch leads to that face.
-constexpr const char* kFoyerCubePairA =
-    "one of the pair the foyer's cube puts to sleep at its second target, before the flash that "
-    "first unlocks its face (FOY_Prop203) and moves the camera there; no touch leads to that face";
-constexpr const char* kFoyerCubePairB =
-    "one of the pair the foyer's cube puts to sleep at its first target, before the flash that "
-    "first unlocks its face (FOY_Prop204) and moves the camera there; no touch leads to that face";
-constexpr const char* kFountainGate =
-    "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
-    "their face (GAR_FountainFaceHigh), which no touch leads to";
 // The study's third valve: the first two of the piston's handles open the hatch, which shows and
 // wakes these on STU_ValveHandleFace, a face no face links to; only the aeolipile's camera move
 // after its Delay4 goes there, and no event of the graph starts that delay (its checkpoint is
@@ -82,14 +71,7 @@ constexpr const char* kPagodaFinaleItem =
 // The touchable items of the frames that no touch of a player reaches in this level data, each
 // with the reason the game has for it.
 constexpr TouchTableRow kUntouched[] = {
-    // The foyer, the garden, the kitchen, the art room and the maritime area.
-    {"Foyer", "FOY_Prop091", kFoyerCubePairA},
-    {"Foyer", "FOY_Prop093", kFoyerCubePairA},
-    {"Foyer", "FOY_Prop096", kFoyerCubePairB},
-    {"Foyer", "FOY_Prop098", kFoyerCubePairB},
-    {"Garden", "GAR_FountainGate36", kFountainGate},
-    {"Garden", "GAR_FountainGate37", kFountainGate},
-    {"Garden", "GAR_FountainGate38", kFountainGate},
+    // The kitchen, the art room and the maritime area.
     {"Kitchen", "KIT_Funnel",
      "the object named like the bottle's reward starts locked, no graph hears its locked touch, "
      "and the reward's message puts it to sleep: no state of it takes a touch"},
