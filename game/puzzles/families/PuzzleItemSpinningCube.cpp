@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MathUtil.h"
+#include "game/save/SaveStateDigest.h"
 
 namespace cindral {
 
@@ -170,6 +171,10 @@ void PuzzleItemSpinningCube::LoadState(const SavedState& state, int version) {
 }
 
 void PuzzleItemSpinningCube::RegisterType(engine::TypeBuilder<PuzzleItemSpinningCube>& t) {
+  // A ring's base is taken again from its pose, which a load rebuilds from the ring's angle where
+  // play turned it step by step: the two differ by rounding.
+  for (const char* base : {"RingABase", "RingBBase", "RingCBase", "RingDBase"})
+    SaveStateDigest::LeaveOut({"PuzzleItemSpinningCubeState", "", base});
   using C = PuzzleItemSpinningCube;
   t.Base<SpinningCubeItem>()
       .Field("RingA", &C::ring_a_)

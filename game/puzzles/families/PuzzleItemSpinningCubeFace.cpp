@@ -1,5 +1,6 @@
 #include "game/puzzles/families/PuzzleItemSpinningCubeFace.h"
 
+#include "game/save/SaveStateDigest.h"
 
 namespace cindral {
 
@@ -103,6 +104,9 @@ void PuzzleItemSpinningCubeFace::LoadState(const SavedState& state, int version)
 }
 
 void PuzzleItemSpinningCubeFace::RegisterType(engine::TypeBuilder<PuzzleItemSpinningCubeFace>& t) {
+  // As the spinning cube's: a ring's base taken again from a rebuilt pose differs by rounding.
+  for (const char* base : {"RingABase", "RingBBase"})
+    SaveStateDigest::LeaveOut({"PuzzleItemSpinningCubeFaceState", "", base});
   using C = PuzzleItemSpinningCubeFace;
   t.Base<SpinningCubeItem>()
       .Field("RingA", &C::ring_a_)
