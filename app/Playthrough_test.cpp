@@ -745,6 +745,29 @@ class QuitAndContinueRoadTest : public PlayedRoadTest<QuitAndContinueRoad> {
       if (line.rfind("Checkpoint [", 0) == 0) lines.push_back(line);
     return lines;
   }
+  // The checkpoints at which the road saves another state than the developers' road, each with
+  // the record and why (content/game/<road>.differences.txt, which the README's "Quitting and
+  // continuing" tells).
+  static std::map<std::string, std::string> NamedDifferences() {
+    std::map<std::string, std::string> named;
+    for (const std::string& line : ReadLines(SourceDir() / "content" / "game" /
+                                             (std::string(kQuitAndContinueRoad) + ".differences.txt"))) {
+      if (line.empty() || line[0] == '#') continue;
+      const size_t tab = line.find('\t');
+      named[line.substr(0, tab)] = tab == std::string::npos ? "" : line.substr(tab + 1);
+    }
+    return named;
+  }
+  // "Checkpoint [Area] 'Name' digest": the name, and the line without its digest.
+  static std::string NameOf(const std::string& line) {
+    const size_t open = line.find('\'');
+    const size_t close = open == std::string::npos ? open : line.find('\'', open + 1);
+    return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
+  }
+  static std::string WithoutDigest(const std::string& line) {
+    const size_t space = line.rfind(' ');
+    return space == std::string::npos ? line : line.substr(0, space);
+  }
 };
 
 TEST_F(QuitAndContinueRoadTest, EveryProcessContinuesTheSlotAndTheGameIsComplete) {
@@ -762,12 +785,31 @@ TEST_F(QuitAndContinueRoadTest, EveryProcessContinuesTheSlotAndTheGameIsComplete
       << run_->processes.back().Dump();
 }
 
+// A continue plays on as if the game had never stopped, but where the README names the record a
+// continue saves otherwise (the time a walk back takes runs a hint's countdown on, say): there
+// the same checkpoint comes in the same place with another digest, and a row no longer needed
+// is taken out.
 TEST_F(QuitAndContinueRoadTest, EachCheckpointSavesTheStateTheDevelopersRoadSavesThere) {
   std::vector<std::string> mine = CheckpointLines(run_->HashLines());
   std::vector<std::string> golden = CheckpointLines(GoldenLines(kDevelopersRoad));
   ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(mine, golden) << "against the checkpoints of " << GoldenPath(kDevelopersRoad) << ", "
-                          << FirstDifference(mine, golden);
+  const std::map<std::string, std::string> named = NamedDifferences();
+  std::vector<std::string> mine_compared = mine;
+  std::vector<std::string> golden_compared = golden;
+  std::set<std::string> differed;
+  for (size_t i = 0; i < mine.size() && i < golden.size(); ++i) {
+    if (named.count(NameOf(mine[i])) == 0 || WithoutDigest(mine[i]) != WithoutDigest(golden[i]))
+      continue;
+    if (mine[i] != golden[i]) differed.insert(NameOf(mine[i]));
+    mine_compared[i] = golden_compared[i] = WithoutDigest(mine[i]);
+  }
+  EXPECT_EQ(mine_compared, golden_compared)
+      << "against the checkpoints of " << GoldenPath(kDevelopersRoad) << ", "
+      << FirstDifference(mine_compared, golden_compared);
+  for (const auto& [checkpoint, why] : named)
+    EXPECT_EQ(differed.count(checkpoint), 1u)
+        << checkpoint << " is named as saving another state (" << why
+        << "), but it saves the developers' road's: take its row out";
 }
 
 // No save is lost to a busy writer: a quit right after a checkpoint keeps it.

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The verdict of `./run playthrough` on its hash list:
-#   tools/playthrough_verdict.sh GOLDEN HASHES CODE [--checkpoints]
+#   tools/playthrough_verdict.sh GOLDEN HASHES CODE [--checkpoints [--differences FILE]]
 # GOLDEN is the golden hash list, HASHES the run's, CODE the exit code the run's processes ended
 # with. Prints the verdict and exits with the playthrough's code: CODE when the run failed (the
 # list is then compared as far as the run went), else 0 when the lists match, 1 when they differ,
 # 2 when there is nothing to compare with. With --checkpoints only the checkpoint lines of the
 # two are compared: a road cut into other processes than the golden list's (other script and
-# section lines) that must save the same state at every checkpoint.
+# section lines) that must save the same state at every checkpoint. --differences FILE names the
+# checkpoints at which such a road saves another state on purpose, one a line (the name, then a
+# tab and why; "#" begins a comment): their digests are not compared.
 set -euo pipefail
 golden=$1
 hashes=$2
 code=$3
 only_checkpoints=false
+differences=""
 [ "${4:-}" = "--checkpoints" ] && only_checkpoints=true
+[ "${5:-}" = "--differences" ] && differences=${6:-}
 
 if [ ! -f "$golden" ]; then
   echo "== no golden hash list at $golden: nothing was compared (./run playthrough --golden writes it from a run that ends with 0)"
@@ -30,6 +34,16 @@ trap 'rm -rf "$scratch"' EXIT
 if $only_checkpoints; then
   grep '^Checkpoint \[' "$golden" >"$scratch/golden" || true
   grep '^Checkpoint \[' "$hashes" >"$scratch/hashes" || true
+  if [ -n "$differences" ]; then
+    # A checkpoint named there keeps its name and place; its digest stands for none.
+    while IFS=$'\t' read -r name _; do
+      case "$name" in "" | "#"*) continue ;; esac
+      for side in golden hashes; do
+        sed -E -i "s/^(Checkpoint \[[^]]*\] '$name') [0-9a-f]{16}\$/\1 (differs, named in $(basename "$differences"))/" \
+          "$scratch/$side"
+      done
+    done <"$differences"
+  fi
   golden_lines="$scratch/golden"
   hashes="$scratch/hashes"
 else

@@ -49,6 +49,12 @@ check "other processes, the same checkpoints" "$list" "$cut" 0 0 "== the checkpo
 check "other processes, the whole list" "$list" "$cut" 0 1 "the hash list differs"
 check "other processes, another state" "$list" "$cut_other" 0 1 "first at checkpoint 1:" --checkpoints
 check "other processes, a checkpoint missing" "$list" "Script 1 'First' starts\n" 1 1 "match those of $dir/golden as far as the run went" --checkpoints
+# A checkpoint named as one that saves another state is compared by its name and place alone.
+printf '# a comment\nA\tthe walk back took time\n' >"$dir/differences"
+check "another state, named" "$list" "$cut_other" 0 0 "== the checkpoints match those of" "--checkpoints --differences $dir/differences"
+check "another course, named" "$list" "Script 1 'First' starts\nCheckpoint [Hub] 'B' fedcba9876543210\n" 0 1 "first at checkpoint 1:" "--checkpoints --differences $dir/differences"
+printf 'B\tanother one\n' >"$dir/differences"
+check "another state, another named" "$list" "$cut_other" 0 1 "first at checkpoint 1:" "--checkpoints --differences $dir/differences"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"
