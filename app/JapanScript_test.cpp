@@ -21,9 +21,9 @@
 //   pagoda box's first piece, whose message, the carrier holding the netsuke, saves checkpoint
 //   3);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
-//   PagodaBoxFaceC), the slider stage's puzzle there, which opens the compartment on
-//   PagodaBoxFaceB; there the pagoda's three parts and the compartment's pickup, the dragon's
-//   pearl;
+//   PagodaBoxFaceC), the pagoda's three parts picked up there, then the slider stage's puzzle
+//   there, which opens the compartment on PagodaBoxFaceB; there the compartment's pickup, the
+//   dragon's pearl;
 // - back to the first face, the player leaves (a pinch out of it) and comes back by the area's
 //   entrance to the area as it was left;
 // - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
@@ -178,6 +178,23 @@ TEST_F(JapanScriptTest, APagodaPartOutOfPlaceOrTurnIsRefusedAndTheThreeGoOnInTur
   EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart2Placed"),
             FirstLine(log, "Pagoda with roof placed"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
+}
+
+// The dragon's two mouths played by touch on DragonFaceF (content/game/dragonmouths.json): each
+// lever dragged onto its cage tower or its tower and its lock slid home clamps it there, which
+// wakes that slot's item (tapped); the lock slid back releases it and the lever takes a drag
+// again. Mouth A on its tower puts touch pad C to sleep and its release wakes the pad again, so
+// that every tap and drag of the script is taken, none refused.
+TEST_F(JapanScriptTest, EachDragonMouthClampsWhereItIsDraggedOnceItsLockIsSlidHome) {
+  engine::LogCapture log;
+  const int code = PlayFile(content_ / "dragonmouths.json", 600.0f, {"DragonMouths"});
+  ASSERT_EQ(code, 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused"), 0) << log.Dump();
+  for (const char* slot : {"DragonSelectorASlot0", "DragonSelectorASlot1", "DragonSelectorBSlot0",
+                           "DragonSelectorBSlot1"})
+    EXPECT_EQ(Lines(log, std::string("Action AutoPlay/Tap on ") + slot), 1) << slot;
+  EXPECT_EQ(Lines(log, "Action AutoPlay/Tap on DragonTouchPadC"), 2) << log.Dump();
 }
 
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint

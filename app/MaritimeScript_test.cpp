@@ -30,9 +30,9 @@
 //   and the lift's pickup MAR_SubmarineLogbook wakes;
 // - the pickup tapped and its message closed: it hands out the crank handle, dragged onto the
 //   submarine's MAR_SubmarineReceiverB, which shows its controls' face;
-// - the hatch face MAR_FaceSubmarineHatch double-tapped, which zooms into the miniature, and the
-//   periscope MAR_SubmarinePeriscope turned a quarter turn: the zoom view takes the player back
-//   out with cutscene 4 onto the miniature's face;
+// - the hatch face MAR_FaceSubmarineHatch double-tapped by its link on the controls' face, which
+//   zooms into the miniature, and there the periscope MAR_SubmarinePeriscope turned a quarter
+//   turn: the zoom view takes the player back out with cutscene 4 onto the miniature's face;
 // - the gazebo dragged onto the strongbox's receiver DOL_GazeboLid; MAR_StrongboxB1 and B2
 //   tapped, MAR_StrongboxSlider dragged to its end, MAR_StrongboxB3 and B4 tapped; the cover
 //   lifted by its grip to its top and let go (it falls back onto the box, which opens);

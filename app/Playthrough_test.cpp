@@ -390,9 +390,6 @@ std::vector<std::string> UnexpectedWarnings(const Playing& run) {
        "the block and says so"},
       {" not yet touched (open): '",
        "an item the touch-everything mode does not reach yet, named in its table with why"},
-      {"A zoom out was asked for while not zoomed in; ignored (MAR_SubmarineZoomView)",
-       "a side solves the submarine's periscope on the full-size face, not in its zoom view: the "
-       "solve asks the view to zoom out, and the view, not zoomed in, says it ignores that"},
   };
   std::vector<std::string> unexpected;
   for (const Process& p : run.processes) {

@@ -54,20 +54,11 @@ constexpr const char* kStudyThirdValve =
 constexpr const char* kStudyOwnMachine =
     "the study's own steam machine, which only the study graph's end holds at full pressure: the "
     "frame stands it at the origin, on no face and in no face's view";
-// The Japanese dragon's two mouths (its selectors): the frame places them at the scene's origin,
-// which no face's view shows, and their enabling items are solved by nothing in this level
-// data, so no mouth ever clamps on a tower.
-constexpr const char* kDragonMouth =
-    "a part of a dragon's mouth, which stands at the scene's origin, on no face a player reaches";
-constexpr const char* kDragonMouthSlot =
-    "a dragon's mouth's slot item: only a clamp of the mouth wakes it, and no mouth clamps, its "
-    "enabling item being solved by nothing in this level data";
+// A curve slider reads its two grips by the rays of the fingers on it: the grips stand behind it.
 constexpr const char* kDragonCurveGrip =
-    "a grip of a curve slider: the slider, in front of it from the face's view, takes every touch "
-    "there and reads the grip by its ray, so no touch is handed to the grip itself";
-constexpr const char* kPagodaFinaleItem =
-    "awake only while its face 'PagodaBoxFaceJ' is locked: the pagoda's finale puts it to sleep "
-    "before it unlocks that face";
+    "a grip of a curve slider: the slider in front of it takes the touches there and tells by "
+    "each finger's ray which of its grips the finger is on, so no touch is handed to the grip "
+    "itself";
 // The touchable items of the frames that no touch of a player reaches in this level data, each
 // with the reason the game has for it.
 constexpr TouchTableRow kUntouched[] = {
@@ -101,25 +92,10 @@ constexpr TouchTableRow kUntouched[] = {
      "one camera move that shows that face (no face links to it) follows the coal's placement, "
      "which puts the button to sleep once more"},
     // The Japanese area.
-    {"Japan", "DragonSelectorALever", kDragonMouth},
-    {"Japan", "DragonSelectorAEnabler", kDragonMouth},
-    {"Japan", "DragonSelectorBLever", kDragonMouth},
-    {"Japan", "DragonSelectorBEnabler", kDragonMouth},
-    {"Japan", "DragonSelectorASlot0", kDragonMouthSlot},
-    {"Japan", "DragonSelectorASlot1", kDragonMouthSlot},
-    {"Japan", "DragonSelectorBSlot0", kDragonMouthSlot},
-    {"Japan", "DragonSelectorBSlot1", kDragonMouthSlot},
-    {"Japan", "DragonTouchPadC",
-     "only mouth A's release from the tower wakes it, and no dragon's mouth clamps, its enabling "
-     "item being solved by nothing in this level data"},
     {"Japan", "DragonCurveSliderGrip1", kDragonCurveGrip},
     {"Japan", "DragonCurveSliderGrip2", kDragonCurveGrip},
     {"Japan", "DragonWatchedPuzzleAGrip1", kDragonCurveGrip},
     {"Japan", "DragonWatchedPuzzleAGrip2", kDragonCurveGrip},
-    {"Japan", "PagodaFinaleDisabledItem1", kPagodaFinaleItem},
-    {"Japan", "PagodaFinaleDisabledItem2", kPagodaFinaleItem},
-    {"Japan", "PagodaFinaleDisabledItem3", kPagodaFinaleItem},
-    {"Japan", "PagodaFinaleDisabledItem4", kPagodaFinaleItem},
 };
 
 std::string KeyOf(const std::string& scene, const std::string& object) {

@@ -36,7 +36,7 @@ const char* ReasonIn(const TouchTableRow (&table)[N], const std::string& scene,
 struct TouchOpening {
   const char* from;      // "Hub" or an area's scene: the place of the road's moment
   const char* held[3];   // inventory items held at the moment
-  const char* first[3];  // objects touched first, at the hub or in `walk`
+  const char* first[5];  // objects touched first, at the hub or in `walk`
   const char* walk;      // the place walked then
   const char* items[6];  // objects of `walk`'s scene the side is for
   const char* why;       // the order or the touch a player plays that the road does not
@@ -58,6 +58,14 @@ inline constexpr TouchOpening kOpenings[] = {
       "PagodaBoxStateItem5", nullptr},
      "awake only while the insert lies in the pagoda box's receiver C, where a player may drop it "
      "before the shelves' receiver takes it"},
+    {"Japan",
+     {nullptr},
+     {"DragonSelectorALever", "DragonSelectorAEnabler", "DragonSelectorBLever",
+      "DragonSelectorBEnabler", nullptr},
+     "Japan",
+     {"DragonSelectorASlot1", "DragonSelectorBSlot1", nullptr},
+     "awake only while a dragon's mouth is clamped on the cage tower: a player who drags the "
+     "mouth onto the cage tower rather than its tower before locking its jaw clamps it there"},
 };
 
 // None at present: the row below only ends the table.

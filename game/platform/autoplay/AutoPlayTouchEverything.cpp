@@ -49,6 +49,7 @@
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/items/PuzzleItemSelector.h"
 #include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 #include "game/scenefx/screen/FoundItemPopup.h"
@@ -549,6 +550,11 @@ AutoPlayGesture AutoPlayToucher::GestureAt(PuzzleItem& item, Gesture gesture, Ve
     return AutoPlaySpinObject::Circle(centre, radius, kTurnShare, kTurnFrames, false, start);
   }
   if (gesture == Gesture::kDrag) {
+    // A selector's lever goes onto a slot, where the enabling item touched next clamps it.
+    if (auto* lever = dynamic_cast<PuzzleItemDrag2D*>(&item))
+      if (std::optional<Vector3> slot = SlotToDragTo(*lever))
+        if (std::optional<Vector2> to = ScreenOf(*slot))
+          return AutoPlayTouches::Drag(at, *to, kDragFrames);
     std::optional<Vector2> offset;
     if (auto* slider = dynamic_cast<PuzzleItemSlider*>(&item))
       offset = SlideOffset(transform, slider->StartPosition(), slider->EndPosition());
@@ -575,6 +581,24 @@ AutoPlayGesture AutoPlayToucher::GestureAt(PuzzleItem& item, Gesture gesture, Ve
     return AutoPlayTouches::Drag(at, at + move, kDragFrames);
   }
   return AutoPlayTouches::Tap(at);
+}
+
+std::optional<Vector3> AutoPlayToucher::SlotToDragTo(const PuzzleItemDrag2D& lever) const {
+  for (PuzzleItemSelector* selector :
+       engine::FindObjectsOfType<PuzzleItemSelector>(/*include_inactive=*/false)) {
+    if (selector->DragItem() != &lever) continue;
+    const std::vector<engine::Ref<engine::Transform>>& points = selector->SlotPoints();
+    const std::vector<engine::Ref<PuzzleItem>>& items = selector->SlotItems();
+    // A slot whose item the walk is for, else the first whose item it has not taken.
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t i = 0; i < points.size() && i < items.size(); ++i) {
+        const engine::Transform* point = points[i].Get();
+        const PuzzleItem* slot_item = items[i].Get();
+        if (point == nullptr || slot_item == nullptr || IsTaken(*slot_item)) continue;
+        if (pass == 1 || (!meant_.empty() && IsMeant(*slot_item))) return point->Position();
+      }
+  }
+  return std::nullopt;
 }
 
 engine::Coroutine AutoPlayToucher::PlayAndWait(std::vector<AutoPlayGesture> gestures,

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
@@ -24,6 +25,7 @@ namespace cindral {
 class CindralController;
 class Face;
 class PuzzleItem;
+class PuzzleItemDrag2D;
 class PuzzleItemReceiveInventory;
 
 // What the walk made of one touchable item: taken (the game handed the touch to the item, or
@@ -45,7 +47,8 @@ struct AutoPlayTouchOutcome {
 // Walks the faces of one place (the hub, or an area entered by its entrance at the hub) by
 // touch, as a player does, and touches each touchable item it finds there with its family's
 // own gesture: a tap for buttons, switches, touch items and pickups, a drag along a slider's
-// track (sliders, notched and colliding sliders, path sliders), a turn about a dial's or a
+// track (sliders, notched and colliding sliders, path sliders) or of a selector's lever onto a
+// slot point, a turn about a dial's or a
 // rotator's pivot, and for a receiver a tap (its message) or, where it takes no tap, a drop of
 // an item held (one it takes first; another it must refuse, held to what a wrong drop is held
 // to). From face to face it goes by double taps on child faces and face links,
@@ -206,6 +209,10 @@ class AutoPlayToucher : public engine::Behaviour {
   // A point where a closing tap reaches no item, face or HUD button.
   engine::Vector2 FreePoint() const;
   AutoPlayGesture GestureAt(PuzzleItem& item, Gesture gesture, engine::Vector2 at) const;
+  // Where a selector's lever is dragged: the point of a slot whose item the walk is for, else
+  // of the first slot whose item it has not taken; none for a lever no selector drives, or one
+  // whose slots' items are all taken.
+  std::optional<engine::Vector3> SlotToDragTo(const PuzzleItemDrag2D& lever) const;
   // The error line of a fault; a stall also ends the walk.
   void Fault(const std::string& what);
   void Stall(const std::string& what);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StringUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraLimitsPitch.h"
@@ -16,6 +17,9 @@
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryTestSupport.h"
+#include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/framework/PuzzleItemButton.h"
+#include "game/puzzles/items/PuzzleItemSelector.h"
 
 namespace cindral {
 namespace {
@@ -52,6 +56,12 @@ class AutoPlayToucherTest : public testing::InventoryTest {
     for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase", "Trunk"})
       Define(name, PuzzleItem::kActive);
     Define("Sleeper", PuzzleItem::kDisabled);
+    // The parts of the selectors a test may make.
+    for (const std::string m : {"Plain", "Meant"}) {
+      Define(m + "Lever", PuzzleItem::kActive);
+      Define(m + "Enabler", PuzzleItem::kActive);
+      for (const char* slot : {"Slot0", "Slot1"}) Define(m + slot, PuzzleItem::kDisabled);
+    }
     MakeGame();
     crate_ = MakeOnDesk("Crate", {1.0f, -1.0f, 5});
     sleeper_ = MakeOnDesk("Sleeper", {-1.0f, -1.0f, 5});
@@ -321,6 +331,77 @@ TEST_F(AutoPlayToucherTest, AnObjectToTouchFirstThatIsNotThereOrTakesNoTouchEnds
     EXPECT_TRUE(Logged().Contains(engine::LogLevel::kError, each.error));
     EXPECT_EQ(crate_->touches, 0);
     engine::DestroyImmediate(toucher->GetGameObject());
+    Logged().Clear();
+    Step(10);
+  }
+}
+
+// A selector's lever is dragged onto a slot point, and its enabling item touched after it clamps
+// the lever there: the slot's item wakes and is touched next. The walk of every face takes the
+// first slot; a walk for the second slot's item, touching the lever and the enabler first,
+// takes that one. A lever dragged anywhere else would clamp nowhere and wake nothing.
+TEST_F(AutoPlayToucherTest, ASelectorsLeverGoesOntoTheSlotWhoseItemTheWalkIsFor) {
+  const struct {
+    const char* mouth;  // the prefix of its objects' names
+    bool for_second;    // a walk for the second slot's item, or of every face
+    int slot;           // the slot it clamps on
+  } cases[] = {{"Plain", false, 0}, {"Meant", true, 1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mouth);
+    const std::string m = each.mouth;
+    auto* lever = MakeItem<PuzzleItemDrag2D>(m + "Lever", {-1.0f, -2.0f, 5});
+    lever->GetComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    // Awake already: its range is set by its far ends, x to 0.2 and y to -1.2.
+    lever->SetMaxHorizontal(0.2f);
+    lever->SetMaxVertical(-1.2f);
+    lever->SetFollowSpeed(1000.0f);
+    auto* enabler = MakeItem<PuzzleItemButton>(m + "Enabler", {-2.0f, -2.0f, 5});
+    enabler->GetComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    desk_->PuzzleObjects().emplace_back(lever->GetTransform());
+    desk_->PuzzleObjects().emplace_back(enabler->GetTransform());
+    std::vector<engine::Ref<engine::Transform>> points;
+    std::vector<engine::Ref<PuzzleItem>> slots;
+    std::vector<GameObject*> made = {lever->GetGameObject(), enabler->GetGameObject()};
+    for (int k = 0; k < 2; ++k) {
+      const Vector3 at(-0.4f + 0.4f * static_cast<float>(k), -1.6f, 5);
+      GameObject* point = GameObject::CreateIn(game_scene_, engine::Str(m, "Point", k));
+      point->GetTransform()->SetPosition(at);
+      points.emplace_back(point->GetTransform());
+      auto* slot = MakeItem<ToucherTestItem>(engine::Str(m, "Slot", k), at);
+      slot->GetComponent<engine::BoxCollider>()->SetSize({0.25f, 0.25f, 0.25f});
+      desk_->PuzzleObjects().emplace_back(slot->GetTransform());
+      slots.emplace_back(slot);
+      made.insert(made.end(), {point, slot->GetGameObject()});
+    }
+    GameObject* mouth = GameObject::CreateIn(game_scene_, m + "Mouth");
+    auto* selector = mouth->AddComponent<PuzzleItemSelector>();
+    selector->SetDragItem(lever);
+    selector->SetSlotPoints(points);
+    selector->SetSlotItems(slots);
+    selector->SetEnablingItem(enabler);
+    made.push_back(mouth);
+    Step();
+    controller_->SetCurrentFace(desk_->GetGameObject());
+    Step(10);
+
+    auto* toucher = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
+    toucher->SetPlace("Hub");
+    if (each.for_second) {
+      toucher->SetFirst({m + "Lever", m + "Enabler"});
+      toucher->SetMeant({engine::Str(game_scene_->Name(), "/", m, "Slot1")});
+    }
+    ASSERT_TRUE(toucher->Begin());
+    StepUntil([toucher] { return !toucher->IsWalking(); }, 300 * 60);
+    EXPECT_EQ(selector->ActiveSlot(), each.slot);
+    for (int k = 0; k < 2; ++k) {
+      const AutoPlayTouchOutcome* outcome = OutcomeOf(*toucher, engine::Str(m, "Slot", k));
+      ASSERT_NE(outcome, nullptr);
+      EXPECT_EQ(outcome->taken, k == each.slot) << k << ": " << outcome->why;
+    }
+    EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
+    // The next mouth stands where this one stood.
+    engine::DestroyImmediate(toucher->GetGameObject());
+    for (GameObject* object : made) engine::DestroyImmediate(object);
     Logged().Clear();
     Step(10);
   }

@@ -64,11 +64,13 @@ bool PuzzleItemSelector::SlotFraction(size_t slot, Vector2& fraction) const {
   return true;
 }
 
-bool PuzzleItemSelector::SlotMatches(size_t slot) const {
+bool PuzzleItemSelector::SlotMatches(size_t slot) const { return SlotMatchesAt(slot, current_); }
+
+bool PuzzleItemSelector::SlotMatchesAt(size_t slot, const Vector2& at) const {
   Vector2 t;
   if (!SlotFraction(slot, t)) return false;
-  bool horizontal = current_.x > t.x || std::fabs(current_.x - t.x) < horizontal_tolerance_;
-  return horizontal && std::fabs(current_.y - t.y) < vertical_tolerance_;
+  bool horizontal = at.x > t.x || std::fabs(at.x - t.x) < horizontal_tolerance_;
+  return horizontal && std::fabs(at.y - t.y) < vertical_tolerance_;
 }
 
 PuzzleItem* PuzzleItemSelector::SlotItem(int slot) {
@@ -192,10 +194,14 @@ void PuzzleItemSelector::Update() {
       if (!EnablingSolved()) {
         candidate_ = -1;
         float lever_x = lever->GetTransform()->Position().x;
+        // Every slot is judged by where the lever was let go, not by the Animators' values a
+        // match before it takes on: of two slots the lever passed, the later one wins however
+        // far the mouth lags behind.
+        const Vector2 released = current_;
         for (size_t i = 0; i < slot_points_.size(); ++i) {
           const engine::Transform* point = slot_points_[i].Get();
           if (point == nullptr || !MathUtil::ApproxEqual(point->Position().x, lever_x, 0.5f) ||
-              !SlotMatches(i))
+              !SlotMatchesAt(i, released))
             continue;
           if (engine::Animator* first = animator1_.Get())
             current_ = Vector2(first->GetFloat(horizontal_hash_), first->GetFloat(vertical_hash_));

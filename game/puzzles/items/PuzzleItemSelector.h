@@ -66,6 +66,7 @@ class PuzzleItemSelector : public SaveableBehaviour {
   void LoadState(const SavedState& state, int version) override;
 
   // Settings.
+  PuzzleItemDrag2D* DragItem() const { return drag_item_.Get(); }
   void SetDragItem(PuzzleItemDrag2D* item);
   void SetAnimators(engine::Animator* a1, engine::Animator* a2, engine::Animator* a3);
   void SetParameters(std::string horizontal, std::string vertical) {
@@ -83,6 +84,7 @@ class PuzzleItemSelector : public SaveableBehaviour {
   void SetSlotPoints(std::vector<engine::Ref<engine::Transform>> points) {
     slot_points_ = std::move(points);
   }
+  const std::vector<engine::Ref<PuzzleItem>>& SlotItems() const { return slot_items_; }
   void SetSlotItems(std::vector<engine::Ref<PuzzleItem>> items) { slot_items_ = std::move(items); }
   void SetHorizontalCurve(engine::AnimationCurve curve) { horizontal_curve_ = std::move(curve); }
   void SetSnapHorizontalCurve(engine::AnimationCurve curve) {
@@ -111,6 +113,7 @@ class PuzzleItemSelector : public SaveableBehaviour {
 
  private:
   bool SlotMatches(size_t slot) const;
+  bool SlotMatchesAt(size_t slot, const engine::Vector2& at) const;
   bool SlotFraction(size_t slot, engine::Vector2& fraction) const;
   // The slot's item, or none (a slot beyond SlotItems is logged once).
   PuzzleItem* SlotItem(int slot);

@@ -71,10 +71,10 @@ class SelectorTest : public testing::FamilyTest {
     Step();
   }
 
-  // A finger carries the lever from its corner to the fraction and lets go.
-  void ReleaseAt(float fx, float fy) {
+  // A finger carries the lever from its corner to the fraction in so many frames and lets go.
+  void ReleaseAt(float fx, float fy, int frames = 20) {
     Vector3 from = lever_->GetTransform()->Position() + Vector3(0.1f, 0.1f, 0);
-    DragLine(from, Vector3(2.0f * fx, fy, 5) + Vector3(0.1f, 0.1f, 0), 20);
+    DragLine(from, Vector3(2.0f * fx, fy, 5) + Vector3(0.1f, 0.1f, 0), frames);
     Up();
   }
   float Param(const char* name) { return animator_->GetFloat(name); }
@@ -92,17 +92,20 @@ TEST_F(SelectorTest, ReleasedAtASlotTheLeverSnapsThere) {
   struct Case {
     const char* name;
     float fx;
+    int frames;
     int candidate;
   };
   const Case cases[] = {
-      {"just short of slot 0, within its tolerance", 0.65f, 0},
-      {"beyond both slots: the later one", 0.85f, 1},
-      {"short of both", 0.4f, -1},
+      {"just short of slot 0, within its tolerance", 0.65f, 20, 0},
+      {"beyond both slots: the later one", 0.85f, 20, 1},
+      // The Animators' parameters are still short of slot 1 as the finger lifts.
+      {"beyond both slots in a quick drag: still the later one", 0.85f, 3, 1},
+      {"short of both", 0.4f, 20, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(2);
-    ReleaseAt(c.fx, 0.5f);
+    ReleaseAt(c.fx, 0.5f, c.frames);
     EXPECT_EQ(selector_->Candidate(), c.candidate);
     EXPECT_EQ(selector_->IsSnapping(), c.candidate >= 0);
     if (c.candidate >= 0) {
