@@ -53,18 +53,12 @@ constexpr const char* kFoyerCubePairB =
 constexpr const char* kFountainGate =
     "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
     "their face (GAR_FountainFaceHigh), which no touch leads to";
-// The study's third valve: the first two of the piston's handles open the hatch, which shows and
-// wakes these on STU_ValveHandleFace, a face no face links to; only the aeolipile's camera move
-// after its Delay4 goes there, and no event of the graph starts that delay (its checkpoint is
-// set aside for it).
+// The study's third valve: the hatch that the piston's first two handles open shows and wakes the
+// third handle and puts the valve's covers to sleep, all three beside the first two handles on
+// STU_PistonEndFace, a face no face links to yet.
 constexpr const char* kStudyThirdValve =
-    "the study's third valve: it stands on STU_ValveHandleFace, which no face links to and which "
-    "only the aeolipile's camera move after a delay that no event of the graph starts would show";
-// The study's own steam machine: the study graph's end only holds it at full pressure; the frame
-// stands it at the origin, on no face and in no face's view.
-constexpr const char* kStudyOwnMachine =
-    "the study's own steam machine, which only the study graph's end holds at full pressure: the "
-    "frame stands it at the origin, on no face and in no face's view";
+    "the study's third valve and its covers: they stand beside the piston's first two handles on "
+    "STU_PistonEndFace, which no face links to yet; only the piston's cutscene ends there";
 // The Japanese dragon's two mouths (its selectors): the frame places them at the scene's origin,
 // which no face's view shows, and their enabling items are solved by nothing in this level
 // data, so no mouth ever clamps on a tower.
@@ -103,13 +97,6 @@ constexpr TouchTableRow kUntouched[] = {
     {"Study", "STU_ValveHandleC", kStudyThirdValve},
     {"Study", "STU_ValveCoverPuzzle", kStudyThirdValve},
     {"Study", "STU_ValveCoverInner", kStudyThirdValve},
-    {"Study", "STU_PistonHandleC",
-     "the piston's third handle, turned at the third valve's stage: the frame stands it with the "
-     "piston at the origin, on no face, and that stage's face STU_ValveHandleFace is one no "
-     "player reaches"},
-    {"Study", "STU_MachineHandleA", kStudyOwnMachine},
-    {"Study", "STU_MachineHandleB", kStudyOwnMachine},
-    {"Study", "STU_MachineHandleC", kStudyOwnMachine},
     {"Study", "STU_TrainObject80",
      "the train's glow item: it starts asleep and no graph wakes it in any order; the lamp's "
      "placement only lets it solve and offers its hint, on STU_TrainObject64, a face that only "
