@@ -53,12 +53,6 @@ constexpr const char* kFoyerCubePairB =
 constexpr const char* kFountainGate =
     "the fountain's path puzzle solved puts the gates to sleep before the camera first moves to "
     "their face (GAR_FountainFaceHigh), which no touch leads to";
-// The study's third valve: the hatch that the piston's first two handles open shows and wakes the
-// third handle and puts the valve's covers to sleep, all three beside the first two handles on
-// STU_PistonEndFace, a face no face links to yet.
-constexpr const char* kStudyThirdValve =
-    "the study's third valve and its covers: they stand beside the piston's first two handles on "
-    "STU_PistonEndFace, which no face links to yet; only the piston's cutscene ends there";
 // The Japanese dragon's two mouths (its selectors): the frame places them at the scene's origin,
 // which no face's view shows, and their enabling items are solved by nothing in this level
 // data, so no mouth ever clamps on a tower.
@@ -93,18 +87,6 @@ constexpr TouchTableRow kUntouched[] = {
     {"Maritime", "MAR_SubmarineValveC",
      "only the submarine logbook pickup's unsolve wakes it, and nothing in this level data "
      "unsolves a pickup; the submarine's final check starts from valve E as well"},
-    // The study.
-    {"Study", "STU_ValveHandleC", kStudyThirdValve},
-    {"Study", "STU_ValveCoverPuzzle", kStudyThirdValve},
-    {"Study", "STU_ValveCoverInner", kStudyThirdValve},
-    {"Study", "STU_TrainObject80",
-     "the train's glow item: it starts asleep and no graph wakes it in any order; the lamp's "
-     "placement only lets it solve and offers its hint, on STU_TrainObject64, a face that only "
-     "that placement's camera move shows"},
-    {"Study", "STU_TrainObject81",
-     "the train's button on STU_TrainObject46: it starts asleep and nothing wakes it, and the "
-     "one camera move that shows that face (no face links to it) follows the coal's placement, "
-     "which puts the button to sleep once more"},
     // The Japanese area.
     {"Japan", "DragonSelectorALever", kDragonMouth},
     {"Japan", "DragonSelectorAEnabler", kDragonMouth},
