@@ -85,57 +85,6 @@ engine::GameObject* FindNamed(engine::GameObject& object, const std::string& nam
   return nullptr;
 }
 
-void CollectFaces(engine::GameObject& object, std::vector<Face*>& out) {
-  if (Face* face = object.GetComponent<Face>()) out.push_back(face);
-  for (const auto& child : object.Children()) CollectFaces(*child, out);
-}
-
-// Hints whose objects no touch from the first face reaches today, each with why. The study's
-// desk, train and steam machine move the camera from face to face by their graphs: a hint of
-// theirs is offered while the camera stands where it leads (the playthrough's hint asks find
-// its object on a face reached from the one the camera is on), but a player who leaves such a
-// face cannot come back to it by touch. A row of a hint that is placed on a face reached by touch
-// fails this test until it is taken out.
-struct NotYetReached {
-  const char* file;
-  const char* why;
-};
-constexpr const char* kDeskFaces =
-    "on a face of the desk that only the desk graph's camera moves reach";
-constexpr const char* kTrainFaces =
-    "on a face of the train that only the train graph's camera moves reach";
-constexpr const char* kSteamFaces =
-    "on a face of the steam machine that only its graph's camera moves reach";
-constexpr NotYetReached kNotYetReached[] = {
-    {"Study_STU_DeskObject015.json", kDeskFaces},
-    {"Study_STU_DeskObject030.json", kDeskFaces},
-    {"Study_STU_DeskObject050.json", kDeskFaces},
-    {"Study_STU_DeskObject068.json", kDeskFaces},
-    {"Study_STU_DeskObject107.json", kDeskFaces},
-    {"Study_STU_DeskObject145.json", kDeskFaces},
-    {"Study_STU_DeskObject147.json", kDeskFaces},
-    {"Study_STU_DeskObject176.json", kDeskFaces},
-    {"Study_STU_DeskObject177.json", kDeskFaces},
-    {"Study_STU_DeskObject194.json", kDeskFaces},
-    {"Study_STU_DeskObject205.json", kDeskFaces},
-    {"Study_STU_DeskObject207.json", kDeskFaces},
-    {"Study_STU_DeskObject231.json", kDeskFaces},
-    {"Study_STU_DeskObject260.json", kDeskFaces},
-    {"Study_STU_DeskObject271.json", kDeskFaces},
-    {"Study_STU_PistonHint.json", kSteamFaces},
-    {"Study_STU_PistonSpringSlider.json", kSteamFaces},
-    {"Study_STU_TrainObject13.json", kTrainFaces},
-    {"Study_STU_TrainObject22.json", kTrainFaces},
-    {"Study_STU_TrainObject44.json", kTrainFaces},
-    {"Study_STU_TrainObject80.json", kTrainFaces},
-};
-
-const char* NotYetReachedWhy(const std::string& file) {
-  for (const NotYetReached& row : kNotYetReached)
-    if (file == row.file) return row.why;
-  return nullptr;
-}
-
 class GameHintsTest : public testing::GameContentTest {};
 
 TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
@@ -153,11 +102,6 @@ TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
         first = marker->FirstFace();
     ASSERT_NE(first, nullptr) << "no first face";
     const std::vector<Face*> reached = FacesReachedByTouch({first});
-    // Every face of the scene, as if each could be reached: a listed hint's object must still
-    // stand on one and be shown there.
-    std::vector<Face*> every_face;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) CollectFaces(*root, every_face);
-    const FaceReach anywhere(every_face, scene);
     for (const HintOfTheGame& hint : hints) {
       if (hint.scene != plan.scene) continue;
       judged.insert(hint.file);
@@ -169,14 +113,6 @@ TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
         continue;
       }
       const bool stands = FaceHolding(reached, *object) != nullptr;
-      if (const char* why = NotYetReachedWhy(hint.file)) {
-        EXPECT_FALSE(stands) << hint.file << " is reached now (it was " << why
-                             << "): take its row out";
-        EXPECT_NE(anywhere.FaceShowing(*object), nullptr)
-            << hint.file << ": " << hint.object << " stands on no face of " << plan.scene
-            << " at all, so its row's reason (" << why << ") does not hold";
-        continue;
-      }
       EXPECT_TRUE(stands) << hint.file << ": " << hint.object
                           << " stands on no face a player reaches by touch from "
                           << first->GetGameObject()->Name();

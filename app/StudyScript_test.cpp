@@ -7,12 +7,15 @@
 // the train's first face STU_TrainObject05, the wheel onto its first receiver, the puzzle that
 // placement wakes, the next one and the pickup its chain wakes (the step before that pickup waits
 // out the chain's pauses, which hold input but not the runner), the chimney onto the second
-// receiver and the pickup that placement wakes, the track onto the third and the pickup after it,
-// its two segment rings turned to rest, its next three puzzles and the coal's pickup (the camera
-// then at STU_TrainObject34); the coal (burning from its pickup, the state its definition starts
-// it in) onto STU_TrainObject41, the ticket's pickup that wakes, its prompt closed, the ticket
-// onto STU_TrainObject44 and the message after it closed (its step waits out the eyepiece prompt
-// that follows). Then a double tap into the train's miniature (STU_TrainObject75, the face that
+// receiver and the pickup that placement wakes, the track onto the third and the pickup after it
+// (both receivers on STU_TrainObject23, reached by a double tap from each pickup's face, which
+// its pickup locks), a double tap on to the rings' face STU_TrainObject42, its two segment rings
+// turned to rest, a double tap on to the face their alignment opens, its button and the next two
+// puzzles and the coal's pickup (the camera then at STU_TrainObject34); a double tap on to
+// STU_TrainObject62, the coal (burning from its pickup, the state its definition starts it in)
+// onto STU_TrainObject41 there, the ticket's pickup that wakes, its prompt closed, a double tap
+// back to STU_TrainObject62, the ticket onto STU_TrainObject44 and the message after it closed
+// (its step waits out the eyepiece prompt that follows). Then a double tap into the train's miniature (STU_TrainObject75, the face that
 // the zoom view STU_TrainObject89 moves), its first button, the signal onto STU_TrainObject65, the
 // next two buttons and the departure's button (its step waits out the departure and the zoom back
 // out), the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
@@ -35,7 +38,7 @@
 // STU_PistonFace); there the piston's spring slider dragged open (the rumble not yet starting, so
 // the piston waits), a pinch back, the switch turned on again, which now powers the piston and
 // plays its cutscene into STU_PistonEndFace; there its first two valve handles turned open (the
-// valves' sequence), a pinch back.
+// valves' sequence, which wakes the third beside them), a pinch back.
 //
 // The desk: a double tap on the slider's face STU_DeskObject080 (its link in StudyFace's view),
 // the path slider's body dragged over the order's three points (its last frees the body and wakes
@@ -45,8 +48,9 @@
 // pickup, a pinch back to STU_DeskObject083, the cog's drop (the camera on to the slider's other
 // face), the body dragged on to its hand-off point, the pickup STU_DeskObject205 beside the
 // puzzle the hand-off woke (its prompt closed; it hands out the cowcatcher's item) and that puzzle,
-// STU_DeskObject004, one of the combo's three parts, the central group's three puzzles and the
-// three stages after it, the weight's pickup and its drop, STU_DeskObject107 that the drop woke
+// STU_DeskObject004, one of the combo's three parts, the central group's three puzzles (the last
+// on the side face STU_DeskObject042, a double tap away from the central face the group's
+// opening locks) and the three stages after it, the weight's pickup and its drop, STU_DeskObject107 that the drop woke
 // (the camera on to STU_DeskObject110, whose clip wakes the combo's second part STU_DeskObject109,
 // tapped there), the lens's pickup STU_DeskObject194 there and its prompt closed, the lens onto
 // STU_DeskObject112 (the camera on to STU_DeskObject230), the two follow-on items there and the
@@ -75,6 +79,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +87,12 @@
 #include "app/AreaScriptTestSupport.h"
 #include "app/GameContentTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeRegistry.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/vscript/GraphTable.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/levels/study/RegisterStudyTypes.h"
+#include "game/levels/study/Study.h"
 #include "game/levels/study/StudyData.h"
 
 namespace cindral::app {
@@ -165,7 +176,9 @@ TEST_F(StudyScriptTest, TheStudysPickupTappedBeforeTheLockStillEndsTheStudyAfter
 TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
   hint_asks_ = true;
   engine::LogCapture log;
-  ASSERT_TRUE(PlaysWithoutErrors("Study", log));
+  // An ask after each of the study's fifty checkpoints lengthens the play well past the study's
+  // own time.
+  ASSERT_TRUE(PlaysWithoutErrors("Study", log, nullptr, 900.0f));
   const std::vector<HintAsk> asks = HintAsks(log);
   struct Case {
     std::vector<std::string> hints;  // the hints of the puzzle
@@ -196,7 +209,8 @@ TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
 
 // The desk's two eyepiece views: the eyepiece switched on at the face where a stage opens takes
 // the camera into a view that holds the group that stage switches on (the hand-over's at the
-// face it moves to, the central group's at the central face), each item standing in the view
+// face it moves to, the central group's at the side face its stage unlocks: the central face is
+// locked while the group is open), each item standing in the view
 // with a collider, a touch and a state that starts switched off, as the group waits for its
 // stage.
 TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
@@ -215,7 +229,7 @@ TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
        {"STU_DeskObject001", "STU_DeskObject003", "STU_DeskObject006", "STU_DeskObject011",
         "STU_DeskObject016"}},
       {"STU_DeskObject147",
-       "STU_DeskObject139",
+       "STU_DeskObject042",
        {"STU_DeskObject023", "STU_DeskObject024", "STU_DeskObject025", "STU_DeskObject026",
         "STU_DeskObject027", "STU_DeskObject028", "STU_DeskObject029"}},
   };
@@ -247,6 +261,66 @@ TEST(StudyFrameTest, EachEyepieceViewHoldsTheGroupItsStageSwitchesOn) {
       ASSERT_TRUE(state.is_object());
       EXPECT_EQ(state["fields"].value("DefaultState", -1), 0);
     }
+  }
+}
+
+
+// The faces the study's graphs lock and unlock (with those of the graphs they nest), by the
+// names their steps' targets are looked up by.
+struct FaceSteps {
+  std::set<std::string> locked, unlocked;
+};
+void ReadFaceSteps(engine::ScriptGraph& graph, FaceSteps& out) {
+  engine::GraphTable* table = graph.Table();
+  if (table == nullptr) return;
+  for (const engine::GraphTable::Node& node : table->Nodes()) {
+    const std::string& kind = node.adapter->ClassName();
+    if (kind != "LockFaceNode" && kind != "UnlockFaceNode") continue;
+    for (const engine::GraphTable::Feed& feed : node.feeds)
+      if (feed.source.kind == engine::GraphTable::ValueRef::kBinding)
+        (kind == "LockFaceNode" ? out.locked : out.unlocked)
+            .insert(table->Bindings()[static_cast<size_t>(feed.source.index)]
+                        .object->BindingName());
+  }
+  for (const engine::GraphTable::Nested& nested : table->NestedGraphs())
+    ReadFaceSteps(*nested.graph, out);
+}
+
+class StudyFaceLocksTest : public engine::testing::EngineTest {};
+
+// A face's lock is saved, so after a continue the locks the graphs left decide which stage a
+// touch opens. Each face a graph unlocks at its stage starts locked: open, it would let a player
+// into a stage whose items still sleep. A face a graph only locks starts open, or no touch would
+// ever pick it and its lock would mean nothing. The desk's slider face is the one face a graph
+// unlocks that starts open: the slider's first run is played there, and the run's end unlocks it
+// only as it moves the camera in to the hand-over it wakes.
+TEST_F(StudyFaceLocksTest, AFaceAGraphUnlocksStartsLockedAndOneItOnlyLocksStartsOpen) {
+  RegisterGameTypes(engine::TypeRegistry::Global());
+  levels::RegisterStudyTypes(engine::TypeRegistry::Global());
+  levels::Study study;
+  study.OnAwake();
+  FaceSteps steps;
+  ReadFaceSteps(study, steps);
+  study.OnDestroy();
+  ASSERT_FALSE(steps.unlocked.empty());
+  std::ifstream in(testing::GameContent() / "frames" / "Study.frame.json");
+  const nlohmann::json frame = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(frame.is_object());
+  const testing::FrameObjects objects(frame);
+  const std::set<std::string> open_at_start = {"STU_DeskObject080"};
+  auto starts_locked = [&](const std::string& face) {
+    const nlohmann::json fields = objects.Component(face, "Face");
+    EXPECT_FALSE(fields.is_null()) << face << " is no face of the frame";
+    return fields.is_object() && fields.value("Locked", true);
+  };
+  for (const std::string& face : steps.unlocked) {
+    SCOPED_TRACE(face);
+    EXPECT_EQ(starts_locked(face), open_at_start.count(face) == 0);
+  }
+  for (const std::string& face : steps.locked) {
+    if (steps.unlocked.count(face) != 0) continue;
+    SCOPED_TRACE(face);
+    EXPECT_FALSE(starts_locked(face));
   }
 }
 

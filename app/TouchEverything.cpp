@@ -42,18 +42,6 @@ namespace {
 
 constexpr const char* kLead = "Touch everything: ";
 
-// The study's third valve: the first two of the piston's handles open the hatch, which shows and
-// wakes these on STU_ValveHandleFace, a face no face links to; only the aeolipile's camera move
-// after its Delay4 goes there, and no event of the graph starts that delay (its checkpoint is
-// set aside for it).
-constexpr const char* kStudyThirdValve =
-    "the study's third valve: it stands on STU_ValveHandleFace, which no face links to and which "
-    "only the aeolipile's camera move after a delay that no event of the graph starts would show";
-// The study's own steam machine: the study graph's end only holds it at full pressure; the frame
-// stands it at the origin, on no face and in no face's view.
-constexpr const char* kStudyOwnMachine =
-    "the study's own steam machine, which only the study graph's end holds at full pressure: the "
-    "frame stands it at the origin, on no face and in no face's view";
 // A curve slider reads its two grips by the rays of the fingers on it: the grips stand behind it.
 constexpr const char* kDragonCurveGrip =
     "a grip of a curve slider: the slider in front of it takes the touches there and tells by "
@@ -72,25 +60,6 @@ constexpr TouchTableRow kUntouched[] = {
     {"Maritime", "MAR_SubmarineValveC",
      "only the submarine logbook pickup's unsolve wakes it, and nothing in this level data "
      "unsolves a pickup; the submarine's final check starts from valve E as well"},
-    // The study.
-    {"Study", "STU_ValveHandleC", kStudyThirdValve},
-    {"Study", "STU_ValveCoverPuzzle", kStudyThirdValve},
-    {"Study", "STU_ValveCoverInner", kStudyThirdValve},
-    {"Study", "STU_PistonHandleC",
-     "the piston's third handle, turned at the third valve's stage: the frame stands it with the "
-     "piston at the origin, on no face, and that stage's face STU_ValveHandleFace is one no "
-     "player reaches"},
-    {"Study", "STU_MachineHandleA", kStudyOwnMachine},
-    {"Study", "STU_MachineHandleB", kStudyOwnMachine},
-    {"Study", "STU_MachineHandleC", kStudyOwnMachine},
-    {"Study", "STU_TrainObject80",
-     "the train's glow item: it starts asleep and no graph wakes it in any order; the lamp's "
-     "placement only lets it solve and offers its hint, on STU_TrainObject64, a face that only "
-     "that placement's camera move shows"},
-    {"Study", "STU_TrainObject81",
-     "the train's button on STU_TrainObject46: it starts asleep and nothing wakes it, and the "
-     "one camera move that shows that face (no face links to it) follows the coal's placement, "
-     "which puts the button to sleep once more"},
     // The Japanese area.
     {"Japan", "DragonCurveSliderGrip1", kDragonCurveGrip},
     {"Japan", "DragonCurveSliderGrip2", kDragonCurveGrip},

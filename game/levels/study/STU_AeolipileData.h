@@ -49,7 +49,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"STU_HandleFace", "Face"},                                                     // 26
     {"STU_LatchFace", "Face"},                                                      // 27
     {"STU_DriveFace", "Face"},                                                      // 28
-    {"STU_ValveHandleC", "PuzzleItem", {"VisibilityController"}},                   // 29
+    {"STU_ValveHandleC", "PuzzleItemAutoRotateBetweenPoints", {"VisibilityController"}},  // 29
     {"STU_ValveCoverPuzzle", "PuzzleItem", {"VisibilityController"}},               // 30
     {"STU_ValveHatch", "Animation"},                                                // 31
     {"STU_ValveSteam", "ObjectGroupToggle"},                                        // 32

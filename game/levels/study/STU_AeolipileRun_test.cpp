@@ -249,6 +249,15 @@ TEST_F(AeolipileRunTest, TheMachinePlaysFromTheSteamToTheValveHatch) {
   EXPECT_EQ(StateOf(40), PuzzleItem::kDisabled);
   StepThroughBlocks();
   EXPECT_EQ(CheckpointCount(kValvesCheckpoint), 1);
+  // The handle the hatch wakes is the piston's third: opened with the first two, it brings the
+  // piston to full pressure, which wakes the pressure item.
+  ASSERT_NE(handle_c_, nullptr);
+  EXPECT_EQ(pressure_->GetState(), PuzzleItem::kDisabled);
+  for (PuzzleItemAutoRotateBetweenPoints* handle : {handle_a_, handle_b_, handle_c_})
+    handle->SetAngle(handle->MaxAngle());
+  Step();
+  EXPECT_FLOAT_EQ(Piston()->Pressure(), 3.0f);
+  EXPECT_EQ(pressure_->GetState(), PuzzleItem::kActive);
   EXPECT_FALSE(Checkpointed(kValveFaceCheckpoint)) << "nothing starts Delay4";
   EXPECT_EQ(Blocks(), 0);
   EXPECT_FALSE(host_->Graph()->VariableValue(testing::AeolipileHost::kHeardExternal)->AsBool());

@@ -104,7 +104,7 @@ class AeolipileTest : public StudyGraphTest {
     for (int o : {1, 9, 16, 17, 22, 23, 25, 30, 34, 35, 40}) Define(Name(o), PuzzleItem::kActive);
     for (int o : {2, 5, 6, 13, 29, 33}) Define(Name(o), PuzzleItem::kDisabled);
     for (int d = 0; d < kDials; ++d) Define(DialName(d), PuzzleItem::kActive);
-    for (const char* part : {kInlet, kOutlet, kBrake, kHandleC, kPressureItem})
+    for (const char* part : {kInlet, kOutlet, kBrake, kPressureItem})
       Define(part, PuzzleItem::kActive);
     for (int o : {37, 38}) Define(Name(o), PuzzleItem::kActive);
     DefineItem(aeolipile::kItemName);
@@ -143,6 +143,13 @@ class AeolipileTest : public StudyGraphTest {
         item->SetCancelTouchesOnSolve(false);
         item->SetRestoreSavedRotation(true);  // a lever saved at its stop comes back there
       }
+    });
+    // The piston's third handle, which the hatch wakes: a valve handle as the first two are.
+    skeleton.Kind("PuzzleItemAutoRotateBetweenPoints", [](engine::GameObject& object) {
+      object.AddComponent<engine::BoxCollider>();
+      object.AddComponent<TouchInterface>();
+      object.AddComponent<PuzzleItemAutoRotateBetweenPoints>()->SetStateDefinition(
+          Definition(kGameScene, object.Name()));
     });
     // The receiver takes drops from the bar where a tap would find it.
     skeleton.Kind("PuzzleItemReceiveInventory", [](engine::GameObject& object) {
@@ -290,24 +297,29 @@ class AeolipileTest : public StudyGraphTest {
     rotor.SetSteamParticles(jet);
     rotor.SetGovernor(governor, clips_.back().get());
   }
-  // The piston's three handles (A and B are the level's valve handles), its pressure item,
-  // wheel and needle.
+  // The piston's three handles (the level's valve handles: the third is the one the hatch
+  // wakes), its pressure item, wheel and needle.
   void WirePiston(PuzzleItemSteamPistonThreeValves& piston) {
-    auto handle = [&](engine::GameObject* object) {
+    auto handle = [&](engine::GameObject* object) -> PuzzleItemAutoRotateBetweenPoints* {
+      if (object == nullptr) return nullptr;
       if (object->GetComponent<TouchInterface>() == nullptr) object->AddComponent<TouchInterface>();
-      object->AddComponent<engine::BoxCollider>();
-      auto* item = object->AddComponent<PuzzleItemAutoRotateBetweenPoints>();
-      item->SetStateDefinition(Definition(kGameScene, object->Name()));
+      if (object->GetComponent<engine::BoxCollider>() == nullptr)
+        object->AddComponent<engine::BoxCollider>();
+      auto* item = object->GetComponent<PuzzleItemAutoRotateBetweenPoints>();
+      if (item == nullptr) {
+        item = object->AddComponent<PuzzleItemAutoRotateBetweenPoints>();
+        item->SetStateDefinition(Definition(kGameScene, object->Name()));
+      }
       return item;
     };
-    engine::GameObject* third = engine::GameObject::CreateIn(game_scene_, kHandleC);
-    handle_a_ = Find(37) != nullptr ? handle(Find(37)) : nullptr;
-    handle_b_ = Find(38) != nullptr ? handle(Find(38)) : nullptr;
-    piston.SetHandles(handle_a_, handle_b_, handle(third));
-    auto* pressure =
+    handle_a_ = handle(Find(37));
+    handle_b_ = handle(Find(38));
+    handle_c_ = handle(Find(29));
+    piston.SetHandles(handle_a_, handle_b_, handle_c_);
+    pressure_ =
         engine::GameObject::CreateIn(game_scene_, kPressureItem)->AddComponent<PuzzleItem>();
-    pressure->SetStateDefinition(Definition(kGameScene, kPressureItem));
-    piston.SetPressureItem(pressure);
+    pressure_->SetStateDefinition(Definition(kGameScene, kPressureItem));
+    piston.SetPressureItem(pressure_);
     piston.SetWheel(engine::GameObject::CreateIn(game_scene_, "STU_PistonWheel")->GetTransform());
     piston.SetNeedle(engine::GameObject::CreateIn(game_scene_, "STU_PistonNeedle")->GetTransform());
   }
@@ -445,7 +457,6 @@ class AeolipileTest : public StudyGraphTest {
   static constexpr const char* kInlet = "STU_RotorInlet";
   static constexpr const char* kOutlet = "STU_RotorOutlet";
   static constexpr const char* kBrake = "STU_RotorBrake";
-  static constexpr const char* kHandleC = "STU_PistonHandleC";
   static constexpr const char* kPressureItem = "STU_PistonPressure";
   static std::string DialName(int d) { return "STU_DriveDial" + std::to_string(d + 1); }
 
@@ -464,6 +475,8 @@ class AeolipileTest : public StudyGraphTest {
   PuzzleItemCollidingSlider* brake_ = nullptr;
   PuzzleItemAutoRotateBetweenPoints* handle_a_ = nullptr;
   PuzzleItemAutoRotateBetweenPoints* handle_b_ = nullptr;
+  PuzzleItemAutoRotateBetweenPoints* handle_c_ = nullptr;
+  PuzzleItem* pressure_ = nullptr;
 };
 
 }  // namespace cindral::levels::testing

@@ -20,8 +20,8 @@ class Study : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/Study";
   static constexpr const char* kFriendlyName = "STU_Desk_PullOutPanel_FoldDown";
-  // Level data.
-  static constexpr const char* kMachine = "STU_SteamMachine";
+  // Level data. The machine is the aeolipile's piston: the study has one steam machine.
+  static constexpr const char* kMachine = "STU_SteamPiston";
   static constexpr const char* kCutscene = "STU_CutsceneStudyEnd";
   static constexpr const char* kEndFace = "STU_FaceStudyEnd";
   static constexpr const char* kController = kStudyController;

@@ -68,7 +68,7 @@ TEST_F(StudyTest, TheGraphHoldsTheDeskTheTrainTheAeolipileAndItsOwnSteps) {
                         "  O001 \"STU_StudyPickup\" kind InventoryItemPickup events "
                         "InventoryItemPickup (On Message Dimissed, On Solved, On UnSolved, "
                         "LockedTouch)\n"
-                        "  O002 \"STU_SteamMachine\" kind PuzzleItemSteamPistonThreeValves\n"
+                        "  O002 \"STU_SteamPiston\" kind PuzzleItemSteamPistonThreeValves\n"
                         "  O003 \"STU_CutsceneStudyEnd\" kind Cutscene\n"
                         "  O004 \"STU_FaceStudyEnd\" kind Face\n"
                         "  O005 \"CindralController\"\n"
