@@ -153,6 +153,7 @@ void SteamRumble::LoadState(const SavedState& state, int version) {
   const auto* saved = dynamic_cast<const SteamRumbleState*>(&state);
   if (saved == nullptr) return;
   powered_ = saved->powered;
+  restored_ = true;
   running_ = saved->running;
   state_ = saved->state;
   if (state_ < kOff || state_ > kRunning) {

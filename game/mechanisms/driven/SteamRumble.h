@@ -46,6 +46,8 @@ class SteamRumble : public SaveableBehaviour {
   void Update() override;
 
   bool Powered() const { return powered_; }
+  // Its inputs came from a saved game.
+  bool Restored() const { return restored_; }
   void SetPowered(bool powered);
   bool Running() const { return running_; }
   void SetRunning(bool running);
@@ -122,6 +124,7 @@ class SteamRumble : public SaveableBehaviour {
 
   // Run-time state.
   bool powered_ = false;
+  bool restored_ = false;
   bool running_ = true;
   int state_ = kOff;
   bool is_starting_ = false;

@@ -26,7 +26,7 @@ namespace cindral {
 // pressure 2. Full pressure activates a downstream item; A and B both solved raise "First Two
 // Handles Solved". While powered, A and B latch open past half their travel. Locked at full,
 // the outputs hold at their maxima. The machines save nothing: the handles' restored angles
-// give the pressure again.
+// give the pressure again, and the rumble's restored flag the power a graph gave.
 class PuzzleItemSteamPistonPressureBase : public engine::Behaviour {
  public:
   // "First Two Handles Solved".
@@ -106,6 +106,7 @@ class PuzzleItemSteamPistonPressureBase : public engine::Behaviour {
  private:
   void UpdateTargets();
   void UpdateNeedle();
+  void TakeRestoredPower();
 
   // Settings.
   bool powered_ = false;
@@ -145,6 +146,7 @@ class PuzzleItemSteamPistonPressureBase : public engine::Behaviour {
   engine::Ref<engine::AnimationState> flow_state_a_;
   engine::Ref<engine::AnimationState> flow_state_b_;
   bool locked_at_full_ = false;
+  bool power_restored_ = false;  // the restored rumble's flag was taken
   bool first_two_solved_ = false;
   float needle_angle_ = 0.0f;
   float jitter_ = 0.0f;

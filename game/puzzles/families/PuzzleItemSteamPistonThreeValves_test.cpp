@@ -24,7 +24,9 @@ class SteamPistonThreeValvesTest : public testing::FamilyTest {
     Make();
   }
 
-  void Make() {
+  // `powered`: the machine's own setting, before any graph powers it; `start`: its first frame
+  // runs (a load comes before it).
+  void Make(bool powered = true, bool start = true) {
     Define("Door", 0);
     MakeDefinitionsAndScene();
     const char* names[] = {"Item", "Other", "Combo"};
@@ -54,10 +56,10 @@ class SteamPistonThreeValvesTest : public testing::FamilyTest {
     piston_->SetFlowByPressure({1, 2, 3, 3});
     piston_->SetSpeedRate(4.0f);
     piston_->SetFlowRate(4.0f);
-    piston_->SetInitiallyPowered(true);
+    piston_->SetInitiallyPowered(powered);
     piston_->FirstTwoHandlesSolved.Add(
         [this](engine::Object*, const engine::EventArgs&) { ++first_two_; });
-    Step();
+    if (start) Step();
   }
 
   static Vector3 Centre(int i) { return {-1.5f + 1.5f * static_cast<float>(i), 0.0f, 4.5f}; }
@@ -201,6 +203,44 @@ TEST_F(SteamPistonThreeValvesTest, LockedAtFullTheOutputsHoldAtTheirMaximaAndFlo
   EXPECT_NEAR(piston_->FlowB(), 3.0f, 0.01f);
   EXPECT_NEAR(piston_->FlowA(), 0.0f, 0.01f);
   EXPECT_EQ(door_->GetState(), PuzzleItem::kLocked);  // no longer touched
+}
+
+// The machine saves nothing, but a graph's power comes back with its rumble's saved flag: a
+// game continued after the graph powered it opens A and B past half their travel again (without
+// it the handles fell closed, the first two never came, and the player was stuck).
+TEST_F(SteamPistonThreeValvesTest, AGameContinuedAfterAGraphPoweredTheMachineFindsItPowered) {
+  struct Case {
+    bool powered_before;
+    bool loaded_before_start;  // the scene's saved state comes before its first frame
+  };
+  for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
+    const bool powered_before = c.powered_before;
+    SCOPED_TRACE(::testing::Message()
+                 << (powered_before ? "powered by the graph" : "never powered")
+                 << (c.loaded_before_start ? ", loaded before" : ", loaded after")
+                 << " the first frame");
+    Restart();
+    PuzzleTest::SetUp();
+    Make(/*powered=*/false);
+    if (powered_before) piston_->SetPowered(true);
+    const std::string saved = SavedGameScene();
+    Restart();
+    PuzzleTest::SetUp();
+    Make(/*powered=*/false, /*start=*/!c.loaded_before_start);
+    first_two_ = 0;
+    LoadGameScene(saved);
+    Step();
+    EXPECT_EQ(piston_->Powered(), powered_before);
+    EXPECT_EQ(rumble_->Powered(), powered_before);
+    TurnOpen(0, 60.0f);
+    TurnOpen(1, 60.0f);
+    Step(120);
+    // Unpowered, A falls closed once let go.
+    EXPECT_NEAR(handles_[0]->TotalAngle(), powered_before ? 90.0f : 0.0f, 1e-3f);
+    if (powered_before) {
+      EXPECT_EQ(first_two_, 1);
+    }
+  }
 }
 
 }  // namespace

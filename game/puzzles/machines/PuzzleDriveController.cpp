@@ -97,7 +97,9 @@ bool PuzzleDriveController::LevelSpeed(int level, float& speed) {
   return false;
 }
 
-void PuzzleDriveController::SetMode(int mode) {
+void PuzzleDriveController::SetMode(int mode) { SetMode(mode, false); }
+
+void PuzzleDriveController::SetMode(int mode, bool restoring) {
   mode_ = mode;
   CountDials();
   if (mode != kRunning) {
@@ -111,7 +113,7 @@ void PuzzleDriveController::SetMode(int mode) {
     }
     if (level_ != 0) {
       level_ = 0;
-      if (Stopped.HasHandlers()) {
+      if (!restoring && Stopped.HasHandlers()) {
         Stopped.Invoke(this);
         reached_top_speed_ = false;
       }
@@ -317,7 +319,7 @@ void PuzzleDriveController::LoadState(const SavedState& state, int version) {
         engine::Str("A saved drive mode of ", mode, " is not a mode; the drive is free"), this);
     mode = kFree;
   }
-  SetMode(mode);
+  SetMode(mode, /*restoring=*/true);
   restored_mode_ = mode;
   if (IsSolved()) {
     for (const auto& ref : dials_) {

@@ -127,6 +127,8 @@ class PuzzleDriveController : public PuzzleItem {
   static void RegisterType(engine::TypeBuilder<PuzzleDriveController>& t);
 
  private:
+  // A load restores the mode: the stop its graph heard before the save is not reported again.
+  void SetMode(int mode, bool restoring);
   void CountDials();
   void SetDialStates(int state);
   // The speed of a level; false (logged once) when the table has no such level.

@@ -302,9 +302,9 @@ TEST_F(PuzzleDriveControllerTest, ModeArmAndSettledGaugeComeBackFromTheSave) {
   EXPECT_EQ(drive_->Mode(), PuzzleDriveController::kStopped) << "the saved mode outlives Start";
   EXPECT_TRUE(drive_->Armed());
   EXPECT_TRUE(drive_->GaugeSettled());
-  // The restored mode is set as the graph would set it: leaving running with the dials on a
-  // level reports the stop.
-  EXPECT_EQ(events_, "stopped restored ");
+  // The restored mode is set as the graph set it, but the stop it heard then, before the save,
+  // is not reported again: a continued game's graph would react to it twice.
+  EXPECT_EQ(events_, "restored ");
   EXPECT_EQ(wheel_->GetState(), 0);
 }
 
