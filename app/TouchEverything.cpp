@@ -325,7 +325,6 @@ void TouchEverythingSides::Moment(const std::string& moment, const std::string& 
       seen.awake = true;
       Face* face = reach.FaceShowing(*object);
       const bool reachable = face != nullptr && !face->IsLocked();
-      seen.by_touch = seen.by_touch || reachable;
       seen.reachable = seen.reachable || reachable;
       if (!reachable && seen.face.empty()) {
         // The face it stands on: the one shown, else the first of the place's faces that holds
@@ -673,7 +672,6 @@ bool TouchEverythingSides::ReadTable(std::string* why) {
     record.reachable = each.value("reachable", false);
     record.face = each.value("face", std::string());
     record.by_road = each.value("byRoad", false);
-    record.by_touch = each.value("byTouch", false);
     records_[KeyOf(each.value("scene", std::string()), each.value("object", std::string()))] =
         std::move(record);
   }
@@ -695,8 +693,7 @@ bool TouchEverythingSides::WriteTable() const {
                      {"awake", record.awake},
                      {"reachable", record.reachable},
                      {"face", record.face},
-                     {"byRoad", record.by_road},
-                     {"byTouch", record.by_touch}});
+                     {"byRoad", record.by_road}});
   }
   nlohmann::json table = {
       {"sides", sides_so_far_}, {"planned", planned_}, {"items", std::move(items)}};
@@ -814,7 +811,7 @@ void TouchEverythingSides::Finish(bool whole_run) {
       auto record = records_.find(KeyOf(item->scene, item->object));
       if (record == records_.end()) continue;
       const Record& r = record->second;
-      count += r.taken && r.awake && !r.by_touch;
+      count += r.taken && r.awake && !r.reachable;
     }
     graph_only += Str(graph_only.empty() ? "" : ", ", area, " ", count);
     graph_only_all += count;

@@ -101,16 +101,13 @@ class TouchEverythingSides {
     std::string why;  // when not taken: the last word on it
     int tries = 0;    // sides that were meant to try it and did not take it
     // What the road's moments showed of it: awake at one, and then on a face a player reaches
-    // by touch from the first face; else the face it stood on (shown), which only a graph's
-    // camera move brought the road to.
+    // by touch from the first face (where one who came back in, by a pinch out or a continued
+    // game, finds it); else the face it stood on (shown), which only a graph's camera move
+    // brought the road to.
     bool awake = false;
     bool reachable = false;
     std::string face;
     bool by_road = false;  // the road's own touches took one (a play's steps are a player's)
-    // Awake at a moment on a face reached by touch from the place's first face: where a player
-    // who came back in (a pinch out, a continued game) finds it. Without it, only the face a
-    // graph's camera move showed led there.
-    bool by_touch = false;
   };
   const std::map<std::string, Record>& Records() const { return records_; }
 

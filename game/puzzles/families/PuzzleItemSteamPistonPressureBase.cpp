@@ -24,11 +24,7 @@ void PuzzleItemSteamPistonPressureBase::Start() {
   gauge_state_ = HeldClip::Start(gauge_animation_.Get(), false);
   flow_state_a_ = HeldClip::Start(flow_animation_a_.Get(), true);
   flow_state_b_ = HeldClip::Start(flow_animation_b_.Get(), true);
-  // (A saved state restored before the first frame gives the power; one restored later, the
-  // next frame.)
-  SteamRumble* rumble = rumble_.Get();
-  power_restored_ = rumble != nullptr && rumble->Restored();
-  SetPowered(power_restored_ ? rumble->Powered() : powered_);
+  if (!TakeRestoredPower()) SetPowered(powered_);
   RequireSet(handle_a_.Get() != nullptr, "handle A", this);
   RequireSet(handle_b_.Get() != nullptr, "handle B", this);
   RequireSet(handle_c_.Get() != nullptr, "handle C", this);
@@ -97,14 +93,15 @@ void PuzzleItemSteamPistonPressureBase::UpdateTargets() {
   }
 }
 
-void PuzzleItemSteamPistonPressureBase::TakeRestoredPower() {
+bool PuzzleItemSteamPistonPressureBase::TakeRestoredPower() {
   // The machine saves nothing, but the rumble it powers keeps the flag: a graph that powered it
   // before the game was saved finds it powered again once the game is continued, whether the
   // scene's saved state comes before the machine's first frame or after it.
   SteamRumble* rumble = rumble_.Get();
-  if (power_restored_ || rumble == nullptr || !rumble->Restored()) return;
+  if (power_restored_ || rumble == nullptr || !rumble->Restored()) return false;
   power_restored_ = true;
-  if (rumble->Powered() != powered_) SetPowered(rumble->Powered());
+  SetPowered(rumble->Powered());
+  return true;
 }
 
 void PuzzleItemSteamPistonPressureBase::Update() {

@@ -106,7 +106,8 @@ class PuzzleItemSteamPistonPressureBase : public engine::Behaviour {
  private:
   void UpdateTargets();
   void UpdateNeedle();
-  void TakeRestoredPower();
+  // Once, as the rumble's saved state comes back: the power from it; false until then.
+  bool TakeRestoredPower();
 
   // Settings.
   bool powered_ = false;
