@@ -252,6 +252,11 @@ void Face::LoadState(const SavedState& state, int version) {
   const auto* record = dynamic_cast<const FaceSavedState*>(&state);
   if (record == nullptr) return;
   locked_ = record->locked;
+  // A restored lock takes the hint away as Lock does, also when the face has already started
+  // and marked its hint for the frame's unlocked face.
+  HintManager* hints = HintManager::Instance();
+  if (auto* hint = GetComponent<HintLink>(); locked_ && hint != nullptr && hints != nullptr)
+    hints->SetPuzzleActive(hint, false);
   if (!save_parent_face_) return;
   if (IsNullPath(record->parent_face)) {
     parent_face_.Reset();

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/Face.h"
 #include "game/core/CindralController.h"
 #include "game/core/ControllerTestSupport.h"
 #include "game/frontend/LocalizationTestSupport.h"
@@ -22,14 +25,19 @@ namespace {
 constexpr const char* kLeverHint = "Garden::Lever";
 constexpr const char* kClockHint = "Game::Clock";
 
-// The garden of the controller tests with a lever whose hint outranks the hub's clock.
+// The garden of the controller tests with a lever whose hint outranks the hub's clock, and a face
+// with a hint of its own, kept by the garden's record.
 std::string GardenWithLever() {
   return testing::AreaObjects("Garden") + R"(,
             {"name": "Lever", "transform": {"position": [0, 0, 45]},
              "components": [{"type": "BoxCollider"}, {"type": "TouchInterface"},
                             {"type": "HintLink", "fields": {"Hint": "Hints/Garden_Lever"}},
                             {"type": "ControllerTestItem",
-                             "fields": {"StateDefinition": "PuzzleStates/Garden_Lever"}}]})";
+                             "fields": {"StateDefinition": "PuzzleStates/Garden_Lever"}}]},
+            {"name": "GardenSave", "components": [{"type": "SceneSaveRegistration"}]},
+            {"name": "Door", "transform": {"position": [0, 0, 50]},
+             "components": [{"type": "BoxCollider"}, {"type": "Face", "fields": {"Locked": false}},
+                            {"type": "HintLink", "fields": {"Hint": "Hints/Garden_Door"}}]})";
 }
 
 class HintManagerAreasTest : public testing::ControllerTest {
@@ -46,10 +54,13 @@ class HintManagerAreasTest : public testing::ControllerTest {
     ASSERT_NE(BundleManager::Initialize(), nullptr);
     ASSERT_TRUE(StepUntil([] { return BundleManager::IsManifestLoaded(); }, 20));
     levels::testing::WriteEmptyAreaAssetLists(DataFolder(), "Garden");
-    testing::UseStringTable(Localization::kDefaultLanguage,
-                            {{"LEVER_H1", "Pull the lever"}, {"CLOCK_H1", "Wind the clock"}});
+    testing::UseStringTable(Localization::kDefaultLanguage, {{"LEVER_H1", "Pull the lever"},
+                                                             {"CLOCK_H1", "Wind the clock"},
+                                                             {"DOOR_H1", "Open the door"}});
     DefineHint("Garden", "Lever", "LEVER", 1);
     DefineHint("Game", "Clock", "CLOCK", 0);
+    // Outranks the lever once a test makes it available.
+    DefineHint("Garden", "Door", "DOOR", 2, /*available=*/false);
     Define("Lever", PuzzleItem::kActive, "Garden");
     StartNewGame();
     loader_->SetDirectStart(false);
@@ -59,13 +70,14 @@ class HintManagerAreasTest : public testing::ControllerTest {
   }
 
   void DefineHint(const std::string& scene, const std::string& object, const std::string& set,
-                  int priority) {
+                  int priority, bool available = true) {
     std::filesystem::path folder = DataFolder() / "resources" / HintDefinition::kResourceFolder;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (scene + "_" + object + ".json"))
         << R"({"type": "HintDefinition", "fields": {"SceneName": ")" << scene
         << R"(", "ObjectPath": ")" << object << R"(", "hintSets": [")" << set
-        << R"("], "priority": )" << priority << "}}";
+        << R"("], "priority": )" << priority << R"(, "initiallyAvailable": )"
+        << (available ? "true" : "false") << "}}";
   }
 
   ::testing::AssertionResult Enter() {
@@ -181,6 +193,50 @@ TEST_F(HintManagerAreasTest, AHintOfAnAreaLeftGoesOnAtItsStageWhenTheAreaIsEnter
     // Counting down from where it was, not from the first stage's full delay.
     EXPECT_GT(hints_->Countdown(), 0.0f);
     EXPECT_LE(hints_->Countdown(), left_at);
+    ASSERT_TRUE(Leave());
+  }
+}
+
+// A face the frame leaves unlocked, with a hint, locked in the area: its hint goes with the lock,
+// and stays gone once the area is entered again, after a leave and after a continue alike,
+// although the face wakes unlocked from its frame before its saved lock comes back.
+TEST_F(HintManagerAreasTest, AFaceLockedInTheAreaKeepsItsHintAwayWhenTheAreaIsEnteredAgain) {
+  constexpr const char* kDoorHint = "Garden::Door";
+  ASSERT_TRUE(Enter());
+  hints_->SetHintAvailableByKey(kDoorHint, true);
+  Step();
+  ASSERT_EQ(Current(), kDoorHint) << "the unlocked face offers its hint";
+  Face* door = nullptr;
+  for (engine::GameObject* root :
+       engine::SceneManager::GetSceneByName("Garden")->GetRootGameObjects())
+    if (root->Name() == "Door") door = root->GetComponent<Face>();
+  ASSERT_NE(door, nullptr);
+  door->Lock();
+  Step();
+  ASSERT_EQ(Current(), kLeverHint);
+
+  for (bool continued : {false, true}) {
+    SCOPED_TRACE(continued ? "saved in the area and continued at the hub" : "left and entered");
+    if (continued) {
+      ASSERT_TRUE(Enter());
+      slots_->SaveNow();
+      ASSERT_FALSE(manager_->LastSaveFailed()) << Logged().Dump();
+    }
+    ASSERT_TRUE(Leave());
+    if (continued) {
+      ASSERT_TRUE(slots_->LoadCurrentSlot());
+      Step();
+    }
+    ASSERT_TRUE(Enter());
+    door = nullptr;
+    for (engine::GameObject* root :
+         engine::SceneManager::GetSceneByName("Garden")->GetRootGameObjects())
+      if (root->Name() == "Door") door = root->GetComponent<Face>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->LockedFlag());
+    EXPECT_TRUE(hints_->IsHintAvailableByKey(kDoorHint));
+    EXPECT_FALSE(hints_->IsPuzzleActiveByKey(kDoorHint)) << "the restored lock holds for the hint";
+    EXPECT_EQ(Current(), kLeverHint);
     ASSERT_TRUE(Leave());
   }
 }
