@@ -143,6 +143,7 @@ TEST_F(GameHintsTest, AnItemDoneOnceSolvedOffersItsHintNoMore) {
     engine::Scene* scene = engine::SceneManager::GetSceneByName(scene_name);
     if (scene == nullptr) scene = Stream(*GameScenes::Find(scene_name));
     ASSERT_NE(scene, nullptr);
+    Step(2);  // the streamed scene started
     engine::GameObject* object = nullptr;
     for (engine::GameObject* root : scene->GetRootGameObjects())
       if (object == nullptr) object = FindNamed(*root, name);

@@ -305,6 +305,9 @@ TEST_F(KitchenTest, TheCommandsSendTheEventsAndOnlyRecordedNamesStartARule) {
 TEST_F(KitchenTest, TheKettleOffersThePitsWayInAndTheBellsWithdrawIt) {
   Build();
   LinkHint(stove::kSliderSuccessor);
+  // The hint object's puzzle flag as its active item gives it in the level.
+  hints_->SetPuzzleActiveByKey(HintKey(pit::kHintObject), true);
+  Object(stove::kFirstPickup)->AddComponent<VisibilityController>();
   Get<InventoryItemPickup>(stove::kFirstPickup)->SetItemName(stove::kFirstPickupItem);
   Get<PuzzleItem>(stove::kFirstPickup)->SetState(PuzzleItem::kActive);
   PlaceAt(stove::kFirstPickup, {-2.0f, 1.6f, 5});
