@@ -1,7 +1,8 @@
 // Every hint of the written game leads to something a player can do: each of its hint sets has
 // two or three English stage texts, and its object stands on a face that a player reaches by
 // touch (taps and double taps on child faces and their links, pinches back to a parent, the
-// eyepiece at a face) from its scene's first face, as the scene streams from its bundle.
+// eyepiece at a face) from its scene's first face, as the scene streams from its bundle; an
+// item whose play is done once solved withdraws its hint with the solve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +22,12 @@
 #include "engine/scene/SceneManager.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
+#include "game/levels/artroom/ArtRoomData.h"
+#include "game/nodes/CrossSceneReference.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
+#include "game/playeraids/HintManager.h"
+#include "game/puzzles/framework/PuzzleItem.h"
 #include "game/save/SaveManager.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
@@ -121,6 +126,39 @@ TEST_F(GameHintsTest, EveryHintsObjectStandsOnAFaceAPlayerReachesByTouch) {
     Step(2);
   }
   EXPECT_EQ(judged.size(), hints.size()) << "a hint of a scene the game does not have";
+}
+
+// Items a player is done with once solved: offered and solved, each takes its hint away, so a
+// stuck player is not sent back to it.
+TEST_F(GameHintsTest, AnItemDoneOnceSolvedOffersItsHintNoMore) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  HintManager* hints = HintManager::Instance();
+  ASSERT_NE(hints, nullptr);
+  const std::pair<const char*, const char*> kDone[] = {
+      {GameScenes::kGameScene, "DOL_LensBoxSwitchA"},  // the lens box's first switch
+      {levels::kArtRoomScene, "ART_SecretPanel"},      // the panel the switch uncovers
+  };
+  for (auto [scene_name, name] : kDone) {
+    SCOPED_TRACE(name);
+    engine::Scene* scene = engine::SceneManager::GetSceneByName(scene_name);
+    if (scene == nullptr) scene = Stream(*GameScenes::Find(scene_name));
+    ASSERT_NE(scene, nullptr);
+    Step(2);  // the streamed scene started
+    engine::GameObject* object = nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (object == nullptr) object = FindNamed(*root, name);
+    ASSERT_NE(object, nullptr);
+    auto* item = object->GetComponent<PuzzleItem>();
+    ASSERT_NE(item, nullptr);
+    item->SetState(PuzzleItem::kActive);
+    hints->SetHintAvailableInScene(scene_name, name, true);
+    const std::string key = CrossSceneReference::MakeKey(scene_name, name);
+    ASSERT_TRUE(hints->IsCandidate(key)) << "offered while it can be played";
+    item->ItemSolved();
+    Step(2);
+    EXPECT_FALSE(hints->IsCandidate(key)) << "still offered once solved";
+    EXPECT_EQ(item->GetState(), PuzzleItem::kDisabled);
+  }
 }
 
 }  // namespace

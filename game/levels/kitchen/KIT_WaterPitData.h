@@ -1,7 +1,7 @@
 #pragma once
 
 // The water pit's level data: the names its graph looks up, its clips, items, texts, record,
-// checkpoints and the other areas it addresses. The flow selector's name is the one the stove
+// checkpoints and the other areas it addresses. The hint object's name is the one the stove
 // offers a hint on (KitchenData.h).
 #include "game/levels/kitchen/KitchenData.h"
 
@@ -17,7 +17,7 @@ inline constexpr const char* kPuzzle2 = "KIT_PitLever";
 inline constexpr const char* kPuzzle3 = "KIT_PitGrille";
 inline constexpr const char* kCodePuzzle = "KIT_PitBells";
 inline constexpr const char* kRewardCover = "KIT_PitCrateLid";
-inline constexpr const char* kFlowSelector = kWaterPitHinted;
+inline constexpr const char* kFlowSelector = "KIT_WaterPitTap";
 inline constexpr const char* kPickup1 = "KIT_PitBucketPickup";
 inline constexpr const char* kPickup2 = "KIT_PitRewardPickup";
 inline constexpr const char* kSurface = "KIT_PitSurface";
@@ -39,7 +39,7 @@ inline constexpr const char* kSideA = "KIT_PitRopeA";
 inline constexpr const char* kSideB = "KIT_PitSluice";
 inline constexpr const char* kSideC = "KIT_PitRopeB";
 inline constexpr const char* kSideD = "KIT_PitDryBed";
-inline constexpr const char* kHintObject = "KIT_PitBellPulls";
+inline constexpr const char* kHintObject = kWaterPitHinted;
 inline constexpr const char* kController = "CindralController";
 
 // The other areas: the first is asked whether it can load and holds two remote hints (the

@@ -7,8 +7,10 @@ namespace cindral::levels {
 // Level data that more than one of the kitchen's graphs names, so it must stay equal across
 // them. A name one graph alone uses stays beside that graph.
 
-// The water pit's object whose hint the stove offers once its kettle is taken.
-inline constexpr const char* kWaterPitHinted = "KIT_WaterPitTap";
+// The water pit's hint object, whose hint the stove offers once its kettle is taken: it leads
+// into the pit from its first step, and the pit withdraws it once its bells are rung. The flow
+// selector's hint is the pit's own to offer.
+inline constexpr const char* kWaterPitHinted = "KIT_PitBellPulls";
 
 }  // namespace cindral::levels
 

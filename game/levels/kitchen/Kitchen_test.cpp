@@ -37,6 +37,7 @@ class KitchenTest : public testing::WaterPitScene {
     std::vector<std::string> items = PitItems();
     items.push_back(kJar);
     items.push_back(kKey);
+    items.push_back(stove::kFirstPickupItem);
     return items;
   }
   static int StateOf_(const std::string& name) {
@@ -296,6 +297,36 @@ TEST_F(KitchenTest, TheCommandsSendTheEventsAndOnlyRecordedNamesStartARule) {
   receiver->EventReceived.Invoke(receiver, ReceiveCrossSceneEventNode::EventArgs{kRevealEvent});
   EXPECT_FALSE(Shown(kRevealed)) << "flipped back";
   EXPECT_TRUE(PlayingClip(kRevealed, kRevealClip)) << "its clip again";
+  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+}
+
+// The kettle taken leads the player into the water pit: its hint object is offered and chosen,
+// not the flow selector, which nothing asks to be turned yet; the bells rung withdraw it.
+TEST_F(KitchenTest, TheKettleOffersThePitsWayInAndTheBellsWithdrawIt) {
+  Build();
+  LinkHint(stove::kSliderSuccessor);
+  // The hint object's puzzle flag as its active item gives it in the level.
+  hints_->SetPuzzleActiveByKey(HintKey(pit::kHintObject), true);
+  Object(stove::kFirstPickup)->AddComponent<VisibilityController>();
+  Get<InventoryItemPickup>(stove::kFirstPickup)->SetItemName(stove::kFirstPickupItem);
+  Get<PuzzleItem>(stove::kFirstPickup)->SetState(PuzzleItem::kActive);
+  PlaceAt(stove::kFirstPickup, {-2.0f, 1.6f, 5});
+  Step();
+  ASSERT_FALSE(HintOn(pit::kHintObject));
+
+  TakePickup(stove::kFirstPickup);
+  EXPECT_TRUE(HintOn(pit::kHintObject));
+  EXPECT_FALSE(HintOn(pit::kFlowSelector));
+  ASSERT_NE(hints_->CurrentHint(), nullptr);
+  EXPECT_EQ(hints_->CurrentHint()->key, HintKey(pit::kHintObject));
+
+  // The pit played to its bells: their chain retires the hint the kettle offered.
+  Get<PuzzleItem>(pit::kCodePuzzle)->SetState(PuzzleItem::kActive);
+  Get<PuzzleItemBells>(pit::kCodePuzzle)->ItemSolved();
+  Settle();
+  EXPECT_FALSE(HintOn(pit::kHintObject));
+  EXPECT_FALSE(hints_->IsCandidate(HintKey(pit::kHintObject)));
+  EXPECT_EQ(hints_->CurrentHint(), nullptr);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
