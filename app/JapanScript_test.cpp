@@ -21,9 +21,9 @@
 //   pagoda box's first piece, whose message, the carrier holding the netsuke, saves checkpoint
 //   3);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
-//   PagodaBoxFaceC), the pagoda's three parts picked up there, then the slider stage's puzzle
-//   there, which opens the compartment on PagodaBoxFaceB; there the compartment's pickup, the
-//   dragon's pearl;
+//   PagodaBoxFaceC, which the piece opens), the pagoda's three parts picked up there, then by
+//   its link into PagodaBoxFaceA, the slider stage's puzzle there, which opens the compartment
+//   on PagodaBoxFaceB; there the compartment's pickup, the dragon's pearl;
 // - back to the first face, the player leaves (a pinch out of it) and comes back by the area's
 //   entrance to the area as it was left;
 // - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
@@ -37,7 +37,8 @@
 //   the dragon whisker) lies: its message zooms out, cutscene C ends on DragonFaceH, the
 //   super-zoom's end wakes pickup B there (another keepsake, the jade claw);
 // - back to the first face, the second piece on the pagoda box's receiver B (its cutscene ends
-//   on PagodaBoxFaceE), the parts swap there, whose pickup A gives the jade scale, polished from
+//   on PagodaBoxFaceE, which the piece opens with PagodaBoxFaceD); back out and by its link
+//   into PagodaBoxFaceD, the parts swap there, whose pickup A gives the jade scale, polished from
 //   the start;
 // - back to the first face, the scale on the shelves' receiver 4: its clip and cutscene end on
 //   ShelvesObject14, where the face sequence's three items stand, the first the one the reveal
@@ -226,6 +227,28 @@ TEST_F(JapanScriptTest, ThePagodaBoxFacesOpenOnlyWithTheirPieces) {
   EXPECT_GT(tapped_in, back_in) << log.Dump();
   EXPECT_EQ(Lines(log, "Held at the section's end: JPN_PagodaBase, JPN_PagodaPortal,"), 1)
       << log.Dump();
+}
+
+// The pagoda's finale locks the pagoda's faces C and E, but not the box's stages around it
+// (content/game/pagodabox.json): with the three parts placed before the slider stage's puzzle,
+// that puzzle is still reached by touch on PagodaBoxFaceA and opens the compartment, whose
+// pickup gives the pearl; placed after the second piece but before the parts swap, the swap is
+// still reached on PagodaBoxFaceD and its pickup gives the jade scale.
+TEST_F(JapanScriptTest, ThePagodasFinaleLeavesTheBoxsStagesReachableInEitherOrder) {
+  for (const char* script : {"PagodaFinaleBeforeTheSliderStage", "PagodaFinaleBeforeThePartsSwap"}) {
+    SCOPED_TRACE(script);
+    engine::LogCapture log;
+    const int code = PlayFile(content_ / "pagodabox.json", 600.0f, {script});
+    ASSERT_EQ(code, 0) << log.Dump();
+    EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+    EXPECT_EQ(Lines(log, "the game refused"), 0) << log.Dump();
+    const std::string pickup = std::string(script) == "PagodaFinaleBeforeTheSliderStage"
+                                   ? levels::pagoda_box::kPickupB
+                                   : levels::pagoda_box::kPickupA;
+    EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaFinale"),
+              FirstLine(log, "Checkpoint reached: " + pickup))
+        << log.Dump();
+  }
 }
 
 // The dragon's pull sliders stay awake once solved (content/game/dragonmouths.json): slider B
