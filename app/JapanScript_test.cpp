@@ -21,9 +21,9 @@
 //   pagoda box's first piece, whose message, the carrier holding the netsuke, saves checkpoint
 //   3);
 // - back to the first face, the piece on the pagoda box's receiver A (its cutscene ends on
-//   PagodaBoxFaceC), the pagoda's three parts picked up there, then the slider stage's puzzle
-//   there, which opens the compartment on PagodaBoxFaceB; there the compartment's pickup, the
-//   dragon's pearl;
+//   PagodaBoxFaceC, which the piece opens), the pagoda's three parts picked up there, then by
+//   its link into PagodaBoxFaceA, the slider stage's puzzle there, which opens the compartment
+//   on PagodaBoxFaceB; there the compartment's pickup, the dragon's pearl;
 // - back to the first face, the player leaves (a pinch out of it) and comes back by the area's
 //   entrance to the area as it was left;
 // - back to the first face, the pearl on the dragon's receiver A: the camera's zoom in ends with
@@ -37,7 +37,8 @@
 //   the dragon whisker) lies: its message zooms out, cutscene C ends on DragonFaceH, the
 //   super-zoom's end wakes pickup B there (another keepsake, the jade claw);
 // - back to the first face, the second piece on the pagoda box's receiver B (its cutscene ends
-//   on PagodaBoxFaceE), the parts swap there, whose pickup A gives the jade scale, polished from
+//   on PagodaBoxFaceE, which the piece opens with PagodaBoxFaceD); back out and by its link
+//   into PagodaBoxFaceD, the parts swap there, whose pickup A gives the jade scale, polished from
 //   the start;
 // - back to the first face, the scale on the shelves' receiver 4: its clip and cutscene end on
 //   ShelvesObject14, where the face sequence's three items stand, the first the one the reveal
@@ -195,6 +196,81 @@ TEST_F(JapanScriptTest, EachDragonMouthClampsWhereItIsDraggedOnceItsLockIsSlidHo
                            "DragonSelectorBSlot1"})
     EXPECT_EQ(Lines(log, std::string("Action AutoPlay/Tap on ") + slot), 1) << slot;
   EXPECT_EQ(Lines(log, "Action AutoPlay/Tap on DragonTouchPadC"), 2) << log.Dump();
+}
+
+// The pagoda box's faces open with its pieces (content/game/pagodabox.json): holding the first
+// piece, a double tap on face C's link (the slider stage and the pagoda's three parts) and on
+// face E's (the parts swap) leaves the camera on the first face; the piece on receiver A ends
+// its cutscene on C, where a part is taken. Once the area is left and entered again, C's saved
+// lock lets a double tap in, and a second part is taken there; E still waits for the second
+// piece.
+TEST_F(JapanScriptTest, ThePagodaBoxFacesOpenOnlyWithTheirPieces) {
+  engine::LogCapture log;
+  const int code =
+      PlayFile(content_ / "pagodabox.json", 600.0f, {"PagodaBoxFacesOpenWithThePieces"});
+  ASSERT_EQ(code, 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused"), 0) << log.Dump();
+  const std::string face_c = std::string("Face: ") + levels::pagoda::kFaceC;
+  const int drop = FirstLine(log, "Action AutoPlay/DropBoxPieceOne");
+  ASSERT_GE(drop, 0) << log.Dump();
+  EXPECT_GT(FirstLine(log, face_c), drop) << log.Dump();
+  EXPECT_EQ(Lines(log, std::string("Face: ") + levels::pagoda::kFaceE), 0) << log.Dump();
+  // Once as the first piece's cutscene ends, once by the double tap after coming back.
+  EXPECT_EQ(Lines(log, face_c), 2) << log.Dump();
+  const std::vector<engine::LogEntry>& lines = log.Entries();
+  int back_in = -1, tapped_in = -1;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i].message.find("The area Japan is ready") != std::string::npos) back_in = i;
+    if (lines[i].message.find(face_c) != std::string::npos) tapped_in = i;
+  }
+  EXPECT_GT(tapped_in, back_in) << log.Dump();
+  EXPECT_EQ(Lines(log, "Held at the section's end: JPN_PagodaBase, JPN_PagodaPortal,"), 1)
+      << log.Dump();
+}
+
+// The pagoda's finale locks the pagoda's faces C and E, but not the box's stages around it
+// (content/game/pagodabox.json): with the three parts placed before the slider stage's puzzle,
+// that puzzle is still reached by touch on PagodaBoxFaceA and opens the compartment, whose
+// pickup gives the pearl; placed after the second piece but before the parts swap, the swap is
+// still reached on PagodaBoxFaceD and its pickup gives the jade scale.
+TEST_F(JapanScriptTest, ThePagodasFinaleLeavesTheBoxsStagesReachableInEitherOrder) {
+  for (const char* script : {"PagodaFinaleBeforeTheSliderStage", "PagodaFinaleBeforeThePartsSwap"}) {
+    SCOPED_TRACE(script);
+    engine::LogCapture log;
+    const int code = PlayFile(content_ / "pagodabox.json", 600.0f, {script});
+    ASSERT_EQ(code, 0) << log.Dump();
+    EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+    EXPECT_EQ(Lines(log, "the game refused"), 0) << log.Dump();
+    const std::string pickup = std::string(script) == "PagodaFinaleBeforeTheSliderStage"
+                                   ? levels::pagoda_box::kPickupB
+                                   : levels::pagoda_box::kPickupA;
+    EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaFinale"),
+              FirstLine(log, "Checkpoint reached: " + pickup))
+        << log.Dump();
+  }
+}
+
+// The dragon's pull sliders stay awake once solved (content/game/dragonmouths.json): slider B
+// dragged back to its start un-solves it, which puts pickup C (the pagoda box's second piece)
+// to sleep, so its tap is refused; slider A dragged back too, then both pulled home again, and
+// the pickup, woken by slider B's solve, is taken.
+TEST_F(JapanScriptTest, TheDragonsPullSlidersMoveBackAndSolveAgain) {
+  engine::LogCapture log;
+  const int code = PlayFile(content_ / "dragonmouths.json", 600.0f, {"DragonSlidersBack"});
+  ASSERT_EQ(code, 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused"), 1) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused the automated tap on DragonPickupC: 'DragonPickupC' is "
+                       "asleep"),
+            1)
+      << log.Dump();
+  EXPECT_LT(FirstLine(log, "Action AutoPlay/SliderB/Back"),
+            FirstLine(log, "the game refused the automated tap on DragonPickupC"));
+  EXPECT_TRUE(ReachesCheckpoints(log, {"DragonCheckpointC", "DragonCheckpointB"},
+                                 Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "Held at the section's end: JPN_PagodaBase, JPN_PagodaBoxPieceTwo,"), 1)
+      << log.Dump();
 }
 
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint

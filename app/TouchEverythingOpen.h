@@ -51,13 +51,14 @@ inline constexpr TouchOpening kOpenings[] = {
      "awake only until the house takes the lens, which starts the kitchen's water: a player who "
      "places the garden's crank before the lens opens the kitchen while it is dry"},
     {"Japan",
-     {"JPN_PagodaInsert", nullptr},
-     {"PagodaBoxReceiverC", nullptr},
+     {"JPN_PagodaInsert", "JPN_PagodaBoxPieceOne", nullptr},
+     {"PagodaBoxReceiverA", "PagodaBoxReceiverC", nullptr},
      "Japan",
      {"PagodaBoxStateItem1", "PagodaBoxStateItem2", "PagodaBoxStateItem3", "PagodaBoxStateItem4",
       "PagodaBoxStateItem5", nullptr},
      "awake only while the insert lies in the pagoda box's receiver C, where a player may drop it "
-     "before the shelves' receiver takes it"},
+     "before the shelves' receiver takes it; they stand on the box's face C, which its first "
+     "piece opens, so the piece goes onto receiver A first"},
     {"Japan",
      {nullptr},
      {"DragonSelectorALever", "DragonSelectorAEnabler", "DragonSelectorBLever",
