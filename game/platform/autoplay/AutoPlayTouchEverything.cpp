@@ -167,7 +167,7 @@ std::optional<Vector2> ScreenOf(const Vector3& world) {
 
 // Degrees the finger moves a glow dial in a frame between its rests: quick enough to pass a zone
 // within its dwell, slow enough for the dial to follow.
-constexpr float kGlowStepDegrees = 4.0f;
+constexpr float kGlowStepDegrees = 2.5f;
 // Game seconds a rest outlasts the dial's dwell.
 constexpr float kGlowRestMargin = 0.3f;
 
