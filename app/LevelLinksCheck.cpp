@@ -92,6 +92,10 @@ constexpr IntendedCover kIntendedCovers[] = {
      "the empty shelf is disabled as the tray in its place becomes active"},
     {"Maritime", "MAR_DumbwaiterEmptyShelf", "KIT_DumbwaiterTray",
      "the tray in its place starts disabled and becomes active only as the shelf is disabled"},
+    // The study's ticket waits under its flap for the coal: the coal's drop disables the flap as
+    // its clip ends and moves the camera to the ticket's face.
+    {"Study", "STU_TrainObject45", "STU_TrainObject81",
+     "the flap over the ticket is disabled once the coal is in, before the camera moves there"},
 };
 
 // An item a chain activates that starts active all the same: what the chain gates is not the

@@ -20,7 +20,8 @@
 // next two buttons and the departure's button (its step waits out the departure and the zoom back
 // out), the train's last stations: STU_TrainObject51, 53 and 54, the lamp's pickup
 // STU_TrainObject55 and its prompt closed, the lamp onto STU_TrainObject63 (the camera then at
-// STU_TrainObject64), and a pinch back to StudyFace.
+// STU_TrainObject64, the glow dial STU_TrainObject80 there let solve), the dial turned slowly once
+// round, which lights its four zones in their order and solves it, and a pinch back to StudyFace.
 //
 // The player leaves there (a pinch out of StudyFace: the leave question, then the hub) and comes
 // back by the study's entrance at the hub (a tap and a double tap): the study is as it was left,
@@ -107,6 +108,17 @@ TEST_F(StudyScriptTest, TheStudyPlaysByTouchesToItsEndAndTheHub) {
   // Once at the entry and once on the return after the train.
   EXPECT_EQ(Lines(log, "The area Study is ready"), 2);
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Study"));
+  // The train's glow dial is solved by the time the player first leaves.
+  auto left = std::find_if(report.area_states.begin(), report.area_states.end(),
+                           [](const AutoPlayReport::AreaState& state) {
+                             return state.area == "Study" && !state.entered;
+                           });
+  ASSERT_NE(left, report.area_states.end());
+  bool dial_solved = false;
+  for (const std::string& line : engine::Split(left->text, '\n'))
+    dial_solved = dial_solved || (line.rfind("puzzle STU_TrainObject80 ", 0) == 0 &&
+                                  line.find(" solved true ") != std::string::npos);
+  EXPECT_TRUE(dial_solved) << left->text;
   EXPECT_TRUE(ReachesCheckpoints(
       log, {"STU_TrainCheckpoint02", "STU_TrainObject12",     "STU_TrainCheckpoint03",
             "STU_TrainCheckpoint04", "STU_TrainCheckpoint11", "STU_TrainCheckpoint14",
@@ -166,6 +178,46 @@ TEST_F(StudyScriptTest, TheStudysPickupTappedBeforeTheLockStillEndsTheStudyAfter
   }
 }
 
+// The ticket waits under its flap until the coal is in: a player who goes to its face before
+// (from StudyFace by the train's line STU_TrainObject49) and taps it touches the flap, the ticket
+// stays, and once the coal's drop has opened the flap it is taken and its checkpoint follows the
+// coal's, as on the road.
+TEST_F(StudyScriptTest, TheTicketWaitsUnderItsFlapUntilTheCoalIsIn) {
+  std::ifstream in(content_ / "areas" / "Study.json");
+  nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(script.is_object());
+  nlohmann::json& steps = script["scripts"][0]["sections"][0]["steps"];
+  // In place of the double tap from the coal's face on to the face of its pickup.
+  auto at = std::find_if(steps.begin(), steps.end(), [](const nlohmann::json& step) {
+    return step.value("target", "") == "STU_TrainObject62Link34";
+  });
+  ASSERT_NE(at, steps.end());
+  auto step = [](const char* target, const char* action, int wait) {
+    return nlohmann::json{{"kind", "Action"}, {"target", target}, {"action", action}, {"wait", wait}};
+  };
+  at = steps.erase(at);
+  steps.insert(at, {step("STU_TrainObject34", "AutoPlay/PinchBack", 2),
+                    step("STU_TrainObject49Link", "AutoPlay/DoubleTapItem", 3),
+                    step("STU_TrainObject46Link", "AutoPlay/DoubleTapItem", 3),
+                    step("STU_TrainObject45", "AutoPlay/Tap", 2),
+                    step("STU_TrainObject62Link46", "AutoPlay/DoubleTapItem", 3)});
+  const std::filesystem::path path = folder_ / "early-ticket.json";
+  std::ofstream(path) << script.dump();
+  engine::LogCapture log;
+  EXPECT_EQ(PlayFile(path, 600.0f), 0) << log.Dump();
+  EXPECT_TRUE(ErrorsOfTheArea(log).empty()) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused the automated tap on STU_TrainObject45: the touch did "
+                       "not reach 'STU_TrainObject45'"),
+            1)
+      << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(log,
+                                 {"STU_TrainCheckpoint13", "STU_TrainCheckpoint05",
+                                  "STU_TrainCheckpoint10", "STU_TrainCheckpoint12",
+                                  "STU_TrainCheckpoint09", "STU_FinalItemCollected"},
+                                 Reach::kOnceEachInOrder));
+  EXPECT_EQ(Lines(log, "AutoPlay: Area Study finished"), 1) << log.Dump();
+}
+
 // A stuck player's asks, once after every checkpoint of the study:
 // - in the train's miniature, its first button is offered while it waits; tapped, it is done,
 //   and the asks go on to its second button, which is done in turn once tapped;
@@ -188,6 +240,8 @@ TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
   const Case cases[] = {
       {{"Study::STU_TrainObject68"}, "STU_TrainCheckpoint12", "STU_TrainCheckpoint15"},
       {{"Study::STU_TrainObject76"}, "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"},
+      // The glow dial, let solve with the lamp's checkpoint, is solved before the next one.
+      {{"Study::STU_TrainObject80"}, "STU_TrainCheckpoint09", "STU_SteamStarted"},
       {{"Study::STU_DeskObject015", "Study::STU_DeskObject145"},
        "STU_DeskObject002",
        "STU_DeskCheckpoint079"},

@@ -196,7 +196,7 @@ void STU_Train::Builder::GlowAndFocus() {
   Targets("Visibility4", {77, 78, 79});
   g_.Method<PuzzleItemRotateGlow>(
       "M012", O(80),
-      [](PuzzleItemRotateGlow& glow, const engine::SocketValues&) { glow.set_CheckOrder(true); });
+      [](PuzzleItemRotateGlow& glow, const engine::SocketValues&) { glow.set_CanSolve(true); });
   L("Visibility4.Out", "M012.In");
   L("M012.Out", "FocusFace10.In");
   L(O(64), "FocusFace10.Face");

@@ -47,6 +47,7 @@
 #include "game/puzzles/families/PuzzleItemPathSlider.h"
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/items/PuzzleItemSelector.h"
@@ -57,6 +58,7 @@
 
 namespace cindral {
 
+using engine::InputEvent;
 using engine::Str;
 using engine::Vector2;
 using engine::Vector3;
@@ -163,6 +165,69 @@ std::optional<Vector2> ScreenOf(const Vector3& world) {
   return AutoPlayTouches::ScreenPointOfWorld(world, "", &why);
 }
 
+// Degrees the finger moves a glow dial in a frame between its rests: quick enough to pass a zone
+// within its dwell, slow enough for the dial to follow.
+constexpr float kGlowStepDegrees = 2.5f;
+// Game seconds a rest outlasts the dial's dwell.
+constexpr float kGlowRestMargin = 0.3f;
+
+// A glow dial let solve: the finger goes down on the circle through `at` about the pivot (or a
+// circle of the smallest radius when the pivot is under it), goes round to the middle of each
+// zone of the solution in turn and rests there past the dwell, so that they light in the
+// solution's order; then it lifts. None when the dial's screen circle cannot be found.
+std::optional<AutoPlayGesture> GlowDialRests(const PuzzleItemRotateGlow& dial, Vector2 at) {
+  std::optional<Vector2> pivot = ScreenOf(dial.GetPivot());
+  if (!pivot) return std::nullopt;
+  Vector2 from_pivot = at - *pivot;
+  float radius = from_pivot.Magnitude();
+  if (radius < kSmallestTurnRadius) {
+    from_pivot = Vector2(kSmallestTurnRadius, 0.0f);
+    radius = kSmallestTurnRadius;
+  }
+  // Which way round the screen the dial's angle grows, read from two points turned about its axis.
+  const Vector3 axis = dial.GetWorldAxis().Normalized();
+  Vector3 across = Vector3::Cross(axis, Vector3::Up());
+  if (across.Magnitude() < 0.01f) across = Vector3::Cross(axis, Vector3::Right());
+  across = across.Normalized() * 0.1f;
+  std::optional<Vector2> a = ScreenOf(dial.GetPivot() + across);
+  std::optional<Vector2> b =
+      ScreenOf(dial.GetPivot() + engine::Quaternion::AngleAxis(10.0f, axis) * across);
+  if (!a || !b) return std::nullopt;
+  const float turned = engine::Mathf::DeltaAngle(
+      std::atan2(a->y - pivot->y, a->x - pivot->x) * engine::Mathf::Rad2Deg,
+      std::atan2(b->y - pivot->y, b->x - pivot->x) * engine::Mathf::Rad2Deg);
+  if (std::fabs(turned) < 1.0f) return std::nullopt;  // seen edge on
+  const float sign = turned > 0.0f ? 1.0f : -1.0f;
+  const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
+  const int rest_frames = static_cast<int>(std::ceil((dial.DwellTime() + kGlowRestMargin) / dt));
+  float screen = std::atan2(from_pivot.y, from_pivot.x) * engine::Mathf::Rad2Deg;
+  float angle = dial.Angle();
+  auto point = [&](float degrees) {
+    const float r = degrees * engine::Mathf::Deg2Rad;
+    return *pivot + Vector2(std::cos(r) * radius, std::sin(r) * radius);
+  };
+  AutoPlayGesture g;
+  g.name = "glow turn";
+  const int finger = AutoPlayTouches::kFirstFinger;
+  g.frames.push_back({InputEvent::TouchDown(finger, point(screen))});
+  for (const engine::Ref<engine::Renderer>& wanted : dial.SolutionOrder()) {
+    const GlowZone* zone = nullptr;
+    for (const GlowZone& each : dial.Zones())
+      if (each.zone_renderer.Get() == wanted.Get()) zone = &each;
+    if (zone == nullptr) return std::nullopt;
+    const float delta = engine::Mathf::DeltaAngle(angle, 0.5f * (zone->start_angle + zone->end_angle));
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / kGlowStepDegrees)));
+    for (int i = 1; i <= steps; ++i)
+      g.frames.push_back({InputEvent::TouchMove(
+          finger, point(screen + sign * delta * static_cast<float>(i) / static_cast<float>(steps)))});
+    screen += sign * delta;
+    angle += delta;
+    for (int i = 0; i < rest_frames; ++i) g.frames.emplace_back();
+  }
+  g.frames.push_back({InputEvent::TouchUp(finger, point(screen))});
+  return g;
+}
+
 // A point of the parent's space in the world.
 Vector3 WorldOfLocal(const engine::Transform& transform, const Vector3& local) {
   const engine::Transform* parent = transform.Parent();
@@ -225,8 +290,14 @@ bool AutoPlayToucher::IsTouchable(const engine::GameObject& object) {
 
 bool AutoPlayToucher::IsAwake(const PuzzleItem& item) {
   if (item.IsDisabled() || !item.GetGameObject()->ActiveInHierarchy()) return false;
+  if (WaitsToBeLetSolve(item)) return false;
   const auto* entrance = dynamic_cast<const PuzzleItemEnterSubLevel*>(&item);
   return entrance == nullptr || entrance->IsOffered();
+}
+
+bool AutoPlayToucher::WaitsToBeLetSolve(const PuzzleItem& item) {
+  const auto* dial = dynamic_cast<const PuzzleItemRotateGlow*>(&item);
+  return dial != nullptr && !dial->CheckOrder();
 }
 
 void AutoPlayToucher::OnDestroy() { walking_ = false; }
@@ -536,6 +607,8 @@ Vector2 AutoPlayToucher::FreePoint() const {
 AutoPlayGesture AutoPlayToucher::GestureAt(PuzzleItem& item, Gesture gesture, Vector2 at) const {
   engine::Transform& transform = *item.GetTransform();
   if (gesture == Gesture::kTurn) {
+    if (auto* dial = dynamic_cast<PuzzleItemRotateGlow*>(&item))
+      if (std::optional<AutoPlayGesture> rests = GlowDialRests(*dial, at)) return *rests;
     auto* rotatable = dynamic_cast<PuzzleItemRotatable*>(&item);
     std::optional<Vector2> pivot = rotatable != nullptr ? ScreenOf(rotatable->GetPivot())
                                                         : ScreenOf(transform.Position());
@@ -910,6 +983,13 @@ engine::Coroutine AutoPlayToucher::TouchItem(engine::Ref<PuzzleItem> ref) {
   if (object->GetComponent<TouchInterface>() == nullptr) {
     const std::string why = Str("'", name, "' has no touch receiver: no touch reaches it");
     Fault(Str(lead, ": ", why));
+    Note(*item, "", false, why);
+    co_return;
+  }
+  // A glow dial turned before a graph lets it solve lights its zones only to reset them.
+  if (WaitsToBeLetSolve(*item)) {
+    const std::string why = Str("'", name, "' is not yet let solve: its zones would only reset");
+    Tell(*item, Str(lead, " not made: ", why));
     Note(*item, "", false, why);
     co_return;
   }

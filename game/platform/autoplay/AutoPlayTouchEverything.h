@@ -98,6 +98,9 @@ class AutoPlayToucher : public engine::Behaviour {
   // The item takes a touch by its own state: shown, awake (or locked), and, for an area's
   // entrance, offered.
   static bool IsAwake(const PuzzleItem& item);
+  // A glow dial that no graph has let solve yet: turned, it lights its zones only to reset them,
+  // so it is touched once it can be solved.
+  static bool WaitsToBeLetSolve(const PuzzleItem& item);
 
   void OnDestroy() override;
 

@@ -10,6 +10,9 @@
 #include "engine/base/StringUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/camera/CameraLimitsPitch.h"
 #include "game/camera/Face.h"
 #include "game/core/CindralController.h"
@@ -18,6 +21,7 @@
 #include "game/platform/autoplay/AutoPlayTouches.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/items/PuzzleItemSelector.h"
 
@@ -53,7 +57,7 @@ class AutoPlayToucherTest : public testing::InventoryTest {
     DebugMenu::SetEnabled(true);
     FadeManager::EnsureInstance();
     DefineItem("Key");
-    for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase", "Trunk"})
+    for (const char* name : {"Crate", "Cover", "Hidden", "Lock", "Vase", "Trunk", "Dial"})
       Define(name, PuzzleItem::kActive);
     Define("Sleeper", PuzzleItem::kDisabled);
     // The parts of the selectors a test may make.
@@ -405,6 +409,63 @@ TEST_F(AutoPlayToucherTest, ASelectorsLeverGoesOntoTheSlotWhoseItemTheWalkIsFor)
     Logged().Clear();
     Step(10);
   }
+}
+
+// A glow dial is touched once a graph lets it solve, and then with the gesture that solves it:
+// rested in each zone of its solution in turn, here out of the zones' own order. Before that a
+// turn would light its zones only to reset them, and the walk leaves it, saying why.
+TEST_F(AutoPlayToucherTest, AGlowDialLetSolveIsSolvedByRestsInItsZonesInTheSolutionsOrder) {
+  engine::Shader shader("Zone");
+  engine::Material material(&shader);
+  material.SetColor(PuzzleItemRotateGlow::kDefaultColourProperty, engine::Color(1, 1, 1, 1));
+  material.SetFloat(PuzzleItemRotateGlow::kDefaultGlowProperty, 0.0f);
+  auto* dial = MakeItem<PuzzleItemRotateGlow>("Dial", {0.0f, 0.0f, 5});
+  dial->GetComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f, 0.2f});
+  dial->SetReturnSpeed(90.0f);
+  desk_->PuzzleObjects().emplace_back(dial->GetTransform());
+  std::vector<GlowZone> zones;
+  std::vector<engine::Renderer*> renderers;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* lamp = GameObject::CreateIn(game_scene_, engine::Str("Lamp", i));
+    auto* renderer = lamp->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(&material);
+    renderers.push_back(renderer);
+    GlowZone zone;
+    zone.zone_renderer = renderer;
+    zone.start_angle = 20.0f + 90.0f * static_cast<float>(i);
+    zone.end_angle = zone.start_angle + 60.0f;
+    zones.push_back(zone);
+  }
+  dial->SetZones(std::move(zones));
+  dial->SetSolutionOrder({engine::Ref<engine::Renderer>(renderers[2]), renderers[0], renderers[3],
+                          renderers[1]});
+  Step(10);
+  dial->SetPlaneMode(PuzzleItemRotatable::kPlaneAxis);
+
+  AutoPlayToucher* before = Walk();
+  const AutoPlayTouchOutcome* unarmed = OutcomeOf(*before, "Dial");
+  ASSERT_NE(unarmed, nullptr);
+  EXPECT_FALSE(unarmed->taken);
+  EXPECT_EQ(unarmed->why, "'Dial' is not yet let solve: its zones would only reset");
+  EXPECT_TRUE(dial->LitRenderers().empty());
+  EXPECT_FALSE(AutoPlayToucher::IsAwake(*dial));
+  engine::DestroyImmediate(before->GetGameObject());
+
+  dial->set_CanSolve(true);
+  EXPECT_TRUE(AutoPlayToucher::IsAwake(*dial));
+  auto* after = GameObject::CreateIn(game_scene_, "Toucher")->AddComponent<AutoPlayToucher>();
+  after->SetPlace("Hub");
+  EXPECT_TRUE(after->Begin());
+  for (int f = 0; f < 3000 && after->IsWalking(); ++f) {
+    Step();
+  }
+  const AutoPlayTouchOutcome* armed = OutcomeOf(*after, "Dial");
+  ASSERT_NE(armed, nullptr);
+  EXPECT_TRUE(armed->taken) << armed->why;
+  EXPECT_EQ(armed->gesture, "turn");
+  EXPECT_TRUE(StepUntil([dial] { return dial->IsSolved(); }, 600));
+  EXPECT_TRUE(dial->IsDisabled());
+  EXPECT_FALSE(Logged().Contains(engine::LogLevel::kError, ""));
 }
 
 }  // namespace

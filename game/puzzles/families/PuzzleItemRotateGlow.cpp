@@ -22,6 +22,10 @@ void GlowZone::RegisterStruct(engine::StructBuilder<GlowZone>& b) {
       .Field("Effect", &GlowZone::effect);
 }
 
+void RotateGlowState::RegisterFields(SavedStateBuilder<RotateGlowState>& b) {
+  b.Base<PuzzleItemRotatableState>().Field("CheckOrder", &RotateGlowState::check_order);
+}
+
 void PuzzleItemRotateGlow::Awake() {
   PuzzleItemRotatable::Awake();
   InitZones();
@@ -219,8 +223,20 @@ engine::Coroutine PuzzleItemRotateGlow::FinishRoutine(bool success) {
   if (GetState() == kLocked) SetState(kActive);
 }
 
+std::unique_ptr<SavedState> PuzzleItemRotateGlow::CreateSavedState() {
+  return std::make_unique<RotateGlowState>();
+}
+
+void PuzzleItemRotateGlow::SaveState(SavedState& state) {
+  PuzzleItemRotatable::SaveState(state);
+  if (auto* record = dynamic_cast<RotateGlowState*>(&state)) record->check_order = check_order_;
+}
+
 void PuzzleItemRotateGlow::LoadState(const SavedState& state, int version) {
   PuzzleItemRotatable::LoadState(state, version);
+  // A record of the rotatable's kind (a save from before the flag was kept) leaves it as it is.
+  if (const auto* record = dynamic_cast<const RotateGlowState*>(&state))
+    check_order_ = record->check_order;
   if (!IsSolved()) return;
   for (const engine::Ref<engine::Renderer>& renderer : solution_order_)
     SetGlow(renderer.Get(), 1.0f);
@@ -245,7 +261,8 @@ void PuzzleItemRotateGlow::RegisterType(engine::TypeBuilder<PuzzleItemRotateGlow
       .Field("LitSound", &C::lit_sound_)
       .Field("FailSound", &C::fail_sound_)
       .Field("CheckOrder", &C::check_order_)
-      .Message("set_CheckOrder", &C::set_CheckOrder);
+      .Message("set_CheckOrder", &C::set_CheckOrder)
+      .Message("set_CanSolve", &C::set_CanSolve);
 }
 
 }  // namespace cindral

@@ -31,11 +31,20 @@ struct GlowZone {
   static void RegisterStruct(engine::StructBuilder<GlowZone>& b);
 };
 
+// The dial's record: the rotatable's, and whether a level graph has let it solve, so that a game
+// continued after the arming can still be solved.
+struct RotateGlowState : PuzzleItemRotatableState {
+  bool check_order = false;
+
+  static void RegisterFields(SavedStateBuilder<RotateGlowState>& b);
+};
+
 // A dial cut into zones: resting it in a zone for DwellTime lights the zone (colour and a
 // glow rising to full). Once four or more are lit, nothing glows and the dial is let go, the
 // order is checked: with CheckOrder on and the lit renderers in SolutionOrder the dial is
 // solved and disabled; otherwise every zone flashes red, a failure sound and animation play,
-// the zones reset and the dial returns to its start. A solved dial loads with its solution lit.
+// the zones reset and the dial returns to its start. CheckOrder is saved; a solved dial loads
+// with its solution lit.
 class PuzzleItemRotateGlow : public PuzzleItemRotatable {
  public:
   static constexpr const char* kDefaultColourProperty = "_Color";
@@ -46,8 +55,9 @@ class PuzzleItemRotateGlow : public PuzzleItemRotatable {
   // Awake while a zone's glow rises.
   bool CanStop() const override;
 
-  // From the level graph.
+  // From the level graph; CanSolve is the same flag under the name the train's graph arms it by.
   void set_CheckOrder(bool check) { check_order_ = check; }
+  void set_CanSolve(bool can_solve) { set_CheckOrder(can_solve); }
   bool CheckOrder() const { return check_order_; }
 
   bool IsReturning() const { return returning_; }
@@ -73,6 +83,14 @@ class PuzzleItemRotateGlow : public PuzzleItemRotatable {
   void SetLitSound(const AudioEventReference& sound) { lit_sound_ = sound; }
   void SetFailSound(const AudioEventReference& sound) { fail_sound_ = sound; }
 
+  const std::vector<GlowZone>& Zones() const { return zones_; }
+  const std::vector<engine::Ref<engine::Renderer>>& SolutionOrder() const {
+    return solution_order_;
+  }
+  float DwellTime() const { return dwell_time_setting_; }
+
+  std::unique_ptr<SavedState> CreateSavedState() override;
+  void SaveState(SavedState& state) override;
   void LoadState(const SavedState& state, int version) override;
 
   static void RegisterType(engine::TypeBuilder<PuzzleItemRotateGlow>& t);

@@ -208,6 +208,29 @@ TEST_F(RotateGlowTest, ASolvedDialLoadsWithItsSolutionGlowing) {
   EXPECT_EQ(solved_, 0);
 }
 
+// A game saved after the graph let the dial solve, and continued, can still be solved: the
+// graph does not let it again. One saved before that loads unarmed.
+TEST_F(RotateGlowTest, ItsLetToSolveIsSavedSoThatAContinuedGameCanSolveIt) {
+  for (bool armed : {true, false}) {
+    SCOPED_TRACE(armed);
+    Restart();
+    MakeDefinitionsAndScene();
+    MakeDial();
+    dial_->GetGameObject()->SendMessage("set_CanSolve", engine::Variant(armed));
+    ASSERT_EQ(dial_->CheckOrder(), armed);
+    std::string xml = SavedGameScene();
+    Restart();
+    MakeDefinitionsAndScene();
+    MakeDial();
+    LoadGameScene(xml);
+    EXPECT_EQ(dial_->CheckOrder(), armed);
+    LightTheSolution();
+    EXPECT_TRUE(StepUntil([&] { return dial_->IsReturning(); }, 180));
+    EXPECT_EQ(dial_->IsSolved(), armed);
+    EXPECT_EQ(Plays(fail_sound_), armed ? 0 : 1);
+  }
+}
+
 TEST_F(RotateGlowTest, AReturnSpeedOfZeroIsLoggedOnceAndReturnsAtOnce) {
   MakeDial();
   dial_->SetReturnSpeed(0.0f);

@@ -66,6 +66,7 @@ void RegisterFamilyTypes(engine::TypeRegistry& registry) {
       "PuzzleItemRotateSegmentsWithLimitsState");
   records.Register<PuzzleItemSafeDialState>("PuzzleItemSafeDialState");
   records.Register<FlintMultiSparkState>("FlintMultiSparkState");
+  records.Register<RotateGlowState>("RotateGlowState");
   records.Register<PuzzleItemSliderState>("PuzzleItemSliderState");
   records.Register<NotchedSliderState>("NotchedSliderState");
   records.Register<NotchedSliderVariableState>("NotchedSliderVariableState");
