@@ -33,10 +33,9 @@
 #include "game/core/TouchInterface.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/platform/autoplay/AutoPlayTouchEverything.h"
-#include "game/puzzles/families/PuzzleItemCollidingSlider.h"
-#include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
-#include "game/puzzles/machines/PuzzleItemCurveSlider.h"
+#include "game/puzzles/items/PuzzleItemSelector.h"
+#include "game/puzzles/items/WayToSolve.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral::app {
@@ -663,6 +662,8 @@ class GraphReader {
     const std::string where =
         Str(node.label, " (method on ", step->ComponentName(), ") ", binding->label);
     Add(LevelLinks::Kind::kNeed, name, where).need = step->ComponentName();
+    if (developer_only_.count(node.label) == 0)
+      Add(LevelLinks::Kind::kArmed, name, where).need = step->ComponentName();
     if (step->ComponentName() == "PathSliderNetwork") {
       if (const Variant* index = ExtraValue(node, "Index"))
         Add(LevelLinks::Kind::kPathLink, name, where).index = index->AsInt();
@@ -892,19 +893,27 @@ std::vector<LevelLinks::CoverFacts> Covers(const FaceReach& reach,
 
 // What a slider's track lacks for a drag to move it (empty: nothing).
 std::string MissingTrack(const engine::GameObject& object) {
-  auto lacks = [](const engine::Vector3& axis, float length) -> std::string {
-    if (axis.SqrMagnitude() <= 0.0f) return "no axis";
-    if (!(length > 0.0f)) return "no length";
-    return {};
-  };
-  // A curve slider takes its length from its rest length as it wakes.
-  if (auto* curve = object.GetComponent<PuzzleItemCurveSlider>())
-    return lacks(curve->SlideAxis(), curve->RestLength());
-  if (auto* slider = object.GetComponent<PuzzleItemSlider>())
-    return lacks(slider->SlideAxis(), slider->Length());
-  if (auto* slider = object.GetComponent<PuzzleItemCollidingSlider>())
-    return lacks(slider->Axis(), slider->Length());
-  return {};
+  const auto* item = object.GetComponent<PuzzleItem>();
+  return item != nullptr ? item->MissingTrack() : std::string();
+}
+
+// The puzzle items and selectors of the scene whose level data gives no way to solve them.
+void ReadUnsolvable(const std::string& scene, const std::vector<engine::GameObject*>& objects,
+                    LevelLinks::Facts& facts) {
+  for (engine::GameObject* object : objects) {
+    const auto* item = object->GetComponent<PuzzleItem>();
+    const auto* selector = object->GetComponent<PuzzleItemSelector>();
+    if (item == nullptr && selector == nullptr) continue;
+    std::string lacks = NoWayToSolve(*object);
+    if (lacks.empty()) continue;
+    std::string component = "PuzzleItemSelector";
+    if (item != nullptr) {
+      const PuzzleItem& held = *item;
+      component = engine::ShortClassName(typeid(held));
+    }
+    facts.unsolvable[scene].emplace(object->Name(),
+                                    LevelLinks::Facts::Unsolvable{component, lacks});
+  }
 }
 
 // Where a player finds the scene's touchable items again by touch alone, as after a pinch out of
@@ -974,6 +983,7 @@ void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Fa
   }
   std::vector<engine::GameObject*> objects;
   for (const auto& root : built->Roots()) CollectObjects(*root, objects);
+  if (whole) ReadUnsolvable(scene, objects, facts);
   Face* first = nullptr;
   for (engine::GameObject* object : objects)
     if (auto* info = object->GetComponent<LevelSceneInfo>(); info != nullptr && first == nullptr)

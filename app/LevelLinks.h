@@ -43,6 +43,8 @@ class LevelLinks {
     kShake,       // a camera shake played by name
     kStateSet,    // a puzzle state set by a step: `index` the state (-1: not known), `addressed`
                   // the scene when another's
+    kArmed,       // a puzzle item a method step calls on (`need` its component), as a graph
+                  // arms one to solve
     // Found in the facts alone:
     kHintDefinition,  // a hint definition no link or step reaches
     kHintLink,        // a HintLink that reaches no definition of its own key
@@ -58,6 +60,7 @@ class LevelLinks {
     kUnreachedFace,   // a face holding a touchable item that no touch from the first face reaches
     kAtOrigin,        // a touchable item standing at the scene's origin on no face
     kTrackless,       // a slider with no track: no axis or no length
+    kUnsolvable,      // an item a graph arms or hints whose level data gives no way to solve it
   };
   static const char* KindName(Kind kind);
 
@@ -185,6 +188,13 @@ class LevelLinks {
     std::map<std::string, std::vector<std::string>> at_origin;
     // By scene: the sliders a drag cannot move, each with what its track lacks.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> trackless;
+    // By scene, then by name: the puzzle items (and selectors) whose level data gives a player
+    // no way to solve them, each with its component and what it lacks.
+    struct Unsolvable {
+      std::string component;
+      std::string lacks;
+    };
+    std::map<std::string, std::map<std::string, Unsolvable>> unsolvable;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a

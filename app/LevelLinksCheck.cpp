@@ -441,6 +441,8 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kUnreachedFace:
     case Kind::kAtOrigin:
     case Kind::kTrackless:
+    case Kind::kArmed:  // (read with what the item lacks, below)
+    case Kind::kUnsolvable:
       break;
   }
   return {};
@@ -933,6 +935,39 @@ void CheckTracks(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>&
   }
 }
 
+// An item a graph's step arms (a call on its component, its state made active) or whose hint
+// it makes available, whose level data gives a player no way to solve it: the step waits for a
+// solve that never comes, and the hint stays offered. Told once per item, at the first such
+// step.
+void CheckUnsolvable(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  using Kind = LevelLinks::Kind;
+  std::set<std::pair<std::string, std::string>> told;
+  for (const LevelLinks::Use& use : facts.uses) {
+    const char* what = nullptr;
+    if ((use.kind == Kind::kHintTarget || use.kind == Kind::kHint) && use.index == 1)
+      what = "has its hint made available here";
+    else if (use.kind == Kind::kStateSet && use.index == PuzzleItem::kActive)
+      what = "is made active here";
+    else if (use.kind == Kind::kArmed)
+      what = "is armed here";
+    if (what == nullptr) continue;
+    const Located at = Locate(facts, use.addressed.empty() ? use.scene : use.addressed, use.name);
+    if (at.object == nullptr) continue;
+    auto scene = facts.unsolvable.find(at.scene);
+    if (scene == facts.unsolvable.end()) continue;
+    auto item = scene->second.find(use.name);
+    if (item == scene->second.end()) continue;
+    if (use.kind == Kind::kArmed && use.need != item->second.component) continue;
+    if (!told.emplace(at.scene, use.name).second) continue;
+    const auto [where, frame] = PlaceOf(facts, at.scene, use.name);
+    LevelLinks::Fault fault{use, Str(what, ", but its level data gives a player no way to solve it (",
+                                     item->second.lacks, " in ", where, "): give it one in ",
+                                     frame)};
+    fault.use.kind = Kind::kUnsolvable;
+    faults.push_back(std::move(fault));
+  }
+}
+
 }  // namespace
 
 const char* LevelLinks::KindName(Kind kind) {
@@ -995,6 +1030,10 @@ const char* LevelLinks::KindName(Kind kind) {
       return "unplaced item";
     case Kind::kTrackless:
       return "slider";
+    case Kind::kArmed:
+      return "armed item";
+    case Kind::kUnsolvable:
+      return "unsolvable item";
   }
   return "?";
 }
@@ -1023,6 +1062,7 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckTouchReach(facts, faults);
   CheckOrigins(facts, faults);
   CheckTracks(facts, faults);
+  CheckUnsolvable(facts, faults);
   return faults;
 }
 

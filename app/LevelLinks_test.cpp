@@ -27,6 +27,7 @@
 #include "game/levels/kitchen/KitchenData.h"
 #include "game/mechanisms/path/PathFollower.h"
 #include "game/mechanisms/path/PathSliderNetwork.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/nodes/AddToInventoryNode.h"
 #include "game/nodes/CameraShakeNode.h"
 #include "game/nodes/CheckIncomingEventNode.h"
@@ -384,6 +385,21 @@ class ActivateLeverGraph : public engine::ScriptGraph {
     Link("O002", "N002.Target");
   }
 };
+// Arms the dial to check its order, or makes its hint available.
+class ArmDialGraph : public engine::ScriptGraph {
+ public:
+  explicit ArmDialGraph(bool by_hint) {
+    Bind("O001", "Dial");
+    if (by_hint) {
+      Node<SetHintAvailableNode>("N001").Set("Available", true);
+      Link("O001", "N001.Target");
+      return;
+    }
+    Method<PuzzleItemRotateGlow>(
+        "M001", "O001",
+        [](PuzzleItemRotateGlow& dial, const engine::SocketValues&) { dial.set_CheckOrder(true); });
+  }
+};
 class GiveGraph : public engine::ScriptGraph {
  public:
   GiveGraph() {
@@ -478,6 +494,31 @@ std::string StageFace(const std::string& link) {
                             {"type": "CameraLimitsFixed"}]})" +
          link + "]}, " + Button("Knob", "[100, 0, 9]", 0.3f);
 }
+
+// A touchable glow dial with a hint on the first face; `fields` are its PuzzleItemRotateGlow's,
+// and its four zone renderers stand under it.
+std::string GlowDial(const std::string& fields) {
+  std::string zones;
+  for (int k = 1; k <= 4; ++k)
+    zones += std::string(k > 1 ? "," : "") + R"({"name": "Zone)" + std::to_string(k) +
+             R"(", "components": [{"type": "MeshRenderer"}]})";
+  return R"({"name": "Dial", "transform": {"position": [0, 0, 9]},
+            "components": [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}},
+                           {"type": "TouchInterface"},
+                           {"type": "PuzzleItemRotateGlow", "fields": {)" +
+         fields + R"(}},
+                           {"type": "HintLink", "fields": {"Hint": "Hints/Area_Dial"}}],
+            "children": [)" +
+         zones + "]}";
+}
+// The four zones, a quarter turn each, and the order they are lit in.
+constexpr const char* kDialZones = R"("Zones": [
+    {"Renderer": "/Dial/Zone1#MeshRenderer", "StartAngle": 0, "EndAngle": 90},
+    {"Renderer": "/Dial/Zone2#MeshRenderer", "StartAngle": 90, "EndAngle": 180},
+    {"Renderer": "/Dial/Zone3#MeshRenderer", "StartAngle": 180, "EndAngle": 270},
+    {"Renderer": "/Dial/Zone4#MeshRenderer", "StartAngle": 270, "EndAngle": 360}])";
+constexpr const char* kDialOrder = R"("SolutionOrder": ["/Dial/Zone3#MeshRenderer",
+    "/Dial/Zone1#MeshRenderer", "/Dial/Zone4#MeshRenderer", "/Dial/Zone2#MeshRenderer"])";
 
 struct FaultCase {
   const char* name;
@@ -771,6 +812,23 @@ const std::vector<FaultCase>& FaultCases() {
        },
        {{Kind::kTrackless, "Rail", "has no axis to slide along"},
         {Kind::kTrackless, "Bolt", "has no length to slide along"}}},
+      {"a glow dial stripped of its zones that a graph arms",
+       [](Fixture& f) {
+         f.Faces("Area", GlowDial(kDialOrder), [&] { f.Graph<ArmDialGraph>("Area", false); });
+         f.Definition("Hints/Area_Dial", "HintDefinition", "Area", "Dial");
+       },
+       {{Kind::kUnsolvable, "Dial",
+         "M001 (method on PuzzleItemRotateGlow) O001: unsolvable item 'Dial' is armed here, but "
+         "its level data gives a player no way to solve it (no zones in Area.scene.json:Dial): "
+         "give it one in Area.scene.json"}}},
+      {"a glow dial with no solution order whose hint a graph makes available",
+       [](Fixture& f) {
+         f.Faces("Area", GlowDial(kDialZones), [&] { f.Graph<ArmDialGraph>("Area", true); });
+         f.Definition("Hints/Area_Dial", "HintDefinition", "Area", "Dial");
+       },
+       {{Kind::kUnsolvable, "Dial",
+         "unsolvable item 'Dial' has its hint made available here, but its level data gives a "
+         "player no way to solve it (no solution order in Area.scene.json:Dial)"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);
@@ -896,6 +954,21 @@ TEST_F(LevelLinksFixtureTest, AnotherScenesObjectIsNotAskedOfTheGraphsScene) {
     }
     EXPECT_EQ(on_marker, !elsewhere) << report;
   }
+}
+
+// The glow dial mended: its zones and its order in the frame, the graph that arms it and the one
+// that makes its hint available find nothing to tell.
+TEST_F(LevelLinksFixtureTest, AGlowDialWithItsZonesAndOrderThatAGraphArmsHasNoFault) {
+  Fixture f;
+  f.Faces("Area", GlowDial(std::string(kDialZones) + ", " + kDialOrder), [&] {
+    f.Graph<ArmDialGraph>("Area", false);
+    f.Graph<ArmDialGraph>("Area", true);
+  });
+  f.Definition("Hints/Area_Dial", "HintDefinition", "Area", "Dial");
+  std::string report;
+  for (const LevelLinks::Fault& fault : LevelLinks::Check(f.facts))
+    report += fault.Describe() + "\n";
+  EXPECT_EQ(report, "");
 }
 
 // The same fixtures mended: a HintLink naming its own definition, made available; a network

@@ -1,5 +1,6 @@
 #include "game/platform/autoplay/AutoPlayHintAsk.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
@@ -24,7 +27,11 @@
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
 #include "game/playeraids/HudRoot.h"
+#include "game/playeraids/InventoryItemPickup.h"
+#include "game/playeraids/InventoryManager.h"
+#include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/framework/PuzzleItem.h"
+#include "game/puzzles/items/WayToSolve.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
 
 namespace cindral {
@@ -95,6 +102,18 @@ std::string Unreachable(const engine::GameObject& object) {
   return where;
 }
 
+// Whether a player can get the item: it is held, or an awake pickup of it stands on a face a
+// player reaches by touch (a pickup whose object a view hides for now counts).
+bool ItemWithinReach(const std::string& item) {
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (inventory != nullptr && inventory->HasItem(item)) return true;
+  for (InventoryItemPickup* pickup : engine::FindObjectsOfType<InventoryItemPickup>(true))
+    if (pickup->ItemName() == item && pickup->IsActive() && !pickup->IsSolved() &&
+        Unreachable(*pickup->GetGameObject()).empty())
+      return true;
+  return false;
+}
+
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
@@ -132,6 +151,35 @@ std::vector<std::string> AutoPlayHintAsker::MissedHints(const HintManager& hints
     missed.push_back(Str("'", key, "' is available and ", why_offered, ", but ", reason));
   }
   return missed;
+}
+
+// The hints the game keeps offered while a player cannot act on them yet.
+const std::vector<AutoPlayHintAsker::KeptOffered>& AutoPlayHintAsker::GameKeptOffered() {
+  static const std::vector<KeptOffered> rows = {};
+  return rows;
+}
+
+std::string AutoPlayHintAsker::CannotActOn(const engine::GameObject& object) {
+  if (const auto* item = object.GetComponent<PuzzleItem>()) {
+    if (item->IsSolved()) return "its puzzle item is solved";
+    const int state = item->GetState();
+    if (state == PuzzleItem::kDisabled) return "its puzzle item is asleep (disabled)";
+    if (state == PuzzleItem::kLocked) return "its puzzle item is locked";
+    if (const auto* receiver = dynamic_cast<const PuzzleItemReceiveInventory*>(item)) {
+      const std::vector<std::string>& expected = receiver->ExpectedItems();
+      if (!expected.empty() && std::none_of(expected.begin(), expected.end(), ItemWithinReach)) {
+        std::vector<std::string> quoted;
+        for (const std::string& name : expected) quoted.push_back(Str("'", name, "'"));
+        return Str("its receiver expects ", Joined(quoted, " or "),
+                   ", which is neither held nor on an awake pickup a player reaches by touch");
+      }
+    }
+  } else if (const auto* face = object.GetComponent<Face>(); face != nullptr && face->LockedFlag()) {
+    return "its face is locked";
+  }
+  if (std::string lacks = NoWayToSolve(object); !lacks.empty())
+    return Str("its level data gives it no way to be solved (", lacks, ")");
+  return std::string();
 }
 
 std::string AutoPlayHintAsker::PlaceNow() {
@@ -255,6 +303,16 @@ void AutoPlayHintAsker::Choose() {
   } else if (std::string from = Unreachable(*object); !from.empty()) {
     Fault(Str("the hint '", current->key, "' points at an object on no face a player reaches by ",
               "touch ", from));
+  } else if (std::string why_not = CannotActOn(*object); !why_not.empty()) {
+    auto kept = std::find_if(kept_offered_.begin(), kept_offered_.end(),
+                             [&](const KeptOffered& row) { return current->key == row.key; });
+    if (kept == kept_offered_.end())
+      Fault(Str("the hint '", current->key, "' points at what a player cannot act on now: ",
+                why_not));
+    else
+      AutoPlayRunner::Log(engine::OneLine(Str(Lead(), ": the hint '", current->key,
+                                              "' is kept offered though ", why_not, ": ",
+                                              kept->why)));
   }
   if (current->stage_count == 0) {
     std::string set = current->ActiveSet();

@@ -44,14 +44,21 @@ struct AutoPlayHintAskResult {
 // touched: the following step starts once the text has faded out.
 //
 // Each ask is logged with what it showed and whether the hint's object is live in a loaded
-// scene, and counted for its place in the area log. Five findings are errors: a hint that
+// scene, and counted for its place in the area log. Six findings are errors: a hint that
 // points at nothing (no loaded scene holds its object), one whose object stands on no face a
 // player reaches by touch from its scene's first face or from the face the camera is on, one
-// that shows no text (its stage key is not in the string tables), an ask that shows nothing
-// although a hint is available whose object's puzzle item is active (or whose face is
-// unlocked), and a ready last stage whose hint button is hidden.
+// whose object a player cannot act on now (CannotActOn; unless the game keeps that hint offered
+// on purpose, a row of KeptOffered), one that shows no text (its stage key is not in the string
+// tables), an ask that shows nothing although a hint is available whose object's puzzle item is
+// active (or whose face is unlocked), and a ready last stage whose hint button is hidden.
 class AutoPlayHintAsker : public engine::Behaviour {
  public:
+  // A hint the game keeps offered while a player cannot act on its object yet, with the reason.
+  struct KeptOffered {
+    const char* key;  // "Scene::Object"
+    const char* why;
+  };
+
   // Game seconds the shortened countdown may take to bring the stage.
   static constexpr float kStageWaitLimit = 20.0f;
   // Game seconds for a text to open, to close, or for another text to go first.
@@ -84,6 +91,15 @@ class AutoPlayHintAsker : public engine::Behaviour {
   static std::vector<std::string> MissedHints(const HintManager& hints);
   // "Hub", or the area the player is in.
   static std::string PlaceNow();
+  // Why a player cannot act on a hint's object now; empty when they can: a puzzle item that is
+  // solved, asleep (disabled) or locked, a receiver whose expected items are neither held nor
+  // on an awake pickup a player reaches by touch, a face that is locked, or level data that
+  // gives no way to solve it.
+  static std::string CannotActOn(const engine::GameObject& object);
+  // The hints kept offered on purpose: the game's own table, unless a test gives another.
+  const std::vector<KeptOffered>& KeptOfferedHints() const { return kept_offered_; }
+  void SetKeptOffered(std::vector<KeptOffered> rows) { kept_offered_ = std::move(rows); }
+  static const std::vector<KeptOffered>& GameKeptOffered();
 
   static void RegisterType(engine::TypeBuilder<AutoPlayHintAsker>& t) {
     t.Base<engine::Behaviour>();
@@ -116,6 +132,7 @@ class AutoPlayHintAsker : public engine::Behaviour {
   int taps_ = 0;
   float since_tap_ = 0.0f;  // game seconds since the last tap's gesture ended
   std::vector<AutoPlayHintAskResult> results_;
+  std::vector<KeptOffered> kept_offered_ = GameKeptOffered();
   engine::Ref<AutoPlayAreaLog> area_log_;
 };
 

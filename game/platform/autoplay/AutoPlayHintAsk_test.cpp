@@ -21,10 +21,12 @@
 #include "game/platform/DebugMenu.h"
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/puzzles/families/PuzzleItemRotateGlow.h"
 #include "game/playeraids/HintHud.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
+#include "game/playeraids/InventoryItemPickup.h"
 #include "game/playeraids/InventoryTestSupport.h"
 #include "game/scenefx/levelprops/HintDefinition.h"
 #include "game/scenefx/levelprops/LevelSceneInfo.h"
@@ -59,6 +61,20 @@ struct HintAskCase {
   // Where the lamp stands: on the desk (the first face), on the shelf face the desk leads to,
   // or on a face no touch reaches (only a graph's camera move would get there).
   enum class Stands { kOnTheDesk, kOnTheShelf, kOnAFaceNoTouchReaches } stands = Stands::kOnTheDesk;
+  // What else stands on the desk, or how the lamp stands, when the ask comes: the slot that
+  // takes the key (with the key held, on a pickup of the desk or of a face no touch reaches, or
+  // nowhere), the dial whose zones the level data left out, the lamp solved (and, for the
+  // game, kept offered all the same).
+  enum class Then {
+    kAsIs,
+    kLampSolved,
+    kLampSolvedAndKeptOffered,
+    kSlotWithTheKeyNowhere,
+    kSlotWithTheKeyHeld,
+    kSlotWithTheKeyOnAPickup,
+    kSlotWithTheKeyOnAPickupNoTouchReaches,
+    kDialWithoutZones,
+  } then = Then::kAsIs;
 };
 
 // The game with its HUD, whose hint button, hint text and stage row are those of the game
@@ -81,6 +97,10 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
         << c.hint_object << R"(", "hintSets": [")" << c.hint_set << R"("]}})";
     Define("Lamp", c.lamp_state);
     Define("Crate", PuzzleItem::kActive);
+    Define("Slot", PuzzleItem::kActive);
+    Define("KeyPickup", PuzzleItem::kActive);
+    Define("Dial", PuzzleItem::kActive);
+    DefineItem("Key");
     MakeGame();
     MakeHintHud();
     hints_ = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
@@ -103,6 +123,30 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
                                        : cellar)
         ->PuzzleObjects()
         .emplace_back(lamp_->GetTransform());
+    using Then = HintAskCase::Then;
+    switch (c.then) {
+      case Then::kSlotWithTheKeyNowhere:
+      case Then::kSlotWithTheKeyHeld:
+      case Then::kSlotWithTheKeyOnAPickup:
+      case Then::kSlotWithTheKeyOnAPickupNoTouchReaches:
+        MakeReceiver("Slot", {0, 1.0f, 5}, {"Key"});
+        break;
+      case Then::kDialWithoutZones:
+        desk_->PuzzleObjects().emplace_back(
+            MakeItem<PuzzleItemRotateGlow>("Dial", {0, 1.0f, 5})->GetTransform());
+        break;
+      default:
+        break;
+    }
+    if (c.then == Then::kSlotWithTheKeyHeld) Collect("Key");
+    if (c.then == Then::kSlotWithTheKeyOnAPickup ||
+        c.then == Then::kSlotWithTheKeyOnAPickupNoTouchReaches) {
+      auto* pickup = MakeItem<InventoryItemPickup>("KeyPickup", {0, -1.0f, 5});
+      pickup->SetItemName("Key");
+      (c.then == Then::kSlotWithTheKeyOnAPickup ? desk_ : cellar)
+          ->PuzzleObjects()
+          .emplace_back(pickup->GetTransform());
+    }
     if (c.lamp_linked) {
       auto* link = lamp_->GetGameObject()->AddComponent<HintLink>();
       link->SetHint(engine::Resources::Load<HintDefinition>(
@@ -110,7 +154,11 @@ class AutoPlayHintAskTest : public testing::InventoryTest,
     }
     Step();
     if (c.flagged_by_key) hints_->SetPuzzleActiveInScene("Game", c.hint_object, true);
+    if (c.then == Then::kLampSolved || c.then == Then::kLampSolvedAndKeptOffered)
+      lamp_->SetSolvedFlag();
     asker_ = GameObject::CreateIn(game_scene_, "Asker")->AddComponent<AutoPlayHintAsker>();
+    if (c.then == Then::kLampSolvedAndKeptOffered)
+      asker_->SetKeptOffered({{"Game::Lamp", "the lamp's next puzzle starts from it"}});
     area_log_ = asker_->GetGameObject()->AddComponent<AutoPlayAreaLog>();
     asker_->SetAreaLog(area_log_);
     Step();
@@ -178,12 +226,18 @@ TEST_P(AutoPlayHintAskTest, AnAskShowsTheStageOrLogsWhatIsWrongWithTheHint) {
         << Logged().Dump();
     EXPECT_EQ(ask.faults.size(), 1u);
   }
+  if (c.then == HintAskCase::Then::kLampSolvedAndKeptOffered)
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo,
+                                  "the hint 'Game::Lamp' is kept offered though its puzzle item is "
+                                  "solved: the lamp's next puzzle starts from it"))
+        << Logged().Dump();
   if (c.outcome == AskOutcome::kShown) {
     EXPECT_EQ(ask.stage, 0);
     EXPECT_EQ(ask.stage_count, 2);
     EXPECT_EQ(ask.stage_key, "LAMP_H1");
     EXPECT_EQ(ask.hint_key, std::string("Game::") + c.hint_object);
-    EXPECT_EQ(ask.live_in, c.lamp_linked ? "Game" : "");
+    // (Only the ghost is no object of the scene.)
+    EXPECT_EQ(ask.live_in, std::string(c.hint_object) == "Ghost" ? "" : "Game");
     EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo, "shown ('LAMP_H1')"));
   }
   // The play goes on as before: the text closed, no finger left down, the delays as they were,
@@ -233,7 +287,49 @@ INSTANTIATE_TEST_SUITE_P(
                     AskOutcome::kShown,
                     "the hint 'Game::Lamp' points at an object on no face a player reaches by "
                     "touch from the first face 'Desk'",
-                    HintAskCase::Stands::kOnAFaceNoTouchReaches}),
+                    HintAskCase::Stands::kOnAFaceNoTouchReaches},
+        // What a player can act on now.
+        HintAskCase{"Solved", "Lamp", "LAMP", true, PuzzleItem::kActive, false, AskOutcome::kShown,
+                    "the hint 'Game::Lamp' points at what a player cannot act on now: its puzzle "
+                    "item is solved",
+                    HintAskCase::Stands::kOnTheDesk, HintAskCase::Then::kLampSolved},
+        HintAskCase{"KeptOffered", "Lamp", "LAMP", true, PuzzleItem::kActive, false,
+                    AskOutcome::kShown, "", HintAskCase::Stands::kOnTheDesk,
+                    HintAskCase::Then::kLampSolvedAndKeptOffered},
+        HintAskCase{"Asleep", "Lamp", "LAMP", true, PuzzleItem::kDisabled, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Lamp' points at what a player cannot act on now: its puzzle "
+                    "item is asleep (disabled)"},
+        HintAskCase{"LockedItem", "Lamp", "LAMP", true, PuzzleItem::kLocked, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Lamp' points at what a player cannot act on now: its puzzle "
+                    "item is locked"},
+        HintAskCase{"LockedFace", "Shelf", "LAMP", false, PuzzleItem::kActive, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Shelf' points at what a player cannot act on now: its face "
+                    "is locked"},
+        HintAskCase{"ReceiverWithItsItemNowhere", "Slot", "LAMP", false, PuzzleItem::kActive, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Slot' points at what a player cannot act on now: its receiver "
+                    "expects 'Key', which is neither held nor on an awake pickup a player reaches "
+                    "by touch",
+                    HintAskCase::Stands::kOnTheDesk, HintAskCase::Then::kSlotWithTheKeyNowhere},
+        HintAskCase{"ReceiverWithItsItemHeld", "Slot", "LAMP", false, PuzzleItem::kActive, true,
+                    AskOutcome::kShown, "", HintAskCase::Stands::kOnTheDesk,
+                    HintAskCase::Then::kSlotWithTheKeyHeld},
+        HintAskCase{"ReceiverWithItsItemOnAPickup", "Slot", "LAMP", false, PuzzleItem::kActive,
+                    true, AskOutcome::kShown, "", HintAskCase::Stands::kOnTheDesk,
+                    HintAskCase::Then::kSlotWithTheKeyOnAPickup},
+        HintAskCase{"ReceiverWithItsItemOnAPickupNoTouchReaches", "Slot", "LAMP", false,
+                    PuzzleItem::kActive, true, AskOutcome::kShown,
+                    "its receiver expects 'Key', which is neither held nor on an awake pickup",
+                    HintAskCase::Stands::kOnTheDesk,
+                    HintAskCase::Then::kSlotWithTheKeyOnAPickupNoTouchReaches},
+        HintAskCase{"NoWayToSolve", "Dial", "LAMP", false, PuzzleItem::kActive, true,
+                    AskOutcome::kShown,
+                    "the hint 'Game::Dial' points at what a player cannot act on now: its level "
+                    "data gives it no way to be solved (no zones)",
+                    HintAskCase::Stands::kOnTheDesk, HintAskCase::Then::kDialWithoutZones}),
     [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
 
 // A player stuck again asks again: the next stage, after its own delay shortened as before.

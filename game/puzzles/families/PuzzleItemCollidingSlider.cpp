@@ -34,6 +34,10 @@ bool IsNearZero(const Vector3& v, float tolerance) {
 
 }  // namespace
 
+std::string PuzzleItemCollidingSlider::MissingTrack() const {
+  return SlideMath::TrackLacks(axis_, length_);
+}
+
 void CollidingSliderState::RegisterFields(SavedStateBuilder<CollidingSliderState>& b) {
   b.Base<PuzzleItemState>()
       .Field("SolutionFraction", &CollidingSliderState::solution_fraction)

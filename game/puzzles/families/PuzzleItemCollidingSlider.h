@@ -70,6 +70,7 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
 
   void Start() override;
   void Update() override;
+  std::string MissingTrack() const override;
   void OnDestroy() override;
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);

@@ -84,6 +84,29 @@ bool PuzzleItemRotateGlow::IsGlowing() const {
 
 bool PuzzleItemRotateGlow::CanStop() const { return !IsGlowing(); }
 
+std::string PuzzleItemRotateGlow::NoWayToSolve() const {
+  if (zones_.empty()) return "no zones";
+  if (solution_order_.empty()) return "no solution order";
+  // The order is checked once more than three zones are lit, each zone lit once.
+  if (solution_order_.size() < 4)
+    return engine::Str("a solution order of ", solution_order_.size(),
+                       " zones, where four or more are lit before the order is checked");
+  std::vector<const engine::Renderer*> named;
+  for (const engine::Ref<engine::Renderer>& renderer : solution_order_) {
+    const engine::Renderer* wanted = renderer.Get();
+    bool lit_by_a_zone = wanted != nullptr && std::any_of(zones_.begin(), zones_.end(),
+                                                           [&](const GlowZone& zone) {
+                                                             return zone.zone_renderer.Get() ==
+                                                                    wanted;
+                                                           });
+    if (!lit_by_a_zone) return "a solution order naming a renderer no zone lights";
+    if (std::find(named.begin(), named.end(), wanted) != named.end())
+      return "a solution order naming one zone twice, which lights once";
+    named.push_back(wanted);
+  }
+  return {};
+}
+
 std::vector<engine::Renderer*> PuzzleItemRotateGlow::LitRenderers() const {
   std::vector<engine::Renderer*> lit;
   for (int index : lit_zones_) lit.push_back(zones_[index].zone_renderer.Get());

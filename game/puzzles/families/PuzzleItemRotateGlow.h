@@ -54,6 +54,8 @@ class PuzzleItemRotateGlow : public PuzzleItemRotatable {
   void Update() override;
   // Awake while a zone's glow rises.
   bool CanStop() const override;
+  // No zones, no solution order, or one too short to match the four or more zones lit.
+  std::string NoWayToSolve() const override;
 
   // From the level graph; CanSolve is the same flag under the name the train's graph arms it by.
   void set_CheckOrder(bool check) { check_order_ = check; }

@@ -31,6 +31,10 @@ Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
 
 }  // namespace
 
+std::string PuzzleItemSlider::MissingTrack() const {
+  return SlideMath::TrackLacks(slide_axis_, length_);
+}
+
 void PuzzleItemSliderState::RegisterFields(SavedStateBuilder<PuzzleItemSliderState>& b) {
   b.Base<PuzzleItemState>()
       .Field("SolvedPosition", &PuzzleItemSliderState::solved_position)

@@ -56,6 +56,7 @@ class PuzzleItemSlider : public PuzzleItem {
 
   void Start() override;
   void Update() override;
+  std::string MissingTrack() const override;
   void OnDestroy() override;
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);

@@ -9,6 +9,12 @@
 
 namespace cindral {
 
+std::string SlideMath::TrackLacks(const Vector3& axis, float length) {
+  if (axis.SqrMagnitude() <= 0.0f) return "no axis";
+  if (!(length > 0.0f)) return "no length";
+  return {};
+}
+
 bool SlideMath::DragPlane(const Vector3& world_axis, const Vector3& camera_forward,
                           const Vector3& position, engine::Plane& plane) {
   Vector3 side = Vector3::Cross(camera_forward, world_axis).Normalized();

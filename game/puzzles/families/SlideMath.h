@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Plane.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -19,6 +21,10 @@ using engine::Vector3;
 // speed a drag gives along it, and the 1 % windows at both ends of the travel.
 class SlideMath {
  public:
+  // What a track of this axis and length lacks for a drag to move along it: "no axis",
+  // "no length", or empty.
+  static std::string TrackLacks(const Vector3& axis, float length);
+
   // The plane through `position` that contains the world slide axis and faces the camera as
   // squarely as the axis allows. False (plane unchanged) when the axis is zero or points along
   // the view, so there is no such plane.

@@ -116,6 +116,11 @@ void PuzzleItem::RaiseLockedTouch() {
   if (LockedTouch.HasHandlers()) LockedTouch.Invoke(this);
 }
 
+std::string PuzzleItem::NoWayToSolve() const {
+  std::string track = MissingTrack();
+  return track.empty() ? track : track + " to slide along";
+}
+
 bool PuzzleItem::CanBeTouched(const engine::Ray& ray, int pick_mode) {
   if (const engine::Transform* reference = view_reference_.Get()) {
     engine::Vector3 to_item = GetTransform()->Position() - reference->Position();

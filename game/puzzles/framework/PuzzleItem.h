@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
@@ -86,6 +87,12 @@ class PuzzleItem : public SaveableBehaviour {
   virtual void OnFaceArrived(bool arrived) {}
   // Called after every effective state change with the state now in the registry.
   virtual void OnStateChanged(int state) {}
+  // What its level data lacks for a player to solve it at all ("no zones"); empty when
+  // nothing is lacking. A slider's lack is its track's.
+  virtual std::string NoWayToSolve() const;
+  // What a slider's track lacks for a drag to move it ("no axis", "no length"); empty for
+  // anything else.
+  virtual std::string MissingTrack() const { return {}; }
 
   engine::Collider* Collider() const { return collider_.Get(); }
   void SetCollider(engine::Collider* collider) { collider_ = collider; }

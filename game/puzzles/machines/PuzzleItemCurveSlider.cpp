@@ -10,8 +10,13 @@
 #include "game/core/DebugDraw.h"
 #include "game/core/MathUtil.h"
 #include "game/core/TouchRecord.h"
+#include "game/puzzles/families/SlideMath.h"
 
 namespace cindral {
+
+std::string PuzzleItemCurveSlider::MissingTrack() const {
+  return SlideMath::TrackLacks(SlideAxis(), rest_length_);
+}
 
 using engine::Mathf;
 using engine::Vector3;

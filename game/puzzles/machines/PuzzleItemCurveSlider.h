@@ -30,6 +30,8 @@ class PuzzleItemCurveSlider : public PuzzleItemSlider {
 
   void Start() override;
   void Update() override;
+  // Its length comes from its rest length as it wakes.
+  std::string MissingTrack() const override;
   void OnTouchStart(TouchRecord& touch) override;
   void OnTouchMove(TouchRecord& touch) override;
   void OnTouchEnd(TouchRecord& touch);
