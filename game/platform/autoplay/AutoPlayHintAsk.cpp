@@ -106,7 +106,7 @@ std::string Unreachable(const engine::GameObject& object) {
 // player reaches by touch (a pickup whose object a view hides for now counts).
 bool ItemWithinReach(const std::string& item) {
   InventoryManager* inventory = InventoryManager::Instance();
-  if (inventory != nullptr && inventory->HasItem(item)) return true;
+  if (inventory != nullptr && inventory->IsHeld(item)) return true;
   for (InventoryItemPickup* pickup : engine::FindObjectsOfType<InventoryItemPickup>(true))
     if (pickup->ItemName() == item && pickup->IsActive() && !pickup->IsSolved() &&
         Unreachable(*pickup->GetGameObject()).empty())

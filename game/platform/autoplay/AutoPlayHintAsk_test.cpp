@@ -226,11 +226,12 @@ TEST_P(AutoPlayHintAskTest, AnAskShowsTheStageOrLogsWhatIsWrongWithTheHint) {
         << Logged().Dump();
     EXPECT_EQ(ask.faults.size(), 1u);
   }
-  if (c.then == HintAskCase::Then::kLampSolvedAndKeptOffered)
+  if (c.then == HintAskCase::Then::kLampSolvedAndKeptOffered) {
     EXPECT_TRUE(Logged().Contains(engine::LogLevel::kInfo,
                                   "the hint 'Game::Lamp' is kept offered though its puzzle item is "
                                   "solved: the lamp's next puzzle starts from it"))
         << Logged().Dump();
+  }
   if (c.outcome == AskOutcome::kShown) {
     EXPECT_EQ(ask.stage, 0);
     EXPECT_EQ(ask.stage_count, 2);

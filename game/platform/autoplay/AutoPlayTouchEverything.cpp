@@ -48,6 +48,7 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateGlow.h"
+#include "game/puzzles/families/RotationDrag.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/items/PuzzleItemSelector.h"
@@ -171,60 +172,57 @@ constexpr float kGlowStepDegrees = 2.5f;
 // Game seconds a rest outlasts the dial's dwell.
 constexpr float kGlowRestMargin = 0.3f;
 
-// A glow dial let solve: the finger goes down on the circle through `at` about the pivot (or a
-// circle of the smallest radius when the pivot is under it), goes round to the middle of each
-// zone of the solution in turn and rests there past the dwell, so that they light in the
-// solution's order; then it lifts. None when the dial's screen circle cannot be found.
+// A glow dial let solve: the finger goes down where `at` is and goes round with the dial, to
+// the middle of each zone of the solution in turn, resting there past the dwell, so that they
+// light in the solution's order; then it lifts. The finger's points are those of the dial's own
+// turning circle seen through the camera, so a slanted view turns it by as much. None when that
+// circle cannot be seen.
 std::optional<AutoPlayGesture> GlowDialRests(const PuzzleItemRotateGlow& dial, Vector2 at) {
-  std::optional<Vector2> pivot = ScreenOf(dial.GetPivot());
-  if (!pivot) return std::nullopt;
-  Vector2 from_pivot = at - *pivot;
-  float radius = from_pivot.Magnitude();
-  if (radius < kSmallestTurnRadius) {
-    from_pivot = Vector2(kSmallestTurnRadius, 0.0f);
-    radius = kSmallestTurnRadius;
-  }
-  // Which way round the screen the dial's angle grows, read from two points turned about its axis.
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return std::nullopt;
+  engine::Collider* collider = dial.Collider();
+  if (collider == nullptr) return std::nullopt;
+  // The dial turns the point the finger grabs about the axis, in the plane through it.
   const Vector3 axis = dial.GetWorldAxis().Normalized();
-  Vector3 across = Vector3::Cross(axis, Vector3::Up());
-  if (across.Magnitude() < 0.01f) across = Vector3::Cross(axis, Vector3::Right());
-  across = across.Normalized() * 0.1f;
-  std::optional<Vector2> a = ScreenOf(dial.GetPivot() + across);
-  std::optional<Vector2> b =
-      ScreenOf(dial.GetPivot() + engine::Quaternion::AngleAxis(10.0f, axis) * across);
-  if (!a || !b) return std::nullopt;
-  const float turned = engine::Mathf::DeltaAngle(
-      std::atan2(a->y - pivot->y, a->x - pivot->x) * engine::Mathf::Rad2Deg,
-      std::atan2(b->y - pivot->y, b->x - pivot->x) * engine::Mathf::Rad2Deg);
-  if (std::fabs(turned) < 1.0f) return std::nullopt;  // seen edge on
-  const float sign = turned > 0.0f ? 1.0f : -1.0f;
+  engine::RaycastHit hit;
+  if (!collider->Raycast(RayAt(*camera, at), hit, engine::Mathf::Infinity)) return std::nullopt;
+  const Vector3 pivot = RotationDrag::AxisPointLevelWith(hit.point, dial.GetPivot(), axis);
+  const Vector3 arm = hit.point - pivot;
+  if (arm.Magnitude() < 0.01f) return std::nullopt;  // grabbed on the axis: no circle to follow
   const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
   const int rest_frames = static_cast<int>(std::ceil((dial.DwellTime() + kGlowRestMargin) / dt));
-  float screen = std::atan2(from_pivot.y, from_pivot.x) * engine::Mathf::Rad2Deg;
+  // Degrees turned from where the finger went down, and the dial's angle there.
+  float turned = 0.0f;
   float angle = dial.Angle();
-  auto point = [&](float degrees) {
-    const float r = degrees * engine::Mathf::Deg2Rad;
-    return *pivot + Vector2(std::cos(r) * radius, std::sin(r) * radius);
-  };
+  std::optional<Vector2> down = ScreenOf(pivot + arm);
+  if (!down) return std::nullopt;
   AutoPlayGesture g;
   g.name = "glow turn";
   const int finger = AutoPlayTouches::kFirstFinger;
-  g.frames.push_back({InputEvent::TouchDown(finger, point(screen))});
+  g.frames.push_back({InputEvent::TouchDown(finger, *down)});
+  Vector2 last = *down;
   for (const engine::Ref<engine::Renderer>& wanted : dial.SolutionOrder()) {
     const GlowZone* zone = nullptr;
     for (const GlowZone& each : dial.Zones())
       if (each.zone_renderer.Get() == wanted.Get()) zone = &each;
     if (zone == nullptr) return std::nullopt;
-    const float delta = engine::Mathf::DeltaAngle(angle, 0.5f * (zone->start_angle + zone->end_angle));
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / kGlowStepDegrees)));
-    for (int i = 1; i <= steps; ++i)
-      g.frames.push_back({InputEvent::TouchMove(
-          finger, point(screen + sign * delta * static_cast<float>(i) / static_cast<float>(steps)))});
-    screen += sign * delta;
+    const float delta =
+        engine::Mathf::DeltaAngle(angle, 0.5f * (zone->start_angle + zone->end_angle));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / kGlowStepDegrees)));
+    for (int i = 1; i <= steps; ++i) {
+      const float at_step = turned + delta * static_cast<float>(i) / static_cast<float>(steps);
+      std::optional<Vector2> point =
+          ScreenOf(pivot + engine::Quaternion::AngleAxis(at_step, axis) * arm);
+      if (!point) return std::nullopt;
+      last = *point;
+      g.frames.push_back({InputEvent::TouchMove(finger, last)});
+    }
+    turned += delta;
     angle += delta;
     for (int i = 0; i < rest_frames; ++i) g.frames.emplace_back();
   }
-  g.frames.push_back({InputEvent::TouchUp(finger, point(screen))});
+  g.frames.push_back({InputEvent::TouchUp(finger, last)});
   return g;
 }
 
