@@ -155,7 +155,14 @@ std::vector<std::string> AutoPlayHintAsker::MissedHints(const HintManager& hints
 
 // The hints the game keeps offered while a player cannot act on them yet.
 const std::vector<AutoPlayHintAsker::KeptOffered>& AutoPlayHintAsker::GameKeptOffered() {
-  static const std::vector<KeptOffered> rows = {};
+  static const std::vector<KeptOffered> rows = {
+      // Its buttons and the pickup beside them wake together; the pickup's message makes the
+      // combo's hint available whether or not the combo is solved, and a solved combo stays
+      // active (its group could un-solve it) until the first object's solve disables it.
+      {"Study::STU_DeskObject231",
+       "the desk's pickup beside it makes its hint available, solved or not, and it stays active "
+       "until the first object it shows is solved"},
+  };
   return rows;
 }
 
