@@ -261,6 +261,9 @@ void PuzzleItemRotateGlow::LoadState(const SavedState& state, int version) {
   if (const auto* record = dynamic_cast<const RotateGlowState*>(&state))
     check_order_ = record->check_order;
   if (!IsSolved()) return;
+  // A solved dial turns back to its rest and stays there: a save taken on the way back would
+  // otherwise leave it part way round for good, wherever the save happened to catch it.
+  ResetRotation();
   for (const engine::Ref<engine::Renderer>& renderer : solution_order_)
     SetGlow(renderer.Get(), 1.0f);
 }

@@ -208,6 +208,26 @@ TEST_F(RotateGlowTest, ASolvedDialLoadsWithItsSolutionGlowing) {
   EXPECT_EQ(solved_, 0);
 }
 
+// Saved while the solved dial still turns back, as a player who leaves at once saves it: the
+// dial comes back at its rest, as the return would have left it, not part way round for good.
+TEST_F(RotateGlowTest, ASolvedDialSavedOnItsWayBackLoadsAtItsRest) {
+  MakeDial();
+  dial_->set_CheckOrder(true);
+  LightTheSolution();
+  ASSERT_TRUE(StepUntil([&] { return dial_->IsReturning() && dial_->IsSolved(); }, 400));
+  Step(2);
+  ASSERT_GT(std::fabs(std::fmod(dial_->TotalAngle(), 360.0f)), 1.0f);
+  std::string xml = SavedGameScene();
+  Restart();
+  MakeDefinitionsAndScene();
+  MakeDial();
+  LoadGameScene(xml);
+  EXPECT_TRUE(dial_->IsSolved());
+  EXPECT_FLOAT_EQ(dial_->TotalAngle(), 0.0f);
+  Step(30);
+  EXPECT_FLOAT_EQ(dial_->TotalAngle(), 0.0f);
+}
+
 // A game saved after the graph let the dial solve, and continued, can still be solved: the
 // graph does not let it again. One saved before that loads unarmed.
 TEST_F(RotateGlowTest, ItsLetToSolveIsSavedSoThatAContinuedGameCanSolveIt) {
