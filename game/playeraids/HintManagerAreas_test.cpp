@@ -94,6 +94,14 @@ class HintManagerAreasTest : public testing::ControllerTest {
     Step(2);
     return ::testing::AssertionSuccess();
   }
+  // The area entered again and the game saved there, as a player who then quits does.
+  ::testing::AssertionResult SaveInTheArea() {
+    if (::testing::AssertionResult entered = Enter(); !entered) return entered;
+    slots_->SaveNow();
+    if (manager_->LastSaveFailed())
+      return ::testing::AssertionFailure() << "not saved\n" << Logged().Dump();
+    return ::testing::AssertionSuccess();
+  }
   std::string Current() const {
     const HintEntry* current = hints_->CurrentHint();
     return current != nullptr ? current->key : std::string("(none)");
@@ -173,9 +181,7 @@ TEST_F(HintManagerAreasTest, AHintOfAnAreaLeftGoesOnAtItsStageWhenTheAreaIsEnter
   for (bool continued : {false, true}) {
     SCOPED_TRACE(continued ? "saved in the area and continued at the hub" : "left and entered");
     if (continued) {
-      ASSERT_TRUE(Enter());
-      slots_->SaveNow();
-      ASSERT_FALSE(manager_->LastSaveFailed()) << Logged().Dump();
+      ASSERT_TRUE(SaveInTheArea());
     }
     ASSERT_TRUE(Leave());
     EXPECT_EQ(Current(), kClockHint);
@@ -218,9 +224,7 @@ TEST_F(HintManagerAreasTest, AFaceLockedInTheAreaKeepsItsHintAwayWhenTheAreaIsEn
   for (bool continued : {false, true}) {
     SCOPED_TRACE(continued ? "saved in the area and continued at the hub" : "left and entered");
     if (continued) {
-      ASSERT_TRUE(Enter());
-      slots_->SaveNow();
-      ASSERT_FALSE(manager_->LastSaveFailed()) << Logged().Dump();
+      ASSERT_TRUE(SaveInTheArea());
     }
     ASSERT_TRUE(Leave());
     if (continued) {
