@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"

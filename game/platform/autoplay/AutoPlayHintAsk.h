@@ -97,7 +97,6 @@ class AutoPlayHintAsker : public engine::Behaviour {
   // gives no way to solve it.
   static std::string CannotActOn(const engine::GameObject& object);
   // The hints kept offered on purpose: the game's own table, unless a test gives another.
-  const std::vector<KeptOffered>& KeptOfferedHints() const { return kept_offered_; }
   void SetKeptOffered(std::vector<KeptOffered> rows) { kept_offered_ = std::move(rows); }
   static const std::vector<KeptOffered>& GameKeptOffered();
 

@@ -48,8 +48,8 @@
 #include "game/puzzles/families/PuzzleItemReceiveInventory.h"
 #include "game/puzzles/families/PuzzleItemRotatable.h"
 #include "game/puzzles/families/PuzzleItemRotateGlow.h"
-#include "game/puzzles/families/RotationDrag.h"
 #include "game/puzzles/families/PuzzleItemSlider.h"
+#include "game/puzzles/families/RotationDrag.h"
 #include "game/puzzles/framework/PuzzleItem.h"
 #include "game/puzzles/items/PuzzleItemSelector.h"
 #include "game/puzzles/items/PuzzleItemEnterSubLevel.h"
@@ -191,9 +191,9 @@ std::optional<AutoPlayGesture> GlowDialRests(const PuzzleItemRotateGlow& dial, V
   if (arm.Magnitude() < 0.01f) return std::nullopt;  // grabbed on the axis: no circle to follow
   const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
   const int rest_frames = static_cast<int>(std::ceil((dial.DwellTime() + kGlowRestMargin) / dt));
-  // Degrees turned from where the finger went down, and the dial's angle there.
+  // Degrees turned from where the finger went down.
   float turned = 0.0f;
-  float angle = dial.Angle();
+  const float start = dial.Angle();
   std::optional<Vector2> down = ScreenOf(pivot + arm);
   if (!down) return std::nullopt;
   AutoPlayGesture g;
@@ -207,7 +207,7 @@ std::optional<AutoPlayGesture> GlowDialRests(const PuzzleItemRotateGlow& dial, V
       if (each.zone_renderer.Get() == wanted.Get()) zone = &each;
     if (zone == nullptr) return std::nullopt;
     const float delta =
-        engine::Mathf::DeltaAngle(angle, 0.5f * (zone->start_angle + zone->end_angle));
+        engine::Mathf::DeltaAngle(start + turned, 0.5f * (zone->start_angle + zone->end_angle));
     const int steps =
         std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / kGlowStepDegrees)));
     for (int i = 1; i <= steps; ++i) {
@@ -219,7 +219,6 @@ std::optional<AutoPlayGesture> GlowDialRests(const PuzzleItemRotateGlow& dial, V
       g.frames.push_back({InputEvent::TouchMove(finger, last)});
     }
     turned += delta;
-    angle += delta;
     for (int i = 0; i < rest_frames; ++i) g.frames.emplace_back();
   }
   g.frames.push_back({InputEvent::TouchUp(finger, last)});
