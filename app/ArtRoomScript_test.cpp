@@ -1,6 +1,10 @@
 // The art room's development script, played by touches in the game's content.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -34,6 +38,27 @@ TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   EXPECT_TRUE(log.Contains("AutoPlay: Area ArtRoom finished")) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_ArtRoom"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// A stuck player asking after every checkpoint: the varnish taken, the hint leads on to the
+// sketchbook (whose solve offers the charcoal's), the charcoal taken, to the easel's lock it
+// wakes; each is offered while it can be played, and no hint points out of the room.
+TEST_F(ArtRoomScriptTest, TheRewardsHintsLeadOnInTheRoom) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log, nullptr));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const std::pair<const char*, const char*> kLeads[] = {
+      {"ART_VarnishTaken", "ArtRoom::ART_Sketchbook"},
+      {"ART_CharcoalTaken", "ArtRoom::ART_EaselLock"},
+  };
+  for (const auto& [checkpoint, hint] : kLeads) {
+    const int at = AskAfter(asks, checkpoint);
+    ASSERT_GE(at, 0) << checkpoint << "\n" << log.Dump();
+    EXPECT_EQ(asks[at].hint, hint) << checkpoint;
+  }
+  for (const HintAsk& ask : asks)
+    if (!ask.hint.empty()) EXPECT_EQ(ask.hint.rfind("ArtRoom::", 0), 0u) << ask.checkpoint;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -94,6 +95,27 @@ TEST_F(AtticScriptTest, PlaysToTheOfferingResumesInsideTheAtticAndEndsAtTheFront
   EXPECT_TRUE(log.Contains("AutoPlay: Script 1 done in scene FrontEnd")) << log.Dump();
   EXPECT_TRUE(log.Contains("AutoPlay: Section 2 done")) << log.Dump();
   EXPECT_EQ(InputBlocksAtTheEndOf(log, 2), "") << log.Dump();
+}
+
+// A stuck player asking after every checkpoint: each entry stage is followed by the hint of the
+// mover that now waits for its dial, and the first mover, run before the player left, is not
+// offered again when the attic loads anew (its start arms it, its record does not).
+TEST_F(AtticScriptTest, EachMoversHintIsOfferedWhileItWaitsAndNotOnceItHasRun) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "areas" / "Attic.json", 600.0f), 0) << log.Dump();
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const std::pair<const char*, const char*> kWaiting[] = {
+      {"FIN_Environment1", "Attic::FIN_MoverB"},
+      {"FIN_Environment2", "Attic::FIN_MoverC"},
+      {"FIN_LocketTaken", "Attic::FIN_OfferingStand"},
+  };
+  for (const auto& [checkpoint, hint] : kWaiting) {
+    const int at = AskAfter(asks, checkpoint);
+    ASSERT_GE(at, 0) << checkpoint << "\n" << log.Dump();
+    EXPECT_EQ(asks[at].hint, hint) << checkpoint;
+  }
+  for (const HintAsk& ask : asks) EXPECT_NE(ask.hint, "Attic::FIN_MoverA") << ask.checkpoint;
 }
 
 }  // namespace
