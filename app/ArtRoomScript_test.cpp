@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -48,17 +47,12 @@ TEST_F(ArtRoomScriptTest, TheRewardsHintsLeadOnInTheRoom) {
   engine::LogCapture log;
   ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log, nullptr));
   const std::vector<HintAsk> asks = HintAsks(log);
-  const std::pair<const char*, const char*> kLeads[] = {
-      {"ART_VarnishTaken", "ArtRoom::ART_Sketchbook"},
-      {"ART_CharcoalTaken", "ArtRoom::ART_EaselLock"},
-  };
-  for (const auto& [checkpoint, hint] : kLeads) {
-    const int at = AskAfter(asks, checkpoint);
-    ASSERT_GE(at, 0) << checkpoint << "\n" << log.Dump();
-    EXPECT_EQ(asks[at].hint, hint) << checkpoint;
-  }
-  for (const HintAsk& ask : asks)
+  EXPECT_TRUE(AsksShow(asks, {{"ART_VarnishTaken", "ArtRoom::ART_Sketchbook"},
+                              {"ART_CharcoalTaken", "ArtRoom::ART_EaselLock"}}))
+      << log.Dump();
+  for (const HintAsk& ask : asks) {
     if (!ask.hint.empty()) EXPECT_EQ(ask.hint.rfind("ArtRoom::", 0), 0u) << ask.checkpoint;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/AreaScriptTestSupport.h"
@@ -105,16 +104,10 @@ TEST_F(AtticScriptTest, EachMoversHintIsOfferedWhileItWaitsAndNotOnceItHasRun) {
   engine::LogCapture log;
   ASSERT_EQ(PlayFile(content_ / "areas" / "Attic.json", 600.0f), 0) << log.Dump();
   const std::vector<HintAsk> asks = HintAsks(log);
-  const std::pair<const char*, const char*> kWaiting[] = {
-      {"FIN_Environment1", "Attic::FIN_MoverB"},
-      {"FIN_Environment2", "Attic::FIN_MoverC"},
-      {"FIN_LocketTaken", "Attic::FIN_OfferingStand"},
-  };
-  for (const auto& [checkpoint, hint] : kWaiting) {
-    const int at = AskAfter(asks, checkpoint);
-    ASSERT_GE(at, 0) << checkpoint << "\n" << log.Dump();
-    EXPECT_EQ(asks[at].hint, hint) << checkpoint;
-  }
+  EXPECT_TRUE(AsksShow(asks, {{"FIN_Environment1", "Attic::FIN_MoverB"},
+                              {"FIN_Environment2", "Attic::FIN_MoverC"},
+                              {"FIN_LocketTaken", "Attic::FIN_OfferingStand"}}))
+      << log.Dump();
   for (const HintAsk& ask : asks) EXPECT_NE(ask.hint, "Attic::FIN_MoverA") << ask.checkpoint;
 }
 
