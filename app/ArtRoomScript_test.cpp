@@ -51,7 +51,8 @@ TEST_F(ArtRoomScriptTest, TheRewardsHintsLeadOnInTheRoom) {
                               {"ART_CharcoalTaken", "ArtRoom::ART_EaselLock"}}))
       << log.Dump();
   for (const HintAsk& ask : asks) {
-    if (!ask.hint.empty()) EXPECT_EQ(ask.hint.rfind("ArtRoom::", 0), 0u) << ask.checkpoint;
+    if (ask.hint.empty()) continue;
+    EXPECT_EQ(ask.hint.rfind("ArtRoom::", 0), 0u) << ask.checkpoint;
   }
 }
 
