@@ -455,6 +455,19 @@ class AreaScriptTest : public ::testing::Test {
       if (asks[i].checkpoint == checkpoint) return static_cast<int>(i);
     return -1;
   }
+  // Whether the ask after each checkpoint showed the hint paired with it.
+  static ::testing::AssertionResult AsksShow(
+      const std::vector<HintAsk>& asks,
+      const std::vector<std::pair<std::string, std::string>>& shown) {
+    for (const auto& [checkpoint, hint] : shown) {
+      const int at = AskAfter(asks, checkpoint);
+      if (at < 0) return ::testing::AssertionFailure() << "no ask after " << checkpoint;
+      if (asks[at].hint != hint)
+        return ::testing::AssertionFailure() << "the ask after " << checkpoint << " showed '"
+                                             << asks[at].hint << "', not '" << hint << "'";
+    }
+    return ::testing::AssertionSuccess();
+  }
 
   std::filesystem::path content_;
   std::filesystem::path folder_;

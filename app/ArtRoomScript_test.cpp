@@ -1,6 +1,9 @@
 // The art room's development script, played by touches in the game's content.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -34,6 +37,23 @@ TEST_F(ArtRoomScriptTest, PlaysFromTheHandleToTheExitByTouches) {
   EXPECT_TRUE(log.Contains("AutoPlay: Area ArtRoom finished")) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_ArtRoom"));
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// A stuck player asking after every checkpoint: the varnish taken, the hint leads on to the
+// sketchbook (whose solve offers the charcoal's), the charcoal taken, to the easel's lock it
+// wakes; each is offered while it can be played, and no hint points out of the room.
+TEST_F(ArtRoomScriptTest, TheRewardsHintsLeadOnInTheRoom) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("ArtRoom", log, nullptr));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  EXPECT_TRUE(AsksShow(asks, {{"ART_VarnishTaken", "ArtRoom::ART_Sketchbook"},
+                              {"ART_CharcoalTaken", "ArtRoom::ART_EaselLock"}}))
+      << log.Dump();
+  for (const HintAsk& ask : asks) {
+    if (ask.hint.empty()) continue;
+    EXPECT_EQ(ask.hint.rfind("ArtRoom::", 0), 0u) << ask.checkpoint;
+  }
 }
 
 }  // namespace

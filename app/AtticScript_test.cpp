@@ -96,5 +96,20 @@ TEST_F(AtticScriptTest, PlaysToTheOfferingResumesInsideTheAtticAndEndsAtTheFront
   EXPECT_EQ(InputBlocksAtTheEndOf(log, 2), "") << log.Dump();
 }
 
+// A stuck player asking after every checkpoint: each entry stage is followed by the hint of the
+// mover that now waits for its dial, and the first mover, run before the player left, is not
+// offered again when the attic loads anew (its start arms it, its record does not).
+TEST_F(AtticScriptTest, EachMoversHintIsOfferedWhileItWaitsAndNotOnceItHasRun) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_EQ(PlayFile(content_ / "areas" / "Attic.json", 600.0f), 0) << log.Dump();
+  const std::vector<HintAsk> asks = HintAsks(log);
+  EXPECT_TRUE(AsksShow(asks, {{"FIN_Environment1", "Attic::FIN_MoverB"},
+                              {"FIN_Environment2", "Attic::FIN_MoverC"},
+                              {"FIN_LocketTaken", "Attic::FIN_OfferingStand"}}))
+      << log.Dump();
+  for (const HintAsk& ask : asks) EXPECT_NE(ask.hint, "Attic::FIN_MoverA") << ask.checkpoint;
+}
+
 }  // namespace
 }  // namespace cindral::app

@@ -135,8 +135,12 @@ TEST_F(GameHintsTest, AnItemDoneOnceSolvedOffersItsHintNoMore) {
   HintManager* hints = HintManager::Instance();
   ASSERT_NE(hints, nullptr);
   const std::pair<const char*, const char*> kDone[] = {
-      {GameScenes::kGameScene, "DOL_LensBoxSwitchA"},  // the lens box's first switch
-      {levels::kArtRoomScene, "ART_SecretPanel"},      // the panel the switch uncovers
+      {GameScenes::kGameScene, "DOL_GazeboLid"},    // the gazebo's lid, lifted
+      {GameScenes::kGameScene, "DOL_Bell"},         // the bell the open gazebo hints
+      {GameScenes::kGameScene, "DOL_Puzzle128"},    // the switch the ring's undoing hints
+      {levels::kArtRoomScene, "ART_SecretPanel"},   // the panel the switch uncovers
+      {levels::kArtRoomScene, "ART_Sketchbook"},    // the sketchbook the varnish hints
+      {levels::kArtRoomScene, "ART_EaselLock"},     // the lock the charcoal hints
   };
   for (auto [scene_name, name] : kDone) {
     SCOPED_TRACE(name);

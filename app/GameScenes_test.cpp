@@ -320,7 +320,8 @@ TEST_F(GameScenesTest, AHintLinkNamesTheDefinitionOfItsOwnKey) {
     const char* hint;
   };
   const Case cases[] = {
-      {"Attic", "FIN_HintA", "Hints/Attic_FIN_HintA"},      // the frame's, without a hint
+      {"Attic", "FIN_HintD", "Hints/Attic_FIN_HintD"},      // the frame's, without a hint
+      {"Attic", "FIN_MoverA", "Hints/Attic_FIN_MoverA"},    // a kind beside the frame's mover
       {"Foyer", "FOY_Cube010", "Hints/Foyer_FOY_Cube010"},  // the frame's, with its hint
       {levels::kHubScene, "DOL_HintTarget130", "Hints/Game_DOL_HintTarget130"},  // a kind
       {levels::kHubScene, "CUR_DoorHintGlobe", ""},  // the frame's; its key has none

@@ -18,6 +18,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+// A name too long to be kept inside its string.
+constexpr const char* kLongName = "KeyOfTheHousesCellar";
+
 // The HUD driven by real touches through the event system: the bar's icons are tapped to
 // examine and dragged onto receivers of the desk face.
 class InventoryHudTest : public testing::InventoryTest {
@@ -26,6 +29,7 @@ class InventoryHudTest : public testing::InventoryTest {
     InventoryTest::SetUp();
     DefineItem("Key", "rusty", /*with_camera_rig=*/true);
     DefineItem("Coin");
+    DefineItem(kLongName);
     for (const char* name : {"Lock", "Vase", "Chest"}) Define(name, PuzzleItem::kActive);
     Define("Door", PuzzleItem::kLocked);
     MakeGame();
@@ -119,6 +123,29 @@ TEST_F(InventoryHudTest, EveryDropReachesTheReceiverAndIsClassified) {
   drops_.clear();
   Drag(SlotPoint(0), {1900, 1400});  // nothing there
   EXPECT_TRUE(drops_.empty());
+}
+
+// A receiver that takes the item out of the inventory as it hears the drop (as a graph's
+// placement does) removes the dragged icon, and with it the name it was dropped under; the drop
+// still tells the development tools which item it was.
+TEST_F(InventoryHudTest, ADropWhoseReceiverTakesTheItemAwayEndsWithTheItemsName) {
+  Collect(kLongName);
+  lock_->SetExpectedItems({kLongName});
+  lock_->GetComponent<InventoryDroppedOnReceiverEvent>()->ValidItemDropped.Add(
+      [this](engine::Object*, const InventoryEventArgs& a) {
+        inventory_->RemoveItem(a.ItemName());
+      });
+  std::vector<std::string> observed;
+  engine::ScopedSubscription watching = InventoryManager::DropObserved().Add(
+      [&](engine::Object*, const InventoryManager::DropObservedArgs& a) {
+        observed.push_back(a.item_name);
+      });
+  Drag(SlotPoint(1), At(lock_));
+  Step();
+  EXPECT_EQ(drops_, (std::vector<std::string>{std::string("valid ") + kLongName + " on Lock"}));
+  EXPECT_FALSE(inventory_->IsHeld(kLongName));
+  EXPECT_FALSE(bar_->IsDragging());
+  EXPECT_EQ(observed, (std::vector<std::string>{kLongName}));
 }
 
 TEST_F(InventoryHudTest, AnIconThatLeavesTheBarWhileDraggedIsNotDropped) {

@@ -60,9 +60,12 @@ constexpr const char* kCommands[] = {"art dials a", "art dials bc"};
 constexpr const char* kFirstReceiverItem = "ART_Chisel";
 constexpr const char* kSecondReceiverItem = "ART_Handle";
 constexpr const char* kExitEvent = kArtRoomExitEvent;
-// The cross-scene hints of the third reward and the side reward.
-constexpr const char* kThirdRewardHint = "DOL_ArtRoomShelf";
-constexpr const char* kSideRewardHintTarget = "DOL_ArtRoomEasel";
+// The hints the third reward and the side reward make available by scene and name. Both lead on
+// in the room: the varnish to the sketchbook, whose solve offers the charcoal's hint, and the
+// charcoal to the easel's lock, which its dismissal wakes.
+constexpr const char* kRewardHintScene = kArtRoomScene;
+constexpr const char* kThirdRewardHint = "ART_Sketchbook";
+constexpr const char* kSideRewardHintTarget = kArtRoomFinalPuzzle;
 
 // The five restores: dial, blackboard object and variable, default segment.
 struct Restore {
@@ -283,7 +286,7 @@ void ArtRoom::Declaration::Nodes() {
         .Set("Single Frame", false)
         .Set("Block Input", true);
 
-  // Hints: local targets, available; 7 and 9 name a hint of the doll's house.
+  // Hints: local targets, available; 7 and 9 name theirs by scene and name.
   const std::pair<std::vector<int>, bool> kHints[] = {
       {{kRevealedHint}, true},
       {{kPanelFaceHint}, true},
@@ -303,7 +306,7 @@ void ArtRoom::Declaration::Nodes() {
                     .Set("Reset Hint Timer", true);
     const char* cross = k == 7 ? kThirdRewardHint : k == 9 ? kSideRewardHintTarget : nullptr;
     if (cross != nullptr) {
-      node.Set("Cross Scene: Scene Name", std::string(kHubScene))
+      node.Set("Cross Scene: Scene Name", std::string(kRewardHintScene))
           .Set("Cross Scene: Target Name", VariantList{std::string(cross)});
     } else {
       node.Set("Cross Scene: Scene Name", std::string())

@@ -127,8 +127,9 @@ class ArtRoomRunTest : public testing::AreaGraphTest {
     }
     // The chisel's clip moves nothing, so a tap still finds it where it was placed.
     Get<engine::Animation>(kChisel)->GetClip("ART_ChiselRise")->ClearCurves();
-    for (const char* cross : {"DOL_ArtRoomShelf", "DOL_ArtRoomEasel"})
-      hints_->AddHint(CrossSceneReference::MakeKey(kHubScene, cross), false);
+    // The two the rewards make available by scene and name.
+    for (const char* reward_hint : {"ART_Sketchbook", kEaselLock})
+      hints_->AddHint(HintKey(reward_hint), false);
     Step();
   }
 
@@ -366,8 +367,7 @@ TEST_F(ArtRoomRunTest, TheMainThreadRunsFromTheRevealedPuzzleToTheThirdReward) {
   EXPECT_TRUE(IsActive(kVarnish));
   EXPECT_TRUE(Checkpointed("ART_CanvasSolved"));
   TakePickup(kVarnish);
-  EXPECT_TRUE(hints_->IsHintAvailableByKey(
-      CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomShelf")));
+  EXPECT_TRUE(HintOn("ART_Sketchbook")) << "the varnish leads on to the sketchbook";
   EXPECT_TRUE(Checkpointed("ART_VarnishTaken"));
   EXPECT_EQ(Blocks(), 0);
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
@@ -486,7 +486,7 @@ TEST_F(ArtRoomRunTest, TheSecondReceiverWritesTheDropAndWakesTheLinkedPuzzleOnly
 
 // The charcoal taken also wakes the easel's lock (the final item's), not the jar (the way out),
 // which waits for the final item.
-TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouseAndWakesTheEnd) {
+TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsAndWakesTheEaselsLock) {
   BuildArtRoom();
   EXPECT_FALSE(HintOn(kCharcoal));
   TapItem("ART_Sketchbook");
@@ -494,8 +494,7 @@ TEST_F(ArtRoomRunTest, TheSidePuzzleHintsItsRewardAndTheRewardHintsTheDollsHouse
   EXPECT_EQ(Item(kEaselLock)->GetState(), PuzzleItem::kDisabled);
   EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kDisabled);
   TakePickup(kCharcoal);
-  EXPECT_TRUE(hints_->IsHintAvailableByKey(
-      CrossSceneReference::MakeKey(kHubScene, "DOL_ArtRoomEasel")));
+  EXPECT_TRUE(HintOn(kEaselLock)) << "the charcoal leads on to the easel's lock";
   EXPECT_TRUE(IsActive(kEaselLock));
   EXPECT_EQ(Item(kJar)->GetState(), PuzzleItem::kDisabled);
   EXPECT_TRUE(Checkpointed("ART_CharcoalTaken"));

@@ -258,21 +258,23 @@ const char* NameOf(int o) {
       return "FIN_EntryACompanion";
     case kCompanionB:
       return "FIN_EntryBCompanion";
+    // A mover's hint is its own: the mover flags it while it waits armed for its dial. The
+    // second and third openings carry theirs, which their entering takes away.
     case kHintH1On:
     case kHintH1Off:
-      return "FIN_HintA";
+      return "FIN_MoverA";
     case kHintH2On:
     case kHintH2Off:
-      return "FIN_HintB";
+      return "FIN_MoverB";
     case kHintH3On:
     case kHintH3Off:
-      return "FIN_HintC";
+      return "FIN_MoverC";
     case kHintH4:
       return "FIN_HintD";
     case kHintH5:
-      return "FIN_HintE";
+      return kEntryBName;
     case kHintH6:
-      return "FIN_HintF";
+      return kEntryCName;
     case kArtItemHint:
       return kArtRoomFinalItem;
     case kArtPuzzleHint:

@@ -122,14 +122,15 @@ class AtticRunTest : public testing::AreaGraphTest {
     Hide("FIN_Note");
     FocusFace(Object("FIN_AtticFace"));
     EXPECT_TRUE(Shown("FIN_Note"));
-    EXPECT_TRUE(HintOn("FIN_HintA"));
+    EXPECT_TRUE(HintOn("FIN_MoverA"));
     EXPECT_TRUE(HintOn("FIN_HintD"));
   }
 
-  // A first or second mover: the hint goes, the HUD hides, 0.5 s later the cutscene, after it
+  // A first or second mover: its hint goes, the HUD hides, 0.5 s later the cutscene, after it
   // the HUD and the entry with its companion; the eyepiece check 6.5 s after the mover.
-  void MoverStage(const char* mover, const char* hint, const char* reactor, const char* entry,
+  void MoverStage(const char* mover, const char* reactor, const char* entry,
                   const char* companion) {
+    const char* hint = mover;
     ASSERT_TRUE(HintOn(hint));
     Get<AudioEventSource>("FIN_FlashSound")->Stop();
     Get<GogglesReactiveBase>(reactor)->Listen();
@@ -182,27 +183,27 @@ TEST_F(AtticRunTest, TheFinalePlaysFromTheArrivalToLevelCompleteAndTheFrontEnd) 
   BuildAttic();
   ScriptTheMovie();
   Arrive();
-  MoverStage("FIN_MoverA", "FIN_HintA", "FIN_ReactorA", "FIN_EntryA", "FIN_EntryACompanion");
+  MoverStage("FIN_MoverA", "FIN_ReactorA", "FIN_EntryA", "FIN_EntryACompanion");
   EXPECT_EQ(CheckpointCount("FIN_MoverASeen"), 1) << "the first mover's cutscene is the named one";
   EntryStage("FIN_EntryA", 1, "FIN_Environment1");
-  EXPECT_TRUE(HintOn("FIN_HintB"));
-  EXPECT_TRUE(HintOn("FIN_HintE"));
-  MoverStage("FIN_MoverB", "FIN_HintB", "FIN_ReactorB", "FIN_EntryB", "FIN_EntryBCompanion");
+  EXPECT_TRUE(HintOn("FIN_MoverB"));
+  EXPECT_TRUE(HintOn("FIN_EntryB"));
+  MoverStage("FIN_MoverB", "FIN_ReactorB", "FIN_EntryB", "FIN_EntryBCompanion");
   EXPECT_EQ(CheckpointCount("FIN_MoverASeen"), 1) << "another cutscene saves nothing";
   EntryStage("FIN_EntryB", 2, "FIN_Environment2");
   EXPECT_FALSE(Shown("FIN_Cobweb"));
-  EXPECT_TRUE(HintOn("FIN_HintC"));
-  EXPECT_TRUE(HintOn("FIN_HintF"));
+  EXPECT_TRUE(HintOn("FIN_MoverC"));
+  EXPECT_TRUE(HintOn("FIN_EntryC"));
 
   // The third mover: another object changes nothing; the expected one opens the third entry.
   Departs("FIN_MoverC", Object("FIN_Note"));
   Departs("FIN_MoverC");
   Step(5);
-  EXPECT_TRUE(HintOn("FIN_HintC")) << "not even the hint";
+  EXPECT_TRUE(HintOn("FIN_MoverC")) << "not even the hint";
   EXPECT_TRUE(HudShown());
   Get<GogglesReactiveBase>("FIN_ReactorC")->Listen();
   Departs("FIN_MoverC", Object("FIN_MoverCTarget"));
-  EXPECT_FALSE(HintOn("FIN_HintC"));
+  EXPECT_FALSE(HintOn("FIN_MoverC"));
   EXPECT_FALSE(Get<GogglesReactiveBase>("FIN_ReactorC")->IsListening());
   EXPECT_TRUE(controller_->IsCutscenePlaying()) << "no pause before the third cutscene";
   FramesUntil([&] { return !controller_->IsCutscenePlaying(); });
@@ -405,8 +406,8 @@ TEST_F(AtticRunTest, TheCommandsReachAllFourHandlersAndOnlyTheMatchingOneRuns) {
   Step();
   FramesUntil([&] { return Blocks() == 0; });
   EXPECT_EQ(CheckpointCount("FIN_Environment1"), 2) << "each switch saves its checkpoint";
-  EXPECT_TRUE(HintOn("FIN_HintB"));
-  EXPECT_TRUE(HintOn("FIN_HintE"));
+  EXPECT_TRUE(HintOn("FIN_MoverB"));
+  EXPECT_TRUE(HintOn("FIN_EntryB"));
   Command("attic preset 2");
   FramesUntil([&] { return Blocks() == 0; });
   EXPECT_FALSE(Shown("FIN_Cobweb"));

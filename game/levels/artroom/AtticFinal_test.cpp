@@ -59,8 +59,9 @@ TEST_F(AtticStructureTest, TheGraphHasItsSixtySixNodesAndTwentyOneCallsByClass) 
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-// 87 object variables over 52 names: 79 with previous copies, the two post-effect stacks the
-// calls use, five shared sources and the moved object that only the third mover writes.
+// 87 object variables over 47 names: 79 with previous copies, the two post-effect stacks the
+// calls use, five shared sources and the moved object that only the third mover writes. The
+// three movers and the second and third entries are their own hint targets.
 TEST_F(AtticStructureTest, TheObjectVariablesShareTheirNamesAsTheLevelHasThem) {
   AtticFinal graph;
   Describe(graph);
@@ -73,16 +74,19 @@ TEST_F(AtticStructureTest, TheObjectVariablesShareTheirNamesAsTheLevelHasThem) {
       ++uses[name];
     }
   }
-  EXPECT_EQ(names.size(), 52u);
+  EXPECT_EQ(names.size(), 47u);
   EXPECT_EQ(AtticFinal::ObjectName(87), nullptr) << "the moved object is looked up by nobody";
   EXPECT_NE(dump_.find("  O087 <written by relays>\n"), std::string::npos);
   EXPECT_EQ(uses["CindralController"], 12) << "the cutscene source and eleven HUD calls";
   EXPECT_EQ(uses["FIN_OfferingStand"], 5) << "two drop checks, made active, hinted, disabled";
   EXPECT_EQ(uses["FIN_Environment"], 4);
   EXPECT_EQ(uses["FIN_CameraEffects"], 2);
-  for (const char* shared : {"FIN_HintA", "FIN_HintB", "FIN_HintC", "FIN_OfferingFace",
-                             "FIN_MusicBox", "FIN_EntryA", "FIN_Locket", "FIN_MoviePlayer"})
+  for (const char* shared :
+       {"FIN_OfferingFace", "FIN_MusicBox", "FIN_EntryA", "FIN_Locket", "FIN_MoviePlayer"})
     EXPECT_EQ(uses[shared], 2) << shared;
+  // An event source, its hint made available and taken away, or made active and hinted.
+  for (const char* hinted : {"FIN_MoverA", "FIN_MoverB", "FIN_MoverC", "FIN_EntryB", "FIN_EntryC"})
+    EXPECT_EQ(uses[hinted], 3) << hinted;
   // The art room's final item and the puzzle that reveals it carry the art room's names.
   EXPECT_EQ(uses[kArtRoomFinalItem], 1);
   EXPECT_EQ(uses[kArtRoomFinalPuzzle], 1);

@@ -22,7 +22,8 @@ class DOL_Gazebo : public engine::ScriptGraph {
   static constexpr const char* kPlaced = "DOL_GazeboFigure";
   static constexpr const char* kMarker = "DOL_GazeboFigureMarker";
   static constexpr const char* kOpeningItem = "DOL_GazeboCatch";
-  static constexpr const char* kNextHinted = "DOL_LensBoxSwitchA";
+  // The open gazebo's next step is the bell beside it, which rings it for the strongbox.
+  static constexpr const char* kNextHinted = "DOL_Bell";
   static constexpr const char* kClipA = "DOL_GazeboLidOpen";
   static constexpr const char* kClipB = "DOL_GazeboUnfold";
   static constexpr const char* kComponent = "BoxCollider";

@@ -183,6 +183,9 @@ void ScriptedMover::ApplyLoaded() {
     Arm();
   } else {
     Disarm();
+    // Its start may have armed it and marked its hint; the record says it no longer waits.
+    if (HintLink* link = GetComponent<HintLink>())
+      if (HintManager* hints = HintManager::Instance()) hints->SetPuzzleActive(link, false);
   }
   if (loaded_state_.arriving >= 0) ArmNext(loaded_state_.arriving, true);
 }

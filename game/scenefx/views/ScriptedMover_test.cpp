@@ -11,6 +11,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "game/playeraids/HintLink.h"
+#include "game/playeraids/HintManager.h"
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 #include "game/puzzles/framework/PuzzleItemButton.h"
 #include "game/puzzles/framework/PuzzleTestSupport.h"
@@ -329,7 +331,8 @@ class ScriptedMoverReloadTest : public ScriptedMoverTest,
 // The scene saved and loaded again keeps the chain where it was: the mover waiting for its dial
 // waits again with its destination chosen; one that has arrived stays unarmed though it starts
 // armed, so its stage is not played again; one under way at the save has arrived after the load,
-// its next mover armed, so the chain goes on.
+// its next mover armed, so the chain goes on. Each mover's hint is a candidate exactly while it
+// waits armed, also for the one its start armed before its record came.
 TEST_P(ScriptedMoverReloadTest, AReloadKeepsTheChainWhereItWas) {
   const Reload r = GetParam();
   GameObject* next_object = GameObject::CreateIn(game_scene_, "NextMover");
@@ -367,6 +370,17 @@ TEST_P(ScriptedMoverReloadTest, AReloadKeepsTheChainWhereItWas) {
     m->SetDial(dial_);
     m->SetTraveller(traveller_);
   }
+  auto* hints = GameObject::CreateIn(game_scene_, "Hints")->AddComponent<HintManager>();
+  CrossSceneReference hint_keys[2];
+  HintLink* links[2] = {};
+  GameObject* mover_objects[2] = {first_object, second_object};
+  for (int i = 0; i < 2; ++i) {
+    hint_keys[i].SetSceneName(kGameScene);
+    hint_keys[i].SetObjectPath("/" + mover_objects[i]->Name());
+    hints->AddHint(hint_keys[i].Key());
+    links[i] = mover_objects[i]->AddComponent<HintLink>();
+    links[i]->SetHint(&hint_keys[i]);
+  }
   first->SetStartArmed(true);
   steps_[1].next_mover = second;
   first->SetSteps(steps_);
@@ -383,6 +397,8 @@ TEST_P(ScriptedMoverReloadTest, AReloadKeepsTheChainWhereItWas) {
   EXPECT_EQ(first->Armed(), r.stage == Reload::kChosen);
   EXPECT_EQ(second->Armed(), r.stage != Reload::kChosen);
   EXPECT_EQ(first->SelectedIndex(), 1);
+  EXPECT_EQ(hints->IsPuzzleActive(links[0]), first->Armed());
+  EXPECT_EQ(hints->IsPuzzleActive(links[1]), second->Armed());
 }
 
 std::vector<Reload> Reloads() {
