@@ -562,31 +562,29 @@ TEST_F(PlaythroughTest, JapanIsLeftAtItsThirdReceiverAndFinishedAfterTheMaritime
   EXPECT_GT(FirstLineOf(First(), "Checkpoint reached: ShelvesReceiver3"), maritime);
 }
 
-// The other road the house allows: after the curiosity area the maritime area first, left at
-// its chart receiver for the Japanese area, which is played whole with the maritime medallion,
-// then the maritime area finished with the Japanese chart. Played once, as the command plays it.
-class MaritimeFirstRoadTest : public PlayedRoadTest<MaritimeFirstRoad> {};
-
-TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
-  ASSERT_EQ(run_->processes.size(), ScriptNames(kMaritimeFirstRoad).size());
-  for (const Process& p : run_->processes)
+// What every road beside the developers' one is held to: each process of `run` ended with 0 and
+// the last reached Level Complete; the hash list is the road's golden one; the developers'
+// checkpoints each came once, in an order of the road's own; every touch was taken, and no
+// warning came but those listed.
+void ExpectEveryProcessPlaysToTheEnd(const Playing& run, const char* road) {
+  ASSERT_EQ(run.processes.size(), ScriptNames(road).size());
+  for (const Process& p : run.processes)
     EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
-  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
-      << run_->processes.back().Dump();
+  EXPECT_TRUE(run.processes.back().Logged("AutoPlay: Level Complete came in"))
+      << run.processes.back().Dump();
 }
 
-TEST_F(MaritimeFirstRoadTest, TheHashListIsItsGoldenOne) {
-  std::vector<std::string> lines = run_->HashLines();
-  std::vector<std::string> golden = GoldenLines(kMaritimeFirstRoad);
+void ExpectItsGoldenHashList(const Playing& run, const char* road) {
+  std::vector<std::string> lines = run.HashLines();
+  std::vector<std::string> golden = GoldenLines(road);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines, golden) << "against " << GoldenPath(kMaritimeFirstRoad) << ", "
+  EXPECT_EQ(lines, golden) << "against " << GoldenPath(road) << ", "
                            << FirstDifference(lines, golden)
                            << "\n(a change of the game's behaviour: ./run playthrough --golden)";
 }
 
-// The same checkpoints as the developers' road, each once, in an order of its own.
-TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
-  std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
+void ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(const Playing& run) {
+  std::vector<std::string> mine = RecordedCheckpoints(run.HashLines());
   std::vector<std::string> developers = RecordedCheckpoints(GoldenLines());
   ASSERT_FALSE(developers.empty());
   EXPECT_NE(mine, developers) << "the road plays the areas in the developers' order";
@@ -602,13 +600,35 @@ TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
   EXPECT_EQ(std::adjacent_find(mine.begin(), mine.end()), mine.end()) << "a checkpoint comes twice";
 }
 
-TEST_F(MaritimeFirstRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
-  std::vector<std::string> refused = RefusedTouches(*run_);
+void ExpectEveryTouchTakenAndNoWarningButTheListed(const Playing& run) {
+  std::vector<std::string> refused = RefusedTouches(run);
   EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
                                << engine::Join(refused, "\n");
-  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
+  std::vector<std::string> unexpected = UnexpectedWarnings(run);
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
                                   << engine::Join(unexpected, "\n");
+}
+
+// The other road the house allows: after the curiosity area the maritime area first, left at
+// its chart receiver for the Japanese area, which is played whole with the maritime medallion,
+// then the maritime area finished with the Japanese chart. Played once, as the command plays it.
+class MaritimeFirstRoadTest : public PlayedRoadTest<MaritimeFirstRoad> {};
+
+TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
+  ExpectEveryProcessPlaysToTheEnd(*run_, kMaritimeFirstRoad);
+}
+
+TEST_F(MaritimeFirstRoadTest, TheHashListIsItsGoldenOne) {
+  ExpectItsGoldenHashList(*run_, kMaritimeFirstRoad);
+}
+
+// The same checkpoints as the developers' road, each once, in an order of its own.
+TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
+  ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(*run_);
+}
+
+TEST_F(MaritimeFirstRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
+  ExpectEveryTouchTakenAndNoWarningButTheListed(*run_);
 }
 
 TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJapan) {
@@ -631,53 +651,28 @@ TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJap
 class OtherOrdersRoadTest : public PlayedRoadTest<OtherOrdersRoad> {};
 
 TEST_F(OtherOrdersRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
-  ASSERT_EQ(run_->processes.size(), ScriptNames(kOtherOrdersRoad).size());
-  for (const Process& p : run_->processes)
-    EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
-  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
-      << run_->processes.back().Dump();
+  ExpectEveryProcessPlaysToTheEnd(*run_, kOtherOrdersRoad);
 }
 
 TEST_F(OtherOrdersRoadTest, TheHashListIsItsGoldenOne) {
-  std::vector<std::string> lines = run_->HashLines();
-  std::vector<std::string> golden = GoldenLines(kOtherOrdersRoad);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines, golden) << "against " << GoldenPath(kOtherOrdersRoad) << ", "
-                           << FirstDifference(lines, golden)
-                           << "\n(a change of the game's behaviour: ./run playthrough --golden)";
+  ExpectItsGoldenHashList(*run_, kOtherOrdersRoad);
 }
 
 // The same checkpoints as the developers' road, each once; in the two areas the order differs.
 TEST_F(OtherOrdersRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
-  std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
-  std::vector<std::string> developers = RecordedCheckpoints(GoldenLines());
-  ASSERT_FALSE(developers.empty());
-  EXPECT_NE(mine, developers) << "the road plays the areas in the developers' order";
+  ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(*run_);
+  const std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
   auto before = [&](const std::string& a, const std::string& b) {
-    auto at = [&](const std::string& name) { return std::find(mine.begin(), mine.end(), name); };
-    return at(a) != mine.end() && at(b) != mine.end() && at(a) < at(b);
+    auto a_at = std::find(mine.begin(), mine.end(), a);
+    auto b_at = std::find(mine.begin(), mine.end(), b);
+    return a_at != mine.end() && b_at != mine.end() && a_at < b_at;
   };
   EXPECT_TRUE(before("GAR_ColumnCDone", "GAR_BackWallPlaced")) << engine::Join(mine, ", ");
   EXPECT_TRUE(before("KIT_PitRewardTaken", "KIT_StoveKettleTaken")) << engine::Join(mine, ", ");
-  std::sort(mine.begin(), mine.end());
-  std::sort(developers.begin(), developers.end());
-  std::vector<std::string> missing, extra;
-  std::set_difference(developers.begin(), developers.end(), mine.begin(), mine.end(),
-                      std::back_inserter(missing));
-  std::set_difference(mine.begin(), mine.end(), developers.begin(), developers.end(),
-                      std::back_inserter(extra));
-  EXPECT_TRUE(missing.empty()) << "not reached: " << engine::Join(missing, ", ");
-  EXPECT_TRUE(extra.empty()) << "reached only here: " << engine::Join(extra, ", ");
-  EXPECT_EQ(std::adjacent_find(mine.begin(), mine.end()), mine.end()) << "a checkpoint comes twice";
 }
 
 TEST_F(OtherOrdersRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
-  std::vector<std::string> refused = RefusedTouches(*run_);
-  EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
-                               << engine::Join(refused, "\n");
-  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
-  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
-                                  << engine::Join(unexpected, "\n");
+  ExpectEveryTouchTakenAndNoWarningButTheListed(*run_);
 }
 
 // The developers' road again, with the wrong drops a player could make between its steps
