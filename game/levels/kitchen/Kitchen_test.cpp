@@ -310,8 +310,7 @@ TEST_F(KitchenTest, TheCommandsSendTheEventsAndOnlyRecordedNamesStartARule) {
 // The kettle taken leads the player into the water pit at its way in, the hook's slot: that hint
 // is offered and chosen, not the flow selector's, which nothing asks to be turned yet. The hook
 // hung puts the slot to sleep and takes the hint with it; a pit whose hook already hangs when the
-// kettle is taken has nothing there to offer. The bells' own hint is the pit's, which its grille
-// offers and its bells withdraw.
+// kettle is taken has nothing there to offer. The bells' hint object waits for the grille.
 TEST_F(KitchenTest, TheKettleOffersThePitsWayInOnlyWhileTheHooksSlotWaits) {
   struct Case {
     const char* what;
