@@ -45,8 +45,9 @@ class AreaScriptTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
+  // An area's file holds its own script, named after it, and may hold scripts of other orders.
   int Play(const std::string& area, float max_seconds = 600.0f) {
-    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
+    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {area});
   }
   // One script of the playthrough (content/game/playthrough.json), in its own data folder.
   int PlayPlaythroughScript(const std::string& script, float max_seconds = kPlaythroughMaxSeconds) {
@@ -248,12 +249,15 @@ class AreaScriptTest : public ::testing::Test {
     return text.substr(from, 600);
   }
 
-  // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
+  // Plays `area`'s script, or its other script `script` (see Play), which must end with exit code
+  // 0 and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log,
                                                 AutoPlayReport* report = nullptr,
-                                                float max_seconds = 600.0f) {
-    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {}, report);
+                                                float max_seconds = 600.0f,
+                                                const std::string& script = std::string()) {
+    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds,
+                              {script.empty() ? area : script}, report);
     if (code != 0)
       return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())

@@ -74,7 +74,7 @@ class FinalItemGateTest : public testing::AreaScriptTest,
 TEST_P(FinalItemGateTest, TheFinalItemIsRefusedBeforeTheLastCheckpoint) {
   const EarlyFinalItem& row = GetParam();
   engine::LogCapture log;
-  PlayFile(EarlyScript(row), 900.0f);
+  PlayFile(EarlyScript(row), 900.0f, {row.area});
   ASSERT_GE(FirstLine(log, std::string("Checkpoint reached: ") + row.reached), 0) << log.Dump();
   EXPECT_EQ(Lines(log, row.taken), 0) << log.Dump();
 }

@@ -8,6 +8,7 @@
 #include "app/AreaScriptTestSupport.h"
 #include "app/AutoPlayCommand.h"
 #include "engine/base/Log.h"
+#include "game/levels/garden/GardenData.h"
 
 namespace cindral::app {
 namespace {
@@ -29,7 +30,7 @@ class GardenScriptTest : public testing::AreaScriptTest {};
 TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackForItsKeepsake) {
   engine::LogCapture log;
   AutoPlayReport report;
-  const int code = PlayFile(content_ / "areas" / "Garden.json", 600.0f, {}, &report);
+  const int code = PlayFile(content_ / "areas" / "Garden.json", 600.0f, {"Garden"}, &report);
   ASSERT_EQ(code, 0) << log.Dump();
   // Back before the fountain, and again for the keepsake after the way out.
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Garden", 2));
@@ -64,6 +65,77 @@ TEST_F(GardenScriptTest, TheGardenPlaysByTouchesFromItsLockToTheWayOutAndBackFor
         << garden;
   }
 }
+
+// The garden in either order its back wall and its columns may come: the garden's own script (the
+// back wall, the fountain, then the columns) and the columns played right after the first face's
+// pickups, before the back wall. Each plays by touches to the way out and back for the keepsake,
+// with a hint asked for after every checkpoint. Each hint of the garden's puzzles is shown only
+// while what it names is still to do: the wall key's receiver until the key is placed, the jug's
+// fountain until the jug is on it, the columns' first piece until it is tapped, and the scrying
+// bowl, which the columns' end offers, until the bowl is reached.
+struct GardenOrder {
+  const char* script;
+  // Checkpoints that must come once each, in this order.
+  std::vector<std::string> order;
+};
+
+class GardenOrderTest : public testing::AreaScriptTest,
+                        public ::testing::WithParamInterface<GardenOrder> {};
+
+TEST_P(GardenOrderTest, PlaysToTheEndAndEachHintNamesOnlyWhatIsStillToDo) {
+  const GardenOrder& row = GetParam();
+  hint_asks_ = true;
+  engine::LogCapture log;
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Garden", log, &report, 1200.0f, row.script));
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Garden", 2));
+  EXPECT_TRUE(ReachesCheckpoints(log, row.order, Reach::kOnceEachInOrder));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"GAR_AreaRevealed", "GAR_AreaPickupTaken", "GAR_AreaSeedPickup", "GAR_BackWallPlaced",
+       "GAR_BackWallSecondPickup", "GAR_BackWallDone", "GAR_FountainPlaced", "GAR_FountainPathDone",
+       "GAR_FountainDone", "GAR_ColumnAOpened", "GAR_ColumnADone", "GAR_ColumnBOpened",
+       "GAR_ColumnBDone", "GAR_ColumnCOpened", "GAR_ColumnCDone", "GAR_FinalItemCollected"},
+      Reach::kOnceEach));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Garden"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Garden finished")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log));
+
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const std::string bowl = std::string("Garden::") + levels::garden::kBowlFace;
+  const int columns_done = AskAfter(asks, "GAR_ColumnCDone");
+  ASSERT_GE(columns_done, 0) << log.Dump();
+  EXPECT_EQ(asks[static_cast<size_t>(columns_done)].hint, bowl);
+  struct Done {
+    std::string hint;
+    const char* from;  // from the ask after this checkpoint on it is never shown
+  };
+  const Done done[] = {
+      {std::string("Garden::") + levels::garden::kBackWallReceiver, "GAR_BackWallPlaced"},
+      {std::string("Garden::") + levels::garden::kFountainReceiver, "GAR_FountainPlaced"},
+      {std::string("Garden::") + levels::garden::kColumnsFirstItem, "GAR_ColumnAOpened"},
+      {bowl, "DOL_GardenDone"},
+  };
+  for (const Done& d : done) {
+    const int from = AskAfter(asks, d.from);
+    ASSERT_GE(from, 0) << "no ask after " << d.from << log.Dump();
+    for (size_t i = static_cast<size_t>(from); i < asks.size(); ++i)
+      EXPECT_NE(asks[i].hint, d.hint) << "after " << asks[i].checkpoint;
+  }
+  for (size_t i = 0; i < static_cast<size_t>(columns_done); ++i)
+    EXPECT_NE(asks[i].hint, bowl) << "after " << asks[i].checkpoint;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, GardenOrderTest,
+    ::testing::Values(GardenOrder{"Garden", {"GAR_BackWallDone", "GAR_FountainDone",
+                                             "GAR_ColumnAOpened", "GAR_ColumnCDone"}},
+                      GardenOrder{"GardenColumnsFirst", {"GAR_AreaSeedPickup", "GAR_ColumnAOpened",
+                                                         "GAR_ColumnCDone", "GAR_BackWallPlaced",
+                                                         "GAR_BackWallDone", "GAR_FountainDone"}}),
+    [](const ::testing::TestParamInfo<GardenOrder>& info) {
+      return std::string(info.param.script);
+    });
 
 }  // namespace
 }  // namespace cindral::app

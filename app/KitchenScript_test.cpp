@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
+#include "game/levels/kitchen/KitchenData.h"
 
 namespace cindral::app {
 namespace {
@@ -72,6 +74,87 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryTo
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Kitchen finished")) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
 }
+
+// The kitchen in either order its water pit and its stove's kettle may come: the kitchen's own
+// script (the kettle, then the pit) and the pit played whole before the stove is lit. Each plays
+// by touches to the kitchen's end, leaves and comes back to the kitchen as it left it, with a hint
+// asked for after every checkpoint. The pit's way in, its hook's slot, is hinted only while the
+// slot waits (the kettle offers it, and a pit already open has nothing there to offer), and the
+// bells' pulls only while the bells wait.
+struct KitchenOrder {
+  const char* script;
+  // Checkpoints that must come once each, in this order.
+  std::vector<std::string> order;
+  // Whether the ask after the kettle shows the pit's way in.
+  bool way_in_after_the_kettle;
+};
+
+class KitchenOrderTest : public testing::AreaScriptTest,
+                         public ::testing::WithParamInterface<KitchenOrder> {};
+
+TEST_P(KitchenOrderTest, PlaysToTheEndAndThePitsHintsNameOnlyWhatIsStillToDo) {
+  const KitchenOrder& row = GetParam();
+  hint_asks_ = true;
+  engine::LogCapture log;
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Kitchen", log, &report, 1200.0f, row.script));
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Kitchen"));
+  EXPECT_EQ(log.Count(engine::LogLevel::kWarning), 0)
+      << engine::Join(log.Messages(engine::LogLevel::kWarning), "\n");
+  EXPECT_TRUE(ReachesCheckpoints(log, row.order, Reach::kOnceEachInOrder));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log,
+      {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
+       "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
+       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitBucketTaken", "KIT_PitCrateOpened",
+       "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
+       "KIT_PitRewardTaken", "KIT_StairsStage1", "KIT_StairsStage2", "KIT_StairsStage3",
+       "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected", "KIT_PantryOpened",
+       "KIT_PantryKeyTaken"},
+      Reach::kOnceEach));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Kitchen"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Kitchen finished")) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const std::string way_in = std::string("Kitchen::") + levels::kWaterPitWayIn;
+  const std::string pulls = std::string("Kitchen::") + levels::kWaterPitHinted;
+  const int kettle = AskAfter(asks, "KIT_StoveKettleTaken");
+  ASSERT_GE(kettle, 0) << log.Dump();
+  EXPECT_EQ(asks[static_cast<size_t>(kettle)].hint == way_in, row.way_in_after_the_kettle)
+      << asks[static_cast<size_t>(kettle)].hint;
+  const int grille = AskAfter(asks, "KIT_PitGrilleOpened");
+  ASSERT_GE(grille, 0) << log.Dump();
+  EXPECT_EQ(asks[static_cast<size_t>(grille)].hint, pulls);
+  const int hung = AskAfter(asks, "KIT_PitHookHung");
+  const int rung = AskAfter(asks, "KIT_PitBellsRung");
+  ASSERT_GE(hung, 0) << log.Dump();
+  ASSERT_GE(rung, 0) << log.Dump();
+  for (size_t i = 0; i < asks.size(); ++i) {
+    const int at = static_cast<int>(i);
+    if (at >= hung) {
+      EXPECT_NE(asks[i].hint, way_in) << "after " << asks[i].checkpoint;
+    }
+    if (at < grille || at >= rung) {
+      EXPECT_NE(asks[i].hint, pulls) << "after " << asks[i].checkpoint;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, KitchenOrderTest,
+    ::testing::Values(
+        KitchenOrder{"Kitchen",
+                     {"KIT_StoveKettleTaken", "KIT_PitHookHung", "KIT_PitGrilleOpened",
+                      "KIT_PitBellsRung"},
+                     true},
+        KitchenOrder{"KitchenPitFirst",
+                     {"KIT_PitHookHung", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
+                      "KIT_PitRewardTaken", "KIT_StoveLit", "KIT_StoveKettleTaken"},
+                     false}),
+    [](const ::testing::TestParamInfo<KitchenOrder>& info) {
+      return std::string(info.param.script);
+    });
 
 }  // namespace
 }  // namespace cindral::app

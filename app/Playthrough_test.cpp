@@ -1,8 +1,10 @@
 // The game's play scripts, played as `./run playthrough` plays them: the developers' road,
 // content/game/playthrough.json, the road that takes the maritime area before the Japanese
 // one (the doll's house opens the two together), content/game/playthrough-maritime-first.json,
-// and the developers' road quit and continued at every area's leave,
-// content/game/playthrough-quit-and-continue.json; each script of a file in a process of its
+// the developers' road quit and continued at every area's leave,
+// content/game/playthrough-quit-and-continue.json, and the developers' road with the orders
+// within areas that it leaves open taken the other way, content/game/playthrough-other-orders.json;
+// each script of a file in a process of its
 // own, in order, on one fresh data folder. The processes are the build's own `cindral
 // autoplay`, beside this program: process-wide state outlives a play (registries, caches), so
 // a second play in the same process would not be a fresh one, nor a continue a new process's.
@@ -92,6 +94,9 @@ constexpr const char* kMaritimeFirstRoad = "playthrough-maritime-first";
 // hub (and the Japanese area's wait for the maritime medallion); it has no golden list of its
 // own: its checkpoints are the developers' road's.
 constexpr const char* kQuitAndContinueRoad = "playthrough-quit-and-continue";
+// The developers' road with the kitchen's water pit played before its stove's kettle and the
+// garden's columns before its back wall.
+constexpr const char* kOtherOrdersRoad = "playthrough-other-orders";
 
 // A road's play script file, and its golden hash list beside it.
 fs::path ScriptPath(const std::string& road = kDevelopersRoad) {
@@ -234,6 +239,11 @@ struct QuitAndContinueRoad {
   static constexpr const char* kFolder = "cindral-quit-and-continue-";
   static constexpr Beside kBeside = Beside::kHintAsks;
 };
+struct OtherOrdersRoad {
+  static constexpr const char* kScript = kOtherOrdersRoad;
+  static constexpr const char* kFolder = "cindral-other-orders-";
+  static constexpr Beside kBeside = Beside::kHintAsks;
+};
 struct TouchEverythingRoad {
   static constexpr const char* kScript = kDevelopersRoad;
   static constexpr const char* kFolder = "cindral-touch-everything-";
@@ -343,11 +353,12 @@ TEST_P(PlaythroughScriptTest, EveryStepOfTheWholePlayIsATouch) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, PlaythroughScriptTest,
                          ::testing::Values(kDevelopersRoad, kMaritimeFirstRoad,
-                                           kQuitAndContinueRoad),
+                                           kQuitAndContinueRoad, kOtherOrdersRoad),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            const std::string road = info.param;
                            if (road == kDevelopersRoad) return std::string("DevelopersRoad");
                            if (road == kMaritimeFirstRoad) return std::string("MaritimeFirst");
+                           if (road == kOtherOrdersRoad) return std::string("OtherOrders");
                            return std::string("QuitAndContinue");
                          });
 
@@ -551,31 +562,29 @@ TEST_F(PlaythroughTest, JapanIsLeftAtItsThirdReceiverAndFinishedAfterTheMaritime
   EXPECT_GT(FirstLineOf(First(), "Checkpoint reached: ShelvesReceiver3"), maritime);
 }
 
-// The other road the house allows: after the curiosity area the maritime area first, left at
-// its chart receiver for the Japanese area, which is played whole with the maritime medallion,
-// then the maritime area finished with the Japanese chart. Played once, as the command plays it.
-class MaritimeFirstRoadTest : public PlayedRoadTest<MaritimeFirstRoad> {};
-
-TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
-  ASSERT_EQ(run_->processes.size(), ScriptNames(kMaritimeFirstRoad).size());
-  for (const Process& p : run_->processes)
+// What every road beside the developers' one is held to: each process of `run` ended with 0 and
+// the last reached Level Complete; the hash list is the road's golden one; the developers'
+// checkpoints each came once, in an order of the road's own; every touch was taken, and no
+// warning came but those listed.
+void ExpectEveryProcessPlaysToTheEnd(const Playing& run, const char* road) {
+  ASSERT_EQ(run.processes.size(), ScriptNames(road).size());
+  for (const Process& p : run.processes)
     EXPECT_EQ(p.code, AutoPlayCommand::kAllRan) << p.script << "\n" << p.Dump();
-  EXPECT_TRUE(run_->processes.back().Logged("AutoPlay: Level Complete came in"))
-      << run_->processes.back().Dump();
+  EXPECT_TRUE(run.processes.back().Logged("AutoPlay: Level Complete came in"))
+      << run.processes.back().Dump();
 }
 
-TEST_F(MaritimeFirstRoadTest, TheHashListIsItsGoldenOne) {
-  std::vector<std::string> lines = run_->HashLines();
-  std::vector<std::string> golden = GoldenLines(kMaritimeFirstRoad);
+void ExpectItsGoldenHashList(const Playing& run, const char* road) {
+  std::vector<std::string> lines = run.HashLines();
+  std::vector<std::string> golden = GoldenLines(road);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines, golden) << "against " << GoldenPath(kMaritimeFirstRoad) << ", "
+  EXPECT_EQ(lines, golden) << "against " << GoldenPath(road) << ", "
                            << FirstDifference(lines, golden)
                            << "\n(a change of the game's behaviour: ./run playthrough --golden)";
 }
 
-// The same checkpoints as the developers' road, each once, in an order of its own.
-TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
-  std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
+void ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(const Playing& run) {
+  std::vector<std::string> mine = RecordedCheckpoints(run.HashLines());
   std::vector<std::string> developers = RecordedCheckpoints(GoldenLines());
   ASSERT_FALSE(developers.empty());
   EXPECT_NE(mine, developers) << "the road plays the areas in the developers' order";
@@ -591,13 +600,35 @@ TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
   EXPECT_EQ(std::adjacent_find(mine.begin(), mine.end()), mine.end()) << "a checkpoint comes twice";
 }
 
-TEST_F(MaritimeFirstRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
-  std::vector<std::string> refused = RefusedTouches(*run_);
+void ExpectEveryTouchTakenAndNoWarningButTheListed(const Playing& run) {
+  std::vector<std::string> refused = RefusedTouches(run);
   EXPECT_TRUE(refused.empty()) << refused.size() << " touch(es) refused:\n"
                                << engine::Join(refused, "\n");
-  std::vector<std::string> unexpected = UnexpectedWarnings(*run_);
+  std::vector<std::string> unexpected = UnexpectedWarnings(run);
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " warning(s):\n"
                                   << engine::Join(unexpected, "\n");
+}
+
+// The other road the house allows: after the curiosity area the maritime area first, left at
+// its chart receiver for the Japanese area, which is played whole with the maritime medallion,
+// then the maritime area finished with the Japanese chart. Played once, as the command plays it.
+class MaritimeFirstRoadTest : public PlayedRoadTest<MaritimeFirstRoad> {};
+
+TEST_F(MaritimeFirstRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
+  ExpectEveryProcessPlaysToTheEnd(*run_, kMaritimeFirstRoad);
+}
+
+TEST_F(MaritimeFirstRoadTest, TheHashListIsItsGoldenOne) {
+  ExpectItsGoldenHashList(*run_, kMaritimeFirstRoad);
+}
+
+// The same checkpoints as the developers' road, each once, in an order of its own.
+TEST_F(MaritimeFirstRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
+  ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(*run_);
+}
+
+TEST_F(MaritimeFirstRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
+  ExpectEveryTouchTakenAndNoWarningButTheListed(*run_);
 }
 
 TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJapan) {
@@ -612,6 +643,36 @@ TEST_F(MaritimeFirstRoadTest, TheMaritimeAreaIsLeftAtItsChartAndFinishedAfterJap
   // The medallion the shelves' third receiver takes is the maritime area's, found before Japan.
   EXPECT_GT(FirstLineOf(*run_, "Checkpoint reached: ShelvesReceiver3"), left);
   EXPECT_EQ(FirstLineOf(*run_, "is already in the inventory"), -1);
+}
+
+// The orders within areas that the developers' road leaves open, taken the other way: the
+// garden's columns before its back wall, the kitchen's water pit before its stove's kettle, the
+// rest as the developers' road plays it. Played once, as the command plays it.
+class OtherOrdersRoadTest : public PlayedRoadTest<OtherOrdersRoad> {};
+
+TEST_F(OtherOrdersRoadTest, EveryProcessPlaysToTheEndAndTheGameIsComplete) {
+  ExpectEveryProcessPlaysToTheEnd(*run_, kOtherOrdersRoad);
+}
+
+TEST_F(OtherOrdersRoadTest, TheHashListIsItsGoldenOne) {
+  ExpectItsGoldenHashList(*run_, kOtherOrdersRoad);
+}
+
+// The same checkpoints as the developers' road, each once; in the two areas the order differs.
+TEST_F(OtherOrdersRoadTest, EveryCheckpointOfTheDevelopersRoadIsReached) {
+  ExpectTheDevelopersCheckpointsInAnOrderOfItsOwn(*run_);
+  const std::vector<std::string> mine = RecordedCheckpoints(run_->HashLines());
+  auto before = [&](const std::string& a, const std::string& b) {
+    auto a_at = std::find(mine.begin(), mine.end(), a);
+    auto b_at = std::find(mine.begin(), mine.end(), b);
+    return a_at != mine.end() && b_at != mine.end() && a_at < b_at;
+  };
+  EXPECT_TRUE(before("GAR_ColumnCDone", "GAR_BackWallPlaced")) << engine::Join(mine, ", ");
+  EXPECT_TRUE(before("KIT_PitRewardTaken", "KIT_StoveKettleTaken")) << engine::Join(mine, ", ");
+}
+
+TEST_F(OtherOrdersRoadTest, EveryTouchIsTakenAndNoWarningButTheListedOnes) {
+  ExpectEveryTouchTakenAndNoWarningButTheListed(*run_);
 }
 
 // The developers' road again, with the wrong drops a player could make between its steps

@@ -79,7 +79,7 @@ constexpr SceneObject kObjects[GAR_BackWall::kObjectCount + 1] = {
     {"GAR_BackWallFacePickup", 1, kFace},                       // 12
     {garden::kColumnsLateAnimated, 1, kAnimated},               // 13
     {"GAR_BackWallWheel", 1, kAnimated},                        // 14
-    {"GAR_BackWallReceiver", 2, "PuzzleItemReceiveInventory"},  // 15
+    {garden::kBackWallReceiver, 2, "PuzzleItemReceiveInventory"},  // 15
     {"GAR_BackWallSolveCutscene", 1, "Cutscene"},               // 16
     {"GAR_BackWallDripSound", 1, kSound},                       // 17
     {kGardenBackWallPickup, 1, "InventoryItemPickup"},          // 18

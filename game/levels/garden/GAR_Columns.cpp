@@ -159,7 +159,7 @@ constexpr SceneObject kObjects[GAR_Columns::kObjectCount + 1] = {
     {"GAR_ColProp86", 1, {kAnimated}},                        // 86
     {"GAR_ColProp87", 1, {kAnimated}},                        // 87
     {"GAR_ColProp88", 1, {kAnimated}},                        // 88
-    {"GAR_ColProp89", 1, {kHinted}},                          // 89 a hint target
+    {garden::kBowlFace, 1, {kHinted}},                        // 89 a hint target
     {"GAR_ColProp90", 1, {kAnimated}},                        // 90
     {"GAR_ColProp91", 1, {kAnimated}},                        // 91
     {"GAR_ColProp92", 1, {kAnimated}},                        // 92

@@ -79,7 +79,7 @@ constexpr SceneObject kObjects[GAR_Fountain::kObjectCount + 1] = {
     {"GAR_FountainFaceDials", 1, kFace},                            // 26
     {"GAR_FountainFaceBottom", 2, kFace},                           // 27
     {"GAR_FountainPickup", 2, "InventoryItemPickup"},               // 28
-    {"GAR_FountainHinted", 1, "HintLink"},                          // 29
+    {garden::kColumnsFirstItem, 1, "HintLink"},                     // 29
     {"GAR_FountainPiece30", 2, "PathFollower"},                     // 30
     {"GAR_FountainPiece31", 2, "PathFollower"},                     // 31
     {"GAR_FountainPiece32", 2, "PathFollower"},                     // 32

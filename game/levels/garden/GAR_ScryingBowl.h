@@ -30,7 +30,7 @@ class GAR_ScryingBowl : public engine::ScriptGraph {
   static constexpr const char* kFirstItem = garden::kScryingBowlItemA;
   static constexpr const char* kSecondItem = garden::kScryingBowlItemB;
   static constexpr const char* kReward = garden::kReward;
-  static constexpr const char* kBowlFace = "GAR_BowlFace";
+  static constexpr const char* kBowlFace = garden::kBowlFace;
   static constexpr const char* kBowl = "GAR_Bowl";
   static constexpr const char* kCutscene = "GAR_BowlCutscene";
   static constexpr const char* kCutsceneFace = "GAR_BowlCutsceneFace";

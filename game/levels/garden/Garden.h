@@ -42,13 +42,13 @@ class Garden : public engine::ScriptGraph {
   static constexpr const char* kExitCutscene = "GAR_ExitCutscene";
   static constexpr const char* kChestClip = "GAR_AreaChestOpen";         // X1
   static constexpr const char* kSeedHintScene = garden::kGardenScene;     // X2
-  static constexpr const char* kSeedHint = "GAR_AreaSeedBed";             // X3
+  static constexpr const char* kSeedHint = garden::kFountainReceiver;     // X3
   static constexpr const char* kSeedCheckpoint = kSeedPickup;             // X4
   static constexpr const char* kRevealCheckpoint = "GAR_AreaRevealed";    // X5
   static constexpr const char* kPickupCheckpoint = "GAR_AreaPickupTaken"; // X6
   static constexpr const char* kLeftEvent = kGardenLeftEvent;             // X7
   static constexpr const char* kPickupHintScene = garden::kGardenScene;   // X8
-  static constexpr const char* kPickupHint = "GAR_AreaPlanter";           // X9
+  static constexpr const char* kPickupHint = garden::kBackWallReceiver;  // X9
   static constexpr const char* kLockHintScene = garden::kRewardHintScene; // X10
   static constexpr const char* kLockHint = kLock;                         // X11
   static constexpr const char* kUnlockedArea = garden::kGardenScene;     // X12: itself, finished

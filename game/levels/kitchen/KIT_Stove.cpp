@@ -109,7 +109,7 @@ KIT_Stove::KIT_Stove() {
   Bind("O041", kSwingFollower);
   Bind("O042", kSwingUpperPose);
   Bind("O043", kSwingUnsolvedPose);
-  Bind("O044", kWaterPitHinted);
+  Bind("O044", kWaterPitWayIn);
   Bind("O045", kRewardFace).Kind("Face");
   Bind("O046", kRewardChainFaceA).Kind("Face");
   Bind("O047", kRewardChainFaceB).Kind("Face");

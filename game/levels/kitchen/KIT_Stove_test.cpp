@@ -118,7 +118,7 @@ class KitStoveTest : public testing::KitchenAreaTest {
       if (auto* visibility = Get<VisibilityController>(name))
         SetField(visibility, "InitialHiddenReasons",
                  engine::Variant(static_cast<int>(VisibilityReason::kScript)));
-    for (const char* name : {kFlint, kSliderSuccessor, kWaterPitHinted}) LinkHint(name);
+    for (const char* name : {kFlint, kSliderSuccessor, kWaterPitWayIn}) LinkHint(name);
     hints_->AddHint(std::string(kCrossHintScene) + "::" + kCrossHintTarget, false);
     int k = 0;
     for (auto [name, item] : {std::pair{kFirstPickup, kKettle}, std::pair{kSecondPickup, kReward}}) {
@@ -331,7 +331,7 @@ class KitStoveTest : public testing::KitchenAreaTest {
 
   void Pickups() {
     TakePickup(kFirstPickup);
-    EXPECT_TRUE(HintOn(kWaterPitHinted));
+    EXPECT_TRUE(HintOn(kWaterPitWayIn));
     EXPECT_FALSE(HintOn(kSliderSuccessor));
     EXPECT_TRUE(Locked(kCookingFace));
     EXPECT_TRUE(Checkpointed(kCookingCheckpoint));

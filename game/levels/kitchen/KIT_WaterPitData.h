@@ -1,13 +1,13 @@
 #pragma once
 
 // The water pit's level data: the names its graph looks up, its clips, items, texts, record,
-// checkpoints and the other areas it addresses. The hint object's name is the one the stove
-// offers a hint on (KitchenData.h).
+// checkpoints and the other areas it addresses. The first receiver is the way in whose hint the
+// stove offers (KitchenData.h).
 #include "game/levels/kitchen/KitchenData.h"
 
 namespace cindral::levels::waterpit {
 
-inline constexpr const char* kReceiver1 = "KIT_PitHookSlot";
+inline constexpr const char* kReceiver1 = kWaterPitWayIn;
 inline constexpr const char* kReceiver2 = "KIT_PitWheelSlot";
 inline constexpr const char* kReceiver3 = "KIT_PitPlug";
 inline constexpr const char* kPlaced1 = "KIT_PitHookPlaced";

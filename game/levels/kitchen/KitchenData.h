@@ -7,9 +7,12 @@ namespace cindral::levels {
 // Level data that more than one of the kitchen's graphs names, so it must stay equal across
 // them. A name one graph alone uses stays beside that graph.
 
-// The water pit's hint object, whose hint the stove offers once its kettle is taken: it leads
-// into the pit from its first step, and the pit withdraws it once its bells are rung. The flow
-// selector's hint is the pit's own to offer.
+// The water pit's way in, the slot at its edge that takes the hook (the pit's first receiver):
+// the stove offers its hint once the kettle is taken, and only while the slot waits, since the
+// hook hung puts the slot to sleep and the hint with it.
+inline constexpr const char* kWaterPitWayIn = "KIT_PitHookSlot";
+// The water pit's own hint object, by its bell pulls: the pit offers it once its grille opens
+// onto the bells and withdraws it once they are rung.
 inline constexpr const char* kWaterPitHinted = "KIT_PitBellPulls";
 
 }  // namespace cindral::levels

@@ -93,6 +93,12 @@ class KitchenTest : public testing::WaterPitScene {
     });
   }
   void FurnishStove() {
+    // The pit's way in carries the hint the stove offers, its own, as the level links it: its
+    // puzzle flag follows the slot's state.
+    LinkHint(pit::kReceiver1);
+    way_in_hint_.SetSceneName(kGameScene);
+    way_in_hint_.SetObjectPath(std::string("/") + pit::kReceiver1);
+    if (auto* link = Get<HintLink>(pit::kReceiver1)) link->SetHint(&way_in_hint_);
     if (engine::GameObject* dial = Object(stove::kAnimatedItem)) {
       AddClip(dial, stove::kSecondClip, kClipSeconds);
       dial->AddComponent<AnimationSaver>();
@@ -156,6 +162,7 @@ class KitchenTest : public testing::WaterPitScene {
     return n;
   }
 
+  CrossSceneReference way_in_hint_;
   KitchenComponent* component_ = nullptr;
   Kitchen* graph_ = nullptr;
   UScriptStateSaver* saver_ = nullptr;
@@ -300,34 +307,48 @@ TEST_F(KitchenTest, TheCommandsSendTheEventsAndOnlyRecordedNamesStartARule) {
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
 
-// The kettle taken leads the player into the water pit: its hint object is offered and chosen,
-// not the flow selector, which nothing asks to be turned yet; the bells rung withdraw it.
-TEST_F(KitchenTest, TheKettleOffersThePitsWayInAndTheBellsWithdrawIt) {
-  Build();
-  LinkHint(stove::kSliderSuccessor);
-  // The hint object's puzzle flag as its active item gives it in the level.
-  hints_->SetPuzzleActiveByKey(HintKey(pit::kHintObject), true);
-  Object(stove::kFirstPickup)->AddComponent<VisibilityController>();
-  Get<InventoryItemPickup>(stove::kFirstPickup)->SetItemName(stove::kFirstPickupItem);
-  Get<PuzzleItem>(stove::kFirstPickup)->SetState(PuzzleItem::kActive);
-  PlaceAt(stove::kFirstPickup, {-2.0f, 1.6f, 5});
-  Step();
-  ASSERT_FALSE(HintOn(pit::kHintObject));
+// The kettle taken leads the player into the water pit at its way in, the hook's slot: that hint
+// is offered and chosen, not the flow selector's, which nothing asks to be turned yet. The hook
+// hung puts the slot to sleep and takes the hint with it; a pit whose hook already hangs when the
+// kettle is taken has nothing there to offer. The bells' hint object waits for the grille.
+TEST_F(KitchenTest, TheKettleOffersThePitsWayInOnlyWhileTheHooksSlotWaits) {
+  struct Case {
+    const char* what;
+    bool hook_first;
+  };
+  for (const Case& c : {Case{"the kettle first", false}, Case{"the hook first", true}}) {
+    SCOPED_TRACE(c.what);
+    Build();
+    LinkHint(stove::kSliderSuccessor);
+    Object(stove::kFirstPickup)->AddComponent<VisibilityController>();
+    Get<InventoryItemPickup>(stove::kFirstPickup)->SetItemName(stove::kFirstPickupItem);
+    Get<PuzzleItem>(stove::kFirstPickup)->SetState(PuzzleItem::kActive);
+    PlaceAt(stove::kFirstPickup, {-2.0f, 1.6f, 5});
+    Collect(pit::kItem1);
+    Step();
+    ASSERT_FALSE(HintOn(pit::kReceiver1));
+    auto hang_the_hook = [&] {
+      DropOn(pit::kItem1, pit::kReceiver1);
+      Settle();
+      EXPECT_EQ(StateOf(pit::kReceiver1), PuzzleItem::kDisabled);
+    };
+    if (c.hook_first) hang_the_hook();
 
-  TakePickup(stove::kFirstPickup);
-  EXPECT_TRUE(HintOn(pit::kHintObject));
-  EXPECT_FALSE(HintOn(pit::kFlowSelector));
-  ASSERT_NE(hints_->CurrentHint(), nullptr);
-  EXPECT_EQ(hints_->CurrentHint()->key, HintKey(pit::kHintObject));
-
-  // The pit played to its bells: their chain retires the hint the kettle offered.
-  Get<PuzzleItem>(pit::kCodePuzzle)->SetState(PuzzleItem::kActive);
-  Get<PuzzleItemBells>(pit::kCodePuzzle)->ItemSolved();
-  Settle();
-  EXPECT_FALSE(HintOn(pit::kHintObject));
-  EXPECT_FALSE(hints_->IsCandidate(HintKey(pit::kHintObject)));
-  EXPECT_EQ(hints_->CurrentHint(), nullptr);
-  EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    TakePickup(stove::kFirstPickup);
+    EXPECT_TRUE(HintOn(pit::kReceiver1));
+    EXPECT_FALSE(HintOn(pit::kFlowSelector));
+    EXPECT_FALSE(HintOn(pit::kHintObject)) << "the bells' hint waits for the grille";
+    EXPECT_EQ(hints_->IsCandidate(HintKey(pit::kReceiver1)), !c.hook_first);
+    if (!c.hook_first) {
+      ASSERT_NE(hints_->CurrentHint(), nullptr);
+      EXPECT_EQ(hints_->CurrentHint()->key, HintKey(pit::kReceiver1));
+      hang_the_hook();
+      EXPECT_FALSE(hints_->IsCandidate(HintKey(pit::kReceiver1)));
+    }
+    EXPECT_EQ(hints_->CurrentHint(), nullptr);
+    EXPECT_EQ(Errors(), 0) << Logged().Dump();
+    Again(Items());
+  }
 }
 
 // The stove's output is heard and logged, though the stove never raises it.

@@ -228,8 +228,17 @@ void AutoPlayRunner::OnCheckpointReached(engine::Object*, const CheckpointEventA
   Log(Str("Checkpoint ", checkpoint.ToString()));
   if (AutoPlayAreaLog* log = area_log_.Get()) log->CountCheckpoint(area, args.checkpoint_name);
   checkpoints_.push_back(std::move(checkpoint));
+  // An entry step stands for play before the script, which no player made there to be stuck in.
+  if (InEntryStep()) return;
   if (AutoPlayHintAsker* asker = hint_asks_ ? hint_asker_.Get() : nullptr)
     asker->Queue(args.checkpoint_name);
+}
+
+bool AutoPlayRunner::InEntryStep() const {
+  const AutoPlaySection* section = CurrentSection();
+  return section != nullptr && step_index_ >= 0 &&
+         step_index_ < static_cast<int>(section->steps.size()) &&
+         section->steps[static_cast<size_t>(step_index_)].entry;
 }
 
 bool AutoPlayRunner::ConditionHolds(const AutoPlayCondition& condition) const {

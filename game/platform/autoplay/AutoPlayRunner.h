@@ -198,6 +198,8 @@ class AutoPlayRunner : public engine::Behaviour {
   void CaptureScreenshot(std::string label);
   void FinishRun();
   const AutoPlaySection* CurrentSection() const;
+  // Whether the step running is one that stands for the play before the script.
+  bool InEntryStep() const;
   std::string StepName() const;
   // Tells the error watch what is running.
   void TellRunning(std::string what) const;

@@ -189,12 +189,24 @@ TEST_F(AutoPlayRunnerInputTest, AStepWaitingForFreeInputGoesOnOnceTheLastBlockIs
   EXPECT_EQ(runner->Failures(), 0) << Logged().Dump();
 }
 
-// With the hint asks on, a checkpoint is followed by an ask before the next step starts.
-TEST_F(AutoPlayRunnerInputTest, ACheckpointsHintAskComesBeforeTheNextStep) {
+// With the hint asks on, a checkpoint is followed by an ask before the next step starts, but for
+// one an entry step reaches: that step stands for play before the script, where no player was.
+struct CheckpointAsk {
+  const char* name;
+  bool entry;
+  std::vector<std::string> lines;
+};
+
+class AutoPlayRunnerHintAskTest : public testing::ControllerTest,
+                                  public ::testing::WithParamInterface<CheckpointAsk> {};
+
+TEST_P(AutoPlayRunnerHintAskTest, ACheckpointsHintAskComesBeforeTheNextStep) {
+  const CheckpointAsk& c = GetParam();
   DebugMenu::SetEnabled(true);
   StartNewGame();
   AutoPlayStep door{.kind = 1, .target = "Hub", .wait = 0.1f};
   door.until = {AutoPlayCondition::Kind::kCheckpoint, "Door open"};
+  door.entry = c.entry;
   AutoPlayStep next{.kind = 1, .target = "Hub", .wait = 0.1f};
   AutoPlayScript script{"Door", {{"", {door, next}}}, /*from_showing_scene=*/true};
   auto* runner = engine::GameObject::Create("Runner")->AddComponent<AutoPlayRunner>();
@@ -215,15 +227,27 @@ TEST_F(AutoPlayRunnerInputTest, ACheckpointsHintAskComesBeforeTheNextStep) {
     if (line.find("Hint ask") != std::string::npos ||
         line.find("Focus on face") != std::string::npos)
       lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "AutoPlay: Focus on face Hub",
+  EXPECT_EQ(lines, c.lines) << Logged().Dump();
+  EXPECT_EQ(runner->Checkpoints().size(), 1u);
+  ASSERT_NE(runner->HintAsker(), nullptr);
+  EXPECT_EQ(runner->HintAsker()->Results().size(), c.entry ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AutoPlayRunnerHintAskTest,
+    ::testing::Values(
+        CheckpointAsk{"OfTheScript",
+                      false,
+                      {"AutoPlay: Focus on face Hub",
                        "AutoPlay: Hint ask after 'Door open' in Hub: nothing to show, no hint is "
                        "offered (there is no hint manager)",
-                       "AutoPlay: Focus on face Hub"}))
-      << Logged().Dump();
-  ASSERT_NE(runner->HintAsker(), nullptr);
-  EXPECT_EQ(runner->HintAsker()->Results().size(), 1u);
-}
+                       "AutoPlay: Focus on face Hub"}},
+        CheckpointAsk{"OfAnEntryStep",
+                      true,
+                      {"AutoPlay: Focus on face Hub", "AutoPlay: Focus on face Hub"}}),
+    [](const ::testing::TestParamInfo<CheckpointAsk>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace cindral
