@@ -472,6 +472,29 @@ class AreaScriptTest : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
+  // The hints of one puzzle: the ask after `shown_after` shows one of them, and no ask from the
+  // one after `gone_from` on shows any.
+  static ::testing::AssertionResult ShownThenGone(const std::vector<HintAsk>& asks,
+                                                  const std::vector<std::string>& hints,
+                                                  const std::string& shown_after,
+                                                  const std::string& gone_from) {
+    auto is_one = [&](const std::string& hint) {
+      return std::find(hints.begin(), hints.end(), hint) != hints.end();
+    };
+    const int shown = AskAfter(asks, shown_after);
+    const int gone = AskAfter(asks, gone_from);
+    if (shown < 0 || gone < 0)
+      return ::testing::AssertionFailure()
+             << "no ask after " << (shown < 0 ? shown_after : gone_from);
+    if (!is_one(asks[static_cast<size_t>(shown)].hint))
+      return ::testing::AssertionFailure() << "the ask after " << shown_after << " showed '"
+                                           << asks[static_cast<size_t>(shown)].hint << "'";
+    for (size_t i = static_cast<size_t>(gone); i < asks.size(); ++i)
+      if (is_one(asks[i].hint))
+        return ::testing::AssertionFailure()
+               << "'" << asks[i].hint << "' shown again after " << asks[i].checkpoint;
+    return ::testing::AssertionSuccess();
+  }
 
   std::filesystem::path content_;
   std::filesystem::path folder_;

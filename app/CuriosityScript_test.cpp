@@ -17,6 +17,8 @@
 // second piece and that knob turned too, until the area is left for the hub.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/AreaScriptTestSupport.h"
 #include "engine/base/Log.h"
 
@@ -54,6 +56,29 @@ TEST_F(CuriosityScriptTest, TheAreaPlaysByTouchesToItsEndAndTheHub) {
   // The area is marked unlocked, and the script ends back at the hub with no input block held.
   EXPECT_EQ(Lines(log, "Area Curiosity finished in"), 1) << log.Dump();
   EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+}
+
+// A stuck player's asks, once after every checkpoint of the area: the iron's latch is offered as
+// the emblem hands over the sun disc the iron uses up, and the model's chest zoom as the third
+// socket's cutscene unlocks it; each is shown at the next ask and neither again once the script
+// has done what it asks. (The lens's hint comes from the kitchen's key, which the whole game's
+// roads play and this script's entry does not.)
+TEST_F(CuriosityScriptTest, TheModelsAndTheIronsHintsLeaveOnceDone) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  ASSERT_TRUE(PlaysWithoutErrors("Curiosity", log, nullptr, 900.0f));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  struct Case {
+    const char* hint;
+    const char* shown_after;
+    const char* gone_from;
+  };
+  const Case cases[] = {
+      {"Curiosity::CUR_IronLatch", "CUR_SunMoonEmblemOpened", "CUR_IronFinished"},
+      {"Curiosity::CUR_FaceChestZoom", "CUR_EyePlaced", "CUR_MovieWatched"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(ShownThenGone(asks, {c.hint}, c.shown_after, c.gone_from)) << c.hint;
 }
 
 }  // namespace

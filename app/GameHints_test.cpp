@@ -23,6 +23,9 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/levels/artroom/ArtRoomData.h"
+#include "game/levels/curiosity/CuriosityAreaData.h"
+#include "game/levels/curiosity/CuriosityData.h"
+#include "game/levels/study/StudyData.h"
 #include "game/nodes/CrossSceneReference.h"
 #include "game/platform/BundleManager.h"
 #include "game/platform/BundleSceneLoadOperation.h"
@@ -141,6 +144,12 @@ TEST_F(GameHintsTest, AnItemDoneOnceSolvedOffersItsHintNoMore) {
       {levels::kArtRoomScene, "ART_SecretPanel"},   // the panel the switch uncovers
       {levels::kArtRoomScene, "ART_Sketchbook"},    // the sketchbook the varnish hints
       {levels::kArtRoomScene, "ART_EaselLock"},     // the lock the charcoal hints
+      // The desk's follow-on item and closing reveal's button, and the final item's lock, each
+      // offered by the step before it.
+      {levels::kStudyScene, "STU_DeskObject128"},
+      {levels::kStudyScene, "STU_DeskObject167"},
+      {levels::kStudyScene, levels::kStudyFinalItemTrigger},
+      {levels::kCuriosityScene, levels::curiosity::kIronLatch},  // the emblem's sun disc's
   };
   for (auto [scene_name, name] : kDone) {
     SCOPED_TRACE(name);

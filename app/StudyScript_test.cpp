@@ -221,8 +221,12 @@ TEST_F(StudyScriptTest, TheTicketWaitsUnderItsFlapUntilTheCoalIsIn) {
 // A stuck player's asks, once after every checkpoint of the study:
 // - in the train's miniature, its first button is offered while it waits; tapped, it is done,
 //   and the asks go on to its second button, which is done in turn once tapped;
+// - the lamp's pickup offers the lamp's receiver's hint, which its placing takes away;
 // - on the desk, the hand-over offers its first stage's hints (its puzzle's and the eyepiece
-//   face's) and one of them is shown; once that puzzle is solved neither is shown again.
+//   face's) and one of them is shown; once that puzzle is solved neither is shown again;
+// - the desk's later steps offer the hints of the lens's receiver, of the follow-on item, of the
+//   miniature's rotor and of the closing reveal's button, the cowcatcher's fitting the final
+//   item's lock's, each shown at the next ask and gone once the road has done it.
 // None is offered again, though the study's later puzzles have no hint of their own at some of
 // the asks.
 TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
@@ -240,25 +244,20 @@ TEST_F(StudyScriptTest, DonePuzzlesLeaveTheHintsToTheOpenOnes) {
   const Case cases[] = {
       {{"Study::STU_TrainObject68"}, "STU_TrainCheckpoint12", "STU_TrainCheckpoint15"},
       {{"Study::STU_TrainObject76"}, "STU_TrainCheckpoint15", "STU_TrainCheckpoint06"},
+      {{"Study::STU_TrainObject63"}, "STU_TrainCheckpoint08", "STU_TrainCheckpoint09"},
       // The glow dial, let solve with the lamp's checkpoint, is solved before the next one.
       {{"Study::STU_TrainObject80"}, "STU_TrainCheckpoint09", "STU_SteamStarted"},
       {{"Study::STU_DeskObject015", "Study::STU_DeskObject145"},
        "STU_DeskObject002",
        "STU_DeskCheckpoint079"},
+      {{"Study::STU_DeskObject112"}, "STU_DeskCheckpoint264", "STU_DeskObject114"},
+      {{"Study::STU_DeskObject128"}, "STU_DeskCheckpoint132", "STU_DeskCheckpoint187"},
+      {{"Study::STU_DeskObject137"}, "STU_DeskCheckpoint250", "STU_DeskObject223"},
+      {{"Study::STU_DeskObject167"}, "STU_DeskCheckpoint136", "STU_DeskCheckpoint252"},
+      {{"Study::STU_FinalItemLock"}, "STU_CowcatcherFitted", "STU_FinalItemCollected"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.hints.front());
-    auto is_one = [&](const std::string& hint) {
-      return std::find(c.hints.begin(), c.hints.end(), hint) != c.hints.end();
-    };
-    const int shown = AskAfter(asks, c.shown_after);
-    const int gone = AskAfter(asks, c.gone_from);
-    ASSERT_GE(shown, 0) << log.Dump();
-    ASSERT_GE(gone, 0) << log.Dump();
-    EXPECT_TRUE(is_one(asks[shown].hint)) << asks[shown].hint;
-    for (size_t i = static_cast<size_t>(gone); i < asks.size(); ++i)
-      EXPECT_FALSE(is_one(asks[i].hint)) << asks[i].hint << " after " << asks[i].checkpoint;
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(ShownThenGone(asks, c.hints, c.shown_after, c.gone_from)) << c.hints.front();
 }
 
 // The desk's two eyepiece views: the eyepiece switched on at the face where a stage opens takes

@@ -67,6 +67,9 @@ inline constexpr const char* kCuriosityGlobeKeyPickup = "CUR_GlobeReceiverPickup
 // has handed out their items.
 inline constexpr const char* kCuriosityFirstReceiver = "CUR_BirdCageReceiver";
 inline constexpr const char* kCuriositySecondReceiver = "CUR_ShelfReceiver";
+// The lens in the curiosity area's anatomical model, whose pickup carries its own hint: the
+// kitchen's pantry key offers it before the area opens, and it is chosen once the lens lies out.
+inline constexpr const char* kCuriosityLensPickup = "CUR_LensPickup";
 // Likewise the garden's as it is left, the maritime strongbox's once emptied and the Japanese
 // area's once its pagoda box is done.
 inline constexpr const char* kGardenLeftEvent = "CUT_DOL_Garden";
@@ -110,8 +113,10 @@ inline constexpr const char* kGardenLensItem = "DOL_Lens";
 inline constexpr const char* kGardenCogItem = "DOL_Cog";
 inline constexpr const char* kKitchenLanternItem = "KIT_Lantern";
 inline constexpr const char* kLanternLitState = "Lit";
-// The third area's final item: the receiver whose placement locks the sixth area.
+// The third area's final item: the receiver whose placement locks the sixth area. The area's
+// final item offers that receiver's hint, which leads the weight there.
 inline constexpr const char* kThirdAreaHouseItem = "DOL_Weight";
+inline constexpr const char* kThirdAreaHouseReceiver = "DOL_Receiver080";
 // The sixth area's final item: the receiver that brings out the weather vane, whose solve
 // opens the seventh.
 inline constexpr const char* kSixthAreaHouseItem = "DOL_Dial";

@@ -17,7 +17,7 @@ inline constexpr const char* kSecondReceiver = "CUR_HeartSocket";
 inline constexpr const char* kThirdReceiver = "CUR_EyeSocket";
 inline constexpr const char* kFourthReceiver = "CUR_HandSocket";
 inline constexpr const char* kMaterialPiece = "CUR_MaterialPiece";
-inline constexpr const char* kFirstPickup = "CUR_LensPickup";
+inline constexpr const char* kFirstPickup = kCuriosityLensPickup;
 inline constexpr const char* kMoviePlayer = "CUR_MoviePlayer";
 inline constexpr const char* kSecondPickup = "CUR_KeyPickup";
 inline constexpr const char* kViewer = "CUR_Viewer";
@@ -35,9 +35,12 @@ inline constexpr const char* kCutscene1 = "CUR_CutsceneModelRelease";
 inline constexpr const char* kPieceFace = "CUR_FacePiece";
 inline constexpr const char* kFourthPlaced = "CUR_PlacedHand";
 inline constexpr const char* kSideFaceB = "CUR_FaceModelRight";
-inline constexpr const char* kZoomHint = "CUR_ChestZoomHint";
+// The zoom view's hint is its face's: the face's lock and its arrival take the hint away.
+inline constexpr const char* kZoomHint = kZoomFace;
 inline constexpr const char* kTransitionPoint = "CUR_CompartmentCamPoint";
-inline constexpr const char* kFirstPickupHint = "CUR_LensHint";
+// The first pickup's hint is the pickup's own (the kitchen's key offers it before the area
+// opens), so that it is offered while the lens waits in the compartment and goes once taken.
+inline constexpr const char* kFirstPickupHint = kCuriosityLensPickup;
 inline constexpr const char* kMaterialFace = "CUR_FaceMaterial";
 inline constexpr const char* kCutscene2 = "CUR_CutsceneFirstMaterial";
 inline constexpr const char* kCutscene3 = "CUR_CutsceneSecondMaterial";

@@ -116,7 +116,8 @@ TEST_F(AnatomicalModelShapeTest, NinetyFourVariablesForFortyEightNamesWithTheEve
     for (const auto& event : binding.events->Events()) h.events.push_back(event.name);
     heard.push_back(h);
   }
-  EXPECT_EQ(names.size(), 48u);
+  // The zoom view's and the first pickup's hint targets are the zoom face and the pickup.
+  EXPECT_EQ(names.size(), 48u - 2u);
   using V = std::vector<std::string>;
   const V solved = {"On Solved", "On Unsolved"};
   const V drops = {"Valid Item Dropped", "Item Dropped Invalid", "Item Dropped Inactive"};

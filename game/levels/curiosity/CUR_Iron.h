@@ -21,7 +21,7 @@ class CUR_Iron : public engine::ScriptGraph {
  public:
   static constexpr const char* kMenuPath = "uScript/Graphs/CUR_Iron";
   // Level data: object names.
-  static constexpr const char* kOpeningTrigger = "CUR_IronLatch";
+  static constexpr const char* kOpeningTrigger = curiosity::kIronLatch;
   static constexpr const char* kFirstCollider = "CUR_IronSliderA";
   static constexpr const char* kMainSlider = "CUR_IronMainSlider";
   static constexpr const char* kSecondCollider = "CUR_IronSliderB";

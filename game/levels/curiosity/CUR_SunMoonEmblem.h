@@ -17,7 +17,7 @@ class CUR_SunMoonEmblem : public engine::ScriptGraph {
   // Level data.
   static constexpr const char* kEmblem = "CUR_SunMoonEmblem";
   static constexpr const char* kAnimated = "CUR_SunMoonEmblemLid";
-  static constexpr const char* kFirstHint = "CUR_SunMoonHintA";
+  static constexpr const char* kFirstHint = curiosity::kIronLatch;
   static constexpr const char* kSecondHint = "CUR_SunMoonHintB";
   static constexpr const char* kOpeningClip = "SunMoonEmblemOpen";
   static constexpr const char* kFirstItem = "CUR_SunDisc";

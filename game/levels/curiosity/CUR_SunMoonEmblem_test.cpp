@@ -79,7 +79,7 @@ TEST_F(CurSunMoonEmblemTest, TheGraphHasItsSevenNodesThreeStepsAndSevenBindings)
                "  O002 \"CUR_SunMoonEmblemLid\" kind Animation\n",
                "  O003 \"Inventory\" kind InventoryManager\n",
                "  O005 \"Inventory\" kind InventoryManager\n",
-               "  O006 \"CUR_SunMoonHintA\" kind HintLink\n",
+               "  O006 \"CUR_IronLatch\" kind HintLink\n",
                "  O007 \"CUR_SunMoonHintB\" kind HintLink\n", "variables 0\n",
                "per frame: N002 N001*\n",
                "subscriptions: node events 3, scene events 1, shared events 0\n"});

@@ -30,6 +30,9 @@ inline constexpr const char* kRetired[] = {"CUR_CabinetDoorA", "CUR_CabinetDoorB
                                            "CUR_CabinetDoorC", "CUR_CabinetDoorD"};
 inline constexpr const char* kActivatedWithFirstReceiver = kCuriosityGlobeKeyPickup;
 inline constexpr const char* kEntryHints[] = {"CUR_EntryHintA", "CUR_EntryHintB"};
+// The iron's latch, which opens it: the sun-and-moon emblem's sun-disc hint is the latch's, since
+// the iron it opens is what uses the disc up.
+inline constexpr const char* kIronLatch = "CUR_IronLatch";
 inline constexpr const char* kSetUpToggled = "CUR_DustSheet";
 inline constexpr const char* kShownAfterRing[] = {"CUR_RingShownA", "CUR_RingShownB",
                                                   "CUR_RingShownC", "CUR_RingShownD",

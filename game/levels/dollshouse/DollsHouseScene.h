@@ -97,7 +97,7 @@ inline constexpr SceneObject kSceneObjects[kSceneObjectCount + 1] = {
     {"DOL_Pickup077", "InventoryItemPickup"},                   // 77
     {"DOL_Face078", "Face"},                                    // 78
     {"DOL_CamPoint079", nullptr},                               // 79
-    {"DOL_Receiver080", "PuzzleItemReceiveInventory"},          // 80
+    {kThirdAreaHouseReceiver, "PuzzleItemReceiveInventory"},    // 80
     {"DOL_Shown081", "VisibilityController"},                   // 81
     {"DOL_Shown082", "VisibilityController"},                   // 82
     {"DOL_Shown083", "VisibilityController"},                   // 83

@@ -51,9 +51,9 @@ inline constexpr const char* kFinalFace = "KIT_FaceKitchenEnd";
 inline constexpr const char* kSharedAnimated = kHouseFacade;
 
 // The hint of the curiosity area the key's message offers: the area name its graph compares,
-// and an object its anatomical model looks up.
+// and the lens pickup of its anatomical model.
 inline constexpr const char* kHintScene = "Curiosity";
-inline constexpr const char* kHintTarget = "CUR_LensHint";
+inline constexpr const char* kHintTarget = kCuriosityLensPickup;
 
 inline constexpr const char* kRevealClip = "PantryDoorOpen";
 inline constexpr const char* kEndClip = "KitchenClockStrike";

@@ -3,6 +3,7 @@
 #include "engine/base/TypeRegistry.h"
 #include "engine/vscript/GraphComponent.h"
 #include "engine/vscript/ScriptGraph.h"
+#include "game/levels/study/StudyData.h"
 
 namespace cindral::levels {
 
@@ -19,7 +20,9 @@ class STU_Cowcatcher : public engine::ScriptGraph {
   static constexpr const char* kSource = "STU_CowcatcherFitPoint";
   static constexpr const char* kItem = "STU_CowcatcherItem";
   static constexpr const char* kItemState = "Fitted";
-  static constexpr const char* kHintTarget = "STU_TrainHint";
+  // The hint the fitting offers leads to what is left on that face: the final item's lock,
+  // whose solve takes it away.
+  static constexpr const char* kHintTarget = kStudyFinalItemTrigger;
   static constexpr const char* kCheckpoint = "STU_CowcatcherFitted";
 
   STU_Cowcatcher();

@@ -117,6 +117,8 @@ std::string STU_Desk::NodeLabel(int n) { return engine::NumberedLabel("N", n); }
 std::string STU_Desk::BindingLabel(int s) { return engine::NumberedLabel("S", s); }
 std::string STU_Desk::VariableLabel(int v) { return engine::NumberedLabel("V", v, 2); }
 std::string STU_Desk::ObjectName(int s) {
+  for (const HintOnPuzzle& on : kHintsOnPuzzles)
+    if (on.hint == s) return ObjectName(on.puzzle);
   // The HUD is switched through the controller, on the study's own controller object.
   if (Head(s) == kControllerGroup) return kControllerName;
   if (Head(s) == kGogglesGroup) return kStudyGoggles;
@@ -341,7 +343,7 @@ class STU_Desk::Builder : Links {
                       .Set("Available", n != 165)
                       .Set("Reset Hint Timer", true);
       if (n == 215 || n == 228) {
-        hint.Set("Cross Scene: Scene Name", kHintScene)
+        hint.Set("Cross Scene: Scene Name", std::string(n == 215 ? kHintSceneA : kHintSceneB))
             .Set("Cross Scene: Target Name",
                  VariantList{std::string(n == 215 ? kHintTargetA : kHintTargetB)});
       }

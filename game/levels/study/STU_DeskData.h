@@ -5,6 +5,7 @@
 // the desk's tests read it.
 
 #include "game/levels/CrossAreaData.h"
+#include "game/levels/study/StudyData.h"
 
 namespace cindral::levels::desk {
 
@@ -43,6 +44,16 @@ inline constexpr int kGogglesGroup = 144;
 // the face that cutscene ends on.
 inline constexpr int kFinalItemTriggerGroup = 172;
 inline constexpr int kStudyPickupGroup = 265;
+
+// Three hint steps aim at plain variables of their own; each names the object of the puzzle its
+// hint leads to, so that the puzzle's solve (or its sleep) takes the hint away: S207 the lens's
+// receiver S113, S260 the follow-on item S261 that the same step wakes, S271 the closing
+// reveal's button S167 that the same step wakes.
+struct HintOnPuzzle {
+  int hint;
+  int puzzle;
+};
+inline constexpr HintOnPuzzle kHintsOnPuzzles[] = {{207, 113}, {260, 261}, {271, 167}};
 
 // The event variables' components, by the events each hears.
 enum class Heard {
@@ -164,9 +175,12 @@ inline constexpr const char* kLogPrefix = "STU_Desk: ";
 inline constexpr const char* kLogPostfixA = "path A";
 inline constexpr const char* kLogPostfixB = "path B";
 inline constexpr const char* kDeveloperCommand = "STU_DeskSkip";
-inline constexpr const char* kHintScene = kHubScene;
-inline constexpr const char* kHintTargetA = "DOL_StudyHintDesk";   // N215
-inline constexpr const char* kHintTargetB = "DOL_StudyHintRotor";  // N228
+// The two cross-scene hints: N215's in the house; N228's is the miniature's rotor S137, which the
+// zoom into the miniature wakes and its solve puts to sleep.
+inline constexpr const char* kHintSceneA = kHubScene;
+inline constexpr const char* kHintTargetA = "DOL_StudyHintDesk";  // N215
+inline constexpr const char* kHintSceneB = kStudyScene;
+inline constexpr const char* kHintTargetB = "STU_DeskObject137";  // N228
 // Items the four placing nodes take: N12, N41, N77, N97.
 inline constexpr const char* kItemFirst = "STU_DeskKey";
 inline constexpr const char* kItemSecond = "STU_DeskCog";

@@ -68,7 +68,7 @@ TEST_F(DeskFinaleFlowsTest, TheFourPickupsFollowUps) {
   EXPECT_EQ(HintSet(212), 1);
   EXPECT_TRUE(Of<Face>(220)->CanGoBack());
   EXPECT_TRUE(HintOn(262));
-  EXPECT_TRUE(HintOnIn(desk::kHintScene, desk::kHintTargetB));
+  EXPECT_TRUE(HintOnIn(desk::kHintSceneB, desk::kHintTargetB));
   EXPECT_TRUE(Locked(306));
   EXPECT_FALSE(Locked(305));
   EXPECT_TRUE(Saved(187));
@@ -76,7 +76,7 @@ TEST_F(DeskFinaleFlowsTest, TheFourPickupsFollowUps) {
   EXPECT_EQ(State(231), PuzzleItem::kDisabled);
   Dismiss(216);
   EXPECT_TRUE(Of<Face>(222)->CanZoom());
-  EXPECT_TRUE(HintOnIn(desk::kHintScene, desk::kHintTargetA));
+  EXPECT_TRUE(HintOnIn(desk::kHintSceneA, desk::kHintTargetA));
   EXPECT_EQ(State(231), PuzzleItem::kActive);
   EXPECT_TRUE(Saved(189));
   for (int n : {264, 173, 187, 189}) EXPECT_EQ(CheckpointCount(G::CheckpointName(n)), 1) << n;

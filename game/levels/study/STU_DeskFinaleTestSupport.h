@@ -171,8 +171,8 @@ class DeskFinaleTest : public StudyAreaTest {
           static_cast<int>(VisibilityReason::kScript));
     for (int s : {203, 207, 212, 262, 260, 271})
       hints_->AddHint(CrossSceneReference::MakeKey(kGameScene, Obj(s)), false);
-    for (const char* target : {desk::kHintTargetA, desk::kHintTargetB})
-      hints_->AddHint(CrossSceneReference::MakeKey(desk::kHintScene, target), false);
+    hints_->AddHint(CrossSceneReference::MakeKey(desk::kHintSceneA, desk::kHintTargetA), false);
+    hints_->AddHint(CrossSceneReference::MakeKey(desk::kHintSceneB, desk::kHintTargetB), false);
     for (int s : {142, 156, 305, 168})
       if (Face* face = Of<Face>(s)) face->Lock();
 

@@ -108,8 +108,9 @@ TEST_F(DeskStructureTest, TheNodesHaveTheirClassesAndLabels) {
   EXPECT_EQ(Logged().Count(engine::LogLevel::kError), 0) << Logged().Dump();
 }
 
-// 332 object variables over 139 names, 86 of them shared; the goggles and property owners
-// first, then the shared pass, the hook-up's first visits with V7 among them, V2 and the rest.
+// 332 object variables over 139 names, 86 of them shared, but for the three hint variables that
+// name the puzzle their hint leads to; the goggles and property owners first, then the shared
+// pass, the hook-up's first visits with V7 among them, V2 and the rest.
 TEST_F(DeskStructureTest, TheObjectVariablesShareTheirNamesAndFollowTheHookUpOrder) {
   std::map<std::string, std::vector<std::string>> by_name;
   std::vector<std::string> order;
@@ -121,10 +122,17 @@ TEST_F(DeskStructureTest, TheObjectVariablesShareTheirNamesAndFollowTheHookUpOrd
     by_name[line.substr(open + 1, line.find('"', open + 1) - open - 1)].push_back(label);
   }
   ASSERT_EQ(order.size(), 332u + 2u + 3u) << dump_;  // the two written by relays, the sources
-  EXPECT_EQ(by_name.size(), 139u);
+  // Each hint variable joins its puzzle's name: S207 the lens's receiver's, S260 the name S128 and
+  // S261 share, S271 S167's, which had a name of its own.
+  EXPECT_EQ(by_name.size(), 139u - 3u);
   int shared = 0;
   for (const auto& [name, labels] : by_name) shared += labels.size() > 1 ? 1 : 0;
-  EXPECT_EQ(shared, 86);
+  EXPECT_EQ(shared, 86 + 1);
+  for (auto [hint, puzzle] : {std::pair{207, 113}, std::pair{260, 261}, std::pair{271, 167}}) {
+    const std::vector<std::string>& labels = by_name[STU_Desk::ObjectName(puzzle)];
+    EXPECT_NE(std::find(labels.begin(), labels.end(), STU_Desk::BindingLabel(hint)), labels.end())
+        << hint;
+  }
   // A few groups as the level has them.
   EXPECT_EQ(by_name[STU_Desk::ObjectName(12)],
             (std::vector<std::string>{"S188", "S316", "S012", "S195", "S212"}));

@@ -24,7 +24,8 @@ class STU_FinalItem : public FinalItemGraph {
   // Handed to the doll's house, under the house's name.
   static constexpr const char* kExaminedItem = kThirdAreaHouseItem;
   static constexpr const char* kHintScene = kHubScene;
-  static constexpr const char* kHintTarget = "DOL_StudyDoor";
+  // The house's receiver the weight goes on, which sleeps once it takes it.
+  static constexpr const char* kHintTarget = kThirdAreaHouseReceiver;
   static constexpr const char* kCheckpoint = "STU_FinalItemCollected";
 
   STU_FinalItem();

@@ -189,7 +189,7 @@ const char* KindFor(int object) {
       {57, "VisibilityController"}, {58, "VisibilityController"}, {59, "VisibilityController"},
       {60, "VisibilityController"}, {66, "VisibilityController"}, {77, "VisibilityController"},
       {78, "VisibilityController"}, {79, "VisibilityController"},
-      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {84, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"}, {51, "PuzzleItemSlider"},
+      {38, "PuzzleItem"}, {82, "PuzzleItem"}, {80, "PuzzleItemRotateGlow"}, {51, "PuzzleItemSlider"},
       {95, "TouchInterface"},
   };
   // clang-format on

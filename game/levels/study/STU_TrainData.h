@@ -8,8 +8,8 @@
 namespace cindral::levels::train {
 
 // The train graph's level data: the names of its scene objects and the texts its nodes hold.
-// Each label is one distinct text; the first checkpoint is named after the pickup that leads
-// to it.
+// Each label is one distinct text but for the lamp's hint target, which is the lamp's receiver;
+// the first checkpoint is named after the pickup that leads to it.
 
 inline constexpr int kObjectCount = 95;
 
@@ -28,12 +28,17 @@ inline constexpr int kSegmentRing = 18;
 inline constexpr int kTrain = 21;
 inline constexpr int kZoomEffectObject = 85;
 inline constexpr int kZoomView = 89;
+// The hint the lamp's pickup offers is its receiver's: placing the lamp disables the receiver,
+// which takes the hint away once the player has done what it asks.
+inline constexpr int kLampReceiver = 63;
+inline constexpr int kLampHintTarget = 84;
 
 // The k-th scene object's name (1 to 95); the controller's and the eyepiece's are the game's own
 // objects.
 inline std::string ObjectName(int k) {
   if (k == kController) return kStudyController;
   if (k == kGoggles) return kStudyGoggles;
+  if (k == kLampHintTarget) k = kLampReceiver;
   return engine::NumberedLabel("STU_TrainObject", k, 2);
 }
 

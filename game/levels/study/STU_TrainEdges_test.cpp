@@ -122,7 +122,8 @@ TEST_F(TrainEdgesTest, TheGraphAddsOnlyTheEventsItListensTo) {
   const std::set<int> receivers = {3, 13, 22, 41, 44, 63, 65};
   const std::set<int> solved = {7, 17, 27, 32, 33, 37, 51, 53, 54, 67, 68, 76};
   for (int o = 1; o <= kObjectCount; ++o) {
-    if (Find(o) == nullptr) continue;
+    // The lamp's hint target names the lamp's receiver, judged as 63.
+    if (Find(o) == nullptr || o == kLampHintTarget) continue;
     EXPECT_EQ(Of<InventoryDroppedOnReceiverEvent>(o) != nullptr, receivers.count(o) == 1) << o;
     EXPECT_EQ(Of<PuzzleItemSolvedEvent>(o) != nullptr, solved.count(o) == 1) << o;
   }

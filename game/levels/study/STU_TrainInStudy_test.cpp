@@ -119,8 +119,8 @@ class TrainPlayInStudyTest : public testing::TrainPlayTest<testing::StudyAreaTes
     TrainPlayTest::SetUp();
     for (int o : {3, 13, 22, 39, 41, 44, 45, 51, 63, 69, 70, 76})
       Define(ObjectName(o), PuzzleItem::kActive);
-    for (int o : {2,  7,  12, 15, 17, 18, 27, 32, 33, 37, 38, 40, 43,
-                  53, 54, 55, 65, 67, 68, 80, 81, 82, 83, 84})
+    for (int o :
+         {2, 7, 12, 15, 17, 18, 27, 32, 33, 37, 38, 40, 43, 53, 54, 55, 65, 67, 68, 80, 81, 82, 83})
       Define(ObjectName(o), PuzzleItem::kDisabled);
     for (const char* item : kItemNames) DefineItem(item);
     before_start_ = [this] { Prepare(); };

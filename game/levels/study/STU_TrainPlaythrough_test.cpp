@@ -27,7 +27,7 @@ class TrainPlaythroughTest : public testing::TrainPlayTest<testing::TrainGraphTe
     TrainPlayTest::SetUp();
     // What the level has on from the start besides the first receivers.
     for (int o : {39, 41, 44, 45, 51, 63, 69, 70, 76}) Define(Name(o), PuzzleItem::kActive);
-    for (int o : {27, 32, 33, 37, 38, 40, 43, 53, 54, 55, 65, 67, 68, 80, 81, 82, 83, 84})
+    for (int o : {27, 32, 33, 37, 38, 40, 43, 53, 54, 55, 65, 67, 68, 80, 81, 82, 83})
       Define(Name(o), PuzzleItem::kDisabled);
   }
   void Prepare() override {

@@ -30,7 +30,6 @@ namespace {
 using namespace train;
 
 constexpr int kLastReceiver = 65;
-constexpr int kLampReceiver = 63;
 constexpr int kGlow = 80;
 
 class TrainProgressTest : public testing::TrainGraphTest {
@@ -39,7 +38,7 @@ class TrainProgressTest : public testing::TrainGraphTest {
     TrainGraphTest::SetUp();
     for (int o : {39, 40, 45, 55, kLastReceiver, kLampReceiver, 68, 76, 67, 53, 54, 69, 70})
       Define(Name(o), PuzzleItem::kActive);
-    for (int o : {33, 37, 38, 82, 83, 84, kGlow}) Define(Name(o), PuzzleItem::kDisabled);
+    for (int o : {33, 37, 38, 82, 83, kGlow}) Define(Name(o), PuzzleItem::kDisabled);
   }
   void Prepare() override {
     TrainGraphTest::Prepare();
@@ -48,7 +47,7 @@ class TrainProgressTest : public testing::TrainGraphTest {
     // The rings and the glow item are made by their own kinds.
     for (int o : {69, 70, kGlow})
       if (auto* item = Of<PuzzleItem>(o)) item->SetStateDefinition(Definition(kGameScene, Name(o)));
-    for (int o : {44, 65, 68, 76, 80, 83, 84}) {
+    for (int o : {44, 65, 68, 76, 80, 83, kLampHintTarget}) {
       if (Find(o) == nullptr) continue;
       if (Find(o)->GetComponent<HintLink>() == nullptr) Find(o)->AddComponent<HintLink>();
       hints_->AddHint(HintKey(o), o == 83);
@@ -203,7 +202,9 @@ TEST_F(TrainProgressTest, TheItemsAfterTheStopLeadToTheLastPickup) {
   EXPECT_EQ(State(55), PuzzleItem::kActive);
   Of<InventoryItemPickup>(55)->RaiseMessageDismissed();
   Step();
-  EXPECT_TRUE(HintOn(84));
+  // The lamp's receiver's hint: placing the lamp puts the receiver to sleep, which takes it away.
+  EXPECT_EQ(HintKey(kLampHintTarget), HintKey(kLampReceiver));
+  EXPECT_TRUE(HintOn(kLampReceiver));
   EXPECT_TRUE(Checkpointed(CheckpointName(8)));
   EXPECT_EQ(Errors(), 0) << Logged().Dump();
 }
