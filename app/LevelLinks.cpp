@@ -620,6 +620,8 @@ class GraphReader {
         Add(LevelLinks::Kind::kTarget, target, where, scene[0]);
         if (hint)
           Add(LevelLinks::Kind::kHint, target, where, scene[0]).index = MakesAvailable(node);
+        if (type == "SetHintSetNode")
+          Add(LevelLinks::Kind::kHintSet, target, where, scene[0]).index = SetChosen(node);
         else if (type == "SetPuzzleStateNode")
           Add(LevelLinks::Kind::kState, target, where, scene[0]);
       }
@@ -631,6 +633,12 @@ class GraphReader {
   int StateSet(const GraphTable::Node& node) const {
     const Variant* state = Value(node, "State");
     return state != nullptr && state->GetKind() == Variant::Kind::kInt ? state->AsInt() : -1;
+  }
+
+  // The set a Set Hint Set step switches to, when it is declared; -1 when another node gives it.
+  int SetChosen(const GraphTable::Node& node) const {
+    const Variant* set = Value(node, "Set");
+    return set != nullptr && set->GetKind() == Variant::Kind::kInt ? set->AsInt() : -1;
   }
 
   // 1 when a hint step makes its hints available (a constant true, or a value linked in).
@@ -649,9 +657,13 @@ class GraphReader {
       for (const std::string& name : BoundNames(node, static_cast<int>(s))) {
         Add(LevelLinks::Kind::kNeed, name, Where(node, sockets[s].name)).need = sockets[s].needs;
         // The hint manager keys a hint step by the hint link's own object.
-        if (sockets[s].needs == "HintLink")
+        if (sockets[s].needs == "HintLink") {
           Add(LevelLinks::Kind::kHintTarget, name, Where(node, sockets[s].name)).index =
               MakesAvailable(node);
+          if (node.adapter->ClassName() == "SetHintSetNode")
+            Add(LevelLinks::Kind::kHintSet, name, Where(node, sockets[s].name)).index =
+                SetChosen(node);
+        }
       }
     }
     auto* step = dynamic_cast<const engine::MethodStepNode*>(node.object);

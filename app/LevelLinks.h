@@ -47,6 +47,8 @@ class LevelLinks {
                   // the scene when another's
     kArmed,       // a puzzle item a method step calls on (`need` its component), as a graph
                   // arms one to solve
+    kHintSet,     // a hint's set switched to by a step: `index` the set (-1: not known),
+                  // `addressed` the scene when another's
     // Found in the facts alone:
     kHintDefinition,  // a hint definition no link or step reaches
     kHintLink,        // a HintLink that reaches no definition of its own key

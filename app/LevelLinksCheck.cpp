@@ -443,6 +443,7 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kUnsolvable:
     case Kind::kPresumption:
     case Kind::kNeverFlagged:
+    case Kind::kHintSet:  // (read with the hint's sets, in the hints' checks)
       break;
   }
   return {};
@@ -917,6 +918,8 @@ const char* LevelLinks::KindName(Kind kind) {
       return "camera shake";
     case Kind::kPresumption:
       return "hint presumption";
+    case Kind::kHintSet:
+      return "hint set";
     case Kind::kNeverFlagged:
       return "hint flag";
     case Kind::kHintDefinition:
@@ -973,6 +976,7 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckHints(facts, faults);
   CheckPresumptions(facts, faults);
   CheckHintFlags(facts, faults);
+  CheckHintSets(facts, faults);
   CheckStandIns(facts, faults);
   CheckUnheld(facts, faults);
   CheckUnheard(facts, faults);

@@ -261,6 +261,26 @@ std::string FlagSourceOf(const LevelLinks::Facts& facts, const std::string& scen
 
 }  // namespace
 
+// A step that switches a hint's set switches to one its definition lists: past them the hint
+// has no text to show.
+void CheckHintSets(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const LevelLinks::Use& use : facts.uses) {
+    if (use.kind != LevelLinks::Kind::kHintSet || use.index < 0) continue;
+    std::string key;
+    if (!use.addressed.empty()) {
+      key = MakeKey(use.addressed, use.name);
+    } else if (Located at = Locate(facts, use.scene, use.name); at.object != nullptr) {
+      key = MakeKey(at.scene, use.name);
+    }
+    std::string path;
+    const LevelLinks::HintDefinitionFacts* hint = HintUnderKey(facts, key, &path);
+    if (hint == nullptr || use.index < static_cast<int>(hint->sets.size())) continue;
+    faults.push_back({use, Str("switches the hint '", key, "' to its set ", use.index,
+                               ", but resources/", path, ".json lists ", hint->sets.size(),
+                               " set(s): give it the set, or its text is none")});
+  }
+}
+
 // A HintLink's hint must be able to get its puzzle flag, or nothing ever offers it: a hint
 // listed silent is told only when something does flag it after all.
 void CheckHintFlags(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {

@@ -40,5 +40,6 @@ LevelLinks::Fault FactFault(LevelLinks::Kind kind, const std::string& name,
 void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults);
 void CheckPresumptions(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults);
 void CheckHintFlags(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults);
+void CheckHintSets(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults);
 
 }  // namespace cindral::app

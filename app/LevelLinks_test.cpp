@@ -36,6 +36,7 @@
 #include "game/puzzles/framework/PuzzleItemSolvedEvent.h"
 #include "game/scenefx/nodes/SendCrossSceneEventNode.h"
 #include "game/scenefx/nodes/SetHintAvailableNode.h"
+#include "game/scenefx/nodes/SetHintSetNode.h"
 #include "game/scenefx/nodes/SetPuzzleStateNode.h"
 
 namespace cindral::app {
@@ -276,6 +277,19 @@ class HintStepGraph : public engine::ScriptGraph {
     Bind("O001", "Lamp");
     Node<SetHintAvailableNode>("N001").Set("Available", available);
     Link("O001", "N001.Target");
+  }
+};
+// Switches the lamp's hint to its second set, and the other scene's lamp's to its third.
+class HintSetGraph : public engine::ScriptGraph {
+ public:
+  HintSetGraph() {
+    Bind("O001", "Lamp");
+    Node<SetHintSetNode>("N001").Set("Set", 1);
+    Link("O001", "N001.Target");
+    Node<SetHintSetNode>("N002")
+        .Set("Set", 2)
+        .Set("Cross Scene: Scene Name", "Other")
+        .Set("Cross Scene: Target Name", engine::VariantList{engine::Variant("Lamp")});
   }
 };
 class CrossHintGraph : public engine::ScriptGraph {
@@ -579,6 +593,20 @@ const std::vector<FaultCase>& FaultCases() {
        },
        {{Kind::kHintLink, "Lamp", "but the hint manager keys its availability by its own"},
         {Kind::kHintDefinition, "Hints/Area_Door", "is reached by no HintLink and no step"}}},
+      {"steps that switch hints to sets their definitions do not list",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Scene("Other", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Other_Lamp"}}]})");
+         f.Define("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp", R"("hintSets": ["A"])");
+         f.Define("Hints/Other_Lamp", "HintDefinition", "Other", "Lamp",
+                  R"("hintSets": ["B", "B2", "B3"])");
+         f.Graph<HintSetGraph>("Area");
+       },
+       {{Kind::kHintSet, "Lamp",
+         "switches the hint 'Area::Lamp' to its set 1, but resources/Hints/Area_Lamp.json lists 1 "
+         "set(s)"}}},
       {"a hint definition that nothing reaches",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
