@@ -45,8 +45,10 @@ class AreaScriptTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
+  // An area's file holds its own script, named after it, and may hold others that play it in
+  // another order: the area's own is played.
   int Play(const std::string& area, float max_seconds = 600.0f) {
-    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds);
+    return PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {area});
   }
   // One script of the playthrough (content/game/playthrough.json), in its own data folder.
   int PlayPlaythroughScript(const std::string& script, float max_seconds = kPlaythroughMaxSeconds) {
@@ -248,12 +250,15 @@ class AreaScriptTest : public ::testing::Test {
     return text.substr(from, 600);
   }
 
-  // Plays `area` (see Play), which must end with exit code 0 and no error of its own in `log`.
+  // Plays `area` (see Play), or another `script` of its file, which must end with exit code 0
+  // and no error of its own in `log`.
   ::testing::AssertionResult PlaysWithoutErrors(const std::string& area,
                                                 const engine::LogCapture& log,
                                                 AutoPlayReport* report = nullptr,
-                                                float max_seconds = 600.0f) {
-    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds, {}, report);
+                                                float max_seconds = 600.0f,
+                                                const std::string& script = std::string()) {
+    const int code = PlayFile(content_ / "areas" / (area + ".json"), max_seconds,
+                              {script.empty() ? area : script}, report);
     if (code != 0)
       return ::testing::AssertionFailure() << "exit code " << code << "\n" << log.Dump();
     if (!ErrorsOfTheArea(log).empty())
@@ -433,10 +438,12 @@ class AreaScriptTest : public ::testing::Test {
   struct HintAsk {
     std::string checkpoint;
     std::string hint;
+    std::string stage;  // the key of the stage text shown
   };
   static std::vector<HintAsk> HintAsks(const engine::LogCapture& log) {
     const std::string ask = "AutoPlay: Hint ask after '";
     const std::string of = " of the hint '";
+    const std::string shown = " shown ('";
     std::vector<HintAsk> asks;
     for (const engine::LogEntry& entry : log.Entries()) {
       const std::string& line = entry.message;
@@ -445,6 +452,9 @@ class AreaScriptTest : public ::testing::Test {
       read.checkpoint = line.substr(ask.size(), line.find('\'', ask.size()) - ask.size());
       if (const size_t at = line.find(of); at != std::string::npos)
         read.hint = line.substr(at + of.size(), line.find('\'', at + of.size()) - at - of.size());
+      if (const size_t at = line.find(shown); at != std::string::npos)
+        read.stage =
+            line.substr(at + shown.size(), line.find('\'', at + shown.size()) - at - shown.size());
       asks.push_back(read);
     }
     return asks;
