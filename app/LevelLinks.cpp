@@ -31,6 +31,7 @@
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/TouchInterface.h"
+#include "game/frontend/Localization.h"
 #include "game/levels/CrossAreaData.h"
 #include "game/platform/autoplay/AutoPlayTouchEverything.h"
 #include "game/puzzles/framework/PuzzleItem.h"
@@ -1032,6 +1033,10 @@ void LevelLinks::ReadDefinition(const std::string& resource_path, const std::str
     hint.available = !fields.contains("initiallyAvailable") ||
                      !fields["initiallyAvailable"].is_boolean() ||
                      fields["initiallyAvailable"].get<bool>();
+    if (const json sets = fields.value("hintSets", json::array()); sets.is_array())
+      for (const json& set : sets)
+        if (set.is_string() && !set.get<std::string>().empty())
+          hint.sets.push_back(set.get<std::string>());
     facts.hint_definitions[resource_path] = hint;
   } else if (type == "PuzzleStateDefinition") {
     facts.state_keys.insert(key);
@@ -1065,6 +1070,11 @@ LevelLinks::Facts LevelLinks::Gather(const std::string& content_dir) {
       ReadDefinition(path, ReadText(file), facts);
   for (const auto& [path, file] : ResourceFiles(resources, kItemsFolder))
     ReadItemDefinition(LastPathElement(path), facts);
+  ReadStringTable(
+      ReadText(resources / "Localization" / Str(Localization::kDefaultLanguage, ".txt")), facts);
+  facts.presumptions_read = true;
+  for (const auto& [path, file] : ResourceFiles(resources, HintPresumptionTables::kResourceFolder))
+    ReadPresumptions(ReadText(file), Str("resources/", path, ".json"), facts);
 
   engine::World* world = engine::World::Current();
   if (world == nullptr) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/autoplay/HintPresumptionTables.h"
+
 namespace engine {
 class ScriptGraph;
 }
@@ -61,6 +63,8 @@ class LevelLinks {
     kAtOrigin,        // a touchable item standing at the scene's origin on no face
     kTrackless,       // a slider with no track: no axis or no length
     kUnsolvable,      // an item a graph arms or hints whose level data gives no way to solve it
+    kPresumption,     // a hint set without its row of what its stages presume, or a row amiss
+    kNeverFlagged,    // a HintLink whose hint nothing can ever give its puzzle flag
   };
   static const char* KindName(Kind kind);
 
@@ -136,6 +140,7 @@ class LevelLinks {
     std::string object;
     std::string key;  // scene + "::" + object, as the hint manager keys it
     bool available = true;
+    std::vector<std::string> sets{};  // its hint sets' key prefixes
   };
 
   // Everything read: the uses, and what stands at their other ends.
@@ -195,6 +200,14 @@ class LevelLinks {
       std::string lacks;
     };
     std::map<std::string, std::map<std::string, Unsolvable>> unsolvable;
+    // By hint set prefix: the stage texts the default string table holds for it, once read.
+    std::map<std::string, int> stage_texts;
+    bool stage_texts_read = false;
+    // What each hint set's stages presume (the level data's tables), with the faults met in
+    // reading them, once read: without them no row is asked for.
+    HintPresumptionTables presumptions;
+    std::vector<std::string> presumption_faults;
+    bool presumptions_read = false;
   };
 
   // Reads the game under `content_dir` (content/game). Needs the game's types registered and a
@@ -220,6 +233,10 @@ class LevelLinks {
   static void ReadDefinition(const std::string& resource_path, const std::string& text,
                              Facts& facts);
   static void ReadItemDefinition(const std::string& item, Facts& facts);
+  // The default language's string table (its hint sets' stage texts), and one file of the
+  // hint presumption tables; each marks its facts as read.
+  static void ReadStringTable(const std::string& text, Facts& facts);
+  static void ReadPresumptions(const std::string& text, const std::string& file, Facts& facts);
 
   // The checkpoint names recorded by the graphs the game's scenes host, read from the graphs'
   // declarations alone (no content file). Needs the game's types registered and a World.

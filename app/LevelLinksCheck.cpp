@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LevelLinks.h"
+#include "app/LevelLinksSupport.h"
 #include "engine/base/StringUtil.h"
 #include "engine/base/TypeRegistry.h"
 #include "game/levels/CrossAreaData.h"
@@ -223,15 +224,30 @@ std::string NeedText(const std::string& needs) {
   return text;
 }
 
+bool IsTouchedKind(const std::string& type) {
+  return std::any_of(std::begin(kTouchedKinds), std::end(kTouchedKinds),
+                     [&](const char* kind) { return IsOfType(type, kind); });
+}
+
+// The same, among the components the frame gives.
+const LevelLinks::ComponentFacts* DesignedComponentOf(const LevelLinks::ObjectFacts& object,
+                                                      const std::string& needs) {
+  LevelLinks::ObjectFacts designed;
+  for (const LevelLinks::ComponentFacts& component : object.components)
+    if (!component.added) designed.components.push_back(component);
+  const LevelLinks::ComponentFacts* found = ComponentOf(designed, needs);
+  if (found == nullptr) return nullptr;
+  for (const LevelLinks::ComponentFacts& component : object.components)
+    if (!component.added && component.type == found->type) return &component;
+  return nullptr;
+}
+
+}  // namespace
+
 bool IsOfType(const std::string& type, const std::string& wanted) {
   if (type == wanted) return true;
   const engine::TypeInfo* info = engine::TypeRegistry::Global().Find(type);
   return info != nullptr && info->IsA(wanted);
-}
-
-bool IsTouchedKind(const std::string& type) {
-  return std::any_of(std::begin(kTouchedKinds), std::end(kTouchedKinds),
-                     [&](const char* kind) { return IsOfType(type, kind); });
 }
 
 // The component of one of the types `needs` names ("A" or "A|B"), or null.
@@ -249,19 +265,6 @@ const LevelLinks::ComponentFacts* ComponentOf(const LevelLinks::ObjectFacts& obj
   return nullptr;
 }
 
-// The same, among the components the frame gives.
-const LevelLinks::ComponentFacts* DesignedComponentOf(const LevelLinks::ObjectFacts& object,
-                                                      const std::string& needs) {
-  LevelLinks::ObjectFacts designed;
-  for (const LevelLinks::ComponentFacts& component : object.components)
-    if (!component.added) designed.components.push_back(component);
-  const LevelLinks::ComponentFacts* found = ComponentOf(designed, needs);
-  if (found == nullptr) return nullptr;
-  for (const LevelLinks::ComponentFacts& component : object.components)
-    if (!component.added && component.type == found->type) return &component;
-  return nullptr;
-}
-
 std::string ComponentList(const LevelLinks::ObjectFacts& object) {
   if (object.components.empty()) return "no component at all";
   std::string list;
@@ -270,12 +273,6 @@ std::string ComponentList(const LevelLinks::ObjectFacts& object) {
   return list;
 }
 
-// Where the check finds the object a graph of `scene` binds: in its scene, else in the game
-// scene, which stays loaded under every area. Null when neither has it.
-struct Located {
-  std::string scene;
-  const LevelLinks::ObjectFacts* object = nullptr;
-};
 Located Locate(const LevelLinks::Facts& facts, const std::string& scene, const std::string& name) {
   for (const std::string& in : {scene, std::string(levels::kHubScene)}) {
     auto found = facts.found.find(in);
@@ -291,8 +288,7 @@ std::string MakeKey(const std::string& scene, const std::string& object) {
 }
 
 const LevelLinks::HintDefinitionFacts* HintUnderKey(const LevelLinks::Facts& facts,
-                                                    const std::string& key,
-                                                    std::string* path = nullptr) {
+                                                    const std::string& key, std::string* path) {
   for (const auto& [resource, hint] : facts.hint_definitions) {
     if (hint.key != key) continue;
     if (path != nullptr) *path = resource;
@@ -311,6 +307,8 @@ LevelLinks::Fault FactFault(LevelLinks::Kind kind, const std::string& name,
   use.where = where;
   return {use, std::move(why)};
 }
+
+namespace {
 
 // Why a use fails, or empty.
 std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use) {
@@ -443,6 +441,8 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kTrackless:
     case Kind::kArmed:  // (read with what the item lacks, below)
     case Kind::kUnsolvable:
+    case Kind::kPresumption:
+    case Kind::kNeverFlagged:
       break;
   }
   return {};
@@ -478,91 +478,6 @@ void CheckItems(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& 
     if (takers.count(item) == 0 && ReasonFor(kExamineOnly, item) == nullptr)
       faults.push_back(FactFault(LevelLinks::Kind::kGiven, item, "(all)", where,
                                  "is given, but no receiver expects it and no step takes it"));
-  }
-}
-
-// Every HintLink names the definition of its own key; every definition is reached by a link
-// and made available at some point.
-void CheckHints(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
-  std::set<std::string> linked;     // resource paths a HintLink on their object names
-  std::set<std::string> with_link;  // keys whose object carries a HintLink
-  for (const auto& [scene, objects] : facts.found) {
-    for (const auto& [name, object] : objects) {
-      for (const LevelLinks::ComponentFacts& component : object.components) {
-        if (component.type != "HintLink") continue;
-        const std::string key = MakeKey(scene, name);
-        with_link.insert(key);
-        const std::string where = Str(object.file, ":", name, "#HintLink");
-        auto hint = component.texts.find("Hint");
-        std::string path;
-        const LevelLinks::HintDefinitionFacts* own = HintUnderKey(facts, key, &path);
-        if (hint == component.texts.end() || hint->second.empty()) {
-          faults.push_back(FactFault(
-              LevelLinks::Kind::kHintLink, name, scene, where,
-              own != nullptr ? Str("names no hint definition, so its puzzle never makes '", path,
-                                   "' (its key's) a candidate")
-                             : Str("names no hint definition, and none has its key '", key, "'")));
-          continue;
-        }
-        auto named = facts.hint_definitions.find(hint->second);
-        if (named == facts.hint_definitions.end()) {
-          faults.push_back(
-              FactFault(LevelLinks::Kind::kHintLink, name, scene, where,
-                        Str("names '", hint->second, "', which is no hint definition")));
-        } else if (named->second.key != key) {
-          faults.push_back(FactFault(
-              LevelLinks::Kind::kHintLink, name, scene, where,
-              Str("names '", hint->second, "' of key '", named->second.key,
-                  "', but the hint manager keys its availability by its own '", key, "'")));
-        } else {
-          linked.insert(hint->second);
-        }
-      }
-    }
-  }
-  // The keys the steps reach, and those they make available.
-  std::set<std::string> stepped;
-  std::set<std::string> stepped_on_object;  // by a step bound to the object (its need is told)
-  std::set<std::string> made_available;
-  for (const LevelLinks::Use& use : facts.uses) {
-    std::string key;
-    if (use.kind == LevelLinks::Kind::kHintTarget) {
-      Located at = Locate(facts, use.scene, use.name);
-      if (at.object != nullptr) key = MakeKey(at.scene, use.name);
-    } else if (use.kind == LevelLinks::Kind::kHint || use.kind == LevelLinks::Kind::kState) {
-      key = MakeKey(use.addressed, use.name);
-    }
-    if (key.empty()) continue;
-    stepped.insert(key);
-    if (use.kind == LevelLinks::Kind::kHintTarget) stepped_on_object.insert(key);
-    if (use.kind != LevelLinks::Kind::kState && use.index == 1) made_available.insert(key);
-  }
-  for (const auto& [path, hint] : facts.hint_definitions) {
-    const std::string where = Str("resources/", path, ".json");
-    auto scene = facts.found.find(hint.scene);
-    if (scene == facts.found.end() || scene->second.count(hint.object) == 0) {
-      faults.push_back(
-          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-                    Str("names '", hint.object, "', which scene '", hint.scene, "' lacks")));
-      continue;
-    }
-    const bool by_link = linked.count(path) != 0;
-    const bool by_step = stepped.count(hint.key) != 0;
-    if (!by_link && !by_step) {
-      faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-                                 "is reached by no HintLink and no step"));
-    } else if (!by_link && with_link.count(hint.key) == 0 &&
-               stepped_on_object.count(hint.key) == 0) {
-      // (A HintLink on its object that names nothing is told above, and a step bound to an
-      // object without one is told as that step's need.)
-      faults.push_back(
-          FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-                    Str("is switched by steps, but '", hint.object,
-                        "' carries no HintLink, so its puzzle never makes it a candidate")));
-    } else if (!hint.available && made_available.count(hint.key) == 0) {
-      faults.push_back(FactFault(LevelLinks::Kind::kHintDefinition, path, hint.scene, where,
-                                 "starts unavailable, and no step makes it available"));
-    }
   }
 }
 
@@ -1000,6 +915,10 @@ const char* LevelLinks::KindName(Kind kind) {
       return "path network";
     case Kind::kShake:
       return "camera shake";
+    case Kind::kPresumption:
+      return "hint presumption";
+    case Kind::kNeverFlagged:
+      return "hint flag";
     case Kind::kHintDefinition:
       return "hint definition";
     case Kind::kHintLink:
@@ -1052,6 +971,8 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   }
   CheckItems(facts, faults);
   CheckHints(facts, faults);
+  CheckPresumptions(facts, faults);
+  CheckHintFlags(facts, faults);
   CheckStandIns(facts, faults);
   CheckUnheld(facts, faults);
   CheckUnheard(facts, faults);

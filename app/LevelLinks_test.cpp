@@ -574,8 +574,9 @@ const std::vector<FaultCase>& FaultCases() {
         {Kind::kHintLink, "Lamp", "names no hint definition, and none has its key"}}},
       {"a hint link that names a definition of another key",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
-                             "fields": {"Hint": "Hints/Area_Door"}}]}, {"name": "Door"})");
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Door"}}]},
+                            {"name": "Door"})");
          f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
          f.Definition("Hints/Area_Door", "HintDefinition", "Area", "Door");
          f.Graph<HintStepGraph>("Area");
@@ -584,8 +585,8 @@ const std::vector<FaultCase>& FaultCases() {
         {Kind::kHintDefinition, "Hints/Area_Door", "is reached by no HintLink and no step"}}},
       {"a hint definition that nothing reaches",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
-                             "fields": {"Hint": "Hints/Area_Lamp"}}]}, {"name": "Shelf"})");
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]}, {"name": "Shelf"})");
          f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
          f.Definition("Hints/Area_Shelf", "HintDefinition", "Area", "Shelf");
          f.Graph<HintStepGraph>("Area");
@@ -593,16 +594,16 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kHintDefinition, "Hints/Area_Shelf", "is reached by no HintLink and no step"}}},
       {"a hint that starts unavailable and is never made available",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
-                             "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]})");
          f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp", false);
          f.Graph<HintStepGraph>("Area", false);
        },
        {{Kind::kHintDefinition, "Hints/Area_Lamp", "no step makes it available"}}},
       {"a hint definition naming an object its scene lacks",
        [](Fixture& f) {
-         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
-                             "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]})");
          f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
          f.Definition("Hints/Area_Gone", "HintDefinition", "Area", "Gone");
          f.Graph<HintStepGraph>("Area");
@@ -833,6 +834,71 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kUnsolvable, "Dial",
          "unsolvable item 'Dial' has its hint made available here, but its level data gives a "
          "player no way to solve it (no solution order in Area.scene.json:Dial)"}}},
+      {"a hint whose object carries only its link, which nothing can ever flag",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Lamp"}}]})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Graph<HintStepGraph>("Area");
+       },
+       {{Kind::kNeverFlagged, "Lamp",
+         "links the hint 'Area::Lamp', which can never get its puzzle flag: the object carries "
+         "HintLink, no puzzle item, face or mover"}}},
+      // A machine that names the object flags it, and a hint listed silent must be one.
+      {"a hint listed silent that its puzzle item flags after all",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]},
+                            {"name": "Valve", "components": [{"type": "HintLink",
+                             "fields": {"Hint": "Hints/Area_Valve"}}]},
+                            {"name": "Lift", "components": [{"type": "SubmarineLift",
+                             "fields": {"FirstHint": "/Valve#HintLink"}}]})");
+         f.Definition("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp");
+         f.Definition("Hints/Area_Valve", "HintDefinition", "Area", "Valve");
+         f.Graph<HintStepGraph>("Area");
+         LevelLinks::ReadPresumptions(R"({"silent": [{"hint": "Area::Lamp", "why": "never"}]})",
+                                      "resources/HintPresumptions/Area.json", f.facts);
+       },
+       {{Kind::kNeverFlagged, "Lamp",
+         "is listed silent, but PuzzleItemButton gives its hint its puzzle flag: take the row "
+         "out"}}},
+      {"hint sets without their rows, and rows amiss",
+       [](Fixture& f) {
+         f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                             {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]},
+                            {"name": "Shade"})");
+         f.Define("Hints/Area_Lamp", "HintDefinition", "Area", "Lamp",
+                  R"("hintSets": ["LAMP", "LAMP_LIT"])");
+         f.Graph<HintStepGraph>("Area");
+         LevelLinks::ReadItemDefinition("Key", f.facts);
+         LevelLinks::ReadStringTable(
+             "# Area hints\nLAMP_H1=Look\nLAMP_H2=Light it\nLAMP_LIT_H1=Lit\n", f.facts);
+         LevelLinks::ReadPresumptions(R"({"sets": [
+             {"hint": "Area::Lamp", "set": "LAMP", "stages": [[{"held": "Coin"},
+              {"solved": "Area::Gone"}, {"unsolved": "Area::Shade"}]],
+              "followedBy": ["Area::Switch"]},
+             {"hint": "Area::Door", "set": "DOOR", "stages": [[]]}]})",
+                                      "resources/HintPresumptions/Area.json", f.facts);
+         LevelLinks::ReadPresumptions(R"({"sets": [{"hint": "Area::Lamp", "set": "LAMP_LIT",
+                                          "stages": [[{"hold": "Key"}]]}]})",
+                                      "resources/HintPresumptions/More.json", f.facts);
+       },
+       {{Kind::kPresumption, "Area::Lamp", "has the set 'LAMP_LIT' with no row"},
+        {Kind::kPresumption, "Area::Lamp (set LAMP)",
+         "tells 1 stage(s), but the string table holds 2 text(s) of the set"},
+        {Kind::kPresumption, "Area::Lamp (set LAMP)",
+         R"(stage 1: {"held": "Coin"} names the item 'Coin', which has no inventory definition)"},
+        {Kind::kPresumption, "Area::Lamp (set LAMP)",
+         R"(stage 1: {"solved": "Area::Gone"} names 'Area::Gone', which scene 'Area' lacks)"},
+        {Kind::kPresumption, "Area::Lamp (set LAMP)",
+         R"(stage 1: {"unsolved": "Area::Shade"} names 'Area::Shade', which carries no puzzle item)"},
+        {Kind::kPresumption, "Area::Lamp (set LAMP)",
+         "is followed by 'Area::Switch', which its "
+         "scene lacks"},
+        {Kind::kPresumption, "Area::Door (set DOOR)", "is a row of no hint definition"},
+        {Kind::kPresumption, "(tables)",
+         "resources/HintPresumptions/More.json: stage 1 of the row of 'Area::Lamp' (set "
+         "'LAMP_LIT'): a presumption has the unknown key 'hold'"}}},
       {"a bare object the scene writer made for a bound name",
        [](Fixture& f) {
          f.Scene("Area", R"({"name": "Marker"})", false);
@@ -981,8 +1047,8 @@ TEST_F(LevelLinksFixtureTest, AFixtureWithEveryEndInPlaceHasNoFault) {
   Fixture f;
   f.Scene("Game", R"({"name": "CameraRig", "components": [{"type": "CameraController"},
                       {"type": "CameraShakeHelper", "fields": {"Shakes": ["Shakes/Rumble"]}}]})");
-  f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "HintLink",
-                      "fields": {"Hint": "Hints/Area_Lamp"}}]},
+  f.Scene("Area", R"({"name": "Lamp", "components": [{"type": "PuzzleItemButton"},
+                      {"type": "HintLink", "fields": {"Hint": "Hints/Area_Lamp"}}]},
                      {"name": "Junction", "components": [{"type": "PathSliderNetwork",
                       "fields": {"Links": [{}, {}, {}]}}]},
                      {"name": "Slot", "components": [{"type": "PuzzleItemReceiveInventory",

@@ -217,7 +217,7 @@ const char* NotYetTouchedReason(const std::string& scene, const std::string& obj
 
 TouchEverythingSides::TouchEverythingSides(Options options) : options_(std::move(options)) {}
 
-TouchEverythingSides::~TouchEverythingSides() { TouchInterface::SetTouchObserver(nullptr); }
+TouchEverythingSides::~TouchEverythingSides() = default;
 
 bool TouchEverythingSides::Open(std::string* why) {
   if (std::string not_file = engine::NotARegularFile(options_.side_script, engine::IfMissing::kRefuse);
@@ -232,14 +232,17 @@ bool TouchEverythingSides::Open(std::string* why) {
     return false;
   }
   // The road's own touches are a player's too: each item one takes counts as touched.
-  TouchInterface::SetTouchObserver([this](TouchInterface& receiver) {
-    engine::GameObject* object = receiver.GetGameObject();
-    if (object->GetComponent<PuzzleItem>() == nullptr) return;
-    Record& record = records_[KeyOf(SceneNameOf(*object), object->Name())];
-    if (record.taken || record.by_road) return;
-    record.by_road = true;
-    ++road_touched_;
-  });
+  touch_observed_ =
+      TouchInterface::TouchObserved().Add([this](engine::Object* sender, const engine::EventArgs&) {
+        auto* receiver = dynamic_cast<TouchInterface*>(sender);
+        if (receiver == nullptr) return;
+        engine::GameObject* object = receiver->GetGameObject();
+        if (object->GetComponent<PuzzleItem>() == nullptr) return;
+        Record& record = records_[KeyOf(SceneNameOf(*object), object->Name())];
+        if (record.taken || record.by_road) return;
+        record.by_road = true;
+        ++road_touched_;
+      });
   fs::path table(options_.table_file);
   sides_dir_ = (table.parent_path() / (table.stem().string() + "-sides")).string();
   std::error_code ec;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ChildProcess.h"
+#include "engine/base/Event.h"
 #include "game/platform/autoplay/AutoPlayTouchEverything.h"
 
 namespace cindral {
@@ -172,6 +173,7 @@ class TouchEverythingSides {
   std::set<std::string> meant_;
   std::set<std::string> warned_;  // the sides' warnings told so far
   int road_touched_ = 0;          // items the road's own touches took first, in this process
+  engine::ScopedSubscription touch_observed_;
   std::string hub_scene_;
 };
 

@@ -30,23 +30,17 @@ bool TouchInterface::Holds(const TouchRecord* touch) const {
                      [touch](const std::shared_ptr<TouchRecord>& t) { return t.get() == touch; });
 }
 
-namespace {
-
-TouchInterface::TouchObserver& Observer() {
-  static auto* observer = new TouchInterface::TouchObserver();  // never freed
-  return *observer;
+engine::Event<engine::EventArgs>& TouchInterface::TouchObserved() {
+  static auto* observed = new engine::Event<engine::EventArgs>();  // never freed
+  return *observed;
 }
-
-}  // namespace
-
-void TouchInterface::SetTouchObserver(TouchObserver observer) { Observer() = std::move(observer); }
 
 void TouchInterface::TouchStart(const std::shared_ptr<TouchRecord>& touch) {
   if (!touch) return;
   touches_.push_back(touch);
   Send("OnTouchStart", touch.get());
   TouchStarted.Invoke(this);
-  if (const TouchObserver& observer = Observer()) observer(*this);
+  TouchObserved().Invoke(this);
 }
 
 void TouchInterface::TouchMove(const std::shared_ptr<TouchRecord>& touch) {

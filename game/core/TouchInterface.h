@@ -43,10 +43,9 @@ class TouchInterface : public engine::Behaviour {
   std::shared_ptr<TouchRecord> GetTouch(int index) const;
   bool Holds(const TouchRecord* touch) const;
 
-  // For the development tools: hears every receiver's touch start, after its own event (the
-  // automated play's account of the items a play touched); null: none.
-  using TouchObserver = std::function<void(TouchInterface& receiver)>;
-  static void SetTouchObserver(TouchObserver observer);
+  // For the development tools: every receiver's touch start, after its own event, the receiver
+  // as the sender (the automated play's accounts of what a play touched).
+  static engine::Event<engine::EventArgs>& TouchObserved();
 
   // The touch events level graphs hear (never added by a graph).
   static void DescribeSockets(engine::NodeAdapter<TouchInterface>& a) {

@@ -450,9 +450,19 @@ bool InventoryManager::CanDropAt(const std::string& name, const engine::Vector3&
 
 void InventoryManager::TryDropAt(const std::string& name, const engine::Vector3& screen_point) {
   if (!HasItem(name)) return;
-  if (PuzzleItemReceiveInventory* receiver =
-          ReceiverUnder(screen_point, PuzzleItemReceiveInventory::kPickDrop))
-    receiver->OnItemDropped(name);
+  PuzzleItemReceiveInventory* receiver =
+      ReceiverUnder(screen_point, PuzzleItemReceiveInventory::kPickDrop);
+  if (receiver == nullptr) return;
+  engine::Ref<PuzzleItemReceiveInventory> heard(receiver);
+  receiver->OnItemDropped(name);
+  // The drop's handlers may have destroyed it.
+  if (PuzzleItemReceiveInventory* still = heard.Get())
+    DropObserved().Invoke(still, DropObservedArgs{name});
+}
+
+engine::Event<InventoryManager::DropObservedArgs>& InventoryManager::DropObserved() {
+  static auto* observed = new engine::Event<DropObservedArgs>();  // never freed
+  return *observed;
 }
 
 // ---- saving ----

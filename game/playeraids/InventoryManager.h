@@ -115,6 +115,12 @@ class InventoryManager : public SaveableBehaviour {
   bool CanDropAt(const std::string& name, const engine::Vector3& screen_point);
   // Hands the item to the receiver under the point on the current face, whatever it expects.
   void TryDropAt(const std::string& name, const engine::Vector3& screen_point);
+  // For the development tools: every drop of a player's onto a receiver, taken or not, the
+  // receiver as the sender, after the receiver has heard it.
+  struct DropObservedArgs {
+    std::string item_name;
+  };
+  static engine::Event<DropObservedArgs>& DropObserved();
 
   std::unique_ptr<SavedState> CreateSavedState() override;
   void SaveState(SavedState& state) override;

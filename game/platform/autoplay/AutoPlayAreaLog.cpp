@@ -182,6 +182,9 @@ void AutoPlayAreaLog::CountHintAsk(const AutoPlayHintAskResult& ask) {
   place.hint_faults += static_cast<int>(ask.faults.size());
   if (ask.outcome != AutoPlayHintAskResult::Outcome::kShown) return;
   place.hint_shown++;
+  if (ask.presumptions_checked && !ask.without_row) place.hint_rows_held++;
+  place.hint_presumptions_failed += ask.presumptions_failed;
+  if (ask.without_row) place.hint_sets_without_row++;
   if (!ask.live_in.empty()) place.hint_live++;
   if (std::find(place.hint_keys.begin(), place.hint_keys.end(), ask.hint_key) ==
       place.hint_keys.end())
@@ -192,14 +195,24 @@ void AutoPlayAreaLog::LogHintAccount() const {
   int asks = 0;
   int shown = 0;
   int faults = 0;
+  int held = 0;
+  int failed = 0;
+  int without_row = 0;
   for (const Place& place : places_) {
     asks += place.hint_asks;
     shown += place.hint_shown;
     faults += place.hint_faults;
+    held += place.hint_rows_held;
+    failed += place.hint_presumptions_failed;
+    without_row += place.hint_sets_without_row;
   }
   if (asks == 0) return;
   Line(Str("Hints asked for after the checkpoints, in all: ", asks, " ask(s), ", shown,
            " showed a stage, ", faults, " fault(s)"));
+  if (held + without_row > 0)
+    Line(Str("Hints' texts held to what they presume: ", held, " of ", shown,
+             " ask(s) that showed a stage, ", failed, " presumption(s) failed, ", without_row,
+             " set(s) shown without a row"));
   for (const Place& place : Table()) {
     if (place.hint_asks == 0) continue;
     const std::string name = Padded(place.name, 10);
@@ -208,6 +221,50 @@ void AutoPlayAreaLog::LogHintAccount() const {
              " with the hint's object live in a loaded scene), ", place.hint_faults, " fault(s)"));
     for (const std::string& names : NameLines(place.hint_keys))
       Line(Str("Hints ", name, " shown: ", names));
+  }
+}
+
+void AutoPlayAreaLog::AwaitFollow(AwaitedFollow follow) {
+  ++awaited_asks_;
+  awaited_.push_back(std::move(follow));
+}
+
+void AutoPlayAreaLog::ActedOn(const std::vector<std::string>& keys) {
+  auto named = [&](const AwaitedFollow& follow) {
+    return std::any_of(follow.keys.begin(), follow.keys.end(), [&](const std::string& key) {
+      return std::find(keys.begin(), keys.end(), key) != keys.end();
+    });
+  };
+  const size_t before = awaited_.size();
+  awaited_.erase(std::remove_if(awaited_.begin(), awaited_.end(), named), awaited_.end());
+  followed_asks_ += static_cast<int>(before - awaited_.size());
+}
+
+void AutoPlayAreaLog::LogFollowAccount() const {
+  if (awaited_asks_ == 0) return;
+  int optional = 0;
+  for (const AwaitedFollow& follow : awaited_)
+    if (!follow.optional_why.empty()) ++optional;
+  const int open = static_cast<int>(awaited_.size());
+  Line(Str("Hints followed: ", followed_asks_, " of ", awaited_asks_,
+           " ask(s) that showed a hint were followed by a later step acting on its object; ", open,
+           " not (", optional, " of a puzzle a player may leave undone)"));
+  for (const AwaitedFollow& follow : awaited_) {
+    std::string names;
+    for (const std::string& key : follow.keys) names += (names.empty() ? "'" : "', '") + key;
+    names += "'";
+    if (!level_complete_) {
+      Line(Str("Hints followed: ", follow.ask, ": the hint '", follow.hint,
+               "' waits for a later process to act on ", names));
+    } else if (!follow.optional_why.empty()) {
+      Line(Str("Hints followed: ", follow.ask, ": the hint '", follow.hint,
+               "' was never followed, a puzzle a player may leave undone (", follow.optional_why,
+               ")"));
+    } else {
+      engine::Log::Error(engine::OneLine(
+          Str(kPrefix, follow.ask, ": the hint '", follow.hint,
+              "' shown there was never followed: no later step of the road acted on ", names)));
+    }
   }
 }
 
@@ -492,6 +549,7 @@ bool AutoPlayAreaLog::EndRun(const std::string& why) {
   }
   if (has_declared_) LogAccount();
   LogHintAccount();
+  LogFollowAccount();
   if (!carry_file_.empty()) engine::FileUtil::WriteFileAtomic(carry_file_, TableText());
   if (level_complete_) {
     Line(Str("Level Complete came in ", level_complete_place_, " at ",
@@ -514,10 +572,23 @@ std::string AutoPlayAreaLog::TableText() const {
                       {"hintShown", place.hint_shown},
                       {"hintLive", place.hint_live},
                       {"hintFaults", place.hint_faults},
+                      {"hintRowsHeld", place.hint_rows_held},
+                      {"hintPresumptionsFailed", place.hint_presumptions_failed},
+                      {"hintSetsWithoutRow", place.hint_sets_without_row},
                       {"hintKeys", place.hint_keys}});
   }
   nlohmann::json table = {{"places", places},
                           {"seconds", earlier_seconds_ + engine::Time::TimeAsDouble()}};
+  if (awaited_asks_ > 0) {
+    nlohmann::json awaited = nlohmann::json::array();
+    for (const AwaitedFollow& follow : awaited_)
+      awaited.push_back({{"ask", follow.ask},
+                         {"hint", follow.hint},
+                         {"keys", follow.keys},
+                         {"optional", follow.optional_why}});
+    table["hintFollows"] = {
+        {"asks", awaited_asks_}, {"followed", followed_asks_}, {"waiting", awaited}};
+  }
   if (level_complete_)
     table["levelComplete"] = {{"place", level_complete_place_}, {"seconds", level_complete_time_}};
   return table.dump(1) + "\n";
@@ -589,7 +660,10 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
     // The hints' counts, absent in a table of a run without asks.
     for (auto [key, count] :
          {std::pair{"hintAsks", &place.hint_asks}, std::pair{"hintShown", &place.hint_shown},
-          std::pair{"hintLive", &place.hint_live}, std::pair{"hintFaults", &place.hint_faults}}) {
+          std::pair{"hintLive", &place.hint_live}, std::pair{"hintFaults", &place.hint_faults},
+          std::pair{"hintRowsHeld", &place.hint_rows_held},
+          std::pair{"hintPresumptionsFailed", &place.hint_presumptions_failed},
+          std::pair{"hintSetsWithoutRow", &place.hint_sets_without_row}}) {
       auto it = row.find(key);
       if (it == row.end()) continue;
       if (!it->is_number_integer() || it->get<long long>() < 0 ||
@@ -617,6 +691,42 @@ bool AutoPlayAreaLog::ReadTable(const std::string& text, std::string* why) {
     complete = true;
     complete_place = (*done)["place"].get<std::string>();
   }
+  std::vector<AwaitedFollow> awaited;
+  int awaited_asks = 0;
+  int followed_asks = 0;
+  if (auto follows = doc->find("hintFollows"); follows != doc->end()) {
+    auto count = [&](const char* key, int* out) {
+      auto it = follows->find(key);
+      if (it == follows->end() || !it->is_number_integer() || it->get<long long>() < 0 ||
+          it->get<long long>() > kMaxTableCheckpoints)
+        return false;
+      *out = static_cast<int>(it->get<long long>());
+      return true;
+    };
+    auto waiting = follows->is_object() ? follows->find("waiting") : follows->end();
+    if (!follows->is_object() || !count("asks", &awaited_asks) ||
+        !count("followed", &followed_asks) || waiting == follows->end() || !waiting->is_array())
+      return fail(Str("its hints' follows are not counts and a list of asks: ", follows->dump()));
+    for (const nlohmann::json& row : *waiting) {
+      AwaitedFollow follow;
+      auto text = [&](const char* key, std::string* out) {
+        auto it = row.is_object() ? row.find(key) : row.end();
+        if (it == row.end() || !it->is_string()) return false;
+        *out = it->get<std::string>();
+        return true;
+      };
+      if (!text("ask", &follow.ask) || !text("hint", &follow.hint) ||
+          !text("optional", &follow.optional_why) || !ReadNames(row, "keys", follow.keys))
+        return fail(Str("an ask waiting to be followed lacks its ask, hint, keys or optional: ",
+                        row.dump()));
+      awaited.push_back(std::move(follow));
+    }
+    if (static_cast<int>(awaited.size()) + followed_asks > awaited_asks)
+      return fail(Str("its hints' follows count more asks followed and waiting than were made"));
+  }
+  awaited_ = std::move(awaited);
+  awaited_asks_ = awaited_asks;
+  followed_asks_ = followed_asks;
   level_complete_ = complete;
   level_complete_place_ = std::move(complete_place);
   level_complete_time_ = complete_time;
@@ -640,6 +750,9 @@ void AutoPlayAreaLog::CarryOver(const std::string& path) {
     level_complete_place_.clear();
     level_complete_time_ = 0.0;
     earlier_seconds_ = 0.0;
+    awaited_.clear();
+    awaited_asks_ = 0;
+    followed_asks_ = 0;
   }
 }
 

@@ -64,6 +64,11 @@ class AutoPlayAreaLog : public engine::Behaviour {
     int hint_live = 0;
     int hint_faults = 0;
     std::vector<std::string> hint_keys{};
+    // Of the asks that showed a stage: those held to their set's row, the presumptions that did
+    // not hold, and the sets shown without a row.
+    int hint_rows_held = 0;
+    int hint_presumptions_failed = 0;
+    int hint_sets_without_row = 0;
   };
 
   // An area's puzzle states as an entry found them (its scene restored) or as a leave left them
@@ -74,6 +79,16 @@ class AutoPlayAreaLog : public engine::Behaviour {
     std::string area;
     bool entered = false;  // false: at a leave
     std::string text;
+  };
+
+  // An ask that showed a hint, waiting for a later step of the road to act on the hint's object
+  // or on a stand-in its table names. One never followed by the road's end is an error, unless
+  // the hint is of a puzzle a player may leave undone.
+  struct AwaitedFollow {
+    std::string ask;                  // "Hint ask after 'X' in Place"
+    std::string hint;                 // "Scene::Object"
+    std::vector<std::string> keys{};  // the objects whose acting follows it, "Scene::Object"
+    std::string optional_why{};       // why a player may leave it undone; empty: a fault
   };
 
   // The declared checkpoints of one area, split by whether the run reached them.
@@ -101,6 +116,13 @@ class AutoPlayAreaLog : public engine::Behaviour {
   // An ask for a hint, counted for its place; the run's end tells the hints' account once any
   // place has one.
   void CountHintAsk(const AutoPlayHintAskResult& ask);
+  // An ask showed a hint: it waits for a later step to act on what it names.
+  void AwaitFollow(AwaitedFollow follow);
+  // The road acted on these objects ("Scene::Object"): the asks they follow are followed.
+  void ActedOn(const std::vector<std::string>& keys);
+  // The asks still waiting, over the run's processes so far.
+  const std::vector<AwaitedFollow>& AwaitedFollows() const { return awaited_; }
+  int FollowedAsks() const { return followed_asks_; }
   // The checkpoints the account is kept against; without them the run's end tells none.
   void SetDeclaredCheckpoints(std::vector<AutoPlayDeclaredCheckpoint> declared);
   // The checkpoints the run is not meant to reach, each with its reason.
@@ -157,6 +179,9 @@ class AutoPlayAreaLog : public engine::Behaviour {
   std::string Where() const;
   void LogAccount() const;
   void LogHintAccount() const;
+  // How many asks the road followed; at the road's end (Level Complete), an error for each it
+  // never followed, else the ones a later process may still follow.
+  void LogFollowAccount() const;
   const AutoPlaySetAside* SetAsideNamed(const std::string& name) const;
   // The checkpoint names reached in any place, and those the graphs declare.
   std::set<std::string> ReachedNames() const;
@@ -188,6 +213,9 @@ class AutoPlayAreaLog : public engine::Behaviour {
   std::vector<AutoPlayDeclaredCheckpoint> declared_;
   std::vector<AutoPlaySetAside> set_aside_;
   std::vector<AreaState> area_states_;
+  std::vector<AwaitedFollow> awaited_;
+  int followed_asks_ = 0;
+  int awaited_asks_ = 0;  // every ask that showed a hint and waited, followed or not
 };
 
 }  // namespace cindral

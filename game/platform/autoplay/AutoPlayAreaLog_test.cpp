@@ -598,6 +598,62 @@ TEST_F(AutoPlayAreaLogTest, TheHintAccountSumsEachPlacesAsksOverTheRunsProcesses
   EXPECT_TRUE(Lines("AutoPlay: Hints ").empty());
 }
 
+// An ask that showed a hint waits over the run's processes for a later step to act on its
+// object or a stand-in; at the road's end each one never followed is an error, unless its puzzle
+// may be left undone.
+TEST_F(AutoPlayAreaLogTest, AnAskShownWaitsOverTheProcessesForAStepThatFollowsIt) {
+  const std::string file = (DataFolder() / "areas.json").string();
+  StartRunner();
+  log_->CarryOver(file);
+  log_->AwaitFollow({"Hint ask after 'Lit' in Hub", "Game::Lamp", {"Game::Lamp", "Game::Switch"}});
+  log_->AwaitFollow({"Hint ask after 'Dark' in Hub", "Game::Lamp", {"Game::Lamp"}});
+  log_->AwaitFollow(
+      {"Hint ask after 'Key' in Hub", "Game::Box", {"Game::Box"}, "it may stay shut"});
+  log_->AwaitFollow({"Hint ask after 'Gate' in Garden", "Garden::Gate", {"Garden::Gate"}});
+  log_->ActedOn({"Game::Switch", "Game::Panel"});
+  EXPECT_EQ(log_->FollowedAsks(), 1);
+  Logged().Clear();
+  runner_->EndAreaLog("the run ended");
+  // Not the road's end yet: a later process may follow them.
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 0) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo,
+                                "AutoPlay: Hints followed: Hint ask after 'Dark' in Hub: the hint "
+                                "'Game::Lamp' waits for a later process to act on 'Game::Lamp'"))
+      << Logged().Dump();
+
+  log_ = engine::GameObject::Create("Later")->AddComponent<AutoPlayAreaLog>();
+  log_->CarryOver(file);
+  ASSERT_EQ(log_->AwaitedFollows().size(), 3u);
+  log_->ActedOn({"Game::Lamp"});
+  Step();
+  Enter("Attic");
+  controller_->LevelComplete();
+  Step(2);
+  Logged().Clear();
+  log_->EndRun("the run ended");
+  EXPECT_EQ(Lines("AutoPlay: Hints followed: 2 of 4 ask(s)").size(), 1u) << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kError,
+                                "AutoPlay: Hint ask after 'Gate' in Garden: the hint "
+                                "'Garden::Gate' shown there was never followed: no later step of "
+                                "the road acted on 'Garden::Gate'"))
+      << Logged().Dump();
+  EXPECT_TRUE(Logged().Contains(LogLevel::kInfo,
+                                "'Game::Box' was never followed, a puzzle a "
+                                "player may leave undone (it may stay shut)"));
+  EXPECT_EQ(Logged().Count(LogLevel::kError), 1) << Logged().Dump();
+
+  std::string why;
+  for (const char* bad :
+       {R"({"places": [], "hintFollows": {"asks": 1, "followed": 0, "waiting": [{"ask": 3}]}})",
+        R"({"places": [], "hintFollows": {"asks": 1, "followed": 1, "waiting": [{"ask": "a",
+            "hint": "b", "keys": ["c"], "optional": ""}]}})",
+        R"({"places": [], "hintFollows": []})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(log_->ReadTable(bad, &why));
+    EXPECT_NE(why.find("follow"), std::string::npos) << why;
+  }
+}
+
 TEST_F(AutoPlayAreaLogTest, ASetAsideCheckpointIsToldWithItsReasonApartFromThoseMissed) {
   StartRunner();
   log_->SetDeclaredCheckpoints({{"Garden", "Garden", "Gate seen"},

@@ -11,10 +11,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/camera/Face.h"
 #include "game/camera/FaceReach.h"
 #include "game/core/CindralController.h"
+#include "game/core/TouchInterface.h"
 #include "game/core/TouchRefusal.h"
 #include "game/frontend/Localization.h"
 #include "game/nodes/CrossSceneReference.h"
@@ -22,6 +24,7 @@
 #include "game/platform/autoplay/AutoPlayAreaLog.h"
 #include "game/platform/autoplay/AutoPlayRunner.h"
 #include "game/platform/autoplay/AutoPlayTouches.h"
+#include "game/playeraids/HintFlagSources.h"
 #include "game/playeraids/HintLink.h"
 #include "game/playeraids/HintManager.h"
 #include "game/playeraids/HintTextManager.h"
@@ -49,37 +52,8 @@ constexpr float kOtherTextWaitLimit = 10.0f;
 constexpr float kRetapSeconds = 1.0f;
 constexpr int kMostTaps = 3;
 
-engine::GameObject* FindNamed(engine::GameObject& object, const std::string& name) {
-  if (object.Name() == name) return &object;
-  for (const auto& child : object.Children())
-    if (engine::GameObject* found = FindNamed(*child, name)) return found;
-  return nullptr;
-}
-
-// The object a hint key names in a loaded scene, inactive ones included; null, with why, when
-// no loaded scene holds it.
 engine::GameObject* LiveObject(const std::string& key, std::string* scene_name, std::string* why) {
-  const std::string separator = CrossSceneReference::kKeySeparator;
-  size_t at = key.find(separator);
-  if (at == std::string::npos) {
-    if (why != nullptr) *why = Str("its key '", key, "' names no scene");
-    return nullptr;
-  }
-  std::string scene_part = key.substr(0, at);
-  std::string name = key.substr(at + separator.size());
-  engine::Scene* scene = engine::SceneManager::GetSceneByName(scene_part);
-  if (scene == nullptr || !scene->IsLoaded()) {
-    if (why != nullptr) *why = Str("its scene '", scene_part, "' is not loaded");
-    return nullptr;
-  }
-  for (engine::GameObject* root : scene->GetRootGameObjects()) {
-    if (engine::GameObject* found = FindNamed(*root, name)) {
-      if (scene_name != nullptr) *scene_name = scene_part;
-      return found;
-    }
-  }
-  if (why != nullptr) *why = Str("its scene '", scene_part, "' holds no object '", name, "'");
-  return nullptr;
+  return HintPresumptionTables::LiveObject(key, scene_name, why);
 }
 
 // Empty when the object stands on a face a player reaches by touch from its scene's first face,
@@ -152,6 +126,112 @@ std::vector<std::string> AutoPlayHintAsker::MissedHints(const HintManager& hints
   return missed;
 }
 
+std::vector<std::string> AutoPlayHintAsker::NeverCandidates(const HintManager& hints,
+                                                            const HintPresumptionTables& tables) {
+  std::vector<std::string> never;
+  for (const auto& [key, entry] : hints.Entries()) {
+    if (!entry.available || entry.puzzle_active || tables.Silent(key) != nullptr) continue;
+    engine::GameObject* object = LiveObject(key, nullptr, nullptr);
+    if (object == nullptr) continue;
+    std::string why = HintFlagSources::WhyNeverFlagged(*object);
+    if (!why.empty())
+      never.push_back(Str("'", key, "' is available but can never become a candidate: ", why,
+                          " (bind it to the puzzle item or face its text leads to, or list it "
+                          "silent)"));
+  }
+  return never;
+}
+
+void AutoPlayHintAsker::SetTables(HintPresumptionTables tables) {
+  tables_ = std::move(tables);
+  tables_read_ = true;
+}
+
+const HintPresumptionTables& AutoPlayHintAsker::Tables() {
+  if (tables_read_) return tables_;
+  tables_read_ = true;
+  std::vector<std::string> faults;
+  tables_ = HintPresumptionTables::FromResources(&faults);
+  for (const std::string& fault : faults)
+    engine::Log::Error(
+        engine::OneLine(Str(AutoPlayRunner::kLogPrefix, "The hint presumption table ", fault)),
+        this);
+  if (tables_.Empty())
+    AutoPlayRunner::Log(Str("No hint presumption table in the resources' '",
+                            HintPresumptionTables::kResourceFolder,
+                            "': the asks hold no hint text to what it presumes"));
+  return tables_;
+}
+
+void AutoPlayHintAsker::CheckPresumptions(const HintEntry& offered) {
+  followed_by_.clear();
+  const HintPresumptionTables& tables = Tables();
+  if (tables.Empty()) return;
+  const std::string set = offered.ActiveSet();
+  const HintSetRow* row = tables.Row(offered.key, set);
+  ask_.presumptions_checked = true;
+  if (row == nullptr) {
+    ask_.without_row = true;
+    Fault(Str("the set '", set, "' of the hint '", offered.key,
+              "' has no row of what its stages presume (", HintPresumptionTables::kResourceFolder,
+              ")"));
+    return;
+  }
+  followed_by_ = row->followed_by;
+  if (static_cast<int>(row->stages.size()) != offered.stage_count)
+    Fault(Str("the row of the set '", set, "' of the hint '", offered.key, "' (", row->file,
+              ") tells ", row->stages.size(), " stage(s), but the set has ", offered.stage_count,
+              " text(s)"));
+  // Every stage: a player who asks again reads the next.
+  for (size_t stage = 0; stage < row->stages.size(); ++stage) {
+    for (const HintPresumption& presumption : row->stages[stage]) {
+      std::string why = HintPresumptionTables::WhyNot(presumption);
+      if (why.empty()) continue;
+      ++ask_.presumptions_failed;
+      Fault(Str("stage ", stage + 1, " of ", row->stages.size(), " of the hint '", offered.key,
+                "' (set '", set, "') presumes ", presumption.ToString(),
+                ", which does not hold now: ", why));
+    }
+  }
+}
+
+void AutoPlayHintAsker::Start() {
+  engine::Ref<AutoPlayHintAsker> self(this);
+  touch_observed_ = TouchInterface::TouchObserved().Add(
+      this, [self](engine::Object* sender, const engine::EventArgs&) {
+        auto* receiver = dynamic_cast<TouchInterface*>(sender);
+        if (AutoPlayHintAsker* asker = self.Get(); asker != nullptr && receiver != nullptr)
+          asker->NoteActedOn(*receiver->GetGameObject());
+      });
+  drop_observed_ = InventoryManager::DropObserved().Add(
+      this, [self](engine::Object* sender, const InventoryManager::DropObservedArgs&) {
+        auto* receiver = dynamic_cast<engine::Component*>(sender);
+        if (AutoPlayHintAsker* asker = self.Get(); asker != nullptr && receiver != nullptr)
+          asker->NoteActedOn(*receiver->GetGameObject());
+      });
+}
+
+void AutoPlayHintAsker::NoteActedOn(const engine::GameObject& object) {
+  AutoPlayAreaLog* log = area_log_.Get();
+  if (log == nullptr || log->AwaitedFollows().empty()) return;
+  engine::Scene* scene = object.GetScene();
+  if (scene == nullptr) return;
+  // The object and those it stands under: a dial's grip is the dial's.
+  std::vector<std::string> keys;
+  for (const engine::Transform* at = object.GetTransform(); at != nullptr; at = at->Parent())
+    keys.push_back(CrossSceneReference::MakeKey(scene->Name(), at->GetGameObject()->Name()));
+  log->ActedOn(keys);
+}
+
+void AutoPlayHintAsker::WatchArrivals() {
+  CindralController* controller = CindralController::Instance();
+  Face* face = controller != nullptr ? controller->CurrentFace() : nullptr;
+  if (face == nullptr || !face->HasCameraArrived()) return;
+  if (face == arrived_at_.Get()) return;
+  arrived_at_ = face;
+  NoteActedOn(*face->GetGameObject());
+}
+
 // The hints the game keeps offered while a player cannot act on them yet.
 const std::vector<AutoPlayHintAsker::KeptOffered>& AutoPlayHintAsker::GameKeptOffered() {
   static const std::vector<KeptOffered> rows = {
@@ -213,6 +293,7 @@ bool AutoPlayHintAsker::Begin() {
   ask_.after = Joined(quoted, ", ");
   asking_for_ = std::move(pending_);
   pending_.clear();
+  followed_by_.clear();
   shortened_ = false;
   waited_ = 0.0f;
   taps_ = 0;
@@ -242,6 +323,7 @@ std::string AutoPlayHintAsker::Status() const {
 }
 
 void AutoPlayHintAsker::Update() {
+  WatchArrivals();
   if (phase_ == Phase::kIdle) return;
   waited_ += engine::Time::DeltaTime();
   switch (phase_) {
@@ -411,6 +493,7 @@ void AutoPlayHintAsker::WaitForText() {
     }
     ask_.stage = hints->ShownStage();
     ask_.stage_key = text->Text();
+    if (const HintEntry* current = hints->CurrentHint()) CheckPresumptions(*current);
     if (!Localization::Has(ask_.stage_key))
       Fault(Str("the hint '", ask_.hint_key, "' shows no text: its stage key '", ask_.stage_key,
                 "' is not in the string tables"));
@@ -527,9 +610,13 @@ void AutoPlayHintAsker::Finish(Outcome outcome) {
   phase_ = Phase::kIdle;
   // An ask that shows nothing (no hint chosen, or the chosen one without a text) is a fault
   // for every hint the player should be offered instead.
-  if (HintManager* hints = HintManager::Instance(); hints != nullptr && outcome != Outcome::kShown)
+  if (HintManager* hints = HintManager::Instance();
+      hints != nullptr && outcome != Outcome::kShown) {
     for (const std::string& each : MissedHints(*hints))
       Fault(Str("nothing is shown, though the hint ", each));
+    for (const std::string& each : NeverCandidates(*hints, Tables()))
+      Fault(Str("nothing is shown, though the hint ", each));
+  }
   std::string what;
   switch (outcome) {
     case Outcome::kShown:
@@ -554,7 +641,16 @@ void AutoPlayHintAsker::Finish(Outcome outcome) {
       break;
   }
   AutoPlayRunner::Log(engine::OneLine(Str(Lead(), ": ", what)));
-  if (AutoPlayAreaLog* log = area_log_.Get()) log->CountHintAsk(ask_);
+  if (AutoPlayAreaLog* log = area_log_.Get()) {
+    log->CountHintAsk(ask_);
+    if (outcome == Outcome::kShown && !ask_.hint_key.empty()) {
+      AutoPlayAreaLog::AwaitedFollow follow{Lead(), ask_.hint_key, {ask_.hint_key}};
+      follow.keys.insert(follow.keys.end(), followed_by_.begin(), followed_by_.end());
+      if (const HintListedRow* optional = Tables().Optional(ask_.hint_key))
+        follow.optional_why = optional->why;
+      log->AwaitFollow(std::move(follow));
+    }
+  }
   results_.push_back(ask_);
 }
 

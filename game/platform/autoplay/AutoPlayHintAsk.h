@@ -6,11 +6,14 @@
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/platform/autoplay/HintPresumptionTables.h"
 
 namespace cindral {
 
 class AutoPlayAreaLog;
+class Face;
 class HintManager;
+struct HintEntry;
 
 // What one ask for a hint found.
 struct AutoPlayHintAskResult {
@@ -35,6 +38,11 @@ struct AutoPlayHintAskResult {
   std::string note;  // why nothing was shown, when no fault is
   // The text of each error logged for it: a fault in the level data, or a step that failed.
   std::vector<std::string> faults{};
+  // The set shown held to its row of what its stages presume: whether it had one, and how many
+  // presumptions did not hold.
+  bool presumptions_checked = false;
+  bool without_row = false;
+  int presumptions_failed = 0;
 };
 
 // Asks for a hint as a stuck player would, after each checkpoint, once the game is idle:
@@ -44,13 +52,20 @@ struct AutoPlayHintAskResult {
 // touched: the following step starts once the text has faded out.
 //
 // Each ask is logged with what it showed and whether the hint's object is live in a loaded
-// scene, and counted for its place in the area log. Six findings are errors: a hint that
+// scene, and counted for its place in the area log. These findings are errors: a hint that
 // points at nothing (no loaded scene holds its object), one whose object stands on no face a
 // player reaches by touch from its scene's first face or from the face the camera is on, one
 // whose object a player cannot act on now (CannotActOn; unless the game keeps that hint offered
 // on purpose, a row of KeptOffered), one that shows no text (its stage key is not in the string
-// tables), an ask that shows nothing although a hint is available whose object's puzzle item is
-// active (or whose face is unlocked), and a ready last stage whose hint button is hidden.
+// tables), a stage of the set offered whose presumption (its row in the level data's
+// HintPresumptionTables) does not hold now, a set offered that has no row, an ask that shows
+// nothing although a hint is available whose object's puzzle item is active (or whose face is
+// unlocked) or that can never become a candidate (nothing sets its puzzle flag; unless the
+// tables list it silent), and a ready last stage whose hint button is hidden.
+//
+// Each ask that showed a hint waits, in the area log, for a later step of the road to act on the
+// hint's object or a stand-in its row names: a touch the object (or one under it) takes, a drop
+// onto it, the camera's arrival at it when it is a face.
 class AutoPlayHintAsker : public engine::Behaviour {
  public:
   // A hint the game keeps offered while a player cannot act on its object yet, with the reason.
@@ -64,6 +79,7 @@ class AutoPlayHintAsker : public engine::Behaviour {
   // Game seconds for a text to open, to close, or for another text to go first.
   static constexpr float kTextWaitLimit = 30.0f;
 
+  void Start() override;
   void Update() override;
 
   // A checkpoint was reached: an ask follows once the runner lets it.
@@ -96,6 +112,13 @@ class AutoPlayHintAsker : public engine::Behaviour {
   // on an awake pickup a player reaches by touch, a face that is locked, or level data that
   // gives no way to solve it.
   static std::string CannotActOn(const engine::GameObject& object);
+  // The hints available that can never become a candidate: no component sets their puzzle flag
+  // and the tables do not list them silent; each "'Key' (why)".
+  static std::vector<std::string> NeverCandidates(const HintManager& hints,
+                                                  const HintPresumptionTables& tables);
+  // The level data's tables of what each hint set presumes, read from the resources at the first
+  // ask unless a test gives its own. Without any table the asks judge no text.
+  void SetTables(HintPresumptionTables tables);
   // The hints kept offered on purpose: the game's own table, unless a test gives another.
   void SetKeptOffered(std::vector<KeptOffered> rows) { kept_offered_ = std::move(rows); }
   static const std::vector<KeptOffered>& GameKeptOffered();
@@ -116,6 +139,12 @@ class AutoPlayHintAsker : public engine::Behaviour {
   bool PressQuickHints();
   void RestoreDelays();
   void Fault(const std::string& what);
+  const HintPresumptionTables& Tables();
+  // Every stage of the set offered held to its row.
+  void CheckPresumptions(const HintEntry& offered);
+  // The road's touch, drop or arrival on the object: the asks it follows are followed.
+  void NoteActedOn(const engine::GameObject& object);
+  void WatchArrivals();
   void Finish(AutoPlayHintAskResult::Outcome outcome);
   std::string Lead() const;
 
@@ -133,6 +162,12 @@ class AutoPlayHintAsker : public engine::Behaviour {
   std::vector<AutoPlayHintAskResult> results_;
   std::vector<KeptOffered> kept_offered_ = GameKeptOffered();
   engine::Ref<AutoPlayAreaLog> area_log_;
+  HintPresumptionTables tables_;
+  bool tables_read_ = false;
+  std::vector<std::string> followed_by_;  // the stand-ins of the set shown, for its follow
+  engine::Ref<Face> arrived_at_;
+  engine::ScopedSubscription touch_observed_;
+  engine::ScopedSubscription drop_observed_;
 };
 
 }  // namespace cindral

@@ -333,6 +333,122 @@ INSTANTIATE_TEST_SUITE_P(
                     HintAskCase::Stands::kOnTheDesk, HintAskCase::Then::kDialWithoutZones}),
     [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
 
+// What each stage of the set offered presumes is held to its row at the ask, every stage of it:
+// a player who asks again reads the next. (The key is held from the last case on.)
+struct PresumedCase {
+  const char* name;
+  const char* table;
+  bool key_held;
+  std::vector<std::string> faults;
+};
+
+class AutoPlayHintAskPresumesTest : public AutoPlayHintAskTest {
+ protected:
+  static HintPresumptionTables Tables(const std::string& text) {
+    HintPresumptionTables tables;
+    std::vector<std::string> faults;
+    EXPECT_TRUE(tables.Read(text, "Game.json", &faults));
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    return tables;
+  }
+};
+
+TEST_P(AutoPlayHintAskPresumesTest, EveryStageOfTheSetOfferedHoldsOrIsAFault) {
+  const std::vector<PresumedCase> cases = {
+      {"the second stage, not shown yet, presumes what does not hold",
+       R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP", "stages": [[{"notHeld": "Key"}],
+           [{"solved": "Game::Lamp"}, {"held": "Key", "state": "Polished"}]]}]})",
+       false,
+       {"stage 2 of 2 of the hint 'Game::Lamp' (set 'LAMP') presumes {\"solved\": "
+        "\"Game::Lamp\"}, which does not hold now: the puzzle item is not solved",
+        "stage 2 of 2 of the hint 'Game::Lamp' (set 'LAMP') presumes {\"held\": \"Key\", "
+        "\"state\": \"Polished\"}, which does not hold now: the item is never picked up"}},
+      {"what cannot be answered fails",
+       R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP", "stages": [[{"solved": "Attic::Door"}],
+           [{"reached": "Lamp lit"}]]}]})",
+       false,
+       {"presumes {\"solved\": \"Attic::Door\"}, which does not hold now: it cannot be answered "
+        "now: its scene 'Attic' is not loaded",
+        "presumes {\"reached\": \"Lamp lit\"}, which does not hold now: the slot has not reached "
+        "it"}},
+      {"a set without its row",
+       R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP_LIT", "stages": [[], []]}]})",
+       false,
+       {"the set 'LAMP' of the hint 'Game::Lamp' has no row of what its stages presume"}},
+      {"a row of another stage count",
+       R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP", "stages": [[]]}]})",
+       false,
+       {"tells 1 stage(s), but the set has 2 text(s)"}},
+      {"every stage holds",
+       R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP", "stages": [[{"held": "Key"}],
+           [{"unsolved": "Game::Lamp"}, {"awake": "Game::Crate"}, {"unlocked": "Game::Desk"},
+            {"notCollected": "Coin"}]]}]})",
+       true,
+       {}},
+  };
+  for (const PresumedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    asker_->SetTables(Tables(c.table));
+    if (c.key_held && !inventory_->IsHeld("Key")) Collect("Key");
+    Logged().Clear();
+    const AutoPlayHintAskResult& ask = Ask(c.name);
+    EXPECT_EQ(ask.outcome, AskOutcome::kShown) << Logged().Dump();
+    ASSERT_EQ(ask.faults.size(), c.faults.size()) << Logged().Dump();
+    for (size_t i = 0; i < c.faults.size(); ++i)
+      EXPECT_NE(ask.faults[i].find(c.faults[i]), std::string::npos) << ask.faults[i];
+  }
+}
+
+// Each ask that showed a hint waits for a later touch of its object, or of a stand-in its row
+// names; a touch elsewhere follows none.
+TEST_P(AutoPlayHintAskPresumesTest, AnAskIsFollowedByALaterTouchOfItsObjectOrItsStandIn) {
+  asker_->SetTables(Tables(R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP",
+                                "stages": [[], []], "followedBy": ["Game::Crate"]}]})"));
+  Ask("Desk open");
+  ASSERT_EQ(area_log_->AwaitedFollows().size(), 1u);
+  EXPECT_EQ(area_log_->AwaitedFollows()[0].keys,
+            (std::vector<std::string>{"Game::Lamp", "Game::Crate"}));
+  Ask("Drawer open");
+  Tap(crate_->GetTransform()->Position());
+  EXPECT_TRUE(area_log_->AwaitedFollows().empty());
+  EXPECT_EQ(area_log_->FollowedAsks(), 2);
+
+  asker_->SetTables(Tables(R"({"sets": [{"hint": "Game::Lamp", "set": "LAMP",
+                                "stages": [[], []]}]})"));
+  Ask("Lid open");
+  Tap(crate_->GetTransform()->Position());
+  EXPECT_EQ(area_log_->AwaitedFollows().size(), 1u) << "the crate stands in for nothing now";
+  Tap(lamp_->GetTransform()->Position());
+  EXPECT_TRUE(area_log_->AwaitedFollows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lamp, AutoPlayHintAskPresumesTest,
+    ::testing::Values(HintAskCase{"Found", "Lamp", "LAMP", true, PuzzleItem::kActive, false,
+                                  AskOutcome::kShown, ""}),
+    [](const ::testing::TestParamInfo<HintAskCase>& info) { return std::string(info.param.name); });
+
+// A hint made available whose object nothing can flag is never a candidate: an ask that shows
+// nothing names it, unless the tables list it silent.
+TEST_P(AutoPlayHintAskPresumesTest, AnAskThatShowsNothingNamesAHintThatCanNeverBeACandidate) {
+  GameObject* sign = GameObject::CreateIn(game_scene_, "Sign");
+  sign->AddComponent<HintLink>();
+  hints_->AddHint("Game::Sign", true);
+  lamp_->SetState(PuzzleItem::kDisabled);
+  Step();
+  asker_->SetTables(Tables(R"({"sets": []})"));
+  const AutoPlayHintAskResult& ask = Ask("Sign up");
+  EXPECT_EQ(ask.outcome, AskOutcome::kNothing);
+  ASSERT_EQ(ask.faults.size(), 1u) << Logged().Dump();
+  EXPECT_EQ(ask.faults[0],
+            "nothing is shown, though the hint 'Game::Sign' is available but can never become a "
+            "candidate: its object carries only HintLink, nothing that sets a puzzle flag (bind it "
+            "to the puzzle item or face its text leads to, or list it silent)");
+  asker_->SetTables(
+      Tables(R"({"silent": [{"hint": "Game::Sign", "why": "a sign to read, nothing to do"}]})"));
+  EXPECT_TRUE(Ask("Sign read").faults.empty()) << Logged().Dump();
+}
+
 // A player stuck again asks again: the next stage, after its own delay shortened as before.
 class AutoPlayHintAskAgainTest : public AutoPlayHintAskTest {};
 
