@@ -90,6 +90,24 @@
 namespace cindral::app {
 namespace {
 
+// The area's checkpoints in the order its own script reaches them.
+const std::vector<std::string> kAreaCheckpoints = {
+    "JPN_CicadaEmerged",       "ShelvesCheckpoint12",    "JPN_InroOpened",
+    "ShelvesObject01",         "ShelvesCheckpoint16",    "ShelvesCheckpoint13",
+    "ShelvesCheckpoint15",     "ShelvesCheckpoint14",    "ShelvesPickup1",
+    "ShelvesCheckpoint18",     "ShelvesCheckpoint17",    "ShelvesCheckpoint09",
+    "ShelvesCheckpoint08",     "ShelvesPickup2",         "ShelvesReceiver2",
+    "ShelvesCheckpoint01",     "ShelvesReceiver3",       "ShelvesCheckpoint03",
+    "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",       "DragonCheckpointD",
+    "DragonCheckpointJ",       "DragonCheckpointC",      "DragonCheckpointB",
+    "DragonCheckpointH",       "DragonCheckpointE",      "DragonCheckpointI",
+    "DragonCheckpointF",       "DragonCheckpointG",      "JPN_PagodaBoxSecondPiece",
+    "PagodaBoxPickupA",        "ShelvesCheckpoint04",    "ShelvesCheckpoint19",
+    "ShelvesCheckpoint20",     "ShelvesCheckpoint25",    "ShelvesCheckpoint22",
+    "ShelvesCheckpoint05",     "ShelvesCheckpoint24",    "ShelvesCheckpoint23",
+    "DragonCheckpointA",       "JPN_PagodaPart1Placed",  "JPN_PagodaPart2Placed",
+    "JPN_PagodaFinale",        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"};
+
 class JapanScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSpring) {
@@ -99,23 +117,7 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 3) << log.Dump();
   // Back after the pagoda box's first piece, and again for the spring after the way out.
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
-  EXPECT_TRUE(ReachesCheckpoints(
-      log, {"JPN_CicadaEmerged",       "ShelvesCheckpoint12",    "JPN_InroOpened",
-            "ShelvesObject01",         "ShelvesCheckpoint16",    "ShelvesCheckpoint13",
-            "ShelvesCheckpoint15",     "ShelvesCheckpoint14",    "ShelvesPickup1",
-            "ShelvesCheckpoint18",     "ShelvesCheckpoint17",    "ShelvesCheckpoint09",
-            "ShelvesCheckpoint08",     "ShelvesPickup2",         "ShelvesReceiver2",
-            "ShelvesCheckpoint01",     "ShelvesReceiver3",       "ShelvesCheckpoint03",
-            "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",       "DragonCheckpointD",
-            "DragonCheckpointJ",       "DragonCheckpointC",      "DragonCheckpointB",
-            "DragonCheckpointH",       "DragonCheckpointE",      "DragonCheckpointI",
-            "DragonCheckpointF",       "DragonCheckpointG",      "JPN_PagodaBoxSecondPiece",
-            "PagodaBoxPickupA",        "ShelvesCheckpoint04",    "ShelvesCheckpoint19",
-            "ShelvesCheckpoint20",     "ShelvesCheckpoint25",    "ShelvesCheckpoint22",
-            "ShelvesCheckpoint05",     "ShelvesCheckpoint24",    "ShelvesCheckpoint23",
-            "DragonCheckpointA",       "JPN_PagodaPart1Placed",  "JPN_PagodaPart2Placed",
-            "JPN_PagodaFinale",        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
-      Reach::kOnceEachInOrder));
+  EXPECT_TRUE(ReachesCheckpoints(log, kAreaCheckpoints, Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
@@ -162,22 +164,12 @@ TEST_F(JapanScriptTest, ThePagodaBuiltBeforeTheDragonLeavesTheAreaToPlayToItsEnd
   AutoPlayReport report;
   ASSERT_TRUE(PlaysWithoutErrors("Japan", log, &report, 1200.0f, "JapanPagodaFirst"));
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
+  // Every checkpoint of the area once, the pagoda's three before the dragon's first.
+  EXPECT_TRUE(ReachesCheckpoints(log, kAreaCheckpoints, Reach::kOnceEach));
   EXPECT_TRUE(ReachesCheckpoints(
-      log, {"JPN_CicadaEmerged",       "ShelvesCheckpoint12",      "JPN_InroOpened",
-            "ShelvesObject01",         "ShelvesCheckpoint16",      "ShelvesCheckpoint13",
-            "ShelvesCheckpoint15",     "ShelvesCheckpoint14",      "ShelvesPickup1",
-            "ShelvesCheckpoint18",     "ShelvesCheckpoint17",      "ShelvesCheckpoint09",
-            "ShelvesCheckpoint08",     "ShelvesPickup2",           "ShelvesReceiver2",
-            "ShelvesCheckpoint01",     "ShelvesReceiver3",         "ShelvesCheckpoint03",
-            "JPN_PagodaBoxFirstPiece", "JPN_PagodaPart1Placed",    "JPN_PagodaPart2Placed",
-            "JPN_PagodaFinale",        "PagodaBoxPickupB",         "DragonCheckpointD",
-            "DragonCheckpointJ",       "DragonCheckpointC",        "DragonCheckpointB",
-            "DragonCheckpointH",       "DragonCheckpointE",        "DragonCheckpointI",
-            "DragonCheckpointF",       "DragonCheckpointG",        "JPN_PagodaBoxSecondPiece",
-            "PagodaBoxPickupA",        "ShelvesCheckpoint04",      "ShelvesCheckpoint19",
-            "ShelvesCheckpoint20",     "ShelvesCheckpoint25",      "ShelvesCheckpoint22",
-            "ShelvesCheckpoint05",     "ShelvesCheckpoint24",      "ShelvesCheckpoint23",
-            "DragonCheckpointA",       "JPN_PagodaBoxFinalItem",   "JPN_FinalItemCollected"},
+      log, {"JPN_PagodaBoxFirstPiece", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed",
+            "JPN_PagodaFinale", "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointA",
+            "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
       Reach::kOnceEachInOrder));
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
