@@ -454,10 +454,12 @@ void InventoryManager::TryDropAt(const std::string& name, const engine::Vector3&
       ReceiverUnder(screen_point, PuzzleItemReceiveInventory::kPickDrop);
   if (receiver == nullptr) return;
   engine::Ref<PuzzleItemReceiveInventory> heard(receiver);
-  receiver->OnItemDropped(name);
+  // The name may be the held entry's own, which a taken drop removes.
+  const std::string dropped = name;
+  receiver->OnItemDropped(dropped);
   // The drop's handlers may have destroyed it.
   if (PuzzleItemReceiveInventory* still = heard.Get())
-    DropObserved().Invoke(still, DropObservedArgs{name});
+    DropObserved().Invoke(still, DropObservedArgs{dropped});
 }
 
 engine::Event<InventoryManager::DropObservedArgs>& InventoryManager::DropObserved() {
