@@ -98,6 +98,8 @@ class AreaWaitsTest : public testing::AreaScriptTest,
         items = kept;
       }
     }
+    // The area's own script alone: another of its file plays it in another order.
+    file["scripts"] = json::array({file["scripts"][0]});
     json& steps = file["scripts"][0]["sections"][0]["steps"];
     json played = json::array();
     bool waiting = false;

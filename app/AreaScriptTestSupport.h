@@ -437,10 +437,12 @@ class AreaScriptTest : public ::testing::Test {
   struct HintAsk {
     std::string checkpoint;
     std::string hint;
+    std::string stage;  // the key of the stage text shown
   };
   static std::vector<HintAsk> HintAsks(const engine::LogCapture& log) {
     const std::string ask = "AutoPlay: Hint ask after '";
     const std::string of = " of the hint '";
+    const std::string shown = " shown ('";
     std::vector<HintAsk> asks;
     for (const engine::LogEntry& entry : log.Entries()) {
       const std::string& line = entry.message;
@@ -449,6 +451,9 @@ class AreaScriptTest : public ::testing::Test {
       read.checkpoint = line.substr(ask.size(), line.find('\'', ask.size()) - ask.size());
       if (const size_t at = line.find(of); at != std::string::npos)
         read.hint = line.substr(at + of.size(), line.find('\'', at + of.size()) - at - of.size());
+      if (const size_t at = line.find(shown); at != std::string::npos)
+        read.stage =
+            line.substr(at + shown.size(), line.find('\'', at + shown.size()) - at - shown.size());
       asks.push_back(read);
     }
     return asks;

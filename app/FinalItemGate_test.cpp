@@ -42,6 +42,8 @@ class FinalItemGateTest : public testing::AreaScriptTest,
     std::ifstream in(content_ / "areas" / (std::string(row.area) + ".json"));
     json file = json::parse(in, nullptr, false);
     EXPECT_FALSE(file.is_discarded());
+    // The area's own script alone: another of its file plays it in another order.
+    file["scripts"] = json::array({file["scripts"][0]});
     json& script = file["scripts"][0];
     json& sections = script["sections"];
     const json first = sections[0]["steps"];

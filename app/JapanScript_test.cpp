@@ -90,6 +90,24 @@
 namespace cindral::app {
 namespace {
 
+// The area's checkpoints in the order its own script reaches them.
+const std::vector<std::string> kAreaCheckpoints = {
+    "JPN_CicadaEmerged",       "ShelvesCheckpoint12",    "JPN_InroOpened",
+    "ShelvesObject01",         "ShelvesCheckpoint16",    "ShelvesCheckpoint13",
+    "ShelvesCheckpoint15",     "ShelvesCheckpoint14",    "ShelvesPickup1",
+    "ShelvesCheckpoint18",     "ShelvesCheckpoint17",    "ShelvesCheckpoint09",
+    "ShelvesCheckpoint08",     "ShelvesPickup2",         "ShelvesReceiver2",
+    "ShelvesCheckpoint01",     "ShelvesReceiver3",       "ShelvesCheckpoint03",
+    "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",       "DragonCheckpointD",
+    "DragonCheckpointJ",       "DragonCheckpointC",      "DragonCheckpointB",
+    "DragonCheckpointH",       "DragonCheckpointE",      "DragonCheckpointI",
+    "DragonCheckpointF",       "DragonCheckpointG",      "JPN_PagodaBoxSecondPiece",
+    "PagodaBoxPickupA",        "ShelvesCheckpoint04",    "ShelvesCheckpoint19",
+    "ShelvesCheckpoint20",     "ShelvesCheckpoint25",    "ShelvesCheckpoint22",
+    "ShelvesCheckpoint05",     "ShelvesCheckpoint24",    "ShelvesCheckpoint23",
+    "DragonCheckpointA",       "JPN_PagodaPart1Placed",  "JPN_PagodaPart2Placed",
+    "JPN_PagodaFinale",        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"};
+
 class JapanScriptTest : public testing::AreaScriptTest {};
 
 TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSpring) {
@@ -99,23 +117,7 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
   EXPECT_EQ(Lines(log, "The area Japan is ready"), 3) << log.Dump();
   // Back after the pagoda box's first piece, and again for the spring after the way out.
   EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
-  EXPECT_TRUE(ReachesCheckpoints(
-      log, {"JPN_CicadaEmerged",       "ShelvesCheckpoint12",    "JPN_InroOpened",
-            "ShelvesObject01",         "ShelvesCheckpoint16",    "ShelvesCheckpoint13",
-            "ShelvesCheckpoint15",     "ShelvesCheckpoint14",    "ShelvesPickup1",
-            "ShelvesCheckpoint18",     "ShelvesCheckpoint17",    "ShelvesCheckpoint09",
-            "ShelvesCheckpoint08",     "ShelvesPickup2",         "ShelvesReceiver2",
-            "ShelvesCheckpoint01",     "ShelvesReceiver3",       "ShelvesCheckpoint03",
-            "JPN_PagodaBoxFirstPiece", "PagodaBoxPickupB",       "DragonCheckpointD",
-            "DragonCheckpointJ",       "DragonCheckpointC",      "DragonCheckpointB",
-            "DragonCheckpointH",       "DragonCheckpointE",      "DragonCheckpointI",
-            "DragonCheckpointF",       "DragonCheckpointG",      "JPN_PagodaBoxSecondPiece",
-            "PagodaBoxPickupA",        "ShelvesCheckpoint04",    "ShelvesCheckpoint19",
-            "ShelvesCheckpoint20",     "ShelvesCheckpoint25",    "ShelvesCheckpoint22",
-            "ShelvesCheckpoint05",     "ShelvesCheckpoint24",    "ShelvesCheckpoint23",
-            "DragonCheckpointA",       "JPN_PagodaPart1Placed",  "JPN_PagodaPart2Placed",
-            "JPN_PagodaFinale",        "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
-      Reach::kOnceEachInOrder));
+  EXPECT_TRUE(ReachesCheckpoints(log, kAreaCheckpoints, Reach::kOnceEachInOrder));
   EXPECT_EQ(Lines(log, "The area Japan is unlocked"), 1) << log.Dump();
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
   EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
@@ -148,6 +150,43 @@ TEST_F(JapanScriptTest, TheAreaPlaysByTouchesToItsWayOutAndBackForTheHousesSprin
             FirstLine(log, "Pagoda with portal placed"));
   EXPECT_LT(FirstLine(log, "Checkpoint reached: JPN_PagodaPart2Placed"),
             FirstLine(log, "Pagoda with roof placed"));
+}
+
+// The pagoda's three parts placed as soon as the first box piece opens their face, before the
+// dragon is woken (the area's script JapanPagodaFirst, which a road plays in place of the area's
+// own): the pagoda's finale locks its faces and wakes the box's switches, and the rest of the
+// area still plays to its end, the switches reached again by their link on the first face. A
+// stuck player asking after every checkpoint is shown only what holds then: once the pagoda
+// stands whole, none of its hint's sets that ask for a piece.
+TEST_F(JapanScriptTest, ThePagodaBuiltBeforeTheDragonLeavesTheAreaToPlayToItsEnd) {
+  hint_asks_ = true;
+  engine::LogCapture log;
+  AutoPlayReport report;
+  ASSERT_TRUE(PlaysWithoutErrors("Japan", log, &report, 1200.0f, "JapanPagodaFirst"));
+  EXPECT_TRUE(ComesBackAsLeft(report, log, "Japan", 2));
+  // Every checkpoint of the area once, the pagoda's three before the dragon's first.
+  EXPECT_TRUE(ReachesCheckpoints(log, kAreaCheckpoints, Reach::kOnceEach));
+  EXPECT_TRUE(ReachesCheckpoints(
+      log, {"JPN_PagodaBoxFirstPiece", "JPN_PagodaPart1Placed", "JPN_PagodaPart2Placed",
+            "JPN_PagodaFinale", "PagodaBoxPickupB", "DragonCheckpointD", "DragonCheckpointA",
+            "JPN_PagodaBoxFinalItem", "JPN_FinalItemCollected"},
+      Reach::kOnceEachInOrder));
+  EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Pagoda"));
+  EXPECT_EQ(Lines(log, "AutoPlay: Area Japan finished"), 1) << log.Dump();
+  EXPECT_TRUE(EndsWithInputFree(log, /*at_the_hub=*/true));
+  const std::vector<HintAsk> asks = HintAsks(log);
+  const int whole = AskAfter(asks, "JPN_PagodaFinale");
+  ASSERT_GE(whole, 0) << log.Dump();
+  int pagoda_shown = 0;
+  for (size_t i = static_cast<size_t>(whole); i < asks.size(); ++i) {
+    if (asks[i].hint != "Japan::DragonHintTargetB") continue;
+    ++pagoda_shown;
+    for (const char* asks_for_a_piece : {"JPN_HINT_PAGODA_S0_", "JPN_HINT_PAGODA_S1_",
+                                         "JPN_HINT_PAGODA_S2_"})
+      EXPECT_NE(asks[i].stage.rfind(asks_for_a_piece, 0), 0u)
+          << asks[i].stage << " after " << asks[i].checkpoint;
+  }
+  EXPECT_GT(pagoda_shown, 0) << log.Dump();
 }
 
 // Holding the three parts of the pagoda, as the road does, the player drops them where they do

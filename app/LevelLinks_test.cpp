@@ -59,6 +59,10 @@ constexpr Exception kExceptions[] = {
     {Kind::kEvent, "TutorialRevealDone", "sent only by the house's developer commands"},
     {Kind::kNeed, "DoorKnob", "its angle is set only by the developer-only reveal catch-up"},
     {Kind::kNeed, "GalleryWheel", "its angle is set only by the developer-only reveal catch-up"},
+    // The submarine's lift makes its second hint available itself as the graph opens its lower
+    // bottom (a method step on the lift), which no hint step shows.
+    {Kind::kHintDefinition, "Hints/Maritime_MAR_SubmarineHintBallast",
+     "the submarine's lift makes it available as its lower bottom opens"},
 };
 
 template <class Table>

@@ -20,7 +20,8 @@ class MAR_Radio : public engine::ScriptGraph {
   static constexpr const char* kSwitch = "MAR_RadioSwitch";
   static constexpr const char* kPowered = "MAR_RadioSet";
   static constexpr const char* kDial = "MAR_RadioDial";
-  static constexpr const char* kHintObject = "MAR_RadioHint";
+  // The hint the placement offers is the dial's own: it leads there, and goes with its solve.
+  static constexpr const char* kHintObject = kDial;
   static constexpr const char* kCorrectItem = "MAR_RadioValve";
   static constexpr const char* kPoweredComponent = "Light";
   static constexpr const char* kRevealClip = "MAR_RadioDialReveal";

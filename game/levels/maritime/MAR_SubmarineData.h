@@ -58,7 +58,7 @@ inline constexpr SceneObject kObjects[kObjectCount + 1] = {
     {"MAR_SubmarineSonarB", "PuzzleItemButton", 1},
     {maritime::kCrossAreaItem, "PuzzleItemButton", 2},
     {maritime::kRadioReceiver, nullptr, 1},
-    {"MAR_SubmarineHintPorthole", nullptr, 1},
+    {"MAR_FaceSubmarineHatch", nullptr, 1},  // H1: its hint leads there, reaching it retires it
     {"MAR_SubmarineHintBallast", nullptr, 1},
     {"MAR_SubmarineSearchlight", "Light", 2},
     {"MAR_SubmarineAmbience", "AudioByFaces", 1},

@@ -167,19 +167,22 @@ TEST_F(SubmarineStructureTest, TheObjectVariablesListenersAndSharedSourcesAreInH
     EXPECT_EQ(bindings[10 + e], MAR_Submarine::ListenerLabel(e + 1) + " \"" + kObjects[o].name +
                                     "\" kind " + kObjects[o].kind + " events " + events);
   }
-  // Every object variable by name: as many as the level holds for each object.
+  // Every object variable by name: as many as the level holds for each object, summed over the
+  // roles one object plays (a face whose hint a role names).
   std::map<std::string, int> per_name;
   for (std::size_t k = 10; k < bindings.size(); ++k) {
     const std::string& line = bindings[k];
     const std::size_t open = line.find('"');
     ++per_name[line.substr(open + 1, line.find('"', open + 1) - open - 1)];
   }
+  std::map<std::string, int> held;
   int total = 0;
   for (int o = 1; o <= kObjectCount; ++o) {
     if (kObjects[o].variables == 0) continue;
-    EXPECT_EQ(per_name[kObjects[o].name], kObjects[o].variables) << kObjects[o].name;
+    held[kObjects[o].name] += kObjects[o].variables;
     total += kObjects[o].variables;
   }
+  for (const auto& [name, variables] : held) EXPECT_EQ(per_name[name], variables) << name;
   EXPECT_EQ(total, 133);
   EXPECT_EQ(static_cast<int>(bindings.size()) - 10, 133);
 }

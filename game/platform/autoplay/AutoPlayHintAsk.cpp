@@ -241,6 +241,11 @@ const std::vector<AutoPlayHintAsker::KeptOffered>& AutoPlayHintAsker::GameKeptOf
       {"Study::STU_DeskObject231",
        "the desk's pickup beside it makes its hint available, solved or not, and it stays active "
        "until the first object it shows is solved"},
+      // Drawn onto its mark the cage tower is solved and stays awake, and its hint's last set
+      // leads on to the second curve slider beside it until that one's solve retires it.
+      {"Japan::DragonCurveSlider",
+       "the cage tower stays awake once drawn onto its mark, and its last hint set leads to the "
+       "second curve slider beside it, whose solve takes the hint away"},
   };
   return rows;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/base/FolderBounds.h"
@@ -363,6 +364,16 @@ class EntryCount {
   std::string over_;
 };
 
+// Whether two paths name one file, whatever way each is written; false when either cannot be
+// resolved.
+bool SamePath(const std::string& a, const std::string& b) {
+  std::error_code failed;
+  const std::filesystem::path first = std::filesystem::weakly_canonical(a, failed);
+  if (failed) return false;
+  const std::filesystem::path second = std::filesystem::weakly_canonical(b, failed);
+  return !failed && first == second;
+}
+
 }  // namespace
 
 // Keyed by the file's path and the depth it is read at (the depth limit depends on it).
@@ -563,7 +574,7 @@ std::optional<AutoPlayScriptFile> AutoPlayScriptFile::ParseAt(const std::string&
                           {"include", "script", "section", "through", "after", "throughLeave",
                            "afterLeave", "afterReturn", "withEntry"},
                           in_step, error) ||
-              !file.Include(js_step, folder, depth, engine::Str(source, ": ", in_step),
+              !file.Include(js_step, source, folder, depth, engine::Str(source, ": ", in_step),
                             script.from_showing_scene, section.steps, error, loading, joined))
             return std::nullopt;
           if (!within_limit(section.steps.size() - before, in_step)) return std::nullopt;
@@ -620,7 +631,8 @@ AutoPlayScriptFile* AutoPlayScriptFile::LoadAt(const std::string& path, std::str
   return &*known->second.file;
 }
 
-bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, int depth,
+bool AutoPlayScriptFile::Include(const json& step, const std::string& source,
+                                 const std::string& folder, int depth,
                                  const std::string& where, bool showing,
                                  std::vector<AutoPlayStep>& steps, std::string* error,
                                  Loading& loading, Joined& joined) {
@@ -648,11 +660,20 @@ bool AutoPlayScriptFile::Include(const json& step, const std::string& folder, in
                     loading.root.empty() ? "." : loading.root, "' of the script file (", out, ")");
     return false;
   }
-  std::string why;
-  const AutoPlayScriptFile* included = LoadAt(full, &why, depth + 1, loading);
-  if (!included) {
-    *error = engine::Str(where, ": the included file cannot be used: ", why);
-    return false;
+  // A script of this file read before the one including it is taken as read: the file read
+  // again would include itself without end.
+  const AutoPlayScriptFile* included = nullptr;
+  if (!name.empty() && SamePath(full, source) &&
+      std::any_of(scripts.begin(), scripts.end(),
+                  [&](const AutoPlayScript& script) { return script.name == name; })) {
+    included = this;
+  } else {
+    std::string why;
+    included = LoadAt(full, &why, depth + 1, loading);
+    if (!included) {
+      *error = engine::Str(where, ": the included file cannot be used: ", why);
+      return false;
+    }
   }
   const AutoPlayScript* chosen = nullptr;
   for (const AutoPlayScript& script : included->scripts)

@@ -28,7 +28,8 @@ class AutoPlayRunner;
 // one-section script (the file's only one when no name is given) without its entry steps; the
 // path is relative to this file's folder and must stay inside the folder of the file the load
 // began with (no '..', no symbolic link out of it), and the included file's prefabs join this
-// one's (a path defined otherwise in both is refused). A section's "devSave" is a file name of
+// one's (a path defined otherwise in both is refused); a script of the same file read before
+// the including one is included so too. A section's "devSave" is a file name of
 // the developer-save folder, never a path of its own (no '/' or '\\'). Every script has a name
 // of its own, on one line.
 // "setAside": [{"checkpoint": NAME, "why": TEXT}] lists checkpoints the play is not meant to
@@ -82,7 +83,8 @@ class AutoPlayScriptFile {
   // The steps an include step names (one section of one script), its file's prefabs joined to
   // this file's. A script that starts in the scene showing is included only by one that starts
   // so too (`showing`).
-  bool Include(const nlohmann::json& step, const std::string& folder, int depth,
+  bool Include(const nlohmann::json& step, const std::string& source, const std::string& folder,
+               int depth,
                const std::string& where, bool showing, std::vector<AutoPlayStep>& steps,
                std::string* error, Loading& loading, Joined& joined);
 };

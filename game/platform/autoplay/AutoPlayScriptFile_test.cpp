@@ -221,6 +221,63 @@ TEST_F(AutoPlayScriptFileTest, AnIncludeMayStopWhereTheAreaIsLeftOrGoOnAfterItOr
   EXPECT_EQ(why.find("among the steps kept"), std::string::npos) << why;
 }
 
+// An area's second script plays the area in another order by parts of its first, from the same
+// file: the file is read once, and the second script's own entry stands in for the first's.
+// Another file includes the second as it would the first, its bounds found in the steps the
+// second took from the first.
+TEST_F(AutoPlayScriptFileTest, AScriptMayIncludeAnEarlierScriptOfItsOwnFile) {
+  Write("areas/Study.json", R"({"scripts": [
+    {"name": "Study", "sections": [{"steps": [
+      {"kind": "FocusFace", "target": "Way", "entry": true},
+      {"kind": "FocusFace", "target": "Desk", "until": {"checkpoint": "Desk"}},
+      {"kind": "FocusFace", "target": "Lamp", "until": {"checkpoint": "Lamp"}},
+      {"kind": "FocusFace", "target": "Train", "until": {"checkpoint": "Train"}},
+      {"kind": "FocusFace", "target": "Door"}]}]},
+    {"name": "StudyTrainFirst", "sections": [{"steps": [
+      {"kind": "FocusFace", "target": "Back", "entry": true},
+      {"include": "Study.json", "script": "Study", "through": "Desk"},
+      {"kind": "FocusFace", "target": "Train", "until": {"checkpoint": "Train"}},
+      {"kind": "FocusFace", "target": "Lamp", "until": {"checkpoint": "Lamp"}},
+      {"include": "Study.json", "script": "Study", "after": "Train"}]}]}]})");
+  std::string why;
+  std::optional<AutoPlayScriptFile> area = Load("areas/Study.json", &why);
+  ASSERT_TRUE(area) << why;
+  ASSERT_EQ(area->scripts.size(), 2u);
+  std::vector<std::string> played;
+  for (const AutoPlayStep& step : area->scripts[1].sections.at(0).steps)
+    played.push_back(step.target);
+  EXPECT_EQ(played, (std::vector<std::string>{"Back", "Desk", "Train", "Lamp", "Door"}));
+  struct Case {
+    const char* bounds;
+    std::vector<std::string> targets;
+  };
+  const Case cases[] = {
+      {R"("through": "Desk")", {"Desk"}},
+      {R"("after": "Desk")", {"Train", "Lamp", "Door"}},
+      {R"("withEntry": true, "through": "Train")", {"Back", "Desk", "Train"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bounds);
+    Write("play.json", std::string(R"({"scripts": [{"name": "Play", "sections": [{"steps": [
+        {"include": "areas/Study.json", "script": "StudyTrainFirst", )") +
+                           c.bounds + "}]}]}]}");
+    std::optional<AutoPlayScriptFile> file = Load("play.json", &why);
+    ASSERT_TRUE(file) << why;
+    EXPECT_EQ(Targets(*file), c.targets);
+  }
+  // Only a script read before: one that names itself or a later one would read the file again,
+  // and again, to the depth limit.
+  for (const char* name : {"Self", "Later"}) {
+    SCOPED_TRACE(name);
+    Write("areas/Loop.json", std::string(R"({"scripts": [
+      {"name": "Self", "sections": [{"steps": [{"include": "Loop.json", "script": ")") +
+                                 name + R"("}]}]},
+      {"name": "Later", "sections": [{"steps": []}]}]})");
+    EXPECT_FALSE(Load("areas/Loop.json", &why));
+    EXPECT_NE(why.find("includes nest more than 4 deep"), std::string::npos) << why;
+  }
+}
+
 TEST_F(AutoPlayScriptFileTest, AnIncludeThatCannotBeFollowedRefusesTheFileNamingWhy) {
   Write("areas/Garden.json", kGarden);
   Write("areas/Well.json", kWell);
