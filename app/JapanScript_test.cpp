@@ -312,6 +312,21 @@ TEST_F(JapanScriptTest, TheDragonsPullSlidersMoveBackAndSolveAgain) {
       << log.Dump();
 }
 
+// Both pull sliders at their ends (content/game/dragonmouths.json), the camera back on DragonFaceF
+// from face E: a double tap on DragonFaceM's point reaches that face, as it does every other
+// child face, and its pickup is taken there. Slider A at its end once stood in front of it.
+TEST_F(JapanScriptTest, WithBothSlidersAtTheirEndsADoubleTapReachesDragonFaceM) {
+  engine::LogCapture log;
+  const int code = PlayFile(content_ / "dragonmouths.json", 600.0f, {"DragonFaceMByADoubleTap"});
+  ASSERT_EQ(code, 0) << log.Dump();
+  EXPECT_EQ(ErrorsOfTheArea(log), std::vector<std::string>()) << log.Dump();
+  EXPECT_EQ(Lines(log, "the game refused"), 0) << log.Dump();
+  const int double_tap = FirstLine(log, "Action AutoPlay/DoubleTapFace on DragonFaceM");
+  ASSERT_GE(double_tap, 0) << log.Dump();
+  EXPECT_GT(FirstLine(log, "Face: DragonFaceM"), double_tap) << log.Dump();
+  EXPECT_TRUE(ReachesCheckpoints(log, {"DragonCheckpointF"}, Reach::kOnceEach));
+}
+
 // A stuck player asking after every checkpoint is shown the open puzzle's hint, and a hint
 // whose puzzle is done is not offered again: the sliding panel's once it is touched (which
 // offers watched item 15's, shown until that item is pressed), the slider's second hint leaves

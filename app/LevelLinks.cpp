@@ -904,6 +904,63 @@ std::vector<LevelLinks::CoverFacts> Covers(const FaceReach& reach,
   return out;
 }
 
+// The moving items of each reached face, each at every pose it rests in or ends its travel at,
+// against the pick points of the face's child faces (their colliders and their links'): a
+// double tap at a point its view shows reaches the camera only when no puzzle item of the face
+// lies on the ray there, whichever rest the item has come to.
+std::vector<LevelLinks::LinkCoverFacts> LinkCovers(
+    const FaceReach& reach, const std::vector<engine::GameObject*>& objects) {
+  std::vector<LevelLinks::LinkCoverFacts> out;
+  std::vector<PuzzleItem*> movers;
+  for (engine::GameObject* object : objects) {
+    auto* item = object->GetComponent<PuzzleItem>();
+    if (item == nullptr || !ActiveAsWritten(*object) ||
+        object->GetComponents<engine::Collider>().empty())
+      continue;
+    if (!item->RestPoses().empty()) movers.push_back(item);
+  }
+  for (Face* face : reach.Reached()) {
+    engine::Camera* view = face->FindViewCamera();
+    if (view == nullptr) continue;
+    const engine::Vector3 looking = view->GetTransform()->Forward();
+    std::vector<PuzzleItem*> held;
+    for (PuzzleItem* mover : movers)
+      if (FaceHolding({face}, *mover->GetGameObject()) != nullptr) held.push_back(mover);
+    if (held.empty()) continue;
+    for (Face* child : reach.ChildrenOf(*face)) {
+      if (!child->IsWithinViewAngle(looking)) continue;
+      for (engine::Collider* pick : FaceReach::PickColliders(*child)) {
+        const engine::Vector3 point = pick->Bounds().Center();
+        if (!FaceReach::Shows(*face, point)) continue;
+        const engine::Ray ray = view->ViewportPointToRay(view->WorldToViewportPoint(point));
+        for (PuzzleItem* mover : held) {
+          engine::Transform* moved = mover->GetTransform();
+          const engine::Vector3 position = moved->LocalPosition();
+          const engine::Quaternion rotation = moved->LocalRotation();
+          const std::vector<engine::Collider*> colliders =
+              mover->GetGameObject()->GetComponents<engine::Collider>();
+          for (const PuzzleItem::RestPose& pose : mover->RestPoses()) {
+            moved->SetLocalPosition(pose.local_position);
+            moved->SetLocalRotation(pose.local_rotation);
+            // A touch goes to a puzzle item of the face wherever along the ray it stands, before
+            // or behind the point: the face's own colliders do not stop the item's pick.
+            float at = 0.0f;
+            const bool covers = NearestHit(colliders, ray, at);
+            moved->SetLocalPosition(position);
+            moved->SetLocalRotation(rotation);
+            if (!covers) continue;
+            out.push_back({face->GetGameObject()->Name(), child->GetGameObject()->Name(),
+                           pick->GetGameObject()->Name(), mover->GetGameObject()->Name(),
+                           pose.where});
+            break;
+          }
+        }
+      }
+    }
+  }
+  return out;
+}
+
 // What a slider's track lacks for a drag to move it (empty: nothing).
 std::string MissingTrack(const engine::GameObject& object) {
   const auto* item = object.GetComponent<PuzzleItem>();
@@ -1024,6 +1081,7 @@ void LevelLinks::ReadFaces(const std::string& scene, const std::string& text, Fa
     found->second.face = face != nullptr ? face->GetGameObject()->Name() : std::string();
   }
   facts.covered[scene] = Covers(reach, objects);
+  facts.link_covered[scene] = LinkCovers(reach, objects);
   ReadTouchReach(scene, first, built, objects, facts);
   world->Scenes().CloseEditingScene(built);
 }

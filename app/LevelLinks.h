@@ -67,6 +67,7 @@ class LevelLinks {
     kUnsolvable,      // an item a graph arms or hints whose level data gives no way to solve it
     kPresumption,     // a hint set without its row of what its stages presume, or a row amiss
     kNeverFlagged,    // a HintLink whose hint nothing can ever give its puzzle flag
+    kLinkCovered,     // a moving item that, at rest, covers a child face's or link's pick point
   };
   static const char* KindName(Kind kind);
 
@@ -137,6 +138,17 @@ class LevelLinks {
     std::vector<std::string> by;  // the items met first, nearest first
     std::string part_of;          // the held item it is a part of (`by` empty)
   };
+  // A moving item that, at one of its rest poses, lies on the ray through a pick point of a child
+  // face of its face: from the face's view, the ray through the point (a child face's collider or
+  // a face link's, at its centre) meets the item's collider, so a tap there goes to the item and
+  // a double tap never reaches the camera.
+  struct LinkCoverFacts {
+    std::string face;   // the face that holds the item
+    std::string child;  // the child face picked there
+    std::string pick;   // the object of the collider picked: the child face or its link
+    std::string item;
+    std::string rest;  // where the item rests then ("at the end of its track")
+  };
   struct HintDefinitionFacts {
     std::string scene;
     std::string object;
@@ -185,6 +197,9 @@ class LevelLinks {
     // By scene: for each touchable item that no reached face lets a touch find alone, how each
     // face that holds and shows it finds it, in the order of the items and the faces.
     std::map<std::string, std::vector<CoverFacts>> covered;
+    // By scene: each pick point of a child face that a moving item of its face covers at rest,
+    // once per point and item (its first rest pose that covers it), in the order of the faces.
+    std::map<std::string, std::vector<LinkCoverFacts>> link_covered;
     // By scene: each face that holds and shows a touchable item and that no chain of touches
     // from the first face reaches (child faces, faces collected on the layer, face links, pinches
     // back, the eyepiece; every face taken as unlocked, the graphs' camera moves left out), with

@@ -444,6 +444,7 @@ std::string CheckUse(const LevelLinks::Facts& facts, const LevelLinks::Use& use)
     case Kind::kPresumption:
     case Kind::kNeverFlagged:
     case Kind::kHintSet:  // (read with the hint's sets, in the hints' checks)
+    case Kind::kLinkCovered:
       break;
   }
   return {};
@@ -731,6 +732,42 @@ void CheckCovers(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>&
   }
 }
 
+// A moving item that, at one of its rests, covers a pick point of a child face of its face (the
+// child's collider or a link's): a tap there goes to the item, so a double tap never reaches the
+// camera, and a player who enters every child face so cannot get in. An item that is never more
+// than disabled keeps its collider off and covers nothing.
+void CheckLinkCovers(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
+  for (const auto& [scene, covers] : facts.link_covered) {
+    // Once per item and point, at the first face that shows it so: faces that share one view
+    // would tell the same cover again and again.
+    std::vector<const LevelLinks::LinkCoverFacts*> first;
+    std::map<std::pair<std::string, std::string>, int> others;
+    for (const LevelLinks::LinkCoverFacts& cover : covers) {
+      if (!EverPickable(facts, scene, cover.item)) continue;
+      if (others.emplace(std::make_pair(cover.item, cover.pick), 0).second) {
+        first.push_back(&cover);
+      } else {
+        ++others[{cover.item, cover.pick}];
+      }
+    }
+    for (const LevelLinks::LinkCoverFacts* cover : first) {
+      const auto [where, frame] = PlaceOf(facts, scene, cover->item);
+      const std::string point =
+          cover->pick == cover->child
+              ? Str("the child face '", cover->child, "'")
+              : Str("the link '", cover->pick, "' of the child face '", cover->child, "'");
+      const int more = others[{cover->item, cover->pick}];
+      faults.push_back(FactFault(
+          LevelLinks::Kind::kLinkCovered, cover->item, scene, where,
+          Str(cover->rest, " covers the pick point of ", point, " on the face '", cover->face, "'",
+              more > 0 ? Str(" (and on ", more, " other faces)") : std::string(),
+              ": from that face's view the ray through the point meets the item, which takes a "
+              "tap there, so a double tap never reaches the face: place them apart in ",
+              frame)));
+    }
+  }
+}
+
 // A pickup hides itself through its VisibilityController once taken; without one it stays in
 // view after its item is in the inventory. (One the writer made alone is told as unheld.)
 void CheckPickupsHide(const LevelLinks::Facts& facts, std::vector<LevelLinks::Fault>& faults) {
@@ -956,6 +993,8 @@ const char* LevelLinks::KindName(Kind kind) {
       return "armed item";
     case Kind::kUnsolvable:
       return "unsolvable item";
+    case Kind::kLinkCovered:
+      return "moving item";
   }
   return "?";
 }
@@ -982,6 +1021,7 @@ std::vector<LevelLinks::Fault> LevelLinks::Check(const Facts& facts) {
   CheckUnheard(facts, faults);
   CheckPlacement(facts, faults);
   CheckCovers(facts, faults);
+  CheckLinkCovers(facts, faults);
   CheckPickupsHide(facts, faults);
   CheckOpenGates(facts, faults);
   CheckTouchReach(facts, faults);

@@ -513,6 +513,14 @@ std::string StageFace(const std::string& link) {
          link + "]}, " + Button("Knob", "[100, 0, 9]", 0.3f);
 }
 
+// The stage face's link, in the first face's view at the view's centre, and the first face's
+// fields that list the stage as its child.
+constexpr const char* kStageLink = R"(, {"name": "StageFaceLink", "transform":
+    {"position": [-100, 0, -1]}, "components": [{"type": "BoxCollider",
+    "fields": {"size": [0.4, 0.4, 0.2]}}, {"type": "FaceLink"}]})";
+constexpr const char* kListsTheStage =
+    R"("ContainsAll": true, "ChildFaces": ["/StageFace#Transform"])";
+
 // A touchable glow dial with a hint on the first face; `fields` are its PuzzleItemRotateGlow's,
 // and its four zone renderers stand under it.
 std::string GlowDial(const std::string& fields) {
@@ -827,6 +835,36 @@ const std::vector<FaultCase>& FaultCases() {
        {{Kind::kUnreachedFace, "StageFace",
          "holds the touchable item 'Knob', but no chain of child faces, faces on its layer and "
          "face links from 'AreaFace' reaches it"}}},
+      // The stage's link stands in the first face's view; a moving item of the first face
+      // passes in front of it at one of its rests, where a double tap on the link goes to it.
+      {"a slider of the face that covers a child face's link at its track's end",
+       [](Fixture& f) {
+         f.Faces(
+             "Area", StageFace(kStageLink) + "," + R"({"name": "Gate",
+                  "transform": {"position": [-1, 0, 8]},
+                  "components": [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}},
+                                 {"type": "TouchInterface"},
+                                 {"type": "PuzzleItemSlider",
+                                  "fields": {"SlideAxis": [1, 0, 0], "Length": 1}}]})",
+             [] {}, kListsTheStage);
+       },
+       {{Kind::kLinkCovered, "Gate",
+         "at the end of its track covers the pick point of the link 'StageFaceLink' of the child "
+         "face 'StageFace' on the face 'AreaFace'"}}},
+      {"a lever of the face that covers a child face's link at one of its limits",
+       [](Fixture& f) {
+         f.Faces(
+             "Area", StageFace(kStageLink) + "," + R"({"name": "Lever",
+                  "transform": {"position": [0.5, 0, 8]},
+                  "components": [{"type": "BoxCollider",
+                                  "fields": {"center": [0.5, 0, 0], "size": [0.3, 0.3, 0.3]}},
+                                 {"type": "TouchInterface"},
+                                 {"type": "PuzzleItemRotateBetweenPoints",
+                                  "fields": {"MinAngle": 0, "MaxAngle": 180}}]})",
+             [] {}, kListsTheStage);
+       },
+       {{Kind::kLinkCovered, "Lever",
+         "at 180 degrees covers the pick point of the link 'StageFaceLink'"}}},
       {"a touchable item at the scene's origin on no face",
        [](Fixture& f) { f.Faces("Area", Button("Knob", "[0, 0, 0]", 0.3f), [] {}); },
        {{Kind::kAtOrigin, "Knob", "stands at the scene's origin on no face"}}},

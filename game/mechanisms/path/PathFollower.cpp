@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
@@ -53,7 +54,11 @@ void PathFollowerState::RegisterFields(SavedStateBuilder<PathFollowerState>& b) 
       .Field("LocalPosition", &PathFollowerState::local_position)
       .Field("LocalEulerAngles", &PathFollowerState::local_euler_angles)
       .Field("TargetLocalPosition", &PathFollowerState::target_local_position)
-      .Field("Enabled", &PathFollowerState::enabled);
+      .Field("Enabled", &PathFollowerState::enabled)
+      .Field("MoveTarget", &PathFollowerState::move_target)
+      .Field("MoveOccupies", &PathFollowerState::move_occupies)
+      .Field("Returning", &PathFollowerState::returning)
+      .Field("CurrentPoint", &PathFollowerState::current_point);
 }
 
 void PathFollower::Awake() {
@@ -65,7 +70,8 @@ void PathFollower::Awake() {
 }
 
 void PathFollower::Start() {
-  current_point_ = start_from_point_;
+  // A restore that came first has set it already.
+  if (!current_point_restored_) current_point_ = start_from_point_;
   loop_source_.Spawn(move_loop_audio_, GetTransform());
   if (AudioManager* audio = AudioManager::Instance(); audio != nullptr) {
     if (move_start_audio_.IsValid())
@@ -747,10 +753,16 @@ void PathFollower::SaveState(SavedState& state) {
   saved->local_euler_angles = GetTransform()->LocalEulerAngles();
   saved->target_local_position = target_local_position_;
   saved->enabled = Enabled();
+  PathSliderPoint* goal = moving_to_point_ ? move_target_.Get() : nullptr;
+  saved->move_target = goal != nullptr ? goal->PathKey() : std::string();
+  saved->move_occupies = goal != nullptr && goal->Occupant() == this;
+  saved->returning = returning_;
+  saved->current_point = CurrentPoint() != nullptr ? CurrentPoint()->PathKey() : std::string();
 }
 
 void PathFollower::LoadState(const SavedState& state, int /*version*/) {
-  if (const auto* saved = dynamic_cast<const PathFollowerState*>(&state)) {
+  const auto* saved = dynamic_cast<const PathFollowerState*>(&state);
+  if (saved != nullptr) {
     for (PathSliderPoint* end : {FromPoint(), ToPoint()}) {
       if (end != nullptr && end->Occupant() == this) end->SetOccupant(nullptr);
     }
@@ -773,6 +785,31 @@ void PathFollower::LoadState(const SavedState& state, int /*version*/) {
   if (to_point_.Get() == nullptr) to_point_ = start_to_point_;
   PlaceOnSegment();
   first_frame_ = true;
+  if (saved == nullptr) return;
+  // A glide to a point or a return to the start saved on its way goes on to its end: stopped
+  // there, the body would rest between points until dragged again.
+  moving_to_point_ = false;
+  if (PathSliderPoint* pending = move_target_.Get(); pending && pending->Occupant() == this)
+    pending->SetOccupant(nullptr);
+  move_target_ = nullptr;
+  if (!saved->move_target.empty()) {
+    auto* goal = dynamic_cast<PathSliderPoint*>(
+        FindComponentByPath(saved->move_target, GetGameObject()->GetScene()));
+    if (goal != nullptr) {
+      StartMoveTo(goal, saved->move_occupies);
+    } else {
+      engine::Log::Warning(engine::Str("The point ", saved->move_target,
+                                       " a saved body was moving to is gone; it stays where it is"),
+                           this);
+    }
+  }
+  if (!saved->current_point.empty()) {
+    if (auto* current = dynamic_cast<PathSliderPoint*>(
+            FindComponentByPath(saved->current_point, GetGameObject()->GetScene())))
+      current_point_ = engine::Ref<PathSliderPoint>(current);
+    current_point_restored_ = true;
+  }
+  returning_ = saved->returning;
 }
 
 void PathFollower::RegisterType(engine::TypeBuilder<PathFollower>& t) {

@@ -37,6 +37,13 @@ struct PathFollowerState : SavedState {
   engine::Vector3 local_euler_angles;
   engine::Vector3 target_local_position;
   bool enabled = true;
+  // A move under way, which a load goes on with: the point it glides to (its key; empty when
+  // none), whether it holds that point, and a return to the start; and the point it counts as
+  // on, which a machine that sent it there reads.
+  std::string move_target;
+  bool move_occupies = false;
+  bool returning = false;
+  std::string current_point;
 
   static void RegisterFields(SavedStateBuilder<PathFollowerState>& b);
 };
@@ -278,6 +285,7 @@ class PathFollower : public SaveableBehaviour {
   bool returning_ = false;
   bool released_ = false;
   engine::Ref<PathSliderPoint> current_point_;
+  bool current_point_restored_ = false;
   bool at_point_ = true;
   engine::ScopedSubscription release_return_;
 };

@@ -47,7 +47,8 @@ void CollidingSliderState::RegisterFields(SavedStateBuilder<CollidingSliderState
       .Field("LocalRotation", &CollidingSliderState::local_rotation)
       .Field("StartPosition", &CollidingSliderState::start_position)
       .Field("EndPosition", &CollidingSliderState::end_position)
-      .Field("Length", &CollidingSliderState::length);
+      .Field("Length", &CollidingSliderState::length)
+      .Field("Velocity", &CollidingSliderState::velocity);
 }
 
 void HitPoint::RegisterStruct(engine::StructBuilder<HitPoint>& b) {
@@ -64,6 +65,14 @@ void PuzzleItemCollidingSlider::EnsureGeometry() {
   start_position_ = transform->LocalPosition();
   end_position_ = start_position_ + slide_axis_ * length_;
   initial_start_position_ = start_position_;
+}
+
+std::vector<PuzzleItem::RestPose> PuzzleItemCollidingSlider::RestPoses() {
+  if (!MissingTrack().empty()) return {};
+  EnsureGeometry();
+  const engine::Quaternion rotation = GetTransform()->LocalRotation();
+  return {{"at the start of its track", start_position_, rotation},
+          {"at the end of its track", end_position_, rotation}};
 }
 
 void PuzzleItemCollidingSlider::Start() {
@@ -444,6 +453,12 @@ void PuzzleItemCollidingSlider::SaveState(SavedState& state) {
   record->start_position = start_position_;
   record->end_position = end_position_;
   record->length = length_;
+  // A damped speed never quite reaches 0; one that moves nothing, or a slider asleep, is saved
+  // as none.
+  const bool finite =
+      std::isfinite(velocity_.x) && std::isfinite(velocity_.y) && std::isfinite(velocity_.z);
+  record->velocity =
+      Enabled() && finite && !IsNearZero(velocity_, 1e-6f) ? velocity_ : Vector3::Zero();
 }
 
 void PuzzleItemCollidingSlider::LoadState(const SavedState& state, int version) {
@@ -462,6 +477,10 @@ void PuzzleItemCollidingSlider::LoadState(const SavedState& state, int version) 
     length_ = record->length;
   }
   velocity_ = Vector3::Zero();
+  if (record != nullptr && restore_position_on_load_) {
+    const Vector3& v = record->velocity;
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) velocity_ = v;
+  }
 }
 
 void PuzzleItemCollidingSlider::RegisterType(engine::TypeBuilder<PuzzleItemCollidingSlider>& t) {

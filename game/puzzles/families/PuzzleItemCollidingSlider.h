@@ -34,6 +34,8 @@ struct CollidingSliderState : PuzzleItemState {
   engine::Vector3 start_position;
   engine::Vector3 end_position;
   float length = 0.0f;
+  // While it moves on its own (a glide, an automatic move): a load goes on from there.
+  engine::Vector3 velocity;
 
   static void RegisterFields(SavedStateBuilder<CollidingSliderState>& b);
 };
@@ -71,6 +73,8 @@ class PuzzleItemCollidingSlider : public PuzzleItem {
   void Start() override;
   void Update() override;
   std::string MissingTrack() const override;
+  // The two ends of its track.
+  std::vector<RestPose> RestPoses() override;
   void OnDestroy() override;
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);

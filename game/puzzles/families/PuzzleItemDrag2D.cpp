@@ -1,6 +1,7 @@
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
@@ -69,6 +70,25 @@ void PuzzleItemDrag2D::Awake() {
 }
 
 void PuzzleItemDrag2D::Start() { PuzzleItem::Start(); }
+
+std::vector<PuzzleItem::RestPose> PuzzleItemDrag2D::RestPoses() {
+  // The range from where it stands as written, as its wake takes it.
+  const Vector3 origin = HasAwoken() ? initial_local_position_ : GetTransform()->LocalPosition();
+  const float h0 = HasAwoken() ? min_horizontal_ : Horizontal(origin);
+  const float v0 = HasAwoken() ? min_vertical_ : Vertical(origin);
+  const float h1 = HasAwoken() ? max_horizontal_ : h0 + horizontal_range_;
+  const float v1 = HasAwoken() ? max_vertical_ : v0 + vertical_range_;
+  std::vector<RestPose> poses;
+  for (const auto& [h, v, where] : {std::tuple{h0, v0, "at the lower corner of its range"},
+                                    std::tuple{h1, v0, "at the far horizontal corner of its range"},
+                                    std::tuple{h0, v1, "at the far vertical corner of its range"},
+                                    std::tuple{h1, v1, "at the far corner of its range"}}) {
+    Vector3 p = MathUtil::SetAxisComponent(AsAxis(horizontal_axis_), origin, h);
+    p = MathUtil::SetAxisComponent(AsAxis(vertical_axis_), p, v);
+    poses.push_back({where, p, GetTransform()->LocalRotation()});
+  }
+  return poses;
+}
 
 Vector2 PuzzleItemDrag2D::Normalise(const Vector3& local) const {
   return Vector2(Fraction(Horizontal(local), min_horizontal_, max_horizontal_),

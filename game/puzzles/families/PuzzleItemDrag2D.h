@@ -37,6 +37,8 @@ class PuzzleItemDrag2D : public PuzzleItem {
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);
   virtual void OnTouchEnd(TouchRecord& touch);
+  // The four corners of its range.
+  std::vector<RestPose> RestPoses() override;
 
   float MinHorizontal() const { return min_horizontal_; }
   void SetMinHorizontal(float value);

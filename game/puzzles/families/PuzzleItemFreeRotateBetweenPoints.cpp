@@ -90,6 +90,10 @@ void PuzzleItemFreeRotateBetweenPoints::SetMaxAngle(float angle) {
   max_angle_ = angle;
 }
 
+std::vector<PuzzleItem::RestPose> PuzzleItemFreeRotateBetweenPoints::RestPoses() {
+  return TurnedPoses({min_angle_, max_angle_});
+}
+
 void PuzzleItemFreeRotateBetweenPoints::RegisterType(
     engine::TypeBuilder<PuzzleItemFreeRotateBetweenPoints>& t) {
   t.Base<PuzzleItemFreeRotate>()

@@ -19,6 +19,8 @@ class PuzzleItemFreeRotateBetweenPoints : public PuzzleItemFreeRotate {
 
   void Update() override;
   float GetLimitCorrection() override;
+  // Its two limits.
+  std::vector<RestPose> RestPoses() override;
   // The bounce: at a limit in the direction of motion, a fast untouched item leaves it at
   // velocity x (1 - Bounciness) the other way, a slow or held one stops.
   float GetLimitResponse() override;

@@ -13,6 +13,8 @@ using engine::Mathf;
 
 void PuzzleItemFreeRotateWithSolution::Start() {
   PuzzleItemFreeRotate::Start();
+  // A restore that came first has placed the item already.
+  if (IsRestored()) return;
   // After the initial pose was taken, so that the start angle reads as the angle.
   GetTransform()->RotateAround(GetPivot(), GetWorldAxis(), start_angle_);
   SetRawAngle(start_angle_);
@@ -92,6 +94,10 @@ bool PuzzleItemFreeRotateWithSolution::CanStop() const {
     }
   }
   return PuzzleItemFreeRotate::CanStop();
+}
+
+std::vector<PuzzleItem::RestPose> PuzzleItemFreeRotateWithSolution::RestPoses() {
+  return TurnedPoses(target_angles_);
 }
 
 void PuzzleItemFreeRotateWithSolution::RegisterType(

@@ -18,6 +18,8 @@ class PuzzleItemFreeRotateWithSolution : public PuzzleItemFreeRotate {
   // The rotatable's start, then the start angle applied.
   void Start() override;
   void Update() override;
+  // Its target angles, where it snaps to rest.
+  std::vector<RestPose> RestPoses() override;
   // Keeps the item awake while it is being pulled toward a target.
   bool CanStop() const override;
 

@@ -32,7 +32,9 @@ void NotchedSliderState::RegisterFields(SavedStateBuilder<NotchedSliderState>& b
   b.Base<PuzzleItemState>()
       .Field("Position", &NotchedSliderState::position)
       .Field("CurrentNotch", &NotchedSliderState::current_notch)
-      .Field("PreviousNotch", &NotchedSliderState::previous_notch);
+      .Field("PreviousNotch", &NotchedSliderState::previous_notch)
+      .Field("Velocity", &NotchedSliderState::velocity)
+      .Field("SettlePending", &NotchedSliderState::settle_pending);
 }
 
 // The slider's own default: a solved slider is disabled.
@@ -89,6 +91,15 @@ void PuzzleItemNotchedSlider::Start() {
 void PuzzleItemNotchedSlider::OnDestroy() {
   slide_audio_source_.ReleaseFrom(this);
   PuzzleItem::OnDestroy();
+}
+
+std::vector<PuzzleItem::RestPose> PuzzleItemNotchedSlider::RestPoses() {
+  EnsureGeometry();
+  std::vector<RestPose> poses;
+  const engine::Quaternion rotation = GetTransform()->LocalRotation();
+  for (int notch = 0; notch < notch_count_ && notch <= kMaxNotchCount; ++notch)
+    poses.push_back({engine::Str("at notch ", notch), NotchPosition(notch), rotation});
+  return poses;
 }
 
 Vector3 PuzzleItemNotchedSlider::NotchPosition(int notch) const {
@@ -278,6 +289,11 @@ void PuzzleItemNotchedSlider::SaveState(SavedState& state) {
   record->position = GetTransform()->LocalPosition();
   record->current_notch = current_notch_;
   record->previous_notch = previous_notch_;
+  const bool finite =
+      std::isfinite(velocity_.x) && std::isfinite(velocity_.y) && std::isfinite(velocity_.z);
+  // Asleep (solved and disabled), it is at rest.
+  record->velocity = Enabled() && finite ? velocity_ : Vector3::Zero();
+  record->settle_pending = settle_pending_;
 }
 
 void PuzzleItemNotchedSlider::LoadState(const SavedState& state, int version) {
@@ -293,7 +309,9 @@ void PuzzleItemNotchedSlider::LoadState(const SavedState& state, int version) {
   }
   current_notch_ = record->current_notch;
   previous_notch_ = record->previous_notch;
-  velocity_ = Vector3::Zero();
+  const Vector3& v = record->velocity;
+  velocity_ = std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) ? v : Vector3::Zero();
+  settle_pending_ = record->settle_pending;
   RefreshLimitFlags(/*play_sounds=*/false);
 }
 

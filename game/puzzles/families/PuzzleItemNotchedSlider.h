@@ -21,6 +21,9 @@ struct NotchedSliderState : PuzzleItemState {
   engine::Vector3 position;
   int current_notch = 0;
   int previous_notch = 0;
+  // A spring to its notch under way: the load goes on with it, and with the settle's report.
+  engine::Vector3 velocity;
+  bool settle_pending = false;
 
   static void RegisterFields(SavedStateBuilder<NotchedSliderState>& b);
 };
@@ -53,6 +56,8 @@ class PuzzleItemNotchedSlider : public PuzzleItem {
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);
   virtual void OnTouchEnd(TouchRecord& touch);
+  // Each of its notches, both ends among them.
+  std::vector<RestPose> RestPoses() override;
   // The solve rule, at the end of every update.
   virtual void CheckSolved();
 

@@ -52,7 +52,8 @@ void PuzzleItemRotatableState::RegisterFields(SavedStateBuilder<PuzzleItemRotata
   b.Base<PuzzleItemState>()
       .Field("Angle", &PuzzleItemRotatableState::angle)
       .Field("Turns", &PuzzleItemRotatableState::turns)
-      .Field("LocalRotation", &PuzzleItemRotatableState::local_rotation);
+      .Field("LocalRotation", &PuzzleItemRotatableState::local_rotation)
+      .Field("AngularVelocity", &PuzzleItemRotatableState::angular_velocity);
 }
 
 void PuzzleItemRotatable::Start() {
@@ -61,7 +62,12 @@ void PuzzleItemRotatable::Start() {
     engine::Log::Error("A rotating puzzle item needs a TouchInterface on its object", this);
   moving_audio_source_.Spawn(moving_audio_, GetTransform());
   CaptureInitialPose();
-  SetEnabled(false);
+  // An item saved while it moved goes on moving; one at rest sleeps until touched.
+  if (restored_awake_) {
+    Wake();
+  } else {
+    SetEnabled(false);
+  }
   start_moving_audio_source_.Spawn(start_moving_audio_, GetTransform());
 }
 
@@ -91,6 +97,28 @@ void PuzzleItemRotatable::ResetToInitialPose() {
   // every rebuilt pose would add its turn to the position again.
   if (axis_space_.Get() != nullptr) transform->SetLocalPosition(initial_local_position_);
   transform->SetLocalRotation(initial_local_rotation_);
+}
+
+PuzzleItem::RestPose PuzzleItemRotatable::TurnedPose(float angle, std::string where) {
+  Transform* transform = GetTransform();
+  const Vector3 position = transform->LocalPosition();
+  const Quaternion rotation = transform->LocalRotation();
+  if (initial_pose_taken_) ResetToInitialPose();
+  ApplyRotation(angle);
+  RestPose pose{std::move(where), transform->LocalPosition(), transform->LocalRotation()};
+  transform->SetLocalPosition(position);
+  transform->SetLocalRotation(rotation);
+  return pose;
+}
+
+std::vector<PuzzleItem::RestPose> PuzzleItemRotatable::TurnedPoses(
+    const std::vector<float>& angles) {
+  std::vector<RestPose> poses;
+  for (float angle : angles) {
+    if (!std::isfinite(angle)) continue;
+    poses.push_back(TurnedPose(angle, engine::Str("at ", angle, " degrees")));
+  }
+  return poses;
 }
 
 float PuzzleItemRotatable::AngularVelocity() const {
@@ -419,6 +447,9 @@ void PuzzleItemRotatable::SaveState(SavedState& state) {
   record->angle = turn_.angle;
   record->turns = turn_.turns;
   record->local_rotation = GetTransform()->LocalRotation();
+  // Asleep, it is at rest: what its velocity still holds is no motion to take up.
+  record->angular_velocity =
+      Enabled() && std::isfinite(angular_velocity_) ? angular_velocity_ : 0.0f;
 }
 
 void PuzzleItemRotatable::LoadState(const SavedState& state, int version) {
@@ -430,7 +461,10 @@ void PuzzleItemRotatable::LoadState(const SavedState& state, int version) {
     turn_.angle = std::isfinite(record->angle) ? record->angle : 0.0f;
     turn_.turns = record->turns;
   }
-  angular_velocity_ = 0.0f;
+  // The velocity it had goes on: a settle, a spring or a glide ends where it would have.
+  angular_velocity_ = record != nullptr && std::isfinite(record->angular_velocity)
+                          ? record->angular_velocity
+                          : 0.0f;
   ResetToInitialPose();
   ApplyRotation(turn_.angle);
   if (record != nullptr && restore_saved_rotation_) {
@@ -438,8 +472,11 @@ void PuzzleItemRotatable::LoadState(const SavedState& state, int version) {
   }
   // A resting item is saved asleep; restored asleep before its first frame it would never start
   // (nor find its collider) until a touch woke it, and that touch would be lost. Start puts it
-  // to sleep again.
-  if (!HasStarted()) SetEnabled(true);
+  // to sleep again, unless it was saved awake.
+  if (!HasStarted()) {
+    restored_awake_ = Enabled();
+    SetEnabled(true);
+  }
 }
 
 void PuzzleItemRotatable::SetAxis(const Vector3& axis) {

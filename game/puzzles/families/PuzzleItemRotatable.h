@@ -22,11 +22,14 @@ namespace cindral {
 class TouchInterface;
 class TouchRecord;
 
-// The saved record of the rotatable base: angle, turns and the local rotation when saved.
+// The saved record of the rotatable base: angle, turns and the local rotation when saved, and
+// the angular velocity, so that an item saved while it moves on its own (settling, springing
+// back, gliding) goes on from there after a load instead of stopping part way.
 struct PuzzleItemRotatableState : PuzzleItemState {
   float angle = 0.0f;
   int turns = 0;
   engine::Quaternion local_rotation = engine::Quaternion::Identity();
+  float angular_velocity = 0.0f;
 
   static void RegisterFields(SavedStateBuilder<PuzzleItemRotatableState>& b);
 };
@@ -180,6 +183,11 @@ class PuzzleItemRotatable : public PuzzleItem {
   void ResetToInitialPose();
   // Back to the pose before any turn, position and rotation.
   void ResetToStartPose();
+  // Its pose turned to the total angle from its initial pose (its pose as written before its
+  // first frame); the object is left as it was.
+  RestPose TurnedPose(float angle, std::string where);
+  // Its poses at these total angles, each named by its angle.
+  std::vector<RestPose> TurnedPoses(const std::vector<float>& angles);
 
  private:
   float ViewPlaneVelocity(TouchRecord& touch);
@@ -215,6 +223,8 @@ class PuzzleItemRotatable : public PuzzleItem {
   engine::Quaternion initial_local_rotation_ = engine::Quaternion::Identity();
   engine::Vector3 initial_local_position_;
   bool initial_pose_taken_ = false;
+  // Saved awake and restored before its first frame: Start keeps it awake.
+  bool restored_awake_ = false;
   engine::Vector3 start_local_position_;
   engine::Quaternion start_local_rotation_ = engine::Quaternion::Identity();
   float last_step_ = 0.0f;

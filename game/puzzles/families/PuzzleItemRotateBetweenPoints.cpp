@@ -120,6 +120,10 @@ void PuzzleItemRotateBetweenPoints::ReapplyLimits() {
   at_lower_limit_ = IsAtLowerLimit();
 }
 
+std::vector<PuzzleItem::RestPose> PuzzleItemRotateBetweenPoints::RestPoses() {
+  return TurnedPoses({min_angle_, max_angle_});
+}
+
 void PuzzleItemRotateBetweenPoints::RegisterType(
     engine::TypeBuilder<PuzzleItemRotateBetweenPoints>& t) {
   t.Base<PuzzleItemRotatable>()

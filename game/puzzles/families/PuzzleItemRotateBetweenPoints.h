@@ -22,6 +22,8 @@ class PuzzleItemRotateBetweenPoints : public PuzzleItemRotatable {
   void Start() override;
   void Update() override;
   float GetLimitCorrection() override;
+  // Its two limits.
+  std::vector<RestPose> RestPoses() override;
   void ApplyFreeMotion() override;
   // The solve test, run in every update with SolveAtLimit.
   virtual void CheckSolved();

@@ -1,5 +1,6 @@
 #include "game/puzzles/families/PuzzleItemRotateBetweenPointsWithSegments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -181,6 +182,15 @@ void PuzzleItemRotateBetweenPointsWithSegments::SetMaxAngle(float angle) {
   max_angle_ = angle;
 }
 
+std::vector<PuzzleItem::RestPose> PuzzleItemRotateBetweenPointsWithSegments::RestPoses() {
+  const int count = std::max(segment_count_, 1);
+  const float step = (max_angle_ - min_angle_) / static_cast<float>(count);
+  std::vector<float> angles;
+  for (int segment = 0; segment <= count; ++segment)
+    angles.push_back(min_angle_ + static_cast<float>(segment) * step);
+  return TurnedPoses(angles);
+}
+
 void PuzzleItemRotateBetweenPointsWithSegments::RegisterType(
     engine::TypeBuilder<PuzzleItemRotateBetweenPointsWithSegments>& t) {
   using T = PuzzleItemRotateBetweenPointsWithSegments;
@@ -204,7 +214,13 @@ void PuzzleItemRotateBetweenPointsWithSegments::RegisterType(
       .Field("CoastSpeed", &T::coast_speed_)
       .Field("ReturnToStartOnRelease", &T::return_to_start_on_release_)
       .SaveField("CurrentSegment", &T::current_segment_)
-      .SaveField("LastSettledSegment", &T::last_settled_segment_);
+      .SaveField("LastSettledSegment", &T::last_settled_segment_)
+      // A move under way goes on after a load: the spring to its segment, and the settle of a
+      // release with its report and its way back to the start.
+      .SaveField("SpringMoving", &T::spring_moving_)
+      .SaveField("SpringTarget", &T::spring_target_)
+      .SaveField("Released", &T::released_)
+      .SaveField("ReturningToStart", &T::returning_to_start_);
 }
 
 }  // namespace cindral

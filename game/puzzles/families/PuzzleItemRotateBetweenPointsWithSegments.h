@@ -31,6 +31,8 @@ class PuzzleItemRotateBetweenPointsWithSegments : public PuzzleItemRotatable {
   void Start() override;
   void Update() override;
   float GetLimitCorrection() override;
+  // Each segment it settles on, both limits among them.
+  std::vector<RestPose> RestPoses() override;
   // Settling toward the target position while released.
   void ApplyFreeMotion() override;
   void OnTouchStart(TouchRecord& touch) override;

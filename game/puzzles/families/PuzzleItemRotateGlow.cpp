@@ -23,12 +23,19 @@ void GlowZone::RegisterStruct(engine::StructBuilder<GlowZone>& b) {
 }
 
 void RotateGlowState::RegisterFields(SavedStateBuilder<RotateGlowState>& b) {
-  b.Base<PuzzleItemRotatableState>().Field("CheckOrder", &RotateGlowState::check_order);
+  b.Base<PuzzleItemRotatableState>()
+      .Field("CheckOrder", &RotateGlowState::check_order)
+      .Field("Returning", &RotateGlowState::returning);
 }
 
 void PuzzleItemRotateGlow::Awake() {
   PuzzleItemRotatable::Awake();
   InitZones();
+}
+
+void PuzzleItemRotateGlow::Start() {
+  PuzzleItemRotatable::Start();
+  if (unlock_after_load_) Wake();
 }
 
 void PuzzleItemRotateGlow::SetZones(std::vector<GlowZone> zones) {
@@ -122,6 +129,11 @@ bool PuzzleItemRotateGlow::OrderMatches() const {
 }
 
 void PuzzleItemRotateGlow::Update() {
+  if (unlock_after_load_) {
+    // After the registry's own restore, which brought back the lock of the return.
+    unlock_after_load_ = false;
+    if (GetState() == kLocked) SetState(kActive);
+  }
   // Evaluated once per entry: a solved dial, or one still finishing, is not judged again.
   if (!finishing_ && !IsSolved() && lit_zones_.size() > 3 && !IsGlowing() && !IsTouched()) {
     bool success = check_order_ && OrderMatches();
@@ -252,20 +264,38 @@ std::unique_ptr<SavedState> PuzzleItemRotateGlow::CreateSavedState() {
 
 void PuzzleItemRotateGlow::SaveState(SavedState& state) {
   PuzzleItemRotatable::SaveState(state);
-  if (auto* record = dynamic_cast<RotateGlowState*>(&state)) record->check_order = check_order_;
+  if (auto* record = dynamic_cast<RotateGlowState*>(&state)) {
+    record->check_order = check_order_;
+    record->returning = finishing_;
+  }
 }
 
 void PuzzleItemRotateGlow::LoadState(const SavedState& state, int version) {
   PuzzleItemRotatable::LoadState(state, version);
-  // A record of the rotatable's kind (a save from before the flag was kept) leaves it as it is.
-  if (const auto* record = dynamic_cast<const RotateGlowState*>(&state))
-    check_order_ = record->check_order;
-  if (!IsSolved()) return;
-  // A solved dial turns back to its rest and stays there: a save taken on the way back would
-  // otherwise leave it part way round for good, wherever the save happened to catch it.
+  // A record of the rotatable's kind (a save from before the flags were kept) leaves them as
+  // they are.
+  const auto* record = dynamic_cast<const RotateGlowState*>(&state);
+  if (record != nullptr) check_order_ = record->check_order;
+  if (IsSolved()) {
+    // A solved dial turns back to its rest and stays there: a save taken on the way back would
+    // otherwise leave it part way round for good, wherever the save happened to catch it.
+    ResetRotation();
+    Stop();
+    for (const engine::Ref<engine::Renderer>& renderer : solution_order_)
+      SetGlow(renderer.Get(), 1.0f);
+    return;
+  }
+  if (record == nullptr || !record->returning) return;
+  // Saved on its way back after a wrong order: the return's end, at once. Left locked part way
+  // round, the dial would never take a touch again.
   ResetRotation();
-  for (const engine::Ref<engine::Renderer>& renderer : solution_order_)
-    SetGlow(renderer.Get(), 1.0f);
+  Stop();
+  ResetZones();
+  SetEffects(false);
+  returning_ = false;
+  finishing_ = false;
+  unlock_after_load_ = true;
+  if (HasStarted()) Wake();
 }
 
 void PuzzleItemRotateGlow::RegisterType(engine::TypeBuilder<PuzzleItemRotateGlow>& t) {

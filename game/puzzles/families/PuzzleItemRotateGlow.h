@@ -31,10 +31,12 @@ struct GlowZone {
   static void RegisterStruct(engine::StructBuilder<GlowZone>& b);
 };
 
-// The dial's record: the rotatable's, and whether a level graph has let it solve, so that a game
-// continued after the arming can still be solved.
+// The dial's record: the rotatable's, whether a level graph has let it solve, so that a game
+// continued after the arming can still be solved, and whether it was on its way back to its
+// rest, so that a load finishes that return.
 struct RotateGlowState : PuzzleItemRotatableState {
   bool check_order = false;
+  bool returning = false;
 
   static void RegisterFields(SavedStateBuilder<RotateGlowState>& b);
 };
@@ -44,14 +46,19 @@ struct RotateGlowState : PuzzleItemRotatableState {
 // order is checked: with CheckOrder on and the lit renderers in SolutionOrder the dial is
 // solved and disabled; otherwise every zone flashes red, a failure sound and animation play,
 // the zones reset and the dial returns to its start. CheckOrder is saved; a solved dial loads
-// with its solution lit.
+// with its solution lit, and a dial saved on its way back loads at its rest, taking touches
+// again from its first frame.
 class PuzzleItemRotateGlow : public PuzzleItemRotatable {
  public:
   static constexpr const char* kDefaultColourProperty = "_Color";
   static constexpr const char* kDefaultGlowProperty = "_Glow";
 
   void Awake() override;
+  void Start() override;
   void Update() override;
+  // Let go, the dial stays where the finger left it: a spin carried on would drift through the
+  // zones and fight the return, which a spin as fast as the return never finished.
+  void ApplyFreeMotion() override { Stop(); }
   // Awake while a zone's glow rises.
   bool CanStop() const override;
   // No zones, no solution order, or one too short to match the four or more zones lit.
@@ -131,6 +138,8 @@ class PuzzleItemRotateGlow : public PuzzleItemRotatable {
   float dwell_timer_ = 0.0f;
   bool returning_ = false;
   bool finishing_ = false;
+  // Loaded part way back: the first frame gives back the touches the return had locked.
+  bool unlock_after_load_ = false;
   std::map<std::string, engine::CoroutineRef> running_glows_;
   bool missing_renderer_logged_ = false;
   bool return_speed_logged_ = false;

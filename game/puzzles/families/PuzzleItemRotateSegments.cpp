@@ -1,5 +1,6 @@
 #include "game/puzzles/families/PuzzleItemRotateSegments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -205,6 +206,14 @@ void PuzzleItemRotateSegments::LoadState(const SavedState& state, int version) {
   current_segment_ = GetNearestSegment();
 }
 
+std::vector<PuzzleItem::RestPose> PuzzleItemRotateSegments::RestPoses() {
+  const int count = std::clamp(segment_count_, 1, 360);
+  std::vector<float> angles;
+  for (int segment = 0; segment < count; ++segment)
+    angles.push_back(static_cast<float>(segment) * 360.0f / static_cast<float>(count));
+  return TurnedPoses(angles);
+}
+
 void PuzzleItemRotateSegments::RegisterType(engine::TypeBuilder<PuzzleItemRotateSegments>& t) {
   using T = PuzzleItemRotateSegments;
   t.Base<PuzzleItemRotatable>()
@@ -230,6 +239,10 @@ void PuzzleItemRotateSegments::RegisterType(engine::TypeBuilder<PuzzleItemRotate
       .Field("LingerTime", &T::linger_time_)
       .Field("CanStopAtRest", &T::can_stop_at_rest_)
       .Field("AutoStop", &T::auto_stop_)
+      // The settle of a release goes on after a load: towards the start when it was going
+      // back there, and at all for a ring that settles only once touched.
+      .SaveField("TouchedOnce", &T::touched_once_)
+      .SaveField("ReturningToStart", &T::returning_to_start_)
       .Message(AITouchInterface::kTouchMoveMessage, &T::OnAITouchMove)
       .Message(AITouchInterface::kTouchEndMessage, &T::OnAITouchEnd);
 }

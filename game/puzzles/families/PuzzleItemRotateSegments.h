@@ -28,6 +28,8 @@ class PuzzleItemRotateSegments : public PuzzleItemRotatable {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Each segment it settles on.
+  std::vector<RestPose> RestPoses() override;
   // The settling step while released.
   void ApplyFreeMotion() override { AutoMoveToSegment(); }
   virtual void AutoMoveToSegment();

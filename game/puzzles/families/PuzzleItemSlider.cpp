@@ -27,6 +27,13 @@ bool IsNearZero(const Vector3& v, float tolerance) {
   return std::fabs(v.x) <= tolerance && std::fabs(v.y) <= tolerance && std::fabs(v.z) <= tolerance;
 }
 
+// Below this on every axis the update moves nothing.
+constexpr float kSliderStillVelocity = 0.000001f;
+
+bool IsFiniteVelocity(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 Vector3 PixelPoint(const engine::Vector2& p) { return Vector3(p.x, p.y, 0.0f); }
 
 }  // namespace
@@ -43,7 +50,8 @@ void PuzzleItemSliderState::RegisterFields(SavedStateBuilder<PuzzleItemSliderSta
       .Field("LocalPosition", &PuzzleItemSliderState::local_position)
       .Field("PositionAudioPlayed", &PuzzleItemSliderState::position_audio_played)
       .Field("Length", &PuzzleItemSliderState::length)
-      .Field("FallToLowerLimit", &PuzzleItemSliderState::fall_to_lower_limit);
+      .Field("FallToLowerLimit", &PuzzleItemSliderState::fall_to_lower_limit)
+      .Field("Velocity", &PuzzleItemSliderState::velocity);
 }
 
 // The slider's own default: a solved slider is disabled.
@@ -80,6 +88,20 @@ void PuzzleItemSlider::Start() {
         this);
   }
   if (sleep_until_touched_) SetEnabled(false);
+}
+
+PuzzleItem::RestPose PuzzleItemSlider::SlidPose(float displacement, std::string where) {
+  const Transform* transform = GetTransform();
+  const Vector3 start = geometry_ready_ ? start_position_ : transform->LocalPosition();
+  const Vector3 direction =
+      geometry_ready_ ? slide_direction_ : transform->LocalRotation() * slide_axis_.Normalized();
+  return {std::move(where), start + direction * displacement, transform->LocalRotation()};
+}
+
+std::vector<PuzzleItem::RestPose> PuzzleItemSlider::RestPoses() {
+  if (!MissingTrack().empty()) return {};
+  return {SlidPose(0.0f, "at the start of its track"),
+          SlidPose(length_, "at the end of its track")};
 }
 
 void PuzzleItemSlider::SetSlideAudioEvent(const std::string& event_name) {
@@ -160,7 +182,7 @@ void PuzzleItemSlider::Update() {
   Transform* transform = GetTransform();
   float e0 = ClampDisplacement(GetDisplacement());
   SlideMath::Window before = SlideMath::WindowOf(e0, length);
-  if (!IsNearZero(velocity_, 0.000001f)) {
+  if (!IsNearZero(velocity_, kSliderStillVelocity)) {
     transform->SetLocalPosition(transform->LocalPosition() + velocity_ * dt);
   }
   float e1 = ClampDisplacement(GetDisplacement());
@@ -421,12 +443,19 @@ void PuzzleItemSlider::SaveState(SavedState& state) {
   record->position_audio_played = position_audio_played_;
   record->length = length_;
   record->fall_to_lower_limit = fall_to_lower_limit_;
+  // A damped speed never quite reaches 0; one that moves nothing, or a slider at rest asleep,
+  // is saved as none.
+  record->velocity = Enabled() && IsFiniteVelocity(velocity_) &&
+                             !IsNearZero(velocity_, kSliderStillVelocity)
+                         ? velocity_
+                         : Vector3::Zero();
 }
 
 void PuzzleItemSlider::LoadState(const SavedState& state, int version) {
   PuzzleItem::LoadState(state, version);
   EnsureGeometry();
-  if (const auto* record = dynamic_cast<const PuzzleItemSliderState*>(&state)) {
+  const auto* record = dynamic_cast<const PuzzleItemSliderState*>(&state);
+  if (record != nullptr) {
     solved_position_ = record->solved_position;
     auto_move_mode_ = record->auto_move_mode;
     auto_move_target_ = record->auto_move_target;
@@ -441,7 +470,8 @@ void PuzzleItemSlider::LoadState(const SavedState& state, int version) {
     SetLength(record->length);
     fall_to_lower_limit_ = record->fall_to_lower_limit;
   }
-  velocity_ = Vector3::Zero();
+  velocity_ =
+      record != nullptr && IsFiniteVelocity(record->velocity) ? record->velocity : Vector3::Zero();
 }
 
 void PuzzleItemSlider::RegisterType(engine::TypeBuilder<PuzzleItemSlider>& t) {

@@ -30,6 +30,8 @@ struct PuzzleItemSliderState : PuzzleItemState {
   bool position_audio_played = false;
   float length = 0.0f;
   bool fall_to_lower_limit = false;
+  // While it moves on its own (a glide, a spring, an automatic move): a load goes on from there.
+  engine::Vector3 velocity;
 
   static void RegisterFields(SavedStateBuilder<PuzzleItemSliderState>& b);
 };
@@ -57,6 +59,8 @@ class PuzzleItemSlider : public PuzzleItem {
   void Start() override;
   void Update() override;
   std::string MissingTrack() const override;
+  // The two ends of its track.
+  std::vector<RestPose> RestPoses() override;
   void OnDestroy() override;
   virtual void OnTouchStart(TouchRecord& touch);
   virtual void OnTouchMove(TouchRecord& touch);
@@ -161,6 +165,9 @@ class PuzzleItemSlider : public PuzzleItem {
   static void RegisterType(engine::TypeBuilder<PuzzleItemSlider>& t);
 
  protected:
+  // Its pose slid this far along its track from the start, the track's start taken from the pose
+  // as written when it has not started.
+  RestPose SlidPose(float displacement, std::string where);
   // The slide direction in world space (through the parent).
   engine::Vector3 WorldDirection() const;
   engine::Vector3& MutableVelocity() { return velocity_; }

@@ -153,6 +153,8 @@ void PuzzleItemSpinningCube::SaveState(SavedState& state) {
   record->ring_d_base = rings_[3].base;
   record->first_reached = first_reached_;
   record->second_reached = second_reached_;
+  record->active_ring = active_ring_;
+  record->last_ring = last_ring_;
 }
 
 void PuzzleItemSpinningCube::LoadState(const SavedState& state, int version) {
@@ -166,7 +168,9 @@ void PuzzleItemSpinningCube::LoadState(const SavedState& state, int version) {
   for (SpinningCubeRing& ring : rings_) ring.delta = 0.0f;
   first_reached_ = record->first_reached;
   second_reached_ = record->second_reached;
-  active_ring_ = kNone;
+  auto ring_code = [](int code) { return code >= kNone && code <= kD ? code : kNone; };
+  active_ring_ = ring_code(record->active_ring);
+  last_ring_ = ring_code(record->last_ring);
   RestoreBase(record->cube_base_rotation);
 }
 

@@ -23,6 +23,10 @@ struct PuzzleItemSpinningCubeState : PuzzleItemState {
   engine::Quaternion ring_d_base = engine::Quaternion::Identity();
   bool first_reached = false;
   bool second_reached = false;
+  // The ring the cube follows until it settles (0: none), and the one turned last: a load goes
+  // on following it, so that the cube commits the ring's turn as it would have.
+  int active_ring = 0;
+  int last_ring = 0;
 
   static void RegisterFields(SavedStateBuilder<PuzzleItemSpinningCubeState>& b) {
     using S = PuzzleItemSpinningCubeState;
@@ -33,7 +37,9 @@ struct PuzzleItemSpinningCubeState : PuzzleItemState {
         .Field("RingCBase", &S::ring_c_base)
         .Field("RingDBase", &S::ring_d_base)
         .Field("FirstReached", &S::first_reached)
-        .Field("SecondReached", &S::second_reached);
+        .Field("SecondReached", &S::second_reached)
+        .Field("ActiveRing", &S::active_ring)
+        .Field("LastRing", &S::last_ring);
   }
 };
 

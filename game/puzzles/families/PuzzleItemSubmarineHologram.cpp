@@ -31,6 +31,13 @@ void PuzzleItemSubmarineHologram::Start() {
   depth_ = start_depth_;
 }
 
+void PuzzleItemSubmarineHologram::LoadState(const SavedState& state, int version) {
+  PuzzleItem::LoadState(state, version);
+  // Its depth and heading are not saved: solved, it homes in on the target again, where
+  // steered by the controls it would drift off from what the solve showed.
+  follow_target_ = IsSolved();
+}
+
 bool PuzzleItemSubmarineHologram::EyepieceOn() const {
   GogglesController* goggles = GogglesController::Instance();
   return goggles != nullptr && goggles->IsActive();

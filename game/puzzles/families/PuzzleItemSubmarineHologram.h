@@ -27,6 +27,8 @@ class PuzzleItemSubmarineHologram : public PuzzleItem {
 
   void Start() override;
   void Update() override;
+  // A solved hologram comes back following its target, as its solve left it.
+  void LoadState(const SavedState& state, int version) override;
 
   float Depth() const { return depth_; }
   float DepthVelocity() const { return depth_velocity_; }

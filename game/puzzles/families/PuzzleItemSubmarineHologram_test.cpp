@@ -300,7 +300,10 @@ TEST_F(SubmarineHologramTest, TheMotorIsHeardWhileThePanelsFaceIsCurrentWithTheE
   }
 }
 
-TEST_F(SubmarineHologramTest, ALoadKeepsTheSolvedFlagButStartsTheHologramOver) {
+// Depth and heading are not saved: a solved hologram comes back at its start depth, following
+// its target again as its solve left it (steered by its controls it would drift off), and it is
+// not tested for alignment again.
+TEST_F(SubmarineHologramTest, ASolvedHologramLoadsAtItsStartFollowingItsTargetAgain) {
   Solve();
   target_->SetPosition({0, 12, 40});
   Seconds(10.0f);
@@ -310,16 +313,17 @@ TEST_F(SubmarineHologramTest, ALoadKeepsTheSolvedFlagButStartsTheHologramOver) {
   Restart();
   MakeDefinitionsAndScene();
   MakeHologram(/*start=*/false);
+  target_->SetPosition({0, 12, 40});
   manager_->FlushPending();
   LoadGameScene(saved);
   Step();
   EXPECT_TRUE(hologram_->IsSolved());
-  EXPECT_FALSE(hologram_->FollowTarget());
-  EXPECT_NEAR(hologram_->Depth(), 5.0f, 1e-3f);
+  EXPECT_TRUE(hologram_->FollowTarget());
+  EXPECT_NEAR(hologram_->Depth(), 5.0f, 0.1f);
   EXPECT_NEAR(hologram_->Yaw(), 0.0f, 1e-3f);
   goggles_->Activate(false);
-  Seconds(3.0f);
-  EXPECT_FALSE(hologram_->FollowTarget()) << "a solved item is not tested again";
+  Seconds(10.0f);
+  EXPECT_LT(hologram_->Depth(), 4.0f) << "it homes in on its target again";
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ void PuzzleItemSwitch::SetMaxAngle(float angle) {
   max_angle_ = angle;
 }
 
+std::vector<PuzzleItem::RestPose> PuzzleItemSwitch::RestPoses() {
+  return TurnedPoses({0.0f, max_angle_});
+}
+
 void PuzzleItemSwitch::RegisterType(engine::TypeBuilder<PuzzleItemSwitch>& t) {
   t.Base<PuzzleItemRotatable>()
       .Description("Auto rotates to limit once passed halfway and plays an audio clip.")

@@ -18,6 +18,8 @@ class PuzzleItemSwitch : public PuzzleItemRotatable {
   void Update() override;
   // Limits 0 and maxAngle.
   float GetLimitCorrection() override;
+  // Off and on.
+  std::vector<RestPose> RestPoses() override;
   // Accelerates toward the side it is on (or the side of a requested move); no damping.
   void ApplyFreeMotion() override;
   // Saved during a requested move, the record holds the target angle.

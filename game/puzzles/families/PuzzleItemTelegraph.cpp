@@ -289,6 +289,10 @@ void PuzzleItemTelegraph::LoadState(const SavedState& state, int version) {
   message_loaded_ = true;
   FitMessage("was saved with");
   ApplySymbols();
+  // A flip saved on its way is done (the tiles show the message); its check comes next frame,
+  // and so does an evaluation saved pending, which gives back the slider it had locked.
+  flipping_tile_ = -1;
+  flip_state_ = kFlipFinished;
 }
 
 void PuzzleItemTelegraph::RegisterType(engine::TypeBuilder<PuzzleItemTelegraph>& t) {
@@ -303,7 +307,8 @@ void PuzzleItemTelegraph::RegisterType(engine::TypeBuilder<PuzzleItemTelegraph>&
       .Field("FlipSpeed", &C::flip_speed_)
       .Field("FlipAudio", &C::flip_audio_)
       .Field("FlipAudio2", &C::flip_audio_2_)
-      .Field("ReleaseAudio", &C::release_audio_);
+      .Field("ReleaseAudio", &C::release_audio_)
+      .SaveField("EvaluationPending", &C::evaluation_pending_);
 }
 
 }  // namespace cindral

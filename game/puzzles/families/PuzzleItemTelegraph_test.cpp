@@ -81,6 +81,23 @@ class TelegraphTest : public testing::PuzzleTest {
   void AtPosition(int notch) {
     slider_->GetTransform()->SetLocalPosition(slider_->NotchPosition(notch));
   }
+  // "K" written, the slider at the second position and the second lever set off towards the "M"
+  // that completes the message; its flip comes next.
+  void KeyTheLastSymbol() {
+  AtPosition(1);
+  telegraph_->LoadState(
+      [] {
+        PuzzleItemTelegraphState record;
+        record.enabled = true;
+        record.message = {"K", kBlank, kBlank};
+        return record;
+      }(),
+      1);
+  second_->SetSymbols({}, {}, {"M"}, {"S"});
+  first_->SetSymbols({"M"}, {}, {}, {});
+  Key(0, 0);
+  Button(1, 1)->Press();
+  }
   const TelegraphTile& Tile(int i) const { return telegraph_->Tiles()[static_cast<size_t>(i)]; }
   // The texture offset x of a face: the index of the symbol it shows.
   float FaceSymbol(int tile, int face) const {
@@ -225,19 +242,7 @@ TEST_F(TelegraphTest, AKeyedTileTurnsHalfAroundItsAxisAndShowsTheSymbolOnItsOthe
 
 TEST_F(TelegraphTest, TheLastSymbolSolvesTheFrameAfterItsFlipAndLetsGoOfTheLevers) {
   Build();
-  AtPosition(1);
-  telegraph_->LoadState(
-      [] {
-        PuzzleItemTelegraphState record;
-        record.enabled = true;
-        record.message = {"K", kBlank, kBlank};
-        return record;
-      }(),
-      1);
-  second_->SetSymbols({}, {}, {"M"}, {"S"});
-  first_->SetSymbols({"M"}, {}, {}, {});
-  Key(0, 0);
-  Button(1, 1)->Press();
+  KeyTheLastSymbol();
   ASSERT_TRUE(StepUntil(
       [&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipFinished; }, 120));
   EXPECT_FALSE(telegraph_->IsSolved());  // the flip finished, the check comes next frame
@@ -325,6 +330,35 @@ TEST_F(TelegraphTest, TheMessageRoundTripsThroughTheSaveSystemAndTheTilesShowIt)
   EXPECT_EQ(Tile(1).current_face, 0);
   EXPECT_FLOAT_EQ(FaceSymbol(1, 1), 3.0f);
   EXPECT_FLOAT_EQ(FaceSymbol(0, 1), 0.0f);
+}
+
+// A save between a lever's move and its evaluation, or during the flip of the tile that
+// completes the message: loaded, the telegraph gives its slider back (a pending evaluation kept
+// it locked) and checks the message it shows, which solves it.
+TEST_F(TelegraphTest, ALoadFinishesAPendingEvaluationAndTheCheckOfAFlipUnderWay) {
+  Build();
+  telegraph_->RequestEvaluation();
+  ASSERT_EQ(slider_->GetState(), PuzzleItem::kLocked);
+  std::string saved = SavedGameScene();
+  Build();
+  LoadGameScene(saved);
+  ASSERT_EQ(slider_->GetState(), PuzzleItem::kLocked);
+  Step(2);
+  EXPECT_FALSE(telegraph_->IsPending());
+  EXPECT_EQ(slider_->GetState(), PuzzleItem::kActive);
+  EXPECT_FALSE(telegraph_->IsSolved());
+
+  Build();
+  KeyTheLastSymbol();
+  ASSERT_TRUE(
+      StepUntil([&] { return telegraph_->FlipState() == PuzzleItemTelegraph::kFlipping; }, 60));
+  saved = SavedGameScene();
+  Build();
+  LoadGameScene(saved);
+  EXPECT_EQ(telegraph_->Message(), (Names{"K", "M", kBlank}));
+  Step(2);
+  EXPECT_TRUE(telegraph_->IsSolved());
+  EXPECT_EQ(solves_, 1);
 }
 
 TEST_F(TelegraphTest, ASavedMessageOfAnotherLengthIsFittedToThePositionsWithBlanks) {

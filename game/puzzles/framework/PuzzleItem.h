@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/vscript/NodeAdapter.h"
@@ -93,6 +96,18 @@ class PuzzleItem : public SaveableBehaviour {
   // What a slider's track lacks for a drag to move it ("no axis", "no length"); empty for
   // anything else.
   virtual std::string MissingTrack() const { return {}; }
+
+  // A pose its object comes to rest in or ends its travel at, as the object's local pose, with
+  // where that is ("at the end of its track", "at notch 2", "at 90 degrees").
+  struct RestPose {
+    std::string where;
+    engine::Vector3 local_position;
+    engine::Quaternion local_rotation = engine::Quaternion::Identity();
+  };
+  // Where a moving item's object rests or ends its travel (its track's ends, its notches, its
+  // limits and segments), read from its pose as its level data writes it, before its first
+  // frame; empty for an item that does not move. The level check judges its collider at each.
+  virtual std::vector<RestPose> RestPoses() { return {}; }
 
   engine::Collider* Collider() const { return collider_.Get(); }
   void SetCollider(engine::Collider* collider) { collider_ = collider; }

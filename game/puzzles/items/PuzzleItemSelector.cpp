@@ -21,7 +21,11 @@ using engine::Vector2;
 void SelectorState::RegisterFields(SavedStateBuilder<SelectorState>& b) {
   b.Base<SavedState>()
       .Field("CurrentX", &SelectorState::current_x)
-      .Field("CurrentY", &SelectorState::current_y);
+      .Field("CurrentY", &SelectorState::current_y)
+      .Field("Snapping", &SelectorState::snapping)
+      .Field("Candidate", &SelectorState::candidate)
+      .Field("Active", &SelectorState::active)
+      .Field("Busy", &SelectorState::busy);
 }
 
 void PuzzleItemSelector::SetDragItem(PuzzleItemDrag2D* item) { drag_item_ = item; }
@@ -244,14 +248,31 @@ void PuzzleItemSelector::SaveState(SavedState& state) {
   if (auto* record = dynamic_cast<SelectorState*>(&state)) {
     record->current_x = current_.x;
     record->current_y = current_.y;
+    record->snapping = snapping_;
+    record->candidate = candidate_;
+    record->active = active_;
+    record->busy = is_busy_;
   }
 }
 
 void PuzzleItemSelector::LoadState(const SavedState& state, int version) {
-  if (const auto* record = dynamic_cast<const SelectorState*>(&state)) {
-    current_ = target_ = Vector2(record->current_x, record->current_y);
-    loaded_ = true;
-  }
+  const auto* record = dynamic_cast<const SelectorState*>(&state);
+  if (record == nullptr) return;
+  current_ = target_ = Vector2(record->current_x, record->current_y);
+  loaded_ = true;
+  snapping_ = record->snapping;
+  is_busy_ = record->busy;
+  // A slot the level data no longer has is no slot.
+  const int slots = static_cast<int>(slot_points_.size());
+  auto slot = [&](int saved, const char* what) {
+    if (saved >= -1 && saved < slots) return saved;
+    engine::Log::Warning(engine::Str("A saved ", what, " slot ", saved, " of a selector with ",
+                                     slots, " slots is none"),
+                         this);
+    return -1;
+  };
+  candidate_ = slot(record->candidate, "candidate");
+  active_ = slot(record->active, "active");
 }
 
 void PuzzleItemSelector::RegisterType(engine::TypeBuilder<PuzzleItemSelector>& t) {

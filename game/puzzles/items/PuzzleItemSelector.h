@@ -25,10 +25,15 @@ class PuzzleItem;
 class PuzzleItemDrag2D;
 class TouchInterface;
 
-// The selector's saved record: the lever's fraction.
+// The selector's saved record: the lever's fraction, and where it snaps and which slot it holds
+// active, so that a lever saved clamped is freed again when its enabling item is unsolved.
 struct SelectorState : SavedState {
   float current_x = 0.0f;
   float current_y = 0.0f;
+  bool snapping = false;
+  int candidate = -1;
+  int active = -1;
+  bool busy = false;
 
   static void RegisterFields(SavedStateBuilder<SelectorState>& b);
 };
@@ -37,7 +42,8 @@ struct SelectorState : SavedState {
 // parameters of up to three Animators (through curves, damped), a release at a slot point snaps
 // the lever there, and once EnablingItem is solved the slot's item is activated (and the lever
 // disabled) until EnablingItem is unsolved again. EventA / EventB report slot 0 activated /
-// released, EventC / EventD any other slot; IsBusy tells graphs a slot is engaged.
+// released, EventC / EventD any other slot; IsBusy tells graphs a slot is engaged. The snap and
+// the slot held are saved with the fraction.
 class PuzzleItemSelector : public SaveableBehaviour {
  public:
   engine::Event<engine::EventArgs> EventA;

@@ -11,28 +11,20 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/puzzles/families/FamilyTestSupport.h"
 #include "game/puzzles/families/PuzzleItemDrag2D.h"
 #include "game/puzzles/framework/PuzzleItemEmpty.h"
+#include "game/puzzles/items/SelectorTestSupport.h"
 
 namespace cindral {
 namespace {
 
 using engine::LogLevel;
 using engine::Vector2;
-using engine::Vector3;
 
-// A lever over x 0..2, y 0..1 at z 5; slot 0 at x 1.4 (fraction 0.7), slot 1 at x 1.6 (0.8),
-// both at half height.
-class SelectorTest : public testing::FamilyTest {
+class SelectorTest : public testing::SelectorRigTest {
  protected:
   void SetUp() override {
-    testing::FamilyTest::SetUp();
-    for (const char* name : {"Horizontal", "Vertical"}) {
-      engine::AnimatorControllerParameter parameter;
-      parameter.name = name;
-      controller_.AddParameter(parameter);
-    }
+    testing::SelectorRigTest::SetUp();
     Build(2);
   }
 
@@ -42,50 +34,12 @@ class SelectorTest : public testing::FamilyTest {
     Define("Enabler", PuzzleItem::kActive);
     for (const char* name : {"Slot0", "Slot1"}) Define(name, PuzzleItem::kDisabled);
     MakeGameScene();
-    lever_ = MakeItem<PuzzleItemDrag2D>("Lever", {0, 0, 5});
-    lever_->SetMaxHorizontal(2.0f);
-    lever_->SetMaxVertical(1.0f);
-    lever_->SetFollowSpeed(1000.0f);
-    enabler_ = MakeItem<PuzzleItemEmpty>("Enabler", {5, 5, 20});
-    std::vector<engine::Ref<engine::Transform>> points;
-    std::vector<engine::Ref<PuzzleItem>> items;
-    for (int i = 0; i < 2; ++i) {
-      auto* point = engine::GameObject::CreateIn(game_scene_, "Point" + std::to_string(i));
-      point->GetTransform()->SetPosition({1.4f + 0.2f * i, 0.5f, 5});
-      points.emplace_back(point->GetTransform());
-      slots_[i] = MakeItem<PuzzleItemEmpty>("Slot" + std::to_string(i), {-5, 5 + 2.0f * i, 20});
-      if (i < slot_items) items.emplace_back(slots_[i]);
-    }
-    auto* rig = engine::GameObject::CreateIn(game_scene_, "Rig");
-    animator_ = rig->AddComponent<engine::Animator>();
-    second_ = engine::GameObject::CreateIn(game_scene_, "Rig2")->AddComponent<engine::Animator>();
-    animator_->SetRuntimeAnimatorController(&controller_);
-    second_->SetRuntimeAnimatorController(&controller_);
-    selector_ = rig->AddComponent<PuzzleItemSelector>();
-    selector_->SetDragItem(lever_);
-    selector_->SetAnimators(animator_, second_, nullptr);
-    selector_->SetSlotPoints(points);
-    selector_->SetSlotItems(items);
-    selector_->SetEnablingItem(enabler_);
+    MakeSelectorRig(slot_items);
     if (!saved_scene.empty()) LoadGameScene(saved_scene);
     Step();
   }
 
-  // A finger carries the lever from its corner to the fraction in so many frames and lets go.
-  void ReleaseAt(float fx, float fy, int frames = 20) {
-    Vector3 from = lever_->GetTransform()->Position() + Vector3(0.1f, 0.1f, 0);
-    DragLine(from, Vector3(2.0f * fx, fy, 5) + Vector3(0.1f, 0.1f, 0), frames);
-    Up();
-  }
   float Param(const char* name) { return animator_->GetFloat(name); }
-
-  engine::AnimatorController controller_;
-  PuzzleItemDrag2D* lever_ = nullptr;
-  PuzzleItem* enabler_ = nullptr;
-  PuzzleItem* slots_[2] = {};
-  engine::Animator* animator_ = nullptr;
-  engine::Animator* second_ = nullptr;
-  PuzzleItemSelector* selector_ = nullptr;
 };
 
 TEST_F(SelectorTest, ReleasedAtASlotTheLeverSnapsThere) {
@@ -171,18 +125,29 @@ TEST_F(SelectorTest, TheParametersFollowTheLeverButNeverReachZeroOrOne) {
   EXPECT_FLOAT_EQ(second_->GetFloat("Vertical"), 0.9999f);
 }
 
-TEST_F(SelectorTest, ALoadRestoresTheLeverFractionButNeitherSnappingNorTheActiveSlot) {
+// Saved clamped, the lever comes back at its slot with the slot held, so that unsolving the
+// enabling item frees it again, raising the release its graph hears.
+TEST_F(SelectorTest, ALoadRestoresTheLeverAtItsSlotClampedUntilTheEnablingItemIsUnsolved) {
   ReleaseAt(0.65f, 0.5f);
   enabler_->ItemSolved();
   Step();
   ASSERT_EQ(selector_->ActiveSlot(), 0);
   Vector2 fraction = selector_->CurrentFraction();
   Build(2, SavedGameScene());
+  int released = 0;
+  selector_->EventB.Add([&](engine::Object*, const auto&) { ++released; });
   EXPECT_NEAR(selector_->CurrentFraction().x, fraction.x, 1e-4f);
   EXPECT_NEAR(selector_->CurrentFraction().y, fraction.y, 1e-4f);
-  EXPECT_FALSE(selector_->IsSnapping());
-  EXPECT_EQ(selector_->ActiveSlot(), -1);
+  EXPECT_TRUE(selector_->IsSnapping());
+  EXPECT_EQ(selector_->ActiveSlot(), 0);
+  EXPECT_EQ(lever_->GetState(), PuzzleItem::kDisabled);
   EXPECT_NEAR(lever_->GetTransform()->Position().x, 2.0f * fraction.x, 1e-3f);
+  enabler_->Unsolve();
+  Step();
+  EXPECT_EQ(selector_->ActiveSlot(), -1);
+  EXPECT_EQ(lever_->GetState(), PuzzleItem::kActive);
+  EXPECT_EQ(slots_[0]->GetState(), PuzzleItem::kDisabled);
+  EXPECT_EQ(released, 1);
 }
 
 TEST_F(SelectorTest, ASlotWithoutItsItemIsLoggedOnceAndSkipped) {

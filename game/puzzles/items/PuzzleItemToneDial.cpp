@@ -42,7 +42,8 @@ void PuzzleItemToneDial::Start() {
     ReportConfigurationError("SolutionRotation", "there is no rotation to spin onto");
     return;
   }
-  if (engine::Transform* initial = initial_rotation_.Get())
+  // A restore that came first has turned the ball already.
+  if (engine::Transform* initial = initial_rotation_.Get(); initial != nullptr && !IsRestored())
     GetTransform()->SetRotation(initial->Rotation());
   spin_source_.Spawn(spin_sound_, GetTransform());
   GetTouchInterface();
@@ -287,6 +288,19 @@ void PuzzleItemToneDial::LoadState(const SavedState& state, int version) {
   PuzzleItem::LoadState(state, version);
   ScreenDragRotateState::Restore(*GetTransform(), state, this);
   spin_speed_ = 0.0f;
+  // A spin saved on its way is taken up again (its fields came back with the record); one that
+  // cannot be, without a solution or a duration, ends at the solution now.
+  if (!solving_) return;
+  if (solution_rotation_.Get() == nullptr || !(solve_duration_ > 0.0f) ||
+      !std::isfinite(solve_time_) || !std::isfinite(solve_speed_)) {
+    solving_ = false;
+    if (const engine::Transform* solution = solution_rotation_.Get())
+      GetTransform()->SetRotation(solution->Rotation());
+    SetSolvedFlag();
+    SetEnabled(false);
+    return;
+  }
+  SetEnabled(true);
 }
 
 void PuzzleItemToneDial::RegisterType(engine::TypeBuilder<PuzzleItemToneDial>& t) {
@@ -317,6 +331,10 @@ void PuzzleItemToneDial::RegisterType(engine::TypeBuilder<PuzzleItemToneDial>& t
       .Field("FullVolumeSpeed", &C::full_volume_speed_)
       .Field("SolveSound", &C::solve_sound_)
       .Field("AlignedIndicator", &C::aligned_indicator_)
+      // The solve spin goes on after a load, from where it was, to the solve.
+      .SaveField("Solving", &C::solving_)
+      .SaveField("SolveTime", &C::solve_time_)
+      .SaveField("SolveSpeed", &C::solve_speed_)
       .Message("OnTouchStart", &C::OnTouchStart)
       .Message("OnTouchMove", &C::OnTouchMove);
 }

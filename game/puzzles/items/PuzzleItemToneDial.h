@@ -32,7 +32,8 @@ struct ToneDialEventArgs {
 // points up reveals its item and, once the ball has rested a moment, the ball eases until that
 // marker points exactly up. A glow rises while the camera is off the precise faces. A level
 // graph starts the solve spin, which turns the ball onto its solution rotation over a fixed
-// time and solves it. The ball's rotation is saved; a load stops the spin.
+// time and solves it. The ball's rotation is saved; a load stops a free spin but takes up the
+// solve spin where it was.
 class PuzzleItemToneDial : public PuzzleItem {
  public:
   // The glow's material float and the key under which its visibility follows the glow.

@@ -228,7 +228,10 @@ void PuzzleItemAnimatedPathRotor::RegisterType(
       .Field("SpinUpSpeed", &C::spin_up_speed_)
       .Field("SolveAngle", &C::solve_angle_)
       .Field("StopIndicator", &C::stop_indicator_)
-      .Field("FinalIndicator", &C::final_indicator_);
+      .Field("FinalIndicator", &C::final_indicator_)
+      // A segment rotor locked while the body moves is given back after a load too.
+      .SaveField("VerticalWaiting", &C::vertical_waiting_)
+      .SaveField("DepthWaiting", &C::depth_waiting_);
 }
 
 }  // namespace cindral

@@ -21,6 +21,13 @@ std::string PuzzleItemCurveSlider::MissingTrack() const {
 using engine::Mathf;
 using engine::Vector3;
 
+std::vector<PuzzleItem::RestPose> PuzzleItemCurveSlider::RestPoses() {
+  if (!MissingTrack().empty()) return {};
+  return {SlidPose(0.0f, "at the start of its track"),
+          SlidPose(rest_length_, "at the end of its track"),
+          SlidPose(pulled_length_, "at the end of its track pulled out")};
+}
+
 // Two fingers hold it, and a solved handle stays usable.
 PuzzleItemCurveSlider::PuzzleItemCurveSlider() {
   SetAllowMultiTouch(true);

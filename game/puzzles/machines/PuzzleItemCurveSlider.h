@@ -32,6 +32,8 @@ class PuzzleItemCurveSlider : public PuzzleItemSlider {
   void Update() override;
   // Its length comes from its rest length as it wakes.
   std::string MissingTrack() const override;
+  // Its track's start, its end at rest and its end pulled out.
+  std::vector<RestPose> RestPoses() override;
   void OnTouchStart(TouchRecord& touch) override;
   void OnTouchMove(TouchRecord& touch) override;
   void OnTouchEnd(TouchRecord& touch);
