@@ -15,6 +15,18 @@ namespace {
 
 using KitchenScriptTest = testing::AreaScriptTest;
 
+// The stove's and the pit's checkpoints, which every order of the kitchen reaches, then `more`.
+std::vector<std::string> StoveAndPitThen(const std::vector<std::string>& more) {
+  std::vector<std::string> names = {
+      "KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
+      "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
+      "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitBucketTaken", "KIT_PitCrateOpened",
+      "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
+      "KIT_PitRewardTaken"};
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
+}
+
 // At the hub first, the house's two threads that reach into the kitchen: the lens on receiver #59
 // starts its water and wakes the pantry's bolt, the cog on receiver #67 reveals the pantry and
 // wakes its knob and bolt, both across scenes while the kitchen is not loaded. In the kitchen, the
@@ -51,12 +63,7 @@ TEST_F(KitchenScriptTest, PlaysTheStoveThePitTheBottleTheFinalItemAndThePantryTo
         "KIT_FacePitDrawer", "KIT_FacePitFlood"})
     EXPECT_TRUE(log.Contains(std::string("Face: ") + face)) << face;
   EXPECT_TRUE(ReachesCheckpoints(
-      log,
-      {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
-       "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
-       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitBucketTaken", "KIT_PitCrateOpened",
-       "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
-       "KIT_PitRewardTaken", "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"},
+      log, StoveAndPitThen({"KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected"}),
       Reach::kAtLeastOnce));
   EXPECT_TRUE(ReachesCheckpoints(
       log,
@@ -104,13 +111,9 @@ TEST_P(KitchenOrderTest, PlaysToTheEndAndThePitsHintsNameOnlyWhatIsStillToDo) {
   EXPECT_TRUE(ReachesCheckpoints(log, row.order, Reach::kOnceEachInOrder));
   EXPECT_TRUE(ReachesCheckpoints(
       log,
-      {"KIT_StoveFlintReached", "KIT_StoveTinderPlaced", "KIT_StoveLit", "KIT_StoveKettleTaken",
-       "KIT_StoveWoodPlaced", "KIT_StoveSeenThroughEyepiece", "KIT_StoveOvenOpened",
-       "KIT_StoveRewardTaken", "KIT_PitHookHung", "KIT_PitBucketTaken", "KIT_PitCrateOpened",
-       "KIT_PitLeverPulled", "KIT_PitWheelPlaced", "KIT_PitGrilleOpened", "KIT_PitBellsRung",
-       "KIT_PitRewardTaken", "KIT_StairsStage1", "KIT_StairsStage2", "KIT_StairsStage3",
-       "KIT_PitPlugged", "KIT_BottleOpened", "KIT_FinalItemCollected", "KIT_PantryOpened",
-       "KIT_PantryKeyTaken"},
+      StoveAndPitThen({"KIT_StairsStage1", "KIT_StairsStage2", "KIT_StairsStage3", "KIT_PitPlugged",
+                       "KIT_BottleOpened", "KIT_FinalItemCollected", "KIT_PantryOpened",
+                       "KIT_PantryKeyTaken"}),
       Reach::kOnceEach));
   EXPECT_TRUE(SendsEventOnce(log, "CUT_DOL_Kitchen"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::kInfo, "Area Kitchen finished")) << log.Dump();

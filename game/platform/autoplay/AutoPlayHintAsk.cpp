@@ -196,18 +196,16 @@ void AutoPlayHintAsker::CheckPresumptions(const HintEntry& offered) {
 }
 
 void AutoPlayHintAsker::Start() {
-  engine::Ref<AutoPlayHintAsker> self(this);
+  // Handlers owned by the asker: they go with it.
   touch_observed_ = TouchInterface::TouchObserved().Add(
-      this, [self](engine::Object* sender, const engine::EventArgs&) {
-        auto* receiver = dynamic_cast<TouchInterface*>(sender);
-        if (AutoPlayHintAsker* asker = self.Get(); asker != nullptr && receiver != nullptr)
-          asker->NoteActedOn(*receiver->GetGameObject());
+      this, [this](engine::Object* sender, const engine::EventArgs&) {
+        if (auto* receiver = dynamic_cast<TouchInterface*>(sender))
+          NoteActedOn(*receiver->GetGameObject());
       });
   drop_observed_ = InventoryManager::DropObserved().Add(
-      this, [self](engine::Object* sender, const InventoryManager::DropObservedArgs&) {
-        auto* receiver = dynamic_cast<engine::Component*>(sender);
-        if (AutoPlayHintAsker* asker = self.Get(); asker != nullptr && receiver != nullptr)
-          asker->NoteActedOn(*receiver->GetGameObject());
+      this, [this](engine::Object* sender, const InventoryManager::DropObservedArgs&) {
+        if (auto* receiver = dynamic_cast<engine::Component*>(sender))
+          NoteActedOn(*receiver->GetGameObject());
       });
 }
 

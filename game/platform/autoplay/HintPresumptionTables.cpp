@@ -190,11 +190,6 @@ const HintListedRow* FindListed(const std::vector<HintListedRow>& rows, const st
   return it != rows.end() ? &*it : nullptr;
 }
 
-// The object a "Scene::Object" key names in a loaded scene; null with why when none.
-engine::GameObject* Subject(const std::string& key, std::string* why) {
-  return HintPresumptionTables::LiveObject(key, nullptr, why);
-}
-
 std::string HeldText(const InventoryEntry* entry) {
   if (entry == nullptr || entry->held_state == InventoryEntry::kNotCollected)
     return "never picked up";
@@ -251,7 +246,7 @@ std::string WhyNotOnObject(const HintPresumption& p) {
   const std::string scene = p.subject.substr(0, at);
   const std::string name = p.subject.substr(at + separator.size());
   std::string why;
-  engine::GameObject* object = Subject(p.subject, &why);
+  engine::GameObject* object = HintPresumptionTables::LiveObject(p.subject, nullptr, &why);
   const auto* face = object != nullptr ? object->GetComponent<Face>() : nullptr;
   const auto* item = object != nullptr ? object->GetComponent<PuzzleItem>() : nullptr;
   if ((p.kind == Kind::kLocked || p.kind == Kind::kUnlocked) && item == nullptr) {
